@@ -1,0 +1,46 @@
+# Helpers that turn the folders of the model into libraries, test programs and benchmarks.
+# Sources are found by globbing, so a new file in a known folder needs no edit here.
+
+# corvex_model_library(<target> DIRS <folder under src> ... [DEPS <targets>...])
+# Globs the .cpp files of each folder (not its subfolders). A library without sources yet
+# is an INTERFACE library, so that its users already link against it.
+function(corvex_model_library target)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# Paths the tests may use to reach the committed bundle data and their own fixtures.
+set(CORVEX_TEST_DEFINITIONS
+  CORVEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  CORVEX_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources"
+  CORVEX_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+
+# corvex_gtest_folder(<folder under tests> LIBS <targets>...)
+# One GoogleTest program per test folder, named after the folder (tests/controls/custom ->
+# test_controls_custom); every TEST becomes its own CTest entry.
+function(corvex_gtest_folder folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE "/" "_" name "test_${folder}")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE ${CORVEX_TEST_DEFINITIONS})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,125 @@
+#pragma once
+// The base of every control model: what a widget of the desktop framework holds (geometry,
+// visibility, enabling, help tag, tab order, font) and a change channel for the renderer.
+#include <string>
+#include <string_view>
+
+#include "controls/event.h"
+#include "controls/menu.h"
+
+namespace platform {
+
+class Window;
+
+// What changed, for the renderer. Kinds of control add their own codes from Custom upward.
+enum class Prop {
+  Geometry,
+  Visible,
+  Enabled,
+  HelpTag,
+  TabOrder,
+  Font,
+  Caption,
+  Text,
+  Selection,
+  ReadOnly,
+  BackColor,
+  TextColor,
+  Value,
+  Rows,
+  ListIndex,
+  Cells,
+  Columns,
+  Range,
+  Custom = 100,
+};
+
+struct Font {
+  std::string name = "System";
+  double size = 0;  // points; 0 is the system's size
+  bool bold = false;
+  bool italic = false;
+  bool operator==(const Font&) const = default;
+};
+
+// An RGB colour as 0xRRGGBB.
+using Color = unsigned int;
+
+class Control : public MenuResponder {
+public:
+  // name: the control's name on its window form; index: its place in a control array, or -1.
+  explicit Control(std::string name, int index = -1);
+  ~Control() override;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  // The kind of control, for the renderer ("Label", "TextField", "NumberField" ...).
+  virtual std::string_view Kind() const = 0;
+
+  const std::string& Name() const { return name_; }
+  int Index() const { return index_; }
+  Window* Parent() const { return window_; }
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+  void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+  void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+  void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+  void SetBounds(int left, int top, int width, int height);
+
+  // Which edges keep their distance to the window's edges when it is resized.
+  bool LockLeft() const { return lockLeft_; }
+  bool LockTop() const { return lockTop_; }
+  bool LockRight() const { return lockRight_; }
+  bool LockBottom() const { return lockBottom_; }
+  void SetLocks(bool left, bool top, bool right, bool bottom);
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool v);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool v);
+  const std::string& HelpTag() const { return helpTag_; }
+  void SetHelpTag(std::string tag);
+  int TabIndex() const { return tabIndex_; }
+  void SetTabIndex(int v);
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool v);
+  const platform::Font& TextFont() const { return font_; }
+  void SetTextFont(platform::Font f);
+
+  // Whether the control can take the keyboard focus at all (text fields, lists).
+  virtual bool AcceptsFocus() const { return false; }
+  bool HasFocus() const;
+  void SetFocus();
+
+  Event<void()> GotFocus;
+  Event<void()> LostFocus;
+  Event<void()> MouseEnter;
+  Event<void()> MouseExit;
+  Event<void()> Open;
+
+  // Property changes, for renderers and watching tests.
+  Observers<Prop> Changed;
+
+protected:
+  void Notify(Prop p) const { Changed.Notify(p); }
+
+private:
+  friend class Window;
+  std::string name_;
+  int index_;
+  Window* window_ = nullptr;
+  int left_ = 0, top_ = 0, width_ = 80, height_ = 22;
+  bool lockLeft_ = true, lockTop_ = true, lockRight_ = false, lockBottom_ = false;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::string helpTag_;
+  int tabIndex_ = 0;
+  bool tabStop_ = true;
+  platform::Font font_;
+};
+
+}  // namespace platform

@@ -1,0 +1,383 @@
+#include "controls/kinds.h"
+
+#include <algorithm>
+
+#include "controls/utf8.h"
+#include "controls/window.h"
+
+namespace platform {
+
+void Label::SetText(std::string t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  Notify(Prop::Text);
+}
+void Label::SetAlignment(Align a) {
+  if (a == align_) return;
+  align_ = a;
+  Notify(Prop::Text);
+}
+void Label::SetTextColor(Color c) {
+  if (c == color_) return;
+  color_ = c;
+  Notify(Prop::TextColor);
+}
+
+void PushButton::SetCaption(std::string c) {
+  if (c == caption_) return;
+  caption_ = std::move(c);
+  Notify(Prop::Caption);
+}
+void PushButton::SetDefault(bool d) {
+  if (d == default_) return;
+  default_ = d;
+  Notify(Prop::Value);
+}
+void PushButton::SetCancel(bool c) { cancel_ = c; }
+void PushButton::Push() {
+  if (Visible() && Enabled()) Action();
+}
+
+// ---- TextField
+
+int TextField::Length() const { return utf8::Length(text_); }
+
+std::string TextField::SelText() const { return utf8::Mid(text_, selStart_, selLength_); }
+
+void TextField::SetText(std::string t) {
+  text_ = std::move(t);
+  selStart_ = Length();
+  selLength_ = 0;
+  Notify(Prop::Text);
+  TextChanged();
+}
+
+void TextField::SetSelection(int start, int length) {
+  const int len = Length();
+  start = std::clamp(start, 0, len);
+  length = std::clamp(length, 0, len - start);
+  if (start == selStart_ && length == selLength_) return;
+  selStart_ = start;
+  selLength_ = length;
+  Notify(Prop::Selection);
+  SelChange();
+}
+
+void TextField::Replace(int start, int length, const std::string& with) {
+  const size_t a = utf8::Offset(text_, start);
+  const size_t b = utf8::Offset(text_, start + length);
+  text_.replace(a, b - a, with);
+  selStart_ = start + utf8::Length(with);
+  selLength_ = 0;
+  Notify(Prop::Text);
+  TextChanged();
+}
+
+void TextField::SetSelText(const std::string& t) { Replace(selStart_, selLength_, t); }
+
+void TextField::TypeKey(const std::string& key) {
+  if (key.empty()) return;
+  if (KeyDown(key)) return;
+  const unsigned char c = static_cast<unsigned char>(key[0]);
+  const int len = Length();
+  switch (c) {
+    case 8:  // backspace
+      if (readOnly_) return;
+      if (selLength_ > 0) Replace(selStart_, selLength_, "");
+      else if (selStart_ > 0) Replace(selStart_ - 1, 1, "");
+      return;
+    case 127:  // forward delete
+      if (readOnly_) return;
+      if (selLength_ > 0) Replace(selStart_, selLength_, "");
+      else if (selStart_ < len) Replace(selStart_, 1, "");
+      return;
+    case 28:  // left
+      SetSelection(selLength_ > 0 ? selStart_ : selStart_ - 1, 0);
+      return;
+    case 29:  // right
+      SetSelection(selLength_ > 0 ? selStart_ + selLength_ : selStart_ + 1, 0);
+      return;
+    case 30:  // up
+    case 1:   // home
+      SetSelection(0, 0);
+      return;
+    case 31:  // down
+    case 4:   // end
+      SetSelection(len, 0);
+      return;
+    case 9:  // tab
+      if (Parent()) Parent()->FocusNext(false);
+      return;
+    default:
+      break;
+  }
+  if (c < 32 || readOnly_) return;
+  if (limit_ > 0 && len - selLength_ + utf8::Length(key) > limit_) return;
+  Replace(selStart_, selLength_, key);
+}
+
+void TextField::UserEdited(std::string text, int caret) {
+  text_ = std::move(text);
+  selStart_ = std::clamp(caret, 0, Length());
+  selLength_ = 0;
+  Notify(Prop::Text);
+  TextChanged();
+}
+
+bool TextField::PasteAllowed(const std::string&) const { return !readOnly_; }
+
+bool TextField::Paste(const std::string& text) {
+  if (!PasteAllowed(text)) return false;
+  std::string taken = text;
+  if (!multiline_) {
+    // A single-line field keeps the first line.
+    auto eol = taken.find_first_of("\r\n");
+    if (eol != std::string::npos) taken.erase(eol);
+  }
+  if (limit_ > 0) {
+    const int room = std::max(0, limit_ - (Length() - selLength_));
+    if (utf8::Length(taken) > room) taken = utf8::Mid(taken, 0, room);
+  }
+  Replace(selStart_, selLength_, taken);
+  return true;
+}
+
+void TextField::SetReadOnly(bool r) {
+  if (r == readOnly_) return;
+  readOnly_ = r;
+  Notify(Prop::ReadOnly);
+}
+void TextField::SetBackColor(Color c) {
+  if (c == backColor_) return;
+  backColor_ = c;
+  Notify(Prop::BackColor);
+}
+void TextField::SetAlignment(Align a) {
+  if (a == align_) return;
+  align_ = a;
+  Notify(Prop::Text);
+}
+
+// ---- CheckBox, RadioButton
+
+void CheckBox::SetCaption(std::string c) {
+  if (c == caption_) return;
+  caption_ = std::move(c);
+  Notify(Prop::Caption);
+}
+void CheckBox::SetValue(bool v) {
+  if (v == value_) return;
+  value_ = v;
+  Notify(Prop::Value);
+  Action();
+}
+
+void RadioButton::SetCaption(std::string c) {
+  if (c == caption_) return;
+  caption_ = std::move(c);
+  Notify(Prop::Caption);
+}
+void RadioButton::SetValueQuietly(bool v) {
+  if (v == value_) return;
+  value_ = v;
+  Notify(Prop::Value);
+}
+void RadioButton::SetValue(bool v) {
+  if (v == value_) return;
+  if (v && Parent()) {
+    for (auto& c : Parent()->Controls()) {
+      auto* other = dynamic_cast<RadioButton*>(c.get());
+      if (other && other != this && other->group_ == group_) other->SetValueQuietly(false);
+    }
+  }
+  SetValueQuietly(v);
+  if (v) Action();
+}
+
+// ---- ListBox
+
+void ListBox::SetColumnCount(int n) {
+  n = std::max(1, n);
+  if (n == columns_) return;
+  columns_ = n;
+  Notify(Prop::Columns);
+}
+void ListBox::SetColumnWidths(std::string w) {
+  if (w == columnWidths_) return;
+  columnWidths_ = std::move(w);
+  Notify(Prop::Columns);
+}
+Align ListBox::ColumnAlignment(int column) const {
+  return column >= 0 && column < static_cast<int>(alignments_.size()) ? alignments_[static_cast<size_t>(column)]
+                                                                       : Align::Default;
+}
+void ListBox::SetColumnAlignment(int column, Align a) {
+  if (column < 0) return;
+  if (column >= static_cast<int>(alignments_.size())) alignments_.resize(static_cast<size_t>(column) + 1);
+  alignments_[static_cast<size_t>(column)] = a;
+  Notify(Prop::Columns);
+}
+void ListBox::SetHasHeading(bool h) {
+  if (h == hasHeading_) return;
+  hasHeading_ = h;
+  Notify(Prop::Columns);
+}
+std::string ListBox::Heading(int column) const {
+  return column >= 0 && column < static_cast<int>(headings_.size()) ? headings_[static_cast<size_t>(column)] : "";
+}
+void ListBox::SetHeading(int column, std::string text) {
+  if (column < 0) return;
+  if (column >= static_cast<int>(headings_.size())) headings_.resize(static_cast<size_t>(column) + 1);
+  headings_[static_cast<size_t>(column)] = std::move(text);
+  Notify(Prop::Columns);
+}
+
+void ListBox::AddRow(std::vector<std::string> cells) { InsertRow(ListCount(), std::move(cells)); }
+
+void ListBox::InsertRow(int row, std::vector<std::string> cells) {
+  row = std::clamp(row, 0, ListCount());
+  rows_.insert(rows_.begin() + row, RowData{std::move(cells), 0, false});
+  Notify(Prop::Rows);
+}
+
+void ListBox::RemoveRow(int row) {
+  if (row < 0 || row >= ListCount()) return;
+  const bool wasSelected = rows_[static_cast<size_t>(row)].selected;
+  rows_.erase(rows_.begin() + row);
+  Notify(Prop::Rows);
+  if (wasSelected) Change();
+}
+
+void ListBox::DeleteAllRows() {
+  if (rows_.empty()) return;
+  rows_.clear();
+  Notify(Prop::Rows);
+}
+
+std::string ListBox::Cell(int row, int column) const {
+  if (row < 0 || row >= ListCount() || column < 0) return "";
+  const auto& cells = rows_[static_cast<size_t>(row)].cells;
+  return column < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(column)] : "";
+}
+
+void ListBox::SetCell(int row, int column, std::string text) {
+  if (row < 0 || row >= ListCount() || column < 0) return;
+  auto& cells = rows_[static_cast<size_t>(row)].cells;
+  if (column >= static_cast<int>(cells.size())) cells.resize(static_cast<size_t>(column) + 1);
+  cells[static_cast<size_t>(column)] = std::move(text);
+  Notify(Prop::Cells);
+}
+
+int ListBox::RowTag(int row) const {
+  return row >= 0 && row < ListCount() ? rows_[static_cast<size_t>(row)].tag : 0;
+}
+void ListBox::SetRowTag(int row, int tag) {
+  if (row >= 0 && row < ListCount()) rows_[static_cast<size_t>(row)].tag = tag;
+}
+
+int ListBox::ListIndex() const {
+  for (size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].selected) return static_cast<int>(i);
+  return -1;
+}
+
+void ListBox::SetListIndex(int row) {
+  if (row < -1 || row >= ListCount()) return;
+  // Already exactly this selection: nothing to do, nothing raised.
+  if (row == ListIndex() && SelCount() == (row < 0 ? 0 : 1)) return;
+  for (size_t i = 0; i < rows_.size(); ++i) rows_[i].selected = static_cast<int>(i) == row;
+  Notify(Prop::ListIndex);
+  Change();
+}
+
+bool ListBox::Selected(int row) const {
+  return row >= 0 && row < ListCount() && rows_[static_cast<size_t>(row)].selected;
+}
+
+void ListBox::SetSelected(int row, bool selected) {
+  if (row < 0 || row >= ListCount()) return;
+  if (rows_[static_cast<size_t>(row)].selected == selected) return;
+  if (selected && !multiple_)
+    for (auto& r : rows_) r.selected = false;
+  rows_[static_cast<size_t>(row)].selected = selected;
+  Notify(Prop::ListIndex);
+  Change();
+}
+
+int ListBox::SelCount() const {
+  return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const RowData& r) { return r.selected; }));
+}
+
+// ---- PopupMenu
+
+void PopupMenu::AddRow(std::string text, int tag) { InsertRow(ListCount(), std::move(text), tag); }
+
+void PopupMenu::InsertRow(int row, std::string text, int tag) {
+  row = std::clamp(row, 0, ListCount());
+  rows_.insert(rows_.begin() + row, RowData{std::move(text), tag});
+  if (listIndex_ >= row) ++listIndex_;
+  Notify(Prop::Rows);
+}
+
+void PopupMenu::RemoveRow(int row) {
+  if (row < 0 || row >= ListCount()) return;
+  rows_.erase(rows_.begin() + row);
+  if (listIndex_ == row) listIndex_ = -1;
+  else if (listIndex_ > row) --listIndex_;
+  Notify(Prop::Rows);
+}
+
+void PopupMenu::DeleteAllRows() {
+  if (rows_.empty() && listIndex_ == -1) return;
+  rows_.clear();
+  listIndex_ = -1;
+  Notify(Prop::Rows);
+}
+
+void PopupMenu::SetList(int row, std::string text) {
+  if (row < 0 || row >= ListCount()) return;
+  rows_[static_cast<size_t>(row)].text = std::move(text);
+  Notify(Prop::Rows);
+}
+
+void PopupMenu::SetListIndex(int row) {
+  if (row < -1 || row >= ListCount() || row == listIndex_) return;
+  listIndex_ = row;
+  Notify(Prop::ListIndex);
+  Change();
+}
+
+std::string PopupMenu::Text() const { return listIndex_ >= 0 ? rows_[static_cast<size_t>(listIndex_)].text : ""; }
+
+// ---- DisclosureTriangle, ProgressBar, TabPanel
+
+void DisclosureTriangle::SetValue(bool v) {
+  const bool changed = v != value_;
+  value_ = v;
+  if (changed) Notify(Prop::Value);
+  Action();
+}
+
+void ProgressBar::SetMaximum(int m) {
+  if (m == maximum_) return;
+  maximum_ = m;
+  Notify(Prop::Range);
+}
+void ProgressBar::SetValue(int v) {
+  if (v == value_) return;
+  value_ = v;
+  Notify(Prop::Value);
+}
+
+void TabPanel::SetCaptions(std::vector<std::string> c) {
+  captions_ = std::move(c);
+  Notify(Prop::Caption);
+}
+void TabPanel::SetValue(int v) {
+  if (v == value_) return;
+  value_ = v;
+  Notify(Prop::Value);
+  Change();
+}
+
+}  // namespace platform

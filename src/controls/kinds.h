@@ -1,0 +1,300 @@
+#pragma once
+// The framework's standard kinds of control as models. Setting a property raises the control's
+// event inside the setter, with the framework's rules:
+// - writing a text field's text raises TextChange even when the text is the same;
+// - setting a pop-up's or list box's ListIndex to another row raises Change; assigning the row
+//   already selected raises nothing; filling or emptying the rows selects nothing and raises
+//   nothing;
+// - setting a disclosure triangle's value raises Action, whatever the old value;
+// - a check box raises Action when its value changes; a radio button when it becomes selected;
+// - a tab panel raises Change when its value changes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "controls/control.h"
+
+namespace platform {
+
+enum class Align { Default = 0, Left = 1, Center = 2, Right = 3 };
+
+class Label : public Control {
+public:
+  using Control::Control;
+  std::string_view Kind() const override { return "Label"; }
+  const std::string& Text() const { return text_; }
+  void SetText(std::string t);
+  Align Alignment() const { return align_; }
+  void SetAlignment(Align a);
+  Color TextColor() const { return color_; }
+  void SetTextColor(Color c);
+
+private:
+  std::string text_;
+  Align align_ = Align::Default;
+  Color color_ = 0x000000;
+};
+
+class PushButton : public Control {
+public:
+  using Control::Control;
+  std::string_view Kind() const override { return "PushButton"; }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string c);
+  bool Default() const { return default_; }
+  void SetDefault(bool d);
+  bool Cancel() const { return cancel_; }
+  void SetCancel(bool c);
+  // A click: raises Action when the button is visible and enabled.
+  void Push();
+  Event<void()> Action;
+
+private:
+  std::string caption_;
+  bool default_ = false;
+  bool cancel_ = false;
+};
+
+// A single-line (or multi-line) editable text. Positions count characters (Unicode code points).
+class TextField : public Control {
+public:
+  using Control::Control;
+  std::string_view Kind() const override { return "TextField"; }
+  bool AcceptsFocus() const override { return true; }
+
+  const std::string& Text() const { return text_; }
+  // Replaces the text, puts the caret at its end and raises TextChange, even for the same text.
+  void SetText(std::string t);
+  int SelStart() const { return selStart_; }
+  int SelLength() const { return selLength_; }
+  std::string SelText() const;
+  void SetSelection(int start, int length);
+  void SetSelStart(int start) { SetSelection(start, 0); }
+  void SetSelLength(int length) { SetSelection(selStart_, length); }
+  // Replaces the selection with t, puts the caret after it, raises TextChange.
+  void SetSelText(const std::string& t);
+  // Character count of the text.
+  int Length() const;
+  // Longest text the user may type, in characters; 0 for no limit.
+  int LimitText() const { return limit_; }
+  void SetLimitText(int n) { limit_ = n; }
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool r);
+  Color BackColor() const { return backColor_; }
+  void SetBackColor(Color c);
+  Align Alignment() const { return align_; }
+  void SetAlignment(Align a);
+  bool Multiline() const { return multiline_; }
+  void SetMultiline(bool m) { multiline_ = m; }
+
+  // A keystroke of the user, as the framework's key-down event gives it: the typed character,
+  // or a control character (8 backspace, 127 forward delete, 28-31 arrows, 9 tab, 13 return,
+  // 3 enter). KeyDown is raised first and may swallow the key; otherwise the field edits its
+  // text as a text field does and raises TextChange when the text changed.
+  void TypeKey(const std::string& key);
+  // Text that the user's editing produced in a rendered widget; raises TextChange.
+  void UserEdited(std::string text, int caret);
+  // Text arriving by paste or drop (every route): replaces the selection when PasteAllowed.
+  // Returns whether it was taken.
+  bool Paste(const std::string& text);
+  virtual bool PasteAllowed(const std::string& text) const;
+
+  Event<bool(const std::string& key)> KeyDown;  // true swallows the key
+  Event<void()> TextChange;
+  Event<void()> SelChange;
+
+protected:
+  // Runs after every change of the text, before the owner's TextChange; validating fields
+  // override it and raise TextChange themselves.
+  virtual void TextChanged() { TextChange(); }
+
+private:
+  void Replace(int start, int length, const std::string& with);
+  std::string text_;
+  int selStart_ = 0, selLength_ = 0;
+  int limit_ = 0;
+  bool readOnly_ = false;
+  bool multiline_ = false;
+  Color backColor_ = 0xFFFFFF;
+  Align align_ = Align::Default;
+};
+
+class CheckBox : public Control {
+public:
+  using Control::Control;
+  std::string_view Kind() const override { return "CheckBox"; }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string c);
+  bool Value() const { return value_; }
+  void SetValue(bool v);
+  Event<void()> Action;
+
+private:
+  std::string caption_;
+  bool value_ = false;
+};
+
+// Radio buttons of one window with the same group are exclusive.
+class RadioButton : public Control {
+public:
+  using Control::Control;
+  std::string_view Kind() const override { return "RadioButton"; }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string c);
+  const std::string& Group() const { return group_; }
+  void SetGroup(std::string g) { group_ = std::move(g); }
+  bool Value() const { return value_; }
+  // Selecting a button clears the others of its group and raises Action when it was not selected.
+  void SetValue(bool v);
+  Event<void()> Action;
+
+private:
+  void SetValueQuietly(bool v);
+  std::string caption_;
+  std::string group_;
+  bool value_ = false;
+};
+
+class ListBox : public Control {
+public:
+  using Control::Control;
+  std::string_view Kind() const override { return "ListBox"; }
+  bool AcceptsFocus() const override { return true; }
+
+  int ColumnCount() const { return columns_; }
+  void SetColumnCount(int n);
+  // Column widths as the framework writes them ("60,*,20%"), for the renderer.
+  const std::string& ColumnWidths() const { return columnWidths_; }
+  void SetColumnWidths(std::string w);
+  Align ColumnAlignment(int column) const;
+  void SetColumnAlignment(int column, Align a);
+  bool HasHeading() const { return hasHeading_; }
+  void SetHasHeading(bool h);
+  std::string Heading(int column) const;
+  void SetHeading(int column, std::string text);
+  bool MultipleSelection() const { return multiple_; }
+  void SetMultipleSelection(bool m) { multiple_ = m; }
+
+  int ListCount() const { return static_cast<int>(rows_.size()); }
+  // Appends a row whose first cells are given; selects nothing.
+  void AddRow(std::vector<std::string> cells);
+  void InsertRow(int row, std::vector<std::string> cells);
+  void RemoveRow(int row);
+  // Empties the list; the selection goes with the rows, without Change.
+  void DeleteAllRows();
+  std::string Cell(int row, int column) const;
+  void SetCell(int row, int column, std::string text);
+  int RowTag(int row) const;
+  void SetRowTag(int row, int tag);
+  const std::vector<std::string>& Row(int row) const { return rows_.at(static_cast<size_t>(row)).cells; }
+
+  // The first selected row, or -1. Setting another row (or -1) selects only it and raises Change.
+  int ListIndex() const;
+  void SetListIndex(int row);
+  bool Selected(int row) const;
+  // Adds or removes a row from the selection; raises Change when the selection changed.
+  void SetSelected(int row, bool selected);
+  int SelCount() const;
+
+  Event<void()> Change;
+  Event<void()> DoubleClick;
+
+private:
+  struct RowData {
+    std::vector<std::string> cells;
+    int tag = 0;
+    bool selected = false;
+  };
+  std::vector<RowData> rows_;
+  int columns_ = 1;
+  std::string columnWidths_;
+  std::vector<Align> alignments_;
+  std::vector<std::string> headings_;
+  bool hasHeading_ = false;
+  bool multiple_ = false;
+};
+
+class PopupMenu : public Control {
+public:
+  using Control::Control;
+  std::string_view Kind() const override { return "PopupMenu"; }
+  int ListCount() const { return static_cast<int>(rows_.size()); }
+  // Appends a row; selects nothing, raises nothing.
+  void AddRow(std::string text, int tag = 0);
+  void InsertRow(int row, std::string text, int tag = 0);
+  void RemoveRow(int row);
+  // Empties the list without raising Change; nothing is selected afterwards.
+  void DeleteAllRows();
+  const std::string& List(int row) const { return rows_.at(static_cast<size_t>(row)).text; }
+  void SetList(int row, std::string text);
+  int RowTag(int row) const { return rows_.at(static_cast<size_t>(row)).tag; }
+  void SetRowTag(int row, int tag) { rows_.at(static_cast<size_t>(row)).tag = tag; }
+  int ListIndex() const { return listIndex_; }
+  // Another row (or -1) raises Change; the row already selected raises nothing; a row outside
+  // the list is ignored.
+  void SetListIndex(int row);
+  // The text of the selected row, "" when none.
+  std::string Text() const;
+  Event<void()> Change;
+
+private:
+  struct RowData {
+    std::string text;
+    int tag = 0;
+  };
+  std::vector<RowData> rows_;
+  int listIndex_ = -1;
+};
+
+class DisclosureTriangle : public Control {
+public:
+  using Control::Control;
+  std::string_view Kind() const override { return "DisclosureTriangle"; }
+  bool Value() const { return value_; }
+  // Raises Action on every assignment, whatever the old value.
+  void SetValue(bool v);
+  // A click toggles the value.
+  void Click() { SetValue(!value_); }
+  Event<void()> Action;
+
+private:
+  bool value_ = false;
+};
+
+class ProgressBar : public Control {
+public:
+  using Control::Control;
+  std::string_view Kind() const override { return "ProgressBar"; }
+  int Maximum() const { return maximum_; }
+  void SetMaximum(int m);
+  int Value() const { return value_; }
+  void SetValue(int v);
+
+private:
+  int maximum_ = 100;
+  int value_ = 0;
+};
+
+class Separator : public Control {
+public:
+  using Control::Control;
+  std::string_view Kind() const override { return "Separator"; }
+};
+
+class TabPanel : public Control {
+public:
+  using Control::Control;
+  std::string_view Kind() const override { return "TabPanel"; }
+  const std::vector<std::string>& Captions() const { return captions_; }
+  void SetCaptions(std::vector<std::string> c);
+  int Value() const { return value_; }
+  // Another tab raises Change.
+  void SetValue(int v);
+  Event<void()> Change;
+
+private:
+  std::vector<std::string> captions_;
+  int value_ = 0;
+};
+
+}  // namespace platform

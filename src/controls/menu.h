@@ -1,0 +1,136 @@
+#pragma once
+// The menu model: items with the properties of the desktop framework's menus, handlers found by
+// the item's name, and the router that offers a command to the focused control, then the front
+// window, then the application.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/event.h"
+
+namespace platform {
+
+class MenuItem {
+public:
+  // index: the item's place in an array of same-named items, or -1 for a single item.
+  explicit MenuItem(std::string name, std::string text = "", std::string shortcut = "", int index = -1);
+  MenuItem(const MenuItem&) = delete;
+  MenuItem& operator=(const MenuItem&) = delete;
+
+  const std::string& Name() const { return name_; }
+  int Index() const { return index_; }
+  MenuItem* Parent() const { return parent_; }
+
+  const std::string& Text() const { return text_; }
+  void SetText(std::string t);
+  // Written as "Cmd+Shift+D", "Cmd+Option+C", "Cmd+-": modifier words and the key joined by "+".
+  const std::string& Shortcut() const { return shortcut_; }
+  void SetShortcut(std::string s);
+  const std::string& Icon() const { return icon_; }
+  void SetIcon(std::string name);
+  int Tag() const { return tag_; }
+  void SetTag(int t) { tag_ = t; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool e);
+  bool Checked() const { return checked_; }
+  void SetChecked(bool c);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool v);
+  // Items with automatic enabling are enabled before every enabling pass.
+  bool AutoEnable() const { return autoEnable_; }
+  void SetAutoEnable(bool a) { autoEnable_ = a; }
+  bool IsSeparator() const { return name_ == "-"; }
+
+  // Children, in menu order.
+  MenuItem& Append(std::unique_ptr<MenuItem> item);
+  MenuItem& Append(std::string name, std::string text = "", std::string shortcut = "", int index = -1);
+  MenuItem& AppendSeparator();
+  void Insert(size_t position, std::unique_ptr<MenuItem> item);
+  void Remove(size_t position);
+  void RemoveAll();
+  size_t Count() const { return children_.size(); }
+  MenuItem& Item(size_t position) const { return *children_.at(position); }
+
+  // Depth-first search of this item's subtree (itself included) by name and array index
+  // (index -1 matches any index).
+  MenuItem* Find(const std::string& name, int index = -1);
+  // Every item of the subtree with automatic enabling becomes enabled.
+  void EnableAutomatic();
+  // The visible command item of the subtree with this shortcut, or nullptr.
+  MenuItem* FindShortcut(const std::string& shortcut);
+  template <class F>
+  void ForEach(F&& f) {
+    f(*this);
+    for (auto& c : children_) c->ForEach(f);
+  }
+
+  // For renderers: the item or its list of children changed.
+  Observers<> Changed;
+
+private:
+  std::string name_;
+  std::string text_;
+  std::string shortcut_;
+  std::string icon_;
+  int index_;
+  int tag_ = 0;
+  bool enabled_ = true;
+  bool checked_ = false;
+  bool visible_ = true;
+  bool autoEnable_ = true;
+  MenuItem* parent_ = nullptr;
+  std::vector<std::unique_ptr<MenuItem>> children_;
+};
+
+// The menubar is the root item; its children are the menus.
+using MenuBar = MenuItem;
+
+// Something that answers menu commands: the application, a window, a control. Handlers are
+// registered by item name and return whether they handled the command.
+class MenuResponder {
+public:
+  virtual ~MenuResponder() = default;
+  using Handler = std::function<bool(MenuItem&)>;
+  void SetMenuHandler(const std::string& itemName, Handler h) { handlers_[itemName] = std::move(h); }
+  bool HasMenuHandler(const std::string& itemName) const { return handlers_.count(itemName) != 0; }
+  // Offers the command; false when there is no handler or the handler declined.
+  bool HandleMenu(MenuItem& item) {
+    auto it = handlers_.find(item.Name());
+    return it != handlers_.end() && it->second(item);
+  }
+  // The enabling step: may enable, disable or rename items of the menubar.
+  Event<void(MenuBar&)> EnableMenuItems;
+
+private:
+  std::map<std::string, Handler> handlers_;
+};
+
+class Window;
+
+// Routes commands and runs the enabling passes over one menubar.
+class CommandRouter {
+public:
+  CommandRouter(MenuBar& bar, MenuResponder& application) : bar_(bar), app_(application) {}
+
+  MenuBar& Bar() { return bar_; }
+
+  // Before a menu opens or a shortcut is matched: automatic items are enabled, then the
+  // application's, the front window's and the focused control's enabling steps run.
+  void PrepareMenus();
+  // Offers the command to the focused control, the front window and the application, in that
+  // order; the first handler that returns true ends the walk.
+  bool Invoke(MenuItem& item);
+  // Runs the enabling pass, then the command of the enabled item with this shortcut. False when
+  // no enabled item has it.
+  bool InvokeShortcut(const std::string& shortcut);
+  // Runs the enabling pass, then the named item's command when the item is enabled.
+  bool Choose(const std::string& name, int index = -1);
+
+private:
+  MenuBar& bar_;
+  MenuResponder& app_;
+};
+
+}  // namespace platform

@@ -1,0 +1,143 @@
+#pragma once
+// Everything outside the windows that the model needs, each behind a small interface. The
+// program installs the Qt implementations at start; tests install the fakes of fakes.h. When
+// nothing is installed, calls reach quiet stand-ins (no dialog, no sound, empty clipboard).
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A modal message dialog: an icon, a message line, an explanation and up to three buttons.
+struct AlertRequest {
+  enum class Icon { Note, Caution, Stop };
+  Icon icon = Icon::Caution;
+  std::string message;
+  std::string explanation;
+  std::string actionCaption = "OK";
+  std::string cancelCaption;     // empty: no Cancel button
+  std::string alternateCaption;  // empty: no third button
+};
+
+class AlertPresenter {
+public:
+  virtual ~AlertPresenter() = default;
+  // Shows the dialog and returns the button chosen: 1 action, 2 cancel, 3 alternate.
+  virtual int Show(const AlertRequest& request) = 0;
+};
+
+class Clipboard {
+public:
+  virtual ~Clipboard() = default;
+  virtual std::string Text() = 0;
+  virtual void SetText(const std::string& text) = 0;
+};
+
+class Sound {
+public:
+  virtual ~Sound() = default;
+  // The system beep.
+  virtual void Beep() = 0;
+  // Plays a sound file of the bundle's Sounds folder; a missing file plays nothing.
+  virtual void Play(const std::filesystem::path& file) = 0;
+};
+
+class UrlOpener {
+public:
+  virtual ~UrlOpener() = default;
+  // Opens the address with the system's default handler; false when nothing could open it.
+  virtual bool Open(const std::string& url) = 0;
+};
+
+class Folders {
+public:
+  virtual ~Folders() = default;
+  // The user's generic application-data folder (the program adds its maker's and its own folder).
+  virtual std::filesystem::path ApplicationData() = 0;
+  virtual std::filesystem::path Documents() = 0;
+  // The folder of the running program.
+  virtual std::filesystem::path ApplicationFolder() = 0;
+  // The bundle's resources (plists, translations, life tables, images, sounds, help).
+  virtual std::filesystem::path Resources() = 0;
+  // The system's preferences folder, where older preference files were kept.
+  virtual std::filesystem::path Preferences() = 0;
+};
+
+// Local civil date and time.
+struct LocalDateTime {
+  int year = 1904, month = 1, day = 1;
+  int hour = 0, minute = 0, second = 0;
+};
+
+class Clock {
+public:
+  virtual ~Clock() = default;
+  virtual LocalDateTime Now() = 0;
+};
+
+// The system's number format.
+class NumberFormat {
+public:
+  virtual ~NumberFormat() = default;
+  virtual std::string DecimalSeparator() = 0;
+  virtual std::string ThousandsSeparator() = 0;
+};
+
+// The system's short date format.
+class DateFormat {
+public:
+  virtual ~DateFormat() = default;
+  // The date written in the system's short numeric date format ("1/2/04", "02.01.1904").
+  virtual std::string ShortDate(int year, int month, int day) = 0;
+};
+
+// The interface languages the user prefers, most preferred first, as language codes ("de",
+// "en-GB", "fr_CH").
+class Languages {
+public:
+  virtual ~Languages() = default;
+  virtual std::vector<std::string> Preferred() = 0;
+};
+
+// Deferred calls for the timer models.
+class Scheduler {
+public:
+  virtual ~Scheduler() = default;
+  // Calls fire after periodMs milliseconds (again and again when repeat); returns an id.
+  virtual int Start(int periodMs, bool repeat, std::function<void()> fire) = 0;
+  virtual void Stop(int id) = 0;
+};
+
+struct ServiceSet {
+  AlertPresenter* alerts = nullptr;
+  Clipboard* clipboard = nullptr;
+  Sound* sound = nullptr;
+  UrlOpener* urls = nullptr;
+  Folders* folders = nullptr;
+  Clock* clock = nullptr;
+  NumberFormat* numberFormat = nullptr;
+  DateFormat* dateFormat = nullptr;
+  Languages* languages = nullptr;
+  Scheduler* scheduler = nullptr;
+};
+
+// The installed services; members left null reach the quiet stand-ins.
+void InstallServices(const ServiceSet& set);
+const ServiceSet& InstalledServices();
+
+AlertPresenter& Alerts();
+platform::Clipboard& TheClipboard();
+platform::Sound& TheSound();
+UrlOpener& Urls();
+platform::Folders& TheFolders();
+platform::Clock& TheClock();
+platform::NumberFormat& TheNumberFormat();
+platform::DateFormat& TheDateFormat();
+platform::Languages& TheLanguages();
+platform::Scheduler& TheScheduler();
+
+// Shortcut for the system beep.
+inline void Beep() { TheSound().Beep(); }
+
+}  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "controls/convert.h"
 #include "controls/services.h"
+#include "dates/daynumbers.h"
 
 namespace MLifeTables {
 
@@ -12,27 +13,6 @@ namespace {
 std::string NameField(std::string_view name, size_t field) {
   const std::vector<std::string> fields = SplitFields(name, ' ');
   return fields.size() == 4 ? fields[field] : std::string();
-}
-
-// Days from 1 January 1904 (day 0) to the civil date, on the proleptic Gregorian calendar;
-// months and days outside their range carry into the next field, as a calendar date does.
-std::int32_t DaynumberFromDayMonthYear(std::int32_t day, std::int32_t month, std::int32_t year) {
-  std::int64_t y = year + (month - 1) / 12;
-  std::int64_t m = (month - 1) % 12;
-  if (m < 0) {
-    m += 12;
-    --y;
-  }
-  // Days since 1 March of year 0 of the first day of the month (March-based year).
-  const std::int64_t ym = m < 2 ? y - 1 : y;
-  const std::int64_t mm = m < 2 ? m + 10 : m - 2;
-  const std::int64_t era = (ym >= 0 ? ym : ym - 399) / 400;
-  const std::int64_t yoe = ym - era * 400;
-  const std::int64_t doy = (153 * mm + 2) / 5;
-  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  const std::int64_t days = era * 146097 + doe;
-  constexpr std::int64_t k1904 = 695361;  // the same count for 1 January 1904
-  return platform::CInt32(static_cast<double>(days - k1904 + day - 1));
 }
 }  // namespace
 
@@ -62,7 +42,7 @@ std::int32_t VersionStringToDate(std::string_view text) {
   if (text.empty()) return -1;
   const std::vector<std::string> fields = SplitFields(text, '-');
   auto whole = [&](size_t k) { return k < fields.size() ? platform::CInt32(FieldValue(fields[k])) : 0; };
-  return DaynumberFromDayMonthYear(whole(0), whole(1), whole(2));
+  return MDates::DaynumberFromDayMonthYear(whole(0), whole(1), whole(2));
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

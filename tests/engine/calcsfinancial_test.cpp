@@ -60,6 +60,7 @@ TEST(CalcsFinancialAlert, UnsupportedCompoundingTypeAlertsOnceAndGivesMinusOne) 
       {"factorAnnuityPresentValue(0.1, 3, 1, 3)", [] { return factorAnnuityPresentValue(0.1, 3, 1, 3); }, 3},
       {"factorAnnuityFutureValue(0.1, 3, 1, 1)", [] { return factorAnnuityFutureValue(0.1, 3, 1, 1); }, 1},
   };
+  texts::SetCurrentLanguage("en");
   for (const auto& c : cases) {
     platform::FakeServices fakes;
     const double result = c.run();
@@ -76,6 +77,7 @@ TEST(CalcsFinancialAlert, UnsupportedCompoundingTypeAlertsOnceAndGivesMinusOne) 
 
 TEST(CalcsFinancialAlert, MessageFollowsTheInterfaceLanguage) {
   platform::FakeServices fakes;
+  fakes.folders.resources = fakes.folders.root / "Resources";
   texts::SetTranslations("de", {{"LocMessage.Error", "Fehler"},
                                 {"LocMessage.InvalidCompoundingType", "Ungültige Verzinsungsart! Wert: "}});
   texts::SetCurrentLanguage("de");

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "controls/services.h"
+#include "qt/qthttp.h"
 
 class QTimer;
 
@@ -90,6 +91,7 @@ public:
   QtDateFormat dateFormat;
   QtLanguages languages;
   QtScheduler scheduler;
+  QtHttp http;
 
 private:
   platform::ServiceSet previous_;

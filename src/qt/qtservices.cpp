@@ -139,7 +139,7 @@ void QtScheduler::Stop(int id) {
 
 QtServices::QtServices() : previous_(platform::InstalledServices()) {
   platform::InstallServices(platform::ServiceSet{&alerts, &clipboard, &sound, &urls, &folders, &clock,
-                                                 &numberFormat, &dateFormat, &languages, &scheduler});
+                                                 &numberFormat, &dateFormat, &languages, &scheduler, &http});
 }
 
 QtServices::~QtServices() { platform::InstallServices(previous_); }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "controls/services.h"
+#include "qt/qthttp.h"
 
 class QTimer;
 
@@ -102,6 +103,7 @@ public:
   QtDateFormat dateFormat;
   QtLanguages languages;
   QtScheduler scheduler;
+  QtHttp http;
 
 private:
   platform::ServiceSet previous_;

@@ -1,0 +1,116 @@
+#pragma once
+// The Qt implementations of the model's services, installed once at start.
+#include <QHash>
+#include <QLocale>
+#include <QObject>
+#include <optional>
+
+#include "controls/services.h"
+#include "qt/qthttp.h"
+
+class QTimer;
+
+namespace qtui {
+
+class QtAlertPresenter : public platform::AlertPresenter {
+public:
+  int Show(const platform::AlertRequest& request) override;
+};
+
+class QtClipboard : public platform::Clipboard {
+public:
+  std::string Text() override;
+  void SetText(const std::string& text) override;
+};
+
+class QtSound : public platform::Sound {
+public:
+  void Beep() override;
+  void Play(const std::filesystem::path& file) override;
+};
+
+class QtUrlOpener : public platform::UrlOpener {
+public:
+  bool Open(const std::string& url) override;
+};
+
+// Folders from QStandardPaths; the bundle's resources are the "resources" folder beside the
+// program (build tree) or share/corvex/resources beside its bin folder (install tree).
+class QtFolders : public platform::Folders {
+public:
+  std::filesystem::path ApplicationData() override;
+  std::filesystem::path Documents() override;
+  std::filesystem::path ApplicationFolder() override;
+  std::filesystem::path Resources() override;
+  std::filesystem::path Preferences() override;
+};
+
+class QtClock : public platform::Clock {
+public:
+  platform::LocalDateTime Now() override;
+};
+
+class QtNumberFormat : public platform::NumberFormat {
+public:
+  std::string DecimalSeparator() override;
+  std::string ThousandsSeparator() override;
+};
+
+class QtDateFormat : public platform::DateFormat {
+public:
+  std::string ShortDate(int year, int month, int day) override;
+  std::string LongDate(int year, int month, int day) override;
+  // The locale whose formats are used; the system's, read afresh at each call, unless set.
+  std::optional<QLocale> locale;
+};
+
+// The short-date format of the locale as the calculator writes dates: the locale's own when
+// its text of 2 January 1904 shows day, month and year in a way the date-order probe
+// recognises, otherwise empty, and dates are then written year-month-day with "-" and ASCII
+// digits ("1904-01-02"), so that the probe still finds an order (a locale whose short date
+// has no numeric month, or other digits than 0 to 9).
+QString ProbeableShortDateFormat(const QLocale& locale);
+
+class QtLanguages : public platform::Languages {
+public:
+  std::vector<std::string> Preferred() override;
+};
+
+// Timers on the event loop.
+class QtScheduler : public platform::Scheduler {
+public:
+  ~QtScheduler() override;
+  int Start(int periodMs, bool repeat, std::function<void()> fire) override;
+  void Stop(int id) override;
+
+private:
+  QHash<int, QTimer*> timers_;
+  int lastId_ = 0;
+};
+
+// Owns one of each and installs them for its lifetime.
+class QtServices {
+public:
+  QtServices();
+  ~QtServices();
+  QtAlertPresenter alerts;
+  QtClipboard clipboard;
+  QtSound sound;
+  QtUrlOpener urls;
+  QtFolders folders;
+  QtClock clock;
+  QtNumberFormat numberFormat;
+  QtDateFormat dateFormat;
+  QtLanguages languages;
+  QtScheduler scheduler;
+  QtHttp http;
+
+private:
+  platform::ServiceSet previous_;
+};
+
+// UTF-8 model text to and from Qt.
+QString ToQ(const std::string& s);
+std::string FromQ(const QString& s);
+
+}  // namespace qtui

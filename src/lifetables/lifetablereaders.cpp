@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "controls/convert.h"
+#include "engine/numberformatting.h"
 #include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablesdictionary.h"
@@ -39,12 +40,6 @@ Kind KindOfName(std::string_view name) {
   if (StartsWithNoCase(name, "CSO")) return Kind::CSO;
   if (StartsWithNoCase(name, "HMD") || StartsWithNoCase(name, "NCHS")) return Kind::Full;
   return Kind::None;
-}
-
-// Characters after the first "." of a number's text; 0 without a point.
-std::int32_t DecimalsWritten(std::string_view text) {
-  const size_t point = text.find('.');
-  return point == std::string_view::npos ? 0 : static_cast<std::int32_t>(text.size() - point - 1);
 }
 
 bool IsBlank(std::string_view line) {
@@ -81,7 +76,7 @@ bool ReadLifeTableFile(const std::filesystem::path& file, std::string_view name,
     const std::vector<std::string> fields = SplitFields(lines[k], '\t');
     if (fields.size() >= 4) {
       std::copy_n(fields.begin(), 4, current.begin());
-      precision = std::max(precision, DecimalsWritten(fields[3]));
+      precision = std::max(precision, MNumberFormatting::PrecisionInputPoint(fields[3]));
     }
     if (allColumns && fields.size() >= 7) std::copy_n(fields.begin() + 4, 3, current.begin() + 4);
     if (kind == Kind::None) continue;

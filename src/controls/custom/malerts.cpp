@@ -86,12 +86,6 @@ void ShowTableAlert(std::int32_t code, const std::string& text) {
   Present(a, false, false);
 }
 
-void ShowFinCalcsAlert(std::int32_t code, std::int32_t value) {
-  AlertRequest a;
-  if (code == 1) Stop(a, LocMessage::InvalidCompoundingType() + std::to_string(value));
-  Present(a, false, false);
-}
-
 void ShowCurrenciesAlert(std::int32_t code, std::int32_t number) {
   AlertRequest a;
   a.icon = Icon::Caution;

@@ -9,13 +9,15 @@
 #include <cstdint>
 #include <string>
 
+// The calculation engine's own alert, ShowFinCalcsAlert (code 1: unsupported compounding type),
+// is declared with the engine, which cannot reach this library.
+#include "engine/fincalcsalert.h"
+
 namespace MAlerts {
 
 // Rate tables (and the file errors of life tables): codes 1 to 23, each of one of the two forms.
 void ShowTableAlert(std::int32_t code);
 void ShowTableAlert(std::int32_t code, const std::string& text);
-// Calculation engine: 1 unsupported compounding type.
-void ShowFinCalcsAlert(std::int32_t code, std::int32_t value);
 // Currencies: 1 connection error with its number, 3 network settings not opened.
 void ShowCurrenciesAlert(std::int32_t code, std::int32_t number);
 // Help book: 1 not registered, 2 registration refused with the system's error, 3 not opened.

@@ -55,6 +55,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocWindowEditCurrency", 11, 0},
     {"LocWindowCurrencies", 35, 0},
     {"OTBankHolidays", 1, 0},
+    {"MDaycount", 7, 0},
 };
 
 TEST_F(CatalogueTest, EachModuleHoldsItsNumberOfTexts) {
@@ -159,6 +160,9 @@ TEST_F(CatalogueTest, TrickyDefaultsComeBackExactly) {
       {"LocMenuWindow.Zoom", LocMenuWindow::Zoom(), "Zoom"},
       {"LocMenuWindow.BringAllToFront", LocMenuWindow::BringAllToFront(), "Bring All to Front"},
       {"OTBankHolidays.kInLieu", OTBankHolidaysTexts::kInLieu(), " (observed)"},
+      {"MDaycount.Daycount30FebGroup", MDaycountTexts::Daycount30FebGroup(),
+       "30-day months, end of month & February adjustments"},
+      {"MDaycount.DaycountActuarial", MDaycountTexts::DaycountActuarial(), "actuarial"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
 }

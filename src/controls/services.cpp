@@ -19,6 +19,23 @@ FakeServices& StandIns() {
 }
 }  // namespace
 
+std::string DateFormat::LongDate(int year, int month, int day) {
+  static const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                          "July",    "August",   "September", "October", "November", "December"};
+  static const char* const kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                           "Thursday", "Friday", "Saturday"};
+  if (month < 1 || month > 12) return ShortDate(year, month, day);
+  // Weekday of a Gregorian date (0 Sunday), counting years from March so that a leap day
+  // ends its year.
+  static const int kMonthOffset[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  const long long y = static_cast<long long>(year) - (month < 3 ? 1 : 0);
+  auto floorDiv = [](long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+  long long w = (y + floorDiv(y, 4) - floorDiv(y, 100) + floorDiv(y, 400) + kMonthOffset[month - 1] + day) % 7;
+  if (w < 0) w += 7;
+  return std::string(kWeekdays[w]) + ", " + kMonths[month - 1] + " " + std::to_string(day) + ", " +
+         std::to_string(year);
+}
+
 void InstallServices(const ServiceSet& set) { Installed() = set; }
 const ServiceSet& InstalledServices() { return Installed(); }
 

@@ -90,6 +90,9 @@ public:
   virtual ~DateFormat() = default;
   // The date written in the system's short numeric date format ("1/2/04", "02.01.1904").
   virtual std::string ShortDate(int year, int month, int day) = 0;
+  // The date written in the system's long date format, only ever shown to the user; unless a
+  // platform says otherwise, in English ("Saturday, January 2, 1904").
+  virtual std::string LongDate(int year, int month, int day);
 };
 
 // The interface languages the user prefers, most preferred first, as language codes ("de",

@@ -1,0 +1,62 @@
+#pragma once
+// Window placement: secondary windows keep the rectangle the user gave them for the rest of the
+// run, and every window is kept on the screen that shows most of it.
+#include <array>
+#include <cstdint>
+
+namespace platform {
+class Window;
+}
+
+namespace MGlobalsAndConstants {
+// The window-placement table: rows by window index (0 main window, 1 variable-interest table
+// editor, 2 life-table window), columns left, top, width and height of the content area in
+// global pixels. It lives for the run; the main window keeps its own rectangle elsewhere.
+extern std::array<std::array<std::int32_t, 4>, 3> gWindowSize;
+// Whether the table editor and the life-table window are open: their rows are saved and
+// restored only then.
+extern bool gWindowInterestTablesShown;
+extern bool gLifeTablesWindowLifeTableNamesShown;
+}  // namespace MGlobalsAndConstants
+
+// Four edges in one global pixel space; nothing keeps left <= right or top <= bottom.
+class OTRectangle {
+public:
+  std::int32_t left = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+  std::int32_t top = 0;
+};
+
+// Whether two rectangles meet, and where. Rectangles that only share an edge meet, with area 0.
+class OTIntersectionRectangle {
+public:
+  OTIntersectionRectangle(const OTRectangle& a, const OTRectangle& b);
+  // False when one rectangle lies wholly beside the other.
+  static bool Intersecting(const OTRectangle& a, const OTRectangle& b);
+
+  std::int32_t code = -1;  // 0 when they meet, -1 when they do not
+  OTRectangle intersection;
+  std::int32_t area = 0;
+
+private:
+  void CheckRectangles(const OTRectangle& a, const OTRectangle& b);
+};
+
+namespace MWindowStuff {
+// The title bar above a window's content area, taken as this many pixels on every platform.
+constexpr int kTitleBarHeight = 22;
+
+// The 0-based index of the screen that overlaps the window's frame most; the lowest index wins a
+// tie, and a window on no screen gives screen 0.
+std::int32_t WindowPositionFindScreen(const platform::Window& window);
+// Stores the window's rectangle in row n when that row's window is open.
+void WindowPositionSave(int n, const platform::Window& window);
+// Gives the window row n's rectangle when that row's window is open (never narrower than its
+// MinWidth).
+void WindowPositionRestore(int n, platform::Window& window);
+// Saves row n, clamps it into the available area of the window's screen and applies it.
+void WindowPositionCheck(int n, platform::Window& window);
+// Centres the window horizontally in the available area of its screen; n is not used.
+void WindowPositionCenterHorizontally(int n, platform::Window& window);
+}  // namespace MWindowStuff

@@ -1,0 +1,114 @@
+#include "qt/controlview.h"
+
+#include <QFont>
+
+#include "qt/qtservices.h"
+
+namespace qtui {
+
+ControlView::ControlView(platform::Control& model, QWidget* widget) : model_(model), widget_(widget) {
+  observer_ = model_.Changed.Add([this](platform::Prop p) {
+    if (widget_) Sync(p);
+  });
+}
+
+ControlView::~ControlView() {
+  model_.Changed.Remove(observer_);
+  delete widget_.data();
+}
+
+void ControlView::SyncAll() {
+  for (auto p : {platform::Prop::Geometry, platform::Prop::Visible, platform::Prop::Enabled,
+                 platform::Prop::HelpTag, platform::Prop::Font, platform::Prop::Caption, platform::Prop::Text,
+                 platform::Prop::Selection, platform::Prop::ReadOnly, platform::Prop::BackColor,
+                 platform::Prop::TextColor, platform::Prop::Value, platform::Prop::Rows, platform::Prop::ListIndex,
+                 platform::Prop::Cells, platform::Prop::Columns, platform::Prop::Range})
+    Sync(p);
+}
+
+void ControlView::Sync(platform::Prop p) {
+  QWidget* w = widget_;
+  switch (p) {
+    case platform::Prop::Geometry:
+      w->setGeometry(model_.Left(), model_.Top(), model_.Width(), model_.Height());
+      break;
+    case platform::Prop::Visible:
+      w->setVisible(model_.Visible());
+      break;
+    case platform::Prop::Enabled:
+      w->setEnabled(model_.Enabled());
+      break;
+    case platform::Prop::HelpTag:
+      w->setToolTip(ToQ(model_.HelpTag()));
+      break;
+    case platform::Prop::Font:
+      w->setFont(ToQFont(model_.TextFont(), w->parentWidget() ? w->parentWidget()->font() : w->font()));
+      break;
+    default:
+      break;
+  }
+}
+
+namespace {
+std::map<std::string, ViewFactory>& Factories() {
+  static std::map<std::string, ViewFactory> factories;
+  return factories;
+}
+}  // namespace
+
+void RegisterViewFactory(const std::string& kind, ViewFactory factory) { Factories()[kind] = std::move(factory); }
+
+void RegisterStandardViews();  // standardviews.cpp
+
+std::unique_ptr<ControlView> MakeView(platform::Control& control, QWidget* parent) {
+  static bool registered = (RegisterStandardViews(), true);
+  (void)registered;
+  auto it = Factories().find(std::string(control.Kind()));
+  if (it == Factories().end()) return nullptr;
+  auto view = it->second(control, parent);
+  if (view) view->SyncAll();
+  return view;
+}
+
+QFont ToQFont(const platform::Font& font, const QFont& base) {
+  QFont f = base;
+  if (!font.name.empty() && font.name != "System" && font.name != "SmallSystem") f.setFamily(QString::fromStdString(font.name));
+  if (font.size > 0) f.setPixelSize(static_cast<int>(font.size + 0.5));
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  return f;
+}
+
+std::string ModelKey(int qtKey, const QString& text) {
+  switch (qtKey) {
+    case Qt::Key_Backspace: return "\x08";
+    case Qt::Key_Delete: return "\x7F";
+    case Qt::Key_Left: return "\x1C";
+    case Qt::Key_Right: return "\x1D";
+    case Qt::Key_Up: return "\x1E";
+    case Qt::Key_Down: return "\x1F";
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return "\x09";
+    case Qt::Key_Return: return "\x0D";
+    case Qt::Key_Enter: return "\x03";
+    case Qt::Key_Home: return "\x01";
+    case Qt::Key_End: return "\x04";
+    case Qt::Key_PageUp: return "\x0B";
+    case Qt::Key_PageDown: return "\x0C";
+    case Qt::Key_Escape: return "\x1B";
+    case Qt::Key_Help: return "\x05";
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return "";
+    default:
+      break;
+  }
+  return FromQ(text);
+}
+
+}  // namespace qtui

@@ -1,0 +1,52 @@
+#pragma once
+// A widget bound to one control model. The view pushes model changes into its widget with the
+// widget's signals blocked, and sends only real user input back to the model.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "controls/control.h"
+
+namespace qtui {
+
+class ControlView {
+public:
+  ControlView(platform::Control& model, QWidget* widget);
+  virtual ~ControlView();
+  ControlView(const ControlView&) = delete;
+  ControlView& operator=(const ControlView&) = delete;
+
+  platform::Control& Model() const { return model_; }
+  QWidget* Widget() const { return widget_; }
+  // Brings the whole widget in line with the model.
+  void SyncAll();
+
+protected:
+  // Applies one changed property; the base handles what every control has.
+  virtual void Sync(platform::Prop p);
+
+private:
+  platform::Control& model_;
+  QPointer<QWidget> widget_;
+  int observer_ = 0;
+};
+
+// Makes the view of a control inside the given parent widget; one factory per kind of control.
+using ViewFactory = std::function<std::unique_ptr<ControlView>(platform::Control&, QWidget* parent)>;
+void RegisterViewFactory(const std::string& kind, ViewFactory factory);
+// The view for the control, or nullptr for kinds that show nothing (timers).
+std::unique_ptr<ControlView> MakeView(platform::Control& control, QWidget* parent);
+
+// A font of the model as Qt draws it: sizes in the calculator's forms are points of the original
+// platform where one point is one pixel, so the pixel size equals the point size.
+QFont ToQFont(const platform::Font& font, const QFont& base);
+
+// The key string that the model's key-down events expect for a Qt key event; empty for keys the
+// model never sees (modifier keys alone).
+std::string ModelKey(int qtKey, const QString& text);
+
+}  // namespace qtui

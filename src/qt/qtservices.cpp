@@ -1,0 +1,132 @@
+#include "qt/qtservices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+namespace qtui {
+
+QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string FromQ(const QString& s) { return s.toUtf8().toStdString(); }
+
+namespace {
+std::filesystem::path PathOf(const QString& s) { return std::filesystem::path(s.toStdString()); }
+}  // namespace
+
+int QtAlertPresenter::Show(const platform::AlertRequest& request) {
+  QMessageBox box(QApplication::activeWindow());
+  switch (request.icon) {
+    case platform::AlertRequest::Icon::Note: box.setIcon(QMessageBox::Information); break;
+    case platform::AlertRequest::Icon::Caution: box.setIcon(QMessageBox::Warning); break;
+    case platform::AlertRequest::Icon::Stop: box.setIcon(QMessageBox::Critical); break;
+  }
+  box.setText(ToQ(request.message));
+  box.setInformativeText(ToQ(request.explanation));
+  QPushButton* action = box.addButton(ToQ(request.actionCaption), QMessageBox::AcceptRole);
+  QPushButton* cancel = nullptr;
+  QPushButton* alternate = nullptr;
+  if (!request.cancelCaption.empty()) cancel = box.addButton(ToQ(request.cancelCaption), QMessageBox::RejectRole);
+  if (!request.alternateCaption.empty())
+    alternate = box.addButton(ToQ(request.alternateCaption), QMessageBox::DestructiveRole);
+  box.setDefaultButton(action);
+  if (cancel) box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == alternate && alternate) return 3;
+  if (box.clickedButton() == cancel && cancel) return 2;
+  if (box.clickedButton() == action) return 1;
+  return cancel ? 2 : 1;
+}
+
+std::string QtClipboard::Text() { return FromQ(QGuiApplication::clipboard()->text()); }
+void QtClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(ToQ(text)); }
+
+void QtSound::Beep() { QApplication::beep(); }
+void QtSound::Play(const std::filesystem::path&) {
+  // Sound files come with the pictures and sounds of the bundle; until then a beep stands in.
+  QApplication::beep();
+}
+
+bool QtUrlOpener::Open(const std::string& url) { return QDesktopServices::openUrl(QUrl(ToQ(url))); }
+
+std::filesystem::path QtFolders::ApplicationData() {
+  return PathOf(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+std::filesystem::path QtFolders::Documents() {
+  return PathOf(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+std::filesystem::path QtFolders::ApplicationFolder() { return PathOf(QCoreApplication::applicationDirPath()); }
+std::filesystem::path QtFolders::Resources() {
+  const QDir dir(QCoreApplication::applicationDirPath());
+  if (dir.exists("resources")) return PathOf(dir.filePath("resources"));
+  return PathOf(QDir::cleanPath(dir.filePath("../share/corvex/resources")));
+}
+std::filesystem::path QtFolders::Preferences() {
+  return PathOf(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+platform::LocalDateTime QtClock::Now() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate d = now.date();
+  const QTime t = now.time();
+  return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
+
+std::string QtNumberFormat::DecimalSeparator() { return FromQ(QLocale::system().decimalPoint()); }
+std::string QtNumberFormat::ThousandsSeparator() { return FromQ(QLocale::system().groupSeparator()); }
+
+std::string QtDateFormat::ShortDate(int year, int month, int day) {
+  return FromQ(QLocale::system().toString(QDate(year, month, day), QLocale::ShortFormat));
+}
+
+std::vector<std::string> QtLanguages::Preferred() {
+  std::vector<std::string> out;
+  for (const QString& l : QLocale::system().uiLanguages()) out.push_back(FromQ(l));
+  return out;
+}
+
+QtScheduler::~QtScheduler() {
+  for (QTimer* t : timers_) delete t;
+}
+
+int QtScheduler::Start(int periodMs, bool repeat, std::function<void()> fire) {
+  const int id = ++lastId_;
+  auto* timer = new QTimer;
+  timer->setSingleShot(!repeat);
+  timer->setInterval(periodMs);
+  QObject::connect(timer, &QTimer::timeout, [this, id, repeat, fire = std::move(fire)] {
+    if (!repeat) {
+      // The single-shot entry is done before its call runs, which may start timers of its own.
+      if (QTimer* t = timers_.take(id)) t->deleteLater();
+    }
+    fire();
+  });
+  timers_.insert(id, timer);
+  timer->start();
+  return id;
+}
+
+void QtScheduler::Stop(int id) {
+  if (QTimer* t = timers_.take(id)) {
+    t->stop();
+    t->deleteLater();
+  }
+}
+
+QtServices::QtServices() : previous_(platform::InstalledServices()) {
+  platform::InstallServices(platform::ServiceSet{&alerts, &clipboard, &sound, &urls, &folders, &clock,
+                                                 &numberFormat, &dateFormat, &languages, &scheduler});
+}
+
+QtServices::~QtServices() { platform::InstallServices(previous_); }
+
+}  // namespace qtui

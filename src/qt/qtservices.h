@@ -1,0 +1,102 @@
+#pragma once
+// The Qt implementations of the model's services, installed once at start.
+#include <QHash>
+#include <QObject>
+
+#include "controls/services.h"
+
+class QTimer;
+
+namespace qtui {
+
+class QtAlertPresenter : public platform::AlertPresenter {
+public:
+  int Show(const platform::AlertRequest& request) override;
+};
+
+class QtClipboard : public platform::Clipboard {
+public:
+  std::string Text() override;
+  void SetText(const std::string& text) override;
+};
+
+class QtSound : public platform::Sound {
+public:
+  void Beep() override;
+  void Play(const std::filesystem::path& file) override;
+};
+
+class QtUrlOpener : public platform::UrlOpener {
+public:
+  bool Open(const std::string& url) override;
+};
+
+// Folders from QStandardPaths; the bundle's resources are the "resources" folder beside the
+// program (build tree) or share/corvex/resources beside its bin folder (install tree).
+class QtFolders : public platform::Folders {
+public:
+  std::filesystem::path ApplicationData() override;
+  std::filesystem::path Documents() override;
+  std::filesystem::path ApplicationFolder() override;
+  std::filesystem::path Resources() override;
+  std::filesystem::path Preferences() override;
+};
+
+class QtClock : public platform::Clock {
+public:
+  platform::LocalDateTime Now() override;
+};
+
+class QtNumberFormat : public platform::NumberFormat {
+public:
+  std::string DecimalSeparator() override;
+  std::string ThousandsSeparator() override;
+};
+
+class QtDateFormat : public platform::DateFormat {
+public:
+  std::string ShortDate(int year, int month, int day) override;
+};
+
+class QtLanguages : public platform::Languages {
+public:
+  std::vector<std::string> Preferred() override;
+};
+
+// Timers on the event loop.
+class QtScheduler : public platform::Scheduler {
+public:
+  ~QtScheduler() override;
+  int Start(int periodMs, bool repeat, std::function<void()> fire) override;
+  void Stop(int id) override;
+
+private:
+  QHash<int, QTimer*> timers_;
+  int lastId_ = 0;
+};
+
+// Owns one of each and installs them for its lifetime.
+class QtServices {
+public:
+  QtServices();
+  ~QtServices();
+  QtAlertPresenter alerts;
+  QtClipboard clipboard;
+  QtSound sound;
+  QtUrlOpener urls;
+  QtFolders folders;
+  QtClock clock;
+  QtNumberFormat numberFormat;
+  QtDateFormat dateFormat;
+  QtLanguages languages;
+  QtScheduler scheduler;
+
+private:
+  platform::ServiceSet previous_;
+};
+
+// UTF-8 model text to and from Qt.
+QString ToQ(const std::string& s);
+std::string FromQ(const QString& s);
+
+}  // namespace qtui

@@ -1,0 +1,331 @@
+// Views of the framework's standard kinds of control.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "controls/kinds.h"
+#include "qt/controlview.h"
+#include "qt/qtservices.h"
+#include "qt/textfieldview.h"
+
+namespace qtui {
+
+namespace {
+
+Qt::Alignment ToQAlign(platform::Align a) {
+  switch (a) {
+    case platform::Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case platform::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+class LabelView : public ControlView {
+public:
+  LabelView(platform::Label& m, QWidget* parent) : ControlView(m, new QLabel(parent)), m_(m) {}
+
+protected:
+  void Sync(platform::Prop p) override {
+    auto* w = static_cast<QLabel*>(Widget());
+    if (p == platform::Prop::Text) {
+      w->setText(ToQ(m_.Text()));
+      w->setAlignment(ToQAlign(m_.Alignment()));
+    } else if (p == platform::Prop::TextColor) {
+      QPalette pal = w->palette();
+      pal.setColor(QPalette::WindowText, QColor::fromRgb(m_.TextColor()));
+      w->setPalette(pal);
+    } else {
+      ControlView::Sync(p);
+    }
+  }
+
+private:
+  platform::Label& m_;
+};
+
+class PushButtonView : public ControlView {
+public:
+  PushButtonView(platform::PushButton& m, QWidget* parent) : ControlView(m, new QPushButton(parent)), m_(m) {
+    QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, [this] { m_.Push(); });
+  }
+
+protected:
+  void Sync(platform::Prop p) override {
+    auto* w = static_cast<QPushButton*>(Widget());
+    if (p == platform::Prop::Caption) w->setText(ToQ(m_.Caption()));
+    else if (p == platform::Prop::Value) w->setDefault(m_.Default());
+    else ControlView::Sync(p);
+  }
+
+private:
+  platform::PushButton& m_;
+};
+
+class CheckBoxView : public ControlView {
+public:
+  CheckBoxView(platform::CheckBox& m, QWidget* parent) : ControlView(m, new QCheckBox(parent)), m_(m) {
+    QObject::connect(static_cast<QCheckBox*>(Widget()), &QCheckBox::clicked, [this](bool checked) { m_.SetValue(checked); });
+  }
+
+protected:
+  void Sync(platform::Prop p) override {
+    auto* w = static_cast<QCheckBox*>(Widget());
+    const QSignalBlocker block(w);
+    if (p == platform::Prop::Caption) w->setText(ToQ(m_.Caption()));
+    else if (p == platform::Prop::Value) w->setChecked(m_.Value());
+    else ControlView::Sync(p);
+  }
+
+private:
+  platform::CheckBox& m_;
+};
+
+class RadioButtonView : public ControlView {
+public:
+  RadioButtonView(platform::RadioButton& m, QWidget* parent) : ControlView(m, new QRadioButton(parent)), m_(m) {
+    auto* w = static_cast<QRadioButton*>(Widget());
+    // The model keeps the group exclusive; Qt's own exclusivity would fight it.
+    w->setAutoExclusive(false);
+    QObject::connect(w, &QRadioButton::clicked, [this, w] {
+      m_.SetValue(true);
+      const QSignalBlocker block(w);
+      w->setChecked(m_.Value());
+    });
+  }
+
+protected:
+  void Sync(platform::Prop p) override {
+    auto* w = static_cast<QRadioButton*>(Widget());
+    const QSignalBlocker block(w);
+    if (p == platform::Prop::Caption) w->setText(ToQ(m_.Caption()));
+    else if (p == platform::Prop::Value) w->setChecked(m_.Value());
+    else ControlView::Sync(p);
+  }
+
+private:
+  platform::RadioButton& m_;
+};
+
+class ListBoxView : public ControlView {
+public:
+  ListBoxView(platform::ListBox& m, QWidget* parent) : ControlView(m, new QTableWidget(parent)), m_(m) {
+    auto* w = Table();
+    w->verticalHeader()->hide();
+    w->setShowGrid(false);
+    w->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    w->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QObject::connect(w, &QTableWidget::itemSelectionChanged, [this] { UserSelected(); });
+    QObject::connect(w, &QTableWidget::cellDoubleClicked, [this](int, int) { m_.DoubleClick(); });
+  }
+
+protected:
+  void Sync(platform::Prop p) override {
+    auto* w = Table();
+    const QSignalBlocker block(w);
+    switch (p) {
+      case platform::Prop::Rows:
+      case platform::Prop::Cells:
+      case platform::Prop::Columns:
+        Rebuild();
+        break;
+      case platform::Prop::ListIndex:
+        SyncSelection();
+        break;
+      default:
+        ControlView::Sync(p);
+    }
+  }
+
+private:
+  QTableWidget* Table() const { return static_cast<QTableWidget*>(Widget()); }
+
+  void Rebuild() {
+    auto* w = Table();
+    w->setSelectionMode(m_.MultipleSelection() ? QAbstractItemView::ExtendedSelection
+                                               : QAbstractItemView::SingleSelection);
+    w->setColumnCount(m_.ColumnCount());
+    w->setRowCount(m_.ListCount());
+    w->horizontalHeader()->setVisible(m_.HasHeading());
+    for (int c = 0; c < m_.ColumnCount(); ++c)
+      w->setHorizontalHeaderItem(c, new QTableWidgetItem(ToQ(m_.Heading(c))));
+    for (int r = 0; r < m_.ListCount(); ++r)
+      for (int c = 0; c < m_.ColumnCount(); ++c) {
+        auto* item = new QTableWidgetItem(ToQ(m_.Cell(r, c)));
+        item->setTextAlignment(ToQAlign(m_.ColumnAlignment(c)));
+        w->setItem(r, c, item);
+      }
+    SyncSelection();
+  }
+
+  void SyncSelection() {
+    auto* w = Table();
+    w->clearSelection();
+    for (int r = 0; r < m_.ListCount(); ++r)
+      if (m_.Selected(r)) w->selectRow(r);
+  }
+
+  void UserSelected() {
+    auto* w = Table();
+    std::vector<bool> selected(static_cast<size_t>(m_.ListCount()), false);
+    for (const auto& range : w->selectedRanges())
+      for (int r = range.topRow(); r <= range.bottomRow(); ++r)
+        if (r >= 0 && r < m_.ListCount()) selected[static_cast<size_t>(r)] = true;
+    if (!m_.MultipleSelection()) {
+      int row = -1;
+      for (size_t i = 0; i < selected.size(); ++i)
+        if (selected[i]) { row = static_cast<int>(i); break; }
+      m_.SetListIndex(row);
+      return;
+    }
+    for (int r = 0; r < m_.ListCount(); ++r) m_.SetSelected(r, selected[static_cast<size_t>(r)]);
+  }
+
+  platform::ListBox& m_;
+};
+
+class PopupMenuView : public ControlView {
+public:
+  PopupMenuView(platform::PopupMenu& m, QWidget* parent) : ControlView(m, new QComboBox(parent)), m_(m) {
+    QObject::connect(static_cast<QComboBox*>(Widget()), &QComboBox::activated, [this](int row) { m_.SetListIndex(row); });
+  }
+
+protected:
+  void Sync(platform::Prop p) override {
+    auto* w = static_cast<QComboBox*>(Widget());
+    const QSignalBlocker block(w);
+    if (p == platform::Prop::Rows) {
+      w->clear();
+      for (int r = 0; r < m_.ListCount(); ++r) {
+        if (m_.List(r) == "-") w->insertSeparator(r);
+        else w->addItem(ToQ(m_.List(r)));
+      }
+      w->setCurrentIndex(m_.ListIndex());
+    } else if (p == platform::Prop::ListIndex) {
+      w->setCurrentIndex(m_.ListIndex());
+    } else {
+      ControlView::Sync(p);
+    }
+  }
+
+private:
+  platform::PopupMenu& m_;
+};
+
+class TriangleView : public ControlView {
+public:
+  TriangleView(platform::DisclosureTriangle& m, QWidget* parent) : ControlView(m, new QToolButton(parent)), m_(m) {
+    auto* w = static_cast<QToolButton*>(Widget());
+    w->setAutoRaise(true);
+    QObject::connect(w, &QToolButton::clicked, [this] { m_.Click(); });
+  }
+
+protected:
+  void Sync(platform::Prop p) override {
+    if (p == platform::Prop::Value)
+      static_cast<QToolButton*>(Widget())->setArrowType(m_.Value() ? Qt::DownArrow : Qt::RightArrow);
+    else ControlView::Sync(p);
+  }
+
+private:
+  platform::DisclosureTriangle& m_;
+};
+
+class ProgressBarView : public ControlView {
+public:
+  ProgressBarView(platform::ProgressBar& m, QWidget* parent) : ControlView(m, new QProgressBar(parent)), m_(m) {
+    static_cast<QProgressBar*>(Widget())->setTextVisible(false);
+  }
+
+protected:
+  void Sync(platform::Prop p) override {
+    auto* w = static_cast<QProgressBar*>(Widget());
+    if (p == platform::Prop::Range || p == platform::Prop::Value) {
+      w->setRange(0, m_.Maximum());
+      w->setValue(m_.Value());
+    } else {
+      ControlView::Sync(p);
+    }
+  }
+
+private:
+  platform::ProgressBar& m_;
+};
+
+class SeparatorView : public ControlView {
+public:
+  SeparatorView(platform::Separator& m, QWidget* parent) : ControlView(m, new QFrame(parent)), m_(m) {}
+
+protected:
+  void Sync(platform::Prop p) override {
+    if (p == platform::Prop::Geometry) {
+      auto* w = static_cast<QFrame*>(Widget());
+      w->setFrameShape(m_.Width() >= m_.Height() ? QFrame::HLine : QFrame::VLine);
+      w->setFrameShadow(QFrame::Sunken);
+    }
+    ControlView::Sync(p);
+  }
+
+private:
+  platform::Separator& m_;
+};
+
+class TabPanelView : public ControlView {
+public:
+  TabPanelView(platform::TabPanel& m, QWidget* parent) : ControlView(m, new QTabBar(parent)), m_(m) {
+    QObject::connect(static_cast<QTabBar*>(Widget()), &QTabBar::tabBarClicked, [this](int tab) {
+      if (tab >= 0) m_.SetValue(tab);
+    });
+  }
+
+protected:
+  void Sync(platform::Prop p) override {
+    auto* w = static_cast<QTabBar*>(Widget());
+    const QSignalBlocker block(w);
+    if (p == platform::Prop::Caption) {
+      while (w->count() > 0) w->removeTab(0);
+      for (const auto& c : m_.Captions()) w->addTab(ToQ(c));
+      w->setCurrentIndex(m_.Value());
+    } else if (p == platform::Prop::Value) {
+      w->setCurrentIndex(m_.Value());
+    } else {
+      ControlView::Sync(p);
+    }
+  }
+
+private:
+  platform::TabPanel& m_;
+};
+
+template <class Model, class View>
+void Register(const char* kind) {
+  RegisterViewFactory(kind, [](platform::Control& c, QWidget* parent) -> std::unique_ptr<ControlView> {
+    return std::make_unique<View>(static_cast<Model&>(c), parent);
+  });
+}
+
+}  // namespace
+
+void RegisterStandardViews() {
+  Register<platform::Label, LabelView>("Label");
+  Register<platform::PushButton, PushButtonView>("PushButton");
+  Register<platform::TextField, TextFieldView>("TextField");
+  Register<platform::CheckBox, CheckBoxView>("CheckBox");
+  Register<platform::RadioButton, RadioButtonView>("RadioButton");
+  Register<platform::ListBox, ListBoxView>("ListBox");
+  Register<platform::PopupMenu, PopupMenuView>("PopupMenu");
+  Register<platform::DisclosureTriangle, TriangleView>("DisclosureTriangle");
+  Register<platform::ProgressBar, ProgressBarView>("ProgressBar");
+  Register<platform::Separator, SeparatorView>("Separator");
+  Register<platform::TabPanel, TabPanelView>("TabPanel");
+}
+
+}  // namespace qtui

@@ -1,0 +1,155 @@
+#include "qt/textfieldview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalBlocker>
+
+#include "controls/keyboard.h"
+#include "qt/qtservices.h"
+
+namespace qtui {
+
+namespace {
+void SetKeyboardState(Qt::KeyboardModifiers m) {
+  auto& k = platform::Keyboard();
+  k.command = m.testFlag(Qt::ControlModifier);
+  k.shift = m.testFlag(Qt::ShiftModifier);
+  k.option = m.testFlag(Qt::AltModifier);
+  k.control = m.testFlag(Qt::MetaModifier);
+}
+}  // namespace
+
+ModelLineEdit::ModelLineEdit(platform::TextField& model, QWidget* parent) : QLineEdit(parent), model_(model) {
+  setAcceptDrops(true);
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { model_.UserEdited(FromQ(text), cursorPosition()); });
+  connect(this, &QLineEdit::selectionChanged, this, [this] {
+    if (hasSelectedText()) model_.SetSelection(selectionStart(), static_cast<int>(selectedText().size()));
+  });
+  connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int pos) {
+    if (!hasSelectedText()) model_.SetSelection(pos, 0);
+  });
+}
+
+void ModelLineEdit::keyPressEvent(QKeyEvent* e) {
+  SetKeyboardState(e->modifiers());
+  if (e->matches(QKeySequence::Paste)) {
+    PasteFromClipboard(false);
+    e->accept();
+    return;
+  }
+  const std::string key = ModelKey(e->key(), e->text());
+  if (!key.empty() && model_.KeyDown(key)) {
+    e->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(e);
+}
+
+void ModelLineEdit::PasteFromClipboard(bool selection) {
+  if (isReadOnly()) return;
+  const QString text = QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard);
+  model_.Paste(FromQ(text));
+}
+
+void ModelLineEdit::contextMenuEvent(QContextMenuEvent* e) {
+  std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  for (QAction* a : menu->actions()) {
+    if (a->shortcut() == QKeySequence(QKeySequence::Paste)) {
+      // The standard action pastes behind the model's back: send it through the model instead.
+      disconnect(a, &QAction::triggered, nullptr, nullptr);
+      connect(a, &QAction::triggered, this, [this] { PasteFromClipboard(false); });
+    }
+  }
+  menu->exec(e->globalPos());
+}
+
+void ModelLineEdit::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    PasteFromClipboard(true);
+    e->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(e);
+}
+
+void ModelLineEdit::dragEnterEvent(QDragEnterEvent* e) {
+  if (e->mimeData()->hasText() && !isReadOnly()) e->acceptProposedAction();
+  else e->ignore();
+}
+
+void ModelLineEdit::dragMoveEvent(QDragMoveEvent* e) {
+  if (e->mimeData()->hasText() && !isReadOnly()) e->acceptProposedAction();
+  else e->ignore();
+}
+
+void ModelLineEdit::dropEvent(QDropEvent* e) {
+  if (!e->mimeData()->hasText()) {
+    e->ignore();
+    return;
+  }
+  model_.Paste(FromQ(e->mimeData()->text()));
+  e->acceptProposedAction();
+}
+
+void ModelLineEdit::inputMethodEvent(QInputMethodEvent* e) {
+  // Composed text is typed character by character through the model's key filter.
+  const QString commit = e->commitString();
+  if (commit.isEmpty()) {
+    QLineEdit::inputMethodEvent(e);
+    return;
+  }
+  for (const QChar& ch : commit) {
+    const std::string key = FromQ(QString(ch));
+    if (model_.KeyDown(key)) continue;
+    model_.SetSelText(key);
+  }
+  e->accept();
+}
+
+void ModelLineEdit::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  if (!model_.HasFocus()) model_.SetFocus();
+}
+
+TextFieldView::TextFieldView(platform::TextField& model, QWidget* parent)
+    : ControlView(model, new ModelLineEdit(model, parent)), field_(model) {
+  edit_ = static_cast<ModelLineEdit*>(Widget());
+}
+
+void TextFieldView::Sync(platform::Prop p) {
+  switch (p) {
+    case platform::Prop::Text:
+    case platform::Prop::Selection: {
+      const QSignalBlocker block(edit_);
+      const QString text = ToQ(field_.Text());
+      if (edit_->text() != text) edit_->setText(text);
+      if (field_.SelLength() > 0) edit_->setSelection(field_.SelStart(), field_.SelLength());
+      else edit_->setCursorPosition(field_.SelStart());
+      edit_->setAlignment(field_.Alignment() == platform::Align::Right    ? Qt::AlignRight
+                          : field_.Alignment() == platform::Align::Center ? Qt::AlignHCenter
+                                                                          : Qt::AlignLeft);
+      break;
+    }
+    case platform::Prop::ReadOnly:
+      edit_->setReadOnly(field_.ReadOnly());
+      break;
+    case platform::Prop::BackColor: {
+      QPalette pal = edit_->palette();
+      pal.setColor(QPalette::Base, QColor::fromRgb(field_.BackColor()));
+      edit_->setPalette(pal);
+      break;
+    }
+    default:
+      ControlView::Sync(p);
+  }
+}
+
+}  // namespace qtui

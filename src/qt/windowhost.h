@@ -1,0 +1,41 @@
+#pragma once
+// Shows a window model as a top-level QWidget with one view per control, placed at the model's
+// geometry. The model's title, geometry, visibility and focus are pushed to the widget; the
+// user's moves, resizes, activation, focus and close requests go back to the model.
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "controls/window.h"
+#include "qt/controlview.h"
+
+namespace qtui {
+
+class WindowHost : public QWidget {
+  Q_OBJECT
+public:
+  explicit WindowHost(platform::Window& model, QWidget* parent = nullptr);
+  ~WindowHost() override;
+
+  platform::Window& Model() const { return model_; }
+  // The view of a control of the window, or nullptr.
+  ControlView* ViewOf(const platform::Control& control) const;
+
+protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  bool event(QEvent* e) override;
+
+private:
+  void AddView(platform::Control& control);
+  void SyncWindow(platform::WindowProp p);
+
+  platform::Window& model_;
+  std::vector<std::unique_ptr<ControlView>> views_;
+  int windowObserver_ = 0;
+  int addObserver_ = 0;
+  bool syncing_ = false;
+};
+
+}  // namespace qtui

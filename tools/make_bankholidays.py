@@ -29,8 +29,11 @@ COUNTRIES = {
     "AU": ["AUNewYearsDay", "AUAustraliaDay", "GoodFriday", "AUEasterMonday", "AUANZACDay",
            "AUQueensBirthDay", "AUNSWBankHoliday", "AULabourDay", "AUChristmasDay",
            "AUBoxingDay"],
+    # Christmas Day on a weekend is observed on the Monday, with Boxing Day on the day after;
+    # Canada's Christmas rule moves it so, without the observed mark, like the other New
+    # Zealand rules.
     "NZ": ["NZNewYearsDay", "NZDayAfterNewYear", "NZWaitangiDay", "GoodFriday",
-           "EasterMonday", "NZANZACDay", "NZQueensBirthDay", "NZLabourDay", "ChristmasDay",
+           "EasterMonday", "NZANZACDay", "NZQueensBirthDay", "NZLabourDay", "CAChristmasDay",
            "NZBoxingDay"],
     "JP": ["JPNewYearsDay", "JPBankHoliday1", "JPBankHoliday2", "JPComingOfAgeDay",
            "JPNationalFoundationDay", "JPVernalEquinox", "JPShowaDay", "JPGreeneryDay",

@@ -76,6 +76,24 @@ void VirtualScheduler::Advance(long long ms) {
   now_ = end;
 }
 
+int FakeHttp::Get(const std::string& url, const Options& options, Done done) {
+  asked.push_back(url);
+  open.push_back(Request{++lastId_, url, options, std::move(done)});
+  return lastId_;
+}
+
+void FakeHttp::Abort(int id) {
+  std::erase_if(open, [id](const Request& r) { return r.id == id; });
+}
+
+bool FakeHttp::Answer(const HttpResponse& response) {
+  if (open.empty()) return false;
+  Request r = std::move(open.front());
+  open.erase(open.begin());
+  r.done(response);
+  return true;
+}
+
 FakeServices::FakeServices(InstallMode mode) : installed_(mode == Install) {
   if (installed_) {
     previous_ = InstalledServices();
@@ -90,7 +108,7 @@ FakeServices::~FakeServices() {
 }
 
 ServiceSet FakeServices::Set() {
-  return ServiceSet{&alerts, &clipboard, &sound, &urls, &folders, &clock, &numberFormat, &dateFormat, &languages, &scheduler};
+  return ServiceSet{&alerts, &clipboard, &sound, &urls, &folders, &clock, &numberFormat, &dateFormat, &languages, &scheduler, &http};
 }
 
 }  // namespace platform

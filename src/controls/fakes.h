@@ -111,6 +111,26 @@ private:
   int lastId_ = 0;
 };
 
+// Requests are kept until the test answers them.
+class FakeHttp : public Http {
+public:
+  struct Request {
+    int id;
+    std::string url;
+    Options options;
+    Done done;
+  };
+  int Get(const std::string& url, const Options& options, Done done) override;
+  void Abort(int id) override;
+  // Answers the oldest open request; false when none is open.
+  bool Answer(const HttpResponse& response);
+  std::vector<Request> open;
+  std::vector<std::string> asked;
+
+private:
+  int lastId_ = 0;
+};
+
 class FakeServices {
 public:
   enum InstallMode { Install, DoNotInstall };
@@ -131,6 +151,7 @@ public:
   FakeDateFormat dateFormat;
   FakeLanguages languages;
   VirtualScheduler scheduler;
+  FakeHttp http;
 
 private:
   bool installed_;

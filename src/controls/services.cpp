@@ -1,5 +1,7 @@
 #include "controls/services.h"
 
+#include <cctype>
+
 #include "controls/fakes.h"
 #include "controls/keyboard.h"
 
@@ -56,6 +58,60 @@ platform::Languages& TheLanguages() {
 }
 platform::Scheduler& TheScheduler() {
   return Installed().scheduler ? *Installed().scheduler : StandIns().scheduler;
+}
+
+platform::Http& TheHttp() { return Installed().http ? *Installed().http : StandIns().http; }
+
+namespace {
+// Scheme and host of an absolute address, lower-cased; empty when it has none.
+void SplitAddress(const std::string& url, std::string& scheme, std::string& host) {
+  scheme.clear();
+  host.clear();
+  auto colon = url.find("://");
+  if (colon == std::string::npos) return;
+  for (char c : url.substr(0, colon)) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string rest = url.substr(colon + 3);
+  rest = rest.substr(0, rest.find_first_of("/?#"));
+  if (auto at = rest.rfind('@'); at != std::string::npos) rest = rest.substr(at + 1);
+  if (!rest.empty() && rest[0] == '[') {
+    host = rest.substr(0, rest.find(']') + 1);
+  } else {
+    host = rest.substr(0, rest.find(':'));
+  }
+  for (auto& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+}  // namespace
+
+bool FetchAllowed(const std::string& url) {
+  std::string scheme, host;
+  SplitAddress(url, scheme, host);
+  if (host.empty()) return false;
+  if (scheme == "https") return true;
+  return scheme == "http" && IsLoopbackHost(host);
+}
+
+bool IsLoopbackHost(const std::string& host) {
+  if (host == "localhost" || host == "[::1]") return true;
+  // A dotted IPv4 literal 127.x.y.z; a name that merely starts with "127." may resolve anywhere.
+  int parts = 0;
+  size_t i = 0;
+  while (i <= host.size()) {
+    size_t j = host.find('.', i);
+    if (j == std::string::npos) j = host.size();
+    const std::string part = host.substr(i, j - i);
+    if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (std::stoi(part) > 255) return false;
+    if (parts == 0 && part != "127") return false;
+    ++parts;
+    i = j + 1;
+  }
+  return parts == 4;
+}
+
+bool BrowserAllowed(const std::string& url) {
+  std::string scheme, host;
+  SplitAddress(url, scheme, host);
+  return scheme == "https" && !host.empty();
 }
 
 KeyboardState& Keyboard() {

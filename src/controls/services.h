@@ -112,6 +112,45 @@ public:
   virtual void Stop(int id) = 0;
 };
 
+// An answer to an HTTP GET. error is None when the server answered (whatever its status).
+struct HttpResponse {
+  enum class Error {
+    None,
+    Connection,  // the host could not be reached or refused the connection
+    Dropped,     // the connection closed before the answer was complete
+    Timeout,     // no complete answer within the time limit
+    TooLarge,    // the body passed the size cap
+    NotAllowed,  // the address is not https (plain http is allowed only to this machine)
+    Secure,      // the TLS handshake or the certificate check failed
+    Aborted,     // the caller aborted the request (no callback is made for it)
+  };
+  Error error = Error::None;
+  int status = 0;
+  std::string body;
+};
+
+// Asynchronous HTTP GET on the event loop.
+class Http {
+public:
+  struct Options {
+    int timeoutMs = 30000;
+    size_t maxBytes = 1 << 20;
+  };
+  using Done = std::function<void(const HttpResponse&)>;
+  virtual ~Http() = default;
+  // Starts a request; done runs once, later, on the event loop, unless the request is aborted.
+  // Addresses other than https (plain http only to a loopback host) end with NotAllowed.
+  virtual int Get(const std::string& url, const Options& options, Done done) = 0;
+  virtual void Abort(int id) = 0;
+};
+
+// Whether an address may be fetched: https with a host, or http to a loopback host (tests).
+bool FetchAllowed(const std::string& url);
+// Whether an address from outside (a feed) may be handed to the browser: https only.
+bool BrowserAllowed(const std::string& url);
+// "localhost", "[::1]" or an IPv4 literal 127.x.y.z.
+bool IsLoopbackHost(const std::string& host);
+
 struct ServiceSet {
   AlertPresenter* alerts = nullptr;
   Clipboard* clipboard = nullptr;
@@ -123,6 +162,7 @@ struct ServiceSet {
   DateFormat* dateFormat = nullptr;
   Languages* languages = nullptr;
   Scheduler* scheduler = nullptr;
+  Http* http = nullptr;
 };
 
 // The installed services; members left null reach the quiet stand-ins.
@@ -139,6 +179,7 @@ platform::NumberFormat& TheNumberFormat();
 platform::DateFormat& TheDateFormat();
 platform::Languages& TheLanguages();
 platform::Scheduler& TheScheduler();
+platform::Http& TheHttp();
 
 // Shortcut for the system beep.
 inline void Beep() { TheSound().Beep(); }

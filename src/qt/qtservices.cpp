@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "dates/datetexts.h"
+
 namespace qtui {
 
 QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -84,8 +86,21 @@ platform::LocalDateTime QtClock::Now() {
 std::string QtNumberFormat::DecimalSeparator() { return FromQ(QLocale::system().decimalPoint()); }
 std::string QtNumberFormat::ThousandsSeparator() { return FromQ(QLocale::system().groupSeparator()); }
 
+QString ProbeableShortDateFormat(const QLocale& locale) {
+  const QString format = locale.dateFormat(QLocale::ShortFormat);
+  const MDates::DateProbe probe = MDates::ReadDateProbe(FromQ(locale.toString(QDate(1904, 1, 2), format)));
+  return MDates::IsKnownDateOrder(probe.Pattern(), probe.separator) ? format : QString();
+}
+
 std::string QtDateFormat::ShortDate(int year, int month, int day) {
-  return FromQ(QLocale::system().toString(QDate(year, month, day), QLocale::ShortFormat));
+  const QLocale l = locale.value_or(QLocale::system());
+  const QString format = ProbeableShortDateFormat(l);
+  const QDate date(year, month, day);
+  return FromQ(format.isEmpty() ? date.toString(Qt::ISODate) : l.toString(date, format));
+}
+
+std::string QtDateFormat::LongDate(int year, int month, int day) {
+  return FromQ(locale.value_or(QLocale::system()).toString(QDate(year, month, day), QLocale::LongFormat));
 }
 
 std::vector<std::string> QtLanguages::Preferred() {
@@ -124,7 +139,7 @@ void QtScheduler::Stop(int id) {
 
 QtServices::QtServices() : previous_(platform::InstalledServices()) {
   platform::InstallServices(platform::ServiceSet{&alerts, &clipboard, &sound, &urls, &folders, &clock,
-                                                 &numberFormat, &dateFormat, &languages, &scheduler});
+                                                 &numberFormat, &dateFormat, &languages, &scheduler, &http});
 }
 
 QtServices::~QtServices() { platform::InstallServices(previous_); }

@@ -1,9 +1,12 @@
 #pragma once
 // The Qt implementations of the model's services, installed once at start.
 #include <QHash>
+#include <QLocale>
 #include <QObject>
+#include <optional>
 
 #include "controls/services.h"
+#include "qt/qthttp.h"
 
 class QTimer;
 
@@ -56,7 +59,17 @@ public:
 class QtDateFormat : public platform::DateFormat {
 public:
   std::string ShortDate(int year, int month, int day) override;
+  std::string LongDate(int year, int month, int day) override;
+  // The locale whose formats are used; the system's, read afresh at each call, unless set.
+  std::optional<QLocale> locale;
 };
+
+// The short-date format of the locale as the calculator writes dates: the locale's own when
+// its text of 2 January 1904 shows day, month and year in a way the date-order probe
+// recognises, otherwise empty, and dates are then written year-month-day with "-" and ASCII
+// digits ("1904-01-02"), so that the probe still finds an order (a locale whose short date
+// has no numeric month, or other digits than 0 to 9).
+QString ProbeableShortDateFormat(const QLocale& locale);
 
 class QtLanguages : public platform::Languages {
 public:
@@ -90,6 +103,7 @@ public:
   QtDateFormat dateFormat;
   QtLanguages languages;
   QtScheduler scheduler;
+  QtHttp http;
 
 private:
   platform::ServiceSet previous_;

@@ -1,7 +1,221 @@
 #include "texts/locmessage.h"
 
-#include "texts/localizedstring.h"
-
 namespace LocMessage {
-std::string TooBig(std::string_view lang) { return GetLocalizedString("LocMessage.TooBig", "Too big!", lang); }
+
+namespace {
+constexpr texts::NamedText kTexts[] = {
+    {"LocMessage.InvalidLabelsAndFields", "Invalid input for Labels and Fields method! Value: "},
+    {"LocMessage.InvalidCompoundingType", "Invalid compounding type! Value: "},
+    {"LocMessage.PaymentLessThanZero",
+     "Payment will become less than zero before the last payment period!\r\r"
+     "Please enter a smaller periodic change amount or adjust the number of payments or the first payment "
+     "amount."},
+    {"LocMessage.TooBig", "Too big!"},
+    {"LocMessage.SureToDeleteTable", "Are you sure you want to delete the table \"#\"?"},
+    {"LocMessage.SureToDeletePeriod", "Are you sure you want to delete this period?"},
+    {"LocMessage.SureToDeleteLockedTable", "The table \"#\" is locked.\rAre you sure you want to delete this table?"},
+    {"LocMessage.SameSeparators",
+     "The decimal point and the thousands separator set in the Numbers Control Panel are incompatible "
+     "with Corvex, because they are identical.\r\r"
+     "Corvex won't be able to continue until this is fixed."},
+    {"LocMessage.FileExists", "A file named \"#\" already exists in the Tables folder.\rPlease choose another name."},
+    {"LocMessage.FileExistsInvisible",
+     "An invisible file named \"#\" already exists in the Tables folder.\r"
+     "Please choose another name."},
+    {"LocMessage.ErrorReadingPrefs", "Error reading preferences. Type :"},
+    {"LocMessage.ErrorReadingPrefsID", " ID: "},
+    {"LocMessage.HelpNotOpened", "The Corvex Help could not be opened."},
+    {"LocMessage.Caution", "Caution"},
+    {"LocMessage.Error", "Error"},
+    {"LocMessage.InvalidRate", "Invalid rate"},
+    {"LocMessage.InvalidRateEntered", "You have entered an invalid rate or left the field blank."},
+    {"LocMessage.InvalidRateAskDefault", "Do you want to use a default value?"},
+    {"LocMessage.InvalidRateUseDefault", "Use Default"},
+    {"LocMessage.InValidRateReview", "Review"},
+    {"LocMessage.CurrenciesUnsaved", "You have made unsaved changes"},
+    {"LocMessage.CurrenciesUnsavedAskSave", "Do you want to save them before closing the Currencies window?"},
+    {"LocMessage.CurrenciesUnsavedSave", "Save Changes"},
+    {"LocMessage.CurrenciesUnsavedReview", "Review Changes"},
+    {"LocMessage.CurrenciesUnsavedDiscard", "Discard Changes"},
+    {"LocMessage.ConnectionFailed", "A connection error occurrred"},
+    {"LocMessage.ConnectionErrorNumber", "Error Number: "},
+    {"LocMessage.HelpNotRegistered", "Help was not successfully registered."},
+    {"LocMessage.HelpOSError", "(OS error "},
+    {"LocMessage.ErrorDeleteEditTable", "An error occurred in the DeleteEditTable method."},
+    {"LocMessage.ErrorIsLocked", "An error occurred in the IsLocked method."},
+    {"LocMessage.ErrorLockEditTable", "An error occurred in the LockEditTable method."},
+    {"LocMessage.ErrorReadEditUnrecognised", "The ReadEditTable method doesn't recognize the file as a table."},
+    {"LocMessage.ErrorReadEditTable", "An error occurred in the ReadEditTable method."},
+    {"LocMessage.ErrorReadMainTable", "An error occurred in the ReadMainTable method."},
+    {"LocMessage.ErrorTableModification", "An error occurred in the TableModificationDate method."},
+    {"LocMessage.ErrorValidTable", "An error occurred in the ValidTable method."},
+    {"LocMessage.ErrorWriteEditTable", "An error occurred in the WriteEditTable method. The table was not saved!"},
+    {"LocMessage.ErrorFNDeleteNotFound", "The DeleteEditTable method couldn't find the table: '"},
+    {"LocMessage.ErrorFNDeleteInvalid", "The DeleteEditTable method was sent an invalid filename: '"},
+    {"LocMessage.ErrorFNIsLockedInvalid", "The IsLocked method was sent an invalid filename: '"},
+    {"LocMessage.ErrorFNReadEditNotFound", "The ReadEditTable method could not find the requested table: '"},
+    {"LocMessage.ErrorFNReadEditInvalid", "The ReadEditTable method was sent an invalid filename: '"},
+    {"LocMessage.ErrorFNReadMainInvalid", "The ReadMainTable method was sent an invalid filename: '"},
+    {"LocMessage.ErrorFNReadMainNotFound", "The ReadMainTable method could not find: '"},
+    {"LocMessage.ErrorFNTableModification", "The TableModificationDate method was sent an invalid filename: '"},
+    {"LocMessage.ErrorFNValidInvalid", "The ValidTable method was sent an invalid filename: '"},
+    {"LocMessage.ErrorFNWriteInvalid", "The WriteEditTable method was sent an invalid filename: '"},
+    {"LocMessage.ErrorFNWriteNotSaved", "'. The table was not saved!"},
+    {"LocMessage.XMLErrorReport",
+     "If the program crashes after this, it doesn't handle the exception properly. Please report to the "
+     "author."},
+    {"LocMessage.IdenticalSeparators", "Identical separators!"},
+    {"LocMessage.Quit", "Quit"},
+    {"LocMessage.PrintAnyway", "The text will not fit on the page!\rDo you want to print anyway?"},
+    {"LocMessage.DefaultFilename", "Corvex Results"},
+    {"LocMessage.ErrorNetworkNotOpened", "The Network preferences could not be opened."},
+    {"LocMessage.ErrorNewDefaultTable",
+     "Corvex could not find a valid table. A new default Variable Interest Table has been created."},
+    {"LocMessage.ErrorNoLifeTablesFound",
+     "Corvex could not locate any valid life table files.\r"
+     "All calculations that are based on life tables are disabled."},
+    {"LocMessage.ErrorActiveLifeTableHasChanged",
+     "The previously active life table is no longer available. \r"
+     "Please select an alternative life table."},
+    {"LocMessage.ErrorNoLifeTablesFoundWindow",
+     "Corvex could not locate any valid life table files.\r"
+     "The Life Tables window will now close."},
+    {"LocMessage.ErrorFNReadMainLifeNotFound", "The ReadMainLifeTable method could not find: '"},
+};
+constexpr texts::TextModule kModule{"LocMessage", kTexts};
+}  // namespace
+
+const texts::TextModule& Module() { return kModule; }
+
+std::string InvalidLabelsAndFields(std::string_view lang) {
+  return kModule.Text(kModule.Row("InvalidLabelsAndFields"), lang);
+}
+std::string InvalidCompoundingType(std::string_view lang) {
+  return kModule.Text(kModule.Row("InvalidCompoundingType"), lang);
+}
+std::string PaymentLessThanZero(std::string_view lang) {
+  return kModule.Text(kModule.Row("PaymentLessThanZero"), lang);
+}
+std::string TooBig(std::string_view lang) { return kModule.Text(kModule.Row("TooBig"), lang); }
+std::string SureToDeleteTable(std::string_view lang) { return kModule.Text(kModule.Row("SureToDeleteTable"), lang); }
+std::string SureToDeletePeriod(std::string_view lang) { return kModule.Text(kModule.Row("SureToDeletePeriod"), lang); }
+std::string SureToDeleteLockedTable(std::string_view lang) {
+  return kModule.Text(kModule.Row("SureToDeleteLockedTable"), lang);
+}
+std::string SameSeparators(std::string_view lang) { return kModule.Text(kModule.Row("SameSeparators"), lang); }
+std::string FileExists(std::string_view lang) { return kModule.Text(kModule.Row("FileExists"), lang); }
+std::string FileExistsInvisible(std::string_view lang) {
+  return kModule.Text(kModule.Row("FileExistsInvisible"), lang);
+}
+std::string ErrorReadingPrefs(std::string_view lang) { return kModule.Text(kModule.Row("ErrorReadingPrefs"), lang); }
+std::string ErrorReadingPrefsID(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorReadingPrefsID"), lang);
+}
+std::string HelpNotOpened(std::string_view lang) { return kModule.Text(kModule.Row("HelpNotOpened"), lang); }
+std::string Caution(std::string_view lang) { return kModule.Text(kModule.Row("Caution"), lang); }
+std::string Error(std::string_view lang) { return kModule.Text(kModule.Row("Error"), lang); }
+std::string InvalidRate(std::string_view lang) { return kModule.Text(kModule.Row("InvalidRate"), lang); }
+std::string InvalidRateEntered(std::string_view lang) { return kModule.Text(kModule.Row("InvalidRateEntered"), lang); }
+std::string InvalidRateAskDefault(std::string_view lang) {
+  return kModule.Text(kModule.Row("InvalidRateAskDefault"), lang);
+}
+std::string InvalidRateUseDefault(std::string_view lang) {
+  return kModule.Text(kModule.Row("InvalidRateUseDefault"), lang);
+}
+std::string InValidRateReview(std::string_view lang) { return kModule.Text(kModule.Row("InValidRateReview"), lang); }
+std::string CurrenciesUnsaved(std::string_view lang) { return kModule.Text(kModule.Row("CurrenciesUnsaved"), lang); }
+std::string CurrenciesUnsavedAskSave(std::string_view lang) {
+  return kModule.Text(kModule.Row("CurrenciesUnsavedAskSave"), lang);
+}
+std::string CurrenciesUnsavedSave(std::string_view lang) {
+  return kModule.Text(kModule.Row("CurrenciesUnsavedSave"), lang);
+}
+std::string CurrenciesUnsavedReview(std::string_view lang) {
+  return kModule.Text(kModule.Row("CurrenciesUnsavedReview"), lang);
+}
+std::string CurrenciesUnsavedDiscard(std::string_view lang) {
+  return kModule.Text(kModule.Row("CurrenciesUnsavedDiscard"), lang);
+}
+std::string ConnectionFailed(std::string_view lang) { return kModule.Text(kModule.Row("ConnectionFailed"), lang); }
+std::string ConnectionErrorNumber(std::string_view lang) {
+  return kModule.Text(kModule.Row("ConnectionErrorNumber"), lang);
+}
+std::string HelpNotRegistered(std::string_view lang) { return kModule.Text(kModule.Row("HelpNotRegistered"), lang); }
+std::string HelpOSError(std::string_view lang) { return kModule.Text(kModule.Row("HelpOSError"), lang); }
+std::string ErrorDeleteEditTable(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorDeleteEditTable"), lang);
+}
+std::string ErrorIsLocked(std::string_view lang) { return kModule.Text(kModule.Row("ErrorIsLocked"), lang); }
+std::string ErrorLockEditTable(std::string_view lang) { return kModule.Text(kModule.Row("ErrorLockEditTable"), lang); }
+std::string ErrorReadEditUnrecognised(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorReadEditUnrecognised"), lang);
+}
+std::string ErrorReadEditTable(std::string_view lang) { return kModule.Text(kModule.Row("ErrorReadEditTable"), lang); }
+std::string ErrorReadMainTable(std::string_view lang) { return kModule.Text(kModule.Row("ErrorReadMainTable"), lang); }
+std::string ErrorTableModification(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorTableModification"), lang);
+}
+std::string ErrorValidTable(std::string_view lang) { return kModule.Text(kModule.Row("ErrorValidTable"), lang); }
+std::string ErrorWriteEditTable(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorWriteEditTable"), lang);
+}
+std::string ErrorFNDeleteNotFound(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorFNDeleteNotFound"), lang);
+}
+std::string ErrorFNDeleteInvalid(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorFNDeleteInvalid"), lang);
+}
+std::string ErrorFNIsLockedInvalid(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorFNIsLockedInvalid"), lang);
+}
+std::string ErrorFNReadEditNotFound(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorFNReadEditNotFound"), lang);
+}
+std::string ErrorFNReadEditInvalid(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorFNReadEditInvalid"), lang);
+}
+std::string ErrorFNReadMainInvalid(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorFNReadMainInvalid"), lang);
+}
+std::string ErrorFNReadMainNotFound(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorFNReadMainNotFound"), lang);
+}
+std::string ErrorFNTableModification(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorFNTableModification"), lang);
+}
+std::string ErrorFNValidInvalid(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorFNValidInvalid"), lang);
+}
+std::string ErrorFNWriteInvalid(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorFNWriteInvalid"), lang);
+}
+std::string ErrorFNWriteNotSaved(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorFNWriteNotSaved"), lang);
+}
+std::string XMLErrorReport(std::string_view lang) { return kModule.Text(kModule.Row("XMLErrorReport"), lang); }
+std::string IdenticalSeparators(std::string_view lang) {
+  return kModule.Text(kModule.Row("IdenticalSeparators"), lang);
+}
+std::string Quit(std::string_view lang) { return kModule.Text(kModule.Row("Quit"), lang); }
+std::string PrintAnyway(std::string_view lang) { return kModule.Text(kModule.Row("PrintAnyway"), lang); }
+std::string DefaultFilename(std::string_view lang) { return kModule.Text(kModule.Row("DefaultFilename"), lang); }
+std::string ErrorNetworkNotOpened(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorNetworkNotOpened"), lang);
+}
+std::string ErrorNewDefaultTable(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorNewDefaultTable"), lang);
+}
+std::string ErrorNoLifeTablesFound(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorNoLifeTablesFound"), lang);
+}
+std::string ErrorActiveLifeTableHasChanged(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorActiveLifeTableHasChanged"), lang);
+}
+std::string ErrorNoLifeTablesFoundWindow(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorNoLifeTablesFoundWindow"), lang);
+}
+std::string ErrorFNReadMainLifeNotFound(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorFNReadMainLifeNotFound"), lang);
+}
+
 }  // namespace LocMessage

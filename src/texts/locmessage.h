@@ -1,8 +1,73 @@
 #pragma once
-// Alert messages and the few texts that stand in results.
+// Alert messages and the few texts that stand in results. A "#" stands for a table or
+// file name, which the caller puts in place of the first "#".
 #include <string>
 #include <string_view>
 
+#include "texts/textmodule.h"
+
 namespace LocMessage {
+std::string InvalidLabelsAndFields(std::string_view lang = "");
+std::string InvalidCompoundingType(std::string_view lang = "");
+std::string PaymentLessThanZero(std::string_view lang = "");
 std::string TooBig(std::string_view lang = "");
+std::string SureToDeleteTable(std::string_view lang = "");
+std::string SureToDeletePeriod(std::string_view lang = "");
+std::string SureToDeleteLockedTable(std::string_view lang = "");
+std::string SameSeparators(std::string_view lang = "");
+std::string FileExists(std::string_view lang = "");
+std::string FileExistsInvisible(std::string_view lang = "");
+std::string ErrorReadingPrefs(std::string_view lang = "");
+std::string ErrorReadingPrefsID(std::string_view lang = "");
+std::string HelpNotOpened(std::string_view lang = "");
+std::string Caution(std::string_view lang = "");
+std::string Error(std::string_view lang = "");
+std::string InvalidRate(std::string_view lang = "");
+std::string InvalidRateEntered(std::string_view lang = "");
+std::string InvalidRateAskDefault(std::string_view lang = "");
+std::string InvalidRateUseDefault(std::string_view lang = "");
+std::string InValidRateReview(std::string_view lang = "");
+std::string CurrenciesUnsaved(std::string_view lang = "");
+std::string CurrenciesUnsavedAskSave(std::string_view lang = "");
+std::string CurrenciesUnsavedSave(std::string_view lang = "");
+std::string CurrenciesUnsavedReview(std::string_view lang = "");
+std::string CurrenciesUnsavedDiscard(std::string_view lang = "");
+std::string ConnectionFailed(std::string_view lang = "");
+std::string ConnectionErrorNumber(std::string_view lang = "");
+std::string HelpNotRegistered(std::string_view lang = "");
+std::string HelpOSError(std::string_view lang = "");
+std::string ErrorDeleteEditTable(std::string_view lang = "");
+std::string ErrorIsLocked(std::string_view lang = "");
+std::string ErrorLockEditTable(std::string_view lang = "");
+std::string ErrorReadEditUnrecognised(std::string_view lang = "");
+std::string ErrorReadEditTable(std::string_view lang = "");
+std::string ErrorReadMainTable(std::string_view lang = "");
+std::string ErrorTableModification(std::string_view lang = "");
+std::string ErrorValidTable(std::string_view lang = "");
+std::string ErrorWriteEditTable(std::string_view lang = "");
+std::string ErrorFNDeleteNotFound(std::string_view lang = "");
+std::string ErrorFNDeleteInvalid(std::string_view lang = "");
+std::string ErrorFNIsLockedInvalid(std::string_view lang = "");
+std::string ErrorFNReadEditNotFound(std::string_view lang = "");
+std::string ErrorFNReadEditInvalid(std::string_view lang = "");
+std::string ErrorFNReadMainInvalid(std::string_view lang = "");
+std::string ErrorFNReadMainNotFound(std::string_view lang = "");
+std::string ErrorFNTableModification(std::string_view lang = "");
+std::string ErrorFNValidInvalid(std::string_view lang = "");
+std::string ErrorFNWriteInvalid(std::string_view lang = "");
+std::string ErrorFNWriteNotSaved(std::string_view lang = "");
+std::string XMLErrorReport(std::string_view lang = "");
+std::string IdenticalSeparators(std::string_view lang = "");
+std::string Quit(std::string_view lang = "");
+std::string PrintAnyway(std::string_view lang = "");
+std::string DefaultFilename(std::string_view lang = "");
+std::string ErrorNetworkNotOpened(std::string_view lang = "");
+std::string ErrorNewDefaultTable(std::string_view lang = "");
+std::string ErrorNoLifeTablesFound(std::string_view lang = "");
+std::string ErrorActiveLifeTableHasChanged(std::string_view lang = "");
+std::string ErrorNoLifeTablesFoundWindow(std::string_view lang = "");
+std::string ErrorFNReadMainLifeNotFound(std::string_view lang = "");
+
+// The module's texts in its own order, with their English defaults.
+const texts::TextModule& Module();
 }  // namespace LocMessage

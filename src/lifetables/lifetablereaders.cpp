@@ -1,0 +1,163 @@
+#include "lifetables/lifetablereaders.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "controls/convert.h"
+#include "engine/numberformatting.h"
+#include "lifetables/lifetablealerts.h"
+#include "lifetables/lifetablefiles.h"
+#include "lifetables/lifetablesdictionary.h"
+
+namespace MLifeTables {
+
+OTLifeTable MainLifeTable;
+OTLifeTable WindowLifeTable;
+std::string gLifeTablesWindowLifeTableName;
+
+namespace {
+
+enum class Kind { None, CSO, Full };
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t k = 0; k < prefix.size(); ++k) {
+    const auto a = static_cast<unsigned char>(text[k]);
+    const auto b = static_cast<unsigned char>(prefix[k]);
+    if (std::tolower(a) != std::tolower(b)) return false;
+  }
+  return true;
+}
+
+// The source tag at the start of the name decides which columns a file has: "CSO" files have
+// four, "HMD" and "NCHS" files seven.
+Kind KindOfName(std::string_view name) {
+  if (StartsWithNoCase(name, "CSO")) return Kind::CSO;
+  if (StartsWithNoCase(name, "HMD") || StartsWithNoCase(name, "NCHS")) return Kind::Full;
+  return Kind::None;
+}
+
+bool IsBlank(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+bool ReadText(const std::filesystem::path& file, std::string& text) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  if (in.bad()) return false;
+  text = all.str();
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  return true;
+}
+
+// Fills the table from the file; false when the file cannot be read or is refused. The viewer's
+// table gets all seven columns, the calculator's four.
+bool ReadLifeTableFile(const std::filesystem::path& file, std::string_view name, bool allColumns, OTLifeTable& table) {
+  std::string text;
+  if (!ReadText(file, text)) return false;
+  const std::vector<std::string> lines = SplitLines(text);
+  auto line = [&](size_t k) { return k < lines.size() ? lines[k] : std::string(); };
+  table.source = line(0);
+  table.description = line(1);
+  table.versiondate = VersionStringToDate(line(2));
+
+  const Kind kind = KindOfName(name);
+  std::array<std::string, 7> current;  // carried over from line to line
+  std::int32_t precision = 0;
+  for (size_t k = 4; k < lines.size(); ++k) {
+    if (IsBlank(lines[k])) continue;
+    const std::vector<std::string> fields = SplitFields(lines[k], '\t');
+    if (fields.size() >= 4) {
+      std::copy_n(fields.begin(), 4, current.begin());
+      precision = std::max(precision, MNumberFormatting::PrecisionInputPoint(fields[3]));
+    }
+    if (allColumns && fields.size() >= 7) std::copy_n(fields.begin() + 4, 3, current.begin() + 4);
+    if (kind == Kind::None) continue;
+    table.age.push_back(platform::CInt32(FieldValue(current[0])));
+    table.lx.push_back(FieldValue(current[1]));
+    table.dx.push_back(FieldValue(current[2]));
+    table.qx.push_back(FieldValue(current[3]));
+    if (!allColumns) continue;
+    const bool full = kind == Kind::Full;
+    table.bigLx.push_back(full ? platform::CInt32(FieldValue(current[4])) : 0);
+    table.bigTx.push_back(full ? platform::CInt32(FieldValue(current[5])) : 0);
+    table.ex.push_back(full ? FieldValue(current[6]) : 0.0);
+  }
+
+  // Every operation takes an age as its row: a table must run 0, 1, 2 ... without a gap.
+  if (table.age.empty()) return false;
+  for (size_t k = 0; k < table.age.size(); ++k)
+    if (table.age[k] != static_cast<std::int32_t>(k)) return false;
+
+  table.Recalculate_lx_dx();
+  table.qxprecision = precision;
+  return true;
+}
+
+bool CanDoLifeTableCalcs() { return LifeTables && LifeTables->CanDoLifeTableCalcs; }
+
+bool Exists(const std::filesystem::path& file, bool& exists) {
+  std::error_code error;
+  exists = std::filesystem::exists(file, error);
+  return !error;
+}
+
+}  // namespace
+
+void ReadMainLifeTable(const std::string& name) {
+  MainLifeTable = OTLifeTable();
+  if (!CanDoLifeTableCalcs()) {
+    LifeTableMessage("No life tables found.");
+    return;
+  }
+  const std::filesystem::path folder = GetLifeTablesFolder();
+  bool exists = false;
+  if (!IsAddressableName(name) || !Exists(folder / name, exists) || !exists) {
+    ShowTableAlert(23, name);
+    return;
+  }
+  if (!IsLifeTableFile(folder, name)) {
+    ShowTableAlert(8);
+    return;
+  }
+  if (!ReadLifeTableFile(folder / name, name, false, MainLifeTable)) {
+    MainLifeTable = OTLifeTable();
+    ShowTableAlert(11);
+  }
+}
+
+void ReadWindowLifeTable(const std::string& name) {
+  WindowLifeTable = OTLifeTable();
+  if (!CanDoLifeTableCalcs()) {
+    ShowTableAlert(10, name);
+    return;
+  }
+  const std::filesystem::path folder = GetLifeTablesFolder();
+  bool exists = false;
+  if (!IsAddressableName(name) || !Exists(folder / name, exists)) {
+    ShowTableAlert(11);
+    return;
+  }
+  if (!exists) {
+    ShowTableAlert(23, name);
+    gLifeTablesWindowLifeTableName.clear();
+    return;
+  }
+  if (!IsLifeTableFile(folder, name)) {
+    ShowTableAlert(8);
+    return;
+  }
+  if (!ReadLifeTableFile(folder / name, name, true, WindowLifeTable)) {
+    WindowLifeTable = OTLifeTable();
+    ShowTableAlert(11);
+  }
+}
+
+}  // namespace MLifeTables

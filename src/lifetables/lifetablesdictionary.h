@@ -1,0 +1,50 @@
+#pragma once
+// The index of the life-table files in the bundle's "LifeTables" folder: each file's name by
+// its country ID, year and gender, and the set of country IDs that the country pop-ups offer.
+//
+// The files of Germany ("DEU" whole country, "DEE" east, "DEW" west) and of New Zealand ("NZL"
+// whole population, "NZM" Maori, "NZNM" non-Maori) are offered as one country each: the ID set
+// holds "DE" and "NZ" for them, while the files stay indexed by their own IDs.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class OTLifeTablesDictionary {
+public:
+  // Scans the folder at once.
+  OTLifeTablesDictionary();
+
+  // Replaces the index by a fresh scan of the folder; the folder is listed in name order, so of
+  // two files for the same country, year and gender the later name stays.
+  void Rebuild();
+  // Whether a file is indexed for that country, year and gender; "DE" and "NZ" ask for any of
+  // their groups' IDs.
+  bool HasKeys(std::string_view countryID, std::int32_t year, std::string_view gender) const;
+  // Whether the country pop-ups may offer that (grouped) country ID.
+  bool HasID(std::string_view id) const;
+  std::int32_t IDCount() const;
+
+  // True when the last completed scan found at least one life-table file.
+  bool CanDoLifeTableCalcs = false;
+
+private:
+  // Keys compare without regard to letter case, like every country ID, year and gender test.
+  struct NoCase {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  // country ID as in the file name -> year as in the name -> gender -> file name
+  std::map<std::string, std::map<std::string, std::map<std::string, std::string, NoCase>, NoCase>, NoCase> files_;
+  std::map<std::string, bool, NoCase> ids_;
+};
+
+// The ID under which the country pop-ups offer a file's country: "DEU", "DEE", "DEW" give
+// "DE", "NZL", "NZM", "NZNM" give "NZ" (in any letter case), any other ID stands for itself.
+std::string LifeTableCountryGroup(std::string_view countryID);
+
+namespace MLifeTables {
+// The index, created at start-up; readers and menus treat a missing index as an empty one.
+extern std::unique_ptr<OTLifeTablesDictionary> LifeTables;
+}  // namespace MLifeTables

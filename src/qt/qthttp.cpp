@@ -1,0 +1,117 @@
+#include "qt/qthttp.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include "qt/qtservices.h"
+
+namespace qtui {
+
+struct QtHttp::Pending {
+  QNetworkReply* reply = nullptr;
+  QTimer* timer = nullptr;
+  Done done;
+  QByteArray body;
+  size_t maxBytes = 0;
+};
+
+QtHttp::QtHttp() : manager_(new QNetworkAccessManager) {}
+
+QtHttp::~QtHttp() {
+  for (int id : pending_.keys()) Abort(id);
+  delete manager_;
+}
+
+int QtHttp::Get(const std::string& url, const Options& options, Done done) {
+  const int id = ++lastId_;
+  auto* p = new Pending;
+  p->done = std::move(done);
+  p->maxBytes = options.maxBytes;
+  pending_.insert(id, p);
+
+  if (!platform::FetchAllowed(url)) {
+    // Reported later, on the event loop, like every other answer.
+    QTimer::singleShot(0, manager_, [this, id] { Finish(id, {platform::HttpResponse::Error::NotAllowed, 0, {}}); });
+    return id;
+  }
+
+  QNetworkRequest request(QUrl(ToQ(url)));
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+  request.setMaximumRedirectsAllowed(5);
+  p->reply = manager_->get(request);
+  p->timer = new QTimer(p->reply);
+  p->timer->setSingleShot(true);
+
+  QObject::connect(p->timer, &QTimer::timeout, p->reply, [this, id] {
+    Finish(id, {platform::HttpResponse::Error::Timeout, 0, {}});
+  });
+  QObject::connect(p->reply, &QNetworkReply::redirected, p->reply, [this, id](const QUrl& to) {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) return;
+    if (platform::FetchAllowed(FromQ(to.toString()))) emit (*it)->reply->redirectAllowed();
+    else Finish(id, {platform::HttpResponse::Error::NotAllowed, 0, {}});
+  });
+  QObject::connect(p->reply, &QNetworkReply::readyRead, p->reply, [this, id] {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) return;
+    Pending* q = *it;
+    q->body += q->reply->readAll();
+    if (static_cast<size_t>(q->body.size()) > q->maxBytes) Finish(id, {platform::HttpResponse::Error::TooLarge, 0, {}});
+  });
+  QObject::connect(p->reply, &QNetworkReply::finished, p->reply, [this, id] {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) return;
+    Pending* q = *it;
+    q->body += q->reply->readAll();
+    platform::HttpResponse r;
+    r.status = q->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const auto error = q->reply->error();
+    using E = platform::HttpResponse::Error;
+    if (static_cast<size_t>(q->body.size()) > q->maxBytes) {
+      r.error = E::TooLarge;
+    } else if (r.status != 0 && (error == QNetworkReply::NoError || error >= QNetworkReply::ContentAccessDenied)) {
+      // The server answered; statuses such as 404 or 500 are for the caller to judge.
+      r.error = E::None;
+      r.body = q->body.toStdString();
+    } else if (error == QNetworkReply::SslHandshakeFailedError) {
+      r.error = E::Secure;
+    } else if (error == QNetworkReply::RemoteHostClosedError) {
+      r.error = E::Dropped;
+    } else if (error == QNetworkReply::NoError) {
+      r.error = E::Dropped;  // a reply without any status line
+    } else {
+      r.error = E::Connection;
+    }
+    Finish(id, std::move(r));
+  });
+  p->timer->start(options.timeoutMs);
+  return id;
+}
+
+void QtHttp::Finish(int id, platform::HttpResponse response) {
+  Pending* p = pending_.take(id);
+  if (!p) return;
+  if (p->reply) {
+    p->reply->disconnect();
+    p->reply->abort();
+    p->reply->deleteLater();
+  }
+  Done done = std::move(p->done);
+  delete p;
+  if (done) done(response);
+}
+
+void QtHttp::Abort(int id) {
+  Pending* p = pending_.take(id);
+  if (!p) return;
+  if (p->reply) {
+    p->reply->disconnect();
+    p->reply->abort();
+    p->reply->deleteLater();
+  }
+  delete p;
+}
+
+}  // namespace qtui

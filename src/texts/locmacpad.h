@@ -1,0 +1,23 @@
+#pragma once
+// The update-check window.
+#include <string>
+#include <string_view>
+
+#include "texts/textmodule.h"
+
+namespace LocMacPad {
+std::string WindowTitle(std::string_view lang = "");
+std::string CheckingForNewVersion(std::string_view lang = "");
+std::string NewVersionAvailable(std::string_view lang = "");
+std::string NoNewVersionAvailable(std::string_view lang = "");
+std::string CheckFailed(std::string_view lang = "");
+std::string ErrorCode(std::string_view lang = "");
+std::string NewVersion(std::string_view lang = "");
+std::string ButtonClose(std::string_view lang = "");
+std::string ButtonLearnMore(std::string_view lang = "");
+std::string ButtonDownload(std::string_view lang = "");
+std::string FileSize(std::string_view lang = "");
+
+// The module's texts in its own order, with their English defaults.
+const texts::TextModule& Module();
+}  // namespace LocMacPad

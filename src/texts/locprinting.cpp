@@ -1,0 +1,42 @@
+#include "texts/locprinting.h"
+
+namespace LocPrinting {
+
+namespace {
+constexpr texts::NamedText kTexts[] = {
+    {"LocPrinting.Page", "Page: "},
+    {"LocPrinting.PageOf", " of "},
+    {"LocPrinting.CorvexResults", "Corvex"},
+    {"LocPrinting.Input", "Input"},
+    {"LocPrinting.Results", "Results"},
+    {"LocPrinting.Details", "Details"},
+    {"LocPrinting.DetailsContinued", "Details (continued)"},
+    {"LocPrinting.VariableInterestTable", "Corvex Variable Interest Table"},
+    {"LocPrinting.Table", "Table: "},
+    {"LocPrinting.Periods", "Periods"},
+    {"LocPrinting.PeriodsContinued", "Periods (continued)"},
+    {"LocPrinting.Period", "Period"},
+    {"LocPrinting.LifeTable", "Corvex Life Table"},
+};
+constexpr texts::TextModule kModule{"LocPrinting", kTexts};
+}  // namespace
+
+const texts::TextModule& Module() { return kModule; }
+
+std::string Page(std::string_view lang) { return kModule.Text(kModule.Row("Page"), lang); }
+std::string PageOf(std::string_view lang) { return kModule.Text(kModule.Row("PageOf"), lang); }
+std::string CorvexResults(std::string_view lang) { return kModule.Text(kModule.Row("CorvexResults"), lang); }
+std::string Input(std::string_view lang) { return kModule.Text(kModule.Row("Input"), lang); }
+std::string Results(std::string_view lang) { return kModule.Text(kModule.Row("Results"), lang); }
+std::string Details(std::string_view lang) { return kModule.Text(kModule.Row("Details"), lang); }
+std::string DetailsContinued(std::string_view lang) { return kModule.Text(kModule.Row("DetailsContinued"), lang); }
+std::string VariableInterestTable(std::string_view lang) {
+  return kModule.Text(kModule.Row("VariableInterestTable"), lang);
+}
+std::string Table(std::string_view lang) { return kModule.Text(kModule.Row("Table"), lang); }
+std::string Periods(std::string_view lang) { return kModule.Text(kModule.Row("Periods"), lang); }
+std::string PeriodsContinued(std::string_view lang) { return kModule.Text(kModule.Row("PeriodsContinued"), lang); }
+std::string Period(std::string_view lang) { return kModule.Text(kModule.Row("Period"), lang); }
+std::string LifeTable(std::string_view lang) { return kModule.Text(kModule.Row("LifeTable"), lang); }
+
+}  // namespace LocPrinting

@@ -1,0 +1,25 @@
+#pragma once
+// The words that printouts add to the data they print.
+#include <string>
+#include <string_view>
+
+#include "texts/textmodule.h"
+
+namespace LocPrinting {
+std::string Page(std::string_view lang = "");
+std::string PageOf(std::string_view lang = "");
+std::string CorvexResults(std::string_view lang = "");
+std::string Input(std::string_view lang = "");
+std::string Results(std::string_view lang = "");
+std::string Details(std::string_view lang = "");
+std::string DetailsContinued(std::string_view lang = "");
+std::string VariableInterestTable(std::string_view lang = "");
+std::string Table(std::string_view lang = "");
+std::string Periods(std::string_view lang = "");
+std::string PeriodsContinued(std::string_view lang = "");
+std::string Period(std::string_view lang = "");
+std::string LifeTable(std::string_view lang = "");
+
+// The module's texts in its own order, with their English defaults.
+const texts::TextModule& Module();
+}  // namespace LocPrinting

@@ -1,0 +1,223 @@
+#include "engine/calcsfinancial.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "controls/fakes.h"
+#include "texts/localizedstring.h"
+
+namespace {
+
+using namespace MCalcsFinancial;
+
+struct ValueCase {
+  const char* call;
+  double actual;
+  double expected;
+  double tolerance;
+};
+
+void CheckValues(std::initializer_list<ValueCase> cases) {
+  for (const auto& c : cases)
+    EXPECT_NEAR(c.actual, c.expected, c.tolerance) << c.call << ": expected " << c.expected << ", got " << c.actual;
+}
+
+TEST(CalcsFinancialIper, RatePerPaymentPeriodByCompoundingType) {
+  CheckValues({
+      {"iper(0.12, 12, 12, 2)", iper(0.12, 12, 12, 2), 0.01, 1e-15},
+      {"iper(0.12, 12, 1, 2)", iper(0.12, 12, 1, 2), 0.126825030131970, 1e-14},
+      {"iper(0.12, 12, 12, 3)", iper(0.12, 12, 12, 3), 0.010050167084168, 1e-14},
+      {"iper(0.12, 0, 12, 1)", iper(0.12, 0, 12, 1), 0.01, 1e-15},
+      {"iper(0.12, 4, 12, 2)", iper(0.12, 4, 12, 2), std::pow(1.03, 1.0 / 3) - 1, 1e-15},
+      {"iper(0.06, 2, 1, 2)", iper(0.06, 2, 1, 2), 0.0609, 1e-15},
+  });
+}
+
+// Every function that does not compute a compounding type shows the alert exactly once and gives -1.
+TEST(CalcsFinancialAlert, UnsupportedCompoundingTypeAlertsOnceAndGivesMinusOne) {
+  struct Case {
+    const char* call;
+    std::function<double()> run;
+    int type;
+  };
+  const Case cases[] = {
+      {"iper(0.12, 12, 1, 4)", [] { return iper(0.12, 12, 1, 4); }, 4},
+      {"iper(0.12, 12, 1, 0)", [] { return iper(0.12, 12, 1, 0); }, 0},
+      {"factorSinglePaymentPresentValue(0.1, 2, 5)", [] { return factorSinglePaymentPresentValue(0.1, 2, 5); }, 5},
+      {"factorSinglePaymentFutureValue(0.1, 2, -1)", [] { return factorSinglePaymentFutureValue(0.1, 2, -1); }, -1},
+      {"factorFV(0.1, 2, 7)", [] { return factorFV(0.1, 2, 7); }, 7},
+      {"factorUniformSeriesFutureValue(0.1, 3, 1)", [] { return factorUniformSeriesFutureValue(0.1, 3, 1); }, 1},
+      {"factorUniformSeriesSinkingFund(0.1, 3, 1)", [] { return factorUniformSeriesSinkingFund(0.1, 3, 1); }, 1},
+      {"factorUniformSeriesPresentValue(0.1, 3, 1)", [] { return factorUniformSeriesPresentValue(0.1, 3, 1); }, 1},
+      {"factorUniformSeriesAmortization(0.1, 3, 1)", [] { return factorUniformSeriesAmortization(0.1, 3, 1); }, 1},
+      {"factorUniformSeriesAmortization(0.1, 3, 9)", [] { return factorUniformSeriesAmortization(0.1, 3, 9); }, 9},
+      {"factorLinearGradientConversion(0.1, 3, 3)", [] { return factorLinearGradientConversion(0.1, 3, 3); }, 3},
+      {"factorDueDeferred(0.1, 0, 1)", [] { return factorDueDeferred(0.1, 0, 1); }, 1},
+      {"factorDueDeferred(0.1, 0, 4)", [] { return factorDueDeferred(0.1, 0, 4); }, 4},
+      {"factorAnnuityPresentValue(0.1, 3, 1, 3)", [] { return factorAnnuityPresentValue(0.1, 3, 1, 3); }, 3},
+      {"factorAnnuityFutureValue(0.1, 3, 1, 1)", [] { return factorAnnuityFutureValue(0.1, 3, 1, 1); }, 1},
+  };
+  texts::SetCurrentLanguage("en");
+  for (const auto& c : cases) {
+    platform::FakeServices fakes;
+    const double result = c.run();
+    EXPECT_EQ(result, -1) << c.call;
+    ASSERT_EQ(fakes.alerts.shown.size(), 1u) << c.call;
+    const auto& alert = fakes.alerts.shown[0];
+    EXPECT_EQ(alert.icon, platform::AlertRequest::Icon::Stop) << c.call;
+    EXPECT_EQ(alert.message, "Error") << c.call;
+    EXPECT_EQ(alert.explanation, "Invalid compounding type! Value: " + std::to_string(c.type)) << c.call;
+    EXPECT_EQ(alert.actionCaption, "OK") << c.call;
+    EXPECT_TRUE(alert.cancelCaption.empty() && alert.alternateCaption.empty()) << c.call;
+  }
+}
+
+TEST(CalcsFinancialAlert, MessageFollowsTheInterfaceLanguage) {
+  platform::FakeServices fakes;
+  fakes.folders.resources = fakes.folders.root / "Resources";
+  texts::SetTranslations("de", {{"LocMessage.Error", "Fehler"},
+                                {"LocMessage.InvalidCompoundingType", "Ungültige Verzinsungsart! Wert: "}});
+  texts::SetCurrentLanguage("de");
+  iper(0.05, 1, 1, 4);
+  texts::SetCurrentLanguage("en");
+  texts::ClearTranslations();
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  EXPECT_EQ(fakes.alerts.shown[0].message, "Fehler");
+  EXPECT_EQ(fakes.alerts.shown[0].explanation, "Ungültige Verzinsungsart! Wert: 4");
+}
+
+// Silent special results and computed types show nothing.
+TEST(CalcsFinancialAlert, SilentResultsShowNoAlert) {
+  platform::FakeServices fakes;
+  EXPECT_EQ(factorGeometricGradientPresentValue(0.05, 0.05, 10, 3), 0);
+  EXPECT_EQ(factorGeometricGradientPresentValue(0.05, 0.03, 10, 9), 0);
+  EXPECT_EQ(factorDueDeferred(0.1, -1, 2), -1);
+  EXPECT_EQ(sumInfiniteGeometricProgression(100, 0.01), -1);
+  factorUniformSeriesFutureValue(0.1, 3, 4);
+  factorSinglePaymentPresentValue(0.1, 3, 1);
+  EXPECT_TRUE(fakes.alerts.shown.empty());
+}
+
+TEST(CalcsFinancialFactors, SingleAndUniformSeriesByType) {
+  const double e012 = std::exp(0.12);
+  CheckValues({
+      {"P/F(0.1, 2, 1)", factorSinglePaymentPresentValue(0.1, 2, 1), 1 / 1.2, 1e-15},
+      {"P/F(0.1, 2, 2)", factorSinglePaymentPresentValue(0.1, 2, 2), 1 / 1.21, 1e-15},
+      {"P/F(0.1, 2, 3)", factorSinglePaymentPresentValue(0.1, 2, 3), 1 / 1.21, 1e-15},
+      {"P/F(0.1, 2, 4)", factorSinglePaymentPresentValue(0.1, 2, 4), std::exp(-0.2), 1e-15},
+      {"F/P(0.1, 2.5, 1)", factorSinglePaymentFutureValue(0.1, 2.5, 1), 1.25, 1e-15},
+      {"F/P(0.1, 2.5, 2)", factorSinglePaymentFutureValue(0.1, 2.5, 2), std::pow(1.1, 2.5), 1e-15},
+      {"F/P(0.1, 2, 4)", factorSinglePaymentFutureValue(0.1, 2, 4), std::exp(0.2), 1e-15},
+      {"factorFV(0.1, 0.5, 2)", factorFV(0.1, 0.5, 2), std::sqrt(1.1), 1e-15},
+      {"F/A(0.1, 3, 2)", factorUniformSeriesFutureValue(0.1, 3, 2), 3.31, 1e-14},
+      {"F/A(0.1, 3, 3)", factorUniformSeriesFutureValue(0.1, 3, 3), 3.31, 1e-14},
+      {"F/A(0.01, 12, 4)", factorUniformSeriesFutureValue(0.01, 12, 4), (e012 - 1) / 0.01, 1e-12},
+      {"A/F(0.1, 3, 2)", factorUniformSeriesSinkingFund(0.1, 3, 2), 1 / 3.31, 1e-15},
+      {"A/F(0.01, 12, 4)", factorUniformSeriesSinkingFund(0.01, 12, 4), 0.01 / (e012 - 1), 1e-15},
+      {"P/A(0.1, 3, 2)", factorUniformSeriesPresentValue(0.1, 3, 2), 2.48685199098422, 1e-13},
+      {"P/A(0.01, 12, 4)", factorUniformSeriesPresentValue(0.01, 12, 4), (e012 - 1) / (0.01 * e012), 1e-12},
+      {"A/P(0.1, 3, 2)", factorUniformSeriesAmortization(0.1, 3, 2), 1 / 2.48685199098422, 1e-14},
+      {"A/P(0.01, 12, 4)", factorUniformSeriesAmortization(0.01, 12, 4), 0.01 * e012 / (e012 - 1), 1e-15},
+  });
+}
+
+// Continuous compounding with discrete payments compounds the periodic rate e^(r/p) - 1
+// discretely in all six factors. Applying e^i - 1 once more in three of them (the older
+// behaviour) converted the rate twice, so a sinking-fund payment missed its target. The value
+// below is the discrete A/P at 1 % for 12 periods; the doubly converted form gave
+// 0.0888769534688577.
+TEST(CalcsFinancialFactors, ContinuousCompoundingUsesTheDiscreteFormsOnItsPeriodicRate) {
+  EXPECT_NEAR(factorUniformSeriesAmortization(0.01, 12, 3), 0.0888487886783417, 1e-15);
+  for (double r : {0.01, 0.06, 0.12, 0.5})
+    for (int p : {1, 4, 12, 52})
+      for (int n : {1, 2, 12, 60, 360}) {
+        const double i = iper(r, 0, p, 3);
+        const std::string at = "i = " + std::to_string(i) + ", n = " + std::to_string(n);
+        const double fp = factorSinglePaymentFutureValue(i, n, 3);
+        EXPECT_NEAR(factorUniformSeriesFutureValue(i, n, 3) * factorUniformSeriesSinkingFund(i, n, 3), 1, 1e-12) << at;
+        EXPECT_NEAR(factorUniformSeriesPresentValue(i, n, 3) * factorUniformSeriesAmortization(i, n, 3), 1, 1e-12)
+            << at;
+        EXPECT_NEAR(factorUniformSeriesPresentValue(i, n, 3) * fp / factorUniformSeriesFutureValue(i, n, 3), 1, 1e-12)
+            << at;
+        EXPECT_NEAR(factorSinglePaymentPresentValue(i, n, 3) * fp, 1, 1e-12) << at;
+        for (auto f : {factorUniformSeriesFutureValue, factorUniformSeriesSinkingFund, factorUniformSeriesPresentValue,
+                       factorUniformSeriesAmortization})
+          EXPECT_EQ(f(i, n, 3), f(i, n, 2)) << at;
+      }
+}
+
+TEST(CalcsFinancialFactors, UniformSeriesAtZeroRateIsNotANumber) {
+  EXPECT_TRUE(std::isnan(factorUniformSeriesFutureValue(0, 12, 2)));
+  EXPECT_TRUE(std::isnan(factorUniformSeriesPresentValue(0, 12, 2)));
+  EXPECT_TRUE(std::isnan(factorUniformSeriesAmortization(0, 12, 2)));
+  EXPECT_TRUE(std::isinf(factorPerpetuity(0)));
+}
+
+TEST(CalcsFinancialFactors, GradientTimingAndAnnuityFactors) {
+  CheckValues({
+      {"geometric(0.05, 0.05, 10, 2)", factorGeometricGradientPresentValue(0.05, 0.05, 10, 2), 10 / 1.05, 1e-14},
+      {"geometric(0.1, 0.05, 3, 2)", factorGeometricGradientPresentValue(0.1, 0.05, 3, 2),
+       1 / 1.1 + 1.05 / 1.21 + 1.1025 / 1.331, 1e-14},
+      {"A/G(0.1, 1, 2)", factorLinearGradientConversion(0.1, 1, 2), 1, 0},
+      {"A/G(0.1, 5, 2)", factorLinearGradientConversion(0.1, 5, 2), 1.810125960, 1e-9},
+      {"due(0.1, 0, 2)", factorDueDeferred(0.1, 0, 2), 1.1, 1e-15},
+      {"due(0.1, 1, 3)", factorDueDeferred(0.1, 1, 3), 1, 0},
+      {"due(0.1, 3, 2)", factorDueDeferred(0.1, 3, 2), 1 / 1.21, 1e-15},
+      {"annuityPV(0.1, 3, 1, 2)", factorAnnuityPresentValue(0.1, 3, 1, 2), 2.48685199, 1e-8},
+      {"annuityPV(0.1, 3, 0, 2)", factorAnnuityPresentValue(0.1, 3, 0, 2), 2.73553719, 1e-8},
+      {"annuityPV(0.1, 3, 3, 2)", factorAnnuityPresentValue(0.1, 3, 3, 2), 2.05524958, 1e-8},
+      {"annuityPV(0.1, 3, -2, 2)", factorAnnuityPresentValue(0.1, 3, -2, 2), 2.48685199, 1e-8},
+      {"annuityFV(0.1, 3, 0, 2)", factorAnnuityFutureValue(0.1, 3, 0, 2), 3.31, 1e-14},
+      {"annuityFV(0.1, 3, 5, 2)", factorAnnuityFutureValue(0.1, 3, 5, 2), 3.31, 1e-14},
+  });
+  EXPECT_EQ(factorDueDeferred(0.1, -1, 2), -1);
+}
+
+// Rates whose seven-digit texts agree count as equal, where the general formula cancels.
+TEST(CalcsFinancialFactors, GeometricGradientComparesTheRatesAsTexts) {
+  EXPECT_EQ(factorGeometricGradientPresentValue(0.05, 0.05 + 1e-10, 10, 2), 10 / 1.05);
+  EXPECT_EQ(factorGeometricGradientPresentValue(0.0500000001, 0.05, 10, 2), 10 / (1 + 0.0500000001));
+  const double apart = factorGeometricGradientPresentValue(0.05, 0.0500001, 10, 2);
+  EXPECT_NE(apart, 10 / 1.05);
+  EXPECT_NEAR(apart, 10 / 1.05, 1e-4);
+}
+
+TEST(CalcsFinancialSeries, PaymentSeriesAndPerpetuity) {
+  CheckValues({
+      {"nthLinear(100, 10, 5)", nthPaymentLinearGradient(100, 10, 5), 140, 0},
+      {"nthGeometric(100, 0.1, 3)", nthPaymentGeometricProgression(100, 0.1, 3), 121, 1e-12},
+      {"sumLinear(100, 10, 5)", sumFiniteLinearProgression(100, 10, 5), 600, 0},
+      {"sumGeometric(100, 0, 5)", sumFiniteGeometricProgression(100, 0, 5), 500, 0},
+      {"sumGeometric(100, 0.1, 3)", sumFiniteGeometricProgression(100, 0.1, 3), 331, 1e-11},
+      {"sumInfinite(100, -0.2)", sumInfiniteGeometricProgression(100, -0.2), 500, 1e-12},
+      {"sumInfinite(100, 0.01)", sumInfiniteGeometricProgression(100, 0.01), -1, 0},
+      {"perpetuity(0.04)", factorPerpetuity(0.04), 25, 1e-13},
+      {"prepaidFirst(0.1, 2)", factorPrepaidFirstInterest(0.1, 2), (1 - 1 / 1.21) / 1.1, 1e-15},
+      {"prepaidSuccessive(0.1, 5, 3)", factorPrepaidSuccessiveInterest(0.1, 5, 3), (1 - 1 / 1.21) / 1.1, 1e-15},
+      {"capitalized(0.1, 1000, 100, 50, 2)", equipmentCapitalizedCost(0.1, 1000, 100, 50, 2), 1000 + 900 / 0.21 + 500,
+       1e-10},
+      {"rateSinglePayment(100, 121, 1, 2)", rateSinglePayment(100, 121, 1, 2), 0.1, 1e-14},
+      {"rateSinglePayment(100, 121, 12, 2)", rateSinglePayment(100, 121, 12, 2), 12 * (std::pow(1.21, 1.0 / 24) - 1),
+       1e-14},
+  });
+}
+
+TEST(CalcsFinancialSeries, RuleOf78) {
+  EXPECT_DOUBLE_EQ(fractionRuleOf78(1, 12), 12.0 / 78);
+  EXPECT_DOUBLE_EQ(fractionRuleOf78(12, 12), 1.0 / 78);
+  double total = 0;
+  for (int k = 1; k <= 360; ++k) total += fractionRuleOf78(k, 360);
+  EXPECT_NEAR(total, 1, 1e-13);
+  // n (n + 1) passes the 32-bit range from n = 46341 on; the shares must stay right there.
+  for (int n : {46340, 46341, 100000, 2147483647}) {
+    const double sum = static_cast<double>(n) * (static_cast<double>(n) + 1) / 2;
+    EXPECT_DOUBLE_EQ(fractionRuleOf78(1, n), n / sum) << "n = " << n;
+    EXPECT_DOUBLE_EQ(fractionRuleOf78(n, n), 1 / sum) << "n = " << n;
+    EXPECT_GT(fractionRuleOf78(1, n), 0) << "n = " << n;
+  }
+}
+
+}  // namespace

@@ -9,7 +9,8 @@
 #include "controls/services.h"
 #include "plist/plist.h"
 #include "plist/plistdict.h"
-#include "texts/localizedstring.h"
+#include "texts/classtexts.h"
+#include "texts/loclanguage.h"
 
 namespace {
 
@@ -94,11 +95,11 @@ OTBankHolidays::OTBankHolidays(std::unique_ptr<plistDict> root) : memoryRoot_(st
 OTBankHolidays::~OTBankHolidays() = default;
 
 void OTBankHolidays::Constructor() {
-  localization = GetLocalizedString("LocLanguage.lproj", "en");
+  localization = LocLanguage::lproj();
   error.clear();
 }
 
-std::string OTBankHolidays::kInLieu() { return GetLocalizedString("OTBankHolidays.kInLieu", " (observed)"); }
+std::string OTBankHolidays::kInLieu() { return OTBankHolidaysTexts::kInLieu(); }
 
 void OTBankHolidays::SetupLists() {
   document_ = std::make_unique<plist>(platform::TheFolders().Resources() / "BankHolidays.plist");

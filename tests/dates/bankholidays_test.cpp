@@ -396,7 +396,6 @@ TEST_F(BankHolidays, ListOfATreeBuiltInMemory) {
 }
 
 TEST_F(BankHolidays, CountryListIsSortedByNameInTheInterfaceLanguage) {
-  texts::SetTranslations("fr", {{"LocLanguage.lproj", "fr"}});
   texts::SetCurrentLanguage("fr");
   OTBankHolidays calendar;
   calendar.FillCountryKeyNameArrays();
@@ -414,7 +413,6 @@ TEST_F(BankHolidays, CountryListIsSortedByNameInTheInterfaceLanguage) {
 
 // Names on a tree built in memory, with German as the interface language.
 TEST_F(BankHolidays, NamesFollowTheLanguageThenEnglishThenTheAlias) {
-  texts::SetTranslations("de", {{"LocLanguage.lproj", "de"}});
   texts::SetCurrentLanguage("de");
   auto root = std::make_unique<plistDict>();
   plistDict& names = root->child("HolidayNames");
@@ -454,7 +452,7 @@ TEST_F(BankHolidays, NamesFollowTheLanguageThenEnglishThenTheAlias) {
 
 // The language is taken once, when the calendar is made; the mark follows the current language.
 TEST_F(BankHolidays, LanguageIsTakenAtConstructionAndTheMarkAtEachUse) {
-  texts::SetTranslations("it", {{"LocLanguage.lproj", "it"}, {"OTBankHolidays.kInLieu", " (recupero)"}});
+  texts::SetTranslations("it", {{"OTBankHolidays.kInLieu", " (recupero)"}});
   texts::SetCurrentLanguage("it");
   OTBankHolidays calendar;
   texts::SetCurrentLanguage("en");
@@ -481,7 +479,6 @@ TEST_F(BankHolidays, MissingFileGivesEmptyTables) {
 // holiday has a name in each interface language.
 TEST_F(BankHolidays, ShippedFileIsComplete) {
   for (const char* language : {"en", "it", "fr", "nl", "de"}) {
-    texts::SetTranslations(language, {{"LocLanguage.lproj", language}});
     texts::SetCurrentLanguage(language);
     OTBankHolidays calendar;
     calendar.FillCountryKeyNameArrays();
@@ -501,7 +498,6 @@ TEST_F(BankHolidays, ShippedFileIsComplete) {
       }
     }
     EXPECT_NE(calendar.error, "unknown holiday") << language;
-    texts::ClearTranslations();
   }
 }
 

@@ -232,5 +232,6 @@ private:
   plistDict* chineseNewYearDict = nullptr;
   bool ignoreWeekendDays = true;
 
+  // Tests read the observed mark and the name lookups through it.
   friend class OTBankHolidaysProbe;
 };

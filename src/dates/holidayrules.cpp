@@ -23,6 +23,8 @@ std::int32_t OTBankHolidays::D(std::int32_t day, std::int32_t month, std::int32_
   return MDates::DaynumberFromDayMonthYear(day, month, year);
 }
 
+void OTBankHolidays::MarkMoved() { inLieu = kInLieu(); }
+
 std::int32_t OTBankHolidays::SundayToMonday(std::int32_t n, MoveMark mark) {
   if (Weekday(n) != 6) return n;
   if (mark == MoveMark::InLieu) MarkMoved();

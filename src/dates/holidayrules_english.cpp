@@ -10,8 +10,6 @@ std::int32_t MondayOnOrAfter(std::int32_t n, std::int32_t w) { return n + (7 - w
 
 }  // namespace
 
-void OTBankHolidays::MarkMoved() { inLieu = kInLieu(); }
-
 // Federal holidays: a Sunday holiday is observed on the Monday; a Saturday New Year's Day is
 // not moved back into the old year.
 std::int32_t OTBankHolidays::USNewYearsDay(std::int32_t year) {

@@ -9,6 +9,8 @@
 #include "dates/date.h"
 #include "dates/dateglobals.h"
 #include "dates/daynumbers.h"
+#include "engine/maskformat.h"
+#include "texts/loclanguage.h"
 
 namespace MDates {
 
@@ -122,6 +124,16 @@ Date DateOf(std::int32_t daynumber) {
   Daynumber(d, daynumber);
   return d;
 }
+
+// Sets today and records what the system's short date of 2 January 1904 says.
+DateProbe ProbeSystemDateFormat() {
+  SetupToday();
+  const DateProbe probe = ReadDateProbe(ShortDateFromDaynumber(1));
+  // Without a separator the last one found is kept, though the pattern has none.
+  if (!probe.separator.empty()) gSystemDateFields[0] = probe.separator;
+  for (int i = 0; i < 3; ++i) gSystemDateFields[i + 1] = probe.kinds[i];
+  return probe;
+}
 }  // namespace
 
 std::string DateProbe::Pattern() const {
@@ -146,13 +158,27 @@ bool IsKnownDateOrder(std::string_view pattern, std::string_view separator) {
   return KnownOrder(pattern, separator) != nullptr;
 }
 
-std::string SystemDateFormat() {
-  SetupToday();
-  const DateProbe probe = ReadDateProbe(ShortDateFromDaynumber(1));
-  // Without a separator the last one found is kept, though the pattern has none.
-  if (!probe.separator.empty()) gSystemDateFields[0] = probe.separator;
-  for (int i = 0; i < 3; ++i) gSystemDateFields[i + 1] = probe.kinds[i];
-  return probe.Pattern();
+std::string SystemDateFormat() { return ProbeSystemDateFormat().Pattern(); }
+
+std::string DisplayDateFormat() {
+  const DateProbe probe = ProbeSystemDateFormat();
+  const std::string language = LocLanguage::Language();
+  struct Letters {
+    std::string_view language, day, month, year;
+  };
+  static constexpr Letters kLetters[] = {
+      {"Italian", "gg", "mm", "aaaa"},
+      {"French", "jj", "mm", "aaaa"},
+      {"Dutch", "dd", "mm", "jjjj"},
+      {"German", "tt", "mm", "jjjj"},
+  };
+  Letters letters{"English", "dd", "mm", "yyyy"};
+  for (const auto& l : kLetters)
+    if (SameLetters(language, l.language)) letters = l;
+  DateProbe shown = probe;
+  for (auto& kind : shown.kinds)
+    kind = kind == "dd" ? letters.day : kind == "mm" ? letters.month : kind == "yyyy" ? letters.year : "";
+  return shown.Pattern();
 }
 
 std::string DaynumberToDateString(std::int32_t daynumber) {
@@ -173,6 +199,12 @@ std::int32_t ExtractYearFromDateString(std::string_view text) { return ExtractFi
 
 std::string ShortDateFromDaynumber(std::int32_t daynumber) { return DateOf(daynumber).ShortDate(); }
 std::string LongDateFromDaynumber(std::int32_t daynumber) { return DateOf(daynumber).LongDate(); }
+
+std::string DaynumberToPlistDate(std::int32_t daynumber) {
+  const Date d = DateOf(daynumber);
+  return MNumberFormatting::Format(d.Year(), "000#") + "/" + MNumberFormatting::Format(d.Month(), "0#") + "/" +
+         MNumberFormatting::Format(d.Day(), "0#");
+}
 
 std::int32_t DaynumberFromYearMonthDayString(std::string_view text, std::string_view separator) {
   if (platform::utf8::Length(separator) != 1) return 0;

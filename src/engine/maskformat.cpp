@@ -27,12 +27,19 @@ struct MaskShape {
 
 MaskShape Shape(std::string_view mask) {
   MaskShape m;
+  // Integer placeholders fill from the point leftwards, so every place from the first "0" to
+  // the point shows a digit: "000#" writes 5 as 0005, "0#" as 05.
+  int placeholders = 0, firstZero = -1;
   for (char c : mask) {
     if (c == '.') {
       m.point = true;
     } else if (!m.point) {
-      if (c == '#' || c == '0') m.integerDigits = true;
-      if (c == '0') ++m.minIntegerDigits;
+      if (c == '0' && firstZero < 0) firstZero = placeholders;
+      if (c == '#' || c == '0') {
+        m.integerDigits = true;
+        ++placeholders;
+        if (firstZero >= 0) m.minIntegerDigits = placeholders - firstZero;
+      }
       if (c == ',') m.grouping = true;
     } else {
       if (c == '0') ++m.fixedDecimals;

@@ -8,6 +8,7 @@
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
+#include "texts/localizedstring.h"
 
 using namespace MDates;
 namespace G = MGlobalsAndConstants;
@@ -40,7 +41,15 @@ protected:
     fakes.dateFormat.fourDigitYear = fourDigitYear;
     G::gSystemFormat = SystemDateFormat();
   }
+  // The system's short date of 2 January 1904 reads exactly this text.
+  void ProbeReads(std::string text) {
+    fixed.text = std::move(text);
+    platform::ServiceSet set = fakes.Set();
+    set.dateFormat = &fixed;
+    platform::InstallServices(set);
+  }
   platform::FakeServices fakes;
+  FixedDateFormat fixed;
 };
 }  // namespace
 
@@ -70,11 +79,6 @@ TEST_F(DateTextsTest, ProbeFindsOrderSeparatorAndToday) {
 }
 
 TEST_F(DateTextsTest, ProbeOfUnusualShortDates) {
-  platform::FakeServices local;
-  FixedDateFormat format;
-  platform::ServiceSet set = platform::InstalledServices();
-  set.dateFormat = &format;
-  platform::InstallServices(set);
   const struct {
     const char* probe;
     const char* pattern;
@@ -85,16 +89,15 @@ TEST_F(DateTextsTest, ProbeOfUnusualShortDates) {
       {"1904年1月2日", "[日日]"},            {"1904\xE2\x80\x91" "01\xE2\x80\x91" "02", "[yyyy\xE2\x80\x91mm\xE2\x80\x91" "dd]"},
   };
   for (const auto& c : cases) {
-    format.text = c.probe;
+    ProbeReads(c.probe);
     EXPECT_EQ(SystemDateFormat(), c.pattern) << c.probe;
   }
   // Digits only: no separator, no kinds, and the separator found before stays recorded.
-  format.text = "1/2/04";
+  ProbeReads("1/2/04");
   SystemDateFormat();
-  format.text = "010204";
+  ProbeReads("010204");
   EXPECT_EQ(SystemDateFormat(), "[]");
   EXPECT_EQ(G::gSystemDateFields, (std::array<std::string, 4>{"/", "", "", ""}));
-  platform::InstallServices(local.Set());
 }
 
 TEST_F(DateTextsTest, DateTextsInTheRecordedOrder) {
@@ -157,15 +160,10 @@ TEST_F(DateTextsTest, TypedFields) {
 }
 
 TEST_F(DateTextsTest, TypedFieldsReadNothingUnderAnUnknownOrder) {
-  FixedDateFormat format;
-  format.text = "2/1/4";
-  platform::ServiceSet set = platform::InstalledServices();
-  set.dateFormat = &format;
-  platform::InstallServices(set);
+  ProbeReads("2/1/4");
   EXPECT_EQ(ExtractDayFromDateString("29/02/2008"), 0);
   EXPECT_EQ(ExtractMonthFromDateString("29/02/2008"), 0);
   EXPECT_EQ(ExtractYearFromDateString("29/02/2008"), 0);
-  platform::InstallServices(fakes.Set());
 }
 
 TEST_F(DateTextsTest, DateTextsRoundTripInEveryOrderAndSeparator) {
@@ -210,4 +208,53 @@ TEST(YearMonthDayTexts, ReadWithAnySeparatorOfOneCharacter) {
   EXPECT_EQ(DaynumberFromYearMonthDayString("2008\xC2\xB7" "02\xC2\xB7" "29", "\xC2\xB7"), D(29, 2, 2008));
   for (const char* separator : {"//", "", "-/"})
     EXPECT_EQ(DaynumberFromYearMonthDayString("2008//02//29", separator), 0) << "'" << separator << "'";
+}
+
+TEST_F(DateTextsTest, DisplayPatternInTheLettersOfTheInterfaceLanguage) {
+  const struct {
+    const char* language;
+    const char* dmyDots;
+    const char* mdySlashes;
+  } cases[] = {
+      {"en", "[dd.mm.yyyy]", "[mm/dd/yyyy]"}, {"de", "[tt.mm.jjjj]", "[mm/tt/jjjj]"},
+      {"fr", "[jj.mm.aaaa]", "[mm/jj/aaaa]"}, {"it", "[gg.mm.aaaa]", "[mm/gg/aaaa]"},
+      {"nl", "[dd.mm.jjjj]", "[mm/dd/jjjj]"}, {"es", "[dd.mm.yyyy]", "[mm/dd/yyyy]"},
+  };
+  for (const auto& c : cases) {
+    texts::SetCurrentLanguage(c.language);
+    System("DMY", ".", true);
+    EXPECT_EQ(DisplayDateFormat(), c.dmyDots) << c.language;
+    fakes.dateFormat.order = "MDY";
+    fakes.dateFormat.separator = "/";
+    EXPECT_EQ(DisplayDateFormat(), c.mdySlashes) << c.language << ": the display follows a fresh probe";
+    EXPECT_EQ(G::gSystemDateFields, (std::array<std::string, 4>{"/", "mm", "dd", "yyyy"}));
+  }
+  texts::SetCurrentLanguage("en");
+}
+
+TEST_F(DateTextsTest, DisplayPatternKeepsAnUnrecognisedFieldEmpty) {
+  ProbeReads("2/1/4");
+  texts::SetCurrentLanguage("de");
+  EXPECT_EQ(DisplayDateFormat(), "[tt/mm/]");
+  texts::SetCurrentLanguage("en");
+}
+
+TEST(YearMonthDayTexts, WrittenWithFourDigitYearsAndTwoDigitMonthsAndDays) {
+  platform::FakeServices fakes;
+  fakes.numberFormat.decimal = ",";
+  fakes.numberFormat.thousands = ".";
+  const struct {
+    std::int32_t day;
+    const char* text;
+  } cases[] = {
+      {1, "1904/01/02"},
+      {D(29, 2, 2008), "2008/02/29"},
+      {D(31, 12, 2200), "2200/12/31"},
+      {D(5, 7, 999), "0999/07/05"},
+      {D(1, 1, 10000), "10000/01/01"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DaynumberToPlistDate(c.day), c.text) << "day " << c.day;
+    EXPECT_EQ(PlistDateToDaynumber(c.text), c.day) << c.text;
+  }
 }

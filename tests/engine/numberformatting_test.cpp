@@ -98,6 +98,13 @@ TEST_F(NumberFormattingTest, MasksTheProgramReliesOn) {
       {1000, "#,###", "1,000"},
       {999.9996, "-#,.000", "1,000.000"},
       {12, "0000", "0012"},
+      // Year/month/day texts: every place from the first "0" to the point shows a digit.
+      {5, "000#", "0005"},
+      {2008, "000#", "2008"},
+      {12345, "000#", "12345"},
+      {7, "0#", "07"},
+      {12, "0#", "12"},
+      {7, "#0", "7"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Format(c.x, c.mask), c.text) << "Format(" << c.x << ", \"" << c.mask << "\")";

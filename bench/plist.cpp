@@ -1,0 +1,96 @@
+// Reading and writing a property list of about 1 MB, the size of the largest lists the program
+// reads at every start. Target: under 50 ms each way.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "plist/bplist.h"
+#include "plist/plist.h"
+#include "plist/plistlines.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder holding a 1 MB list: records of currencies, inputs and texts, as the program writes.
+struct Sample {
+  Sample() {
+    std::string pattern = (fs::temp_directory_path() / "corvex-bench-XXXXXX").string();
+    folder = ::mkdtemp(pattern.data());
+    file = folder / "Large.plist";
+    plist p(file);
+    p.root.AddArray("Records");
+    plistDict& records = p.root.child("Records");
+    for (int i = 0; records.count() < 2100; ++i) {
+      records.AppendDict();
+      plistDict& r = *records.index(records.indexOf);
+      r.SetString("Name", "Record " + std::to_string(i) + " & <more>");
+      r.SetInteger("Index", i);
+      r.SetReal("Value", i * 1.0625 + 0.3);
+      r.SetBoolean("Valid", i % 2 == 0);
+      r.SetDate("When", {2000 + i % 20, 1 + i % 12, 1 + i % 28, i % 24, i % 60, i % 60});
+      r.SetString("Notes", "first line\rsecond line of the notes of this record");
+      r.child("Window").SetInteger("Left", i % 800);
+      r.child("Window").SetInteger("Top", i % 600);
+    }
+    p.Save();
+    bytes = fs::file_size(file);
+  }
+  ~Sample() { fs::remove_all(folder); }
+  fs::path folder, file;
+  std::uintmax_t bytes = 0;
+};
+
+Sample& TheSample() {
+  static Sample sample;
+  return sample;
+}
+
+void BM_LoadFile(benchmark::State& state) {
+  Sample& s = TheSample();
+  for (auto _ : state) {
+    plist p(s.file);
+    benchmark::DoNotOptimize(p.root.count());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.bytes));
+}
+BENCHMARK(BM_LoadFile)->Unit(benchmark::kMillisecond);
+
+void BM_SaveFile(benchmark::State& state) {
+  Sample& s = TheSample();
+  plist p(s.file);
+  for (auto _ : state) p.Save();
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.bytes));
+}
+BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond);
+
+void BM_WriteText(benchmark::State& state) {
+  Sample& s = TheSample();
+  plist p(s.file);
+  for (auto _ : state) {
+    PlistLineWriter out;
+    p.root.Write(out, 1);
+    benchmark::DoNotOptimize(out.Text().size());
+  }
+}
+BENCHMARK(BM_WriteText)->Unit(benchmark::kMillisecond);
+
+void BM_BinaryBothWays(benchmark::State& state) {
+  Sample& s = TheSample();
+  plist p(s.file);
+  PlistLineWriter out;
+  for (const auto& line : p.Headers()) out.WriteLine(line);
+  p.root.Write(out, 1);
+  out.WriteLine("</dict>");
+  out.WriteLine("</plist>");
+  std::string binary, xml, reason;
+  for (auto _ : state) {
+    bplist::FromXml(out.Text(), binary, reason);
+    bplist::ToXml(binary, xml, reason);
+  }
+}
+BENCHMARK(BM_BinaryBothWays)->Unit(benchmark::kMillisecond);
+
+}  // namespace

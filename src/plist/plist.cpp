@@ -1,0 +1,153 @@
+#include "plist/plist.h"
+
+#include <system_error>
+
+#include "controls/services.h"
+#include "plist/bplist.h"
+#include "plist/plistlines.h"
+#include "plist/safefile.h"
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string>& plist::StandardHeaders() {
+  static const std::vector<std::string> lines = {
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+      "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
+      "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">",
+      "<plist version=\"1.0\">",
+      "<dict>",
+  };
+  return lines;
+}
+
+plist::plist(const fs::path& file) { Load(file, std::nullopt); }
+
+plist::plist(const fs::path& file, const fs::path& fallback) { Load(file, fallback); }
+
+void plist::SetFailure(const std::string& message) {
+  error = true;
+  errorMessage = message;
+}
+
+void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback) {
+  root.Reset();
+  savePath = file;
+  std::error_code ec;
+  fs::path readPath = file;
+  if (!fs::exists(file, ec) && fallback) readPath = *fallback;
+
+  auto emptyRoot = [this] {
+    headers.insert(headers.end(), StandardHeaders().begin(), StandardHeaders().end());
+    root.Load(nullptr, "root", false, nullptr, this, false);
+  };
+
+  if (!fs::exists(readPath, ec)) {
+    SetFailure(fs::absolute(readPath, ec).string() + " does not exist");
+    emptyRoot();
+    return;
+  }
+
+  std::string bytes, reason;
+  if (!plistfiles::ReadFile(readPath, bytes, reason)) {
+    SetFailure(fs::absolute(readPath, ec).string() + " could not be read: " + reason);
+    unreadable_ = true;
+    emptyRoot();
+    return;
+  }
+
+  if (bplist::IsBinary(bytes)) {
+    isBinary = true;
+    org = file;
+    const fs::path copy = readPath.parent_path() / (readPath.filename().string() + " temp");
+    savePath = copy;
+    fs::remove(copy, ec);
+    fs::copy_file(readPath, copy, ec);
+    if (ec || !bplist::ConvertFileToXml(copy, reason) || !plistfiles::ReadFile(copy, bytes, reason)) {
+      SetFailure(fs::absolute(readPath).string() + " could not be converted: " + (ec ? ec.message() : reason));
+      unreadable_ = true;
+      emptyRoot();
+      return;
+    }
+  }
+
+  PlistLineReader in(bytes);
+  switch (ReadHeaderLines(in, headers)) {
+    case PlistRootLine::Dict:
+      root.Load(&in, "root", false, nullptr, this, true);
+      break;
+    case PlistRootLine::EmptyDict:
+      root.Load(nullptr, "root", false, nullptr, this, false);
+      break;
+    case PlistRootLine::None:
+      SetFailure("Not a plist file");
+      unreadable_ = true;
+      root.Load(nullptr, "root", false, nullptr, this, false);
+      break;
+  }
+}
+
+void plist::Save(bool cleanup) {
+  std::error_code ec;
+  const fs::path target = isBinary ? org : savePath;
+  if (unreadable_) {
+    if (fs::exists(target, ec) || fs::is_symlink(target, ec)) {
+      const fs::path aside = plistfiles::FreeNameBeside(target, ".unreadable");
+      fs::rename(target, aside, ec);
+      if (ec) {
+        SetFailure("Could not set aside " + target.string() + ": " + ec.message());
+        if (cleanup) Cleanup();
+        return;
+      }
+    }
+    headers = StandardHeaders();
+    unreadable_ = false;
+  }
+
+  PlistLineWriter out;
+  for (const std::string& line : headers) out.WriteLine(line);
+  root.Write(out, 1);
+  out.WriteLine("</dict>");
+  out.WriteLine("</plist>");
+
+  std::string reason;
+  switch (plistfiles::WriteFileSafely(savePath, out.Text(), reason)) {
+    case plistfiles::WriteResult::Written:
+      break;
+    case plistfiles::WriteResult::CannotCreate:
+      SetFailure("Could not open file for saving");
+      if (cleanup) Cleanup();
+      return;
+    case plistfiles::WriteResult::WriteFailed:
+      SetFailure("Could not write file for saving: " + reason);
+      if (cleanup) Cleanup();
+      return;
+  }
+
+  if (isBinary) {
+    std::string bytes;
+    if (!bplist::ConvertFileToBinary(savePath, reason)) {
+      SetFailure("Could not convert file to binary: " + reason);
+    } else if (!plistfiles::ReadFile(savePath, bytes, reason) ||
+               plistfiles::WriteFileSafely(org, bytes, reason) != plistfiles::WriteResult::Written) {
+      SetFailure("Could not write file for saving: " + reason);
+    }
+  }
+  if (cleanup) Cleanup();
+}
+
+void plist::SaveAsInvisible(const fs::path&, bool cleanup) { Save(cleanup); }
+
+void plist::Cleanup() {
+  if (!isBinary) return;
+  std::error_code ec;
+  fs::remove(savePath, ec);
+}
+
+void plist::Dump() {
+  platform::Clipboard& clipboard = platform::TheClipboard();
+  std::string text;
+  for (const std::string& line : headers) text += line + "\r";
+  clipboard.SetText(text);
+  root.Dump(1);
+  clipboard.SetText(clipboard.Text() + "</dict>\r</plist>\r");
+}

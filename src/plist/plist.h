@@ -1,0 +1,66 @@
+#pragma once
+// One property-list file: constructed on a file, it reads the file into a tree of plistDict
+// nodes under one root dictionary, `root`; callers read and change values through `root` and
+// write the whole tree back with Save. The lines before the root dictionary are kept as they
+// were read and written back unchanged, so a file keeps its own declaration lines.
+//
+// A binary property list is read and written by way of a copy beside it, named after it with
+// " temp" appended, converted to XML at load and back to binary at save (bplist.h).
+//
+// Failures never reach the caller as exceptions: they set `error` and `errorMessage`. A save
+// replaces the file only once the new content is completely on disk (safefile.h), so a failed
+// or interrupted save leaves the previous file readable. A file that exists but holds no
+// property list, or a binary list that cannot be converted, is never overwritten: loading
+// leaves it alone, and the first save renames it aside (".unreadable" appended to its name)
+// before it writes the fresh tree with the standard header lines.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plist/plistdict.h"
+
+class plist {
+public:
+  explicit plist(const std::filesystem::path& file);
+  // Reads fallback instead when file does not exist; a save still writes file.
+  plist(const std::filesystem::path& file, const std::filesystem::path& fallback);
+  plist(const plist&) = delete;
+  plist& operator=(const plist&) = delete;
+
+  // The header lines of a file this object creates.
+  static const std::vector<std::string>& StandardHeaders();
+
+  plistDict root;
+  bool error = false;
+  std::string errorMessage;
+  // The file that Save writes: the file asked for, or for a binary list its XML copy.
+  std::filesystem::path savePath;
+  bool isBinary = false;
+  // For a binary list, the file whose place the saved copy takes: the file asked for.
+  std::filesystem::path org;
+  // When set, every error a node reports is also shown in a message box.
+  bool debug = false;
+
+  void Load(const std::filesystem::path& file, const std::optional<std::filesystem::path>& fallback);
+  void Save(bool cleanup = false);
+  // Writes as Save does; this platform has no invisible files, so file and visibility are not
+  // used.
+  void SaveAsInvisible(const std::filesystem::path& file, bool cleanup = false);
+  // Deletes the temporary copy of a binary list.
+  void Cleanup();
+  // Puts the text of the file, as a save would write it, on the clipboard (lines ended by CR,
+  // a search marker after every key line): a debugging aid.
+  void Dump();
+
+  const std::vector<std::string>& Headers() const { return headers; }
+
+protected:
+  std::vector<std::string> headers;
+
+private:
+  void SetFailure(const std::string& message);
+  // The file read held no property list (or could not be read or converted): the first save
+  // renames it aside before it writes.
+  bool unreadable_ = false;
+};

@@ -1,0 +1,243 @@
+#include "plist/plistdict.h"
+
+#include <charconv>
+
+#include "controls/services.h"
+#include "plist/plist.h"
+
+using plistkeys::Same;
+
+plistDict::plistDict() = default;
+plistDict::~plistDict() = default;
+
+plistDict::Entry* plistDict::Find(std::string_view key) {
+  auto it = entryIndex_.find(key);
+  return it == entryIndex_.end() ? nullptr : &entries_[static_cast<size_t>(it->second)];
+}
+
+const plistDict::Entry* plistDict::Find(std::string_view key) const {
+  auto it = entryIndex_.find(key);
+  return it == entryIndex_.end() ? nullptr : &entries_[static_cast<size_t>(it->second)];
+}
+
+plistDict::Entry& plistDict::Ensure(std::string_view key) {
+  if (Entry* e = Find(key)) return *e;
+  entries_.push_back(Entry{std::string(key), {}, {}, false, false, false});
+  entryIndex_.emplace(std::string(key), static_cast<std::int32_t>(entries_.size() - 1));
+  return entries_.back();
+}
+
+void plistDict::Store(std::string_view key, std::string_view type, std::string text) {
+  Entry& e = Ensure(key);
+  e.type = std::string(type);
+  e.value = std::move(text);
+  e.hasValue = true;
+  e.hasSearchFlag = true;
+  e.searched = false;
+}
+
+void plistDict::RebuildEntryIndex() {
+  entryIndex_.clear();
+  entryIndex_.reserve(entries_.size());
+  for (size_t i = 0; i < entries_.size(); ++i) entryIndex_.emplace(entries_[i].key, static_cast<std::int32_t>(i));
+}
+
+void plistDict::ClearEntries() {
+  entries_.clear();
+  entryIndex_.clear();
+}
+
+const std::vector<std::int32_t>* plistDict::ChildIndexes(std::string_view key) const {
+  if (childIndexStale_) {
+    childIndex_.clear();
+    for (size_t i = 0; i < childrenNames_.size(); ++i)
+      childIndex_[childrenNames_[i]].push_back(static_cast<std::int32_t>(i));
+    childIndexStale_ = false;
+  }
+  auto it = childIndex_.find(key);
+  return it == childIndex_.end() ? nullptr : &it->second;
+}
+
+std::int32_t plistDict::ChildIndex(std::string_view key) const {
+  const auto* found = ChildIndexes(key);
+  return found ? found->front() : -1;
+}
+
+plistDict& plistDict::NewChild(std::string_view key, bool array) {
+  auto node = std::make_unique<plistDict>();
+  node->name = std::string(key);
+  node->isArray = array;
+  node->parent = this;
+  node->rootClass = rootClass;
+  children_.push_back(std::move(node));
+  childrenNames_.emplace_back(key);
+  if (!childIndexStale_) childIndex_[childrenNames_.back()].push_back(static_cast<std::int32_t>(children_.size() - 1));
+  return *children_.back();
+}
+
+void plistDict::RemoveChildAt(std::int32_t i) {
+  children_.erase(children_.begin() + i);
+  childrenNames_.erase(childrenNames_.begin() + i);
+  childIndexStale_ = true;
+}
+
+const plistDict* plistDict::ChildNamed(std::string_view key) const {
+  const std::int32_t i = ChildIndex(key);
+  return i < 0 ? nullptr : children_[static_cast<size_t>(i)].get();
+}
+
+void plistDict::Reset() {
+  ClearEntries();
+  children_.clear();
+  childrenNames_.clear();
+  childIndex_.clear();
+  childIndexStale_ = false;
+  detached_.reset();
+  name.clear();
+  path.clear();
+  indexOf = -1;
+  isArray = false;
+  parent = nullptr;
+  rootClass = nullptr;
+  currentIndex = 0;
+  eof = false;
+}
+
+bool plistDict::Exists(std::string_view key) const { return Find(key) != nullptr; }
+
+void plistDict::AddChild(std::string_view key) {
+  SetError(false, "");
+  if (Exists(key)) {
+    SetError(true, "Child exists: " + std::string(key) + " already exists");
+    return;
+  }
+  Entry& e = Ensure(key);
+  e.type = "dict";
+  e.hasSearchFlag = true;
+  e.searched = false;
+  NewChild(key, false);
+}
+
+plistDict& plistDict::child(std::string_view key) {
+  if (std::int32_t i = ChildIndex(key); i >= 0) return *children_[static_cast<size_t>(i)];
+  AddChild(key);
+  if (std::int32_t i = ChildIndex(key); i >= 0) return *children_[static_cast<size_t>(i)];
+  // The key holds a plain value: hand out an empty node outside the tree, so that callers that
+  // go on reading from it get their defaults and nothing reaches the file.
+  detached_ = std::make_unique<plistDict>();
+  detached_->name = std::string(key);
+  detached_->rootClass = rootClass;
+  return *detached_;
+}
+
+plistDict* plistDict::index(std::int32_t n) {
+  const std::int32_t i = ChildIndex(std::to_string(n));
+  return i < 0 ? nullptr : children_[static_cast<size_t>(i)].get();
+}
+
+void plistDict::Remove(std::string_view key) {
+  std::int32_t n = 0;
+  const char* first = key.data();
+  const char* last = key.data() + key.size();
+  if (!key.empty()) {
+    auto [ptr, ec] = std::from_chars(first, last, n);
+    if (ec == std::errc() && ptr == last) {
+      Remove(n);
+      return;
+    }
+  }
+  auto it = entryIndex_.find(key);
+  if (it == entryIndex_.end()) return;
+  entries_.erase(entries_.begin() + it->second);
+  RebuildEntryIndex();
+  if (const auto* found = ChildIndexes(key)) RemoveChildAt(found->back());
+}
+
+void plistDict::Remove(std::int32_t n) {
+  if (!CheckArray()) return;
+  const std::int32_t last = count() - 1;
+  if (n < 0 || n > last) {
+    SetError(true, "Subscript out of range");
+    return;
+  }
+  const std::string removed = std::to_string(n);
+  if (auto it = entryIndex_.find(removed); it != entryIndex_.end()) entries_.erase(entries_.begin() + it->second);
+  if (const std::int32_t c = ChildIndex(removed); c >= 0) RemoveChildAt(c);
+  for (std::int32_t i = n + 1; i <= last; ++i) {
+    const std::string from = std::to_string(i);
+    const std::string to = std::to_string(i - 1);
+    for (Entry& e : entries_)
+      if (e.key == from) e.key = to;
+    for (size_t c = 0; c < childrenNames_.size(); ++c)
+      if (childrenNames_[c] == from) {
+        childrenNames_[c] = to;
+        children_[c]->name = to;
+      }
+  }
+  childIndexStale_ = true;
+  RebuildEntryIndex();
+}
+
+void plistDict::MoveFirst() {
+  currentIndex = 0;
+  eof = false;
+}
+
+void plistDict::MoveNext() {
+  ++currentIndex;
+  if (currentIndex > count() - 1) {
+    currentIndex = 0;
+    eof = true;
+  }
+}
+
+void plistDict::MoveLast() { currentIndex = count() - 1; }
+
+std::string plistDict::CurrentKey() {
+  if (currentIndex < 0 || currentIndex > count() - 1) {
+    eof = true;
+    currentIndex = 0;
+    return {};
+  }
+  return entries_[static_cast<size_t>(currentIndex)].key;
+}
+
+std::string plistDict::KeyAt(std::int32_t i) const {
+  if (i < 0 || i >= count()) return {};
+  return entries_[static_cast<size_t>(i)].key;
+}
+
+bool plistDict::HasValue(std::string_view key) const {
+  const Entry* e = Find(key);
+  return e && e->hasValue;
+}
+
+std::string plistDict::RawValue(std::string_view key) const {
+  const Entry* e = Find(key);
+  return e && e->hasValue ? e->value : std::string();
+}
+
+std::optional<bool> plistDict::SearchFlag(std::string_view key) const {
+  const Entry* e = Find(key);
+  if (!e || !e->hasSearchFlag) return std::nullopt;
+  return e->searched;
+}
+
+void plistDict::SetSearchFlag(std::string_view key, bool flag) {
+  if (Entry* e = Find(key)) {
+    e->hasSearchFlag = true;
+    e->searched = flag;
+  }
+}
+
+void plistDict::SetError(bool flag, const std::string& message) const {
+  if (!rootClass) return;
+  rootClass->error = flag;
+  rootClass->errorMessage = message;
+  if (flag && rootClass->debug) {
+    platform::AlertRequest request;
+    request.icon = platform::AlertRequest::Icon::Note;
+    request.message = message;
+    platform::Alerts().Show(request);
+  }
+}

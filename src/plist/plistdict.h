@@ -1,0 +1,195 @@
+#pragma once
+// One node of a property-list tree: a dictionary, whose entries are named by keys, or an array,
+// whose entries are elements named by their position ("0", "1", ...). Every entry carries a type
+// tag ("dict", "array", "string", "integer", "real", "boolean", "date", "data"); a value entry
+// holds its value as text, a dict or array entry owns a child node. A tag met in a file that is
+// none of these is kept as the type of a value entry and written back unchanged.
+//
+// No operation throws or returns a status: errors go through SetError into the owning plist's
+// error and errorMessage, which the caller reads after the operation it cares about. A getter
+// with a default stores the default under a missing key, so reading a tree also completes it
+// and the next save writes the defaults.
+//
+// Keys, child names and type tags compare without regard to ASCII letter case (keyfold.h).
+// Entries keep the order in which they were first stored; storing again under a key leaves the
+// entry in its place, and removing one closes the gap.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "controls/services.h"
+#include "plist/keyfold.h"
+
+class plist;
+class PlistLineReader;
+class PlistLineWriter;
+
+// Dates of "date" entries: calendar and clock fields in local time, written as
+// year-MM-DDTHH:MM:SSZ without any time-zone conversion (the closing "Z" is ignored on reading).
+using plistDate = platform::LocalDateTime;
+
+class plistDict {
+public:
+  plistDict();
+  ~plistDict();
+  plistDict(const plistDict&) = delete;
+  plistDict& operator=(const plistDict&) = delete;
+
+  // The key under which the node stands in its parent: "root" for the root, the decimal index
+  // for an element of an array.
+  std::string name;
+  // On an array node, the index given to the element last appended or read; -1 when none.
+  std::int32_t indexOf = -1;
+  bool isArray = false;
+  plistDict* parent = nullptr;
+  // The file object of the tree; none for a tree built in memory only (which reports nothing).
+  plist* rootClass = nullptr;
+  // The entry cursor: position in entry order and the flag set when it ran past the last entry.
+  std::int32_t currentIndex = 0;
+  bool eof = false;
+  // The node's absolute path as last built by AbsolutePath.
+  std::string path;
+
+  // Reading (plistreader.cpp). Replaces the node's entries by those read from the stream, up to
+  // and including the node's closing line; with read false (or no stream) the node stays empty.
+  void Load(PlistLineReader* stream, const std::string& name, bool isArray, plistDict* parent, plist* rootClass,
+            bool read);
+  // Writing (plistwriter.cpp): the node's entries as lines, each led by level TABs.
+  void Write(PlistLineWriter& stream, std::int32_t level) const;
+  // The same lines with a search marker after every key line, each ended by CR, appended to the
+  // clipboard's text: a debugging aid.
+  void Dump(std::int32_t level) const;
+  static std::string BracketsToCode(std::string_view text);
+  static std::string CodeToBrackets(std::string_view text);
+  // The text without its leading characters below code 32 (TAB, LF, CR ...); blanks stay.
+  static std::string_view LStripNonPrintingChars(std::string_view text);
+
+  // Entries and navigation.
+  bool Exists(std::string_view key) const;
+  std::int32_t count() const { return static_cast<std::int32_t>(entries_.size()); }
+  // The child node standing under key; a missing key gets a new empty dict entry. A key that
+  // holds a plain value sets the "Child exists: " error and gives a detached empty node, which
+  // belongs to no entry and is never written.
+  plistDict& child(std::string_view key);
+  void AddChild(std::string_view key);
+  // The child named by the decimal text of n; none when there is none (a value element too).
+  plistDict* index(std::int32_t n);
+  // Removes the element at position n of an array node; later elements move down by one.
+  void Remove(std::int32_t n);
+  // Removes the entry key with its subtree; a text that reads as a whole number is taken as a
+  // position, as Remove(n).
+  void Remove(std::string_view key);
+  void MoveFirst();
+  void MoveNext();
+  void MoveLast();
+  std::string CurrentKey();
+  void SetError(bool flag, const std::string& message) const;
+
+  // Typed values (plistvalues.cpp).
+  std::string GetType(std::string_view key) const;
+  bool TypeOK(std::string_view key) const;
+  // 2 when the node has no entry key, 1 when its tag is type, 0 (and the error set) otherwise.
+  std::int32_t CheckType(std::string_view key, std::string_view type) const;
+  static std::string MakeTwoDigits(std::int32_t n);
+  void SetString(std::string_view key, std::string_view text);
+  void SetInteger(std::string_view key, double x);
+  void SetBoolean(std::string_view key, bool b);
+  void SetDate(std::string_view key, const plistDate& date);
+  void SetReal(std::string_view key, double x);
+  void SetData(std::string_view key, std::string_view text);
+  std::string GetValue(std::string_view key, std::string_view defaultValue = {});
+  std::string GetString(std::string_view key, std::string_view defaultValue = {});
+  std::string GetData(std::string_view key, std::string_view defaultValue = {});
+  std::int32_t GetInteger(std::string_view key, std::int32_t defaultValue = 0);
+  double GetDouble(std::string_view key, double defaultValue = 0);
+  double GetReal(std::string_view key, double defaultValue = 0);
+  bool GetBoolean(std::string_view key, bool defaultValue = true);
+  // With one argument the default is the current date and time.
+  std::optional<plistDate> GetDate(std::string_view key);
+  std::optional<plistDate> GetDate(std::string_view key, const plistDate& defaultValue);
+
+  // Real numbers (plistreal.cpp): one text form whatever the system's number format.
+  void SetDouble(std::string_view key, double x);
+  static std::string PlistFormatDouble(double x, std::int32_t decimals);
+  static std::string PlistFormatDecimals(std::int32_t n);
+  static std::int32_t PlistPrecisionValue(double x);
+
+  // Arrays (plistarrays.cpp).
+  bool CheckArray() const;
+  bool AddArray(std::string_view key);
+  void AppendInteger(std::int32_t n);
+  void AppendDouble(double x);
+  void AppendString(std::string_view text);
+  void AppendData(std::string_view text);
+  void AppendBoolean(bool b);
+  void AppendDate(const plistDate& date);
+  void AppendDict();
+  void AppendArray();
+
+  // Read access to the entries beyond the typed getters, for the search, the writers and tests.
+  // The key at position i of entry order (the empty text beyond the last).
+  std::string KeyAt(std::int32_t i) const;
+  // Whether the entry holds a value text (a value entry whose multi-line value never closed in
+  // the file read has a type but no text).
+  bool HasValue(std::string_view key) const;
+  // The value text as stored, with no default stored and no error set; empty when none.
+  std::string RawValue(std::string_view key) const;
+  // The search flag of an entry: none when the entry has none.
+  std::optional<bool> SearchFlag(std::string_view key) const;
+  void SetSearchFlag(std::string_view key, bool flag);
+  // The first child named key, without creating one; none when there is none.
+  const plistDict* ChildNamed(std::string_view key) const;
+  std::int32_t ChildCount() const { return static_cast<std::int32_t>(children_.size()); }
+  plistDict& ChildAt(std::int32_t i) const { return *children_[static_cast<size_t>(i)]; }
+  const std::string& ChildNameAt(std::int32_t i) const { return childrenNames_[static_cast<size_t>(i)]; }
+
+private:
+  friend class plist;
+  // Empties the node entirely: entries, children, place in a tree and cursor.
+  void Reset();
+
+  struct Entry {
+    std::string key;
+    std::string type;
+    std::string value;
+    bool hasValue = false;
+    bool hasSearchFlag = false;
+    bool searched = false;
+  };
+
+  Entry* Find(std::string_view key);
+  const Entry* Find(std::string_view key) const;
+  // The entry key, added at the end of entry order when missing.
+  Entry& Ensure(std::string_view key);
+  // Stores a value entry: its text, its tag, and its search flag false.
+  void Store(std::string_view key, std::string_view type, std::string text);
+  plistDict& NewChild(std::string_view key, bool array);
+  // Appends an element at the end of an array node; on a dictionary node sets the error.
+  void AppendElement(std::string_view type, std::string text);
+  void AppendContainer(bool array);
+  // Index of the first child named key; -1 when none.
+  std::int32_t ChildIndex(std::string_view key) const;
+  // Indexes of every child named key, in child order.
+  const std::vector<std::int32_t>* ChildIndexes(std::string_view key) const;
+  void RemoveChildAt(std::int32_t i);
+  void RebuildEntryIndex();
+  void ClearEntries();
+  void LoadNode(PlistLineReader* stream, const std::string& name, bool isArray, plistDict* parent, plist* rootClass,
+                bool read, int depth);
+  void WriteLines(PlistLineWriter& out, std::int32_t level, bool dump) const;
+
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, std::int32_t, plistkeys::FoldHash, plistkeys::FoldEqual> entryIndex_;
+  std::vector<std::unique_ptr<plistDict>> children_;
+  std::vector<std::string> childrenNames_;
+  // Child positions by name; rebuilt after a removal or a rename.
+  mutable std::unordered_map<std::string, std::vector<std::int32_t>, plistkeys::FoldHash, plistkeys::FoldEqual>
+      childIndex_;
+  mutable bool childIndexStale_ = false;
+  // What child() hands out for a key that holds a plain value.
+  std::unique_ptr<plistDict> detached_;
+};

@@ -1,0 +1,97 @@
+#include "plist/xmlentities.h"
+
+#include <cstddef>
+
+namespace plistxml {
+
+std::string Encode(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+void AppendUtf8(std::string& out, unsigned long cp) {
+  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+namespace {
+
+// Length of the reference that starts at text[0] ('&') and its character; 0 when the text
+// there is no reference this reader knows.
+size_t Reference(std::string_view text, std::string& out) {
+  static constexpr struct {
+    std::string_view name;
+    char c;
+  } named[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+  for (const auto& n : named)
+    if (text.substr(0, n.name.size()) == n.name) {
+      out += n.c;
+      return n.name.size();
+    }
+  if (text.size() < 4 || text[1] != '#') return 0;
+  const bool hex = text[2] == 'x' || text[2] == 'X';
+  size_t i = hex ? 3 : 2;
+  unsigned long cp = 0;
+  const size_t firstDigit = i;
+  for (; i < text.size() && i < firstDigit + 8; ++i) {
+    const char c = text[i];
+    int d;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    else break;
+    cp = cp * (hex ? 16 : 10) + static_cast<unsigned long>(d);
+  }
+  if (i == firstDigit || i >= text.size() || text[i] != ';') return 0;
+  if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  AppendUtf8(out, cp);
+  return i + 1;
+}
+
+}  // namespace
+
+std::string Decode(std::string_view text) {
+  size_t amp = text.find('&');
+  if (amp == std::string_view::npos) return std::string(text);
+  std::string out(text.substr(0, amp));
+  out.reserve(text.size());
+  while (amp < text.size()) {
+    const size_t used = Reference(text.substr(amp), out);
+    if (used == 0) {
+      out += '&';
+      ++amp;
+    } else {
+      amp += used;
+    }
+    const size_t next = text.find('&', amp);
+    const size_t stop = next == std::string_view::npos ? text.size() : next;
+    out.append(text.substr(amp, stop - amp));
+    amp = stop;
+  }
+  return out;
+}
+
+}  // namespace plistxml

@@ -181,6 +181,9 @@ public:
   void SetHeading(int column, std::string text);
   bool MultipleSelection() const { return multiple_; }
   void SetMultipleSelection(bool m) { multiple_ = m; }
+  // How far the list is scrolled to the left, in pixels; the renderer keeps it as the user scrolls.
+  int ScrollPositionX() const { return scrollX_; }
+  void SetScrollPositionX(int x) { scrollX_ = x; }
 
   int ListCount() const { return static_cast<int>(rows_.size()); }
   // Appends a row whose first cells are given; selects nothing.
@@ -219,6 +222,7 @@ private:
   std::vector<std::string> headings_;
   bool hasHeading_ = false;
   bool multiple_ = false;
+  int scrollX_ = 0;
 };
 
 class PopupMenu : public Control {

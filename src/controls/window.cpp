@@ -84,7 +84,7 @@ void Window::Show() {
   if (closed_) return;
   if (!opened_) {
     opened_ = true;
-    for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->Open();
+    for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->Opening();
     Open();
     Desktop::Opened().Notify(*this);
   }
@@ -111,6 +111,7 @@ bool Window::Close(bool appQuitting) {
   if (closed_) return true;
   if (CancelClose(appQuitting)) return false;
   CloseEvent();
+  for (auto& c : controls_) c->Closing();
   Hide();
   closed_ = true;
   return true;

@@ -109,7 +109,7 @@ TEST(FileTest, EmptyRootWrittenOnOneLineIsAnEmptyList) {
 }
 
 TEST(FileTest, AFileWithoutRootDictIsSetAsideAtSaveNeverAtLoad) {
-  for (const std::string garbage : {std::string(), std::string("garbage\x01\x02\nmore"),
+  for (const std::string& garbage : {std::string(), std::string("garbage\x01\x02\nmore"),
                                     std::string("<plist>\n<array>\n</array>\n</plist>\n")}) {
     TempFolder folder;
     const fs::path file = folder / "CorvexPreferences.plist";
@@ -192,7 +192,9 @@ TEST(FileTest, KillingASaveLeavesAReadableFile) {
     EXPECT_FALSE(p.error) << "killed after " << delayUs << " us: " << p.errorMessage;
     const int generation = p.root.GetInteger("generation", -1);
     EXPECT_GE(generation, 0);
-    if (generation > 0) EXPECT_EQ(p.root.count(), 3001);
+    if (generation > 0) {
+      EXPECT_EQ(p.root.count(), 3001);
+    }
   }
 }
 

@@ -287,3 +287,20 @@ TEST(FileTest, DumpPutsTheFileTextOnTheClipboard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FileTest, ASecondLoadOfAGoodFileDoesNotSetItAside) {
+  TempFolder folder;
+  const fs::path bad = folder / "bad.plist";
+  const fs::path good = folder / "good.plist";
+  WriteAll(bad, "garbage");
+  WriteAll(good, kHeader + "</dict>\n</plist>\n");
+  plist p(bad);
+  p.Load(good, std::nullopt);
+  p.Save();
+  EXPECT_FALSE(fs::exists(folder / "good.plist.unreadable"));
+  EXPECT_EQ(ReadAll(bad), "garbage");
+}
+
+}  // namespace

@@ -3,18 +3,18 @@
 
 #include "controls/window.h"
 #include "qt/qtservices.h"
-#include "qt/windowhost.h"
+#include "qt/windowhosts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName("Orvantek");
   QApplication::setApplicationName("Corvex");
   qtui::QtServices services;
+  qtui::WindowHosts hosts;
 
   platform::Window window("WMain");
   window.SetTitle("Corvex");
   window.SetBounds(100, 100, 640, 420);
-  qtui::WindowHost host(window);
   window.CancelClose.Handle([](bool) {
     QApplication::quit();
     return false;

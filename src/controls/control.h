@@ -92,6 +92,11 @@ public:
 
   // Whether the control can take the keyboard focus at all (text fields, lists).
   virtual bool AcceptsFocus() const { return false; }
+
+  // The window calls these as it opens and as it closes. Kinds of control with steps of their
+  // own at those moments override them; opening raises Open by default, closing does nothing.
+  virtual void Opening() { Open(); }
+  virtual void Closing() {}
   bool HasFocus() const;
   void SetFocus();
 

@@ -119,6 +119,13 @@ private:
   Align align_ = Align::Default;
 };
 
+// A multi-line text area; styled text is kept as plain text.
+class TextArea : public TextField {
+public:
+  TextArea(std::string name, int index = -1) : TextField(std::move(name), index) { SetMultiline(true); }
+  std::string_view Kind() const override { return "TextArea"; }
+};
+
 class CheckBox : public Control {
 public:
   using Control::Control;
@@ -174,6 +181,9 @@ public:
   void SetHeading(int column, std::string text);
   bool MultipleSelection() const { return multiple_; }
   void SetMultipleSelection(bool m) { multiple_ = m; }
+  // How far the list is scrolled to the left, in pixels; the renderer keeps it as the user scrolls.
+  int ScrollPositionX() const { return scrollX_; }
+  void SetScrollPositionX(int x) { scrollX_ = x; }
 
   int ListCount() const { return static_cast<int>(rows_.size()); }
   // Appends a row whose first cells are given; selects nothing.
@@ -212,6 +222,7 @@ private:
   std::vector<std::string> headings_;
   bool hasHeading_ = false;
   bool multiple_ = false;
+  int scrollX_ = 0;
 };
 
 class PopupMenu : public Control {
@@ -273,6 +284,25 @@ public:
 private:
   int maximum_ = 100;
   int value_ = 0;
+};
+
+// An indeterminate progress wheel: visible while work of unknown length runs.
+class ProgressWheel : public Control {
+public:
+  using Control::Control;
+  std::string_view Kind() const override { return "ProgressWheel"; }
+};
+
+// A drawing area whose backdrop is a picture file (a path, or a file of the bundle's resources).
+class Canvas : public Control {
+public:
+  using Control::Control;
+  std::string_view Kind() const override { return "Canvas"; }
+  const std::string& Backdrop() const { return backdrop_; }
+  void SetBackdrop(std::string picture);
+
+private:
+  std::string backdrop_;
 };
 
 class Separator : public Control {

@@ -61,6 +61,14 @@ void MenuItem::Remove(size_t position) {
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(position));
   Changed.Notify();
 }
+std::unique_ptr<MenuItem> MenuItem::Take(size_t position) {
+  if (position >= children_.size()) return nullptr;
+  auto item = std::move(children_[position]);
+  children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(position));
+  item->parent_ = nullptr;
+  Changed.Notify();
+  return item;
+}
 void MenuItem::RemoveAll() {
   if (children_.empty()) return;
   children_.clear();
@@ -90,10 +98,17 @@ MenuItem* MenuItem::FindShortcut(const std::string& shortcut) {
 
 namespace {
 Control* FocusedControl(Window* w) { return w ? w->Focus() : nullptr; }
+
+// Parents first, and a parent's children only after it ran: it may have replaced them.
+void RunEnableMenu(MenuItem& item) {
+  item.EnableMenu();
+  for (size_t i = 0; i < item.Count(); ++i) RunEnableMenu(item.Item(i));
+}
 }  // namespace
 
 void CommandRouter::PrepareMenus() {
   bar_.EnableAutomatic();
+  RunEnableMenu(bar_);
   app_.EnableMenuItems(bar_);
   Window* front = Desktop::Front();
   if (front) front->EnableMenuItems(bar_);
@@ -101,6 +116,7 @@ void CommandRouter::PrepareMenus() {
 }
 
 bool CommandRouter::Invoke(MenuItem& item) {
+  if (item.Action()) return true;
   Window* front = Desktop::Front();
   if (Control* c = FocusedControl(front))
     if (c->HandleMenu(item)) return true;

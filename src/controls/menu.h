@@ -16,6 +16,16 @@ class MenuItem {
 public:
   // index: the item's place in an array of same-named items, or -1 for a single item.
   explicit MenuItem(std::string name, std::string text = "", std::string shortcut = "", int index = -1);
+  // Menus hold items of their own kinds (window items, help items), owned through this base.
+  virtual ~MenuItem() = default;
+
+  // Items of their own kinds answer these two events of the framework's menu items. EnableMenu
+  // runs for every item of the menubar in each enabling pass, after automatic enabling and
+  // before the enabling steps of the application, the window and the control; an item may
+  // change its own menu's items there. Action runs first when the item is chosen; true ends the
+  // command, false offers it to the handlers by name.
+  virtual void EnableMenu() {}
+  virtual bool Action() { return false; }
   MenuItem(const MenuItem&) = delete;
   MenuItem& operator=(const MenuItem&) = delete;
 
@@ -49,6 +59,8 @@ public:
   MenuItem& AppendSeparator();
   void Insert(size_t position, std::unique_ptr<MenuItem> item);
   void Remove(size_t position);
+  // Takes the item out of the menu without destroying it, to insert it elsewhere.
+  std::unique_ptr<MenuItem> Take(size_t position);
   void RemoveAll();
   size_t Count() const { return children_.size(); }
   MenuItem& Item(size_t position) const { return *children_.at(position); }
@@ -116,11 +128,12 @@ public:
 
   MenuBar& Bar() { return bar_; }
 
-  // Before a menu opens or a shortcut is matched: automatic items are enabled, then the
-  // application's, the front window's and the focused control's enabling steps run.
+  // Before a menu opens or a shortcut is matched: automatic items are enabled, every item's
+  // EnableMenu runs, then the application's, the front window's and the focused control's
+  // enabling steps run.
   void PrepareMenus();
-  // Offers the command to the focused control, the front window and the application, in that
-  // order; the first handler that returns true ends the walk.
+  // Runs the item's own Action, then offers the command to the focused control, the front
+  // window and the application, in that order; the first that returns true ends the walk.
   bool Invoke(MenuItem& item);
   // Runs the enabling pass, then the command of the enabled item with this shortcut. False when
   // no enabled item has it.

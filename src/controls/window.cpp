@@ -15,6 +15,7 @@ Window::Window(std::string name) : name_(std::move(name)), title_(name_) {}
 
 Window::~Window() {
   focus_ = nullptr;
+  Desktop::Destroyed().Notify(*this);
   Desktop::Unregister(*this);
 }
 
@@ -83,8 +84,9 @@ void Window::Show() {
   if (closed_) return;
   if (!opened_) {
     opened_ = true;
-    for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->Open();
+    for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->Opening();
     Open();
+    Desktop::Opened().Notify(*this);
   }
   if (!visible_) {
     visible_ = true;
@@ -109,6 +111,7 @@ bool Window::Close(bool appQuitting) {
   if (closed_) return true;
   if (CancelClose(appQuitting)) return false;
   CloseEvent();
+  for (auto& c : controls_) c->Closing();
   Hide();
   closed_ = true;
   return true;
@@ -168,6 +171,16 @@ void Unregister(Window& w) {
   auto before = order.size();
   std::erase(order, &w);
   if (order.size() != before) OrderChanged().Notify();
+}
+
+Observers<Window&>& Opened() {
+  static Observers<Window&> observers;
+  return observers;
+}
+
+Observers<Window&>& Destroyed() {
+  static Observers<Window&> observers;
+  return observers;
 }
 
 Observers<>& OrderChanged() {

@@ -114,6 +114,10 @@ void Register(Window& w);
 void Unregister(Window& w);
 // Raised after the order of windows changed (renderers raise their widgets).
 Observers<>& OrderChanged();
+// Raised when a window opens (is shown for the first time), so that a renderer can host it.
+Observers<Window&>& Opened();
+// Raised as a window model is destroyed.
+Observers<Window&>& Destroyed();
 }  // namespace Desktop
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "dates/daycount.h"
 #include "engine/fincalcsalert.h"
 
 namespace MCalcsFinancial {
@@ -179,6 +180,14 @@ double equipmentCapitalizedCost(double i, double cost, double salvage, double an
 
 double rateSinglePayment(double pv, double fv, double m, double t) {
   return m * (std::pow(fv / pv, 1 / (m * t)) - 1);
+}
+
+double interestDatesFixedCompound(double amount, double r, std::int32_t m, std::int32_t start, std::int32_t end,
+                                  std::int32_t dayCount) {
+  const std::int32_t type = m == 0 ? 1 : 2;
+  const double j = iper(r, m, 1, type);
+  const double t = MDaycount::Daycount(dayCount, start, end);
+  return amount * factorFV(j, t, type);
 }
 
 }  // namespace MCalcsFinancial

@@ -70,4 +70,10 @@ double equipmentCapitalizedCost(double i, double cost, double salvage, double an
 // Nominal annual rate, compounded m times a year, that grows pv into fv in t years.
 double rateSinglePayment(double pv, double fv, double m, double t);
 
+// The amount grown, interest included, from the start day to the end day at the nominal annual
+// rate r: simple interest for m = 0, otherwise compounded m times a year (999 included), over the
+// year fraction of the day-count code.
+double interestDatesFixedCompound(double amount, double r, std::int32_t m, std::int32_t start, std::int32_t end,
+                                  std::int32_t dayCount);
+
 }  // namespace MCalcsFinancial

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "controls/convert.h"
+#include "controls/custom/malerts.h"
 #include "engine/numberformatting.h"
 #include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablefiles.h"
@@ -120,43 +121,43 @@ void ReadMainLifeTable(const std::string& name) {
   const std::filesystem::path folder = GetLifeTablesFolder();
   bool exists = false;
   if (!IsAddressableName(name) || !Exists(folder / name, exists) || !exists) {
-    ShowTableAlert(23, name);
+    MAlerts::ShowTableAlert(23, name);
     return;
   }
   if (!IsLifeTableFile(folder, name)) {
-    ShowTableAlert(8);
+    MAlerts::ShowTableAlert(8);
     return;
   }
   if (!ReadLifeTableFile(folder / name, name, false, MainLifeTable)) {
     MainLifeTable = OTLifeTable();
-    ShowTableAlert(11);
+    MAlerts::ShowTableAlert(11);
   }
 }
 
 void ReadWindowLifeTable(const std::string& name) {
   WindowLifeTable = OTLifeTable();
   if (!CanDoLifeTableCalcs()) {
-    ShowTableAlert(10, name);
+    MAlerts::ShowTableAlert(10, name);
     return;
   }
   const std::filesystem::path folder = GetLifeTablesFolder();
   bool exists = false;
   if (!IsAddressableName(name) || !Exists(folder / name, exists)) {
-    ShowTableAlert(11);
+    MAlerts::ShowTableAlert(11);
     return;
   }
   if (!exists) {
-    ShowTableAlert(23, name);
+    MAlerts::ShowTableAlert(23, name);
     gLifeTablesWindowLifeTableName.clear();
     return;
   }
   if (!IsLifeTableFile(folder, name)) {
-    ShowTableAlert(8);
+    MAlerts::ShowTableAlert(8);
     return;
   }
   if (!ReadLifeTableFile(folder / name, name, true, WindowLifeTable)) {
     WindowLifeTable = OTLifeTable();
-    ShowTableAlert(11);
+    MAlerts::ShowTableAlert(11);
   }
 }
 

@@ -1,47 +1,35 @@
 #include "lifetables/lifetablesdictionary.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <vector>
 
 #include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablefiles.h"
+#include "plist/keyfold.h"
 
 namespace MLifeTables {
 std::unique_ptr<OTLifeTablesDictionary> LifeTables;
 }  // namespace MLifeTables
 
-namespace {
-bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-}  // namespace
-
-bool OTLifeTablesDictionary::NoCase::operator()(std::string_view a, std::string_view b) const {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 std::string LifeTableCountryGroup(std::string_view countryID) {
   for (std::string_view id : {"DEU", "DEE", "DEW"})
-    if (SameText(countryID, id)) return "DE";
+    if (plistkeys::Same(countryID, id)) return "DE";
   for (std::string_view id : {"NZL", "NZM", "NZNM"})
-    if (SameText(countryID, id)) return "NZ";
+    if (plistkeys::Same(countryID, id)) return "NZ";
   return std::string(countryID);
 }
 
-OTLifeTablesDictionary::OTLifeTablesDictionary() { Rebuild(); }
+OTLifeTablesDictionary::OTLifeTablesDictionary() : Files(std::make_unique<plistDict>()), IDs(std::make_unique<plistDict>()) {
+  Rebuild();
+}
 
 void OTLifeTablesDictionary::Rebuild() {
   try {
     const std::filesystem::path folder = MLifeTables::GetLifeTablesFolder();
-    files_.clear();
-    ids_.clear();
+    Files = std::make_unique<plistDict>();
+    IDs = std::make_unique<plistDict>();
     std::error_code error;
     if (std::filesystem::is_directory(folder, error)) {
       std::vector<std::string> names;
@@ -50,26 +38,30 @@ void OTLifeTablesDictionary::Rebuild() {
       for (const std::string& name : names) {
         if (!MLifeTables::IsLifeTableFile(folder, name)) continue;
         const std::string country = MLifeTables::GetLifeTableCountryID(name);
-        files_[country][MLifeTables::GetLifeTableYear(name)][MLifeTables::GetLifeTableGender(name)] = name;
-        ids_.emplace(LifeTableCountryGroup(country), true);
+        Files->child(country)
+            .child(MLifeTables::GetLifeTableYear(name))
+            .child(MLifeTables::GetLifeTableGender(name))
+            .SetString("filename", name);
+        const std::string group = LifeTableCountryGroup(country);
+        if (!IDs->Exists(group)) IDs->AddChild(group);
       }
     }
-    CanDoLifeTableCalcs = !files_.empty() && !ids_.empty();
+    CanDoLifeTableCalcs = Files->count() > 0 && IDs->count() > 0;
   } catch (const std::exception&) {
     MLifeTables::LifeTableMessage("LifeTablesDicts exception");
   }
 }
 
 bool OTLifeTablesDictionary::HasKeys(std::string_view countryID, std::int32_t year, std::string_view gender) const {
-  if (SameText(countryID, "DE")) return HasKeys("DEU", year, gender) || HasKeys("DEE", year, gender) || HasKeys("DEW", year, gender);
-  if (SameText(countryID, "NZ")) return HasKeys("NZL", year, gender) || HasKeys("NZM", year, gender) || HasKeys("NZNM", year, gender);
-  const auto country = files_.find(countryID);
-  if (country == files_.end()) return false;
-  const auto years = country->second.find(std::to_string(year));
-  if (years == country->second.end()) return false;
-  return years->second.find(gender) != years->second.end();
+  if (plistkeys::Same(countryID, "DE"))
+    return HasKeys("DEU", year, gender) || HasKeys("DEE", year, gender) || HasKeys("DEW", year, gender);
+  if (plistkeys::Same(countryID, "NZ"))
+    return HasKeys("NZL", year, gender) || HasKeys("NZM", year, gender) || HasKeys("NZNM", year, gender);
+  const plistDict* country = Files->ChildNamed(countryID);
+  const plistDict* years = country ? country->ChildNamed(std::to_string(year)) : nullptr;
+  return years && years->Exists(gender);
 }
 
-bool OTLifeTablesDictionary::HasID(std::string_view id) const { return ids_.find(id) != ids_.end(); }
+bool OTLifeTablesDictionary::HasID(std::string_view id) const { return IDs->Exists(id); }
 
-std::int32_t OTLifeTablesDictionary::IDCount() const { return static_cast<std::int32_t>(ids_.size()); }
+std::int32_t OTLifeTablesDictionary::IDCount() const { return IDs->count(); }

@@ -4,12 +4,14 @@
 //
 // The files of Germany ("DEU" whole country, "DEE" east, "DEW" west) and of New Zealand ("NZL"
 // whole population, "NZM" Maori, "NZNM" non-Maori) are offered as one country each: the ID set
-// holds "DE" and "NZ" for them, while the files stay indexed by their own IDs.
+// holds "DE" and "NZ" for them, while the files stay indexed by their own IDs. Like every key
+// of a property list, IDs, years and genders compare without regard to letter case.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "plist/plistdict.h"
 
 class OTLifeTablesDictionary {
 public:
@@ -20,24 +22,18 @@ public:
   // two files for the same country, year and gender the later name stays.
   void Rebuild();
   // Whether a file is indexed for that country, year and gender; "DE" and "NZ" ask for any of
-  // their groups' IDs.
+  // their groups' IDs. Nothing is added to the index by asking.
   bool HasKeys(std::string_view countryID, std::int32_t year, std::string_view gender) const;
   // Whether the country pop-ups may offer that (grouped) country ID.
   bool HasID(std::string_view id) const;
   std::int32_t IDCount() const;
 
+  // Country ID as in the file name -> year as in the name -> gender -> {"filename": name}.
+  std::unique_ptr<plistDict> Files;
   // True when the last completed scan found at least one life-table file.
   bool CanDoLifeTableCalcs = false;
-
-private:
-  // Keys compare without regard to letter case, like every country ID, year and gender test.
-  struct NoCase {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-  };
-  // country ID as in the file name -> year as in the name -> gender -> file name
-  std::map<std::string, std::map<std::string, std::map<std::string, std::string, NoCase>, NoCase>, NoCase> files_;
-  std::map<std::string, bool, NoCase> ids_;
+  // The grouped country IDs offered to the user, each key with an empty dictionary.
+  std::unique_ptr<plistDict> IDs;
 };
 
 // The ID under which the country pop-ups offer a file's country: "DEU", "DEE", "DEW" give

@@ -90,9 +90,9 @@ int QtHttp::Get(const std::string& url, const Options& options, Done done) {
   return id;
 }
 
-void QtHttp::Finish(int id, platform::HttpResponse response) {
+QtHttp::Done QtHttp::Release(int id) {
   Pending* p = pending_.take(id);
-  if (!p) return;
+  if (!p) return nullptr;
   if (p->reply) {
     p->reply->disconnect();
     p->reply->abort();
@@ -100,18 +100,13 @@ void QtHttp::Finish(int id, platform::HttpResponse response) {
   }
   Done done = std::move(p->done);
   delete p;
-  if (done) done(response);
+  return done;
 }
 
-void QtHttp::Abort(int id) {
-  Pending* p = pending_.take(id);
-  if (!p) return;
-  if (p->reply) {
-    p->reply->disconnect();
-    p->reply->abort();
-    p->reply->deleteLater();
-  }
-  delete p;
+void QtHttp::Finish(int id, platform::HttpResponse response) {
+  if (Done done = Release(id)) done(response);
 }
+
+void QtHttp::Abort(int id) { Release(id); }
 
 }  // namespace qtui

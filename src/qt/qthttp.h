@@ -20,6 +20,8 @@ public:
 
 private:
   struct Pending;
+  // Forgets the request and stops its reply; returns its callback, not yet called.
+  Done Release(int id);
   void Finish(int id, platform::HttpResponse response);
   QNetworkAccessManager* manager_;
   QHash<int, Pending*> pending_;

@@ -11,6 +11,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QPlainTextEdit>
+#include <QPixmap>
 
 #include "controls/kinds.h"
 #include "qt/controlview.h"
@@ -305,6 +307,67 @@ private:
   platform::TabPanel& m_;
 };
 
+class TextAreaView : public ControlView {
+public:
+  TextAreaView(platform::TextArea& m, QWidget* parent) : ControlView(m, new QPlainTextEdit(parent)), m_(m) {
+    auto* w = static_cast<QPlainTextEdit*>(Widget());
+    QObject::connect(w, &QPlainTextEdit::textChanged, [this, w] {
+      m_.UserEdited(FromQ(w->toPlainText()), w->textCursor().position());
+    });
+  }
+
+protected:
+  void Sync(platform::Prop p) override {
+    auto* w = static_cast<QPlainTextEdit*>(Widget());
+    const QSignalBlocker block(w);
+    if (p == platform::Prop::Text) {
+      // The model keeps carriage returns as the line ends of the original platform.
+      QString text = ToQ(m_.Text());
+      text.replace("\r\n", "\n").replace('\r', '\n');
+      if (w->toPlainText() != text) w->setPlainText(text);
+    } else if (p == platform::Prop::ReadOnly) {
+      w->setReadOnly(m_.ReadOnly());
+    } else {
+      ControlView::Sync(p);
+    }
+  }
+
+private:
+  platform::TextArea& m_;
+};
+
+class ProgressWheelView : public ControlView {
+public:
+  ProgressWheelView(platform::ProgressWheel& m, QWidget* parent) : ControlView(m, new QProgressBar(parent)) {
+    auto* w = static_cast<QProgressBar*>(Widget());
+    w->setRange(0, 0);  // busy indicator
+    w->setTextVisible(false);
+  }
+};
+
+class CanvasView : public ControlView {
+public:
+  CanvasView(platform::Canvas& m, QWidget* parent) : ControlView(m, new QLabel(parent)), m_(m) {
+    static_cast<QLabel*>(Widget())->setAlignment(Qt::AlignCenter);
+  }
+
+protected:
+  void Sync(platform::Prop p) override {
+    if (p == platform::Prop::Value) {
+      auto* w = static_cast<QLabel*>(Widget());
+      QPixmap picture;
+      if (!m_.Backdrop().empty()) picture.load(ToQ(m_.Backdrop()));
+      // A missing picture leaves the canvas blank.
+      w->setPixmap(picture);
+    } else {
+      ControlView::Sync(p);
+    }
+  }
+
+private:
+  platform::Canvas& m_;
+};
+
 template <class Model, class View>
 void Register(const char* kind) {
   RegisterViewFactory(kind, [](platform::Control& c, QWidget* parent) -> std::unique_ptr<ControlView> {
@@ -326,6 +389,9 @@ void RegisterStandardViews() {
   Register<platform::ProgressBar, ProgressBarView>("ProgressBar");
   Register<platform::Separator, SeparatorView>("Separator");
   Register<platform::TabPanel, TabPanelView>("TabPanel");
+  Register<platform::TextArea, TextAreaView>("TextArea");
+  Register<platform::ProgressWheel, ProgressWheelView>("ProgressWheel");
+  Register<platform::Canvas, CanvasView>("Canvas");
 }
 
 }  // namespace qtui

@@ -43,6 +43,7 @@ const std::vector<const TextModule*>& CatalogueModules() {
       &LocWindowEditCurrency::Module(),
       &LocWindowCurrencies::Module(),
       &OTBankHolidaysTexts::Module(),
+      &MDaycountTexts::Module(),
   };
   return modules;
 }

@@ -1,6 +1,8 @@
 #include "texts/translations.h"
 
 #include "controls/services.h"
+#include "plist/keyfold.h"
+#include "plist/plist.h"
 
 namespace texts {
 
@@ -9,9 +11,15 @@ std::filesystem::path TranslationsFile(std::string_view language) {
 }
 
 Wordings ReadBundleTranslations(std::string_view language) {
-  // The property-list reader is not available yet: every language falls back to English.
-  (void)language;
-  return {};
+  const plist file(TranslationsFile(language));
+  Wordings wordings;
+  // Only text entries are wordings; anything else in the file is not one and is passed over.
+  // The raw value is read so that looking up stores nothing in the tree.
+  for (std::int32_t i = 0; i < file.root.count(); ++i) {
+    const std::string key = file.root.KeyAt(i);
+    if (plistkeys::Same(file.root.GetType(key), "string")) wordings.emplace(key, file.root.RawValue(key));
+  }
+  return wordings;
 }
 
 }  // namespace texts

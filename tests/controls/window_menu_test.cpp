@@ -189,3 +189,36 @@ TEST(SaturatingConversion, TruncatesTowardZeroAndSaturates) {
   EXPECT_EQ(CInt64(9.3e18), INT64_MAX);
   EXPECT_EQ(CInt64(-12345678901.7), -12345678901LL);
 }
+
+namespace {
+// An item of its own kind: counts its enabling passes and answers its command itself.
+class OwnItem : public MenuItem {
+public:
+  OwnItem(std::vector<std::string>& log, bool handles) : MenuItem("Own", "Own"), log_(log), handles_(handles) {}
+  void EnableMenu() override { log_.push_back("item"); }
+  bool Action() override {
+    log_.push_back("action");
+    return handles_;
+  }
+
+private:
+  std::vector<std::string>& log_;
+  bool handles_;
+};
+}  // namespace
+
+TEST(MenuModel, ItemsOfTheirOwnKindEnableBeforeTheStepsAndActFirst) {
+  for (bool handles : {true, false}) {
+    MenuBar bar("MenuBar");
+    MenuResponder app;
+    CommandRouter router(bar, app);
+    std::vector<std::string> log;
+    bar.Append("M", "M").Append(std::make_unique<OwnItem>(log, handles));
+    app.EnableMenuItems.Handle([&](MenuBar&) { log.push_back("app"); });
+    app.SetMenuHandler("Own", [&](MenuItem&) { log.push_back("handler"); return true; });
+    EXPECT_TRUE(router.Choose("Own"));
+    auto expected = handles ? std::vector<std::string>{"item", "app", "action"}
+                            : std::vector<std::string>{"item", "app", "action", "handler"};
+    EXPECT_EQ(log, expected) << "item handles its command: " << handles;
+  }
+}

@@ -63,6 +63,16 @@ TEST(LifeTablesDictionary, WhatIsIndexed) {
   EXPECT_FALSE(index.HasID("IT")) << "hidden files are not life tables";
   EXPECT_FALSE(index.HasID("ES")) << "folders are not life tables";
   EXPECT_EQ(index.IDCount(), 2);
+  const plistDict* us = index.Files->ChildNamed("US");
+  const plistDict* year = us ? us->ChildNamed("2001") : nullptr;
+  const plistDict* female = year ? year->ChildNamed("F") : nullptr;
+  ASSERT_NE(female, nullptr);
+  EXPECT_EQ(female->RawValue("filename"), "HMD US 2001 F");
+  EXPECT_EQ(index.Files->count(), 2) << "FR and US";
+  EXPECT_FALSE(index.HasKeys("ES", 2000, "F"));
+  EXPECT_FALSE(index.HasKeys("US", 1999, "F"));
+  EXPECT_EQ(index.Files->count(), 2) << "asking creates no level";
+  EXPECT_EQ(us->count(), 1);
 
   folder.Remove("CSO US 2001 F");
   folder.Remove("HMD US 2001 F");

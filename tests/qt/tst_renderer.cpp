@@ -11,6 +11,7 @@
 #include "controls/window.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
+#include "qt/windowhosts.h"
 
 namespace {
 // A field that takes only digits from the clipboard, as validating fields do.
@@ -33,6 +34,7 @@ private slots:
   void userChoiceRaisesChangeButRebuildDoesNot();
   void timerRunsOnTheEventLoop();
   void closeCanBeRefusedByTheModel();
+  void openedWindowsAreHostedUntilTheyGo();
 
 private:
   qtui::QtServices services_;
@@ -158,6 +160,22 @@ void RendererTest::closeCanBeRefusedByTheModel() {
   refuse = false;
   QVERIFY(host.close());
   QVERIFY(w.IsClosed());
+}
+
+void RendererTest::openedWindowsAreHostedUntilTheyGo() {
+  qtui::WindowHosts hosts;
+  auto w = std::make_unique<platform::Window>("W");
+  auto& area = w->Add<platform::TextArea>("Info");
+  area.SetText("one\rtwo");
+  QVERIFY(!hosts.HostOf(*w));
+  w->Show();
+  qtui::WindowHost* host = hosts.HostOf(*w);
+  QVERIFY(host);
+  QVERIFY(host->isVisible());
+  QVERIFY(host->ViewOf(area));
+  QCOMPARE(hosts.Count(), size_t(1));
+  w.reset();
+  QCOMPARE(hosts.Count(), size_t(0));
 }
 
 QTEST_MAIN(RendererTest)

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -54,6 +55,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocWindowEditCurrency", 11, 0},
     {"LocWindowCurrencies", 35, 0},
     {"OTBankHolidays", 1, 0},
+    {"MDaycount", 7, 0},
 };
 
 TEST_F(CatalogueTest, EachModuleHoldsItsNumberOfTexts) {
@@ -65,14 +67,18 @@ TEST_F(CatalogueTest, EachModuleHoldsItsNumberOfTexts) {
   }
 }
 
+// Translation files key their wordings by dotted name, and their keys compare without regard
+// to letter case, so names must differ by more than case.
 TEST_F(CatalogueTest, NamesAreModuleDotMemberAndUnique) {
-  std::set<std::string_view> seen;
+  std::set<std::string> seen;
   for (const texts::TextModule* module : texts::CatalogueModules()) {
     for (const texts::NamedText& text : module->Texts()) {
       const std::string prefix = std::string(module->Name()) + ".";
       EXPECT_TRUE(text.name.starts_with(prefix) && text.name.size() > prefix.size()) << text.name;
       EXPECT_EQ(text.name.find_first_of(" \r\t", 0), std::string_view::npos) << text.name;
-      EXPECT_TRUE(seen.insert(text.name).second) << "twice: " << text.name;
+      std::string folded(text.name);
+      for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      EXPECT_TRUE(seen.insert(folded).second) << "twice: " << text.name;
     }
   }
 }
@@ -154,6 +160,9 @@ TEST_F(CatalogueTest, TrickyDefaultsComeBackExactly) {
       {"LocMenuWindow.Zoom", LocMenuWindow::Zoom(), "Zoom"},
       {"LocMenuWindow.BringAllToFront", LocMenuWindow::BringAllToFront(), "Bring All to Front"},
       {"OTBankHolidays.kInLieu", OTBankHolidaysTexts::kInLieu(), " (observed)"},
+      {"MDaycount.Daycount30FebGroup", MDaycountTexts::Daycount30FebGroup(),
+       "30-day months, end of month & February adjustments"},
+      {"MDaycount.DaycountActuarial", MDaycountTexts::DaycountActuarial(), "actuarial"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
 }

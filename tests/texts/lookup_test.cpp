@@ -5,6 +5,7 @@
 #include "texts/loadstrings.h"
 #include "texts/locapp.h"
 #include "texts/loclanguage.h"
+#include "texts/lochelp.h"
 #include "texts/locmessage.h"
 #include "texts/locwindowmaindetails.h"
 #include "textstest.h"
@@ -99,6 +100,31 @@ TEST_F(LookupTest, LanguageNameIgnoresTranslatedWording) {
   texts::SetCurrentLanguage("it");
   EXPECT_EQ(LocLanguage::Language(), "Italian");
   EXPECT_EQ(LocLanguage::lproj(), "it");
+}
+
+// A language's wordings come from its bundle file the first time the language is asked for.
+TEST_F(LookupTest, WordingsAreReadFromTheLanguagesBundleFile) {
+  fakes.folders.resources = CORVEX_TEST_DATA_DIR "/texts/bundle";
+  texts::SetCurrentLanguage("it");
+  EXPECT_EQ(LocApp::Cancel(), "Annulla");
+  EXPECT_EQ(LocWindowMainDetails::Rateo(), "Rateo");
+  EXPECT_EQ(LocHelp::ToSpaces(), " a ");
+  EXPECT_EQ(LocMessage::PrintAnyway(), "Il testo non entra nella pagina!\rStampare comunque?");
+  // An entry that is not text is no wording, and a name the file lacks falls back to English.
+  EXPECT_EQ(LocApp::Save(), "Save");
+  EXPECT_EQ(LocApp::Revert(), "Revert");
+  // Languages without a file, and codes that are no interface language, keep the defaults.
+  EXPECT_EQ(LocApp::Cancel("fr"), "Cancel");
+  EXPECT_EQ(LocApp::Cancel("../it"), "Cancel");
+}
+
+TEST_F(LookupTest, SetWordingsReplaceWhatTheBundleHolds) {
+  fakes.folders.resources = CORVEX_TEST_DATA_DIR "/texts/bundle";
+  texts::SetTranslations("it", {{"LocApp.Save", "Salva"}});
+  EXPECT_EQ(LocApp::Save("it"), "Salva");
+  EXPECT_EQ(LocApp::Cancel("it"), "Cancel");
+  texts::ClearTranslations();
+  EXPECT_EQ(LocApp::Cancel("it"), "Annulla");
 }
 
 TEST_F(LookupTest, HelpTagHookReturnsItsTextUnchanged) {

@@ -1,0 +1,81 @@
+#include "app/wabout.h"
+
+#include <memory>
+
+#include "controls/custom/desktop.h"
+#include "controls/custom/mcarbondeclares.h"
+#include "texts/locwindowabout.h"
+
+namespace {
+std::unique_ptr<WAbout>& TheWindow() {
+  static std::unique_ptr<WAbout> window;
+  return window;
+}
+}  // namespace
+
+WAbout::WAbout()
+    : Window("WAbout"),
+      CanvasLogo(Add<platform::Canvas>("CanvasLogo")),
+      labelProgram(Add<platform::Label>("labelProgram")),
+      LabelVersionInfo(Add<platform::Label>("LabelVersionInfo")),
+      labelCopyright(Add<platform::Label>("labelCopyright")),
+      EditInfo(Add<platform::TextArea>("EditInfo")),
+      ButtonOK(Add<platform::PushButton>("ButtonOK")) {
+  // Centred on the main screen, not resizable.
+  const auto screens = platform::TheScreens().Screens();
+  int left = 100, top = 100;
+  if (!screens.empty()) {
+    left = screens[0].Left + (screens[0].Width - 400) / 2;
+    top = screens[0].Top + (screens[0].Height - 380) / 2;
+  }
+  SetBounds(left, top, 400, 380);
+  MinWidth = MaxWidth = 400;
+  MinHeight = MaxHeight = 380;
+
+  CanvasLogo.SetBounds(168, 22, 64, 64);
+  labelProgram.SetBounds(20, 92, 360, 21);
+  labelProgram.SetAlignment(platform::Align::Center);
+  labelProgram.SetTextFont({"System", 13, true, false});
+  LabelVersionInfo.SetBounds(20, 116, 360, 28);
+  LabelVersionInfo.SetAlignment(platform::Align::Center);
+  LabelVersionInfo.SetTextFont({"SmallSystem", 11, true, false});
+  labelCopyright.SetBounds(20, 148, 360, 30);
+  labelCopyright.SetAlignment(platform::Align::Center);
+  labelCopyright.SetTextFont({"SmallSystem", 11, false, false});
+  EditInfo.SetBounds(0, 186, 400, 136);
+  EditInfo.SetReadOnly(true);
+  EditInfo.SetTextFont({"SmallSystem", 11, false, false});
+  ButtonOK.SetBounds(296, 340, 84, 20);
+  ButtonOK.SetDefault(true);
+  ButtonOK.SetTabStop(false);
+
+  CanvasLogo.Open.Handle([this] {
+    CanvasLogo.SetBackdrop((OTCarbonReplacements::OTBundleResourceFolder() / "Images" / "CorvexIcon.png").string());
+  });
+  // "OK" is the same in every language.
+  ButtonOK.Open.Handle([this] { ButtonOK.SetCaption("OK"); });
+  ButtonOK.Action.Handle([this] { Close(); });
+  Open.Handle([this] { Event_Open(); });
+  EnableMenuItems.Handle([](platform::MenuBar&) { OTCarbonReplacements::OTEnableZoomMenu(false); });
+}
+
+WAbout& WAbout::Instance() {
+  auto& w = TheWindow();
+  if (!w || w->IsClosed()) w = std::make_unique<WAbout>();
+  return *w;
+}
+
+void WAbout::Event_Open() {
+  SetTitle(LocWindowAbout::About() + "Corvex");
+  labelProgram.SetText(LocWindowAbout::ProgramName());
+  labelCopyright.SetText(LocWindowAbout::Copyright());
+  LabelVersionInfo.SetText(LocWindowAbout::VersionInfo());
+  EditInfo.SetText(LocWindowAbout::AboutText());
+  EditInfo.SetFocus();
+  SetOptimumSizes();
+}
+
+void WAbout::SetOptimumSizes() {
+  MCarbonDeclares::CDSetControlOptimumSize(ButtonOK);
+  ButtonOK.SetLeft(Width() - ButtonOK.Width() - 20);
+}

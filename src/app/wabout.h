@@ -1,0 +1,25 @@
+#pragma once
+// The about box: the program icon and name, the version line, the copyright notice, a scrolling
+// information text and an OK button, all in the interface language of the moment it opens.
+#include "controls/kinds.h"
+#include "controls/window.h"
+
+class WAbout : public platform::Window {
+public:
+  WAbout();
+
+  // The one window, created on first use and anew after it was closed.
+  static WAbout& Instance();
+  // Puts the OK button at its preferred size, 20 pixels from the right edge.
+  void SetOptimumSizes();
+
+  platform::Canvas& CanvasLogo;
+  platform::Label& labelProgram;
+  platform::Label& LabelVersionInfo;
+  platform::Label& labelCopyright;
+  platform::TextArea& EditInfo;
+  platform::PushButton& ButtonOK;
+
+private:
+  void Event_Open();
+};

@@ -1,0 +1,39 @@
+#pragma once
+// Alerts by area and code. The caller names the area by the function and the message by its
+// code, and may pass a value or a text that the message shows. Every call builds a new modal
+// alert with a stop or caution icon, a bold message line, an explanation and an "OK" button
+// (the same word in every language); the question functions add a localised Cancel button and
+// report the button pressed: 1 OK, 2 Cancel, 3 the alternate button, 0 when nothing was shown.
+// A code without a message shows nothing, except in the rate-table functions, which always show
+// their alert (with an empty explanation for an unknown code).
+#include <cstdint>
+#include <string>
+
+// The calculation engine's own alert, ShowFinCalcsAlert (code 1: unsupported compounding type),
+// is declared with the engine, which cannot reach this library.
+#include "engine/fincalcsalert.h"
+
+namespace MAlerts {
+
+// Rate tables (and the file errors of life tables): codes 1 to 23, each of one of the two forms.
+void ShowTableAlert(std::int32_t code);
+void ShowTableAlert(std::int32_t code, const std::string& text);
+// Currencies: 1 connection error with its number, 3 network settings not opened.
+void ShowCurrenciesAlert(std::int32_t code, std::int32_t number);
+// Help book: 1 not registered, 2 registration refused with the system's error, 3 not opened.
+void ShowHelpAlert(std::int32_t code);
+void ShowHelpAlert(std::int32_t code, std::int32_t number);
+// Main window: 1 payment below zero, 2 unknown calculation id, 99 exception in a calculation.
+void ShowMainAlert(std::int32_t code);
+void ShowMainAlert(std::int32_t code, std::int32_t value);
+// Preferences import: 1 a resource of the older file could not be read.
+void ShowPrefsAlert(std::int32_t code, const std::string& text, std::int32_t number);
+// Rate-table questions: 1 delete this period?, 2 the caller's own question.
+int AskTableAlert(std::int32_t code, const std::string& text);
+// Printing question: 1 print on a page narrower than the text block? The text is not used.
+int AskPrintAlert(std::int32_t code, const std::string& text);
+// Life tables: 1 none found (calculations disabled), 2 active table gone, 3 none found (window
+// closes).
+void ShowLifeTableAlert(std::int32_t code);
+
+}  // namespace MAlerts

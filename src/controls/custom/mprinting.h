@@ -1,0 +1,116 @@
+#pragma once
+// The printing helpers shared by every printout (results and schedule, rate tables, life tables).
+// A printout is laid out in a 500-point text block centred on the page: horizontal places are in
+// layout points of pScale device pixels each, vertical places in device pixels. The printing
+// windows drive these helpers twice: a counting pass that only counts pages, then the printing
+// pass, which draws only the pages of the range that the user chose in the print dialog.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace MPrinting {
+
+// A page setup: the platform's text form of the user's choices (paper, orientation, printer),
+// and what follows from it for the layout.
+struct PrinterSetup {
+  std::string setupString;
+  std::int32_t horizontalResolution = 72;  // dots per inch
+  std::int32_t verticalResolution = 72;
+  std::int32_t width = 0;   // printable area in device pixels
+  std::int32_t height = 0;
+};
+
+// The printer graphics of one print job: the page range and copies chosen in the print dialog,
+// text and lines in device pixels, and new sheets.
+class Graphics {
+public:
+  virtual ~Graphics() = default;
+  std::int32_t FirstPage = 1;
+  std::int32_t LastPage = 9999;
+  std::int32_t Copies = 1;
+  virtual void SetTextFont(const std::string& name) = 0;
+  virtual void SetTextSize(std::int32_t pixels) = 0;
+  virtual void SetBold(bool bold) = 0;
+  virtual std::int32_t StringWidth(const std::string& text) = 0;
+  // Draws one unwrapped line of text whose baseline is at y.
+  virtual void DrawString(const std::string& text, std::int32_t x, std::int32_t y) = 0;
+  virtual void SetPenHeight(std::int32_t pixels) = 0;
+  virtual void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+  // Ends the current sheet and starts a new one.
+  virtual void NextPage() = 0;
+};
+
+// The platform's printing: its page-setup and print dialogs and its text form of a page setup.
+class PrintingSystem {
+public:
+  virtual ~PrintingSystem() = default;
+  // Shows the page-setup dialog opened on setup's choices; when the user confirms, setup holds
+  // the new choices and the result is true.
+  virtual bool PageSetupDialog(PrinterSetup& setup) = 0;
+  // Shows the print dialog for the setup; the job's graphics, or nullptr when cancelled.
+  virtual std::unique_ptr<Graphics> OpenPrinterDialog(const PrinterSetup& setup) = 0;
+  // A page setup made from a stored text form; the resolutions and printable size are the
+  // platform's for those choices.
+  virtual PrinterSetup SetupFromString(const std::string& setupString) = 0;
+};
+
+// The installed printing system; with none installed, the dialogs are cancelled at once.
+void InstallPrintingSystem(PrintingSystem* system);
+PrintingSystem& ThePrintingSystem();
+
+// The page setup used for every printout; none until the user confirms a page setup or the
+// preferences restore one.
+extern std::optional<PrinterSetup> gPrinterSetup;
+// Length of the printer-setup resource of the older preferences file, for its import only.
+extern std::int32_t gPrinterSetupLength;
+
+// Layout state of the print job under way.
+extern std::int32_t pScale;             // device pixels per point
+extern std::int32_t pPageWidth;         // points
+extern std::int32_t pMarginLeft;        // points
+extern std::int32_t pMarginRight;       // points
+extern std::int32_t pMiddle;            // points
+extern std::int32_t pMarginTop;         // device pixels
+extern std::int32_t pMarginBottom;      // device pixels
+extern std::int32_t pPenHeight;         // device pixels
+extern std::int32_t pTextHeight;        // device pixels
+extern std::int32_t pVerticalPosition;  // device pixels, baseline of the current line
+extern std::int32_t pHorizontalPosition;
+extern std::array<std::int32_t, 8> pPosColumn;  // points; element 0 is the left margin
+extern std::int32_t pPageNumber;
+extern std::int32_t pTotalPages;
+extern bool pOnePagePrinted;
+
+// Width of the text block in points.
+constexpr std::int32_t kTextBlockWidth = 500;
+
+// A page setup made from its stored text form (the preferences keep it between runs).
+PrinterSetup NewPrinterSetup(const std::string& setupString);
+
+bool DoPageSetup();
+void SetPageProperties();
+bool PageWideEnough();
+void SetPrintTextProperties(Graphics& g, const std::string& fontName, std::int32_t size, bool bold);
+void SetPrintTextProperties(Graphics& g, std::int32_t size, bool bold);
+// Column codes: 0 left margin, 1 to 5 the columns, 6 the same place as 5, 9 middle, 10 right
+// margin; any other code keeps the place of the text last drawn.
+void PrintText(Graphics& g, const std::string& text, std::int32_t column, bool rightAligned, std::int32_t lines);
+// The same with seven columns: 6 and 7 are columns 6 and 7.
+void PrintText7(Graphics& g, const std::string& text, std::int32_t column, bool rightAligned, std::int32_t lines);
+void PrintLine(Graphics& g);
+void PrintNotation(Graphics& g, const std::string& value, const std::string& notation);
+void PrintPageNumber(Graphics& g);
+void SetPrintColumns(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e);
+void SetPrintColumns(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e,
+                     std::int32_t f, std::int32_t g);
+void SetPrintColumnsPeriods(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e);
+void MakeNewLine(std::int32_t lines);
+void MakeNewPage(Graphics& g);
+bool PageHeightOK();
+void CountNewPage();
+void ResetTotalPages();
+void ResetVerticalPosition();
+
+}  // namespace MPrinting

@@ -1,0 +1,24 @@
+#include "controls/custom/msounds.h"
+
+#include "controls/services.h"
+
+namespace MSounds {
+
+std::filesystem::path pop;
+
+void SetupSounds() {
+  pop.clear();
+  const auto resources = platform::TheFolders().Resources();
+  if (resources.empty()) return;
+  std::error_code ec;
+  const auto sounds = resources / "Sounds";
+  if (!std::filesystem::is_directory(sounds, ec)) return;
+  const auto file = sounds / "Pop.wav";
+  if (std::filesystem::is_regular_file(file, ec)) pop = file;
+}
+
+void PlaySoundPop() {
+  if (!pop.empty()) platform::TheSound().Play(pop);
+}
+
+}  // namespace MSounds

@@ -1,0 +1,107 @@
+#pragma once
+// The pop-up menu through which the user sets every option of a calculation. Each row carries a
+// fixed integer code beside its caption in the current language; the code, never the row or the
+// caption, is what the owner stores and the calculations read, so a stored choice survives a
+// change of language and one list may offer only some codes of a vocabulary. Separator rows
+// carry the code 99, which no list uses for a real choice.
+//
+// Events: the owner handles this class's Open and Change (they hide those of the pop-up menu).
+// Change is raised for every change of the selected row, by the user or by code (SetValue,
+// SetDefaultIndex, SetListIndex), except while the control opens; ValueSet then holds the code
+// of the selected row. Building a list selects nothing and raises nothing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "controls/kinds.h"
+
+class PopupChoices : public platform::PopupMenu {
+public:
+  static constexpr std::int32_t kSeparatorCode = 99;
+
+  explicit PopupChoices(std::string name, int index = -1);
+
+  // The code of every row, separators included.
+  std::vector<std::int32_t> Values{0};
+  // The code of the row last selected (outside the control's opening).
+  std::int32_t ValueSet = 0;
+  // The row (not a code) that SetDefaultIndex selects and SetValue falls back to.
+  std::int32_t DefaultIndex = 0;
+  // A marker kept for the owning window; the class never reads or writes it.
+  bool Restore = false;
+
+  platform::Event<void()> Open;
+  platform::Event<void()> Change;
+
+  // Selects the row of the code (the last such row when several carry it), or the default row
+  // when none does.
+  void SetValue(std::int32_t code);
+  void SetDefaultIndex();
+
+  // Periods per year (codes 1 to 365, 0 never, 999 continuously).
+  void SetupPeriodsNormal();
+  void SetupPeriodsNoneNormal();
+  void SetupPaymentFrequency();
+  void SetupPeriodsNormalContinuous();
+  void SetupPeriodsNoneNormalContinuous();
+  void SetupActuarialInterestCompoundingFrequency();
+  void SetupPeriodsLoanExtraPmtPPYPayments();
+  void SetupPeriods();
+  void SetupPeriodsLoanExtraPmtPPYExtraPayment();
+  void SetupPeriodsLifeAnnuityPPY();
+  void SetupBondCouponFrequency();
+  // Date adjustment (0 none, 1 end of month, 2/4 preceding, 3/5 following).
+  void SetupPeriodsAdjustDateSimple();
+  void SetupPeriodsAdjustDateExtended();
+  // Day-count conventions (codes 0-12, 21-23).
+  void SetupPeriodsDaycount();
+  // Two- and three-way choices.
+  void SetupPeriodsRoundInterest();
+  void SetupPeriodsFactorCompounding();
+  void SetupPeriodsFactorType();
+  void SetupPeriodsInvestmentStart();
+  void SetupPeriodsAnnuity();
+  void SetupPeriodsOptionCallPut();
+  void SetupPeriodsYearLength();
+  void SetupPeriodsGradientType();
+  void SetupPeriodsFixedVariableInterest();
+  void SetupPeriodsCreditCardPayment();
+  void SetupPeriodsFindRatePayment();
+  void SetupBondYieldQuote();
+  void SetupPeriodsFindValue();
+  // Term in years (code 0) or in the units of kind: 1 periods, 2 payments, 3 withdrawals (code
+  // 1); any other kind leaves the list empty.
+  void SetupPeriodsDuration(std::int32_t kind);
+  // One row per name, coded by its 0-based index.
+  void SetupHolidayCountry(const std::vector<std::string>& names);
+  // One row per year from first to last, coded by the year.
+  void SetupHolidayYear(std::int32_t first, std::int32_t last);
+  // Depreciation methods and conventions (classic 0-5, MACRS 10-13, conventions 0-2).
+  void SetupPeriodsDepreciationClassic();
+  void SetupPeriodsDepreciationMACRS();
+  void SetupPeriodsDepreciationMACRSConvention_MY_MQ();
+  void SetupPeriodsDepreciationMACRSConvention_MQ_MM();
+  // Start quarter (1-4) or month (1-12) from the names of the current language, element i of
+  // the list naming quarter or month i (element 0 unused); rows only for the names present.
+  void SetupPeriodsDepreciationMACRSStartQuarter(const std::vector<std::string>& quarterNames);
+  void SetupPeriodsDepreciationMACRSStartMonth(const std::vector<std::string>& monthNames);
+  // MACRS recovery periods, coded as years times 10 (275 is 27.5 years).
+  void SetupPeriodsDepreciationMACRS_DB200();
+  void SetupPeriodsDepreciationMACRS_DB150();
+  void SetupPeriodsDepreciationMACRS_SLM();
+  void SetupPeriodsDepreciationMACRS_ADR();
+
+private:
+  void HandleOpen();
+  void HandleChange();
+  // Empties the list, shows the control and resets the default row.
+  void Initialize();
+  void AddValue(const std::string& text, std::int32_t code);
+  void AddSeparatorLine();
+  void AddNormalPeriods();
+  void AddPaymentPeriods();
+  // Rows of years times 10, each captioned with the period and " year property".
+  void AddRecoveryPeriods(const std::vector<std::int32_t>& codes);
+
+  bool isOpening_ = false;
+};

@@ -1,0 +1,92 @@
+// The depreciation lists of the choice pop-ups: methods, conventions, start quarter or month,
+// and the MACRS recovery periods.
+#include "controls/custom/popupchoices.h"
+#include "texts/locpopups.h"
+
+using namespace LocPopups;
+
+// Codes 0, 4, 5, 1, 3, 2: the methods in the order users look for them, not by code.
+void PopupChoices::SetupPeriodsDepreciationClassic() {
+  Initialize();
+  AddValue(DepreciationStraightLine(), 0);
+  AddValue(DepreciationDecliningBalance(), 4);
+  AddValue(DepreciationDBSLcrossover(), 5);
+  AddValue(DepreciationFixedPercentage(), 1);
+  AddValue(DepreciationSinkingFund(), 3);
+  AddValue(DepreciationSumOfDigits(), 2);
+  DefaultIndex = 0;
+}
+
+void PopupChoices::SetupPeriodsDepreciationMACRS() {
+  Initialize();
+  AddValue(MACRSDeclining200(), 10);
+  AddValue(MACRSDeclining150(), 11);
+  AddValue(MACRSStraightOther(), 12);
+  AddValue(MACRSStraightReal(), 13);
+  DefaultIndex = 0;
+}
+
+void PopupChoices::SetupPeriodsDepreciationMACRSConvention_MY_MQ() {
+  Initialize();
+  AddValue(DepreciationConventionMidYear(), 0);
+  AddValue(DepreciationConventionMidQuarter(), 1);
+  DefaultIndex = 0;
+}
+
+void PopupChoices::SetupPeriodsDepreciationMACRSConvention_MQ_MM() {
+  Initialize();
+  AddValue(DepreciationConventionMidQuarter(), 1);
+  AddValue(DepreciationConventionMidMonth(), 2);
+  DefaultIndex = 0;
+}
+
+void PopupChoices::SetupPeriodsDepreciationMACRSStartQuarter(const std::vector<std::string>& quarterNames) {
+  Initialize();
+  for (std::int32_t i = 1; i <= 4 && static_cast<size_t>(i) < quarterNames.size(); ++i)
+    AddValue(quarterNames[static_cast<size_t>(i)], i);
+  DefaultIndex = 0;
+}
+
+void PopupChoices::SetupPeriodsDepreciationMACRSStartMonth(const std::vector<std::string>& monthNames) {
+  Initialize();
+  for (std::int32_t i = 1; i <= 12 && static_cast<size_t>(i) < monthNames.size(); ++i)
+    AddValue(monthNames[static_cast<size_t>(i)], i);
+  DefaultIndex = 0;
+}
+
+// Whole years without decimals, half years with one; the mark is a point in every language.
+void PopupChoices::AddRecoveryPeriods(const std::vector<std::int32_t>& codes) {
+  const std::string suffix = MACRSLifeYearProperty();
+  for (std::int32_t code : codes) {
+    std::string years = std::to_string(code / 10);
+    if (code % 10 != 0) years += "." + std::to_string(code % 10);
+    AddValue(years + suffix, code);
+  }
+}
+
+void PopupChoices::SetupPeriodsDepreciationMACRS_DB200() {
+  Initialize();
+  AddRecoveryPeriods({30, 50, 70, 100});
+  DefaultIndex = 0;
+}
+
+void PopupChoices::SetupPeriodsDepreciationMACRS_DB150() {
+  Initialize();
+  AddRecoveryPeriods({30, 50, 70, 100, 150, 200});
+  DefaultIndex = 0;
+}
+
+void PopupChoices::SetupPeriodsDepreciationMACRS_SLM() {
+  Initialize();
+  AddRecoveryPeriods({275, 315, 390, 400});
+  DefaultIndex = 0;
+}
+
+// The class lives of the asset depreciation ranges: half years up to 14 years (no 4.5 or 5.5),
+// then only the lives that classes have.
+void PopupChoices::SetupPeriodsDepreciationMACRS_ADR() {
+  Initialize();
+  AddRecoveryPeriods({25,  30,  35,  40,  50,  60,  65,  70,  75,  80,  85,  90,  95,  100, 105, 110, 115, 120, 125, 130,
+                      135, 140, 150, 160, 165, 170, 180, 190, 200, 220, 240, 250, 265, 280, 300, 350, 400, 450, 500});
+  DefaultIndex = 0;
+}

@@ -1,0 +1,28 @@
+#include "qt/windowhosts.h"
+
+#include "controls/window.h"
+#include "qt/windowhost.h"
+
+namespace qtui {
+
+WindowHosts::WindowHosts() {
+  opened_ = platform::Desktop::Opened().Add([this](platform::Window& w) { Host(w); });
+  destroyed_ = platform::Desktop::Destroyed().Add([this](platform::Window& w) { hosts_.erase(&w); });
+}
+
+WindowHosts::~WindowHosts() {
+  platform::Desktop::Opened().Remove(opened_);
+  platform::Desktop::Destroyed().Remove(destroyed_);
+}
+
+void WindowHosts::Host(platform::Window& window) {
+  if (hosts_.count(&window)) return;
+  hosts_[&window] = std::make_unique<WindowHost>(window);
+}
+
+WindowHost* WindowHosts::HostOf(const platform::Window& window) const {
+  auto it = hosts_.find(&window);
+  return it == hosts_.end() ? nullptr : it->second.get();
+}
+
+}  // namespace qtui

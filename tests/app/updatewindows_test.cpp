@@ -1,0 +1,155 @@
+// The update-check window's states and button layouts, and the about box's texts.
+#include <gtest/gtest.h>
+
+#include "app/wabout.h"
+#include "app/wcheckforupdates.h"
+#include "controls/custom/desktopfakes.h"
+#include "controls/fakes.h"
+#include "controls/kinds.h"
+#include "texts/localizedstring.h"
+
+namespace {
+
+// A push button's preferred width grows with its caption, as on screen.
+class CaptionWidths : public platform::FakeWindowSystem {
+public:
+  bool BestRect(const platform::Control& c, platform::Edges& best) override {
+    const auto* b = dynamic_cast<const platform::PushButton*>(&c);
+    if (!b) return false;
+    best = {c.Left(), c.Top(), c.Left() + 20 + 7 * static_cast<int>(b->Caption().size()), c.Top() + 20};
+    return true;
+  }
+};
+
+const char* kFeed =
+    "<?xml version=\"1.0\"?><plist><dict><key>productVersion</key><string>3.4B1</string>"
+    "<key>productPageURL</key><string>https://www.orvantek.example/corvex/</string>"
+    "<key>productDownloadURL</key><array><string>URL</string></array></dict></plist>";
+
+std::string Feed(const std::string& download) {
+  std::string s = kFeed;
+  s.replace(s.find("URL</string></array>"), 3, download);
+  return s;
+}
+
+struct UpdateWindow : ::testing::Test {
+  platform::FakeServices fakes;
+  platform::FakeDesktopServices desktop;
+  CaptionWidths widths;
+  platform::DesktopServiceSet saved = platform::InstalledDesktopServices();
+  void SetUp() override {
+    platform::InstallDesktopServices({&desktop.screens, &widths});
+    texts::SetCurrentLanguage("en");
+  }
+  void TearDown() override {
+    platform::InstallDesktopServices(saved);
+    texts::SetCurrentLanguage("en");
+  }
+};
+
+}  // namespace
+
+TEST_F(UpdateWindow, ChecksOneSecondAfterOpeningThenShowsTheNewerVersion) {
+  WCheckForUpdates w;
+  w.OpenAndCheck();
+  EXPECT_EQ(w.Title(), "Check for Updates");
+  EXPECT_EQ(w.ErrorMessage.Text(), "Checking for a new\rCorvex version...");
+  EXPECT_TRUE(w.ProgressIndicator.Visible());
+  EXPECT_EQ(w.ButtonClose.Caption(), "Cancel");
+  EXPECT_FALSE(w.ButtonDownload.Visible());
+  fakes.scheduler.Advance(999);
+  EXPECT_TRUE(fakes.http.asked.empty());
+  fakes.scheduler.Advance(1);
+  ASSERT_EQ(fakes.http.asked.size(), 1u);
+  EXPECT_EQ(fakes.http.asked[0], WCheckForUpdates::FeedAddress());
+  EXPECT_EQ(fakes.http.asked[0].rfind("https://", 0), 0u);
+
+  fakes.http.Answer({platform::HttpResponse::Error::None, 200, Feed("https://www.orvantek.example/c.dmg")});
+  EXPECT_FALSE(w.ProgressIndicator.Visible());
+  EXPECT_EQ(w.ErrorMessage.Text(), "Check succeeded.\rA new Corvex version is available.");
+  EXPECT_EQ(w.VersionInfo.Text(), "New version: 3.4b1\rFile size: ");
+  EXPECT_TRUE(w.ButtonDownload.Visible());
+  EXPECT_TRUE(w.ButtonDownload.Default());
+  EXPECT_FALSE(w.ButtonClose.Default());
+  // English: one common width, Close at 20, Learn more 20 from the right, Download centred.
+  EXPECT_EQ(w.ButtonClose.Width(), w.ButtonLearnMore.Width());
+  EXPECT_EQ(w.ButtonDownload.Width(), w.ButtonLearnMore.Width());
+  EXPECT_EQ(w.ButtonClose.Left(), 20);
+  EXPECT_EQ(w.ButtonLearnMore.Left() + w.ButtonLearnMore.Width(), 380 - 20);
+  EXPECT_EQ(w.ButtonDownload.Left(), (380 - w.ButtonDownload.Width()) / 2);
+
+  w.ButtonDownload.Push();
+  w.ButtonLearnMore.Push();
+  EXPECT_EQ(fakes.urls.opened, (std::vector<std::string>{"https://www.orvantek.example/c.dmg",
+                                                         "https://www.orvantek.example/corvex/"}));
+}
+
+TEST_F(UpdateWindow, FrenchButtonsKeepTheirWidths) {
+  texts::SetCurrentLanguage("fr");
+  WCheckForUpdates w;
+  w.OpenAndCheck();
+  fakes.scheduler.Advance(1000);
+  fakes.http.Answer({platform::HttpResponse::Error::None, 200, Feed("https://x.example/c.dmg")});
+  EXPECT_EQ(w.ButtonLearnMore.Left() + w.ButtonLearnMore.Width(), 360);
+  EXPECT_EQ(w.ButtonDownload.Left() + w.ButtonDownload.Width(), w.ButtonLearnMore.Left() - 12);
+  EXPECT_EQ(w.ButtonClose.Left(), 20);
+}
+
+TEST_F(UpdateWindow, FeedAddressesOtherThanHttpsNeverReachTheBrowser) {
+  WCheckForUpdates w;
+  w.OpenAndCheck();
+  fakes.scheduler.Advance(1000);
+  fakes.http.Answer({platform::HttpResponse::Error::None, 200, Feed("file:///usr/bin/xterm")});
+  EXPECT_FALSE(w.ButtonDownload.Enabled());
+  w.ButtonDownload.Push();
+  EXPECT_TRUE(fakes.urls.opened.empty());
+}
+
+TEST_F(UpdateWindow, OutcomesWithoutANewerVersion) {
+  struct Case { platform::HttpResponse answer; const char* status; const char* details; } cases[] = {
+      {{platform::HttpResponse::Error::None, 200, "<?xml?><key>productVersion</key><string>3.3.5</string>"},
+       "Check succeeded.\rYour copy of Corvex is up to date.", ""},
+      {{platform::HttpResponse::Error::Timeout, 0, ""}, "Check failed. \rCorvex could not obtain update info.",
+       "Error code: 2"},
+      {{platform::HttpResponse::Error::None, 404, ""}, "Check failed. \rCorvex could not obtain update info.",
+       "Error code: 3"},
+  };
+  for (const auto& c : cases) {
+    WCheckForUpdates w;
+    w.OpenAndCheck();
+    fakes.scheduler.Advance(1000);
+    fakes.http.Answer(c.answer);
+    EXPECT_EQ(w.ErrorMessage.Text(), c.status);
+    EXPECT_EQ(w.VersionInfo.Text(), c.details);
+    EXPECT_EQ(w.ButtonClose.Caption(), "OK");
+    EXPECT_TRUE(w.ButtonClose.Default());
+    EXPECT_EQ(w.ButtonClose.Left(), (380 - w.ButtonClose.Width()) / 2);
+    EXPECT_FALSE(w.ButtonLearnMore.Visible());
+  }
+}
+
+TEST_F(UpdateWindow, ClosingEndsTheCheckAndTheNextUseStartsAnew) {
+  WCheckForUpdates& first = WCheckForUpdates::Instance();
+  first.OpenAndCheck();
+  fakes.scheduler.Advance(1000);
+  EXPECT_EQ(fakes.http.open.size(), 1u);
+  first.ButtonClose.Push();
+  EXPECT_TRUE(first.IsClosed());
+  EXPECT_TRUE(fakes.http.open.empty());
+  WCheckForUpdates& second = WCheckForUpdates::Instance();
+  second.OpenAndCheck();
+  EXPECT_FALSE(second.IsClosed());
+  second.Close();
+}
+
+TEST_F(UpdateWindow, AboutBoxTexts) {
+  WAbout& about = WAbout::Instance();
+  about.Show();
+  EXPECT_EQ(about.Title(), "About Corvex");
+  EXPECT_EQ(about.ButtonOK.Caption(), "OK");
+  EXPECT_EQ(about.LabelVersionInfo.Text().rfind("Version 3.3.5\r", 0), 0u);
+  EXPECT_TRUE(about.EditInfo.HasFocus());
+  EXPECT_EQ(about.ButtonOK.Left() + about.ButtonOK.Width(), 400 - 20);
+  about.ButtonOK.Push();
+  EXPECT_TRUE(about.IsClosed());
+}

@@ -211,6 +211,34 @@ TEST_F(ShippedTranslationsTest, LookupReadsTheShippedWordings) {
   }
 }
 
+// Some texts name a menu, a menu item or a pane of the preferences; the name they quote must be
+// the wording that the menu or pane shows in the same language.
+TEST_F(ShippedTranslationsTest, TextsQuoteTheWordingsOfWhatTheyName) {
+  struct Quote {
+    std::string_view text;
+    std::string_view quoted;
+  };
+  constexpr Quote kQuotes[] = {
+      {"LocWindowPreferences.RoundingCurrenciesText", "LocMenuCurrency.MenuEditCurrencies"},
+      {"LocWindowPreferences.RoundingCurrenciesText", "LocMenuCurrency.MenuCurrency"},
+      {"LocWindowPreferences.RoundingNoteText", "LocWindowPreferences.PanePrecision"},
+      {"LocHelp.CheckShowInCurrencyMenu", "LocMenuCurrency.MenuCurrency"},
+  };
+  std::map<std::string, std::string, std::less<>> english;
+  for (const Text& text : CatalogueTexts()) english.emplace(text.name, text.english);
+  for (const auto& language : texts::kInterfaceLanguages) {
+    const texts::Wordings wordings = texts::ReadBundleTranslations(language.code);
+    const auto wording = [&](std::string_view name) {
+      const auto found = wordings.find(name);
+      return found != wordings.end() ? found->second : english.find(name)->second;
+    };
+    for (const Quote& q : kQuotes)
+      EXPECT_NE(wording(q.text).find(wording(q.quoted)), std::string::npos)
+          << language.code << " " << q.text << ": " << Shown(wording(q.text)) << " does not quote " << q.quoted << " "
+          << Shown(wording(q.quoted));
+  }
+}
+
 // A pop-up row and the caption that it completes read as one phrase in the order the window
 // shows them: the duration rows follow "Number of", the life-annuity rows stand before the
 // payments text in Dutch and German and after it in Italian and French.

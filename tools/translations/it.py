@@ -5,7 +5,7 @@
 # prelievo, versamento, investimento, tabella dei tassi, tavola di mortalità, valuta.
 # Pop-ups that stand after their label complete it: "Numero di" + "anni:", "Pagamenti" + "mensili:".
 WORDINGS = {
-    "OTBankHolidays.kInLieu": " (recupero)",
+    "OTBankHolidays.kInLieu": " (sostitutivo)",
     "MDaycount.DaycountActGroup": "Numero effettivo di giorni",
     "MDaycount.Daycount30Group": "Mesi di 30 giorni, correzione di fine mese",
     "MDaycount.Daycount30FebGroup": "Mesi di 30 giorni, correzione di fine mese e di febbraio",
@@ -278,7 +278,7 @@ WORDINGS = {
     "LocMessage.CurrenciesUnsavedAskSave": "Salvarle prima di chiudere la finestra Valute?",
     "LocMessage.CurrenciesUnsavedSave": "Salva modifiche",
     "LocMessage.CurrenciesUnsavedReview": "Verifica modifiche",
-    "LocMessage.CurrenciesUnsavedDiscard": "Annulla modifiche",
+    "LocMessage.CurrenciesUnsavedDiscard": "Scarta modifiche",
     "LocMessage.ConnectionFailed": "Si è verificato un errore di connessione",
     "LocMessage.ConnectionErrorNumber": "Numero di errore: ",
     "LocMessage.HelpNotRegistered": "L'Aiuto non è stato registrato correttamente.",

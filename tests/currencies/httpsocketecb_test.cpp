@@ -14,7 +14,7 @@ struct Outcome {
   std::string body;
 };
 
-Outcome Run(const HttpResponse& answer) {
+Outcome Request(const HttpResponse& answer) {
   platform::FakeServices fakes;
   HTTPSocketECB socket;
   Outcome out;
@@ -62,7 +62,7 @@ TEST(HTTPSocketECB, OnlyA200AnswerIsAPage) {
       {"certificate", {HttpResponse::Error::Secure, 0, ""}, 1, 0, 107},
   };
   for (const Case& c : cases) {
-    const Outcome out = Run(c.answer);
+    const Outcome out = Request(c.answer);
     EXPECT_EQ(out.errors, c.errors) << c.what;
     EXPECT_EQ(out.pages, c.pages) << c.what;
     EXPECT_EQ(out.number, c.number) << c.what;

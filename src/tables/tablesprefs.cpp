@@ -1,14 +1,11 @@
 #include "tables/tablesprefs.h"
 
+#include "prefs/prefsglobals.h"
+
 namespace MTables {
 
-namespace {
-std::int32_t gLocationCode = 0;
-std::string gEditTableName;
-}  // namespace
-
-std::int32_t TablesFolderLocationCode() { return gLocationCode; }
-void SetTablesFolderLocationCode(std::int32_t code) { gLocationCode = code; }
-std::string& CurrentEditTableName() { return gEditTableName; }
+std::int32_t TablesFolderLocationCode() { return MGlobalsAndConstants::gCorvexTablesFolderLocation; }
+void SetTablesFolderLocationCode(std::int32_t code) { MGlobalsAndConstants::gCorvexTablesFolderLocation = code; }
+std::string& CurrentEditTableName() { return MGlobalsAndConstants::gInterestTablesWindowInterestTablename; }
 
 }  // namespace MTables

@@ -1,9 +1,17 @@
 #include "texts/macpadconstants.h"
 
+#include "texts/loclanguage.h"
+#include "texts/mlocalizedstrings.h"
+
 namespace MacPADConstants {
 
-// The month names come with the bundle's localized lists, which are not read yet; until then
-// the month part stays empty.
-std::string LocalizedReleaseMonthYear() { return " 2014"; }
+// The twelfth month of the current language's month names. Unlike the month pop-up, a language
+// without month names shows no month here rather than the English one.
+std::string LocalizedReleaseMonthYear() {
+  std::string month;
+  if (MLocalizedStrings::localizedStrings)
+    month = MLocalizedStrings::localizedStrings->root.child("Months").child(LocLanguage::lproj()).GetString("11");
+  return month + " 2014";
+}
 
 }  // namespace MacPADConstants

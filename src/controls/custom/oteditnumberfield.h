@@ -1,0 +1,87 @@
+#pragma once
+// The single-line field in which the user types every number: amounts, rates in percent,
+// counts of periods and years, exchange rates.
+//
+// The field works in the system's number format (MGlobalsAndConstants::gDecSep, gThouSep,
+// gSameDecThouSep). Its key filter lets in only characters that can belong to a number within
+// its limits; a refused key beeps unless the Command key is held. Paste, by any route, is taken
+// only when ClipboardOK would allow the text. After every change of the text the field
+// validates it (IsValid, IsEmpty, Value, Precision), colours an invalid text with
+// OTColors::gColorNotOK and only then raises TextChange to its owner.
+//
+// The field handles its own KeyDown, menu enabling and the Edit menu's Select All and Clear;
+// owners handle TextChange and keep HasFocus in their focus handlers.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "controls/kinds.h"
+
+class OTEditNumberField : public platform::TextField {
+public:
+  explicit OTEditNumberField(std::string name, int index = -1);
+  std::string_view Kind() const override { return "NumberField"; }
+
+  // Whole numbers only: the decimal separator is refused.
+  bool IsInteger = false;
+  // Inclusive limits of a valid value.
+  double Maximum = 0;
+  double Minimum = 0;
+  // Results of the last validation.
+  bool IsValid = false;
+  bool IsEmpty = false;
+  // Kept by the owner (true in its got-focus handler, false in its lost-focus handler) and read
+  // by the Edit menu handling; it hides the platform's own focus query on purpose, as the
+  // commands follow the owner's view of the focus.
+  bool HasFocus = false;
+  // The number and the count of typed decimals of the last text found valid.
+  double Value = 0;
+  std::int32_t Precision = 0;
+  // Kind of quantity, kept for the owner: 0 percent, 1 amount, 2 count.
+  std::int32_t Type = 0;
+
+  static std::string ZeroToNine() { return "0123456789"; }
+  static std::string MinusSign() { return "-"; }
+  static std::string DecimalSeparator();
+  static std::string ThousandsSeparator();
+  static std::string EnterKey() { return "\x03"; }
+  static std::string DeleteKey() { return "\x08"; }
+  static std::string TabKey() { return "\x09"; }
+  static std::string ReturnKey() { return "\x0D"; }
+  static std::string Arrows() { return "\x1C\x1D\x1E\x1F"; }
+  static std::string BackSpaceKey() { return "\x7F"; }
+  // The Help key; the key filter does not admit it.
+  static std::string HelpKey() { return "\x05"; }
+  static bool Negative(std::int32_t n) { return n < 0; }
+
+  // Sets visibility, IsInteger, Minimum, Maximum and Type, in that order; no validation.
+  void Properties(bool visible, bool isInteger, double minimum, double maximum, std::int32_t type);
+  void Properties(bool visible);
+  void MinMax(double minimum, double maximum);
+  // Validates the text as a change does, without the beep of a misplaced minus sign and
+  // without TextChange: for owners that narrowed the limits of a field the user is not typing in.
+  void IsValidCheck();
+  // Whether the clipboard's text may be pasted into this field.
+  bool ClipboardOK() const;
+  // The same test for any text that would come in (clipboard, drop).
+  bool PasteTextOK(std::string_view text) const;
+  // The limits as texts for help tags.
+  std::string MinimumString() const;
+  std::string MaximumString() const;
+
+  // The number of a text in the system's number format: thousands separators are skipped, an
+  // optional leading minus sign, digits and one decimal separator are read up to the first
+  // character that cannot continue the number; a text without digits reads 0.
+  static double NumberOfText(std::string_view text);
+
+  bool PasteAllowed(const std::string& text) const override;
+
+protected:
+  void TextChanged() override;
+
+private:
+  // asTextChange: beep at a misplaced minus sign and raise TextChange.
+  void Validate(bool asTextChange);
+  bool AdmitsKey(const std::string& key) const;
+  bool FilterKey(const std::string& key);
+};

@@ -216,6 +216,7 @@ void RegisterCustomCanvasViews() {
   Register<CustomCanvas, CanvasView>("OTButtonClass");
   Register<CustomCanvas, CanvasView>("TBBevelButtonResult");
   Register<CustomCanvas, CanvasView>("CFIconButton");
+  Register<CustomCanvas, CanvasView>("LogoCanvas");
   Register<OTProgressBar, ProgressView>("OTProgressBar");
 }
 

@@ -16,6 +16,7 @@
 
 #include "controls/kinds.h"
 #include "qt/controlview.h"
+#include "qt/fieldviews.h"
 #include "qt/qtservices.h"
 #include "qt/textfieldview.h"
 
@@ -392,6 +393,7 @@ void RegisterStandardViews() {
   Register<platform::TextArea, TextAreaView>("TextArea");
   Register<platform::ProgressWheel, ProgressWheelView>("ProgressWheel");
   Register<platform::Canvas, CanvasView>("Canvas");
+  RegisterFieldViews();
 }
 
 }  // namespace qtui

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "controls/window.h"
+#include "qt/qtdesktop.h"
 #include "qt/qtservices.h"
 #include "qt/windowhosts.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName("Orvantek");
   QApplication::setApplicationName("Corvex");
   qtui::QtServices services;
+  qtui::QtDesktopServices desktop;
   qtui::WindowHosts hosts;
 
   platform::Window window("WMain");

@@ -29,13 +29,45 @@ std::string_view RateText(double x, char (&buffer)[32]) {
   return std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
+// Whether b has the text `text` of a: the text's seven digits M and exponent X stand for every
+// value within half a unit, (M +- 0.5) x 10^(X - 6). Values clear of those bounds by more than
+// their rounding are decided at once; one close to a bound is written out and compared.
+bool HasText(std::string_view text, double b) {
+  const bool negative = text.front() == '-';
+  const std::string_view t = negative ? text.substr(1) : text;
+  if (t.size() < 12 || t[1] != '.' || t[8] != 'e') return false;
+  if (negative != std::signbit(b)) return false;
+  double mantissa = t[0] - '0';
+  for (int k = 2; k < 8; ++k) mantissa = mantissa * 10 + (t[k] - '0');
+  int exponent = 0;
+  std::from_chars(t.data() + (t[9] == '+' ? 10 : 9), t.data() + t.size(), exponent);
+  const int shift = exponent - 6;
+  // The half-unit below 1.000000 belongs to the decade below, a tenth as wide.
+  const bool decadeStart = mantissa == 1000000;
+  const double low = decadeStart ? 9999999.5 : mantissa - 0.5;
+  const int lowShift = decadeStart ? shift - 1 : shift;
+  const double size = std::fabs(b);
+  if (shift >= -22 && shift <= 22 && lowShift >= -22) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    // Quotient or product of exact operands: within half a unit of rounding of the bound.
+    const auto scaled = [](double m, int k) { return k < 0 ? m / kPowers[-k] : m * kPowers[k]; };
+    const double lo = scaled(low, lowShift);
+    const double hi = scaled(mantissa + 0.5, shift);
+    constexpr double margin = 8 * 0x1p-52;
+    if (size > lo * (1 + margin) && size < hi * (1 - margin)) return true;
+    if (size < lo * (1 - margin) || size > hi * (1 + margin)) return false;
+  }
+  char buffer[32];
+  return RateText(b, buffer) == text;
+}
+
 bool SameRateText(double a, double b) {
   if (a == b) return true;
   // Texts of seven significant digits differ for sure once the values are this far apart.
-  if (std::fabs(a - b) > 2e-6 * std::fmax(std::fabs(a), std::fabs(b))) return false;
-  char ba[32];
-  char bb[32];
-  return RateText(a, ba) == RateText(b, bb);
+  if (!(std::fabs(a - b) <= 2e-6 * std::fmax(std::fabs(a), std::fabs(b)))) return false;
+  char buffer[32];
+  return HasText(RateText(a, buffer), b);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ void plist::SetFailure(const std::string& message) {
 
 void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback) {
   root.Reset();
+  unreadable_ = false;
   savePath = file;
   std::error_code ec;
   fs::path readPath = file;

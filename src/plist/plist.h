@@ -55,10 +55,29 @@ public:
 
   const std::vector<std::string>& Headers() const { return headers; }
 
+  // Search (plistsearch.cpp): the entries whose value text contains a text (letter case
+  // ignored), one per call in walk order: the entries of a node in entry order, and the whole
+  // content of a dict or array entry before the next entry. Each entry returned is flagged in
+  // its node and passed over by the following calls; Find starts afresh, FindNext with another
+  // text too. Dict and array entries are never results; an array element is found under its
+  // index text.
+  bool Find(std::string_view text);
+  bool FindNext(std::string_view text);
+  // Sets the search flag of every entry of node and its descendants to false.
+  void ClearSearch(plistDict& node);
+  plistDict* foundDict = nullptr;
+  std::string foundKey;
+  std::string foundValue;
+  std::string foundType;
+
 protected:
   std::vector<std::string> headers;
 
 private:
+  // Walks node and its descendants to the first unflagged entry whose value ("valueSearch") or
+  // key ("keySearch") contains text.
+  bool ReadStructure(plistDict& node, std::string_view text, std::string_view mode);
+  std::string lastSearch;
   void SetFailure(const std::string& message);
   // The file read held no property list (or could not be read or converted): the first save
   // renames it aside before it writes.

@@ -146,6 +146,11 @@ void plistDict::Remove(std::string_view key) {
       return;
     }
   }
+  RemoveKeyed(key);
+}
+
+void plistDict::RemoveKeyed(std::string_view keyText) {
+  const std::string key(keyText);  // keyText may be the entry's own key, erased below
   auto it = entryIndex_.find(key);
   if (it == entryIndex_.end()) return;
   entries_.erase(entries_.begin() + it->second);

@@ -21,8 +21,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "controls/control.h"
 #include "controls/services.h"
 #include "plist/keyfold.h"
+
+namespace platform {
+class CheckBox;
+class Label;
+class ListBox;
+class PopupMenu;
+class RadioButton;
+class TextField;
+class Window;
+}  // namespace platform
 
 class plist;
 class PlistLineReader;
@@ -130,6 +141,58 @@ public:
   void AppendDict();
   void AppendArray();
 
+  // Control state (plistcontrols.cpp). A list box or pop-up menu is kept under its name, ".",
+  // and its control-array index ("Sizes.2"), as a dictionary of the selected row's text
+  // ("default") and all rows ("elements": strings, or arrays of cell strings for a list box of
+  // two or more columns). A text or check control is kept under its name alone, so the members
+  // of a control array share one entry. The restores add the stored rows after the control's
+  // own; a missing entry is stored from the control first, so the control keeps its state.
+  void SetListbox(const platform::ListBox& box);
+  void GetListbox(platform::ListBox& box, bool select);
+  void AppendListbox(const platform::ListBox& box);
+  void SetPopup(const platform::PopupMenu& menu);
+  void GetPopup(platform::PopupMenu& menu, bool select);
+  void AppendPopup(const platform::PopupMenu& menu);
+  // A range of strings as an array under key; the range is clamped to the list.
+  void SetList(std::string_view key, const std::vector<std::string>& list, std::int32_t first, std::int32_t last);
+  // The array under key as a new list: from position 0 with flag 0, otherwise behind one empty
+  // string at position 0.
+  void GetList(std::string_view key, std::vector<std::string>& list, std::int32_t flag);
+  void AppendList(const std::vector<std::string>& list, std::int32_t first, std::int32_t last);
+  void SetEditField(const platform::TextField& field);
+  void GetEditField(platform::TextField& field);
+  void SetTextField(const platform::TextField& field);
+  void GetTextField(platform::TextField& field);
+  void SetStaticText(const platform::Label& label);
+  void GetStaticText(platform::Label& label);
+  void SetCheckbox(const platform::CheckBox& box);
+  void GetCheckbox(platform::CheckBox& box);
+  void SetRadio(const platform::RadioButton& button);
+  void GetRadio(platform::RadioButton& button);
+
+  // Colours and windows (plistwindows.cpp). A colour is a string of six upper-case hexadecimal
+  // digits, red, green, blue ("FF8000"); a window a dictionary of its title ("windowName") and
+  // its frame ("WindowPos": "left", "top", "width", "height").
+  void SetColor(std::string_view key, platform::Color color);
+  platform::Color GetColor(std::string_view key, platform::Color defaultColor = 0x000000);
+  void AppendColor(platform::Color color);
+  void SetWindow(std::string_view key, const platform::Window& window);
+  void GetWindow(std::string_view key, platform::Window& window);
+  void AppendWindow(const platform::Window& window);
+
+  // Paths and whole entries (plistpaths.cpp).
+  // ":root" and the names of the nodes below the root down to this one, each after a ":"; the
+  // walk stops at the first ancestor named "root". Also kept in path.
+  std::string AbsolutePath();
+  void BuildPath(const plistDict* node, std::string& pathText) const;
+  // Copies the entry key, with everything below it, into destination (appended there when it
+  // is an array, else under newName, or key when newName is empty), then removes the source
+  // when removeSource is set and the copy succeeded.
+  void Move(std::string_view key, plistDict* destination, bool removeSource, std::string_view newName);
+  void Move(std::string_view key, plistDict* destination);
+  void Copy(std::string_view key, plistDict* destination);
+  void Rename(std::string_view key, std::string_view newName);
+
   // Read access to the entries beyond the typed getters, for the search, the writers and tests.
   // The key at position i of entry order (the empty text beyond the last).
   std::string KeyAt(std::int32_t i) const;
@@ -176,6 +239,16 @@ private:
   // Indexes of every child named key, in child order.
   const std::vector<std::int32_t>* ChildIndexes(std::string_view key) const;
   void RemoveChildAt(std::int32_t i);
+  // Removes the entry named key with its subtree, whatever the key reads as.
+  void RemoveKeyed(std::string_view key);
+  // The dictionary under key, added when missing; none, with a type mismatch reported, when
+  // key holds anything else.
+  plistDict* DictUnder(std::string_view key);
+  // A list box's or pop-up menu's entry made afresh under key; its "elements" array, or none.
+  plistDict* NewListEntry(const std::string& key, std::string_view selected);
+  bool CopyValue(const std::string& key, const std::string& type, plistDict& destination, const std::string& target);
+  bool MoveEntry(std::string_view key, plistDict& destination, bool removeSource, std::string_view newName);
+  void StoreWindow(const platform::Window& window);
   void RebuildEntryIndex();
   void ClearEntries();
   void LoadNode(PlistLineReader* stream, const std::string& name, bool isArray, plistDict* parent, plist* rootClass,

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "controls/convert.h"
+
 namespace plistnum {
 
 namespace {
@@ -44,6 +46,11 @@ std::string ShortestText(double x) {
   auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, x);
   if (ec != std::errc()) return "0";
   return std::string(buf, ptr);
+}
+
+std::string IntegerText(double x) {
+  if (!std::isfinite(x) || (std::trunc(x) == x && std::fabs(x) < 9.2e18)) return std::to_string(platform::CInt64(x));
+  return ShortestText(x);
 }
 
 }  // namespace plistnum

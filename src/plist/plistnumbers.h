@@ -14,4 +14,8 @@ double ReadNumber(std::string_view text);
 // The shortest text that reads back as exactly x ("0.1", "2.5", "1e+20").
 std::string ShortestText(double x);
 
+// The text of a real stored as an integer: its plain digits when it is whole, the shortest text
+// that reads back otherwise.
+std::string IntegerText(double x);
+
 }  // namespace plistnum

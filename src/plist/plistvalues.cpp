@@ -13,14 +13,6 @@ namespace {
 
 bool IsContainer(std::string_view type) { return Same(type, "dict") || Same(type, "array"); }
 
-// The text of a real that is stored as an integer: the plain digits for a whole number, the
-// shortest text that reads back otherwise.
-std::string IntegerText(double x) {
-  if (!std::isfinite(x) || (std::trunc(x) == x && std::fabs(x) < 9.2e18))
-    return std::to_string(platform::CInt64(x));
-  return plistnum::ShortestText(x);
-}
-
 bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 int DaysInMonth(int y, int m) {
@@ -89,7 +81,7 @@ void plistDict::SetString(std::string_view key, std::string_view text) {
 }
 
 void plistDict::SetInteger(std::string_view key, double x) {
-  if (CheckType(key, "integer") != 0) Store(key, "integer", IntegerText(x));
+  if (CheckType(key, "integer") != 0) Store(key, "integer", plistnum::IntegerText(x));
 }
 
 void plistDict::SetBoolean(std::string_view key, bool b) {

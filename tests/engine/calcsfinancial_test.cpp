@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "controls/fakes.h"
@@ -240,6 +242,53 @@ TEST(CalcsFinancialSeries, RuleOf78) {
     EXPECT_DOUBLE_EQ(fractionRuleOf78(n, n), 1 / sum) << "n = " << n;
     EXPECT_GT(fractionRuleOf78(1, n), 0) << "n = " << n;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The factor decides equality of the rates by their seven-digit texts; here the texts are written
+// out for every pair, near and across the bounds of the last digit, and the factor must follow.
+TEST(CalcsFinancialFactors, GeometricGradientFollowsTheTextsExactly) {
+  auto text = [](double x) {
+    char buffer[32];
+    auto r = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 6);
+    return std::string(buffer, r.ptr);
+  };
+  std::mt19937_64 random(20091);
+  std::uniform_real_distribution<double> unit(0, 1);
+  int same = 0;
+  int different = 0;
+  for (int k = 0; k < 20000; ++k) {
+    // Rates from 1e-6 to 10, either sign for the growth, the second within a few units of the
+    // seventh digit of the first, or on a bound of it.
+    const double i = std::pow(10.0, -6 + 7 * unit(random));
+    const double digit = std::pow(10.0, std::floor(std::log10(i)) - 6);
+    double g = i + (unit(random) * 6 - 3) * digit;
+    if (k % 4 == 0) g = (std::round(i / digit) + 0.5) * digit;
+    if (k % 8 == 1) g = std::nextafter(g, 0.0);
+    if (k % 16 == 3) g = -g;
+    const bool textsEqual = text(i) == text(g);
+    const double expected = textsEqual ? 7 / (1 + i) : (1 - std::pow((1 + g) / (1 + i), 7)) / (i - g);
+    const double actual = MCalcsFinancial::factorGeometricGradientPresentValue(i, g, 7, 2);
+    ASSERT_EQ(actual, expected) << "i " << text(i) << " (" << i << "), g " << text(g) << " (" << g << ")";
+    (textsEqual ? same : different) += 1;
+  }
+  // Just below the start of a decade, where the last digit below 1.000000 is a tenth as wide.
+  for (double i : {1e-5, 0.01, 0.1, 1.0, 10.0})
+    for (int t = -40; t <= 40; ++t) {
+      const double g = i * (1 - 5e-8 + t * 1e-10);
+      for (double h : {g, std::nextafter(g, 0.0), std::nextafter(g, 1e9)}) {
+        const bool textsEqual = text(i) == text(h);
+        const double expected = textsEqual ? 7 / (1 + i) : (1 - std::pow((1 + h) / (1 + i), 7)) / (i - h);
+        ASSERT_EQ(MCalcsFinancial::factorGeometricGradientPresentValue(i, h, 7, 2), expected)
+            << "i " << text(i) << ", g " << text(h) << " (" << h << ")";
+        (textsEqual ? same : different) += 1;
+      }
+    }
+  EXPECT_GT(same, 3000);
+  EXPECT_GT(different, 3000);
 }
 
 }  // namespace

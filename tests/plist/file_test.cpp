@@ -109,7 +109,7 @@ TEST(FileTest, EmptyRootWrittenOnOneLineIsAnEmptyList) {
 }
 
 TEST(FileTest, AFileWithoutRootDictIsSetAsideAtSaveNeverAtLoad) {
-  for (const std::string garbage : {std::string(), std::string("garbage\x01\x02\nmore"),
+  for (const std::string& garbage : {std::string(), std::string("garbage\x01\x02\nmore"),
                                     std::string("<plist>\n<array>\n</array>\n</plist>\n")}) {
     TempFolder folder;
     const fs::path file = folder / "CorvexPreferences.plist";
@@ -192,7 +192,9 @@ TEST(FileTest, KillingASaveLeavesAReadableFile) {
     EXPECT_FALSE(p.error) << "killed after " << delayUs << " us: " << p.errorMessage;
     const int generation = p.root.GetInteger("generation", -1);
     EXPECT_GE(generation, 0);
-    if (generation > 0) EXPECT_EQ(p.root.count(), 3001);
+    if (generation > 0) {
+      EXPECT_EQ(p.root.count(), 3001);
+    }
   }
 }
 
@@ -282,6 +284,23 @@ TEST(FileTest, DumpPutsTheFileTextOnTheClipboard) {
             "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\r"
             "<plist version=\"1.0\">\r<dict>\r"
             "\t<key>n</key>\r\t<search/>\r\t<integer>1</integer>\r</dict>\r</plist>\r");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileTest, ASecondLoadOfAGoodFileDoesNotSetItAside) {
+  TempFolder folder;
+  const fs::path bad = folder / "bad.plist";
+  const fs::path good = folder / "good.plist";
+  WriteAll(bad, "garbage");
+  WriteAll(good, kHeader + "</dict>\n</plist>\n");
+  plist p(bad);
+  p.Load(good, std::nullopt);
+  p.Save();
+  EXPECT_FALSE(fs::exists(folder / "good.plist.unreadable"));
+  EXPECT_EQ(ReadAll(bad), "garbage");
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ TEST(RealTest, SetDoubleStoresARealEntryThatReadsBack) {
     EXPECT_EQ(p->root.GetType("x"), "real");
     EXPECT_EQ(p->root.RawValue("x"), c.text);
     const double back = p->root.GetReal("x");
-    if (std::string(c.text) == "too big!") EXPECT_EQ(back, 0);
-    else EXPECT_NEAR(back, c.value, 1e-10 * std::max(1.0, std::fabs(c.value)) + 0.5e-10) << c.text;
+    const double expected = std::string(c.text) == "too big!" ? 0.0 : c.value;
+    EXPECT_NEAR(back, expected, 1e-10 * std::max(1.0, std::fabs(expected)) + 0.5e-10) << c.text;
   }
   p->root.SetReal("y", 1.5);
   EXPECT_EQ(p->root.RawValue("y"), "1.5");

@@ -81,10 +81,11 @@ public:
   void SetupPeriodsDepreciationMACRS();
   void SetupPeriodsDepreciationMACRSConvention_MY_MQ();
   void SetupPeriodsDepreciationMACRSConvention_MQ_MM();
-  // Start quarter (1-4) or month (1-12) from the names of the current language, element i of
-  // the list naming quarter or month i (element 0 unused); rows only for the names present.
-  void SetupPeriodsDepreciationMACRSStartQuarter(const std::vector<std::string>& quarterNames);
-  void SetupPeriodsDepreciationMACRSStartMonth(const std::vector<std::string>& monthNames);
+  // Start quarter (1-4) or month (1-12), captioned with the quarter and month names of the
+  // current language (MGlobalsAndConstants::gPopupQuarter, gPopupMonth); rows only for the
+  // names the bundle provides.
+  void SetupPeriodsDepreciationMACRSStartQuarter();
+  void SetupPeriodsDepreciationMACRSStartMonth();
   // MACRS recovery periods, coded as years times 10 (275 is 27.5 years).
   void SetupPeriodsDepreciationMACRS_DB200();
   void SetupPeriodsDepreciationMACRS_DB150();
@@ -98,6 +99,8 @@ private:
   void Initialize();
   void AddValue(const std::string& text, std::int32_t code);
   void AddSeparatorLine();
+  // Rows 1 to last of a list used from index 1, each coded by its index.
+  void AddNamedRows(const std::vector<std::string>& names, std::int32_t last);
   void AddNormalPeriods();
   void AddPaymentPeriods();
   // Rows of years times 10, each captioned with the period and " year property".

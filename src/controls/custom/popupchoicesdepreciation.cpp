@@ -2,6 +2,7 @@
 // and the MACRS recovery periods.
 #include "controls/custom/popupchoices.h"
 #include "texts/locpopups.h"
+#include "texts/popuplists.h"
 
 using namespace LocPopups;
 
@@ -40,17 +41,20 @@ void PopupChoices::SetupPeriodsDepreciationMACRSConvention_MQ_MM() {
   DefaultIndex = 0;
 }
 
-void PopupChoices::SetupPeriodsDepreciationMACRSStartQuarter(const std::vector<std::string>& quarterNames) {
+void PopupChoices::AddNamedRows(const std::vector<std::string>& names, std::int32_t last) {
+  for (std::int32_t i = 1; i <= last && static_cast<size_t>(i) < names.size(); ++i)
+    AddValue(names[static_cast<size_t>(i)], i);
+}
+
+void PopupChoices::SetupPeriodsDepreciationMACRSStartQuarter() {
   Initialize();
-  for (std::int32_t i = 1; i <= 4 && static_cast<size_t>(i) < quarterNames.size(); ++i)
-    AddValue(quarterNames[static_cast<size_t>(i)], i);
+  AddNamedRows(MGlobalsAndConstants::gPopupQuarter, 4);
   DefaultIndex = 0;
 }
 
-void PopupChoices::SetupPeriodsDepreciationMACRSStartMonth(const std::vector<std::string>& monthNames) {
+void PopupChoices::SetupPeriodsDepreciationMACRSStartMonth() {
   Initialize();
-  for (std::int32_t i = 1; i <= 12 && static_cast<size_t>(i) < monthNames.size(); ++i)
-    AddValue(monthNames[static_cast<size_t>(i)], i);
+  AddNamedRows(MGlobalsAndConstants::gPopupMonth, 12);
   DefaultIndex = 0;
 }
 

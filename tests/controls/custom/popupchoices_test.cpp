@@ -5,8 +5,12 @@
 #include <functional>
 
 #include "controls/custom/popupchoices.h"
+#include "controls/fakes.h"
 #include "controls/window.h"
+#include "texts/loadstrings.h"
 #include "texts/localizedstring.h"
+#include "texts/mlocalizedstrings.h"
+#include "texts/popuplists.h"
 
 namespace {
 // The list as "caption=code" per row.
@@ -115,11 +119,6 @@ TEST(PopupLists, RowsCodesAndDefaultOfEveryList) {
         "15 year property=150", "20 year property=200"}, 0},
       {"SetupPeriodsDepreciationMACRS_SLM", [](auto& p) { p.SetupPeriodsDepreciationMACRS_SLM(); },
        {"27.5 year property=275", "31.5 year property=315", "39 year property=390", "40 year property=400"}, 0},
-      {"SetupPeriodsDepreciationMACRSStartQuarter",
-       [](auto& p) { p.SetupPeriodsDepreciationMACRSStartQuarter({"", "Q1", "Q2", "Q3", "Q4"}); },
-       {"Q1=1", "Q2=2", "Q3=3", "Q4=4"}, 0},
-      {"SetupPeriodsDepreciationMACRSStartQuarter short", [](auto& p) { p.SetupPeriodsDepreciationMACRSStartQuarter({"", "Q1"}); },
-       {"Q1=1"}, 0},
   };
   for (const auto& c : cases) {
     PopupChoices p("P");
@@ -150,14 +149,28 @@ TEST(PopupLists, RecoveryPeriodsCaptionsShowTheCodeInYears) {
   EXPECT_EQ(p.List(38), "50 year property");
 }
 
-TEST(PopupLists, MonthsFromTheNamesOfTheLanguage) {
-  std::vector<std::string> months{""};
-  for (int m = 1; m <= 12; ++m) months.push_back("M" + std::to_string(m));
+TEST(PopupLists, MonthsAndQuartersFromTheNamesOfTheLanguage) {
+  const auto savedMonths = MGlobalsAndConstants::gPopupMonth;
+  const auto savedQuarters = MGlobalsAndConstants::gPopupQuarter;
+  MGlobalsAndConstants::gPopupMonth = {""};
+  for (int m = 1; m <= 13; ++m) MGlobalsAndConstants::gPopupMonth.push_back("M" + std::to_string(m));
+  MGlobalsAndConstants::gPopupQuarter = {"", "Q1", "Q2", "Q3", "Q4"};
   PopupChoices p("P");
-  p.SetupPeriodsDepreciationMACRSStartMonth(months);
-  ASSERT_EQ(p.ListCount(), 12);
+  p.SetupPeriodsDepreciationMACRSStartMonth();
+  ASSERT_EQ(p.ListCount(), 12);  // a thirteenth name is not a month
   EXPECT_EQ(Rows(p).front(), "M1=1");
   EXPECT_EQ(Rows(p).back(), "M12=12");
+  p.SetupPeriodsDepreciationMACRSStartQuarter();
+  EXPECT_EQ(Rows(p), (R{"Q1=1", "Q2=2", "Q3=3", "Q4=4"}));
+  // Fewer names than quarters: rows only for the names present.
+  MGlobalsAndConstants::gPopupQuarter = {"", "Q1"};
+  p.SetupPeriodsDepreciationMACRSStartQuarter();
+  EXPECT_EQ(Rows(p), (R{"Q1=1"}));
+  MGlobalsAndConstants::gPopupMonth = {""};
+  p.SetupPeriodsDepreciationMACRSStartMonth();
+  EXPECT_EQ(p.ListCount(), 0);
+  MGlobalsAndConstants::gPopupMonth = savedMonths;
+  MGlobalsAndConstants::gPopupQuarter = savedQuarters;
 }
 
 TEST(PopupLists, CaptionsFollowTheLanguageWhenBuiltCodesStay) {
@@ -261,4 +274,25 @@ TEST(PopupChoicesSelection, NothingIsReportedWhileTheControlOpens) {
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(popup.ValueSet, 52);
   EXPECT_FALSE(popup.Restore);
+}
+
+TEST(PopupLists, StartMonthsFromTheBundle) {
+  platform::FakeServices fakes;
+  const auto savedMonths = MGlobalsAndConstants::gPopupMonth;
+  const auto savedQuarters = MGlobalsAndConstants::gPopupQuarter;
+  MLocalizedStrings::ReadLocalizedStrings();
+  LoadStrings::ReadPopupMonthStrings();
+  LoadStrings::ReadPopupQuarterStrings();
+  PopupChoices p("PopupMACRSStart");
+  p.SetupPeriodsDepreciationMACRSStartMonth();
+  ASSERT_EQ(p.ListCount(), 12);
+  EXPECT_EQ(p.List(0), "January");
+  EXPECT_EQ(p.Values[0], 1);
+  EXPECT_EQ(p.List(11), "December");
+  EXPECT_EQ(p.Values[11], 12);
+  p.SetupPeriodsDepreciationMACRSStartQuarter();
+  EXPECT_EQ(p.ListCount(), 4);
+  EXPECT_EQ(p.Values[3], 4);
+  MGlobalsAndConstants::gPopupMonth = savedMonths;
+  MGlobalsAndConstants::gPopupQuarter = savedQuarters;
 }

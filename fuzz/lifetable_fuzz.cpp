@@ -1,0 +1,22 @@
+// A life-table file of any content, read by both readers and used by the actuarial functions.
+#include <memory>
+
+#include "fuzzsupport.h"
+#include "lifetables/lifetablereaders.h"
+#include "lifetables/lifetablesdictionary.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  auto& fakes = fuzzsupport::Services();
+  static const bool ready = [&] {
+    fakes.folders.resources = fakes.folders.root / "Resources";
+    return true;
+  }();
+  (void)ready;
+  const std::string name = "NCHS US 2000 F";
+  fuzzsupport::WriteFile(fakes.folders.resources / "LifeTables" / name, data, size);
+  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  MLifeTables::ReadMainLifeTable(name);
+  MLifeTables::ReadWindowLifeTable(name);
+  fakes.alerts.shown.clear();
+  return 0;
+}

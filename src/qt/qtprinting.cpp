@@ -1,0 +1,171 @@
+#include "qt/qtprinting.h"
+
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QStringList>
+
+#include "qt/qtservices.h"
+
+namespace qtui {
+
+QtPrinterGraphics::QtPrinterGraphics(QPrinter& printer) { Begin(printer); }
+
+QtPrinterGraphics::QtPrinterGraphics(std::unique_ptr<QPrinter> printer) : owned_(std::move(printer)) { Begin(*owned_); }
+
+void QtPrinterGraphics::Begin(QPrinter& printer) {
+  printer_ = &printer;
+  painter_.begin(&printer);
+  painter_.setRenderHint(QPainter::TextAntialiasing);
+  font_ = painter_.font();
+  font_.setPixelSize(12);
+  painter_.setFont(font_);
+}
+
+QtPrinterGraphics::~QtPrinterGraphics() {
+  if (painter_.isActive()) painter_.end();
+}
+
+void QtPrinterGraphics::SetTextFont(const std::string& name) {
+  font_.setFamily(ToQ(name));
+  painter_.setFont(font_);
+}
+
+void QtPrinterGraphics::SetTextSize(std::int32_t pixels) {
+  font_.setPixelSize(std::max<std::int32_t>(1, pixels));
+  painter_.setFont(font_);
+}
+
+void QtPrinterGraphics::SetBold(bool bold) {
+  font_.setBold(bold);
+  painter_.setFont(font_);
+}
+
+std::int32_t QtPrinterGraphics::StringWidth(const std::string& text) {
+  return QFontMetrics(font_, printer_).horizontalAdvance(ToQ(text));
+}
+
+void QtPrinterGraphics::DrawString(const std::string& text, std::int32_t x, std::int32_t y) {
+  painter_.drawText(QPoint(x, y), ToQ(text));
+}
+
+void QtPrinterGraphics::SetPenHeight(std::int32_t pixels) {
+  QPen pen = painter_.pen();
+  pen.setWidth(pixels);
+  painter_.setPen(pen);
+}
+
+void QtPrinterGraphics::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  painter_.drawLine(x1, y1, x2, y2);
+}
+
+void QtPrinterGraphics::NextPage() { printer_->newPage(); }
+
+namespace {
+const char kFormName[] = "corvex-page 1";
+
+QString OrientationName(QPageLayout::Orientation o) { return o == QPageLayout::Landscape ? "landscape" : "portrait"; }
+}  // namespace
+
+std::string QtPrintingSystem::SetupStringOf(const QPrinter& printer) {
+  const QPageLayout layout = printer.pageLayout();
+  const QMarginsF m = layout.margins(QPageLayout::Millimeter);
+  QStringList parts{kFormName};
+  parts << "size=" + layout.pageSize().key();
+  const QSizeF mm = layout.pageSize().size(QPageSize::Millimeter);
+  parts << QString("sizemm=%1x%2").arg(mm.width()).arg(mm.height());
+  parts << "orientation=" + OrientationName(layout.orientation());
+  parts << QString("margins=%1,%2,%3,%4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+  parts << "printer=" + printer.printerName();
+  return FromQ(parts.join(';'));
+}
+
+// Entries that are missing or unreadable leave the printer's own choice; an unknown paper
+// name is taken by its size.
+void QtPrintingSystem::ApplySetupString(const std::string& setupString, QPrinter& printer) {
+  const QStringList parts = ToQ(setupString).split(';');
+  if (parts.isEmpty() || parts.front() != kFormName) return;
+  QPageLayout layout = printer.pageLayout();
+  layout.setUnits(QPageLayout::Millimeter);  // the text form's margins are millimetres
+  for (const QString& part : parts.mid(1)) {
+    const auto eq = part.indexOf('=');
+    if (eq < 0) continue;
+    const QString key = part.left(eq), value = part.mid(eq + 1);
+    // A printer that is gone leaves the default one.
+    if (key == "printer" && !value.isEmpty() && QPrinterInfo::availablePrinterNames().contains(value)) {
+      printer.setPrinterName(value);
+      layout = printer.pageLayout();
+      layout.setUnits(QPageLayout::Millimeter);
+    } else if (key == "sizemm") {
+      const QStringList wh = value.split('x');
+      bool okW = false, okH = false;
+      if (wh.size() == 2) {
+        const double w = wh[0].toDouble(&okW), h = wh[1].toDouble(&okH);
+        if (okW && okH && w > 0 && h > 0) layout.setPageSize(QPageSize(QSizeF(w, h), QPageSize::Millimeter));
+      }
+    } else if (key == "orientation") {
+      layout.setOrientation(value == "landscape" ? QPageLayout::Landscape : QPageLayout::Portrait);
+    } else if (key == "margins") {
+      const QStringList v = value.split(',');
+      if (v.size() == 4)
+        layout.setMargins(QMarginsF(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble()));
+    }
+  }
+  printer.setPageLayout(layout);
+}
+
+MPrinting::PrinterSetup QtPrintingSystem::SetupOf(const QPrinter& printer) {
+  MPrinting::PrinterSetup s;
+  s.setupString = SetupStringOf(printer);
+  s.horizontalResolution = printer.resolution();
+  s.verticalResolution = printer.resolution();
+  const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+  s.width = area.width();
+  s.height = area.height();
+  return s;
+}
+
+bool QtPrintingSystem::PageSetupDialog(MPrinting::PrinterSetup& setup) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setResolution(kResolution);
+  ApplySetupString(setup.setupString, printer);
+  QPageSetupDialog dialog(&printer);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  printer.setResolution(kResolution);
+  setup = SetupOf(printer);
+  return true;
+}
+
+std::unique_ptr<MPrinting::Graphics> QtPrintingSystem::OpenPrinterDialog(const MPrinting::PrinterSetup& setup) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  ApplySetupString(setup.setupString, *printer);
+  printer->setResolution(kResolution);
+  QPrintDialog dialog(printer.get());
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  printer->setResolution(kResolution);
+  const int from = printer->fromPage(), to = printer->toPage();
+  // The layout prints its copies itself, each starting again at page 1.
+  const int copies = std::max(1, printer->copyCount());
+  printer->setCopyCount(1);
+  auto g = std::make_unique<QtPrinterGraphics>(std::move(printer));
+  if (!g->IsActive()) return nullptr;
+  if (from > 0) g->FirstPage = from;
+  if (to > 0) g->LastPage = to;
+  g->Copies = copies;
+  return g;
+}
+
+MPrinting::PrinterSetup QtPrintingSystem::SetupFromString(const std::string& setupString) {
+  QPrinter printer(QPrinter::HighResolution);
+  ApplySetupString(setupString, printer);
+  printer.setResolution(kResolution);
+  MPrinting::PrinterSetup s = SetupOf(printer);
+  s.setupString = setupString;
+  return s;
+}
+
+}  // namespace qtui

@@ -15,7 +15,7 @@ std::unique_ptr<WAbout>& TheWindow() {
 
 WAbout::WAbout()
     : Window("WAbout"),
-      CanvasLogo(Add<platform::Canvas>("CanvasLogo")),
+      CanvasLogo(Add<LogoCanvas>("CanvasLogo")),
       labelProgram(Add<platform::Label>("labelProgram")),
       LabelVersionInfo(Add<platform::Label>("LabelVersionInfo")),
       labelCopyright(Add<platform::Label>("labelCopyright")),
@@ -49,9 +49,6 @@ WAbout::WAbout()
   ButtonOK.SetDefault(true);
   ButtonOK.SetTabStop(false);
 
-  CanvasLogo.Open.Handle([this] {
-    CanvasLogo.SetBackdrop((OTCarbonReplacements::OTBundleResourceFolder() / "Images" / "CorvexIcon.png").string());
-  });
   // "OK" is the same in every language.
   ButtonOK.Open.Handle([this] { ButtonOK.SetCaption("OK"); });
   ButtonOK.Action.Handle([this] { Close(); });

@@ -1,6 +1,7 @@
 #pragma once
 // The about box: the program icon and name, the version line, the copyright notice, a scrolling
 // information text and an OK button, all in the interface language of the moment it opens.
+#include "app/logocanvas.h"
 #include "controls/kinds.h"
 #include "controls/window.h"
 
@@ -13,7 +14,7 @@ public:
   // Puts the OK button at its preferred size, 20 pixels from the right edge.
   void SetOptimumSizes();
 
-  platform::Canvas& CanvasLogo;
+  LogoCanvas& CanvasLogo;
   platform::Label& labelProgram;
   platform::Label& LabelVersionInfo;
   platform::Label& labelCopyright;

@@ -20,7 +20,7 @@ std::unique_ptr<WCheckForUpdates>& TheWindow() {
 
 WCheckForUpdates::WCheckForUpdates()
     : Window("WCheckForUpdates"),
-      CanvasLogo(Add<platform::Canvas>("CanvasLogo")),
+      CanvasLogo(Add<LogoCanvas>("CanvasLogo")),
       ErrorMessage(Add<platform::Label>("ErrorMessage")),
       VersionInfo(Add<platform::Label>("VersionInfo")),
       ProgressIndicator(Add<platform::ProgressWheel>("ProgressIndicator")),
@@ -54,9 +54,6 @@ WCheckForUpdates::WCheckForUpdates()
   TimerCheck.SetPeriod(1000);
 
   Open.Handle([this] { SetTitle(LocMacPad::WindowTitle()); });
-  CanvasLogo.Open.Handle([this] {
-    CanvasLogo.SetBackdrop((OTCarbonReplacements::OTBundleResourceFolder() / "Images" / "CorvexIcon.png").string());
-  });
   TimerCheck.Action.Handle([this] { TimerCheck_Action(); });
   VersionSocket.Finished.Handle([this](int code) { VersionSocket_Finished(code); });
   ButtonClose.Action.Handle([this] { Close(); });

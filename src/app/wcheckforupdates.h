@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/macpadversioncheck.h"
+#include "app/logocanvas.h"
 #include "controls/kinds.h"
 #include "controls/timer.h"
 #include "controls/window.h"
@@ -24,7 +25,7 @@ public:
   // The feed's address, a build setting (https; plain http only to this machine, for tests).
   static std::string FeedAddress();
 
-  platform::Canvas& CanvasLogo;
+  LogoCanvas& CanvasLogo;
   platform::Label& ErrorMessage;
   platform::Label& VersionInfo;
   platform::ProgressWheel& ProgressIndicator;

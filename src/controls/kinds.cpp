@@ -349,12 +349,6 @@ void PopupMenu::SetListIndex(int row) {
 
 std::string PopupMenu::Text() const { return listIndex_ >= 0 ? rows_[static_cast<size_t>(listIndex_)].text : ""; }
 
-void Canvas::SetBackdrop(std::string picture) {
-  if (picture == backdrop_) return;
-  backdrop_ = std::move(picture);
-  Notify(Prop::Value);
-}
-
 // ---- DisclosureTriangle, ProgressBar, TabPanel
 
 void DisclosureTriangle::SetValue(bool v) {

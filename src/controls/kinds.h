@@ -293,18 +293,6 @@ public:
   std::string_view Kind() const override { return "ProgressWheel"; }
 };
 
-// A drawing area whose backdrop is a picture file (a path, or a file of the bundle's resources).
-class Canvas : public Control {
-public:
-  using Control::Control;
-  std::string_view Kind() const override { return "Canvas"; }
-  const std::string& Backdrop() const { return backdrop_; }
-  void SetBackdrop(std::string picture);
-
-private:
-  std::string backdrop_;
-};
-
 class Separator : public Control {
 public:
   using Control::Control;

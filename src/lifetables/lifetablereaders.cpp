@@ -19,7 +19,7 @@ namespace MLifeTables {
 
 OTLifeTable MainLifeTable;
 OTLifeTable WindowLifeTable;
-std::string gLifeTablesWindowLifeTableName;
+// gLifeTablesWindowLifeTableName is defined with the preferences, which restore it at start-up.
 
 namespace {
 

@@ -168,17 +168,23 @@ void plistDict::Remove(std::int32_t n) {
   const std::string removed = std::to_string(n);
   if (auto it = entryIndex_.find(removed); it != entryIndex_.end()) entries_.erase(entries_.begin() + it->second);
   if (const std::int32_t c = ChildIndex(removed); c >= 0) RemoveChildAt(c);
-  for (std::int32_t i = n + 1; i <= last; ++i) {
-    const std::string from = std::to_string(i);
-    const std::string to = std::to_string(i - 1);
-    for (Entry& e : entries_)
-      if (e.key == from) e.key = to;
-    for (size_t c = 0; c < childrenNames_.size(); ++c)
-      if (childrenNames_[c] == from) {
-        childrenNames_[c] = to;
-        children_[c]->name = to;
-      }
-  }
+  // Every later element moves down by one, in one pass over the entries and the children.
+  auto shifted = [n, last](const std::string& key, std::string& to) {
+    std::int32_t k = 0;
+    auto [ptr, ec] = std::from_chars(key.data(), key.data() + key.size(), k);
+    if (ec != std::errc() || ptr != key.data() + key.size() || k <= n || k > last || key != std::to_string(k))
+      return false;
+    to = std::to_string(k - 1);
+    return true;
+  };
+  std::string to;
+  for (Entry& e : entries_)
+    if (shifted(e.key, to)) e.key = to;
+  for (size_t c = 0; c < childrenNames_.size(); ++c)
+    if (shifted(childrenNames_[c], to)) {
+      childrenNames_[c] = to;
+      children_[c]->name = to;
+    }
   childIndexStale_ = true;
   RebuildEntryIndex();
 }

@@ -346,29 +346,6 @@ public:
   }
 };
 
-class CanvasView : public ControlView {
-public:
-  CanvasView(platform::Canvas& m, QWidget* parent) : ControlView(m, new QLabel(parent)), m_(m) {
-    static_cast<QLabel*>(Widget())->setAlignment(Qt::AlignCenter);
-  }
-
-protected:
-  void Sync(platform::Prop p) override {
-    if (p == platform::Prop::Value) {
-      auto* w = static_cast<QLabel*>(Widget());
-      QPixmap picture;
-      if (!m_.Backdrop().empty()) picture.load(ToQ(m_.Backdrop()));
-      // A missing picture leaves the canvas blank.
-      w->setPixmap(picture);
-    } else {
-      ControlView::Sync(p);
-    }
-  }
-
-private:
-  platform::Canvas& m_;
-};
-
 template <class Model, class View>
 void Register(const char* kind) {
   RegisterViewFactory(kind, [](platform::Control& c, QWidget* parent) -> std::unique_ptr<ControlView> {
@@ -392,7 +369,6 @@ void RegisterStandardViews() {
   Register<platform::TabPanel, TabPanelView>("TabPanel");
   Register<platform::TextArea, TextAreaView>("TextArea");
   Register<platform::ProgressWheel, ProgressWheelView>("ProgressWheel");
-  Register<platform::Canvas, CanvasView>("Canvas");
   RegisterFieldViews();
 }
 

@@ -77,6 +77,16 @@ TEST_F(ControlsTest, StoredCellsFillOnlyTheColumnsThereAre) {
   EXPECT_EQ(wider.ListIndex(), 1);
 }
 
+TEST_F(ControlsTest, AOneColumnRestoreOfSeveralColumnsGivesEmptyRows) {
+  platform::Window from("From"), to("To");
+  root.SetListbox(FilledList(from, 3));
+  auto& single = to.Add<platform::ListBox>("Tables");
+  root.GetListbox(single, true);
+  ASSERT_EQ(single.ListCount(), 3);
+  EXPECT_EQ(single.Cell(0, 0), "");
+  EXPECT_EQ(p->errorMessage, "Key 2 does not exist");
+}
+
 TEST_F(ControlsTest, RestoringWithoutAnEntryStoresTheControlFirst) {
   platform::Window w("W");
   auto& empty = w.Add<platform::PopupMenu>("Sizes", 2);

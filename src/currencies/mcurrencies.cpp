@@ -1,0 +1,95 @@
+#include "currencies/mcurrencies.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "dates/datetexts.h"
+#include "dates/daynumbers.h"
+#include "plist/keyfold.h"
+#include "texts/mlocalizedstrings.h"
+
+namespace MCurrencies {
+
+std::vector<bool> gCurrencyShow(kCurrencyCount, false);
+std::vector<std::string> gCurrencySymbol(kCurrencyCount);
+std::vector<double> gConversion(kCurrencyCount, 1.0);
+std::vector<std::int32_t> gCurrencyDate(kCurrencyCount, 0);
+std::int32_t gLastCurrenciesPane = 1;
+std::int32_t gECBDate = 0;
+
+namespace {
+
+// The bundle's currency list; none when the bundle has not been read or holds no list.
+plistDict* BundleList() {
+  if (!MLocalizedStrings::localizedStrings) return nullptr;
+  plistDict& root = MLocalizedStrings::localizedStrings->root;
+  if (!plistkeys::Same(root.GetType("Currencies"), "array")) return nullptr;
+  return &root.child("Currencies");
+}
+
+// Entry k of the bundle's list as a dictionary; none when it is missing or a plain value.
+plistDict* BundleEntry(std::int32_t k) {
+  plistDict* list = BundleList();
+  if (list == nullptr) return nullptr;
+  plistDict* entry = list->index(k);
+  if (entry == nullptr || entry->isArray) return nullptr;
+  return entry;
+}
+
+// Decimals of a bundle entry whose own value is unusable.
+constexpr std::int32_t kFallbackRounding = 2;
+
+}  // namespace
+
+// The five arrays are sized together; the shortest decides, so that no index reaches past one.
+std::int32_t UpperCurrencyIndex() {
+  const size_t size = std::min({gCurrencyShow.size(), gCurrencyRounding.size(), gCurrencySymbol.size(),
+                                gConversion.size(), gCurrencyDate.size()});
+  return static_cast<std::int32_t>(size) - 1;
+}
+
+bool IsCurrencyIndex(std::int32_t index) { return index >= 1 && index <= UpperCurrencyIndex(); }
+
+bool IsUsableRate(double rate) { return std::isfinite(rate) && rate > 0; }
+
+void SetDefaultsCurrency() {
+  gCurrency = kDefaultCurrency;
+  gLastCurrenciesPane = 1;
+  gECBDate = 0;
+
+  plistDict* list = BundleList();
+  const std::int32_t n = list == nullptr ? 0 : list->count();
+  const auto size = static_cast<size_t>(n) + 1;
+  gCurrencyShow.assign(size, false);
+  gCurrencyRounding.assign(size, 0);
+  gCurrencySymbol.assign(size, std::string());
+  gConversion.assign(size, 1.0);
+  gCurrencyDate.assign(size, 0);
+
+  for (std::int32_t k = 0; k < n; ++k) {
+    plistDict* entry = BundleEntry(k);
+    if (entry == nullptr) continue;
+    const auto i = static_cast<size_t>(k) + 1;
+    gCurrencyShow[i] = entry->GetBoolean("show", false);
+    const std::int32_t rounding = entry->GetInteger("rounding", kFallbackRounding);
+    gCurrencyRounding[i] = rounding >= 0 && rounding <= kMaxCurrencyRounding ? rounding : kFallbackRounding;
+    const double rate = entry->GetDouble("toEUR", 1.0);
+    gConversion[i] = IsUsableRate(rate) ? rate : 1.0;
+    gCurrencySymbol[i] = entry->GetString("symbol", "");
+    if (plistkeys::Same(entry->GetType("updated"), "date")) {
+      if (auto date = entry->GetDate("updated")) {
+        gCurrencyDate[i] = MDates::DaynumberFromDayMonthYear(date->day, date->month, date->year);
+      }
+    } else {
+      const std::string update = entry->Exists("update") ? entry->GetString("update") : std::string();
+      if (!update.empty()) gCurrencyDate[i] = MDates::PlistDateToDaynumber(update);
+    }
+  }
+}
+
+bool IsEMUfixed(std::int32_t index) {
+  plistDict* entry = BundleEntry(index - 1);
+  return entry != nullptr && entry->Exists("list") && entry->RawValue("list") == "EMU";
+}
+
+}  // namespace MCurrencies

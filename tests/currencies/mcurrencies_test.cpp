@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "controls/fakes.h"
+#include "currencies/mcurrencies.h"
+#include "dates/daynumbers.h"
+#include "texts/mlocalizedstrings.h"
+
+namespace {
+
+namespace C = MCurrencies;
+
+// The bundle's currency list is tests/data/prefs/LocalizedStrings.plist: 16 currencies.
+class CurrencyDefaults : public ::testing::Test {
+protected:
+  void SetUp() override {
+    fakes.folders.resources = std::filesystem::path(CORVEX_TEST_DATA_DIR) / "prefs";
+    MLocalizedStrings::ReadLocalizedStrings();
+    C::gCurrency = 1;
+    C::gLastCurrenciesPane = 3;
+    C::gECBDate = 99;
+    C::SetDefaultsCurrency();
+  }
+  void TearDown() override { MLocalizedStrings::localizedStrings.reset(); }
+  platform::FakeServices fakes;
+};
+
+TEST_F(CurrencyDefaults, SelectionPaneAndDownloadDayStartOver) {
+  EXPECT_EQ(C::gCurrency, 15);
+  EXPECT_EQ(C::gLastCurrenciesPane, 1);
+  EXPECT_EQ(C::gECBDate, 0);
+}
+
+TEST_F(CurrencyDefaults, ArraysTakeTheListsLengthPlusIndexZero) {
+  EXPECT_EQ(C::UpperCurrencyIndex(), 16);
+  for (size_t size : {C::gCurrencyShow.size(), C::gCurrencyRounding.size(), C::gCurrencySymbol.size(),
+                      C::gConversion.size(), C::gCurrencyDate.size()}) {
+    EXPECT_EQ(size, 17u);
+  }
+}
+
+TEST_F(CurrencyDefaults, EntriesFillIndexesFromOne) {
+  struct Case {
+    int index;
+    bool show;
+    int rounding;
+    double rate;
+    const char* symbol;
+    int date;
+  } cases[] = {
+      {1, true, 2, 1, "", MDates::DaynumberFromDayMonthYear(2, 1, 2009)},
+      // "updated" wins over "update".
+      {2, true, 2, 1.3, "$", MDates::DaynumberFromDayMonthYear(10, 3, 2009)},
+      {3, false, 2, 1.95583, "DM", MDates::DaynumberFromDayMonthYear(1, 1, 1999)},
+      {4, true, 0, 127.5, "\xC2\xA5", 0},
+      {8, false, 3, 0.38, "", 0},
+      {15, true, 2, 1, "\xE2\x82\xAC", 0},
+  };
+  for (const auto& c : cases) {
+    const auto i = static_cast<size_t>(c.index);
+    EXPECT_EQ(C::gCurrencyShow[i], c.show) << "currency " << c.index;
+    EXPECT_EQ(C::gCurrencyRounding[i], c.rounding) << "currency " << c.index;
+    EXPECT_DOUBLE_EQ(C::gConversion[i], c.rate) << "currency " << c.index;
+    EXPECT_EQ(C::gCurrencySymbol[i], c.symbol) << "currency " << c.index;
+    EXPECT_EQ(C::gCurrencyDate[i], c.date) << "currency " << c.index;
+  }
+}
+
+TEST_F(CurrencyDefaults, EuroFixedCurrenciesAreThoseListedEMU) {
+  for (int i = 0; i <= 18; ++i) {
+    const bool expected = i == 3 || i == 7 || i == 14 || i == 15;
+    EXPECT_EQ(C::IsEMUfixed(i), expected) << "currency " << i;
+  }
+}
+
+TEST(CurrencyDefaultsWithoutList, ArraysHoldOnlyIndexZero) {
+  platform::FakeServices fakes;
+  MLocalizedStrings::localizedStrings.reset();
+  C::SetDefaultsCurrency();
+  EXPECT_EQ(C::UpperCurrencyIndex(), 0);
+  EXPECT_FALSE(C::IsCurrencyIndex(15));
+  EXPECT_FALSE(C::IsEMUfixed(15));
+}
+
+TEST(CurrencyRates, UsableRatesAreFiniteAndAboveZero) {
+  EXPECT_TRUE(C::IsUsableRate(1.5));
+  for (double bad : {0.0, -1.0, std::nan(""), HUGE_VAL}) EXPECT_FALSE(C::IsUsableRate(bad)) << bad;
+}
+
+}  // namespace

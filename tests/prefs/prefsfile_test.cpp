@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include "dates/daynumbers.h"
+#include "plist/plist.h"
+#include "prefstest.h"
+
+namespace {
+
+namespace G = MGlobalsAndConstants;
+namespace C = MCurrencies;
+using prefstest::Env;
+
+TEST(PreferencesFile, FirstStartReadsFallbacksAndWritesEveryKey) {
+  Env env;
+  MPreferences::ReadPreferences();
+  // Missing precision flags read as on, whatever the pane's defaults.
+  EXPECT_EQ(G::gPrecision, (std::array<bool, 4>{true, true, true, true}));
+  EXPECT_EQ(G::gPrecisionDigits, 3);
+  EXPECT_TRUE(G::gSaveOnQuit);
+  EXPECT_EQ(G::gCorvexTablesFolderLocation, 0);
+  EXPECT_FALSE(std::filesystem::exists(env.PrefsFile())) << "reading creates no file";
+
+  MPreferences::WritePreferences();
+  plist file(env.PrefsFile());
+  ASSERT_FALSE(file.error) << file.errorMessage;
+  plistDict& root = file.root;
+  EXPECT_EQ(root.RawValue("PrefsVersion"), "3.3");
+  const plistDict* general = root.ChildNamed("General");
+  ASSERT_NE(general, nullptr);
+  for (const char* key : {"SaveValuesOnQuit", "CopyValuesOnSwitch", "CopyFormat", "PercentageRounding",
+                          "CorvexTablesLocation", "LastPrefsPane", "LastCurrenciesPane", "ECBdate"}) {
+    EXPECT_TRUE(general->Exists(key)) << key;
+  }
+  const plistDict* precision = general->ChildNamed("Precision");
+  ASSERT_NE(precision, nullptr);
+  for (const char* key :
+       {"UseSignificantDigits", "SignificantDigits", "UseInputOverride", "PrecisionSwitch", "PrecisionConvert"}) {
+    EXPECT_TRUE(precision->Exists(key)) << key;
+  }
+  ASSERT_NE(root.ChildNamed("Tables"), nullptr);
+  EXPECT_TRUE(root.ChildNamed("Tables")->Exists("InterestTable"));
+  EXPECT_TRUE(root.ChildNamed("Tables")->Exists("LifeTable"));
+  // With no page setup the entry is the empty text the reader added.
+  ASSERT_NE(root.ChildNamed("Printing"), nullptr);
+  EXPECT_EQ(root.ChildNamed("Printing")->GetType("PrinterSetupData"), "string");
+  EXPECT_EQ(root.ChildNamed("Printing")->RawValue("PrinterSetupData"), "");
+  const plistDict* currencies = root.ChildNamed("Currencies");
+  ASSERT_NE(currencies, nullptr);
+  EXPECT_TRUE(currencies->isArray);
+  EXPECT_EQ(currencies->count(), 16);
+}
+
+// Every stored value set away from its default, written, then read back after the defaults.
+TEST(PreferencesFile, WritingThenReadingRestoresEveryKey) {
+  Env env;
+  MPreferences::ReadPreferences();
+  G::gSaveOnQuit = false;
+  G::gCopyOnSwitch = false;
+  G::gCopyFormat = 4;
+  G::gPercentageRounding = 7;
+  G::gCorvexTablesFolderLocation = 2;
+  G::gLastPrefsPane = 3;
+  C::gLastCurrenciesPane = 2;
+  C::gECBDate = 38000;
+  G::gInterestTablesWindowInterestTablename = "Prime <rate> & more";
+  MLifeTables::gLifeTablesWindowLifeTableName = "NCHS US 2004 F";
+  G::gPrecision = {false, true, false, true};
+  G::gPrecisionDigits = 5;
+  MPrinting::gPrinterSetup = MPrinting::NewPrinterSetup(std::string("setup\0bytes\xff", 12));
+  C::gCurrencyShow[5] = true;
+  C::gCurrencyRounding[5] = 4;
+  C::gCurrencySymbol[5] = "Fr.";
+  C::gConversion[5] = 1.4912345678;
+  C::gCurrencyDate[5] = 38001;
+  MPreferences::WritePreferences();
+
+  prefstest::ResetStartState();
+  MPreferences::SetDefaults();
+  MPreferences::ReadPreferences();
+  EXPECT_FALSE(G::gSaveOnQuit);
+  EXPECT_FALSE(G::gCopyOnSwitch);
+  EXPECT_EQ(G::gCopyFormat, 4);
+  EXPECT_EQ(G::gPercentageRounding, 7);
+  EXPECT_EQ(G::gCorvexTablesFolderLocation, 2);
+  EXPECT_EQ(G::gLastPrefsPane, 3);
+  EXPECT_EQ(C::gLastCurrenciesPane, 2);
+  EXPECT_EQ(C::gECBDate, 38000);
+  EXPECT_EQ(G::gInterestTablesWindowInterestTablename, "Prime <rate> & more");
+  EXPECT_EQ(MLifeTables::gLifeTablesWindowLifeTableName, "NCHS US 2004 F");
+  EXPECT_EQ(G::gPrecision, (std::array<bool, 4>{false, true, false, true}));
+  EXPECT_EQ(G::gPrecisionDigits, 5);
+  ASSERT_TRUE(MPrinting::gPrinterSetup.has_value());
+  EXPECT_EQ(MPrinting::gPrinterSetup->setupString, std::string("setup\0bytes\xff", 12));
+  EXPECT_TRUE(C::gCurrencyShow[5]);
+  EXPECT_EQ(C::gCurrencyRounding[5], 4);
+  EXPECT_EQ(C::gCurrencySymbol[5], "Fr.");
+  EXPECT_DOUBLE_EQ(C::gConversion[5], 1.4912345678);
+  EXPECT_EQ(C::gCurrencyDate[5], 38001);
+  // Untouched currencies keep the bundle's values through the file.
+  EXPECT_DOUBLE_EQ(C::gConversion[4], 127.5);
+  EXPECT_EQ(C::gCurrencyDate[2], MDates::DaynumberFromDayMonthYear(10, 3, 2009));
+}
+
+TEST(PreferencesFile, CancelReadsBackTheFileWrittenAtOpening) {
+  Env env;
+  MPreferences::ReadPreferences();
+  MPreferences::WritePreferences();
+  G::gCopyFormat = 5;
+  G::gPrecisionDigits = 1;
+  C::gCurrencyRounding[2] = 0;
+  MPreferences::ReadPreferences();
+  EXPECT_EQ(G::gCopyFormat, 0);
+  EXPECT_EQ(G::gPrecisionDigits, 3);
+  EXPECT_EQ(C::gCurrencyRounding[2], 2);
+}
+
+TEST(PreferencesFile, UnknownKeysSurviveASave) {
+  Env env;
+  prefstest::WriteFile(env.PrefsFile(), prefstest::PlistText("\t<key>Foreign</key>\n\t<string>kept</string>\n"
+                                                             "\t<key>General</key>\n\t<dict>\n"
+                                                             "\t\t<key>Mine</key>\n\t\t<integer>42</integer>\n"
+                                                             "\t</dict>\n"));
+  MPreferences::ReadPreferences();
+  MPreferences::WritePreferences();
+  MPreferences::WritePreferences();
+  plist file(env.PrefsFile());
+  EXPECT_EQ(file.root.RawValue("Foreign"), "kept");
+  ASSERT_NE(file.root.ChildNamed("General"), nullptr);
+  EXPECT_EQ(file.root.ChildNamed("General")->RawValue("Mine"), "42");
+  EXPECT_EQ(file.root.ChildNamed("Currencies")->count(), 16);
+}
+
+// Values outside their sets leave the live value (the default after start-up) in place.
+TEST(PreferencesFile, OutOfRangeValuesKeepTheirDefaults) {
+  struct Case {
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {"CopyFormat", "6"},         {"CopyFormat", "-1"},          {"PercentageRounding", "10"},
+      {"PercentageRounding", "-2"}, {"CorvexTablesLocation", "3"}, {"LastPrefsPane", "4"},
+      {"LastCurrenciesPane", "-1"},
+  };
+  for (const auto& c : cases) {
+    Env env;
+    prefstest::WriteFile(env.PrefsFile(), prefstest::PlistText(std::string("\t<key>General</key>\n\t<dict>\n\t\t<key>") +
+                                                               c.key + "</key>\n\t\t<integer>" + c.value +
+                                                               "</integer>\n\t</dict>\n"));
+    MPreferences::ReadPreferences();
+    EXPECT_EQ(G::gCopyFormat, 0) << c.key << " = " << c.value;
+    EXPECT_EQ(G::gPercentageRounding, 4) << c.key << " = " << c.value;
+    EXPECT_EQ(G::gCorvexTablesFolderLocation, 0) << c.key << " = " << c.value;
+    EXPECT_EQ(G::gLastPrefsPane, 0) << c.key << " = " << c.value;
+    EXPECT_EQ(C::gLastCurrenciesPane, 1) << c.key << " = " << c.value;
+  }
+  for (const char* digits : {"0", "6", "-3"}) {
+    Env env;
+    prefstest::WriteFile(env.PrefsFile(),
+                         prefstest::PlistText(std::string("\t<key>General</key>\n\t<dict>\n\t\t<key>Precision</key>\n"
+                                                          "\t\t<dict>\n\t\t\t<key>SignificantDigits</key>\n"
+                                                          "\t\t\t<integer>") +
+                                              digits + "</integer>\n\t\t</dict>\n\t</dict>\n"));
+    MPreferences::ReadPreferences();
+    EXPECT_EQ(G::gPrecisionDigits, 3) << "SignificantDigits = " << digits;
+  }
+}
+
+std::string CurrencyElements(int count, const std::string& element) {
+  std::string body = "\t<key>Currencies</key>\n\t<array>\n";
+  for (int i = 0; i < count; ++i) body += "\t\t<dict>\n" + element + "\t\t</dict>\n";
+  return body + "\t</array>\n";
+}
+
+TEST(PreferencesFile, ShorterCurrencyArrayChangesOnlyItsCurrencies) {
+  Env env;
+  prefstest::WriteFile(env.PrefsFile(),
+                       prefstest::PlistText(CurrencyElements(10, "\t\t\t<key>symbol</key>\n\t\t\t<string>X</string>\n")));
+  MPreferences::ReadPreferences();
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(C::gCurrencySymbol[static_cast<size_t>(i)], "X") << "currency " << i;
+  EXPECT_EQ(C::gCurrencySymbol[11], "kr");
+  // Elements without "date" give day number 0.
+  EXPECT_EQ(C::gCurrencyDate[2], 0);
+  EXPECT_EQ(C::gCurrencyDate[11], 0);
+  MPreferences::WritePreferences();
+  EXPECT_EQ(plist(env.PrefsFile()).root.ChildNamed("Currencies")->count(), 16);
+}
+
+TEST(PreferencesFile, LongerCurrencyArrayIsCutToTheTable) {
+  Env env;
+  prefstest::WriteFile(env.PrefsFile(),
+                       prefstest::PlistText(CurrencyElements(20, "\t\t\t<key>rounding</key>\n\t\t\t<integer>1</integer>\n")));
+  MPreferences::ReadPreferences();
+  for (int i = 1; i <= 16; ++i) EXPECT_EQ(C::gCurrencyRounding[static_cast<size_t>(i)], 1) << "currency " << i;
+  EXPECT_EQ(C::UpperCurrencyIndex(), 16);
+  MPreferences::WritePreferences();
+  EXPECT_EQ(plist(env.PrefsFile()).root.ChildNamed("Currencies")->count(), 16);
+}
+
+TEST(PreferencesFile, UnusableCurrencyValuesKeepTheBundles) {
+  for (const char* toEUR : {"<real>0</real>", "<real>too big!</real>", "<real></real>", "<real>-2</real>",
+                            "<string>abc</string>"}) {
+    Env env;
+    prefstest::WriteFile(env.PrefsFile(),
+                         prefstest::PlistText(CurrencyElements(4, std::string("\t\t\t<key>toEUR</key>\n\t\t\t") + toEUR +
+                                                                      "\n\t\t\t<key>rounding</key>\n"
+                                                                      "\t\t\t<integer>7</integer>\n")));
+    MPreferences::ReadPreferences();
+    EXPECT_DOUBLE_EQ(C::gConversion[2], 1.3) << toEUR;
+    EXPECT_DOUBLE_EQ(C::gConversion[4], 127.5) << toEUR;
+    EXPECT_EQ(C::gCurrencyRounding[4], 0) << toEUR;
+  }
+}
+
+TEST(PreferencesFile, CurrenciesThatAreNoArrayOrNoDictionariesAreLeftAlone) {
+  Env env;
+  prefstest::WriteFile(env.PrefsFile(),
+                       prefstest::PlistText("\t<key>Currencies</key>\n\t<dict>\n\t\t<key>0</key>\n\t\t<dict>\n"
+                                            "\t\t\t<key>symbol</key>\n\t\t\t<string>X</string>\n\t\t</dict>\n\t</dict>\n"));
+  MPreferences::ReadPreferences();
+  EXPECT_EQ(C::gCurrencySymbol[1], "");
+  Env env2;
+  prefstest::WriteFile(env2.PrefsFile(), prefstest::PlistText("\t<key>Currencies</key>\n\t<array>\n"
+                                                              "\t\t<string>plain</string>\n\t\t<dict>\n"
+                                                              "\t\t\t<key>symbol</key>\n\t\t\t<string>Y</string>\n"
+                                                              "\t\t</dict>\n\t</array>\n"));
+  MPreferences::ReadPreferences();
+  EXPECT_EQ(C::gCurrencySymbol[1], "");
+  EXPECT_EQ(C::gCurrencySymbol[2], "Y");
+}
+
+TEST(PreferencesFile, PrinterSetupThatIsNoBase64IsIgnored) {
+  Env env;
+  prefstest::WriteFile(env.PrefsFile(), prefstest::PlistText("\t<key>Printing</key>\n\t<dict>\n"
+                                                             "\t\t<key>PrinterSetupData</key>\n"
+                                                             "\t\t<data>\n\t\t***\n\t\t</data>\n\t</dict>\n"));
+  MPreferences::ReadPreferences();
+  EXPECT_FALSE(MPrinting::gPrinterSetup.has_value());
+}
+
+TEST(TablesFolderFallback, UnwriteablePlacesFallBackToDocuments) {
+  Env env;
+  G::gCorvexTablesFolderLocation = 2;  // the fake application folder does not exist
+  MPreferences::TablesFolderFallback();
+  EXPECT_EQ(G::gCorvexTablesFolderLocation, 0);
+  G::gCorvexTablesFolderLocation = 1;
+  MPreferences::TablesFolderFallback();
+  EXPECT_EQ(G::gCorvexTablesFolderLocation, 1);
+  std::filesystem::create_directories(env.fakes.folders.ApplicationFolder());
+  G::gCorvexTablesFolderLocation = 2;
+  MPreferences::TablesFolderFallback();
+  EXPECT_EQ(G::gCorvexTablesFolderLocation, 2);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Writes resources/<code>/Texts.plist for the four translated interface languages.
+
+The wordings live in the tables it.py, fr.py, nl.py and de.py beside this script, one dictionary
+WORDINGS per language keyed by the catalogue's dotted names. Run it by hand after editing a table
+and commit the files it writes:
+
+    python3 tools/translations/make_translations.py
+
+Each value is written on one line: carriage returns become "&#13;" so that the reader, which
+splits lines at CR and LF, gives them back exactly, and "&", "<" and ">" are written as entities.
+"""
+import importlib.util
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RESOURCES = os.path.join(HERE, "..", "..", "resources")
+LANGUAGES = ("it", "fr", "nl", "de")
+
+HEADER = (
+    '<?xml version="1.0" encoding="UTF-8"?>\n'
+    '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">\n'
+    '<plist version="1.0">\n'
+    "<dict>\n"
+)
+FOOTER = "</dict>\n</plist>\n"
+
+
+def encode(text):
+    text = text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+    return text.replace("\r", "&#13;").replace("\n", "&#10;").replace("\t", "&#9;")
+
+
+def load(code):
+    spec = importlib.util.spec_from_file_location("wordings_" + code, os.path.join(HERE, code + ".py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module.WORDINGS
+
+
+def write(code, wordings):
+    lines = [HEADER]
+    for name in sorted(wordings):
+        lines.append("\t<key>%s</key>\n\t<string>%s</string>\n" % (encode(name), encode(wordings[name])))
+    lines.append(FOOTER)
+    folder = os.path.join(RESOURCES, code)
+    os.makedirs(folder, exist_ok=True)
+    target = os.path.join(folder, "Texts.plist")
+    temporary = target + ".tmp"
+    with open(temporary, "w", encoding="utf-8", newline="\n") as out:
+        out.write("".join(lines))
+    os.replace(temporary, target)
+    return len(wordings)
+
+
+def main(argv):
+    for code in argv[1:] or LANGUAGES:
+        print("%s: %d wordings" % (code, write(code, load(code))))
+
+
+if __name__ == "__main__":
+    main(sys.argv)

@@ -2,8 +2,8 @@
 
 #include "controls/custom/loadpictures.h"
 
-platform::Painting LogoCanvas::Paint(platform::TextMeasure&) {
-  platform::Painting painting;
+CanvasDrawing::Painting LogoCanvas::Paint(CanvasDrawing::TextMeasure&) {
+  CanvasDrawing::Painting painting;
   painting.pictures.push_back({LoadPictures::GetCorvexIcon(), 0, 0});
   return painting;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The program icon on a canvas, as the about box and the update-check window show it.
-#include "controls/custom/canvas.h"
+#include "controls/custom/customcanvas.h"
 
-class LogoCanvas : public platform::Canvas {
+class LogoCanvas : public CustomCanvas {
 public:
-  using Canvas::Canvas;
+  using CustomCanvas::CustomCanvas;
   std::string_view Kind() const override { return "LogoCanvas"; }
-  platform::Painting Paint(platform::TextMeasure&) override;
+  CanvasDrawing::Painting Paint(CanvasDrawing::TextMeasure&) override;
 };

@@ -184,6 +184,9 @@ public:
   // How far the list is scrolled to the left, in pixels; the renderer keeps it as the user scrolls.
   int ScrollPositionX() const { return scrollX_; }
   void SetScrollPositionX(int x) { scrollX_ = x; }
+  // The row shown at the top, counted from 0; the renderer keeps it as the user scrolls.
+  int ScrollPosition() const { return scrollY_; }
+  void SetScrollPosition(int row) { scrollY_ = row; }
 
   int ListCount() const { return static_cast<int>(rows_.size()); }
   // Appends a row whose first cells are given; selects nothing.
@@ -223,6 +226,7 @@ private:
   bool hasHeading_ = false;
   bool multiple_ = false;
   int scrollX_ = 0;
+  int scrollY_ = 0;
 };
 
 class PopupMenu : public Control {

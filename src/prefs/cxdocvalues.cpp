@@ -7,6 +7,7 @@
 #include "currencies/mcurrencies.h"
 #include "plist/keyfold.h"
 #include "prefs/mpreferences.h"
+#include "prefs/plistgroup.h"
 #include "prefs/prefsglobals.h"
 #include "prefs/valuechecks.h"
 
@@ -105,16 +106,16 @@ void CXDocValues::SavePlistToValues() {
 void CXDocValues::SaveValuesToPlist() {
   plistDict& root = ValuesPlist->root;
 
-  plistDict& general = root.child("General");
+  plistDict& general = MPreferences::GroupForWriting(root, "General");
   general.SetInteger("Currency", MCurrencies::gCurrency);
   general.SetInteger("Calculation", Calculation);
   general.SetBoolean("DetailShown", DetailShown);
 
-  plistDict& menus = root.child("Menus");
+  plistDict& menus = MPreferences::GroupForWriting(root, "Menus");
   menus.SetInteger("RoundInterestType", RoundInterestType);
   menus.SetBoolean("UseToday", UseToday);
 
-  plistDict& popups = root.child("Popups");
+  plistDict& popups = MPreferences::GroupForWriting(root, "Popups");
   popups.SetInteger("AnnuityType", AnnuityType);
   popups.SetInteger("BondCouponFrequency", BondCouponFrequency);
   popups.SetInteger("BondYieldQuote", BondYieldQuote);
@@ -135,11 +136,11 @@ void CXDocValues::SaveValuesToPlist() {
   popups.SetInteger("OptionCallPut", OptionCallPut);
   popups.SetInteger("YearLength", YearLength);
 
-  plistDict& tables = root.child("Tables");
+  plistDict& tables = MPreferences::GroupForWriting(root, "Tables");
   tables.SetString("InterestTable", MainWindowInterestTablename);
   tables.SetString("LifeTable", MainWindowLifeTableName);
 
-  plistDict& depreciation = root.child("Depreciation");
+  plistDict& depreciation = MPreferences::GroupForWriting(root, "Depreciation");
   depreciation.SetInteger("DepreciationTypeClassic", DepreciationTypeClassic);
   depreciation.SetInteger("DepreciationTypeMACRS", DepreciationTypeMACRS);
   depreciation.SetInteger("MACRSLife", DepreciationMACRSLife);
@@ -153,7 +154,7 @@ void CXDocValues::SaveValuesToPlist() {
 
   // The rectangle the owner has now, not the one last set in the tree.
   if (Owner != nullptr) {
-    plistDict& window = Window();
+    plistDict& window = MPreferences::GroupForWriting(MPreferences::GroupForWriting(root, "General"), "Window");
     window.SetInteger("Top", Owner->Top());
     window.SetInteger("Left", Owner->Left());
     window.SetInteger("Height", Owner->Height());

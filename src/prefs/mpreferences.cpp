@@ -9,6 +9,7 @@
 #include "dates/datetexts.h"
 #include "plist/base64.h"
 #include "plist/keyfold.h"
+#include "prefs/plistgroup.h"
 #include "prefs/prefsglobals.h"
 #include "prefs/prefspanes.h"
 #include "prefs/valuechecks.h"
@@ -185,7 +186,7 @@ void SavePrefsToPlist() {
   plistDict& root = prefsPlist->root;
   root.SetString("PrefsVersion", "3.3");
 
-  plistDict& general = root.child("General");
+  plistDict& general = GroupForWriting(root, "General");
   general.SetBoolean("SaveValuesOnQuit", G::gSaveOnQuit);
   general.SetBoolean("CopyValuesOnSwitch", G::gCopyOnSwitch);
   general.SetInteger("CopyFormat", G::gCopyFormat);
@@ -195,18 +196,18 @@ void SavePrefsToPlist() {
   general.SetInteger("LastCurrenciesPane", C::gLastCurrenciesPane);
   general.SetInteger("ECBdate", C::gECBDate);
 
-  plistDict& tables = root.child("Tables");
+  plistDict& tables = GroupForWriting(root, "Tables");
   tables.SetString("InterestTable", G::gInterestTablesWindowInterestTablename);
   tables.SetString("LifeTable", MLifeTables::gLifeTablesWindowLifeTableName);
 
-  plistDict& precision = root.child("General").child("Precision");
+  plistDict& precision = GroupForWriting(GroupForWriting(root, "General"), "Precision");
   precision.SetBoolean("UseSignificantDigits", G::gPrecision[0]);
   precision.SetInteger("SignificantDigits", G::gPrecisionDigits);
   precision.SetBoolean("UseInputOverride", G::gPrecision[1]);
   precision.SetBoolean("PrecisionSwitch", G::gPrecision[2]);
   precision.SetBoolean("PrecisionConvert", G::gPrecision[3]);
 
-  plistDict& printing = root.child("Printing");
+  plistDict& printing = GroupForWriting(root, "Printing");
   if (MPrinting::gPrinterSetup) {
     printing.SetData("PrinterSetupData", plistbase64::Encode(MPrinting::gPrinterSetup->setupString));
   }

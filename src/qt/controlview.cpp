@@ -59,9 +59,11 @@ std::map<std::string, ViewFactory>& Factories() {
 void RegisterViewFactory(const std::string& kind, ViewFactory factory) { Factories()[kind] = std::move(factory); }
 
 void RegisterStandardViews();  // standardviews.cpp
+void RegisterDetailTableView();    // detailtableview.cpp
+void RegisterCustomCanvasViews();  // customcanvasview.cpp
 
 std::unique_ptr<ControlView> MakeView(platform::Control& control, QWidget* parent) {
-  static bool registered = (RegisterStandardViews(), true);
+  static bool registered = (RegisterStandardViews(), RegisterDetailTableView(), RegisterCustomCanvasViews(), true);
   (void)registered;
   auto it = Factories().find(std::string(control.Kind()));
   if (it == Factories().end()) return nullptr;

@@ -13,6 +13,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#ifdef CORVEX_HAVE_QT_MULTIMEDIA
+#include <QSoundEffect>
+#endif
 
 #include "dates/datetexts.h"
 
@@ -53,9 +56,23 @@ std::string QtClipboard::Text() { return FromQ(QGuiApplication::clipboard()->tex
 void QtClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(ToQ(text)); }
 
 void QtSound::Beep() { QApplication::beep(); }
-void QtSound::Play(const std::filesystem::path&) {
-  // Sound files come with the pictures and sounds of the bundle; until then a beep stands in.
+void QtSound::Play(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return;
+#ifdef CORVEX_HAVE_QT_MULTIMEDIA
+  // One effect per file, loaded once and kept for the run, so that repeated plays start at once.
+  static QHash<QString, QSoundEffect*> effects;
+  const QString path = QString::fromStdString(file.string());
+  QSoundEffect*& effect = effects[path];
+  if (!effect) {
+    effect = new QSoundEffect(qApp);
+    effect->setSource(QUrl::fromLocalFile(path));
+  }
+  effect->play();
+#else
+  // Without Qt Multimedia the system beep stands in for the sound.
   QApplication::beep();
+#endif
 }
 
 bool QtUrlOpener::Open(const std::string& url) { return QDesktopServices::openUrl(QUrl(ToQ(url))); }

@@ -16,6 +16,7 @@
 
 #include "controls/kinds.h"
 #include "qt/controlview.h"
+#include "qt/fieldviews.h"
 #include "qt/qtservices.h"
 #include "qt/textfieldview.h"
 
@@ -368,6 +369,7 @@ void RegisterStandardViews() {
   Register<platform::TabPanel, TabPanelView>("TabPanel");
   Register<platform::TextArea, TextAreaView>("TextArea");
   Register<platform::ProgressWheel, ProgressWheelView>("ProgressWheel");
+  RegisterFieldViews();
 }
 
 }  // namespace qtui

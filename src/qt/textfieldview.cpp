@@ -40,6 +40,13 @@ ModelLineEdit::ModelLineEdit(platform::TextField& model, QWidget* parent) : QLin
 
 void ModelLineEdit::keyPressEvent(QKeyEvent* e) {
   SetKeyboardState(e->modifiers());
+  // The standard editing shortcuts are commands, not typing: they reach the widget's own
+  // commands before any key filter sees them (their control characters would read as keys).
+  if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::SelectAll) ||
+      e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+    QLineEdit::keyPressEvent(e);
+    return;
+  }
   if (e->matches(QKeySequence::Paste)) {
     PasteFromClipboard(false);
     e->accept();
@@ -61,8 +68,10 @@ void ModelLineEdit::PasteFromClipboard(bool selection) {
 
 void ModelLineEdit::contextMenuEvent(QContextMenuEvent* e) {
   std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  // The standard menu names its Paste only in the label, after a tab, as the shortcut's text.
+  const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
   for (QAction* a : menu->actions()) {
-    if (a->shortcut() == QKeySequence(QKeySequence::Paste)) {
+    if (a->shortcut() == QKeySequence(QKeySequence::Paste) || (!pasteKey.isEmpty() && a->text().endsWith(u'\t' + pasteKey))) {
       // The standard action pastes behind the model's back: send it through the model instead.
       disconnect(a, &QAction::triggered, nullptr, nullptr);
       connect(a, &QAction::triggered, this, [this] { PasteFromClipboard(false); });
@@ -95,8 +104,9 @@ void ModelLineEdit::dropEvent(QDropEvent* e) {
     e->ignore();
     return;
   }
-  model_.Paste(FromQ(e->mimeData()->text()));
-  e->acceptProposedAction();
+  // A refused drop must not count as taken: a move would delete the text at its source.
+  if (model_.Paste(FromQ(e->mimeData()->text()))) e->acceptProposedAction();
+  else e->ignore();
 }
 
 void ModelLineEdit::inputMethodEvent(QInputMethodEvent* e) {

@@ -266,6 +266,26 @@ TEST(DocumentValues, UnknownKeysSurviveEverySave) {
   EXPECT_EQ(file.root.ChildNamed("Popups")->RawValue("Future"), "kept");
 }
 
+TEST(DocumentValues, GroupsHoldingPlainValuesAreReplacedOnSaving) {
+  Env env;
+  prefstest::WriteFile(env.ValuesFile(), prefstest::PlistText("\t<key>Popups</key>\n\t<string>x</string>\n"
+                                                              "\t<key>General</key>\n\t<array>\n\t</array>\n"));
+  platform::Window owner("WMain");
+  {
+    CXDocValues values(&owner);
+    values.SavePlistToValues();
+    EXPECT_EQ(values.YearLength, 365);
+    values.YearLength = 360;
+    values.Calculation = 9;
+    values.SaveValuesToPlist();
+  }
+  CXDocValues values(&owner);
+  values.SavePlistToValues();
+  EXPECT_EQ(values.YearLength, 360);
+  EXPECT_EQ(values.Calculation, 9);
+  EXPECT_TRUE(values.HasWindowPositionData());
+}
+
 TEST(DocumentValues, ConstructionAfterAnImportKeepsTheSavedInputs) {
   Env env;
   prefstest::WriteFile(env.ValuesFile(), prefstest::PlistText(InputArray(5)));

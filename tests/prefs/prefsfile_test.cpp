@@ -114,6 +114,19 @@ TEST(PreferencesFile, CancelReadsBackTheFileWrittenAtOpening) {
   EXPECT_EQ(C::gCurrencyRounding[2], 2);
 }
 
+TEST(PreferencesFile, GroupsHoldingPlainValuesAreReplacedOnWriting) {
+  Env env;
+  prefstest::WriteFile(env.PrefsFile(), prefstest::PlistText("\t<key>General</key>\n\t<string>x</string>\n"));
+  MPreferences::ReadPreferences();
+  G::gCopyFormat = 2;
+  G::gPrecisionDigits = 4;
+  MPreferences::WritePreferences();
+  MPreferences::SetDefaults();
+  MPreferences::ReadPreferences();
+  EXPECT_EQ(G::gCopyFormat, 2);
+  EXPECT_EQ(G::gPrecisionDigits, 4);
+}
+
 TEST(PreferencesFile, UnknownKeysSurviveASave) {
   Env env;
   prefstest::WriteFile(env.PrefsFile(), prefstest::PlistText("\t<key>Foreign</key>\n\t<string>kept</string>\n"

@@ -257,10 +257,10 @@ TEST_F(ShippedTranslationsTest, CaptionsJoinedWithTheirPopupRows) {
       {"fr", join(LocWindowMain::Duration("fr"), LocPopups::DurationYears("fr")), "Nombre d'années:"},
       {"fr", join(LocWindowMain::Duration("fr"), LocPopups::DurationPeriods("fr")), "Nombre de périodes:"},
       {"fr", join(LocWindowMain::OriginalLoanTerm("fr"), LocPopups::DurationPayments("fr")),
-       "Durée initiale du prêt en nombre de versements:"},
+       "Nombre initial de versements:"},
       {"fr", join(LocWindowMain::LifePayments("fr"), LocPopups::LifeAnnuityQuarterlyPmt("fr")), "Versements trimestriels:"},
       {"fr", join(LocWindowMain::PaymentsStartAtAgeNonCapitalized("fr"), LocPopups::LifeAnnuityMonthlyPmt("fr")),
-       "Âge au début des versements mensuels:"},
+       "Âge début versements mensuels:"},
       {"nl", join(LocWindowMain::Duration("nl"), LocPopups::DurationWithdrawals("nl")), "Aantal opnamen:"},
       {"nl", join(LocPopups::LifeAnnuityMonthlyPmt("nl"), LocWindowMain::LifePayments("nl")), "Maandelijkse betalingen:"},
       {"nl", join(LocPopups::LoanExtraQuarterlyPmt("nl"), LocWindowMain::ExtraPrincipalPayment("nl")),
@@ -269,7 +269,7 @@ TEST_F(ShippedTranslationsTest, CaptionsJoinedWithTheirPopupRows) {
       {"de", join(LocPopups::BondRateSemiAnnualCoupon("de"), LocWindowMain::CouponRate("de")), "Halbjährlicher Kuponsatz:"},
       {"de", join(LocPopups::LifeAnnuityAnnualPmt("de"), LocWindowMain::LifePayments("de")), "Jährliche Zahlungen:"},
       {"de", join(LocWindowMain::PeriodicInvestment("de"), LocPopups::InvestmentTypeSOP("de")),
-       "Periodische Anlage zum Periodenanfang:"},
+       "Periodische Anlage am Anfang:"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.code;
 }

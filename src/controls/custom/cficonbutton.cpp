@@ -35,11 +35,11 @@ void CFIconButton::HandleMouseUp(int x, int y) {
   Refresh();
 }
 
-platform::Painting CFIconButton::Paint(platform::TextMeasure&) {
+CanvasDrawing::Painting CFIconButton::Paint(CanvasDrawing::TextMeasure&) {
   // The faces are cut when the first picture button opens; a lock button drawn before that
   // cuts them itself.
   if (!LoadPictures::GraphicsInitiated) LoadPictures::InitGraphics();
-  platform::Painting p;
+  CanvasDrawing::Painting p;
   const LoadPictures::Picture& face = down_       ? LoadPictures::OTBRoundButtonPressed
                                       : mEnabled_ ? LoadPictures::OTBRoundButton
                                                   : LoadPictures::OTBRoundButtonDisabled;

@@ -4,11 +4,11 @@
 // editor's lock button shows cell 0 while the table is locked and cell 1 while it is unlocked.
 #include <cstdint>
 
-#include "controls/custom/canvas.h"
+#include "controls/custom/customcanvas.h"
 
-class CFIconButton : public platform::Canvas {
+class CFIconButton : public CustomCanvas {
 public:
-  using Canvas::Canvas;
+  using CustomCanvas::CustomCanvas;
   std::string_view Kind() const override { return "CFIconButton"; }
 
   // Whether the button takes clicks and looks normal rather than disabled; off until the owner
@@ -24,7 +24,7 @@ public:
 
   platform::Event<void()> Action;
 
-  platform::Painting Paint(platform::TextMeasure& measure) override;
+  CanvasDrawing::Painting Paint(CanvasDrawing::TextMeasure& measure) override;
   bool HandleMouseDown(int x, int y) override;
   void HandleMouseDrag(int x, int y) override;
   void HandleMouseUp(int x, int y) override;

@@ -3,7 +3,7 @@
 #include <array>
 #include <fstream>
 
-#include "controls/services.h"
+#include "controls/custom/mcarbondeclares.h"
 
 namespace LoadPictures {
 
@@ -77,7 +77,7 @@ bool PngSize(const std::filesystem::path& file, std::int32_t& width, std::int32_
 }
 
 void SetupPictures() {
-  const auto images = platform::TheFolders().Resources() / "Images";
+  const auto images = OTCarbonReplacements::OTBundleResourceFolder() / "Images";
   std::error_code ec;
   if (images.empty() || !std::filesystem::is_directory(images, ec)) return;
   gFlags = Load(images, "CountryFlags.png");

@@ -1,5 +1,6 @@
 #include "controls/custom/msounds.h"
 
+#include "controls/custom/mcarbondeclares.h"
 #include "controls/services.h"
 
 namespace MSounds {
@@ -8,7 +9,7 @@ std::filesystem::path pop;
 
 void SetupSounds() {
   pop.clear();
-  const auto resources = platform::TheFolders().Resources();
+  const auto resources = OTCarbonReplacements::OTBundleResourceFolder();
   if (resources.empty()) return;
   std::error_code ec;
   const auto sounds = resources / "Sounds";

@@ -275,7 +275,7 @@ platform::Color OTButtonClass::TextColor(std::int32_t state) {
   }
 }
 
-std::vector<platform::TextStep> OTButtonClass::PRenderText(platform::TextMeasure& measure) const {
+std::vector<CanvasDrawing::TextStep> OTButtonClass::PRenderText(CanvasDrawing::TextMeasure& measure) const {
   const std::string font = "SmallSystem";
   const double size = CaptionTextSize;
   const double W = Width();
@@ -283,7 +283,7 @@ std::vector<platform::TextStep> OTButtonClass::PRenderText(platform::TextMeasure
   const double h = measure.TextHeight(font, size, CaptionBold);
   // A menu button's arrow takes room at the left: its centred caption moves right.
   const double o = HasMenu ? 14 : 0;
-  std::vector<platform::TextStep> steps;
+  std::vector<CanvasDrawing::TextStep> steps;
   // The highlight lies one pixel below the text and, when centred, one to its right.
   if (CaptionCentered) {
     steps.push_back({caption_, font, size, CaptionBold, HighlightColor(state_), platform::CInt32(W / 2 - (w - o) / 2 + 2),
@@ -297,8 +297,8 @@ std::vector<platform::TextStep> OTButtonClass::PRenderText(platform::TextMeasure
   return steps;
 }
 
-platform::Painting OTButtonClass::Paint(platform::TextMeasure& measure) {
-  platform::Painting p;
+CanvasDrawing::Painting OTButtonClass::Paint(CanvasDrawing::TextMeasure& measure) {
+  CanvasDrawing::Painting p;
   if (backdrop_) p.pictures.push_back({*backdrop_, 0, 0});
   p.texts = PRenderText(measure);
   return p;

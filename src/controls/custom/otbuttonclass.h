@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/canvas.h"
+#include "controls/custom/customcanvas.h"
 
 class OTButtonClass;
 
@@ -33,7 +33,7 @@ public:
 void InstallPopupMenuPresenter(PopupMenuPresenter* presenter);
 PopupMenuPresenter* InstalledPopupMenuPresenter();
 
-class OTButtonClass : public platform::Canvas {
+class OTButtonClass : public CustomCanvas {
 public:
   // One row of the button's menu.
   struct MenuRow {
@@ -45,7 +45,7 @@ public:
   // Look of the button.
   enum { StateNormal = 0, StatePressed = 1, StateOver = 2, StateDisabled = 3 };
 
-  using Canvas::Canvas;
+  using CustomCanvas::CustomCanvas;
   ~OTButtonClass() override;
   std::string_view Kind() const override { return "OTButtonClass"; }
 
@@ -116,7 +116,7 @@ public:
   // one) and raises Open. Closing raises Close and disposes of the menu.
   void Opening() override;
   void Closing() override;
-  platform::Painting Paint(platform::TextMeasure& measure) override;
+  CanvasDrawing::Painting Paint(CanvasDrawing::TextMeasure& measure) override;
   bool HandleMouseDown(int x, int y) override;
   void HandleMouseUp(int x, int y) override;
   void HandleMouseEnter() override;
@@ -135,7 +135,7 @@ public:
 protected:
   void PRenderControl();
   void PDisplayMenu();
-  std::vector<platform::TextStep> PRenderText(platform::TextMeasure& measure) const;
+  std::vector<CanvasDrawing::TextStep> PRenderText(CanvasDrawing::TextMeasure& measure) const;
 
 private:
   void CheckRowInRange(std::int32_t row) const;

@@ -14,7 +14,7 @@ void TBBevelButtonResult::OpenStep() {
   Open();
 }
 
-void TBBevelButtonResult::PaintFace(platform::Painting& p) {
+void TBBevelButtonResult::PaintFace(CanvasDrawing::Painting& p) {
   switch (BevelSize) {
     case 0: SetButtonID(kMediumBevel); break;
     case 1: SetButtonID(kSmallBevel); break;
@@ -24,7 +24,7 @@ void TBBevelButtonResult::PaintFace(platform::Painting& p) {
   // The face runs from (Left, Top) to (Left + Width, Top + Height) in window coordinates: one
   // pixel beyond the control on the right and at the bottom. Steps are in the control's own
   // coordinates.
-  platform::ThemeButtonStep step = DrawButton(Left(), Top(), Width() + 1, Height() + 1);
+  CanvasDrawing::ThemeButtonStep step = DrawButton(Left(), Top(), Width() + 1, Height() + 1);
   step.left -= Left();
   step.right -= Left();
   step.top -= Top();
@@ -32,7 +32,7 @@ void TBBevelButtonResult::PaintFace(platform::Painting& p) {
   p.theme = step;
 }
 
-void TBBevelButtonResult::DrawCaption(platform::TextMeasure& measure, platform::Painting& p) {
+void TBBevelButtonResult::DrawCaption(CanvasDrawing::TextMeasure& measure, CanvasDrawing::Painting& p) {
   const std::string& font = TextFont().name;
   const double size = TextFont().size;
   const double W = Width(), H = Height();

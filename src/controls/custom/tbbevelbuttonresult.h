@@ -39,8 +39,8 @@ public:
 
 protected:
   void OpenStep() override;
-  void PaintFace(platform::Painting& p) override;
-  void DrawCaption(platform::TextMeasure& measure, platform::Painting& p) override;
+  void PaintFace(CanvasDrawing::Painting& p) override;
+  void DrawCaption(CanvasDrawing::TextMeasure& measure, CanvasDrawing::Painting& p) override;
   void MouseUpStep(int x, int y) override;
 
 private:

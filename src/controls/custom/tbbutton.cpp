@@ -10,9 +10,9 @@ void TBButton::SetCaption(std::string caption) {
   Refresh();
 }
 
-platform::ThemeButtonStep TBButton::DrawButton(std::int32_t left, std::int32_t top, std::int32_t width,
+CanvasDrawing::ThemeButtonStep TBButton::DrawButton(std::int32_t left, std::int32_t top, std::int32_t width,
                                                std::int32_t height) const {
-  platform::ThemeButtonStep step;
+  CanvasDrawing::ThemeButtonStep step;
   step.top = top;
   step.left = left;
   step.bottom = top + height - 1;
@@ -35,8 +35,8 @@ void TBButton::Opening() {
   OpenStep();
 }
 
-platform::Painting TBButton::Paint(platform::TextMeasure& measure) {
-  platform::Painting p;
+CanvasDrawing::Painting TBButton::Paint(CanvasDrawing::TextMeasure& measure) {
+  CanvasDrawing::Painting p;
   PaintFace(p);
   DrawCaption(measure, p);
   return p;

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/custom/canvas.h"
+#include "controls/custom/customcanvas.h"
 
-class TBButton : public platform::Canvas {
+class TBButton : public CustomCanvas {
 public:
-  using Canvas::Canvas;
+  using CustomCanvas::CustomCanvas;
 
   // The theme's kind of button face.
   std::int32_t TBButtonID() const { return tbButtonID_; }
@@ -31,13 +31,13 @@ public:
 
   // The theme face with the given bounds in window coordinates: width and height count the
   // pixels, so the right edge is left + width - 1.
-  platform::ThemeButtonStep DrawButton(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) const;
+  CanvasDrawing::ThemeButtonStep DrawButton(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) const;
 
   // Opening makes the button active and gives an empty caption "Untitled" and an empty font
   // "System", then runs the kind's open step.
   void Opening() override;
   // The face, then the caption.
-  platform::Painting Paint(platform::TextMeasure& measure) override;
+  CanvasDrawing::Painting Paint(CanvasDrawing::TextMeasure& measure) override;
   bool HandleMouseDown(int x, int y) override;
   void HandleMouseDrag(int x, int y) override;
   void HandleMouseUp(int x, int y) override;
@@ -45,8 +45,8 @@ public:
 protected:
   // Steps of the kind of button, in place of the events the button raises to it.
   virtual void OpenStep() { Open(); }
-  virtual void PaintFace(platform::Painting&) {}
-  virtual void DrawCaption(platform::TextMeasure&, platform::Painting&) {}
+  virtual void PaintFace(CanvasDrawing::Painting&) {}
+  virtual void DrawCaption(CanvasDrawing::TextMeasure&, CanvasDrawing::Painting&) {}
   virtual void MouseDragStep(int, int) {}
   virtual void MouseUpStep(int, int) {}
   // The left column and the top row are outside.

@@ -69,7 +69,7 @@ TEST_F(IconButton, PressedLookFollowsTheDrag) {
 TEST_F(IconButton, LockCellOnTheFace) {
   button.SetEnabled(true);
   int repaints = 0;
-  button.Changed.Add([&](platform::Prop p) { repaints += p == platform::Canvas::kRepaint; });
+  button.Changed.Add([&](platform::Prop p) { repaints += p == CustomCanvas::kRepaint; });
   button.SetIcon(1);
   EXPECT_EQ(repaints, 1);
   const auto painting = button.Paint(measure);

@@ -5,9 +5,9 @@
 // and 13 for any other font.
 #include <string>
 
-#include "controls/custom/canvas.h"
+#include "controls/custom/customcanvas.h"
 
-struct FakeMeasure : platform::TextMeasure {
+struct FakeMeasure : CanvasDrawing::TextMeasure {
   static double Size(const std::string& font, double size) {
     if (size > 0) return size;
     return font == "SmallSystem" ? 11 : 13;

@@ -11,7 +11,7 @@
 #include "controls/control.h"
 #include "controls/custom/loadpictures.h"
 
-namespace platform {
+namespace CanvasDrawing {
 
 // Font metrics of the renderer. A size of 0 is the platform's default size for that font
 // ("System", "SmallSystem").
@@ -30,7 +30,7 @@ struct TextStep {
   std::string font;
   double size = 0;
   bool bold = false;
-  Color color = 0;
+  platform::Color color = 0;
   std::int32_t x = 0;
   std::int32_t y = 0;
   bool operator==(const TextStep&) const = default;
@@ -63,12 +63,15 @@ struct Painting {
   std::vector<TextStep> texts;
 };
 
-class Canvas : public Control {
+}  // namespace CanvasDrawing
+
+// The base of the drawn controls, a canvas of the framework that draws itself.
+class CustomCanvas : public platform::Control {
 public:
   using Control::Control;
 
   // What the control shows now.
-  virtual Painting Paint(TextMeasure& measure) = 0;
+  virtual CanvasDrawing::Painting Paint(CanvasDrawing::TextMeasure& measure) = 0;
   // Asks the renderer to draw the control again at once.
   void Refresh() const { Notify(kRepaint); }
 
@@ -81,7 +84,5 @@ public:
   virtual void HandleMouseExit() { MouseExit(); }
 
   // The change code of a repaint request.
-  static constexpr Prop kRepaint = static_cast<Prop>(static_cast<int>(Prop::Custom) + 1);
+  static constexpr platform::Prop kRepaint = static_cast<platform::Prop>(static_cast<int>(platform::Prop::Custom) + 1);
 };
-
-}  // namespace platform

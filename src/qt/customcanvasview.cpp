@@ -1,0 +1,223 @@
+#include "qt/customcanvasview.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+#include "controls/custom/cficonbutton.h"
+#include "controls/custom/otprogressbar.h"
+#include "controls/custom/tbbevelbuttonresult.h"
+#include "qt/controlview.h"
+#include "qt/qtservices.h"
+
+namespace qtui {
+
+namespace {
+
+// Sheets are read once; a sheet that cannot be read is remembered as a null image.
+const QImage& Sheet(const std::filesystem::path& file) {
+  static QHash<QString, QImage> sheets;
+  const QString key = QString::fromStdString(file.string());
+  auto it = sheets.find(key);
+  if (it == sheets.end()) it = sheets.insert(key, QImage(key).convertToFormat(QImage::Format_ARGB32));
+  return *it;
+}
+
+}  // namespace
+
+QPixmap PictureToPixmap(const LoadPictures::Picture& picture) {
+  if (picture.width <= 0 || picture.height <= 0) return {};
+  QImage cell(picture.width, picture.height, QImage::Format_ARGB32);
+  cell.fill(Qt::transparent);
+  const QImage& sheet = picture.Blank() ? QImage() : Sheet(picture.sheet);
+  if (!sheet.isNull()) {
+    cell = sheet.copy(picture.sourceX, 0, picture.width, picture.height);
+    if (picture.hasMask) {
+      const QImage mask = sheet.copy(picture.maskX, 0, picture.width, picture.height);
+      for (int y = 0; y < cell.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(cell.scanLine(y));
+        const auto* maskLine = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < cell.width(); ++x) {
+          const QRgb m = maskLine[x];
+          const int keep = (255 - qGray(m)) * qAlpha(m) / 255;
+          line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), qAlpha(line[x]) * keep / 255);
+        }
+      }
+    }
+  }
+  return QPixmap::fromImage(cell);
+}
+
+QFont CanvasFont(const std::string& font, double size, bool bold) {
+  QFont f = QApplication::font();
+  if (!font.empty() && font != "System" && font != "SmallSystem") f.setFamily(ToQ(font));
+  double pixels = size;
+  if (pixels <= 0) pixels = font == "SmallSystem" ? 11 : 13;
+  f.setPixelSize(std::max(1, static_cast<int>(pixels + 0.5)));
+  f.setBold(bold);
+  return f;
+}
+
+double QtTextMeasure::StringWidth(const std::string& text, const std::string& font, double size, bool bold) {
+  return QFontMetricsF(CanvasFont(font, size, bold)).horizontalAdvance(ToQ(text));
+}
+double QtTextMeasure::Ascent(const std::string& font, double size, bool bold) {
+  return QFontMetricsF(CanvasFont(font, size, bold)).ascent();
+}
+double QtTextMeasure::TextHeight(const std::string& font, double size, bool bold) {
+  return QFontMetricsF(CanvasFont(font, size, bold)).height();
+}
+
+std::int32_t QtPopupMenuPresenter::PopUp(const OTButtonClass& button, std::int32_t top, std::int32_t left,
+                                         std::int32_t placedRow) {
+  QMenu menu;
+  std::vector<QAction*> actions;
+  for (const auto& row : button.MenuRows()) {
+    QAction* a = nullptr;
+    if (row.separator) {
+      a = menu.addSeparator();
+    } else {
+      std::string text = row.text;
+      std::erase(text, '\x1C');
+      a = menu.addAction(ToQ(text));
+      a->setCheckable(row.checked);
+      a->setChecked(row.checked);
+      a->setEnabled(row.enabled);
+    }
+    actions.push_back(a);
+  }
+  QAction* at = placedRow >= 1 && placedRow <= static_cast<int>(actions.size()) ? actions[static_cast<size_t>(placedRow - 1)] : nullptr;
+  QAction* chosen = menu.exec(QPoint(left, top), at);
+  const auto it = std::find(actions.begin(), actions.end(), chosen);
+  return chosen && it != actions.end() ? static_cast<std::int32_t>(it - actions.begin()) + 1 : 0;
+}
+
+std::int32_t QtPopupMenuPresenter::MenuHeight(const OTButtonClass& button) {
+  QMenu menu;
+  for (const auto& row : button.MenuRows()) {
+    if (row.separator) menu.addSeparator();
+    else menu.addAction(ToQ(row.text));
+  }
+  return menu.sizeHint().height();
+}
+
+namespace {
+
+class CanvasWidget : public QWidget {
+public:
+  CanvasWidget(CustomCanvas& m, QWidget* parent) : QWidget(parent), m_(m) { setAttribute(Qt::WA_Hover); }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QtTextMeasure measure;
+    const CanvasDrawing::Painting painting = m_.Paint(measure);
+    QPainter p(this);
+    if (painting.theme) DrawTheme(p, *painting.theme);
+    for (const auto& step : painting.pictures) p.drawPixmap(step.x, step.y, PictureToPixmap(step.picture));
+    for (const auto& step : painting.texts) {
+      p.setFont(CanvasFont(step.font, step.size, step.bold));
+      p.setPen(QColor::fromRgb(step.color));
+      p.drawText(QPointF(step.x, step.y), ToQ(step.text));
+    }
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::LeftButton) return;
+    const QPoint at = e->position().toPoint();
+    tracking_ = m_.HandleMouseDown(at.x(), at.y());
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (!tracking_ || !(e->buttons() & Qt::LeftButton)) return;
+    const QPoint at = e->position().toPoint();
+    m_.HandleMouseDrag(at.x(), at.y());
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (!tracking_ || e->button() != Qt::LeftButton) return;
+    tracking_ = false;
+    const QPoint at = e->position().toPoint();
+    m_.HandleMouseUp(at.x(), at.y());
+  }
+  void enterEvent(QEnterEvent*) override { m_.HandleMouseEnter(); }
+  void leaveEvent(QEvent*) override { m_.HandleMouseExit(); }
+
+private:
+  // The theme's bevel button: pressed when the state is 2, inactive when it is 0, on when the
+  // value is 1.
+  void DrawTheme(QPainter& p, const CanvasDrawing::ThemeButtonStep& step) {
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.rect = QRect(QPoint(step.left, step.top), QPoint(step.right, step.bottom));
+    option.state = QStyle::State_Raised;
+    if (step.state != 0) option.state |= QStyle::State_Enabled | QStyle::State_Active;
+    if (step.state == 2) option.state = (option.state & ~QStyle::State_Raised) | QStyle::State_Sunken;
+    if (step.value == 1) option.state |= QStyle::State_On;
+    option.features = QStyleOptionButton::None;
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
+  }
+
+  CustomCanvas& m_;
+  bool tracking_ = false;
+};
+
+class CanvasView : public ControlView {
+public:
+  CanvasView(CustomCanvas& m, QWidget* parent) : ControlView(m, new CanvasWidget(m, parent)) {}
+
+protected:
+  void Sync(platform::Prop p) override {
+    if (p == CustomCanvas::kRepaint) Widget()->update();
+    else ControlView::Sync(p);
+  }
+};
+
+class ProgressView : public ControlView {
+public:
+  ProgressView(OTProgressBar& m, QWidget* parent) : ControlView(m, new QProgressBar(parent)), m_(m) {
+    static_cast<QProgressBar*>(Widget())->setTextVisible(false);
+  }
+
+protected:
+  void Sync(platform::Prop p) override {
+    auto* w = static_cast<QProgressBar*>(Widget());
+    if (p == platform::Prop::Range || p == platform::Prop::Value) {
+      // A range of 0 is the indeterminate (busy) bar.
+      w->setRange(0, m_.Maximum());
+      w->setValue(m_.Value());
+    } else if (p == OTProgressBar::kRedraw) {
+      // The schedule is computed on this thread: the bar must draw now, not when the loop runs.
+      w->repaint();
+    } else {
+      ControlView::Sync(p);
+    }
+  }
+
+private:
+  OTProgressBar& m_;
+};
+
+template <class Model, class View>
+void Register(const char* kind) {
+  RegisterViewFactory(kind, [](platform::Control& c, QWidget* parent) -> std::unique_ptr<ControlView> {
+    return std::make_unique<View>(static_cast<Model&>(c), parent);
+  });
+}
+
+}  // namespace
+
+void RegisterCustomCanvasViews() {
+  static QtPopupMenuPresenter presenter;
+  if (!InstalledPopupMenuPresenter()) InstallPopupMenuPresenter(&presenter);
+  Register<CustomCanvas, CanvasView>("OTButtonClass");
+  Register<CustomCanvas, CanvasView>("TBBevelButtonResult");
+  Register<CustomCanvas, CanvasView>("CFIconButton");
+  Register<CustomCanvas, CanvasView>("LogoCanvas");
+  Register<OTProgressBar, ProgressView>("OTProgressBar");
+}
+
+}  // namespace qtui

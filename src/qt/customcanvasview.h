@@ -1,0 +1,38 @@
+#pragma once
+// The drawn controls (picture buttons, result buttons, the lock button) in one kind of widget
+// that carries out the model's drawing steps and sends the mouse back to the model; their
+// pictures cut from the bundle's sheets; and the picture buttons' pop-up menus as QMenus.
+#include <QFont>
+#include <QPixmap>
+
+#include "controls/custom/customcanvas.h"
+#include "controls/custom/loadpictures.h"
+#include "controls/custom/otbuttonclass.h"
+
+namespace qtui {
+
+// The picture: the sheet's cell with the mask cell applied (dark mask pixels keep the picture,
+// light and transparent ones hide it). A blank picture, or one whose sheet cannot be read, is
+// transparent.
+QPixmap PictureToPixmap(const LoadPictures::Picture& picture);
+
+// The font of a drawing step: "System" and "SmallSystem" are the application's font at 13 and
+// 11 pixels when the size is 0; sizes are pixels.
+QFont CanvasFont(const std::string& font, double size, bool bold);
+
+class QtTextMeasure : public CanvasDrawing::TextMeasure {
+public:
+  double StringWidth(const std::string& text, const std::string& font, double size, bool bold) override;
+  double Ascent(const std::string& font, double size, bool bold) override;
+  double TextHeight(const std::string& font, double size, bool bold) override;
+};
+
+class QtPopupMenuPresenter : public PopupMenuPresenter {
+public:
+  std::int32_t PopUp(const OTButtonClass& button, std::int32_t top, std::int32_t left, std::int32_t placedRow) override;
+  std::int32_t MenuHeight(const OTButtonClass& button) override;
+};
+
+void RegisterCustomCanvasViews();
+
+}  // namespace qtui

@@ -1,0 +1,120 @@
+#include "tables/edittablefiles.h"
+
+#include <stdexcept>
+#include <system_error>
+
+#include "controls/custom/malerts.h"
+#include "plist/safefile.h"
+#include "tables/tablefile.h"
+#include "tables/tablesfolder.h"
+
+namespace fs = std::filesystem;
+
+namespace MTables {
+
+void SetDefaultEditTable() {
+  gTableStartDay = {0, kFirstTableDay, kLastTableDay};
+  gTableRate = {0.0, 10.0, 0.0};
+}
+
+void ReadEditTable(const std::string& name) {
+  if (!IsValidTableName(name)) {
+    MAlerts::ShowTableAlert(10, name);
+    return;
+  }
+  const auto file = TableFilePath(name);
+  if (!file) {
+    MAlerts::ShowTableAlert(11);
+    return;
+  }
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(*file, ec))) {
+    MAlerts::ShowTableAlert(9, name);
+    return;
+  }
+  if (!IsTableFile(*file)) {
+    MAlerts::ShowTableAlert(8);
+    return;
+  }
+  std::string bytes, reason;
+  TableRecords records;
+  bool locked = false;
+  try {
+    if (!plistfiles::ReadFile(*file, bytes, reason) || !DecodeTable(bytes, records))
+      throw std::runtime_error("unreadable table");
+    locked = FileLocked(*file);
+  } catch (const std::exception&) {
+    MAlerts::ShowTableAlert(11);
+    return;
+  }
+  gTableStartDay = std::move(records.days);
+  gTableRate = std::move(records.rates);
+  gTableLocked = locked;
+}
+
+void WriteEditTable(const std::string& name) {
+  if (!IsValidTableName(name)) {
+    MAlerts::ShowTableAlert(19, name);
+    return;
+  }
+  const auto file = TableFilePath(name);
+  // Arrays without a record after record 0 would make a file that no reader accepts.
+  if (!file || gTableStartDay.size() < 2 || gTableRate.size() != gTableStartDay.size()) {
+    MAlerts::ShowTableAlert(20);
+    return;
+  }
+  std::string reason;
+  try {
+    if (plistfiles::WriteFileSafely(*file, EncodeTable(gTableStartDay, gTableRate), reason) !=
+        plistfiles::WriteResult::Written)
+      throw std::runtime_error(reason);
+    SetFileLocked(*file, gTableLocked);
+  } catch (const std::exception&) {
+    MAlerts::ShowTableAlert(20);
+  }
+}
+
+void DeleteEditTable(const std::string& name) {
+  if (!IsValidTableName(name)) {
+    MAlerts::ShowTableAlert(3, name);
+    return;
+  }
+  const auto file = TableFilePath(name);
+  try {
+    if (!file) throw std::runtime_error("no tables folder");
+    const fs::file_status status = fs::symlink_status(*file);
+    if (!fs::exists(status)) return;
+    if (fs::is_regular_file(status)) SetFileLocked(*file, false);
+    fs::remove(*file);
+  } catch (const std::exception&) {
+    MAlerts::ShowTableAlert(4);
+  }
+}
+
+void LockEditTable(const std::string& name, bool locked) {
+  if (!IsValidTableName(name)) return;
+  const auto file = TableFilePath(name);
+  try {
+    if (!file) throw std::runtime_error("no tables folder");
+    SetFileLocked(*file, locked);
+  } catch (const std::exception&) {
+    MAlerts::ShowTableAlert(7);
+  }
+}
+
+bool IsLocked(const std::string& name) {
+  if (!IsValidTableName(name)) {
+    MAlerts::ShowTableAlert(5, name);
+    return false;
+  }
+  const auto file = TableFilePath(name);
+  try {
+    if (!file) throw std::runtime_error("no tables folder");
+    return FileLocked(*file);
+  } catch (const std::exception&) {
+    MAlerts::ShowTableAlert(6);
+    return false;
+  }
+}
+
+}  // namespace MTables

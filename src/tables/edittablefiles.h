@@ -1,0 +1,35 @@
+#pragma once
+// The table editor's copy of its current table and the file operations that take a table name.
+// Every failure is reported by its table alert, by code; a name that cannot stand for an item of
+// the tables folder is treated as an invalid name, whatever its source.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace MTables {
+
+// The current table's records 0 to N exactly as in its file: entries 1 to N - 1 are the periods,
+// entry N the day after the last period with the rate 0.0. Upper bound 0 before the first read.
+inline std::vector<std::int32_t> gTableStartDay{0};
+inline std::vector<double> gTableRate{0.0};
+// The current table's lock: its file's lock.
+inline bool gTableLocked = false;
+
+// Reads the table file into gTableStartDay, gTableRate and gTableLocked. The whole file is checked
+// first; a file that is not a table (alert 8) or is damaged (alert 11) changes nothing.
+void ReadEditTable(const std::string& name);
+// Writes the editor's arrays into the table file, replacing it through a temporary file, then sets
+// the file's lock from gTableLocked. Alert 19 for an invalid name, 20 for any failure.
+void WriteEditTable(const std::string& name);
+// Unlocks and deletes the item of that name, if there is one.
+void DeleteEditTable(const std::string& name);
+// Sets or clears the file's lock; an invalid name does nothing.
+void LockEditTable(const std::string& name, bool locked);
+// The file's lock; false after an alert.
+bool IsLocked(const std::string& name);
+
+// Sets the editor's arrays to the default table: one period at 10 % from day 366 to day 108476,
+// the day before the last day that the period dialog accepts.
+void SetDefaultEditTable();
+
+}  // namespace MTables

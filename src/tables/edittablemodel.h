@@ -1,0 +1,71 @@
+#pragma once
+// The table editor's model of its current table: the period operations, which change the
+// editor's arrays and write the table file at once (there is no unsaved state), the period
+// list's rows, the table actions and the lock. The editor window owns the list and the lock
+// button and hands them over; it also supplies the steps that belong to it: setting the period
+// buttons after every change and opening the table-name dialog.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Declared only: the list's kinds and the drawn controls each define a platform::Canvas of their
+// own, so no one source file may include both (the lock steps live in edittablelock.cpp).
+class CFIconButton;
+namespace platform {
+class ListBox;
+}
+
+namespace MTables {
+
+// The selected period k (from 1) and the number of periods n, handed over by the period list
+// before an operation; valid when 1 <= k <= n.
+inline std::int32_t gTableIndex = 0;
+inline std::int32_t gTableCount = 0;
+// The period-list row that the editor selects when it becomes active again.
+inline std::int32_t gTableSelected = -1;
+// The mode of the table-name dialog: 1 new, 2 duplicate, 3 rename, 4 delete.
+inline std::int32_t gTableActionFilename = 0;
+
+class EditTableModel {
+public:
+  EditTableModel(platform::ListBox& editTableList, CFIconButton& buttonLock);
+
+  // Fills the period list from the arrays, one row per period: first day, last day, number of
+  // days (grouped) and the rate in percent without a sign.
+  void EditTableToList();
+
+  // Makes the end record the new last period from a to b at rate x and appends the new end record.
+  void PeriodAdd(std::int32_t a, std::int32_t b, double x);
+  // Period k now starts on a at rate x (the period before ends on a - 1); only for the last
+  // period does b move the table's end.
+  void PeriodEdit(std::int32_t a, std::int32_t b, double x);
+  // Splits period k at day d: r1 before, r2 from d on.
+  void PeriodSplit(std::int32_t d, double r1, double r2);
+  // Asks, then removes period k.
+  void PeriodDelete();
+
+  void TableNew() { TableAction(1); }
+  void TableDuplicate() { TableAction(2); }
+  void TableRename() { TableAction(3); }
+  void TableDelete() { TableAction(4); }
+
+  // Locking clears the list's selection; only the file's lock changes, never its content.
+  void ToggleLock();
+  void SetLockIcon();
+  void SetLockTags();
+
+  // The window's own steps.
+  std::function<void()> CheckEditPeriodButtons;
+  // Creates the table-name dialog and shows it as a sheet; it reads gTableActionFilename.
+  std::function<void()> ShowTableNameDialog;
+
+private:
+  void TableAction(std::int32_t mode);
+  void WriteAndList();
+  void PeriodButtons();
+
+  platform::ListBox& editTableList_;
+  CFIconButton& buttonLock_;
+};
+
+}  // namespace MTables

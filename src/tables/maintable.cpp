@@ -1,0 +1,105 @@
+#include "tables/maintable.h"
+
+#include <stdexcept>
+#include <system_error>
+
+#include <sys/stat.h>
+
+#include "controls/custom/malerts.h"
+#include "plist/safefile.h"
+#include "tables/tablefile.h"
+#include "tables/tablesfolder.h"
+
+namespace fs = std::filesystem;
+
+namespace MTables {
+
+namespace {
+// Seconds from 1 January 1904, the origin of the day numbers, to 1 January 1970.
+constexpr double kSeconds1904To1970 = 2082844800.0;
+}  // namespace
+
+void ResetMainTable() {
+  gMainTableStartDay = {0};
+  gMainTableRate = {0.0};
+  gMainTableMinimumDay = 0;
+  gMainTableMaximumDay = 0;
+}
+
+void ReadMainTable(const std::string& name) {
+  size_t count = 0;
+  if (!IsValidTableName(name)) {
+    MAlerts::ShowTableAlert(13, name);
+  } else {
+    if (!GetTablesFolderLocation()) {
+      CheckTablesFolder();
+      MAlerts::ShowTableAlert(14);
+      return;
+    }
+    const fs::path file = *TableFilePath(name);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) {
+      MAlerts::ShowTableAlert(12, name);
+    } else if (IsTableFile(file)) {
+      std::string bytes, reason;
+      TableRecords records;
+      if (!plistfiles::ReadFile(file, bytes, reason) || !DecodeTable(bytes, records)) {
+        MAlerts::ShowTableAlert(14);
+        return;
+      }
+      gMainTableStartDay = std::move(records.days);
+      gMainTableRate = std::move(records.rates);
+      count = gMainTableStartDay.size() - 1;
+    }
+  }
+  // After a failure count stays 0, so the maximum day falls to record 0's day - 1 (-1 for every
+  // file the program writes) and no date lies in the span until a table is read.
+  if (gMainTableStartDay.size() < 2) {
+    MAlerts::ShowTableAlert(14);
+    return;
+  }
+  gMainTableMinimumDay = gMainTableStartDay[1];
+  gMainTableMaximumDay = gMainTableStartDay[count] - 1;
+}
+
+bool ValidTable(const std::string& name) {
+  if (!IsValidTableName(name)) {
+    MAlerts::ShowTableAlert(17, name);
+    return false;
+  }
+  const auto file = TableFilePath(name);
+  if (!file) {
+    MAlerts::ShowTableAlert(18);
+    return false;
+  }
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(*file, ec)) || !IsTableFile(*file)) return false;
+  std::string bytes, reason;
+  TableRecords records;
+  if (!plistfiles::ReadFile(*file, bytes, reason) || !DecodeTable(bytes, records)) {
+    MAlerts::ShowTableAlert(18);
+    return false;
+  }
+  return records.days.size() >= 3;
+}
+
+double TableModificationDate(const std::string& name) {
+  if (!IsValidTableName(name)) {
+    MAlerts::ShowTableAlert(15, name);
+    return 0;
+  }
+  const auto file = TableFilePath(name);
+  try {
+    if (!file) throw std::runtime_error("no tables folder");
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(*file, ec)) || !IsTableFile(*file)) return 0;
+    struct stat info;
+    if (::stat(file->c_str(), &info) != 0) throw std::runtime_error("stat");
+    return static_cast<double>(info.st_mtim.tv_sec) + info.st_mtim.tv_nsec / 1e9 + kSeconds1904To1970;
+  } catch (const std::exception&) {
+    MAlerts::ShowTableAlert(16);
+    return 0;
+  }
+}
+
+}  // namespace MTables

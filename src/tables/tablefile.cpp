@@ -1,0 +1,132 @@
+#include "tables/tablefile.h"
+
+#include <bit>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace MTables {
+
+namespace {
+
+std::uint32_t Get32(std::string_view bytes, size_t at, TableByteOrder order) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) {
+    const auto b = static_cast<std::uint8_t>(bytes[at + static_cast<size_t>(i)]);
+    v |= order == TableByteOrder::Big ? std::uint32_t(b) << (8 * (3 - i)) : std::uint32_t(b) << (8 * i);
+  }
+  return v;
+}
+
+std::uint64_t Get64(std::string_view bytes, size_t at, TableByteOrder order) {
+  std::uint64_t v = 0;
+  for (int i = 0; i < 8; ++i) {
+    const auto b = static_cast<std::uint8_t>(bytes[at + static_cast<size_t>(i)]);
+    v |= order == TableByteOrder::Big ? std::uint64_t(b) << (8 * (7 - i)) : std::uint64_t(b) << (8 * i);
+  }
+  return v;
+}
+
+void Put32(std::string& out, std::uint32_t v) {
+  for (int i = 3; i >= 0; --i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+void Put64(std::string& out, std::uint64_t v) {
+  for (int i = 7; i >= 0; --i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+bool SizeMatches(std::int32_t count, std::uintmax_t size) {
+  return count >= 0 && 4 + 12 * (static_cast<std::uintmax_t>(count) + 1) == size;
+}
+
+}  // namespace
+
+TableByteOrder DetectByteOrder(std::string_view firstFour, std::uintmax_t fileSize) {
+  if (firstFour.size() < 4) return TableByteOrder::None;
+  if (SizeMatches(static_cast<std::int32_t>(Get32(firstFour, 0, TableByteOrder::Big)), fileSize))
+    return TableByteOrder::Big;
+  if (SizeMatches(static_cast<std::int32_t>(Get32(firstFour, 0, TableByteOrder::Little)), fileSize))
+    return TableByteOrder::Little;
+  return TableByteOrder::None;
+}
+
+TableByteOrder DetectByteOrder(std::string_view bytes) { return DetectByteOrder(bytes, bytes.size()); }
+
+bool DecodeTable(std::string_view bytes, TableRecords& out) {
+  const TableByteOrder order = DetectByteOrder(bytes);
+  if (order == TableByteOrder::None) return false;
+  const auto n = static_cast<std::int32_t>(Get32(bytes, 0, order));
+  if (n < 1) return false;
+  TableRecords read;
+  read.days.reserve(static_cast<size_t>(n) + 1);
+  read.rates.reserve(static_cast<size_t>(n) + 1);
+  for (std::int32_t k = 0; k <= n; ++k) {
+    const size_t at = 4 + 12 * static_cast<size_t>(k);
+    read.days.push_back(static_cast<std::int32_t>(Get32(bytes, at, order)));
+    read.rates.push_back(std::bit_cast<double>(Get64(bytes, at + 4, order)));
+  }
+  if (n == 1) {
+    // The empty table, exactly as the program writes it; anything else with one record after
+    // record 0 is a damaged file.
+    if (read.days[0] != 0 || read.days[1] != 0 || read.rates[0] != 0.0 || read.rates[1] != 0.0) return false;
+  } else {
+    if (read.days[1] < kFirstTableDay) return false;
+    for (std::int32_t k = 2; k <= n; ++k)
+      if (read.days[static_cast<size_t>(k)] <= read.days[static_cast<size_t>(k) - 1]) return false;
+  }
+  out = std::move(read);
+  return true;
+}
+
+std::string EncodeTable(const std::vector<std::int32_t>& days, const std::vector<double>& rates) {
+  std::string out;
+  out.reserve(4 + 12 * days.size());
+  Put32(out, static_cast<std::uint32_t>(days.size() - 1));
+  for (size_t k = 0; k < days.size(); ++k) {
+    Put32(out, static_cast<std::uint32_t>(days[k]));
+    Put64(out, std::bit_cast<std::uint64_t>(k < rates.size() ? rates[k] : 0.0));
+  }
+  return out;
+}
+
+bool IsValidTableName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find_first_of(std::string_view("/:\0", 3)) == std::string_view::npos;
+}
+
+bool IsTableFile(const fs::path& file) {
+  const std::string name = file.filename().string();
+  if (name.empty() || name[0] == '.') return false;
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(file, ec))) return false;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (ec) return false;
+  std::ifstream in(file, std::ios::binary);
+  char head[4];
+  if (!in.read(head, 4)) return false;
+  return DetectByteOrder(std::string_view(head, 4), size) != TableByteOrder::None;
+}
+
+namespace {
+// Only a plain file carries a lock: changing the permissions through a link would change a file
+// outside the tables folder.
+fs::file_status PlainFile(const fs::path& file) {
+  const fs::file_status status = fs::symlink_status(file);
+  if (!fs::is_regular_file(status))
+    throw fs::filesystem_error("not a plain file", file, std::make_error_code(std::errc::invalid_argument));
+  return status;
+}
+}  // namespace
+
+bool FileLocked(const fs::path& file) {
+  return (PlainFile(file).permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+void SetFileLocked(const fs::path& file, bool locked) {
+  PlainFile(file);
+  fs::permissions(file, fs::perms::owner_write, locked ? fs::perm_options::remove : fs::perm_options::add);
+}
+
+}  // namespace MTables

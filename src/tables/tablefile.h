@@ -1,0 +1,64 @@
+#pragma once
+// The binary table file. A table is a named file in the tables folder holding N + 1 records
+// after a 32-bit signed count N (the upper index of the records):
+//   offset 0         N        int32
+//   offset 4 + 12k   day(k)   int32, a day number
+//   offset 8 + 12k   rate(k)  IEEE 754 double, annual rate in percent (10.0 is 10 %)
+// so the file is exactly 4 + 12 (N + 1) bytes long. Record 0 is (0, 0.0) and carried through
+// unchanged; records 1 to N - 1 are the periods, period i running from day(i) to day(i + 1) - 1;
+// record N closes the last period. N = 1 with the records (0, 0.0), (0, 0.0) is the empty table.
+//
+// The program writes big-endian. Files written on little-endian machines by older versions are
+// read as well: the byte order is the one for which the file's size matches its count, and
+// big-endian when both do.
+//
+// There is no type code to mark a file as a table: a regular, visible file of the tables folder
+// whose size matches its count is a table. Its lock is the owner's write permission.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace MTables {
+
+struct TableRecords {
+  std::vector<std::int32_t> days;
+  std::vector<double> rates;
+};
+
+enum class TableByteOrder { None, Big, Little };
+
+// The first and the last day that the period dialog accepts.
+inline constexpr std::int32_t kFirstTableDay = 366;    // 1 January 1905
+inline constexpr std::int32_t kLastTableDay = 108477;  // 31 December 2200
+
+// The byte order in which the bytes' count matches their size; None when neither does (also
+// for fewer than 4 bytes and for a count below 0).
+TableByteOrder DetectByteOrder(std::string_view bytes);
+// The same from the file's first four bytes and its size.
+TableByteOrder DetectByteOrder(std::string_view firstFour, std::uintmax_t fileSize);
+
+// Reads and checks a whole file image: a matching size, N >= 1, for N = 1 the two zero records
+// of the empty table, for N >= 2 day(1) >= 366 and days rising strictly up to day(N). out is
+// changed only on success.
+bool DecodeTable(std::string_view bytes, TableRecords& out);
+
+// The file image of the records, big-endian; the arrays must be of the same length >= 1.
+std::string EncodeTable(const std::vector<std::int32_t>& days, const std::vector<double>& rates);
+
+// Whether a name can stand for an item of the tables folder: not empty, no "/", NUL or ":",
+// and not "." or "..". Names come from typing, the preferences and the saved document values
+// alike, and none of them may reach outside the folder.
+bool IsValidTableName(std::string_view name);
+
+// Whether the item is a table: a regular file (not a link), visible (its name does not begin
+// with "."), whose size matches its count in either byte order.
+bool IsTableFile(const std::filesystem::path& file);
+
+// The lock of a table file: the owner's write permission is off. Throws on failure.
+bool FileLocked(const std::filesystem::path& file);
+// Sets or clears the lock; nothing else of the file changes. Throws on failure.
+void SetFileLocked(const std::filesystem::path& file, bool locked);
+
+}  // namespace MTables

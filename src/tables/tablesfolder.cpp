@@ -1,0 +1,117 @@
+#include "tables/tablesfolder.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <system_error>
+
+#include "controls/custom/malerts.h"
+#include "controls/services.h"
+#include "plist/safefile.h"
+#include "tables/edittablefiles.h"
+#include "tables/maintable.h"
+#include "tables/tablefile.h"
+#include "tables/tablesprefs.h"
+
+namespace fs = std::filesystem;
+
+namespace MTables {
+
+namespace {
+
+// The name given to an item called "Default Table" that is not a table, so that the default
+// table can take its place without destroying what the user kept there.
+constexpr std::string_view kUnreadableSuffix = " (unreadable)";
+
+void CreateDefaultTable(const fs::path& folder) {
+  SetDefaultEditTable();
+  std::string reason;
+  if (plistfiles::WriteFileSafely(folder / kDefaultTableName, EncodeTable(gTableStartDay, gTableRate), reason) !=
+      plistfiles::WriteResult::Written)
+    throw std::runtime_error("default table: " + reason);
+}
+
+// The folder's items by name: the folder's own order is arbitrary, and a name order is what the
+// user sees in every other listing.
+std::vector<fs::path> FolderItems(const fs::path& folder) {
+  std::vector<fs::path> items;
+  for (const auto& entry : fs::directory_iterator(folder)) items.push_back(entry.path());
+  std::sort(items.begin(), items.end(),
+            [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+  return items;
+}
+
+void ScanTablesFolder() {
+  const auto folder = GetTablesFolderLocation();
+  if (!folder) throw std::runtime_error("no tables folder for this location");
+  if (TablesFolderLocationCode() == 1) fs::create_directories(folder->parent_path());
+  if (fs::is_directory(*folder)) {
+    gTableFolderEditTable.assign(1, "");
+    gTableFolderNoTable.assign(1, "");
+    gTableFolderNoTableVisible.assign(1, false);
+    int tables = 0;
+    for (const fs::path& item : FolderItems(*folder)) {
+      const std::string name = item.filename().string();
+      if (IsTableFile(item)) {
+        gTableFolderEditTable.push_back(name);
+        ++tables;
+      } else {
+        gTableFolderNoTable.push_back(name);
+        gTableFolderNoTableVisible.push_back(name[0] != '.');
+      }
+    }
+    if (tables == 0) {
+      const fs::path old = *folder / kDefaultTableName;
+      std::error_code ec;
+      if (fs::exists(fs::symlink_status(old, ec)))
+        fs::rename(old, plistfiles::FreeNameBeside(old, kUnreadableSuffix));
+      CreateDefaultTable(*folder);
+    }
+  } else {
+    fs::create_directory(*folder);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(*folder / kDefaultTableName, ec))) CreateDefaultTable(*folder);
+  }
+}
+
+}  // namespace
+
+std::optional<fs::path> GetTablesFolderLocation() {
+  auto& folders = platform::TheFolders();
+  switch (TablesFolderLocationCode()) {
+    case 0: return folders.Documents() / kTablesFolderName;
+    case 1: return folders.ApplicationData() / kMakerFolderName / kTablesFolderName;
+    case 2: return folders.ApplicationFolder() / kTablesFolderName;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<fs::path> TableFilePath(const std::string& name) {
+  if (!IsValidTableName(name)) return std::nullopt;
+  const auto folder = GetTablesFolderLocation();
+  if (!folder) return std::nullopt;
+  return *folder / name;
+}
+
+void CheckApplicationSupportFolder() {
+  const fs::path data = platform::TheFolders().ApplicationData();
+  const fs::path maker = data / kMakerFolderName;
+  if (fs::exists(maker)) return;
+  fs::create_directories(maker);
+  const fs::path older = data / kTablesFolderName;
+  if (fs::is_directory(older))
+    fs::copy(older, maker / kTablesFolderName, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+}
+
+void CheckTablesFolder() {
+  try {
+    ScanTablesFolder();
+  } catch (const std::exception&) {
+    MAlerts::ShowTableAlert(1);
+    return;
+  }
+  gTableFolderMainTable.assign(1, "");
+  for (size_t i = 1; i < gTableFolderEditTable.size(); ++i)
+    if (ValidTable(gTableFolderEditTable[i])) gTableFolderMainTable.push_back(gTableFolderEditTable[i]);
+}
+
+}  // namespace MTables

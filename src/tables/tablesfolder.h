@@ -1,0 +1,51 @@
+#pragma once
+// The tables folder "Corvex Tables" and its scan. The folder's place follows the location code
+// of the preferences (tablesprefs.h):
+//   0  "Corvex Tables" in the user's Documents folder
+//   1  "Corvex Tables" in the maker's folder "Orvantek" in the application-data folder
+//   2  "Corvex Tables" in the folder that holds the application
+// Any other code names no folder. Changing the code moves nothing; the new place gets its folder
+// and default table at the next scan.
+//
+// The scan fills four lists, each used from entry 1 (entry 0 exists and holds nothing), in the
+// folder's order (by name). Every reader of the lists runs the scan immediately before; the
+// lists are not kept up to date otherwise.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace MTables {
+
+inline const std::string kTablesFolderName = "Corvex Tables";
+inline const std::string kMakerFolderName = "Orvantek";
+inline const std::string kDefaultTableName = "Default Table";
+
+// Names of the folder's tables.
+inline std::vector<std::string> gTableFolderEditTable{""};
+// Names of every other item, and whether each is visible.
+inline std::vector<std::string> gTableFolderNoTable{""};
+inline std::vector<bool> gTableFolderNoTableVisible{false};
+// The tables of gTableFolderEditTable that can serve for calculations (ValidTable).
+inline std::vector<std::string> gTableFolderMainTable{""};
+
+// The tables folder of the current location code, whether or not it exists; none for an
+// unknown code. Creates nothing.
+std::optional<std::filesystem::path> GetTablesFolderLocation();
+
+// Creates the maker's folder in the application-data folder. The first time, a "Corvex Tables"
+// folder lying directly in the application-data folder (where older versions kept it) is copied
+// into it with its whole content; the old folder stays. Failures are thrown to the caller.
+void CheckApplicationSupportFolder();
+
+// Creates the tables folder when it is missing, and the default table when the folder holds no
+// table, and fills the lists. A call that creates the folder or the default table does not list
+// it: the next call does. Any failure shows table alert 1.
+void CheckTablesFolder();
+
+// The file of a table name in the tables folder; none for an unknown location code or a name
+// that cannot stand for an item of the folder.
+std::optional<std::filesystem::path> TableFilePath(const std::string& name);
+
+}  // namespace MTables

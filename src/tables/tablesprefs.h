@@ -1,0 +1,20 @@
+#pragma once
+// What the tables take from the preferences: the tables-folder location code and the table
+// editor's current table name (MGlobalsAndConstants::gCorvexTablesFolderLocation and
+// gInterestTablesWindowInterestTablename, read from and written to the preferences file). A
+// name from the file is used as it is: every table operation refuses a name that could reach
+// outside the tables folder.
+#include <cstdint>
+#include <string>
+
+namespace MTables {
+
+// The tables-folder location code: 0 the Documents folder, 1 the maker's folder in the
+// application-data folder, 2 the folder that holds the application.
+std::int32_t TablesFolderLocationCode();
+void SetTablesFolderLocationCode(std::int32_t code);
+
+// The table editor's current table name, kept between runs by the preferences.
+std::string& CurrentEditTableName();
+
+}  // namespace MTables

@@ -1,0 +1,115 @@
+// The calculation table: its span, what each kind of failure leaves behind, which tables serve
+// for calculations, and the modification time.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "tablestestsupport.h"
+#include "texts/locmessage.h"
+
+using namespace MTables;
+using tablestest::Image;
+using tablestest::kDefault;
+using tablestest::Records;
+namespace fs = std::filesystem;
+
+namespace {
+class MainTable : public tablestest::TablesTest {};
+}  // namespace
+
+TEST_F(MainTable, SpanOfSoundTables) {
+  struct Case {
+    Records records;
+    std::int32_t minimum, maximum;
+  };
+  const std::vector<Case> cases{
+      {kDefault, 366, 108476},
+      {{{0, 0.0}, {1000, 1.0}, {1100, 2.0}, {1200, 3.0}, {1300, 0.0}}, 1000, 1299},
+      {{{0, 0.0}, {5000, 3.0}, {5001, 0.0}}, 5000, 5000},
+  };
+  for (const auto& c : cases) {
+    Put("T", Image(c.records));
+    ReadMainTable("T");
+    EXPECT_TRUE(Alerts().empty());
+    EXPECT_EQ(MainRecords(), c.records);
+    EXPECT_EQ(gMainTableMinimumDay, c.minimum);
+    EXPECT_EQ(gMainTableMaximumDay, c.maximum);
+  }
+  Put("L", Image(kDefault, false));
+  ReadMainTable("L");
+  EXPECT_EQ(MainRecords(), kDefault);
+}
+
+TEST_F(MainTable, VanishedFileKeepsTheTableAndEmptiesTheSpan) {
+  Put("T", Image(kDefault));
+  ReadMainTable("T");
+  ReadMainTable("Gone");
+  EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNReadMainNotFound() + "Gone'."});
+  EXPECT_EQ(MainRecords(), kDefault);
+  EXPECT_EQ(gMainTableMinimumDay, 366);
+  EXPECT_EQ(gMainTableMaximumDay, -1);
+  // An item that is not a table: no alert, the same empty span.
+  Put("note", "text");
+  ReadMainTable("T");
+  ReadMainTable("note");
+  EXPECT_TRUE(Alerts().empty());
+  EXPECT_EQ(gMainTableMaximumDay, -1);
+  ReadMainTable("../T");
+  EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNReadMainInvalid() + "../T'."});
+  EXPECT_EQ(gMainTableMaximumDay, -1);
+}
+
+TEST_F(MainTable, MissingFileBeforeAnyReadGivesTwoAlerts) {
+  Put("x", "");
+  ReadMainTable("Gone");
+  EXPECT_EQ(Alerts(), (std::vector<std::string>{LocMessage::ErrorFNReadMainNotFound() + "Gone'.",
+                                                LocMessage::ErrorReadMainTable()}));
+  EXPECT_EQ(gMainTableMinimumDay, 0);
+  EXPECT_EQ(gMainTableMaximumDay, 0);
+}
+
+TEST_F(MainTable, DamagedTableChangesNothing) {
+  Put("T", Image({{0, 0.0}, {1000, 1.0}, {1100, 0.0}}));
+  ReadMainTable("T");
+  Put("Bad", Image({{0, 0.0}, {1000, 1.0}, {1000, 2.0}, {1200, 0.0}}));
+  Put("HalfEmpty", Image({{0, 0.0}, {0, 3.0}}));
+  for (const std::string name : {"Bad", "HalfEmpty"}) {
+    ReadMainTable(name);
+    EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorReadMainTable()}) << name;
+    EXPECT_EQ(MainRecords(), (Records{{0, 0.0}, {1000, 1.0}, {1100, 0.0}})) << name;
+    EXPECT_EQ(gMainTableMinimumDay, 1000) << name;
+    EXPECT_EQ(gMainTableMaximumDay, 1099) << name;
+  }
+}
+
+TEST_F(MainTable, ValidTable) {
+  Put("Default", Image(kDefault));
+  Put("Empty", Image({{0, 0.0}, {0, 0.0}}));
+  Put("Other", "plain text");
+  Put("Bad", Image({{0, 0.0}, {1000, 1.0}, {900, 0.0}}));
+  const std::vector<std::pair<std::string, bool>> silent{
+      {"Default", true}, {"Empty", false}, {"Other", false}, {"Missing", false}};
+  for (const auto& [name, valid] : silent) {
+    EXPECT_EQ(ValidTable(name), valid) << name;
+    EXPECT_TRUE(Alerts().empty()) << name;
+  }
+  EXPECT_FALSE(ValidTable("Bad"));
+  EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorValidTable()});
+  EXPECT_FALSE(ValidTable(""));
+  EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNValidInvalid() + "'."});
+}
+
+TEST_F(MainTable, ModificationDateCountsFrom1904) {
+  Put("T", Image(kDefault));
+  Put("Other", "plain text");
+  // 1 January 2009 00:00 UTC is 1230768000 s after 1970 and 2082844800 s more after 1904.
+  const struct timespec times[2] = {{1230768000, 0}, {1230768000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (Folder() / "T").c_str(), times, 0), 0);
+  EXPECT_DOUBLE_EQ(TableModificationDate("T"), 3313612800.0);
+  EXPECT_EQ(TableModificationDate("Other"), 0.0);
+  EXPECT_EQ(TableModificationDate("Missing"), 0.0);
+  EXPECT_TRUE(Alerts().empty());
+  EXPECT_EQ(TableModificationDate(""), 0.0);
+  EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNTableModification() + "'."});
+}

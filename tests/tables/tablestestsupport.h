@@ -1,0 +1,111 @@
+#pragma once
+// What the table tests share: fake services with the tables folder in a private Documents
+// folder, the module state reset around each test, table files written byte by byte and the
+// explanations of the alerts shown.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "controls/fakes.h"
+#include "dates/dateglobals.h"
+#include "dates/datetexts.h"
+#include "tables/edittablefiles.h"
+#include "tables/maintable.h"
+#include "tables/tablefile.h"
+#include "tables/tablesfolder.h"
+#include "tables/tablesprefs.h"
+
+namespace tablestest {
+
+using Records = std::vector<std::pair<std::int32_t, double>>;
+
+// A file image of the records with the count n, in either byte order.
+inline std::string Image(std::int32_t n, const Records& records, bool bigEndian = true) {
+  std::string out;
+  auto put = [&](std::uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+      const int shift = bigEndian ? 8 * (bytes - 1 - i) : 8 * i;
+      out.push_back(static_cast<char>((v >> shift) & 0xFF));
+    }
+  };
+  put(static_cast<std::uint32_t>(n), 4);
+  for (const auto& [day, rate] : records) {
+    put(static_cast<std::uint32_t>(day), 4);
+    std::uint64_t bits;
+    std::memcpy(&bits, &rate, 8);
+    put(bits, 8);
+  }
+  return out;
+}
+
+inline std::string Image(const Records& records, bool bigEndian = true) {
+  return Image(static_cast<std::int32_t>(records.size()) - 1, records, bigEndian);
+}
+
+inline const Records kDefault{{0, 0.0}, {366, 10.0}, {108477, 0.0}};
+
+class TablesTest : public ::testing::Test {
+protected:
+  TablesTest() {
+    MTables::SetTablesFolderLocationCode(0);
+    MTables::CurrentEditTableName().clear();
+    std::filesystem::create_directories(fakes.folders.Documents());
+    fakes.dateFormat.order = "MDY";
+    fakes.dateFormat.separator = "/";
+    fakes.dateFormat.leadingZeros = true;
+    fakes.dateFormat.fourDigitYear = true;
+    MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
+  }
+  ~TablesTest() override {
+    MTables::SetTablesFolderLocationCode(0);
+    MTables::CurrentEditTableName().clear();
+    MTables::gTableStartDay = {0};
+    MTables::gTableRate = {0.0};
+    MTables::gTableLocked = false;
+    MTables::ResetMainTable();
+    MTables::gTableFolderEditTable.assign(1, "");
+    MTables::gTableFolderNoTable.assign(1, "");
+    MTables::gTableFolderNoTableVisible.assign(1, false);
+    MTables::gTableFolderMainTable.assign(1, "");
+  }
+
+  std::filesystem::path Folder() { return fakes.folders.Documents() / "Corvex Tables"; }
+  void Put(const std::string& name, const std::string& bytes) {
+    std::filesystem::create_directories(Folder());
+    std::ofstream(Folder() / name, std::ios::binary | std::ios::trunc) << bytes;
+  }
+  std::string Get(const std::string& name) {
+    std::ifstream in(Folder() / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The explanations shown since the last call, oldest first.
+  std::vector<std::string> Alerts() {
+    std::vector<std::string> out;
+    for (const auto& a : fakes.alerts.shown) out.push_back(a.explanation);
+    fakes.alerts.shown.clear();
+    return out;
+  }
+  static Records EditRecords() {
+    Records out;
+    for (size_t k = 0; k < MTables::gTableStartDay.size(); ++k)
+      out.emplace_back(MTables::gTableStartDay[k], k < MTables::gTableRate.size() ? MTables::gTableRate[k] : -1.0);
+    return out;
+  }
+  static Records MainRecords() {
+    Records out;
+    for (size_t k = 0; k < MTables::gMainTableStartDay.size(); ++k)
+      out.emplace_back(MTables::gMainTableStartDay[k], MTables::gMainTableRate[k]);
+    return out;
+  }
+
+  platform::FakeServices fakes;
+};
+
+}  // namespace tablestest

@@ -34,8 +34,8 @@ QString DisplayShortcut(const std::string& shortcut);
 // Ctrl. A symbol typed with Shift (">" on most layouts) also stands for the text without "Shift".
 std::vector<std::string> ShortcutTextsOf(const QKeyEvent& event);
 
+// No signals or slots of its own: it filters events and connects lambdas, so it needs no moc.
 class MenuBarRenderer : public QObject {
-  Q_OBJECT
 public:
   // Installs the key filter on the application; the router and its menubar must outlive this.
   explicit MenuBarRenderer(platform::CommandRouter& router, QObject* parent = nullptr);

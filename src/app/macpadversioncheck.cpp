@@ -77,16 +77,7 @@ void MacPADVersionCheckSocket::returnError(int code, const std::string& message)
 }
 
 int MacPADVersionCheckSocket::ErrorNumber(platform::HttpResponse::Error error) {
-  using E = platform::HttpResponse::Error;
-  switch (error) {
-    case E::Connection: return 103;
-    case E::Dropped: return 102;
-    case E::Timeout: return 104;
-    case E::TooLarge: return 105;
-    case E::NotAllowed: return 106;
-    case E::Secure: return 107;
-    default: return 100;
-  }
+  return platform::HttpErrorNumber(error);
 }
 
 void MacPADVersionCheckSocket::SocketError(int errorNumber) {

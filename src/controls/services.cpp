@@ -82,6 +82,19 @@ void SplitAddress(const std::string& url, std::string& scheme, std::string& host
 }
 }  // namespace
 
+int HttpErrorNumber(HttpResponse::Error error) {
+  using E = HttpResponse::Error;
+  switch (error) {
+    case E::Connection: return 103;
+    case E::Dropped: return 102;
+    case E::Timeout: return 104;
+    case E::TooLarge: return 105;
+    case E::NotAllowed: return 106;
+    case E::Secure: return 107;
+    default: return 100;
+  }
+}
+
 bool FetchAllowed(const std::string& url) {
   std::string scheme, host;
   SplitAddress(url, scheme, host);

@@ -144,6 +144,11 @@ public:
   virtual void Abort(int id) = 0;
 };
 
+// The number by which a failed request is reported to the user ("Error Number: 104"): 102
+// dropped, 103 no connection, 104 time limit, 105 too large, 106 address not allowed, 107 TLS or
+// certificate, 100 anything else.
+int HttpErrorNumber(HttpResponse::Error error);
+
 // Whether an address may be fetched: https with a host, or http to a loopback host (tests).
 bool FetchAllowed(const std::string& url);
 // Whether an address from outside (a feed) may be handed to the browser: https only.

@@ -89,7 +89,7 @@ void SetDefaultsCurrency() {
 
 bool IsEMUfixed(std::int32_t index) {
   plistDict* entry = BundleEntry(index - 1);
-  return entry != nullptr && entry->Exists("list") && entry->RawValue("list") == "EMU";
+  return entry != nullptr && entry->Exists("list") && plistkeys::Same(entry->RawValue("list"), "EMU");
 }
 
 }  // namespace MCurrencies

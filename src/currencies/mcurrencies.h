@@ -38,7 +38,8 @@ std::int32_t UpperCurrencyIndex();
 // one, else its "update" text ("yyyy/mm/dd") when that is not empty, else 0.
 void SetDefaultsCurrency();
 
-// The currency is fixed to the euro: its row of the bundle's list has the "list" value "EMU".
+// The currency is fixed to the euro: its row of the bundle's list has the "list" value "EMU" (in
+// any letter case).
 bool IsEMUfixed(std::int32_t index);
 
 // Whether index names a currency of the live table (1 to the upper index).

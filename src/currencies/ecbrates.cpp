@@ -1,0 +1,63 @@
+#include "currencies/ecbrates.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "controls/services.h"
+#include "currencies/currencystrings.h"
+#include "currencies/ecbratesdocument.h"
+#include "currencies/workingcurrencies.h"
+#include "dates/daynumbers.h"
+#include "plist/keyfold.h"
+
+namespace MCurrencies {
+
+namespace {
+
+std::int32_t Field(std::string_view text) {
+  std::int32_t value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+}  // namespace
+
+std::int32_t SetECBDate(std::string_view text) {
+  std::int32_t fields[3] = {0, 0, 0};
+  for (int f = 0; f < 3; ++f) {
+    const size_t dash = text.find('-');
+    fields[f] = Field(text.substr(0, dash));
+    if (dash == std::string_view::npos) break;
+    text.remove_prefix(dash + 1);
+  }
+  return MDates::DaynumberFromDayMonthYear(fields[2], fields[1], fields[0]);
+}
+
+bool ParseECBRatesXML(std::string_view text) {
+  const ECBRatesDocument doc = ReadECBRatesDocument(text);
+  if (doc.status == ECBRatesDocument::Status::XmlError) {
+    platform::AlertRequest alert;
+    alert.icon = platform::AlertRequest::Icon::Note;
+    alert.message = "XML Error: " + std::to_string(doc.xmlError);
+    platform::Alerts().Show(alert);
+    return false;
+  }
+  if (!doc.Good()) return false;
+
+  tECBDate = MDates::DaynumberFromDayMonthYear(doc.day, doc.month, doc.year);
+  const std::int32_t last = std::min<std::int32_t>(
+      {kLastDownloadIndex, static_cast<std::int32_t>(rCurrencyISO.size()) - 1,
+       static_cast<std::int32_t>(tConversion.size()) - 1, static_cast<std::int32_t>(tCurrencyDate.size()) - 1});
+  for (const ECBRate& rate : doc.rates) {
+    if (rate.currency.empty()) continue;
+    for (std::int32_t j = kFirstDownloadIndex; j <= last; ++j) {
+      const auto k = static_cast<size_t>(j);
+      if (!plistkeys::Same(rCurrencyISO[k], rate.currency)) continue;
+      tConversion[k] = rate.rate;
+      tCurrencyDate[k] = tECBDate;
+    }
+  }
+  return true;
+}
+
+}  // namespace MCurrencies

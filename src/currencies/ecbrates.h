@@ -1,0 +1,27 @@
+#pragma once
+// Applying a downloaded euro reference-rate document to the working copies of the currency
+// table. Every entry from 14 to 183 whose ISO code equals a code of the document (letter case
+// ignored) gets that rate and the document's date in its working copy, whatever its list kind;
+// entry 184, the user's own currency, never does. Nothing is made live here: Save does that.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace MCurrencies {
+
+// Day number of a "yyyy-mm-dd" text: fields split at "-", each read as a decimal number (0 when
+// missing or not a number). "2008-05-09" gives 9 May 2008.
+std::int32_t SetECBDate(std::string_view text);
+
+// Reads the whole document and, only when it is good (ecbratesdocument.h), writes tECBDate and
+// the matching entries' tConversion and tCurrencyDate; true then. A text that is not XML shows
+// the message "XML Error: " with the parser's number; a document of another shape, with a date
+// that does not read or with any rate that is not a finite number above zero changes nothing
+// and shows nothing. Needs the working copies (SetTemporaryCurrencies).
+bool ParseECBRatesXML(std::string_view text);
+
+// The entries the download compares: 14 to 183.
+inline constexpr std::int32_t kFirstDownloadIndex = 14;
+inline constexpr std::int32_t kLastDownloadIndex = 183;
+
+}  // namespace MCurrencies

@@ -1,0 +1,190 @@
+// Conversion, the working copies and the applying of a downloaded rates document, on the
+// shipped currency list.
+#include "currencies/workingcurrencies.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "controls/fakes.h"
+#include "currencies/currencystrings.h"
+#include "currencies/ecbrates.h"
+#include "currencies/mcurrencies.h"
+#include "dates/daynumbers.h"
+#include "texts/mlocalizedstrings.h"
+
+namespace {
+
+namespace C = MCurrencies;
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(CORVEX_TEST_DATA_DIR) + "/currencies/" + name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class CurrencyTable : public ::testing::Test {
+protected:
+  void SetUp() override {
+    MLocalizedStrings::ReadLocalizedStrings();
+    C::SetupCurrencyStrings();
+    C::SetDefaultsCurrency();
+    C::gWritePreferences = [this] { ++writes; };
+  }
+  void TearDown() override {
+    C::ClearTemporaryCurrencies();
+    C::gWritePreferences = nullptr;
+    MLocalizedStrings::localizedStrings.reset();
+  }
+  // The entry with the ISO code (the first one).
+  static int Index(const std::string& iso) {
+    for (size_t i = 1; i < C::rCurrencyISO.size(); ++i) {
+      if (C::rCurrencyISO[i] == iso) return static_cast<int>(i);
+    }
+    ADD_FAILURE() << "no entry " << iso;
+    return 1;
+  }
+  platform::FakeServices fakes;
+  int writes = 0;
+};
+
+TEST_F(CurrencyTable, ConvertsThroughTheEuro) {
+  const int a = Index("USD"), b = Index("GBP");
+  C::gConversion[a] = 2;
+  C::gConversion[b] = 3;
+  EXPECT_DOUBLE_EQ(C::Convert(100, a, b), 150);
+  EXPECT_DOUBLE_EQ(C::Convert(150, b, a), 100);
+  for (int other : {a, b, 15, 184}) {
+    EXPECT_EQ(C::Convert(123.45, 1, other), 123.45) << "from no currency to " << other;
+    EXPECT_EQ(C::Convert(123.45, other, 1), 123.45) << "from " << other << " to no currency";
+  }
+  // The same currency goes through the euro too: 0.1 / 3 * 3 is not 0.1 in doubles.
+  C::gConversion[b] = 3;
+  const double through = 0.1 / 3.0 * 3.0;
+  EXPECT_EQ(C::Convert(0.1, b, b), through);
+  EXPECT_EQ(C::Convert(100, 0, b), 100) << "an index outside the table converts nothing";
+  EXPECT_EQ(C::Convert(100, a, 185), 100);
+}
+
+TEST_F(CurrencyTable, NamesIsoCodesFlagsAndListKindsComeFromTheBundle) {
+  ASSERT_EQ(C::rCurrencyName.size(), 185u);
+  EXPECT_EQ(C::rCurrencyName[15], "Euro");
+  EXPECT_EQ(C::rCurrencyISO[15], "EUR");
+  EXPECT_EQ(C::rCurrencyName[1], "No currency");
+  EXPECT_GT(C::rCurrencyIcon[Index("USD")], 0);
+  EXPECT_TRUE(C::IsECBUpdate(Index("USD")));
+  EXPECT_FALSE(C::IsManualUpdate(Index("USD")));
+  EXPECT_TRUE(C::IsEMUfixed(Index("DEM")));
+  EXPECT_TRUE(C::IsManualUpdate(184));
+  EXPECT_FALSE(C::IsECBUpdate(184));
+}
+
+TEST_F(CurrencyTable, SaveFollowsTheRules) {
+  const int usd = Index("USD"), hrk = Index("HRK"), gbp = Index("GBP");
+  const double hrkRate = C::gConversion[hrk];
+  const int hrkDate = C::gCurrencyDate[hrk];
+  C::gCurrency = gbp;
+  C::SetTemporaryCurrencies();
+  ASSERT_EQ(C::tConversion.size(), C::gConversion.size());
+  C::tConversion[usd] = 1.25;
+  C::tCurrencyDate[usd] = 40000;
+  C::tConversion[hrk] = 9;  // an EMU-fixed entry: its rate and date stay live as they were
+  C::tCurrencyDate[hrk] = 40000;
+  C::tCurrencyRounding[hrk] = 3;  // ... but the rest of it is saved
+  C::tCurrencySymbol[hrk] = "kn";
+  C::tCurrencyShow[gbp] = false;  // the selection is hidden: it falls back to no currency
+  C::tECBDate = 41000;
+  EXPECT_TRUE(C::CurrencyHasChanged(usd));
+  EXPECT_TRUE(C::CurrencyHasChanged(hrk));
+  EXPECT_FALSE(C::CurrencyHasChanged(Index("JPY")));
+  C::SaveTemporaryCurrencies();
+  EXPECT_EQ(C::gConversion[usd], 1.25);
+  EXPECT_EQ(C::gCurrencyDate[usd], 40000);
+  EXPECT_EQ(C::gConversion[hrk], hrkRate);
+  EXPECT_EQ(C::gCurrencyDate[hrk], hrkDate);
+  EXPECT_EQ(C::gCurrencyRounding[hrk], 3);
+  EXPECT_EQ(C::gCurrencySymbol[hrk], "kn");
+  EXPECT_FALSE(C::gCurrencyShow[gbp]);
+  EXPECT_EQ(C::gCurrency, 1);
+  EXPECT_EQ(C::gECBDate, 41000);
+  EXPECT_EQ(writes, 1);
+}
+
+TEST_F(CurrencyTable, ChangeTestIgnoresTheSymbolsLetterCase) {
+  const int gbp = Index("GBP");
+  C::gCurrencySymbol[gbp] = "gbp";
+  C::SetTemporaryCurrencies();
+  C::tCurrencySymbol[gbp] = "GBP";
+  EXPECT_FALSE(C::CurrencyHasChanged(gbp));
+  C::tCurrencyShow[gbp] = !C::tCurrencyShow[gbp];
+  EXPECT_TRUE(C::CurrencyHasChanged(gbp));
+}
+
+TEST_F(CurrencyTable, ClearKeepsTheSelectionAndTheDownloadDay) {
+  C::gECBDate = 123;
+  C::SetTemporaryCurrencies();
+  C::tCurrency = 20;
+  C::ClearTemporaryCurrencies();
+  EXPECT_TRUE(C::tConversion.empty());
+  EXPECT_TRUE(C::tCurrencySymbol.empty());
+  EXPECT_EQ(C::tCurrency, 20);
+  EXPECT_EQ(C::tECBDate, 123);
+}
+
+TEST_F(CurrencyTable, DocumentDates) {
+  EXPECT_EQ(C::SetECBDate("2008-05-09"), MDates::DaynumberFromDayMonthYear(9, 5, 2008));
+  EXPECT_EQ(C::SetECBDate("2024-02-29"), MDates::DaynumberFromDayMonthYear(29, 2, 2024));
+}
+
+TEST_F(CurrencyTable, TheBanksDocumentWritesTheWorkingCopiesOnly) {
+  C::SetTemporaryCurrencies();
+  const int usd = Index("USD"), eek = Index("EEK"), nok = Index("NOK");
+  const double liveUsd = C::gConversion[usd];
+  ASSERT_TRUE(C::ParseECBRatesXML(Fixture("eurofxref-daily.xml")));
+  const int day = MDates::DaynumberFromDayMonthYear(9, 5, 2008);
+  EXPECT_EQ(C::tECBDate, day);
+  EXPECT_EQ(C::tConversion[usd], 1.5469);
+  EXPECT_EQ(C::tCurrencyDate[usd], day);
+  EXPECT_EQ(C::tConversion[nok], 7.8525);
+  EXPECT_EQ(C::tConversion[eek], 15.6466) << "the kind is not consulted: Save keeps the live rate";
+  EXPECT_EQ(C::gConversion[usd], liveUsd);
+  EXPECT_TRUE(fakes.alerts.shown.empty());
+}
+
+TEST_F(CurrencyTable, OnlyEntries14To183AreCompared) {
+  C::SetTemporaryCurrencies();
+  const double before184 = C::tConversion[184];
+  const std::string doc =
+      "<a><c><d time='2010-01-04'><r currency='sit' rate='250'/><r currency='XXX' rate='7'/>"
+      "<r currency='ats' rate='8'/></d></c></a>";
+  ASSERT_TRUE(C::ParseECBRatesXML(doc));
+  EXPECT_EQ(C::tConversion[14], 250) << C::rCurrencyISO[14] << ", lower case in the document";
+  EXPECT_EQ(C::tConversion[184], before184) << "the user's own currency";
+  EXPECT_EQ(C::tConversion[Index("ATS")], C::gConversion[Index("ATS")]) << "entry 2 lies before 14";
+}
+
+TEST_F(CurrencyTable, ADamagedDocumentChangesNothing) {
+  C::SetTemporaryCurrencies();
+  C::tECBDate = 77;
+  const auto rates = C::tConversion;
+  const auto dates = C::tCurrencyDate;
+  const std::string badRate =
+      "<a><c><d time='2010-01-04'><r currency='USD' rate='1.3'/><r currency='JPY' rate='n/a'/></d></c></a>";
+  const std::string badDate = "<a><c><d time='2010-13-04'><r currency='USD' rate='1.3'/></d></c></a>";
+  const std::string shape = "<a/>";
+  for (const std::string& text : {badRate, badDate, shape}) {
+    EXPECT_FALSE(C::ParseECBRatesXML(text)) << text;
+    EXPECT_EQ(C::tConversion, rates) << text;
+    EXPECT_EQ(C::tCurrencyDate, dates) << text;
+    EXPECT_EQ(C::tECBDate, 77) << text;
+  }
+  EXPECT_TRUE(fakes.alerts.shown.empty()) << "only a text that is no XML is reported";
+  EXPECT_FALSE(C::ParseECBRatesXML("<html><body>Moved<br></body></html>"));
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  EXPECT_EQ(fakes.alerts.shown[0].message.rfind("XML Error: ", 0), 0u) << fakes.alerts.shown[0].message;
+  EXPECT_EQ(C::tConversion, rates);
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+#include "qt/qtmenubar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
+
+#include "app/menubar.h"
+#include "controls/custom/windowmenu.h"
+
+namespace qtui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A caption's "&" is a letter, not a mnemonic mark.
+QString Caption(const std::string& text) { return Q(text).replace('&', "&&"); }
+
+QIcon Diamond() {
+  static const QIcon icon = [] {
+    QPixmap pix(12, 12);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::black);
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygon({QPoint(6, 1), QPoint(11, 6), QPoint(6, 11), QPoint(1, 6)}));
+    return QIcon(pix);
+  }();
+  return icon;
+}
+
+QIcon IconOf(const std::string& name) {
+  if (name.empty()) return {};
+  if (name == WindowMenuItem::kMinimizedMark) return Diamond();
+  return QIcon::fromTheme(Q(name));
+}
+
+bool IsTop(const platform::MenuItem& item, const char* name) {
+  return item.Parent() && !item.Parent()->Parent() && item.Name() == name;
+}
+
+// The separator line of a menu; QMenu folds repeated ones and hides those at either end.
+void AddSeparator(QMenu& menu) { menu.addSeparator(); }
+
+}  // namespace
+
+QString DisplayShortcut(const std::string& shortcut) {
+  if (shortcut.empty()) return {};
+  QStringList parts;
+  std::string rest = shortcut;
+  // The key itself may be "+" or "-": only the words before it are modifiers.
+  for (;;) {
+    const auto plus = rest.find('+');
+    if (plus == std::string::npos || plus + 1 >= rest.size()) break;
+    const std::string word = rest.substr(0, plus);
+    if (word == "Cmd") parts << "Ctrl";
+    else if (word == "Option") parts << "Alt";
+    else if (word == "Shift") parts << "Shift";
+    else break;
+    rest = rest.substr(plus + 1);
+  }
+  parts << Q(rest);
+  return parts.join('+');
+}
+
+std::vector<std::string> ShortcutTextsOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers();
+  if (!(mods & Qt::ControlModifier)) return {};
+  const int key = event.key();
+  if (key <= 0x20 || key > 0x7e) return {};
+  const std::string keyText(1, static_cast<char>(key));
+  const bool shift = mods & Qt::ShiftModifier;
+  const bool alt = mods & Qt::AltModifier;
+  auto compose = [&](bool withShift) {
+    std::string s = "Cmd";
+    if (withShift) s += "+Shift";
+    if (alt) s += "+Option";
+    return s + "+" + keyText;
+  };
+  std::vector<std::string> texts{compose(shift)};
+  const bool letter = (key >= 'A' && key <= 'Z');
+  if (shift && !letter) texts.push_back(compose(false));
+  return texts;
+}
+
+MenuBarRenderer::MenuBarRenderer(platform::CommandRouter& router, QObject* parent) : QObject(parent), router_(router) {
+  platform::MenuBar& bar = router_.Bar();
+  for (size_t i = 0; i < bar.Count(); ++i) {
+    TopMenu top{&bar.Item(i), std::make_unique<QMenu>()};
+    top.menu->setSeparatorsCollapsible(true);
+    top.menu->setObjectName(Q(top.item->Name()));
+    menus_.push_back(std::move(top));
+  }
+  for (TopMenu& top : menus_) {
+    connect(top.menu.get(), &QMenu::aboutToShow, this, [this, &top] { Opening(top); });
+    Rebuild(top);
+  }
+  SyncTitles();
+  qApp->installEventFilter(this);
+}
+
+MenuBarRenderer::~MenuBarRenderer() {
+  if (qApp) qApp->removeEventFilter(this);
+}
+
+QMenuBar* MenuBarRenderer::CreateMenuBar(QWidget* window) {
+  auto* bar = new QMenuBar(window);
+  bar->setNativeMenuBar(false);
+  for (TopMenu& top : menus_) bar->addMenu(top.menu.get());
+  return bar;
+}
+
+QMenu* MenuBarRenderer::MenuOf(const std::string& name) const {
+  for (const TopMenu& top : menus_)
+    if (top.item->Name() == name) return top.menu.get();
+  return nullptr;
+}
+
+void MenuBarRenderer::Refresh() {
+  router_.PrepareMenus();
+  for (TopMenu& top : menus_) Rebuild(top);
+  SyncTitles();
+}
+
+void MenuBarRenderer::Opening(TopMenu& top) {
+  router_.PrepareMenus();
+  Rebuild(top);
+  SyncTitles();
+}
+
+void MenuBarRenderer::SyncTitles() {
+  for (TopMenu& top : menus_) {
+    QAction* a = top.menu->menuAction();
+    a->setText(Caption(top.item->Text()));
+    a->setEnabled(top.item->Enabled());
+    a->setVisible(top.item->Visible());
+  }
+}
+
+void MenuBarRenderer::Rebuild(TopMenu& top) {
+  top.menu->clear();
+  // Submenus of the last build are children of the menu; they go with it, once any signal of
+  // theirs that is being delivered has returned.
+  for (QMenu* sub : top.menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+    sub->setParent(nullptr);
+    sub->deleteLater();
+  }
+  Fill(*top.menu, *top.item);
+}
+
+void MenuBarRenderer::Fill(QMenu& menu, platform::MenuItem& item) {
+  for (size_t i = 0; i < item.Count(); ++i) {
+    platform::MenuItem& child = item.Item(i);
+    // The application-menu items find their places below.
+    if (dynamic_cast<AppleMenuItem*>(&child)) continue;
+    if (dynamic_cast<QuitMenuItem*>(&child) || dynamic_cast<PrefsMenuItem*>(&child)) AddSeparator(menu);
+    AddItem(menu, child);
+  }
+  if (IsTop(item, "HelpMenu")) {
+    AddSeparator(menu);
+    router_.Bar().ForEach([&](platform::MenuItem& m) {
+      if (dynamic_cast<AppleMenuItem*>(&m) && !m.IsSeparator()) AddItem(menu, m);
+    });
+  }
+}
+
+void MenuBarRenderer::AddItem(QMenu& menu, platform::MenuItem& item) {
+  if (!item.Visible()) return;
+  if (item.IsSeparator()) {
+    AddSeparator(menu);
+    return;
+  }
+  QAction* action = nullptr;
+  if (item.Count() > 0) {
+    auto* sub = new QMenu(&menu);
+    sub->setSeparatorsCollapsible(true);
+    sub->setObjectName(Q(item.Name()));
+    sub->setTitle(Caption(item.Text()));
+    Fill(*sub, item);
+    action = menu.addMenu(sub);
+  } else {
+    QString text = Caption(item.Text());
+    if (!item.Shortcut().empty()) text += '\t' + DisplayShortcut(item.Shortcut());
+    action = menu.addAction(text);
+    platform::MenuItem* target = &item;
+    connect(action, &QAction::triggered, this, [this, target] { router_.Invoke(*target); });
+  }
+  action->setObjectName(Q(item.Name()));
+  action->setData(item.Index());
+  action->setEnabled(item.Enabled());
+  action->setCheckable(item.Checked());
+  action->setChecked(item.Checked());
+  action->setIcon(IconOf(item.Icon()));
+  action->setIconVisibleInMenu(true);
+}
+
+bool MenuBarRenderer::HandleShortcut(const QKeyEvent& event) {
+  platform::MenuBar& bar = router_.Bar();
+  std::string shortcut;
+  for (const std::string& text : ShortcutTextsOf(event))
+    if (bar.FindShortcut(text)) {
+      shortcut = text;
+      break;
+    }
+  if (shortcut.empty()) return false;
+  router_.PrepareMenus();
+  SyncTitles();
+  platform::MenuItem* item = bar.FindShortcut(shortcut);
+  if (!item) return false;
+  // A disabled command takes the key and does nothing, as its menu item would.
+  if (!item->Enabled()) return true;
+  return router_.Invoke(*item);
+}
+
+bool MenuBarRenderer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyRelease) lastKey_ = {};
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  // A key that no widget took travels up to the parents, through this filter again. The events
+  // of successive presses may share an address, so the key and modifiers tell them apart too.
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const SeenKey seen{event, key->key(), key->modifiers().toInt()};
+  if (seen == lastKey_) return false;
+  lastKey_ = seen;
+  return HandleShortcut(*key);
+}
+
+}  // namespace qtui

@@ -1,0 +1,219 @@
+// The menubar shown with QMenuBar: the menus and where the application-menu items go on this
+// platform, shortcut texts, marks, and shortcuts that honour the enabling steps.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+#include "app/helpmenu.h"
+#include "app/menubar.h"
+#include "controls/fakes.h"
+#include "controls/menu.h"
+#include "qt/qtmenubar.h"
+
+namespace {
+
+// The texts of a menu's actions as the user sees them, separators as "-"; QMenu hides separators
+// at either end and folds repeated ones, so those are left out here too.
+QStringList Texts(QMenu* menu) {
+  QStringList texts;
+  for (QAction* a : menu->actions()) {
+    if (!a->isVisible()) continue;
+    if (a->isSeparator()) {
+      if (!texts.isEmpty() && texts.last() != "-") texts << "-";
+      continue;
+    }
+    texts << a->text();
+  }
+  if (!texts.isEmpty() && texts.last() == "-") texts.removeLast();
+  return texts;
+}
+
+QAction* ActionNamed(QMenu* menu, const QString& name) {
+  for (QAction* a : menu->findChildren<QAction*>())
+    if (a->objectName() == name) return a;
+  for (QAction* a : menu->actions())
+    if (a->objectName() == name) return a;
+  return nullptr;
+}
+
+}  // namespace
+
+class MenubarTest : public QObject {
+  Q_OBJECT
+private slots:
+  void menusAndApplicationItemsInTheirPlaces();
+  void shortcutTextsOfKeys_data();
+  void shortcutTextsOfKeys();
+  void openingRunsTheEnablingPass();
+  void disabledShortcutHasNoEffect();
+  void enabledShortcutWithoutHandlerLeavesTheKeyToTheField();
+};
+
+void MenubarTest::menusAndApplicationItemsInTheirPlaces() {
+  platform::FakeServices fakes;
+  Menu bar;
+  App::SetupHelpMenu(bar);
+  platform::MenuResponder app;
+  platform::CommandRouter router(bar, app);
+  qtui::MenuBarRenderer renderer(router);
+  QWidget window;
+  QMenuBar* menubar = renderer.CreateMenuBar(&window);
+  QStringList titles;
+  for (QAction* a : menubar->actions()) titles << a->text();
+  QCOMPARE(titles, QStringList({"File", "Edit", "Calculation", "Currency", "Window", "Help"}));
+  // A second window's menubar shows the same menus.
+  QWidget other;
+  QMenuBar* second = renderer.CreateMenuBar(&other);
+  QCOMPARE(second->actions().at(0)->menu(), menubar->actions().at(0)->menu());
+
+  QMenu* file = renderer.MenuOf("FileMenu");
+  QVERIFY(file);
+  const QStringList fileTexts = Texts(file);
+  QCOMPARE(fileTexts.last(), QString("Quit Corvex\tCtrl+Q"));
+  QCOMPARE(fileTexts.at(fileTexts.size() - 2), QString("-"));
+  QCOMPARE(fileTexts.at(fileTexts.size() - 3), QString("Print Results...\tCtrl+P"));
+  QVERIFY(!fileTexts.contains("About Corvex..."));
+  const QStringList editTexts = Texts(renderer.MenuOf("EditMenu"));
+  QCOMPARE(editTexts.mid(editTexts.size() - 3),
+           QStringList({"Show Dates", "-", "Preferences..."}));
+  QVERIFY(editTexts.contains("Start Date...\tCtrl+Shift+D"));
+  QVERIFY(editTexts.contains("Today\tCtrl+-"));
+  const QStringList helpTexts = Texts(renderer.MenuOf("HelpMenu"));
+  QCOMPARE(helpTexts.first(), QString("Getting Started"));
+  QCOMPARE(helpTexts.mid(helpTexts.size() - 7),
+           QStringList({"Frequently Asked Questions", "-", "Email Support", "Orvantek Web Site", "-",
+                        "About Corvex...", "Check for Updates..."}));
+  QCOMPARE(helpTexts.last(), QString("Check for Updates..."));
+  QCOMPARE(Texts(renderer.MenuOf("CurrencyMenu")),
+           QStringList({"Currency", "-", "Edit Currencies...\tCtrl+Alt+C"}));
+  QMenu* calc = renderer.MenuOf("CalculationMenu");
+  QAction* life = ActionNamed(calc, "CalculationSubLife");
+  QVERIFY(life && life->menu());
+  QCOMPARE(Texts(life->menu()).first(), QString("Probability"));
+  QCOMPARE(Texts(calc).at(11), QString("Show Details\tCtrl+D"));
+  QCOMPARE(Texts(calc).at(12), QString("Next Calculation\tCtrl+>"));
+
+  // Choosing About from its place in Help reaches the application's handler.
+  int about = 0;
+  app.SetMenuHandler("AppleMenuAbout", [&](platform::MenuItem&) { return ++about, true; });
+  ActionNamed(renderer.MenuOf("HelpMenu"), "AppleMenuAbout")->trigger();
+  QCOMPARE(about, 1);
+}
+
+void MenubarTest::shortcutTextsOfKeys_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("mods");
+  QTest::addColumn<QStringList>("texts");
+  QTest::newRow("Ctrl+D") << int(Qt::Key_D) << int(Qt::ControlModifier) << QStringList{"Cmd+D"};
+  QTest::newRow("Ctrl+Shift+D") << int(Qt::Key_D) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                << QStringList{"Cmd+Shift+D"};
+  QTest::newRow("Ctrl+Alt+C") << int(Qt::Key_C) << int(Qt::ControlModifier | Qt::AltModifier)
+                              << QStringList{"Cmd+Option+C"};
+  QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << int(Qt::ControlModifier) << QStringList{"Cmd+-"};
+  QTest::newRow("Ctrl+Shift+>") << int(Qt::Key_Greater) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                << QStringList{"Cmd+Shift+>", "Cmd+>"};
+  QTest::newRow("Ctrl+<") << int(Qt::Key_Less) << int(Qt::ControlModifier) << QStringList{"Cmd+<"};
+  QTest::newRow("D alone") << int(Qt::Key_D) << int(Qt::NoModifier) << QStringList{};
+  QTest::newRow("Alt+C alone") << int(Qt::Key_C) << int(Qt::AltModifier) << QStringList{};
+  QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << int(Qt::ControlModifier) << QStringList{};
+}
+
+void MenubarTest::shortcutTextsOfKeys() {
+  QFETCH(int, key);
+  QFETCH(int, mods);
+  QFETCH(QStringList, texts);
+  QKeyEvent e(QEvent::KeyPress, key, Qt::KeyboardModifiers(mods));
+  QStringList actual;
+  for (const std::string& s : qtui::ShortcutTextsOf(e)) actual << QString::fromStdString(s);
+  QCOMPARE(actual, texts);
+  for (const QString& t : texts) QCOMPARE(qtui::DisplayShortcut(t.toStdString()), QString(t).replace("Cmd", "Ctrl").replace("Option", "Alt"));
+}
+
+void MenubarTest::openingRunsTheEnablingPass() {
+  platform::FakeServices fakes;
+  Menu bar;
+  platform::MenuResponder app;
+  platform::CommandRouter router(bar, app);
+  bool lifePossible = false;
+  app.EnableMenuItems.Handle([&](platform::MenuBar& b) {
+    b.Find("CalculationSubLife")->SetEnabled(lifePossible);
+    b.Find("CalculationSubRoundingUp")->SetChecked(true);
+    b.Find("CalculationDetail")->SetText("Hide Details");
+    b.Find("CalculationSubAssets")->SetIcon("diamond");
+    b.Find("EditClear")->SetVisible(false);
+  });
+  qtui::MenuBarRenderer renderer(router);
+  QMenu* calc = renderer.MenuOf("CalculationMenu");
+  emit calc->aboutToShow();
+  QVERIFY(!ActionNamed(calc, "CalculationSubLife")->isEnabled());
+  QVERIFY(ActionNamed(calc, "CalculationSubRoundingUp")->isChecked());
+  QVERIFY(!ActionNamed(calc, "CalculationSubRoundingDown")->isChecked());
+  QCOMPARE(ActionNamed(calc, "CalculationDetail")->text(), QString("Hide Details\tCtrl+D"));
+  QVERIFY(!ActionNamed(calc, "CalculationSubAssets")->icon().isNull());
+  QVERIFY(ActionNamed(calc, "CalculationSubBonds")->icon().isNull());
+  lifePossible = true;
+  emit calc->aboutToShow();
+  QVERIFY(ActionNamed(calc, "CalculationSubLife")->isEnabled());
+  QMenu* edit = renderer.MenuOf("EditMenu");
+  emit edit->aboutToShow();
+  QVERIFY(!Texts(edit).contains("Clear"));
+}
+
+// Show Details (Ctrl+D) runs while enabled; an enabling step that disables it makes the same key
+// do nothing, although the item was enabled when the menu was last shown.
+void MenubarTest::disabledShortcutHasNoEffect() {
+  platform::FakeServices fakes;
+  Menu bar;
+  platform::MenuResponder app;
+  platform::CommandRouter router(bar, app);
+  int details = 0;
+  app.SetMenuHandler("CalculationDetail", [&](platform::MenuItem&) { return ++details, true; });
+  bool detailsAvailable = true;
+  app.EnableMenuItems.Handle([&](platform::MenuBar& b) { b.Find("CalculationDetail")->SetEnabled(detailsAvailable); });
+  qtui::MenuBarRenderer renderer(router);
+  QWidget window;
+  renderer.CreateMenuBar(&window);
+  auto* field = new QLineEdit(&window);
+  window.show();
+  field->setFocus();
+  emit renderer.MenuOf("CalculationMenu")->aboutToShow();
+
+  QTest::keyClick(field, Qt::Key_D, Qt::ControlModifier);
+  QCOMPARE(details, 1);
+  detailsAvailable = false;
+  QTest::keyClick(field, Qt::Key_D, Qt::ControlModifier);
+  QCOMPARE(details, 1);
+  QVERIFY(!bar.Find("CalculationDetail")->Enabled());
+
+  // The field's own select-all does not run either while Select All is disabled.
+  app.EnableMenuItems.Handle([&](platform::MenuBar& b) { b.Find("EditSelectAll")->SetEnabled(false); });
+  field->setText("12.5");
+  field->deselect();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QVERIFY(!field->hasSelectedText());
+}
+
+void MenubarTest::enabledShortcutWithoutHandlerLeavesTheKeyToTheField() {
+  platform::FakeServices fakes;
+  Menu bar;
+  platform::MenuResponder app;
+  platform::CommandRouter router(bar, app);
+  qtui::MenuBarRenderer renderer(router);
+  QWidget window;
+  auto* field = new QLineEdit(&window);
+  window.show();
+  field->setFocus();
+  field->setText("12.5");
+  field->deselect();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(field->selectedText(), QString("12.5"));
+  // A key without a shortcut types as usual.
+  field->setText("");
+  QTest::keyClicks(field, "7d");
+  QCOMPARE(field->text(), QString("7d"));
+}
+
+QTEST_MAIN(MenubarTest)
+#include "tst_menubar.moc"

@@ -70,20 +70,21 @@ void SetDefaultsCurrency() {
     plistDict* entry = BundleEntry(k);
     if (entry == nullptr) continue;
     const auto i = static_cast<size_t>(k) + 1;
-    gCurrencyShow[i] = entry->GetBoolean("show", false);
-    const std::int32_t rounding = entry->GetInteger("rounding", kFallbackRounding);
+    // A bundle entry without "show" is shown, one without "rounding" has no decimals.
+    gCurrencyShow[i] = entry->GetBoolean("show", true);
+    const std::int32_t rounding = entry->GetInteger("rounding", 0);
     gCurrencyRounding[i] = rounding >= 0 && rounding <= kMaxCurrencyRounding ? rounding : kFallbackRounding;
     const double rate = entry->GetDouble("toEUR", 1.0);
     gConversion[i] = IsUsableRate(rate) ? rate : 1.0;
     gCurrencySymbol[i] = entry->GetString("symbol", "");
+    // "update" is applied after "updated", so that it wins when both are given.
     if (plistkeys::Same(entry->GetType("updated"), "date")) {
       if (auto date = entry->GetDate("updated")) {
         gCurrencyDate[i] = MDates::DaynumberFromDayMonthYear(date->day, date->month, date->year);
       }
-    } else {
-      const std::string update = entry->Exists("update") ? entry->GetString("update") : std::string();
-      if (!update.empty()) gCurrencyDate[i] = MDates::PlistDateToDaynumber(update);
     }
+    const std::string update = entry->Exists("update") ? entry->GetString("update") : std::string();
+    if (!update.empty()) gCurrencyDate[i] = MDates::PlistDateToDaynumber(update);
   }
 }
 

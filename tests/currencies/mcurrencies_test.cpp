@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "controls/fakes.h"
 #include "currencies/mcurrencies.h"
@@ -50,7 +51,7 @@ TEST_F(CurrencyDefaults, EntriesFillIndexesFromOne) {
     int date;
   } cases[] = {
       {1, true, 2, 1, "", MDates::DaynumberFromDayMonthYear(2, 1, 2009)},
-      // "updated" wins over "update".
+      // "updated" gives the date when "update" is empty.
       {2, true, 2, 1.3, "$", MDates::DaynumberFromDayMonthYear(10, 3, 2009)},
       {3, false, 2, 1.95583, "DM", MDates::DaynumberFromDayMonthYear(1, 1, 1999)},
       {4, true, 0, 127.5, "\xC2\xA5", 0},
@@ -72,6 +73,30 @@ TEST_F(CurrencyDefaults, EuroFixedCurrenciesAreThoseListedEMU) {
     const bool expected = i == 3 || i == 7 || i == 14 || i == 15;
     EXPECT_EQ(C::IsEMUfixed(i), expected) << "currency " << i;
   }
+}
+
+TEST(CurrencyDefaultsOfSparseEntries, MissingKeysAndBothDates) {
+  // An entry without "show" is shown, without "rounding" has 0 decimals; with both "updated"
+  // and "update" its date comes from "update"; an "update" of two parts gives day 0.
+  platform::FakeServices fakes;
+  fakes.folders.resources = fakes.folders.root / "Resources";
+  std::filesystem::create_directories(fakes.folders.resources);
+  std::ofstream(fakes.folders.resources / "LocalizedStrings.plist")
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+         "\t<key>Currencies</key>\n\t<array>\n"
+         "\t\t<dict>\n\t\t\t<key>toEUR</key>\n\t\t\t<real>2</real>\n"
+         "\t\t\t<key>updated</key>\n\t\t\t<date>2009-03-10T00:00:00Z</date>\n"
+         "\t\t\t<key>update</key>\n\t\t\t<string>2010/04/01</string>\n\t\t</dict>\n"
+         "\t\t<dict>\n\t\t\t<key>update</key>\n\t\t\t<string>2010/04</string>\n\t\t</dict>\n"
+         "\t</array>\n</dict>\n</plist>\n";
+  MLocalizedStrings::ReadLocalizedStrings();
+  C::SetDefaultsCurrency();
+  ASSERT_EQ(C::UpperCurrencyIndex(), 2);
+  EXPECT_TRUE(C::gCurrencyShow[1]);
+  EXPECT_EQ(C::gCurrencyRounding[1], 0);
+  EXPECT_EQ(C::gCurrencyDate[1], MDates::DaynumberFromDayMonthYear(1, 4, 2010));
+  EXPECT_EQ(C::gCurrencyDate[2], 0);
+  MLocalizedStrings::localizedStrings.reset();
 }
 
 TEST(CurrencyDefaultsWithoutList, ArraysHoldOnlyIndexZero) {

@@ -6,6 +6,7 @@
 #include "controls/custom/mprinting.h"
 #include "controls/services.h"
 #include "currencies/mcurrencies.h"
+#include "currencies/workingcurrencies.h"
 #include "dates/datetexts.h"
 #include "plist/base64.h"
 #include "plist/keyfold.h"
@@ -126,6 +127,8 @@ void SetDefaults() {
   MPrefsPaneRounding::SetDefaultsRounding();
   MPrefsPanePrecision::SetDefaultsPrecision();
   C::SetDefaultsCurrency();
+  // The currency table comes before this module, so its Save reaches the writer through a hook.
+  C::gWritePreferences = WritePreferences;
   SetDefaultsDepreciation();
   C::gCurrency = C::kDefaultCurrency;
   MGlobalsFromResourcefork::gDetailShown = false;

@@ -1,0 +1,167 @@
+// The euro reference-rate download against a local server on 127.0.0.1: the Qt HTTP client,
+// the rates request and the applying of the document, all or nothing.
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include "controls/fakes.h"
+#include "currencies/currencystrings.h"
+#include "currencies/ecbrates.h"
+#include "currencies/httpsocketecb.h"
+#include "currencies/workingcurrencies.h"
+#include "qt/qtservices.h"
+
+namespace {
+
+const QByteArray kDocument =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+    "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
+    "\t<gesmes:subject>Reference rates</gesmes:subject>\n"
+    "\t<gesmes:Sender>\n\t\t<gesmes:name>European Central Bank</gesmes:name>\n\t</gesmes:Sender>\n"
+    "\t<Cube>\n\t\t<Cube time='2008-05-09'>\n"
+    "\t\t\t<Cube currency='USD' rate='1.5469'/>\n"
+    "\t\t\t<Cube currency='JPY' rate='160.86'/>\n"
+    "\t\t</Cube>\n\t</Cube>\n</gesmes:Envelope>\n";
+
+QByteArray Answer(const QByteArray& status, const QByteArray& body) {
+  return "HTTP/1.1 " + status + "\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// Answers every request with what the test set, or misbehaves on purpose.
+class RatesServer : public QObject {
+public:
+  enum Mode { Reply, DropAfterHeader, Silent };
+  Mode mode = Reply;
+  QByteArray reply;
+  QTcpServer server;
+  QList<QTcpSocket*> held;
+
+  RatesServer() {
+    server.listen(QHostAddress::LocalHost, 0);
+    connect(&server, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* s = server.nextPendingConnection()) {
+        connect(s, &QTcpSocket::readyRead, s, [this, s] {
+          if (!s->readAll().contains("\r\n\r\n")) return;
+          switch (mode) {
+            case Reply: s->write(reply); s->disconnectFromHost(); break;
+            case DropAfterHeader:
+              s->write("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n<?xml version");
+              s->flush();
+              s->abort();
+              break;
+            case Silent: held << s; break;
+          }
+        });
+      }
+    });
+  }
+  QString Url() const {
+    return QString("http://127.0.0.1:%1/stats/eurofxref/eurofxref-daily.xml").arg(server.serverPort());
+  }
+};
+
+constexpr int kUsd = 20, kJpy = 21;
+
+}  // namespace
+
+class EcbRatesTest : public QObject {
+  Q_OBJECT
+private slots:
+  void init();
+  void cleanup();
+  void outcomes_data();
+  void outcomes();
+
+private:
+  qtui::QtServices services_;
+  platform::FakeAlertPresenter alerts_;
+};
+
+void EcbRatesTest::init() {
+  // Message boxes go to a recorder, so a test never waits for a click.
+  platform::ServiceSet set = platform::InstalledServices();
+  set.alerts = &alerts_;
+  platform::InstallServices(set);
+  alerts_.shown.clear();
+  MCurrencies::rCurrencyISO.assign(185, std::string());
+  MCurrencies::rCurrencyISO[kUsd] = "USD";
+  MCurrencies::rCurrencyISO[kJpy] = "JPY";
+  MCurrencies::tConversion.assign(185, 1.0);
+  MCurrencies::tCurrencyDate.assign(185, 0);
+  MCurrencies::tECBDate = 0;
+}
+
+void EcbRatesTest::cleanup() {
+  MCurrencies::ClearTemporaryCurrencies();
+  MCurrencies::rCurrencyISO.clear();
+}
+
+void EcbRatesTest::outcomes_data() {
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<QByteArray>("reply");
+  QTest::addColumn<int>("error");     // the number reported, 0 for a page
+  QTest::addColumn<bool>("applied");  // the rates reached the working copies
+  QTest::addColumn<int>("messages");  // "XML Error: " boxes
+  QTest::newRow("good document") << int(RatesServer::Reply) << Answer("200 OK", kDocument) << 0 << true << 0;
+  QTest::newRow("html page") << int(RatesServer::Reply) << Answer("200 OK", "<html><body>Moved<br></body></html>") << 0
+                             << false << 1;
+  QTest::newRow("404") << int(RatesServer::Reply) << Answer("404 Not Found", kDocument) << 404 << false << 0;
+  QTest::newRow("500") << int(RatesServer::Reply) << Answer("500 Internal Server Error", "<html>oops</html>") << 500
+                       << false << 0;
+  QTest::newRow("empty body") << int(RatesServer::Reply) << Answer("200 OK", "") << 0 << false << 0;
+  QTest::newRow("oversized body") << int(RatesServer::Reply)
+                                  << Answer("200 OK", kDocument + QByteArray(80 * 1024, ' ')) << 105 << false << 0;
+  QByteArray bad = kDocument;
+  bad.replace("rate='160.86'", "rate='n/a'");
+  QTest::newRow("one bad rate") << int(RatesServer::Reply) << Answer("200 OK", bad) << 0 << false << 0;
+  QTest::newRow("dropped connection") << int(RatesServer::DropAfterHeader) << QByteArray() << 102 << false << 0;
+  QTest::newRow("timeout") << int(RatesServer::Silent) << QByteArray() << 104 << false << 0;
+}
+
+void EcbRatesTest::outcomes() {
+  QFETCH(int, mode);
+  QFETCH(QByteArray, reply);
+  QFETCH(int, error);
+  QFETCH(bool, applied);
+  QFETCH(int, messages);
+  RatesServer server;
+  server.mode = RatesServer::Mode(mode);
+  server.reply = reply;
+
+  HTTPSocketECB socket;
+  socket.SetLimits(server.mode == RatesServer::Silent ? 300 : 5000, 64 * 1024);
+  int events = 0, reported = 0;
+  bool parsed = false;
+  socket.Error.Handle([&](int n) {
+    ++events;
+    reported = n;
+  });
+  socket.PageReceived.Handle([&](const std::string&, int status, const std::string& body) {
+    ++events;
+    QCOMPARE(status, 200);
+    parsed = !body.empty() && MCurrencies::ParseECBRatesXML(body);
+  });
+  socket.Get(server.Url().toStdString());
+  QTRY_VERIFY_WITH_TIMEOUT(events > 0, 10000);
+  QTest::qWait(20);
+  QCOMPARE(events, 1);
+  QCOMPARE(reported, error);
+  QCOMPARE(parsed, applied);
+  QCOMPARE(int(alerts_.shown.size()), messages);
+  if (applied) {
+    QCOMPARE(MCurrencies::tConversion[kUsd], 1.5469);
+    QCOMPARE(MCurrencies::tConversion[kJpy], 160.86);
+    QVERIFY(MCurrencies::tECBDate != 0);
+    QCOMPARE(MCurrencies::tCurrencyDate[kUsd], MCurrencies::tECBDate);
+  } else {
+    QCOMPARE(MCurrencies::tConversion[kUsd], 1.0);
+    QCOMPARE(MCurrencies::tConversion[kJpy], 1.0);
+    QCOMPARE(MCurrencies::tECBDate, 0);
+    QCOMPARE(MCurrencies::tCurrencyDate[kUsd], 0);
+  }
+}
+
+QTEST_GUILESS_MAIN(EcbRatesTest)
+#include "tst_ecbrates.moc"

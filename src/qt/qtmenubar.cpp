@@ -10,7 +10,9 @@
 #include <QPolygon>
 
 #include "app/menubar.h"
+#include "controls/custom/menuicons.h"
 #include "controls/custom/windowmenu.h"
+#include "qt/customcanvasview.h"
 
 namespace qtui {
 
@@ -38,6 +40,13 @@ QIcon Diamond() {
 QIcon IconOf(const std::string& name) {
   if (name.empty()) return {};
   if (name == WindowMenuItem::kMinimizedMark) return Diamond();
+  if (const auto m = MenuIcons::PictureOf(name)) {
+    QPixmap canvas(m->width, m->height);
+    canvas.fill(Qt::transparent);
+    QPainter p(&canvas);
+    p.drawPixmap(0, 0, PictureToPixmap(m->picture));
+    return QIcon(canvas);
+  }
   return QIcon::fromTheme(Q(name));
 }
 

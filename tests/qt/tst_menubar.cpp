@@ -6,7 +6,9 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "app/currencymenu.h"
 #include "app/helpmenu.h"
+#include "controls/custom/loadpictures.h"
 #include "app/menubar.h"
 #include "controls/fakes.h"
 #include "controls/menu.h"
@@ -49,6 +51,7 @@ private slots:
   void openingRunsTheEnablingPass();
   void disabledShortcutHasNoEffect();
   void enabledShortcutWithoutHandlerLeavesTheKeyToTheField();
+  void currencyRowsShowTheirFlags();
 };
 
 void MenubarTest::menusAndApplicationItemsInTheirPlaces() {
@@ -213,6 +216,34 @@ void MenubarTest::enabledShortcutWithoutHandlerLeavesTheKeyToTheField() {
   field->setText("");
   QTest::keyClicks(field, "7d");
   QCOMPARE(field->text(), QString("7d"));
+}
+
+void MenubarTest::currencyRowsShowTheirFlags() {
+  platform::FakeServices fakes;
+  LoadPictures::SetupPictures();
+  Menu bar;
+  App::SetupCurrencyMenu(bar, 3, [](int i) { return "Currency " + std::to_string(i); },
+                         [](int i) { return LoadPictures::GetCountryFlag(i); });
+  platform::MenuResponder app;
+  platform::CommandRouter router(bar, app);
+  qtui::MenuBarRenderer renderer(router);
+  QMenu* currency = renderer.MenuOf("CurrencyMenu");
+  emit currency->aboutToShow();
+  QCOMPARE(Texts(currency), QStringList({"Currency 1", "Currency 2", "Currency 3", "-", "Edit Currencies...\tCtrl+Alt+C"}));
+  const QList<QAction*> rows = currency->actions();
+  for (int k = 0; k < 3; ++k) {
+    QCOMPARE(rows[k]->data().toInt(), k);
+    const QIcon icon = rows[k]->icon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes().value(0), QSize(17, 13));
+    // The flag's pixels, not an empty canvas.
+    const QImage image = icon.pixmap(QSize(17, 13)).toImage();
+    bool painted = false;
+    for (int y = 0; y < image.height() && !painted; ++y)
+      for (int x = 0; x < image.width() && !painted; ++x) painted = qAlpha(image.pixel(x, y)) != 0;
+    QVERIFY2(painted, qPrintable(QString("row %1").arg(k)));
+  }
+  LoadPictures::ResetForTesting();
 }
 
 QTEST_MAIN(MenubarTest)

@@ -2,7 +2,7 @@
 file(GLOB_RECURSE files ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.hpp ${SOURCE_DIR}/src/*.cpp)
 set(offenders)
 foreach(f IN LISTS files)
-  if(f MATCHES "/src/qt/" OR f MATCHES "/src/main\\.cpp$")
+  if(f MATCHES "/src/qt/")
     continue()
   endif()
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")

@@ -1,5 +1,8 @@
 #include "tables/maintable.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <stdexcept>
 #include <system_error>
 
@@ -59,7 +62,9 @@ void ReadMainTable(const std::string& name) {
     return;
   }
   gMainTableMinimumDay = gMainTableStartDay[1];
-  gMainTableMaximumDay = gMainTableStartDay[count] - 1;
+  // Record 0's day is not checked by the reader and may be the smallest day number there is.
+  gMainTableMaximumDay = static_cast<std::int32_t>(
+      std::max<std::int64_t>(INT32_MIN, static_cast<std::int64_t>(gMainTableStartDay[count]) - 1));
 }
 
 bool ValidTable(const std::string& name) {

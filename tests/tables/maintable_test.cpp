@@ -60,6 +60,15 @@ TEST_F(MainTable, VanishedFileKeepsTheTableAndEmptiesTheSpan) {
   EXPECT_EQ(gMainTableMaximumDay, -1);
 }
 
+TEST_F(MainTable, SpanAfterAFailureNeverOverflows) {
+  // Found by fuzzing: record 0 may hold the smallest day number, and a failed read then takes
+  // that day minus one as the span's end.
+  Put("T", Image({{INT32_MIN, 0.0}, {1000, 1.0}, {1100, 0.0}}));
+  ReadMainTable("T");
+  ReadMainTable("Gone");
+  EXPECT_EQ(gMainTableMaximumDay, INT32_MIN);
+}
+
 TEST_F(MainTable, MissingFileBeforeAnyReadGivesTwoAlerts) {
   Put("x", "");
   ReadMainTable("Gone");

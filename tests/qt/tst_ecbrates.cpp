@@ -1,7 +1,5 @@
 // The euro reference-rate download against a local server on 127.0.0.1: the Qt HTTP client,
 // the rates request and the applying of the document, all or nothing.
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 
 #include "controls/fakes.h"
@@ -10,6 +8,7 @@
 #include "currencies/httpsocketecb.h"
 #include "currencies/workingcurrencies.h"
 #include "qt/qtservices.h"
+#include "localhttpserver.h"
 
 namespace {
 
@@ -23,44 +22,6 @@ const QByteArray kDocument =
     "\t\t\t<Cube currency='USD' rate='1.5469'/>\n"
     "\t\t\t<Cube currency='JPY' rate='160.86'/>\n"
     "\t\t</Cube>\n\t</Cube>\n</gesmes:Envelope>\n";
-
-QByteArray Answer(const QByteArray& status, const QByteArray& body) {
-  return "HTTP/1.1 " + status + "\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(body.size()) +
-         "\r\nConnection: close\r\n\r\n" + body;
-}
-
-// Answers every request with what the test set, or misbehaves on purpose.
-class RatesServer : public QObject {
-public:
-  enum Mode { Reply, DropAfterHeader, Silent };
-  Mode mode = Reply;
-  QByteArray reply;
-  QTcpServer server;
-  QList<QTcpSocket*> held;
-
-  RatesServer() {
-    server.listen(QHostAddress::LocalHost, 0);
-    connect(&server, &QTcpServer::newConnection, this, [this] {
-      while (QTcpSocket* s = server.nextPendingConnection()) {
-        connect(s, &QTcpSocket::readyRead, s, [this, s] {
-          if (!s->readAll().contains("\r\n\r\n")) return;
-          switch (mode) {
-            case Reply: s->write(reply); s->disconnectFromHost(); break;
-            case DropAfterHeader:
-              s->write("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n<?xml version");
-              s->flush();
-              s->abort();
-              break;
-            case Silent: held << s; break;
-          }
-        });
-      }
-    });
-  }
-  QString Url() const {
-    return QString("http://127.0.0.1:%1/stats/eurofxref/eurofxref-daily.xml").arg(server.serverPort());
-  }
-};
 
 constexpr int kUsd = 20, kJpy = 21;
 
@@ -104,20 +65,20 @@ void EcbRatesTest::outcomes_data() {
   QTest::addColumn<int>("error");     // the number reported, 0 for a page
   QTest::addColumn<bool>("applied");  // the rates reached the working copies
   QTest::addColumn<int>("messages");  // "XML Error: " boxes
-  QTest::newRow("good document") << int(RatesServer::Reply) << Answer("200 OK", kDocument) << 0 << true << 0;
-  QTest::newRow("html page") << int(RatesServer::Reply) << Answer("200 OK", "<html><body>Moved<br></body></html>") << 0
+  QTest::newRow("good document") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", kDocument) << 0 << true << 0;
+  QTest::newRow("html page") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", "<html><body>Moved<br></body></html>") << 0
                              << false << 1;
-  QTest::newRow("404") << int(RatesServer::Reply) << Answer("404 Not Found", kDocument) << 404 << false << 0;
-  QTest::newRow("500") << int(RatesServer::Reply) << Answer("500 Internal Server Error", "<html>oops</html>") << 500
+  QTest::newRow("404") << int(testhttp::LocalServer::Reply) << testhttp::Answer("404 Not Found", kDocument) << 404 << false << 0;
+  QTest::newRow("500") << int(testhttp::LocalServer::Reply) << testhttp::Answer("500 Internal Server Error", "<html>oops</html>") << 500
                        << false << 0;
-  QTest::newRow("empty body") << int(RatesServer::Reply) << Answer("200 OK", "") << 0 << false << 0;
-  QTest::newRow("oversized body") << int(RatesServer::Reply)
-                                  << Answer("200 OK", kDocument + QByteArray(80 * 1024, ' ')) << 105 << false << 0;
+  QTest::newRow("empty body") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", "") << 0 << false << 0;
+  QTest::newRow("oversized body") << int(testhttp::LocalServer::Reply)
+                                  << testhttp::Answer("200 OK", kDocument + QByteArray(80 * 1024, ' ')) << 105 << false << 0;
   QByteArray bad = kDocument;
   bad.replace("rate='160.86'", "rate='n/a'");
-  QTest::newRow("one bad rate") << int(RatesServer::Reply) << Answer("200 OK", bad) << 0 << false << 0;
-  QTest::newRow("dropped connection") << int(RatesServer::DropAfterHeader) << QByteArray() << 102 << false << 0;
-  QTest::newRow("timeout") << int(RatesServer::Silent) << QByteArray() << 104 << false << 0;
+  QTest::newRow("one bad rate") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", bad) << 0 << false << 0;
+  QTest::newRow("dropped connection") << int(testhttp::LocalServer::DropAfterHeader) << QByteArray() << 102 << false << 0;
+  QTest::newRow("timeout") << int(testhttp::LocalServer::Silent) << QByteArray() << 104 << false << 0;
 }
 
 void EcbRatesTest::outcomes() {
@@ -126,12 +87,12 @@ void EcbRatesTest::outcomes() {
   QFETCH(int, error);
   QFETCH(bool, applied);
   QFETCH(int, messages);
-  RatesServer server;
-  server.mode = RatesServer::Mode(mode);
+  testhttp::LocalServer server;
+  server.mode = testhttp::LocalServer::Mode(mode);
   server.reply = reply;
 
   HTTPSocketECB socket;
-  socket.SetLimits(server.mode == RatesServer::Silent ? 300 : 5000, 64 * 1024);
+  socket.SetLimits(server.mode == testhttp::LocalServer::Silent ? 300 : 5000, 64 * 1024);
   int events = 0, reported = 0;
   bool parsed = false;
   socket.Error.Handle([&](int n) {
@@ -143,7 +104,7 @@ void EcbRatesTest::outcomes() {
     QCOMPARE(status, 200);
     parsed = !body.empty() && MCurrencies::ParseECBRatesXML(body);
   });
-  socket.Get(server.Url().toStdString());
+  socket.Get(server.Url("/stats/eurofxref/eurofxref-daily.xml").toStdString());
   QTRY_VERIFY_WITH_TIMEOUT(events > 0, 10000);
   QTest::qWait(20);
   QCOMPARE(events, 1);

@@ -1,6 +1,7 @@
 # Fails when a .cpp file under tests/ belongs to no test program, so it would silently never
 # build or run. CLAIMED names a file with one claimed source per line; tests/data/ holds
 # fixtures, not tests.
+cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${CLAIMED} claimed)
 file(GLOB_RECURSE files ${SOURCE_DIR}/tests/*.cpp)
 set(strays)

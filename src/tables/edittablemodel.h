@@ -8,8 +8,6 @@
 #include <functional>
 #include <string>
 
-// Declared only: the list's kinds and the drawn controls each define a platform::Canvas of their
-// own, so no one source file may include both (the lock steps live in edittablelock.cpp).
 class CFIconButton;
 namespace platform {
 class ListBox;

@@ -54,7 +54,7 @@ void CivilFromDays(std::int64_t z, std::int64_t& y, unsigned& m, unsigned& d) {
 
 std::string Two(unsigned n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-// ---- binary to XML --------------------------------------------------------------------------
+// Binary to XML
 
 class Reader {
 public:
@@ -255,9 +255,9 @@ private:
           reason = "date out of range";
           return false;
         }
-        const std::int64_t unix = static_cast<std::int64_t>(std::floor(seconds + kEpoch2001));
-        std::int64_t days = unix / 86400;
-        std::int64_t rest = unix % 86400;
+        const std::int64_t sinceEpoch = platform::CInt64(std::floor(seconds + kEpoch2001));
+        std::int64_t days = sinceEpoch / 86400;
+        std::int64_t rest = sinceEpoch % 86400;
         if (rest < 0) {
           rest += 86400;
           --days;
@@ -358,7 +358,7 @@ private:
   unsigned refSize_ = 0;
 };
 
-// ---- XML to binary --------------------------------------------------------------------------
+// XML to binary
 
 class Writer {
 public:

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "controls/startvalues.h"
+
 class CFIconButton;
 namespace platform {
 class ListBox;
@@ -23,6 +25,9 @@ inline std::int32_t gTableCount = 0;
 inline std::int32_t gTableSelected = -1;
 // The mode of the table-name dialog: 1 new, 2 duplicate, 3 rename, 4 delete.
 inline std::int32_t gTableActionFilename = 0;
+
+// Put back before every test (controls/startvalues.h).
+inline const platform::StartValues kEditTableModelStart{gTableIndex, gTableCount, gTableSelected, gTableActionFilename};
 
 class EditTableModel {
 public:

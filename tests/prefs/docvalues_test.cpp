@@ -6,8 +6,10 @@
 #include <variant>
 
 #include "controls/window.h"
+#include "currencies/mcurrencies.h"
 #include "plist/plist.h"
 #include "prefs/cxdocvalues.h"
+#include "prefs/prefsglobals.h"
 #include "prefs/valuechecks.h"
 #include "prefstest.h"
 

@@ -4,6 +4,7 @@
 #include "controls/keyboard.h"
 #include "tables/edittablefiles.h"
 #include "tables/tablefile.h"
+#include "tables/wvariableinteresteditperiod.h"
 #include "tables/wvariableinterestedittable.h"
 #include "texts/loadstrings.h"
 #include "texts/lochelp.h"
@@ -140,6 +141,9 @@ void WVariableInterestEditTable::CheckEditPeriodButtons() {
   }
 }
 
-void WVariableInterestEditTable::ShowPeriodDialog() {}
+void WVariableInterestEditTable::ShowPeriodDialog() {
+  periodDialog_ = std::make_unique<WVariableInterestEditPeriod>();
+  periodDialog_->ShowMe(*this);
+}
 
 void WVariableInterestEditTable::ShowTableNameDialog() {}

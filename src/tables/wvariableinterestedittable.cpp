@@ -9,6 +9,7 @@
 #include "tables/edittablefiles.h"
 #include "tables/tablesfolder.h"
 #include "tables/tablesprefs.h"
+#include "tables/wvariableinteresteditperiod.h"
 #include "texts/loadstrings.h"
 #include "texts/lochelp.h"
 #include "texts/loclanguage.h"
@@ -131,6 +132,8 @@ WVariableInterestEditTable::WVariableInterestEditTable()
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
   AddMenuHandlers();
 }
+
+WVariableInterestEditTable::~WVariableInterestEditTable() = default;
 
 WVariableInterestEditTable& WVariableInterestEditTable::Instance() {
   auto& editor = TheEditor();

@@ -9,6 +9,7 @@
 //
 // There is one editor at a time: Instance() makes it on first use and anew after it closed.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "controls/custom/cficonbutton.h"
@@ -16,9 +17,12 @@
 #include "controls/window.h"
 #include "tables/edittablemodel.h"
 
+class WVariableInterestEditPeriod;
+
 class WVariableInterestEditTable : public platform::Window {
 public:
   WVariableInterestEditTable();
+  ~WVariableInterestEditTable() override;
 
   // The one editor window, made on first use and anew after it was closed.
   static WVariableInterestEditTable& Instance();
@@ -57,6 +61,8 @@ public:
   void PeriodEdit(std::int32_t start, std::int32_t end, double rate) { editing_.PeriodEdit(start, end, rate); }
   void PeriodSplit(std::int32_t day, double before, double after) { editing_.PeriodSplit(day, before, after); }
   MTables::EditTableModel& Editing() { return editing_; }
+  // The last period dialog opened, or nullptr.
+  WVariableInterestEditPeriod* PeriodDialog() const { return periodDialog_.get(); }
 
   // Rebuilds the pop-up from the tables folder and selects the current table (the first table
   // when no table has its name), which reads it and shows it. The application calls it when the
@@ -110,4 +116,7 @@ private:
   void ShowTableNameDialog();
 
   MTables::EditTableModel editing_;
+  // A new dialog for every period action; the last one stays until the next one or the editor
+  // goes.
+  std::unique_ptr<WVariableInterestEditPeriod> periodDialog_;
 };

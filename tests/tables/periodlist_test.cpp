@@ -6,6 +6,7 @@
 #include "editorfixture.h"
 #include "texts/lochelp.h"
 #include "texts/locwindowtables.h"
+#include "tables/wvariableinteresteditperiod.h"
 
 using namespace MTables;
 using tablestest::Image;
@@ -33,6 +34,16 @@ protected:
                     &editor->DeletePeriodButton})
       out.emplace_back(b->Enabled(), b->HelpTag());
     return out;
+  }
+  // A click on the button, and Cancel in the dialog it opened.
+  void Press(platform::PushButton& button) {
+    button.Push();
+    CancelDialog();
+  }
+  void CancelDialog() {
+    WVariableInterestEditPeriod* dialog = editor->PeriodDialog();
+    if (dialog && dialog->IsOpen()) dialog->CancelButton.Push();
+    EXPECT_FALSE(editor->sheetshown);
   }
   std::string ListTag() {
     editor->EditTableList.MouseEnter();
@@ -71,7 +82,7 @@ TEST_F(PeriodList, EmptyTable) {
   EXPECT_EQ(w.IdxCnt.Text(), "0/0");
   EXPECT_EQ(Buttons(), (State{{true, LocHelp::ClickAdd()}, off, off, off}));
   EXPECT_EQ(ListTag(), "");
-  w.AddPeriodButton.Push();
+  Press(w.AddPeriodButton);
   EXPECT_EQ(gTablePeriodAction, 1);
   EXPECT_EQ(gEditedPeriod, "Empty table");
   EXPECT_EQ(gTableCount, 0);
@@ -83,22 +94,22 @@ TEST_F(PeriodList, AddWithoutSelectionDescribesTheLastRow) {
   EXPECT_EQ(Buttons(), (State{{true, LocHelp::ClickAdd()}, off, off, off}));
   EXPECT_EQ(ListTag(), "Select a period to edit, to split or to delete it");
   w.EditTableList.SetScrollPosition(0);
-  w.AddPeriodButton.Push();
+  Press(w.AddPeriodButton);
   EXPECT_EQ(gTablePeriodAction, 2);
   EXPECT_EQ(gEditedPeriod, "Last period: " + Day(1200) + " to " + Day(1299) + " at 3.0000 %");
   EXPECT_EQ(gTableCount, 3);
   EXPECT_EQ(gTableIndex, 0);
   // The period of a selected row: Edit and Split hand over its index.
   w.EditTableList.SetListIndex(1);
-  w.EditPeriodButton.Push();
+  Press(w.EditPeriodButton);
   EXPECT_EQ(gTablePeriodAction, 3);
   EXPECT_EQ(gEditedPeriod, "Period: " + Day(1100) + " to " + Day(1199) + " at 2.0000 %");
   EXPECT_EQ(gTableIndex, 2);
-  w.SplitPeriodButton.Push();
+  Press(w.SplitPeriodButton);
   EXPECT_EQ(gTablePeriodAction, 4);
   EXPECT_EQ(gEditedPeriod, "Period: " + Day(1100) + " to " + Day(1199) + " at 2.0000 %");
   // Add with a row selected still adds at the end.
-  w.AddPeriodButton.Push();
+  Press(w.AddPeriodButton);
   EXPECT_EQ(gTablePeriodAction, 2);
   EXPECT_EQ(gTableIndex, 2);
 }
@@ -175,10 +186,13 @@ TEST_F(PeriodList, DoubleClickEditsAndOptionDoubleClickSplits) {
   auto& w = Show(kThree);
   w.EditTableList.SetListIndex(2);
   w.EditTableList.DoubleClick();
+  CancelDialog();
   EXPECT_EQ(gTablePeriodAction, 3);
   EXPECT_EQ(gTableIndex, 3);
   platform::Keyboard().option = true;
   w.EditTableList.DoubleClick();
+  EXPECT_EQ(platform::Desktop::Front(), w.PeriodDialog());
+  CancelDialog();
   EXPECT_EQ(gTablePeriodAction, 4);
 }
 

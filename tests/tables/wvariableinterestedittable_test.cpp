@@ -7,6 +7,7 @@
 #include "texts/lochelp.h"
 #include "texts/locmessage.h"
 #include "texts/locwindowtables.h"
+#include "tables/wvariableinteresteditperiod.h"
 
 using namespace MTables;
 using tablestest::Image;
@@ -134,7 +135,13 @@ TEST_F(Editor, AddedPeriodIsSelectedOnReturn) {
   w.EditTableList.SetListIndex(-1);
   w.AddPeriodButton.Push();
   ASSERT_EQ(gTablePeriodAction, 2);
-  AwayAndBack([&] { w.PeriodAdd(1300, 1399, 4.0); });
+  WVariableInterestEditPeriod* dialog = w.PeriodDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(platform::Desktop::Front(), dialog);
+  dialog->pdate(2).SetText(Day(1399));
+  dialog->prate(1).SetText("4");
+  dialog->OKButton.Push();
+  EXPECT_EQ(platform::Desktop::Front(), &w);
   EXPECT_EQ(w.EditTableList.ListCount(), 4);
   EXPECT_EQ(SelectedRows(w.EditTableList), std::vector<int>{3});
   EXPECT_EQ(Get("A"), Image({{0, 0.0}, {1000, 1.0}, {1100, 2.0}, {1200, 3.0}, {1300, 4.0}, {1400, 0.0}}));

@@ -31,24 +31,10 @@ LifeTableCountryRows LifeTableCountries(const OTLifeTablesDictionary& index, con
   return rows;
 }
 
-OTPopupCountryChoices::OTPopupCountryChoices(std::string name, int index) : PopupMenu(std::move(name), index) {
-  Control::Open.Handle([this] { HandleOpen(); });
-  PopupMenu::Change.Handle([this] { HandleChange(); });
-}
+OTPopupCountryChoices::OTPopupCountryChoices(std::string name, int index) : ChoicePopup(std::move(name), index) {}
 
-// Whatever the owner's Open handler does to the selection neither updates CountryIDSet nor
-// raises Change.
-void OTPopupCountryChoices::HandleOpen() {
-  isOpening_ = true;
-  Open();
-  isOpening_ = false;
-}
-
-void OTPopupCountryChoices::HandleChange() {
-  if (isOpening_) return;
-  const int row = ListIndex();
-  if (row >= 0 && static_cast<size_t>(row) + 1 < CountryIDs.size()) CountryIDSet = CountryIDs[static_cast<size_t>(row) + 1];
-  Change();
+void OTPopupCountryChoices::StoreSelection(int row) {
+  if (static_cast<size_t>(row) + 1 < CountryIDs.size()) CountryIDSet = CountryIDs[static_cast<size_t>(row) + 1];
 }
 
 void OTPopupCountryChoices::SetupCountries() {

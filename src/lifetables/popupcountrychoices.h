@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/kinds.h"
+#include "controls/custom/choicepopup.h"
 
 class OTLifeTablesDictionary;
 
@@ -36,7 +36,7 @@ std::string LifeTableDefaultCountryID(std::string_view languageName);
 LifeTableCountryRows LifeTableCountries(const OTLifeTablesDictionary& index, const std::vector<std::string>& names,
                                         const std::vector<std::string>& ids, std::string_view languageName);
 
-class OTPopupCountryChoices : public platform::PopupMenu {
+class OTPopupCountryChoices : public ChoicePopup {
 public:
   explicit OTPopupCountryChoices(std::string name, int index = -1);
 
@@ -47,9 +47,6 @@ public:
   // The row that SetDefault selects.
   std::int32_t DefaultCountry = 0;
 
-  platform::Event<void()> Open;
-  platform::Event<void()> Change;
-
   // Rebuilds the rows and the default row from the localized country lists of the current
   // language and the life-table index (MLifeTables).
   void SetupCountries();
@@ -58,9 +55,6 @@ public:
   // default row when none does.
   void SetValueCountries(std::string_view countryID);
 
-private:
-  void HandleOpen();
-  void HandleChange();
-
-  bool isOpening_ = false;
+protected:
+  void StoreSelection(int row) override;
 };

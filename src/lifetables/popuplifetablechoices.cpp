@@ -108,24 +108,10 @@ std::vector<LifeTableRow> LifeTableIndexRows(const OTLifeTablesDictionary& index
   return rows;
 }
 
-OTPopupLifeTableChoices::OTPopupLifeTableChoices(std::string name, int index) : PopupMenu(std::move(name), index) {
-  Control::Open.Handle([this] { HandleOpen(); });
-  PopupMenu::Change.Handle([this] { HandleChange(); });
-}
+OTPopupLifeTableChoices::OTPopupLifeTableChoices(std::string name, int index) : ChoicePopup(std::move(name), index) {}
 
-// Whatever the owner's Open handler does to the selection neither updates TableSet nor raises
-// Change.
-void OTPopupLifeTableChoices::HandleOpen() {
-  isOpening_ = true;
-  Open();
-  isOpening_ = false;
-}
-
-void OTPopupLifeTableChoices::HandleChange() {
-  if (isOpening_) return;
-  const int row = ListIndex();
-  if (row >= 0 && static_cast<size_t>(row) < TableFileNames.size()) TableSet = TableFileNames[static_cast<size_t>(row)];
-  Change();
+void OTPopupLifeTableChoices::StoreSelection(int row) {
+  if (static_cast<size_t>(row) < TableFileNames.size()) TableSet = TableFileNames[static_cast<size_t>(row)];
 }
 
 void OTPopupLifeTableChoices::SetupCountry(std::string_view countryID) {

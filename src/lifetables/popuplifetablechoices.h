@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/kinds.h"
+#include "controls/custom/choicepopup.h"
 
 class OTLifeTablesDictionary;
 
@@ -41,7 +41,7 @@ std::vector<LifeTableRow> LifeTableYearRows(const OTLifeTablesDictionary& index,
 // the region after the gender ("2005 F East"); "DE" and "NZ" give those of their groups' IDs.
 std::vector<LifeTableRow> LifeTableIndexRows(const OTLifeTablesDictionary& index, std::string_view countryID);
 
-class OTPopupLifeTableChoices : public platform::PopupMenu {
+class OTPopupLifeTableChoices : public ChoicePopup {
 public:
   explicit OTPopupLifeTableChoices(std::string name, int index = -1);
 
@@ -49,9 +49,6 @@ public:
   std::vector<std::string> TableFileNames;
   // The file name of the row selected last (outside the control's opening).
   std::string TableSet;
-
-  platform::Event<void()> Open;
-  platform::Event<void()> Change;
 
   // Rebuilds the rows for a grouped country ID from the life-table index (MLifeTables).
   void SetupCountry(std::string_view countryID);
@@ -68,10 +65,9 @@ public:
   // " Non-Maori" for "DEE", "DEW", "NZM", "NZNM" (in the current language), else nothing.
   static std::string CountryNameExtraInfo(std::string_view countryID);
 
-private:
-  void HandleOpen();
-  void HandleChange();
-  void AddRows(const std::vector<LifeTableRow>& rows);
+protected:
+  void StoreSelection(int row) override;
 
-  bool isOpening_ = false;
+private:
+  void AddRows(const std::vector<LifeTableRow>& rows);
 };

@@ -146,4 +146,3 @@ void WVariableInterestEditTable::ShowPeriodDialog() {
   periodDialog_->ShowMe(*this);
 }
 
-void WVariableInterestEditTable::ShowTableNameDialog() {}

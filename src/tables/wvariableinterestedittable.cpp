@@ -9,6 +9,7 @@
 #include "tables/edittablefiles.h"
 #include "tables/tablesfolder.h"
 #include "tables/tablesprefs.h"
+#include "tables/wvariableinteresteditfilename.h"
 #include "tables/wvariableinteresteditperiod.h"
 #include "texts/loadstrings.h"
 #include "texts/lochelp.h"
@@ -315,6 +316,11 @@ void WVariableInterestEditTable::ShowNoTable() {
 void WVariableInterestEditTable::UpdateLockButton() {
   // The lock works only in the front window, and never on a table the editor could not read.
   ButtonLock.SetEnabled(!MTables::gTableReadFailed && platform::Desktop::Front() == this);
+}
+
+void WVariableInterestEditTable::ShowTableNameDialog() {
+  tableNameDialog_ = std::make_unique<WVariableInterestEditFilename>();
+  tableNameDialog_->ShowMe(*this);
 }
 
 void WVariableInterestEditTable::EditSelectAll() {

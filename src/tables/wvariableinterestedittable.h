@@ -17,6 +17,7 @@
 #include "controls/window.h"
 #include "tables/edittablemodel.h"
 
+class WVariableInterestEditFilename;
 class WVariableInterestEditPeriod;
 
 class WVariableInterestEditTable : public platform::Window {
@@ -63,6 +64,8 @@ public:
   MTables::EditTableModel& Editing() { return editing_; }
   // The last period dialog opened, or nullptr.
   WVariableInterestEditPeriod* PeriodDialog() const { return periodDialog_.get(); }
+  // The last table-name dialog opened, or nullptr.
+  WVariableInterestEditFilename* TableNameDialog() const { return tableNameDialog_.get(); }
 
   // Rebuilds the pop-up from the tables folder and selects the current table (the first table
   // when no table has its name), which reads it and shows it. The application calls it when the
@@ -119,4 +122,5 @@ private:
   // A new dialog for every period action; the last one stays until the next one or the editor
   // goes.
   std::unique_ptr<WVariableInterestEditPeriod> periodDialog_;
+  std::unique_ptr<WVariableInterestEditFilename> tableNameDialog_;
 };

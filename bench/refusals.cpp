@@ -40,25 +40,17 @@ void BM_RefuseHugeRateTable(benchmark::State& state) {
 }
 BENCHMARK(BM_RefuseHugeRateTable)->Unit(benchmark::kMillisecond);
 
-void BM_PasteCheckOfTenMegabytes(benchmark::State& state) {
+// The check of an amount field with the clipboard holding text, as at every opening of the
+// Edit menu while the field has the focus.
+void BM_PasteCheck(benchmark::State& state, const std::string& clipboard) {
   platform::FakeServices fakes;
   MNumberFormatting::SetupNumberFormatting();
   OTEditNumberField field("Amount");
   field.Properties(true, false, -1e9, 1e12, 1);
-  fakes.clipboard.SetText(std::string(10u << 20, '7'));
+  fakes.clipboard.SetText(clipboard);
   for (auto _ : state) benchmark::DoNotOptimize(field.ClipboardOK());
 }
-BENCHMARK(BM_PasteCheckOfTenMegabytes)->Unit(benchmark::kMillisecond);
-
-// A number of the usual length, as the check runs at every opening of the Edit menu.
-void BM_PasteCheckOfANumber(benchmark::State& state) {
-  platform::FakeServices fakes;
-  MNumberFormatting::SetupNumberFormatting();
-  OTEditNumberField field("Amount");
-  field.Properties(true, false, -1e9, 1e12, 1);
-  fakes.clipboard.SetText("-1,234,567.8901");
-  for (auto _ : state) benchmark::DoNotOptimize(field.ClipboardOK());
-}
-BENCHMARK(BM_PasteCheckOfANumber);
+BENCHMARK_CAPTURE(BM_PasteCheck, ten_megabytes, std::string(10u << 20, '7'))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteCheck, a_number, std::string("-1,234,567.8901"));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "controls/custom/otcolors.h"
 #include "controls/services.h"
 #include "controls/utf8.h"
+#include "tables/dialogbuttons.h"
 #include "tables/edittablefiles.h"
 #include "tables/edittablemodel.h"
 #include "tables/tablefile.h"
@@ -137,12 +138,7 @@ void WVariableInterestEditFilename::LanguageSpecific() {
   if (LocLanguage::Language() == "Italian") CurrentName.SetLeft(110);
 }
 
-void WVariableInterestEditFilename::SetOptimumSizes() {
-  MCarbonDeclares::CDSetControlOptimumSize(OKButton);
-  MCarbonDeclares::CDSetControlOptimumSize(CancelButton);
-  OKButton.SetLeft(Width() - OKButton.Width() - 20);
-  CancelButton.SetLeft(OKButton.Left() - CancelButton.Width() - 12);
-}
+void WVariableInterestEditFilename::SetOptimumSizes() { MTables::PlaceDialogButtons(*this, OKButton, CancelButton); }
 
 void WVariableInterestEditFilename::SetUpMode() {
   namespace L = LocWindowTables;

@@ -7,6 +7,7 @@
 #include "dates/datetexts.h"
 #include "engine/globalsandconstants.h"
 #include "engine/numberformatting.h"
+#include "tables/dialogbuttons.h"
 #include "tables/edittablefiles.h"
 #include "tables/edittablemodel.h"
 #include "tables/tablefile.h"
@@ -152,12 +153,7 @@ void WVariableInterestEditPeriod::ShowMe(WVariableInterestEditTable& editor) {
   SetHelpTags();
 }
 
-void WVariableInterestEditPeriod::SetOptimumSizes() {
-  MCarbonDeclares::CDSetControlOptimumSize(OKButton);
-  MCarbonDeclares::CDSetControlOptimumSize(CancelButton);
-  OKButton.SetLeft(Width() - OKButton.Width() - 20);
-  CancelButton.SetLeft(OKButton.Left() - CancelButton.Width() - 12);
-}
+void WVariableInterestEditPeriod::SetOptimumSizes() { MTables::PlaceDialogButtons(*this, OKButton, CancelButton); }
 
 void WVariableInterestEditPeriod::SetUpMode() {
   const std::int32_t n = MTables::gTableCount;

@@ -292,19 +292,20 @@ void WVariableInterestEditTable::ReadCurrentTable() {
   } else {
     // The arrays still hold the table shown before; written under this name they would replace
     // the table the user chose.
-    MTables::gTableStartDay = {0, 0};
-    MTables::gTableRate = {0.0, 0.0};
-    MTables::gTableLocked = true;
-    MTables::gTableReadFailed = true;
+    HoldNoTable();
   }
   UpdateLockButton();
 }
 
-void WVariableInterestEditTable::ShowNoTable() {
+void WVariableInterestEditTable::HoldNoTable() {
   MTables::gTableStartDay = {0, 0};
   MTables::gTableRate = {0.0, 0.0};
   MTables::gTableLocked = true;
   MTables::gTableReadFailed = true;
+}
+
+void WVariableInterestEditTable::ShowNoTable() {
+  HoldNoTable();
   tResetting = true;
   editing_.EditTableToList();
   CheckEditPeriodButtons();

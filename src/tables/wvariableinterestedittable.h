@@ -93,6 +93,8 @@ private:
   // Reads the current table into the editor's arrays; a table that cannot be read is replaced by
   // the empty table, treated as locked (gTableReadFailed).
   void ReadCurrentTable();
+  // The empty table in the arrays, treated as locked and unread.
+  static void HoldNoTable();
   // No table to show: the empty table, treated as locked.
   void ShowNoTable();
   void UpdateLockButton();

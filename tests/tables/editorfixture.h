@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/custom/captionwidths.h"
 #include "controls/custom/desktopfakes.h"
 #include "controls/keyboard.h"
 #include "controls/kinds.h"
@@ -21,17 +22,6 @@
 #include "texts/localizedstring.h"
 
 namespace tablestest {
-
-// A push button's best width grows with its caption: 20 pixels and 7 per character.
-class CaptionWidths : public platform::FakeWindowSystem {
-public:
-  bool BestRect(const platform::Control& c, platform::Edges& best) override {
-    const auto* b = dynamic_cast<const platform::PushButton*>(&c);
-    if (!b) return false;
-    best = {c.Left(), c.Top(), c.Left() + 20 + 7 * static_cast<int>(b->Caption().size()), c.Top() + 20};
-    return true;
-  }
-};
 
 // Three periods of 100 days: 1.0 %, 2.0 % and 3.0 %.
 inline const Records kThree{{0, 0.0}, {1000, 1.0}, {1100, 2.0}, {1200, 3.0}, {1300, 0.0}};
@@ -93,7 +83,7 @@ protected:
   }
 
   platform::FakeDesktopServices desktop;
-  CaptionWidths widths;
+  platform::CaptionWidths widths;
   platform::DesktopServiceSet savedDesktop = platform::InstalledDesktopServices();
   platform::MenuBar bar{"Menu"};
   platform::MenuResponder application;

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/calcvalues.h"
+#include "mainwindow/calcvalues.h"
 #include "mainwindow/form/mainwindowform.h"
 #include "prefs/cxdocvalues.h"
 

@@ -354,47 +354,48 @@ void WPrefs::PaneDefaultsEnabled(std::int32_t p) {
 }
 
 void WPrefs::PaneRevert(std::int32_t p) {
-  switch (p) {
-    case 0:
-      CheckSaveValues.SetValue(PG::tSaveOnQuit);
-      CheckCopyValues.SetValue(PG::tCopyOnSwitch);
-      SetTablesFolderRow(PG::tCorvexTablesFolderLocation);
-      break;
-    case 1:
-      PopupCopyResults.SetListIndex(PC::tCopyFormat);
-      break;
-    case 2:
-      PopupPDecimals.SetListIndex(PR::tPercentageRounding);
-      ShowExamplePercentage();
-      break;
-    case 3:
-      for (size_t i = 0; i < CheckPrecision.size(); ++i) CheckPrecision[i]->SetValue(PP::tPrecision[i]);
-      PopupPrecisionDigits.SetListIndex(PP::tPrecisionDigits - 1);
-      PopupTryoutDecimals.SetListIndex(pPrecisionRounding);
-      PopupTryoutInput.SetListIndex(kRevertTryoutInput);
-      break;
-    default:
-      break;
-  }
+  PaneValues v;
+  v.saveOnQuit = PG::tSaveOnQuit;
+  v.copyOnSwitch = PG::tCopyOnSwitch;
+  v.tablesFolderLocation = PG::tCorvexTablesFolderLocation;
+  v.copyFormat = PC::tCopyFormat;
+  v.percentageRounding = PR::tPercentageRounding;
+  v.precision = PP::tPrecision;
+  v.precisionDigits = PP::tPrecisionDigits;
+  SetPaneControls(p, v);
 }
 
 void WPrefs::PaneDefaults(std::int32_t p) {
+  PaneValues v;
+  v.saveOnQuit = PG::dSaveOnQuit;
+  v.copyOnSwitch = PG::dCopyOnSwitch;
+  v.tablesFolderLocation = PG::dCorvexTablesFolderLocation;
+  v.copyFormat = PC::dCopyFormat;
+  v.percentageRounding = PR::dPercentageRounding;
+  v.precision = PP::dPrecision;
+  v.precisionDigits = PP::dPrecisionDigits;
+  SetPaneControls(p, v);
+}
+
+void WPrefs::SetPaneControls(std::int32_t p, const PaneValues& v) {
   switch (p) {
     case 0:
-      CheckSaveValues.SetValue(PG::dSaveOnQuit);
-      CheckCopyValues.SetValue(PG::dCopyOnSwitch);
-      SetTablesFolderRow(PG::dCorvexTablesFolderLocation);
+      CheckSaveValues.SetValue(v.saveOnQuit);
+      CheckCopyValues.SetValue(v.copyOnSwitch);
+      SetTablesFolderRow(v.tablesFolderLocation);
       break;
     case 1:
-      PopupCopyResults.SetListIndex(PC::dCopyFormat);
+      PopupCopyResults.SetListIndex(v.copyFormat);
       break;
     case 2:
-      PopupPDecimals.SetListIndex(PR::dPercentageRounding);
+      PopupPDecimals.SetListIndex(v.percentageRounding);
       ShowExamplePercentage();
       break;
     case 3:
-      for (size_t i = 0; i < CheckPrecision.size(); ++i) CheckPrecision[i]->SetValue(PP::dPrecision[i]);
-      PopupPrecisionDigits.SetListIndex(PP::dPrecisionDigits - 1);
+      for (size_t i = 0; i < CheckPrecision.size(); ++i) CheckPrecision[i]->SetValue(v.precision[i]);
+      PopupPrecisionDigits.SetListIndex(v.precisionDigits - 1);
+      // The sample rounding and the sample input are no preferences: Revert and Defaults give
+      // both the same values.
       PopupTryoutDecimals.SetListIndex(pPrecisionRounding);
       PopupTryoutInput.SetListIndex(kRevertTryoutInput);
       break;
@@ -421,8 +422,8 @@ void WPrefs::Save_Action(platform::PushButton&) {
   Close();
 }
 
-WPrefs::OpeningValues WPrefs::LiveValues() {
-  OpeningValues v;
+WPrefs::PaneValues WPrefs::LiveValues() {
+  PaneValues v;
   v.saveOnQuit = G::gSaveOnQuit;
   v.copyOnSwitch = G::gCopyOnSwitch;
   v.tablesFolderLocation = G::gCorvexTablesFolderLocation;
@@ -435,7 +436,7 @@ WPrefs::OpeningValues WPrefs::LiveValues() {
   return v;
 }
 
-void WPrefs::RestoreLiveValues(const OpeningValues& v) {
+void WPrefs::RestoreLiveValues(const PaneValues& v) {
   G::gSaveOnQuit = v.saveOnQuit;
   G::gCopyOnSwitch = v.copyOnSwitch;
   G::gCorvexTablesFolderLocation = v.tablesFolderLocation;

@@ -174,9 +174,9 @@ private:
   // The pane's height and buttons, and the sample rounding kept or restored as the pane asks.
   void ApplyPane(std::int32_t p);
 
-  // Every value the window can change, as it was before the window set its controls: what
-  // Cancel puts back. The sample rounding changes the current currency's decimals live.
-  struct OpeningValues {
+  // The values the window edits: those of the four panes and the current currency's decimals,
+  // which the sample rounding changes live.
+  struct PaneValues {
     bool saveOnQuit = false;
     bool copyOnSwitch = false;
     std::int32_t tablesFolderLocation = 0;
@@ -187,7 +187,10 @@ private:
     std::int32_t currency = 0;
     std::int32_t currencyRounding = 0;
   };
-  static OpeningValues LiveValues();
-  static void RestoreLiveValues(const OpeningValues& v);
-  OpeningValues opening_;
+  static PaneValues LiveValues();
+  static void RestoreLiveValues(const PaneValues& v);
+  // Sets the controls of pane p from the values; the handlers carry them into the live values.
+  void SetPaneControls(std::int32_t p, const PaneValues& v);
+  // The live values before the window set its controls: what Cancel puts back.
+  PaneValues opening_;
 };

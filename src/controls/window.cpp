@@ -80,14 +80,17 @@ void Window::SetModified(bool m) {
   Changed.Notify(WindowProp::Modified);
 }
 
+void Window::OpenHidden() {
+  if (closed_ || opened_) return;
+  opened_ = true;
+  for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->Opening();
+  Open();
+  Desktop::Opened().Notify(*this);
+}
+
 void Window::Show() {
   if (closed_) return;
-  if (!opened_) {
-    opened_ = true;
-    for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->Opening();
-    Open();
-    Desktop::Opened().Notify(*this);
-  }
+  OpenHidden();
   if (!visible_) {
     visible_ = true;
     Changed.Notify(WindowProp::Visible);
@@ -130,7 +133,7 @@ void Window::SetFocus(Control* c) {
 void Window::FocusNext(bool backwards) {
   std::vector<Control*> order;
   for (auto& c : controls_)
-    if (c->AcceptsFocus() && c->Visible() && c->Enabled() && c->TabStop()) order.push_back(c.get());
+    if (c->AcceptsFocus() && c->Shown() && c->Enabled() && c->TabStop()) order.push_back(c.get());
   if (order.empty()) return;
   std::stable_sort(order.begin(), order.end(),
                    [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });

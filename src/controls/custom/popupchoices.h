@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/kinds.h"
+#include "controls/custom/choicepopup.h"
 
-class PopupChoices : public platform::PopupMenu {
+class PopupChoices : public ChoicePopup {
 public:
   static constexpr std::int32_t kSeparatorCode = 99;
 
@@ -40,9 +40,6 @@ public:
   std::int32_t DefaultIndex = 0;
   // A marker kept for the owning window; the class never reads or writes it.
   bool Restore = false;
-
-  platform::Event<void()> Open;
-  platform::Event<void()> Change;
 
   // Selects the row of the code (the last such row when several carry it), or the default row
   // when none does.
@@ -103,9 +100,10 @@ public:
   void SetupPeriodsDepreciationMACRS_SLM();
   void SetupPeriodsDepreciationMACRS_ADR();
 
+protected:
+  void StoreSelection(int row) override;
+
 private:
-  void HandleOpen();
-  void HandleChange();
   // Empties the list, shows the control and resets the default row.
   void Initialize();
   // Initializes, adds the rows of each part in order and sets the default row.
@@ -116,6 +114,4 @@ private:
   void AddNamedRows(const std::vector<std::string>& names, std::int32_t last);
   // Rows of years times 10, each captioned with the period and " year property".
   void AddRecoveryPeriods(const std::vector<std::int32_t>& codes);
-
-  bool isOpening_ = false;
 };

@@ -27,6 +27,11 @@ endfunction()
 # command line of every test would keep the compiler cache from serving a clone elsewhere.
 set(CORVEX_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 configure_file(${PROJECT_SOURCE_DIR}/tests/support/testpaths.h.in ${CORVEX_GENERATED_DIR}/testpaths.h @ONLY)
+# A test that uses a path without the header gets a compiler error that names the header.
+set(CORVEX_TEST_DEFINITIONS
+  CORVEX_SOURCE_DIR=CORVEX_SOURCE_DIR_needs_include_testpaths_h
+  CORVEX_RESOURCES_DIR=CORVEX_RESOURCES_DIR_needs_include_testpaths_h
+  CORVEX_TEST_DATA_DIR=CORVEX_TEST_DATA_DIR_needs_include_testpaths_h)
 
 # Built into every GoogleTest program: each test starts from the start-up values.
 set(CORVEX_TEST_SUPPORT_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/startvaluesbeforeeachtest.cpp)
@@ -51,6 +56,7 @@ function(corvex_gtest_folder folder)
   add_executable(${name} ${sources} ${CORVEX_TEST_SUPPORT_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${CORVEX_GENERATED_DIR})
+  target_compile_definitions(${name} PRIVATE ${CORVEX_TEST_DEFINITIONS})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   # Under the sanitizers the whole program also runs once in a random order: a test that
   # depends on what another left behind fails there (the seed is printed at the start).

@@ -35,7 +35,9 @@ inline bool gTableReadFailed = false;
 inline std::int32_t gTableActionFilename = 0;
 
 // Put back before every test (controls/startvalues.h).
-inline const platform::StartValues kEditTableModelStart{gTableIndex, gTableCount, gTableSelected, gTableActionFilename};
+inline const platform::StartValues kEditTableModelStart{gTableIndex,         gTableCount,    gTablePeriodAction,
+                                                        gEditedPeriod,       gTableSelected, gTableReadFailed,
+                                                        gTableActionFilename};
 
 class EditTableModel {
 public:

@@ -59,8 +59,9 @@ foreach(symbol IN LISTS values)
   if(name IN_LIST listed)
     continue()
   endif()
-  # A constant with a dynamic initialiser (a const object of a class type) is no value to put back.
-  if(model_text MATCHES "const [^;={}()]*[ &*]${name} *[{=(]")
+  # A constant that the compiler left in writable data (a const object of a class type, a
+  # constexpr pointer in a build without optimisation) is no value to put back.
+  if(model_text MATCHES "(const|constexpr) [^;={}()]*[ &*]${name} *[{=(]")
     continue()
   endif()
   list(APPEND missing "${symbol}")

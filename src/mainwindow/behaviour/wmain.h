@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/calcvalues.h"
+#include "mainwindow/calcvalues.h"
 #include "mainwindow/behaviour/mainwindowapplication.h"
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/form/mainwindowform.h"

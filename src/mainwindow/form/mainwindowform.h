@@ -21,9 +21,10 @@
 #include "controls/kinds.h"
 #include "controls/timer.h"
 #include "controls/window.h"
+#include "lifetables/popupcountrychoices.h"
+#include "lifetables/popuplifetablechoices.h"
 #include "mainwindow/form/controlarray.h"
 #include "mainwindow/form/headercanvas.h"
-#include "mainwindow/form/lifetablepopups.h"
 
 class MainWindowForm : public platform::Window {
 protected:

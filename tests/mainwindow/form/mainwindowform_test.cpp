@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/menubar.h"
+#include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/form/mminmax.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "texts/popuplists.h"
 
 namespace {
 
@@ -176,7 +178,25 @@ TEST_F(MainForm, OpeningFillsTheFixedPopupsWithoutSelectingARow) {
   for (const PopupChoices* empty : {&w.PopupDuration, &w.PopupDayCount, &w.PopupYearLength, &w.PopupHolidayCountry,
                                     &w.PopupDateAdjustmentDateSeries, &w.PopupDepreciationType})
     EXPECT_EQ(empty->ListCount(), 0) << empty->Name();
-  EXPECT_EQ(w.PopupLifeTableCountry.ListCount(), 0) << "no life tables installed";
+}
+
+TEST_F(MainForm, LifeTableCountriesAreTheCountriesThatHaveTables) {
+  const auto bundle = fakes.folders.resources;
+  fakes.folders.resources = fakes.folders.root / "NoTables";
+  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  fakes.folders.resources = bundle;
+  EXPECT_EQ(Open().PopupLifeTableCountry.ListCount(), 0) << "no life tables installed";
+  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  const auto names = MGlobalsAndConstants::gPopupLifeTableCountryName;
+  const auto ids = MGlobalsAndConstants::gPopupLifeTableCountryID;
+  MGlobalsAndConstants::gPopupLifeTableCountryName = {"", "United States"};
+  MGlobalsAndConstants::gPopupLifeTableCountryID = {"", "US"};
+  WMain& w = Open();
+  EXPECT_EQ(w.PopupLifeTableCountry.ListCount(), 1) << "the bundle's tables";
+  EXPECT_EQ(w.PopupLifeTableCountry.ListIndex(), -1) << "filling selects nothing";
+  MGlobalsAndConstants::gPopupLifeTableCountryName = names;
+  MGlobalsAndConstants::gPopupLifeTableCountryID = ids;
+  MLifeTables::LifeTables.reset();
 }
 
 // The details list opens before every option pop-up: its Open step attaches counting handlers

@@ -1,9 +1,10 @@
 // Switching the calculation. Every way of choosing a calculation ends here: the window's first
 // set-up, the Calculation menu, the calculation button bar and previous/next.
 #include <algorithm>
-#include <array>
 
+#include "app/calculationmenu.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowglobals.h"
 #include "prefs/prefsglobals.h"
 
@@ -19,35 +20,25 @@ constexpr size_t kStartingUp = 8;     // the application's start-up is under way
 constexpr std::int32_t kRestoreIfSavedOnQuit = 1;
 constexpr std::int32_t kRestoreIfCopiedOnSwitch = 2;
 
-constexpr std::int32_t kBankHolidays = 47;
-constexpr std::int32_t kExtraPrincipalPaymentsLoan = 49;
-
-// The 55 calculations by group, in the order of the Calculation menu.
-constexpr std::array<std::int32_t, 55> kCalculations = {
-    22, 28, 33,                              // Assets
-    25, 53, 20, 23, 26, 27,                  // Bonds
-    9, 24, 29, 30, 46, 47,                   // Dates
-    12, 11, 10, 32,                          // Interest
-    34, 35, 38, 36, 39, 37, 40, 50, 51, 52,  // Life
-    7, 31, 16, 42, 43, 44, 41, 49, 13, 21,   // Loans and Leases
-    48, 56,                                  // Options
-    3, 4,                                    // Payments
-    1, 2, 15, 19, 14,                        // Rates
-    5, 6, 17, 8, 45, 18, 57,                 // Miscellaneous
-};
-constexpr std::array<std::int32_t, 10> kLifeCalculations = {34, 35, 36, 37, 38, 39, 40, 50, 51, 52};
-
-template <size_t N>
-bool In(const std::array<std::int32_t, N>& ids, std::int32_t id) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 }  // namespace
 
-bool WMain::UnknownCalculation(std::int32_t id) { return !In(kCalculations, id); }
+bool WMain::UnknownCalculation(std::int32_t id) {
+  const auto& ids = MCalculationMenu::CalculationOrder();
+  return std::find(ids.begin(), ids.end(), id) == ids.end();
+}
 
-bool WMain::IsALifeCalc(std::int32_t id) { return In(kLifeCalculations, id); }
+bool WMain::IsALifeCalc(std::int32_t id) {
+  using namespace Calc;
+  for (std::int32_t life : {Probability, PureEndowmentPremium, WholeLifeAnnuityPremium, TemporaryLifeAnnuityPremium,
+                            PureEndowmentPayment, WholeLifeAnnuityPayment, TemporaryLifeAnnuityPayment,
+                            WholeLifeInsurancePremium, NYearTermInsurance, NYearTermEndowment})
+    if (id == life) return true;
+  return false;
+}
 
-bool WMain::IsYearLengthBasedCalc(std::int32_t id) { return id == 11 || id == 12; }
+bool WMain::IsYearLengthBasedCalc(std::int32_t id) {
+  return id == Calc::ActuarialInterestDates || id == Calc::SimpleInterestDates;
+}
 
 // The steps run in this order; the callers pass ids of the 55 calculations. The flags are set
 // at step 4 and cleared at step 23 as they stand then: steps in between may clear DoingUpdate
@@ -77,7 +68,7 @@ void WMain::ChangeCalculation(std::int32_t id) {
   // The details area: the bank holidays always show in it; a calculation without a schedule
   // closes it and remembers to reopen it at the next calculation that has one. The triangle's
   // Action opens and closes the area.
-  if (id == kBankHolidays) PopupArrowDetails.SetValue(true);
+  if (id == Calc::BankHolidays) PopupArrowDetails.SetValue(true);
   if (values->DetailShown) {
     DetailChange();
     if (!G::gState[kHasSchedule]) {
@@ -97,7 +88,7 @@ void WMain::ChangeCalculation(std::int32_t id) {
   // here, once the restore has selected 49's own payment frequency; run while the option
   // pop-ups were set up, it compared with the frequency of the calculation being left (none at
   // start-up) and lowered the stored extra-payment frequency for nothing.
-  if (id == kExtraPrincipalPaymentsLoan) CheckLoanExtraPmtsPopup();
+  if (id == Calc::ExtraPrincipalPaymentsLoan) CheckLoanExtraPmtsPopup();
   IsRestoring = false;
   DoingUpdate = false;
   InputRestoreFocusField();

@@ -13,6 +13,7 @@
 #include "engine/globalsandconstants.h"
 #include "engine/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
 #include "prefs/prefsglobals.h"
 
 namespace G = MGlobalsAndConstants;
@@ -20,8 +21,6 @@ namespace G = MGlobalsAndConstants;
 namespace {
 constexpr size_t kHasSchedule = 2;  // gState: the current calculation has a details schedule
 enum { kPercent = 0, kAmount = 1, kCount = 2 };
-constexpr std::int32_t kCompoundInterestFactors = 32;
-constexpr std::int32_t kBankHolidays = 47;
 
 // The number as the system writes it without grouping, as few decimals as it needs: a year
 // stays "2012".
@@ -37,11 +36,11 @@ std::string PlainNumber(double value) {
 // just edited, so that it is checked again against its new range.
 void WMain::CrossFieldLimits(std::int32_t k) {
   switch (values->Calculation) {
-    case 16: PropertiesBalloonLoan(k); break;
-    case 17: PropertiesSavings(k); break;
-    case 21: PropertiesEquipmentLease(k); break;
-    case 22: PropertiesCapCost(k); break;
-    case 28: PropertiesDepreciationClassic(k); break;
+    case Calc::Balloon: PropertiesBalloonLoan(k); break;
+    case Calc::SavingsGoal: PropertiesSavings(k); break;
+    case Calc::EquipmentLease: PropertiesEquipmentLease(k); break;
+    case Calc::CapitalizedCost: PropertiesCapCost(k); break;
+    case Calc::DepreciationClassic: PropertiesDepreciationClassic(k); break;
     default:
       if (IsALifeCalc(values->Calculation)) PropertiesAge(k);
       break;
@@ -57,7 +56,7 @@ void WMain::FieldInput_TextChange(OTEditNumberField& field) {
   }
   if (DoingUpdate) return;
   DoingUpdate = true;
-  if (values->Calculation == kCompoundInterestFactors) {
+  if (values->Calculation == Calc::Factors) {
     ChangeLabelsFactorValues(values->FactorCompoundingType, values->FactorPaymentTypeValue);
   } else {
     CrossFieldLimits(k);
@@ -154,7 +153,7 @@ void WMain::FieldInput_LostFocus(OTEditNumberField& field) {
         field.SetText(MNumberFormatting::FormatDoubleWP(field.Value, field.Precision));
         break;
       case kCount:
-        if (values->Calculation == kBankHolidays) field.SetText(PlainNumber(field.Value));
+        if (values->Calculation == Calc::BankHolidays) field.SetText(PlainNumber(field.Value));
         else field.SetText(MNumberFormatting::FormatDoubleWP(field.Value, 0));
         break;
       default:

@@ -29,12 +29,14 @@ void Control::SetLocks(bool left, bool top, bool right, bool bottom) {
 void Control::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
+  if (!v && HasFocus()) window_->FocusNext(false);
   Notify(Prop::Visible);
 }
 
 void Control::SetEnabled(bool v) {
   if (v == enabled_) return;
   enabled_ = v;
+  if (!v && HasFocus()) window_->FocusNext(false);
   Notify(Prop::Enabled);
 }
 

@@ -31,6 +31,7 @@ enum class Prop {
   Cells,
   Columns,
   Range,
+  Limit,
   Custom = 100,
 };
 
@@ -78,9 +79,14 @@ public:
   void SetLocks(bool left, bool top, bool right, bool bottom);
 
   bool Visible() const { return visible_; }
+  // Hiding or disabling the focused control moves the focus on as Tab would, or to nothing
+  // when no other control can take it.
   void SetVisible(bool v);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
+  // Whether the user's input reaches the control: a hidden or disabled control ignores typing,
+  // paste and clicks, whatever a renderer sends.
+  bool TakesInput() const { return visible_ && enabled_; }
   const std::string& HelpTag() const { return helpTag_; }
   void SetHelpTag(std::string tag);
   int TabIndex() const { return tabIndex_; }

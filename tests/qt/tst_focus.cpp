@@ -219,13 +219,24 @@ void FocusTest::inputMethodTextPassesTheFieldsRules() {
   QCOMPARE(text.Text(), std::string("a\xF0\x9F\x98\x80"));
 }
 
+namespace {
+// A shown window with one text field.
+struct OneField {
+  platform::Window w{"W"};
+  platform::TextField& text = w.Add<platform::TextField>("Text");
+  qtui::WindowHost host{w};
+  QLineEdit* edit = qobject_cast<QLineEdit*>(host.ViewOf(text)->Widget());
+  OneField() {
+    text.SetBounds(10, 10, 160, 22);
+    w.Show();
+  }
+};
+}  // namespace
+
 void FocusTest::positionsCountCharacters() {
-  platform::Window w("W");
-  auto& text = w.Add<platform::TextField>("Text");
-  text.SetBounds(10, 10, 160, 22);
-  qtui::WindowHost host(w);
-  w.Show();
-  auto* edit = qobject_cast<QLineEdit*>(host.ViewOf(text)->Widget());
+  OneField one;
+  auto& text = one.text;
+  QLineEdit* edit = one.edit;
   const QString grinning = QString::fromUcs4(U"\U0001F600");
   text.SetText("\xF0\x9F\x98\x80" "bc");
   QCOMPARE(edit->cursorPosition(), 4);
@@ -243,12 +254,9 @@ void FocusTest::positionsCountCharacters() {
 }
 
 void FocusTest::limitReachesTheWidget() {
-  platform::Window w("W");
-  auto& text = w.Add<platform::TextField>("Text");
-  text.SetBounds(10, 10, 160, 22);
-  qtui::WindowHost host(w);
-  w.Show();
-  auto* edit = qobject_cast<QLineEdit*>(host.ViewOf(text)->Widget());
+  OneField one;
+  auto& text = one.text;
+  QLineEdit* edit = one.edit;
   text.SetLimitText(3);
   QCOMPARE(edit->maxLength(), 3);
   QTest::keyClicks(edit, "12345");

@@ -88,20 +88,24 @@ void Window::SetModified(bool m) {
   Changed.Notify(WindowProp::Modified);
 }
 
-void Window::Show() {
-  if (closed_) return;
-  if (!opened_) {
-    opened_ = true;
-    const LifeToken::Watch alive = life_.Watched();
-    for (size_t i = 0; i < controls_.size(); ++i) {
-      controls_[i]->Opening();
-      if (alive.expired() || closed_) return;
-    }
-    Open();
-    if (alive.expired() || closed_) return;
-    Desktop::Opened().Notify(*this);
+void Window::OpenHidden() {
+  if (closed_ || opened_) return;
+  opened_ = true;
+  const LifeToken::Watch alive = life_.Watched();
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    controls_[i]->Opening();
     if (alive.expired() || closed_) return;
   }
+  Open();
+  if (alive.expired() || closed_) return;
+  Desktop::Opened().Notify(*this);
+}
+
+void Window::Show() {
+  if (closed_) return;
+  const LifeToken::Watch alive = life_.Watched();
+  OpenHidden();
+  if (alive.expired() || closed_) return;
   if (!visible_) {
     visible_ = true;
     Changed.Notify(WindowProp::Visible);

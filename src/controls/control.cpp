@@ -1,5 +1,6 @@
 #include "controls/control.h"
 
+#include "controls/kinds.h"
 #include "controls/window.h"
 
 namespace platform {
@@ -29,14 +30,28 @@ void Control::SetLocks(bool left, bool top, bool right, bool bottom) {
 void Control::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
-  if (!v && HasFocus()) window_->FocusNext(false);
+  // Hiding a panel hides the controls on its panes too.
+  if (!v && window_) window_->RecheckFocus();
   Notify(Prop::Visible);
+}
+
+void Control::SetPanel(TabPanel* panel, int pane) {
+  if (panel == this) return;
+  panel_ = panel;
+  pane_ = pane;
+  Notify(Prop::Visible);
+}
+
+bool Control::Shown() const {
+  if (!visible_) return false;
+  if (!panel_) return true;
+  return panel_->Value() == pane_ && panel_->Shown();
 }
 
 void Control::SetEnabled(bool v) {
   if (v == enabled_) return;
   enabled_ = v;
-  if (!v && HasFocus()) window_->FocusNext(false);
+  if (!v && window_) window_->RecheckFocus();
   Notify(Prop::Enabled);
 }
 

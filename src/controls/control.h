@@ -10,6 +10,7 @@
 namespace platform {
 
 class Window;
+class TabPanel;
 
 // What changed, for the renderer. Kinds of control add their own codes from Custom upward.
 enum class Prop {
@@ -82,11 +83,18 @@ public:
   // Hiding or disabling the focused control moves the focus on as Tab would, or to nothing
   // when no other control can take it.
   void SetVisible(bool v);
+  // A control placed on a pane of a tab panel shows only while that pane is the panel's value;
+  // its own Visible property stays as it was set.
+  void SetPanel(TabPanel* panel, int pane);
+  TabPanel* Panel() const { return panel_; }
+  int PanelIndex() const { return pane_; }
+  // Visible, and on the pane now shown of every tab panel it lies on.
+  bool Shown() const;
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
-  // Whether the user's input reaches the control: a hidden or disabled control ignores typing,
-  // paste and clicks, whatever a renderer sends.
-  bool TakesInput() const { return visible_ && enabled_; }
+  // Whether the user's input reaches the control: a hidden (not shown) or disabled control
+  // ignores typing, paste and clicks, whatever a renderer sends.
+  bool TakesInput() const { return enabled_ && Shown(); }
   const std::string& HelpTag() const { return helpTag_; }
   void SetHelpTag(std::string tag);
   int TabIndex() const { return tabIndex_; }
@@ -120,12 +128,15 @@ protected:
 
 private:
   friend class Window;
+  friend class TabPanel;
   std::string name_;
   int index_;
   Window* window_ = nullptr;
   int left_ = 0, top_ = 0, width_ = 80, height_ = 22;
   bool lockLeft_ = true, lockTop_ = true, lockRight_ = false, lockBottom_ = false;
   bool visible_ = true;
+  TabPanel* panel_ = nullptr;
+  int pane_ = 0;
   bool enabled_ = true;
   std::string helpTag_;
   int tabIndex_ = 0;

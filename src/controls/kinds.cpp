@@ -22,6 +22,11 @@ void Label::SetTextColor(Color c) {
   color_ = c;
   Notify(Prop::TextColor);
 }
+void Label::SetMultiline(bool m) {
+  if (m == multiline_) return;
+  multiline_ = m;
+  Notify(Prop::Text);
+}
 
 void PushButton::SetCaption(std::string c) {
   if (c == caption_) return;
@@ -233,6 +238,22 @@ void ListBox::SetColumnAlignment(int column, Align a) {
   alignments_[static_cast<size_t>(column)] = a;
   Notify(Prop::Columns);
 }
+int ListBox::ColumnAlignmentOffset(int column) const {
+  return column >= 0 && column < static_cast<int>(alignmentOffsets_.size())
+             ? alignmentOffsets_[static_cast<size_t>(column)]
+             : 0;
+}
+void ListBox::SetColumnAlignmentOffset(int column, int offset) {
+  if (column < 0) return;
+  if (column >= static_cast<int>(alignmentOffsets_.size())) alignmentOffsets_.resize(static_cast<size_t>(column) + 1);
+  alignmentOffsets_[static_cast<size_t>(column)] = offset;
+  Notify(Prop::Columns);
+}
+void ListBox::SetDefaultRowHeight(int h) {
+  if (h < 1 || h == rowHeight_) return;
+  rowHeight_ = h;
+  Notify(Prop::Columns);
+}
 void ListBox::SetHasHeading(bool h) {
   if (h == hasHeading_) return;
   hasHeading_ = h;
@@ -252,7 +273,7 @@ void ListBox::AddRow(std::vector<std::string> cells) { InsertRow(ListCount(), st
 
 void ListBox::InsertRow(int row, std::vector<std::string> cells) {
   row = std::clamp(row, 0, ListCount());
-  rows_.insert(rows_.begin() + row, RowData{std::move(cells), 0, false});
+  rows_.insert(rows_.begin() + row, RowData{std::move(cells), 0, false, false});
   Notify(Prop::Rows);
 }
 
@@ -289,6 +310,15 @@ int ListBox::RowTag(int row) const {
 }
 void ListBox::SetRowTag(int row, int tag) {
   if (row >= 0 && row < ListCount()) rows_[static_cast<size_t>(row)].tag = tag;
+}
+
+bool ListBox::RowBold(int row) const {
+  return row >= 0 && row < ListCount() && rows_[static_cast<size_t>(row)].bold;
+}
+void ListBox::SetRowBold(int row, bool bold) {
+  if (row < 0 || row >= ListCount() || rows_[static_cast<size_t>(row)].bold == bold) return;
+  rows_[static_cast<size_t>(row)].bold = bold;
+  Notify(Prop::Cells);
 }
 
 int ListBox::ListIndex() const {
@@ -365,6 +395,20 @@ void PopupMenu::SetListIndex(int row) {
 
 std::string PopupMenu::Text() const { return listIndex_ >= 0 ? rows_[static_cast<size_t>(listIndex_)].text : ""; }
 
+// ---- Rectangle
+
+void Rectangle::SetFillColor(Color c) {
+  if (c == fill_) return;
+  fill_ = c;
+  Notify(Prop::BackColor);
+}
+void Rectangle::SetBorderColors(Color topLeft, Color bottomRight) {
+  if (topLeft == topLeft_ && bottomRight == bottomRight_) return;
+  topLeft_ = topLeft;
+  bottomRight_ = bottomRight;
+  Notify(Prop::BackColor);
+}
+
 // ---- DisclosureTriangle, ProgressBar, TabPanel
 
 void DisclosureTriangle::SetValue(bool v) {
@@ -392,8 +436,19 @@ void TabPanel::SetCaptions(std::vector<std::string> c) {
 void TabPanel::SetValue(int v) {
   if (v == value_ || v < 0 || v >= static_cast<int>(captions_.size())) return;
   value_ = v;
+  if (Parent()) Parent()->RecheckFocus();
   Notify(Prop::Value);
+  // The controls on its panes show or hide with the pane, and so do those on panels on them.
+  if (Parent()) NotifyPaneMembers(*this);
   Change();
+}
+
+void TabPanel::NotifyPaneMembers(const TabPanel& panel) {
+  for (auto& c : Parent()->Controls()) {
+    if (c->Panel() != &panel) continue;
+    c->Notify(Prop::Visible);
+    if (auto* inner = dynamic_cast<TabPanel*>(c.get())) NotifyPaneMembers(*inner);
+  }
 }
 
 }  // namespace platform

@@ -107,7 +107,7 @@ namespace {
 // keeps no focus, but a window may hold one while its enabling or its handlers run.
 Control* FocusedControl(Window* w) {
   Control* c = w ? w->Focus() : nullptr;
-  return c && c->Visible() && c->Enabled() ? c : nullptr;
+  return c && c->TakesInput() ? c : nullptr;
 }
 
 bool IsChildOf(const MenuItem& parent, const MenuItem* child) {

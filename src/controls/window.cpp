@@ -170,7 +170,7 @@ void ReleaseLater(std::unique_ptr<Window> window) {
 
 void Window::SetFocus(Control* c) {
   if (c == focus_) return;
-  if (c && (c->Parent() != this || !c->Visible() || !c->Enabled())) return;
+  if (c && (c->Parent() != this || !c->Shown() || !c->Enabled())) return;
   Control* old = focus_;
   focus_ = c;
   if (old) old->LostFocus();
@@ -179,7 +179,7 @@ void Window::SetFocus(Control* c) {
 }
 
 void Window::FocusNext(bool backwards) {
-  auto takesTab = [](const Control* c) { return c->AcceptsFocus() && c->Visible() && c->Enabled() && c->TabStop(); };
+  auto takesTab = [](const Control* c) { return c->AcceptsFocus() && c->Shown() && c->Enabled() && c->TabStop(); };
   // The controls that Tab reaches, and the focused control to count from even when Tab would
   // not reach it (it is being hidden or disabled).
   std::vector<Control*> order;
@@ -201,7 +201,11 @@ void Window::FocusNext(bool backwards) {
       return;
     }
   }
-  if (!focus_->Visible() || !focus_->Enabled()) ClearFocus();
+  if (!focus_->Shown() || !focus_->Enabled()) ClearFocus();
+}
+
+void Window::RecheckFocus() {
+  if (focus_ && (!focus_->Shown() || !focus_->Enabled())) FocusNext(false);
 }
 
 namespace Desktop {

@@ -15,7 +15,7 @@ namespace platform {
 
 enum class WindowFrame { Document, Modal, Sheet, Floating, Plain };
 
-enum class WindowProp { Title, Geometry, Visible, Frame, Controls, Focus, Modified };
+enum class WindowProp { Title, Geometry, Visible, Frame, Controls, Focus, Modified, Repaint };
 
 class Window : public MenuResponder {
 public:
@@ -72,16 +72,23 @@ public:
   // CancelClose or Close: the close then touches nothing of it afterwards.
   bool Close(bool appQuitting = false);
   bool IsClosed() const { return closed_; }
+  // Asks the renderer to redraw the window's controls at once (the framework's UpdateNow); the
+  // model itself draws nothing.
+  void UpdateNow() { Changed.Notify(WindowProp::Repaint); }
 
-  // Keyboard focus. Only a visible, enabled control of this window can have it; a control
-  // that is hidden or disabled while it has it hands it on (see Control::SetVisible).
+  // Keyboard focus. Only a shown, enabled control of this window can have it; a control that
+  // is hidden (itself, or with the pane or panel it lies on) or disabled while it has it hands
+  // it on (see Control::SetVisible).
   Control* Focus() const { return focus_; }
   void SetFocus(Control* c);
   void ClearFocus() { SetFocus(nullptr); }
-  // Moves the focus to the next (or previous) visible, enabled control that takes the focus,
+  // Moves the focus to the next (or previous) shown, enabled control that takes the focus,
   // in tab order. When no other control can take it, a focused control that may keep it keeps
   // it, and one that may not (hidden, disabled) loses it.
   void FocusNext(bool backwards = false);
+  // Called as controls hide or are disabled: a focused control that can no longer have the
+  // focus hands it on as Tab would.
+  void RecheckFocus();
 
   // Lets code that runs the window's handlers learn that one of them destroyed the window.
   LifeToken::Watch Watched() const { return life_.Watched(); }

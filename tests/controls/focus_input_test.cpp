@@ -92,6 +92,28 @@ TEST(FocusAndInput, FocusRestsOnlyOnControlsThatTakeInput) {
   }
 }
 
+TEST(FocusAndInput, APaneThatHidesTakesTheFocusFromItsControls) {
+  Window w("W");
+  auto& tabs = w.Add<TabPanel>("Tabs");
+  tabs.SetCaptions({"One", "Two"});
+  auto& first = w.Add<TextField>("First");
+  first.SetPanel(&tabs, 0);
+  auto& second = w.Add<TextField>("Second");
+  second.SetPanel(&tabs, 1);
+  w.Show();
+  first.SetFocus();
+  second.SetFocus();
+  EXPECT_EQ(w.Focus(), &first) << "a control on a pane not shown takes no focus";
+  tabs.SetValue(1);
+  EXPECT_EQ(w.Focus(), &second);
+  second.TypeKey("7");
+  EXPECT_EQ(second.Text(), "7");
+  first.TypeKey("7");
+  EXPECT_EQ(first.Text(), "") << "a control on a pane not shown takes no input";
+  tabs.SetVisible(false);
+  EXPECT_EQ(w.Focus(), nullptr);
+}
+
 TEST(FocusAndInput, UserInputNeverReachesAControlThatTakesNoInput) {
   struct Case {
     const char* name;

@@ -29,6 +29,10 @@ public:
   void SetAlignment(Align a);
   Color TextColor() const { return color_; }
   void SetTextColor(Color c);
+  // A mouse press at (x, y) from the label's top left; true asks for the matching release.
+  Event<bool(int x, int y)> MouseDown;
+  // The release of a press the label asked for, at (x, y) from its top left, wherever it is.
+  Event<void(int x, int y)> MouseUp;
 
 private:
   std::string text_;

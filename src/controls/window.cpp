@@ -80,6 +80,12 @@ void Window::SetModified(bool m) {
   Changed.Notify(WindowProp::Modified);
 }
 
+void Window::SetCursor(MouseCursor c) {
+  if (c == cursor_) return;
+  cursor_ = c;
+  Changed.Notify(WindowProp::Cursor);
+}
+
 void Window::Show() {
   if (closed_) return;
   if (!opened_) {

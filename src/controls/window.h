@@ -14,7 +14,10 @@ namespace platform {
 
 enum class WindowFrame { Document, Modal, Sheet, Floating, Plain };
 
-enum class WindowProp { Title, Geometry, Visible, Frame, Controls, Focus, Modified };
+enum class WindowProp { Title, Geometry, Visible, Frame, Controls, Focus, Modified, Cursor };
+
+// The mouse pointer over the window.
+enum class MouseCursor { Arrow, PointingHand };
 
 class Window : public MenuResponder {
 public:
@@ -52,6 +55,8 @@ public:
   void SetFrame(WindowFrame f);
   bool Modified() const { return modified_; }
   void SetModified(bool m);
+  MouseCursor Cursor() const { return cursor_; }
+  void SetCursor(MouseCursor c);
 
   bool Visible() const { return visible_; }
   // Opening runs the controls' Open events in creation order, then the window's Open, once.
@@ -96,6 +101,7 @@ private:
   bool opened_ = false;
   bool closed_ = false;
   bool modified_ = false;
+  MouseCursor cursor_ = MouseCursor::Arrow;
   Control* focus_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
 };

@@ -1,18 +1,44 @@
-// The currencies window's open step and the online-resources pane.
+// The currencies window's behaviour: opening, activation, the close request with its question
+// about unsaved changes, the Save, Cancel, Find and Default buttons and the help button.
 #include "currencies/wcurrencies.h"
 
+#include "controls/custom/mcarbondeclares.h"
+#include "controls/services.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "dates/dateglobals.h"
+#include "dates/datetexts.h"
 #include "engine/globalsandconstants.h"
-#include "engine/standardstrings.h"
-#include "texts/loccurrencies.h"
+#include "engine/numberformatting.h"
+#include "texts/locmessage.h"
 
 namespace C = MCurrencies;
 
-// Both pages are served over https.
-std::string WCurrencies::WebsiteECBAddress() { return "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-xml.html"; }
-std::string WCurrencies::WebsiteOANDAAddress() { return "https://www.oanda.com/convert/classic"; }
+std::function<void()> WCurrencies::SetupSystemDateFormat = [] {
+  MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
+};
+
+std::int32_t MCurrencies::AskSaveCurrenciesChanges(platform::Window&) {
+  platform::AlertRequest question;
+  question.icon = platform::AlertRequest::Icon::Caution;
+  question.message = LocMessage::CurrenciesUnsaved();
+  question.explanation = LocMessage::CurrenciesUnsavedAskSave();
+  question.actionCaption = LocMessage::CurrenciesUnsavedSave();
+  question.cancelCaption = LocMessage::CurrenciesUnsavedReview();
+  question.alternateCaption = LocMessage::CurrenciesUnsavedDiscard();
+  const int answer = platform::Alerts().Show(question);
+  return answer >= 1 && answer <= 3 ? answer : 0;
+}
+
+std::string WCurrencies::HelpAnchor(int pane) {
+  switch (pane) {
+    case 0: return "cuEMU";
+    case 1: return "cuECB";
+    case 2: return "cuOther";
+    case 3: return "cuOnline";
+    default: return "";
+  }
+}
 
 void WCurrencies::Event_Open() {
   TabPanelCurrencies.SetValue(C::gLastCurrenciesPane);
@@ -26,13 +52,78 @@ void WCurrencies::Event_Open() {
   LanguageSpecific();
 }
 
-void WCurrencies::SetupOnline() {
-  GroupOnline.SetText(LocWindowCurrencies::GroupOnline());
-  LabelOnline[0]->SetText(LocWindowCurrencies::NoteECBUpdate() + StandardStrings::sCR() + StandardStrings::sCR());
-  GroupManualUpdate.SetText(LocWindowCurrencies::GroupManual());
-  LabelOnline[1]->SetText(LocWindowCurrencies::NoteLocations());
-  LabelOnline[2]->SetText(LocWindowCurrencies::LabelECB());
-  WebsiteECB.SetText(WebsiteECBAddress());
-  LabelOnline[3]->SetText(LocWindowCurrencies::LabelOANDA());
-  WebsiteOANDA.SetText(WebsiteOANDAAddress());
+void WCurrencies::Event_Activate() {
+  if (SetupSystemDateFormat) SetupSystemDateFormat();
+  MNumberFormatting::SetupNumberFormatting();
+  MCarbonDeclares::CDSelectWindow(*this);
+  // Only a format that the lists show: a change of the thousands separator alone shows nowhere.
+  if (MGlobalsAndConstants::gSystemFormat != lastdateformat || MGlobalsAndConstants::gDecSep != lastdecsep)
+    ResetCurrencyDatesAndNumbers();
+  OTButtonHelp.SetEnabled(true);
+}
+
+void WCurrencies::Event_Deactivate() {
+  lastdecsep = MGlobalsAndConstants::gDecSep;
+  lastdateformat = MGlobalsAndConstants::gSystemFormat;
+  OTButtonHelp.SetEnabled(false);
+}
+
+bool WCurrencies::Event_CancelClose() {
+  // The pane is remembered first, also when the close is refused.
+  C::gLastCurrenciesPane = TabPanelCurrencies.Value();
+  if (sheetshown) return true;
+  if (reviewingchanges) {
+    reviewingchanges = false;
+    return true;
+  }
+  if (Modified()) {
+    switch (C::AskSaveCurrenciesChanges(*this)) {
+      case 1:
+        C::SaveTemporaryCurrencies();
+        break;
+      case 2:
+        reviewingchanges = true;
+        return true;
+      default:
+        break;
+    }
+  }
+  C::ClearTemporaryCurrencies();
+  return false;
+}
+
+void WCurrencies::Event_Close() {
+  C::gCurrenciesShown = false;
+  HTTPSocketECB.Close();
+}
+
+void WCurrencies::CancelQuit() {
+  platform::Beep();
+  MCarbonDeclares::CDSelectWindow(*this);
+}
+
+void WCurrencies::ButtonSave_Action() {
+  const auto k = static_cast<size_t>(C::tCurrency);
+  if (C::tCurrency < 1 || k >= C::tCurrencyShow.size() || !C::tCurrencyShow[k]) C::tCurrency = 1;
+  C::SaveTemporaryCurrencies();
+  SetDirty(false);
+  // Saving ends a review: the changes are saved, so the window may close now.
+  reviewingchanges = false;
+  Close();
+}
+
+void WCurrencies::ButtonCancel_Action() {
+  HTTPSocketECB.Close();
+  reviewingchanges = false;
+  Close();
+}
+
+void WCurrencies::ButtonFind_Action() {}
+
+void WCurrencies::ButtonDefault_Action() {}
+
+void WCurrencies::OTButtonHelp_Action() {
+  const std::string anchor = HelpAnchor(TabPanelCurrencies.Value());
+  if (!anchor.empty()) MCarbonDeclares::AppleHelpLookupAnchor(anchor);
+  OTButtonHelp.Refresh();
 }

@@ -17,6 +17,12 @@
 #include "controls/window.h"
 #include "currencies/httpsocketecb.h"
 
+namespace MCurrencies {
+// The question about unsaved changes, asked over the window: 1 Save Changes, 2 Review Changes,
+// 3 Discard Changes, 0 for any other answer.
+std::int32_t AskSaveCurrenciesChanges(platform::Window& window);
+}  // namespace MCurrencies
+
 class WCurrencies : public platform::Window {
 public:
   WCurrencies();
@@ -65,6 +71,16 @@ public:
   // The addresses of the two link labels.
   static std::string WebsiteECBAddress();
   static std::string WebsiteOANDAAddress();
+  // The help page of a pane; empty outside 0 to 3.
+  static std::string HelpAnchor(int pane);
+
+  // The window's answer when the quit is refused because of it: a beep, and the window comes
+  // to the front.
+  void CancelQuit();
+
+  // Re-reads the system's short-date format into gSystemFormat at each activation. The
+  // application installs its own step at start-up; until then the format is probed here.
+  static std::function<void()> SetupSystemDateFormat;
 
   // The controls in the order in which the form creates them.
   platform::TabPanel& TabPanelCurrencies;
@@ -106,5 +122,23 @@ private:
   void List_DoubleClick(platform::ListBox& list);
   bool ListBoxEMU_CompareRows(int row1, int row2, int column, int& result);
   void Event_Open();
+  void Event_Activate();
+  void Event_Deactivate();
+  bool Event_CancelClose();
+  void Event_Close();
+  void ButtonSave_Action();
+  void ButtonCancel_Action();
+  void ButtonFind_Action();
+  void ButtonDefault_Action();
+  void OTButtonHelp_Action();
+  void ButtonECB_Action();
+  void ButtonECB_MouseEnter();
+  void HTTPSocketECB_Connected();
+  void HTTPSocketECB_Error(int code);
+  void HTTPSocketECB_PageReceived(const std::string& content);
+  // The download ended, one way or another: the update button and pane 2's Save and Cancel
+  // are back, the wheel hidden.
+  void DownloadStopped();
+  void WireLink(platform::Label& link, std::string (*address)());
   std::string ECBLine(bool period) const;
 };

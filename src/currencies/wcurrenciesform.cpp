@@ -247,6 +247,23 @@ void WCurrencies::CreateForm() {
     OTButtonHelp.CaptionTextSize = 14;
   });
   Open.Handle([this] { Event_Open(); });
+  Activate.Handle([this] { Event_Activate(); });
+  Deactivate.Handle([this] { Event_Deactivate(); });
+  CancelClose.Handle([this](bool) { return Event_CancelClose(); });
+  CloseEvent.Handle([this] { Event_Close(); });
+  for (platform::PushButton* b : ButtonSave) b->Action.Handle([this] { ButtonSave_Action(); });
+  for (platform::PushButton* b : ButtonCancel) b->Action.Handle([this] { ButtonCancel_Action(); });
+  for (platform::PushButton* b : ButtonFind) b->Action.Handle([this] { ButtonFind_Action(); });
+  for (platform::PushButton* b : ButtonDefault) b->Action.Handle([this] { ButtonDefault_Action(); });
+  OTButtonHelp.Action.Handle([this](std::int32_t) { OTButtonHelp_Action(); });
+  ButtonECB.Action.Handle([this] { ButtonECB_Action(); });
+  ButtonECB.MouseEnter.Handle([this] { ButtonECB_MouseEnter(); });
+  HTTPSocketECB.Connected.Handle([this] { HTTPSocketECB_Connected(); });
+  HTTPSocketECB.Error.Handle([this](int code) { HTTPSocketECB_Error(code); });
+  HTTPSocketECB.PageReceived.Handle(
+      [this](const std::string&, int, const std::string& content) { HTTPSocketECB_PageReceived(content); });
+  WireLink(WebsiteECB, &WCurrencies::WebsiteECBAddress);
+  WireLink(WebsiteOANDA, &WCurrencies::WebsiteOANDAAddress);
 }
 
 void WCurrencies::SetOptimumSizes() {

@@ -5,6 +5,8 @@
 #include "controls/custom/mcarbondeclares.h"
 #include "controls/services.h"
 #include "currencies/mcurrencies.h"
+#include "currencies/wdefaultcurrency.h"
+#include "currencies/wfindcurrency.h"
 #include "currencies/workingcurrencies.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
@@ -118,9 +120,13 @@ void WCurrencies::ButtonCancel_Action() {
   Close();
 }
 
-void WCurrencies::ButtonFind_Action() {}
+void WCurrencies::ButtonFind_Action() {
+  if (auto* sheet = NewSheet<WFindCurrency>()) sheet->ShowMe(*this);
+}
 
-void WCurrencies::ButtonDefault_Action() {}
+void WCurrencies::ButtonDefault_Action() {
+  if (auto* sheet = NewSheet<WDefaultCurrency>()) sheet->ShowMe(*this);
+}
 
 void WCurrencies::OTButtonHelp_Action() {
   const std::string anchor = HelpAnchor(TabPanelCurrencies.Value());

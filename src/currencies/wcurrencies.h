@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "controls/custom/otbuttonclass.h"
@@ -78,6 +79,9 @@ public:
   // to the front.
   void CancelQuit();
 
+  // The sheet attached now or last, or nullptr.
+  platform::Window* Sheet() const { return sheet_.get(); }
+
   // Re-reads the system's short-date format into gSystemFormat at each activation. The
   // application installs its own step at start-up; until then the format is probed here.
   static std::function<void()> SetupSystemDateFormat;
@@ -141,4 +145,15 @@ private:
   void DownloadStopped();
   void WireLink(platform::Label& link, std::string (*address)());
   std::string ECBLine(bool period) const;
+  // A new sheet of the kind, replacing the one shown last; nullptr while a sheet is attached.
+  template <class T>
+  T* NewSheet() {
+    if (sheetshown) return nullptr;
+    auto sheet = std::make_unique<T>();
+    T* made = sheet.get();
+    sheet_ = std::move(sheet);
+    return made;
+  }
+
+  std::unique_ptr<platform::Window> sheet_;
 };

@@ -8,6 +8,7 @@
 #include "currencies/currencystrings.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/wcurrencies.h"
+#include "currencies/weditcurrency.h"
 #include "currencies/workingcurrencies.h"
 #include "dates/datetexts.h"
 #include "engine/globalsandconstants.h"
@@ -207,5 +208,8 @@ void WCurrencies::List_DoubleClick(platform::ListBox& list) {
   // Nothing to edit while no row is selected.
   const int row = list.ListIndex();
   if (row < 0) return;
+  auto* sheet = NewSheet<WEditCurrency>();
+  if (!sheet) return;
   C::gActiveCurrency = static_cast<std::int32_t>(TagInteger(list.CellTag(row, 0)));
+  sheet->ShowMe(*this);
 }

@@ -2,7 +2,6 @@
 
 #include "controls/services.h"
 #include "controls/utf8.h"
-#include "engine/globalsandconstants.h"
 
 namespace {
 
@@ -29,8 +28,6 @@ OTEditSymbol::OTEditSymbol(std::string name, int index) : TextField(std::move(na
   });
 }
 
-std::string OTEditSymbol::DecimalSeparator() { return MGlobalsAndConstants::gDecSep; }
-std::string OTEditSymbol::ThousandsSeparator() { return MGlobalsAndConstants::gThouSep; }
 
 void OTEditSymbol::SetupAdmitted() {
   admitted = CurrencySymbols() + Alpha() + DeleteKey() + EnterKey() + ReturnKey() + TabKey() + Arrows() +

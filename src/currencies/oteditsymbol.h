@@ -6,9 +6,10 @@
 // while the clipboard holds anything else.
 #include <string>
 
+#include "controls/custom/fieldkeys.h"
 #include "controls/kinds.h"
 
-class OTEditSymbol : public platform::TextField {
+class OTEditSymbol : public platform::TextField, public FieldKeys {
 public:
   explicit OTEditSymbol(std::string name, int index = -1);
 
@@ -16,19 +17,8 @@ public:
   // not read it.
   bool HasFocus = false;
 
-  // Key sets, by Unicode code point. Those the admitted set leaves out (the separators, digits,
-  // the minus sign and the Help key) are part of the field's vocabulary all the same.
-  static std::string DecimalSeparator();
-  static std::string ThousandsSeparator();
-  static std::string EnterKey() { return "\x03"; }
-  static std::string DeleteKey() { return "\x08"; }
-  static std::string TabKey() { return "\x09"; }
-  static std::string ReturnKey() { return "\x0D"; }
-  static std::string ZeroToNine() { return "0123456789"; }
-  static std::string MinusSign() { return "-"; }
-  static std::string Arrows() { return "\x1C\x1D\x1E\x1F"; }
-  static std::string BackSpaceKey() { return "\x7F"; }
-  static std::string HelpKey() { return "\x05"; }
+  // Key sets beside those of FieldKeys (of which the admitted set leaves out the separators,
+  // the digits, the minus sign and the Help key).
   static std::string Alpha() { return "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"; }
   // Dollar, cent, pound, currency and yen signs.
   static std::string CurrencySymbols() { return "$\u00A2\u00A3\u00A4\u00A5"; }

@@ -1,8 +1,8 @@
 // The currencies window's form, its single instance and its two layout steps.
 #include <memory>
 
-#include "controls/custom/desktop.h"
 #include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/mwindowstuff.h"
 #include "currencies/wcurrencies.h"
 #include "texts/loadstrings.h"
 #include "texts/locapp.h"
@@ -95,15 +95,7 @@ void WCurrencies::CreateForm() {
   MinHeight = 400;
   MaxWidth = 900;
   MaxHeight = 32000;
-  // Centred on the main screen.
-  int left = 100, top = 100;
-  const auto screens = platform::TheScreens().Screens();
-  if (!screens.empty()) {
-    const platform::Screen& s = screens.front();
-    left = s.AvailableLeft + (s.AvailableWidth - kWidth) / 2;
-    top = s.AvailableTop + (s.AvailableHeight - kHeight) / 2;
-  }
-  SetBounds(left, top, kWidth, kHeight);
+  MWindowStuff::CenterOnMainScreen(*this, kWidth, kHeight, 100, 100);
 
   TabPanelCurrencies.SetBounds(-5, 18, 650, 405);
   TabPanelCurrencies.SetLocks(true, true, true, true);

@@ -114,6 +114,16 @@ void WindowPositionCheck(int n, platform::Window& window) {
   window.SetBounds(L, T, W, H);
 }
 
+void CenterOnMainScreen(platform::Window& window, int width, int height, int left, int top) {
+  const auto screens = platform::TheScreens().Screens();
+  if (!screens.empty()) {
+    const platform::Screen& main = screens.front();
+    left = main.AvailableLeft + std::max(0, (main.AvailableWidth - width) / 2);
+    top = main.AvailableTop + std::max(0, (main.AvailableHeight - height) / 2);
+  }
+  window.SetBounds(left, top, width, height);
+}
+
 void WindowPositionCenterHorizontally(int, platform::Window& window) {
   const platform::Screen s = ScreenOf(window);
   const double left = s.AvailableLeft + (static_cast<double>(s.AvailableWidth) - window.Width()) / 2.0;

@@ -59,4 +59,7 @@ void WindowPositionRestore(int n, platform::Window& window);
 void WindowPositionCheck(int n, platform::Window& window);
 // Centres the window horizontally in the available area of its screen; n is not used.
 void WindowPositionCenterHorizontally(int n, platform::Window& window);
+// Gives the window the size and centres it in the main screen's available area (its top left
+// corner no further up or left than that area's); without a screen it goes to (left, top).
+void CenterOnMainScreen(platform::Window& window, int width, int height, int left, int top);
 }  // namespace MWindowStuff

@@ -58,8 +58,6 @@ OTEditNumberField::OTEditNumberField(std::string name, int index) : TextField(st
   });
 }
 
-std::string OTEditNumberField::DecimalSeparator() { return G::gDecSep; }
-std::string OTEditNumberField::ThousandsSeparator() { return G::gThouSep; }
 
 void OTEditNumberField::Properties(bool visible, bool isInteger, double minimum, double maximum, std::int32_t type) {
   SetVisible(visible);

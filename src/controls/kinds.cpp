@@ -22,6 +22,11 @@ void Label::SetTextColor(Color c) {
   color_ = c;
   Notify(Prop::TextColor);
 }
+void Label::SetMultiline(bool m) {
+  if (m == multiline_) return;
+  multiline_ = m;
+  Notify(Prop::Text);
+}
 
 void PushButton::SetCaption(std::string c) {
   if (c == caption_) return;
@@ -217,6 +222,22 @@ void ListBox::SetColumnAlignment(int column, Align a) {
   alignments_[static_cast<size_t>(column)] = a;
   Notify(Prop::Columns);
 }
+int ListBox::ColumnAlignmentOffset(int column) const {
+  return column >= 0 && column < static_cast<int>(alignmentOffsets_.size())
+             ? alignmentOffsets_[static_cast<size_t>(column)]
+             : 0;
+}
+void ListBox::SetColumnAlignmentOffset(int column, int offset) {
+  if (column < 0) return;
+  if (column >= static_cast<int>(alignmentOffsets_.size())) alignmentOffsets_.resize(static_cast<size_t>(column) + 1);
+  alignmentOffsets_[static_cast<size_t>(column)] = offset;
+  Notify(Prop::Columns);
+}
+void ListBox::SetDefaultRowHeight(int h) {
+  if (h < 1 || h == rowHeight_) return;
+  rowHeight_ = h;
+  Notify(Prop::Columns);
+}
 void ListBox::SetHasHeading(bool h) {
   if (h == hasHeading_) return;
   hasHeading_ = h;
@@ -376,6 +397,15 @@ void ListBox::ClickHeading(int column) {
   Sort();
 }
 
+bool ListBox::RowBold(int row) const {
+  return row >= 0 && row < ListCount() && rows_[static_cast<size_t>(row)].bold;
+}
+void ListBox::SetRowBold(int row, bool bold) {
+  if (row < 0 || row >= ListCount() || rows_[static_cast<size_t>(row)].bold == bold) return;
+  rows_[static_cast<size_t>(row)].bold = bold;
+  Notify(Prop::Cells);
+}
+
 int ListBox::ListIndex() const {
   for (size_t i = 0; i < rows_.size(); ++i)
     if (rows_[i].selected) return static_cast<int>(i);
@@ -449,6 +479,20 @@ void PopupMenu::SetListIndex(int row) {
 }
 
 std::string PopupMenu::Text() const { return listIndex_ >= 0 ? rows_[static_cast<size_t>(listIndex_)].text : ""; }
+
+// ---- Rectangle
+
+void Rectangle::SetFillColor(Color c) {
+  if (c == fill_) return;
+  fill_ = c;
+  Notify(Prop::BackColor);
+}
+void Rectangle::SetBorderColors(Color topLeft, Color bottomRight) {
+  if (topLeft == topLeft_ && bottomRight == bottomRight_) return;
+  topLeft_ = topLeft;
+  bottomRight_ = bottomRight;
+  Notify(Prop::BackColor);
+}
 
 // ---- DisclosureTriangle, ProgressBar, TabPanel
 

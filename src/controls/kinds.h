@@ -33,11 +33,16 @@ public:
   Event<bool(int x, int y)> MouseDown;
   // The release of a press the label asked for, at (x, y) from its top left, wherever it is.
   Event<void(int x, int y)> MouseUp;
+  // A multi-line label wraps its text at its width and breaks it at carriage returns; a
+  // single-line one shows one line.
+  bool Multiline() const { return multiline_; }
+  void SetMultiline(bool m);
 
 private:
   std::string text_;
   Align align_ = Align::Default;
   Color color_ = 0x000000;
+  bool multiline_ = false;
 };
 
 class PushButton : public Control {
@@ -167,6 +172,23 @@ private:
   bool value_ = false;
 };
 
+// What a list's paint handler draws on: the background of one cell, in the cell's own
+// coordinates (0, 0 at its top left), before the list draws its selection and text.
+class CellGraphics {
+public:
+  virtual ~CellGraphics() = default;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual void SetForeColor(Color c) = 0;
+  // A one-pixel line in the fore colour, both ends included.
+  virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
+};
+
+// What rows dragged out of a list carry: plain text.
+struct DragItem {
+  std::string text;
+};
+
 // A value kept beside a cell's text, as the framework's cell tags are: nothing, an integer, a
 // real or a text.
 using CellTagValue = std::variant<std::monostate, std::int64_t, double, std::string>;
@@ -184,12 +206,18 @@ public:
   void SetColumnWidths(std::string w);
   Align ColumnAlignment(int column) const;
   void SetColumnAlignment(int column, Align a);
+  // Pixels by which a column's text moves from its aligned place: positive to the right.
+  int ColumnAlignmentOffset(int column) const;
+  void SetColumnAlignmentOffset(int column, int offset);
   bool HasHeading() const { return hasHeading_; }
   void SetHasHeading(bool h);
   std::string Heading(int column) const;
   void SetHeading(int column, std::string text);
   bool MultipleSelection() const { return multiple_; }
   void SetMultipleSelection(bool m) { multiple_ = m; }
+  // The height of every row, in pixels.
+  int DefaultRowHeight() const { return rowHeight_; }
+  void SetDefaultRowHeight(int h);
   // How far the list is scrolled to the left, in pixels; the renderer keeps it as the user scrolls.
   int ScrollPositionX() const { return scrollX_; }
   void SetScrollPositionX(int x) { scrollX_ = x; }
@@ -208,6 +236,9 @@ public:
   void SetCell(int row, int column, std::string text);
   int RowTag(int row) const;
   void SetRowTag(int row, int tag);
+  // Whether the row's text is drawn bold.
+  bool RowBold(int row) const;
+  void SetRowBold(int row, bool bold);
   const std::vector<std::string>& Row(int row) const { return rows_.at(static_cast<size_t>(row)).cells; }
   // The value kept with a cell beside its text; nothing until one is set.
   const CellTagValue& CellTag(int row, int column) const;
@@ -242,12 +273,23 @@ public:
   int SelCount() const;
 
   Event<void()> Change;
+  // The option key's state (Keyboard().option) is set for the handler.
   Event<void()> DoubleClick;
   // The order of two rows (indexes as they stand before the sort) in a column: true when the
   // handler decided, with result below 0 when row1 goes first, 0 for equal, above 0 otherwise.
   Event<bool(int row1, int row2, int column, int& result)> CompareRows;
   // A click on a column heading; true keeps the list from sorting.
   Event<bool(int column)> HeaderPressed;
+  // A mouse press at (x, y), measured from the list's top left with the heading included; true
+  // takes the press over, so that the list neither selects a row nor sorts.
+  Event<bool(int x, int y)> MouseDown;
+  // The user starts dragging rows out of the list (row: the row under the mouse); the handler
+  // puts what the drag carries on the item. True lets the drag go on. Without a handler rows
+  // cannot be dragged.
+  Event<bool(DragItem& item, int row)> DragRow;
+  // Before each cell is drawn; true when the handler drew the whole background, false leaves
+  // the selection highlight to the list.
+  Event<bool(CellGraphics& g, int row, int column)> CellBackgroundPaint;
 
 private:
   struct RowData {
@@ -256,14 +298,17 @@ private:
     bool selected = false;
     std::vector<CellTagValue> cellTags;
     std::string picture;
+    bool bold = false;
   };
   int CompareRowTexts(const RowData& a, const RowData& b, int column) const;
   std::vector<RowData> rows_;
   int columns_ = 1;
   int sortedColumn_ = -1;
   std::vector<int> sortDirections_;
+  int rowHeight_ = 16;
   std::string columnWidths_;
   std::vector<Align> alignments_;
+  std::vector<int> alignmentOffsets_;
   std::vector<std::string> headings_;
   bool hasHeading_ = false;
   bool multiple_ = false;
@@ -337,6 +382,24 @@ class ProgressWheel : public Control {
 public:
   using Control::Control;
   std::string_view Kind() const override { return "ProgressWheel"; }
+};
+
+// A filled rectangle with a one-pixel border whose top and left sides may differ in colour from
+// its bottom and right sides (a sunken frame: dark top and left, light bottom and right).
+class Rectangle : public Control {
+public:
+  using Control::Control;
+  std::string_view Kind() const override { return "Rectangle"; }
+  Color FillColor() const { return fill_; }
+  void SetFillColor(Color c);
+  Color TopLeftColor() const { return topLeft_; }
+  Color BottomRightColor() const { return bottomRight_; }
+  void SetBorderColors(Color topLeft, Color bottomRight);
+
+private:
+  Color fill_ = 0xFFFFFF;
+  Color topLeft_ = 0x000000;
+  Color bottomRight_ = 0x000000;
 };
 
 class Separator : public Control {

@@ -1,7 +1,6 @@
 #include "currencies/currencypicklist.h"
 
 #include "controls/custom/loadpictures.h"
-#include "controls/custom/mcarbondeclares.h"
 #include "controls/custom/menuicons.h"
 #include "currencies/currencystrings.h"
 #include "texts/loccurrencies.h"
@@ -67,13 +66,6 @@ std::int32_t SelectedCurrency(const platform::ListBox& list) {
   if (row < 0) return 0;
   const auto& tag = list.CellTag(row, 0);
   return std::holds_alternative<std::int64_t>(tag) ? static_cast<std::int32_t>(std::get<std::int64_t>(tag)) : 0;
-}
-
-void PlaceButtons(platform::Window& sheet, platform::PushButton& ok, platform::PushButton& cancel) {
-  MCarbonDeclares::CDSetControlOptimumSize(cancel);
-  MCarbonDeclares::CDSetControlOptimumSize(ok);
-  ok.SetLeft(sheet.Width() - ok.Width() - 20);
-  cancel.SetLeft(ok.Left() - cancel.Width() - 12);
 }
 
 }  // namespace CurrencyPickList

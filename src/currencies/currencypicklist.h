@@ -19,8 +19,5 @@ std::int32_t SelectedCurrency(const platform::ListBox& list);
 // information labels, the two buttons and the list placed and anchored.
 void LayOut(platform::Window& sheet, platform::Label& title, platform::Label& info, platform::PushButton& ok,
             platform::PushButton& cancel, platform::ListBox& list);
-// Sizes the two buttons for their captions, OK 20 pixels from the right edge, Cancel 12 to its
-// left.
-void PlaceButtons(platform::Window& sheet, platform::PushButton& ok, platform::PushButton& cancel);
 
 }  // namespace CurrencyPickList

@@ -1,5 +1,6 @@
 #include "currencies/wdefaultcurrency.h"
 
+#include "controls/custom/mwindowstuff.h"
 #include "currencies/currencypicklist.h"
 #include "currencies/wcurrencies.h"
 #include "currencies/workingcurrencies.h"
@@ -51,7 +52,7 @@ WDefaultCurrency::WDefaultCurrency()
   }
 }
 
-void WDefaultCurrency::SetOptimumSizes() { CurrencyPickList::PlaceButtons(*this, ButtonOK, ButtonCancel); }
+void WDefaultCurrency::SetOptimumSizes() { MWindowStuff::PlaceDialogButtons(*this, ButtonOK, ButtonCancel); }
 
 void WDefaultCurrency::ListDefaultCurrency_Change() {
   const std::int32_t i = CurrencyPickList::SelectedCurrency(ListDefaultCurrency);

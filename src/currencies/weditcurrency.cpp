@@ -1,7 +1,7 @@
 #include "currencies/weditcurrency.h"
 
 #include "controls/custom/loadpictures.h"
-#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/mwindowstuff.h"
 #include "controls/services.h"
 #include "currencies/currencystrings.h"
 #include "currencies/mcurrencies.h"
@@ -214,12 +214,7 @@ void WEditCurrency::Fill() {
   }
 }
 
-void WEditCurrency::SetOptimumSizes() {
-  MCarbonDeclares::CDSetControlOptimumSize(ButtonCancel);
-  MCarbonDeclares::CDSetControlOptimumSize(ButtonOK);
-  ButtonOK.SetLeft(Width() - ButtonOK.Width() - 20);
-  ButtonCancel.SetLeft(ButtonOK.Left() - ButtonCancel.Width() - 12);
-}
+void WEditCurrency::SetOptimumSizes() { MWindowStuff::PlaceDialogButtons(*this, ButtonOK, ButtonCancel); }
 
 void WEditCurrency::ButtonOK_Action() {
   const std::int32_t c = C::gActiveCurrency;

@@ -1,5 +1,6 @@
 #include "currencies/wfindcurrency.h"
 
+#include "controls/custom/mwindowstuff.h"
 #include "currencies/currencypicklist.h"
 #include "currencies/wcurrencies.h"
 #include "currencies/workingcurrencies.h"
@@ -31,7 +32,7 @@ WFindCurrency::WFindCurrency()
   CurrencyPickList::Fill(ListFindCurrency, "200*, 80", [](std::int32_t) { return true; });
 }
 
-void WFindCurrency::SetOptimumSizes() { CurrencyPickList::PlaceButtons(*this, ButtonOK, ButtonCancel); }
+void WFindCurrency::SetOptimumSizes() { MWindowStuff::PlaceDialogButtons(*this, ButtonOK, ButtonCancel); }
 
 void WFindCurrency::Choose() {
   const std::int32_t i = CurrencyPickList::SelectedCurrency(ListFindCurrency);

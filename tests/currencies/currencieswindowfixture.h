@@ -1,13 +1,14 @@
 #pragma once
 // The currencies window on the shipped currency list, with fake services: English, the point as
 // decimal separator, dates month/day/year with leading zeros, and push buttons whose preferred
-// width grows with their caption, as the platform's do.
+// width grows with their caption, as the platform's do (captionwidths.h).
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "controls/custom/captionwidths.h"
 #include "controls/custom/desktopfakes.h"
 #include "controls/fakes.h"
 #include "controls/kinds.h"
@@ -26,20 +27,6 @@
 namespace currencies_test {
 
 namespace C = MCurrencies;
-
-// Keeps a push button's place and makes it 16 pixels plus 7 per caption character wide.
-class CaptionWindowSystem : public platform::FakeWindowSystem {
-public:
-  bool BestRect(const platform::Control& c, platform::Edges& best) override {
-    const auto* button = dynamic_cast<const platform::PushButton*>(&c);
-    if (button == nullptr) return false;
-    best.left = c.Left();
-    best.top = c.Top();
-    best.right = c.Left() + 16 + 7 * platform::utf8::Length(button->Caption());
-    best.bottom = c.Top() + 20;
-    return true;
-  }
-};
 
 class CurrenciesWindowTest : public ::testing::Test {
 protected:
@@ -98,7 +85,7 @@ protected:
 
   platform::FakeServices fakes;
   platform::FakeDesktopServices desktop;
-  CaptionWindowSystem windowSystem;
+  platform::CaptionWidths windowSystem;
   int preferenceWrites = 0;
 };
 

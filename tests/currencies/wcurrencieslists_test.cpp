@@ -70,7 +70,7 @@ TEST_F(CurrenciesWindowTest, ButtonsArePlacedForTheirCaptionsInEveryLanguage) {
     for (int i = 0; i < 4; ++i) {
       const platform::PushButton& save = *w.ButtonSave[i];
       const platform::PushButton& cancel = *w.ButtonCancel[i];
-      EXPECT_EQ(save.Width(), 16 + 7 * platform::utf8::Length(save.Caption()));
+      EXPECT_EQ(save.Width(), 20 + 7 * static_cast<int>(save.Caption().size()));
       EXPECT_EQ(save.Left() + save.Width(), 640 - 20) << "pane " << i + 1;
       EXPECT_EQ(cancel.Left() + cancel.Width(), save.Left() - 12) << "pane " << i + 1;
       EXPECT_TRUE(save.Default());

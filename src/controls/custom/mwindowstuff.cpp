@@ -5,6 +5,8 @@
 
 #include "controls/convert.h"
 #include "controls/custom/desktop.h"
+#include "controls/custom/mcarbondeclares.h"
+#include "controls/kinds.h"
 #include "controls/window.h"
 
 namespace MGlobalsAndConstants {
@@ -122,6 +124,14 @@ void CenterOnMainScreen(platform::Window& window, int width, int height, int lef
     top = main.AvailableTop + std::max(0, (main.AvailableHeight - height) / 2);
   }
   window.SetBounds(left, top, width, height);
+}
+
+void PlaceDialogButtons(const platform::Window& window, platform::PushButton& defaultButton,
+                        platform::PushButton& other) {
+  MCarbonDeclares::CDSetControlOptimumSize(defaultButton);
+  MCarbonDeclares::CDSetControlOptimumSize(other);
+  defaultButton.SetLeft(window.Width() - defaultButton.Width() - 20);
+  other.SetLeft(defaultButton.Left() - other.Width() - 12);
 }
 
 void WindowPositionCenterHorizontally(int, platform::Window& window) {

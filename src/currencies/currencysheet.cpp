@@ -11,6 +11,7 @@ CurrencySheet::CurrencySheet(std::string name) : Window(std::move(name)) {
     if (!owner) return;
     Detach();
     MCarbonDeclares::CDSetWindowCloseWidget(*owner, true);
+    owner->ReleaseSheet(*this);
   });
   SetMenuHandler("FileQuit", [](platform::MenuItem&) {
     platform::Beep();

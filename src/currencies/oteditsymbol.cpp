@@ -21,11 +21,11 @@ constexpr int kLongestPaste = 3;
 
 }  // namespace
 
-OTEditSymbol::OTEditSymbol(std::string name, int index) : TextField(std::move(name), index) {
-  EnableMenuItems.Handle([this](platform::MenuBar& bar) {
-    if (!ClipboardOK())
-      if (auto* paste = bar.Find("EditPaste")) paste->SetEnabled(false);
-  });
+OTEditSymbol::OTEditSymbol(std::string name, int index) : TextField(std::move(name), index) {}
+
+void OTEditSymbol::EnableOwnMenuItems(platform::MenuBar& bar) {
+  if (!ClipboardOK())
+    if (auto* paste = bar.Find("EditPaste")) paste->SetEnabled(false);
 }
 
 

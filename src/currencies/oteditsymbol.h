@@ -36,5 +36,8 @@ public:
   bool PasteAllowed(const std::string& text) const override;
 
 protected:
+  // Disables the Edit menu's Paste while the clipboard's text may not be pasted.
+  void EnableOwnMenuItems(platform::MenuBar& bar) override;
+
   std::string admitted;
 };

@@ -97,6 +97,12 @@ bool WCurrencies::Event_CancelClose() {
 void WCurrencies::Event_Close() {
   C::gCurrenciesShown = false;
   HTTPSocketECB.Close();
+  // The window is discarded once its close has run; the next use builds a new one.
+  ReleaseInstance();
+}
+
+void WCurrencies::ReleaseSheet(platform::Window& sheet) {
+  if (sheet_.get() == &sheet) platform::ReleaseLater(std::move(sheet_));
 }
 
 void WCurrencies::CancelQuit() {

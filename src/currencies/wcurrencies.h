@@ -79,8 +79,10 @@ public:
   // to the front.
   void CancelQuit();
 
-  // The sheet attached now or last, or nullptr.
+  // The sheet attached now, or nullptr.
   platform::Window* Sheet() const { return sheet_.get(); }
+  // A sheet that closes hands itself back; it is discarded once its own event has returned.
+  void ReleaseSheet(platform::Window& sheet);
 
   // Re-reads the system's short-date format into gSystemFormat at each activation. The
   // application installs its own step at start-up; until then the format is probed here.
@@ -130,6 +132,7 @@ private:
   void Event_Deactivate();
   bool Event_CancelClose();
   void Event_Close();
+  static void ReleaseInstance();
   void ButtonSave_Action();
   void ButtonCancel_Action();
   void ButtonFind_Action();

@@ -82,6 +82,10 @@ WCurrencies* WCurrencies::OpenWindow() {
 
 void WCurrencies::ResetForTests() { TheWindow().reset(); }
 
+void WCurrencies::ReleaseInstance() {
+  if (TheWindow()) platform::ReleaseLater(std::move(TheWindow()));
+}
+
 platform::ListBox& WCurrencies::List(int pane) {
   if (pane == 1) return ListBoxECB;
   if (pane == 2) return ListBoxOthers;

@@ -163,6 +163,8 @@ TEST(TabPanelPanes, APanelOnAPaneHidesItsOwnControlsWithIt) {
   auto& outer = w.Add<TabPanel>("Outer");
   auto& inner = w.Add<TabPanel>("Inner");
   auto& field = w.Add<TextField>("Field");
+  outer.SetCaptions({"a", "b"});
+  inner.SetCaptions({"c", "d"});
   inner.SetPanel(&outer, 1);
   field.SetPanel(&inner, 0);
   EXPECT_FALSE(field.Shown());

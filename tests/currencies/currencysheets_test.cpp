@@ -300,7 +300,7 @@ TEST_F(CurrencySheetsTest, TheSymbolFieldsPasteRule) {
       platform::MenuBar bar("Bar");
       bar.Append(std::make_unique<platform::MenuItem>("EditPaste"));
       bar.Find("EditPaste")->SetEnabled(true);
-      field.EnableMenuItems(bar);
+      field.RunEnableMenuItems(bar);
       EXPECT_EQ(bar.Find("EditPaste")->Enabled(), expected) << "\"" << c.clipboard << "\"";
     }
   }

@@ -148,13 +148,16 @@ TEST_F(CurrenciesBehaviourTest, SaveMakesTheWorkingCopiesLiveAndCloses) {
   EditRate(w, usd, 3.25);
   C::tCurrency = usd;
   C::tCurrencyShow[usd] = false;
+  w.TabPanelCurrencies.SetValue(2);
+  w.ButtonSave[1]->Push();
+  EXPECT_TRUE(w.IsOpen()) << "a button of a pane not shown takes no click";
   w.ButtonSave[2]->Push();
   EXPECT_FALSE(w.IsOpen());
   EXPECT_EQ(Questions(), 0);
   EXPECT_EQ(C::gConversion[usd], 3.25);
   EXPECT_EQ(C::gCurrency, 1) << "a hidden current currency gives way to no currency";
   EXPECT_EQ(preferenceWrites, 1);
-  EXPECT_EQ(C::gLastCurrenciesPane, 1);
+  EXPECT_EQ(C::gLastCurrenciesPane, 2);
 }
 
 TEST_F(CurrenciesBehaviourTest, SaveAfterReviewSavesAndCloses) {

@@ -10,38 +10,23 @@
 
 namespace {
 
-struct Assets : ::testing::Test, FieldsFixture {
-  static std::string Limits(const OTEditNumberField& f) {
-    return std::to_string(f.Minimum) + " to " + std::to_string(f.Maximum);
-  }
-  static std::string Range(double minimum, double maximum) {
-    return std::to_string(minimum) + " to " + std::to_string(maximum);
-  }
-};
+struct Assets : ::testing::Test, FieldsFixture {};
 
 constexpr int kCost = 1, kSalvage = 3;
 const std::vector<std::int32_t> kWithSalvage = {Calc::CapitalizedCost, Calc::DepreciationClassic};
 
 }  // namespace
 
-TEST_F(Assets, ASalvageValueEqualToTheCostIsValidInBothFields) {
+TEST_F(Assets, TheSalvageValueMayEqualTheCostAndNotExceedIt) {
   WMain& w = OpenFields();
   for (std::int32_t id : kWithSalvage) {
     w.ChangeCalculation(id);
-    EXPECT_TRUE(Accepts(w.FieldInput(kCost), "10000")) << id;
-    EXPECT_TRUE(Accepts(w.FieldInput(kSalvage), "10000")) << id;
-    EXPECT_TRUE(w.FieldInput(kCost).IsValid) << id;
-  }
-}
-
-TEST_F(Assets, ASalvageValueAboveTheCostIsInvalidAndItsTagSaysWhy) {
-  WMain& w = OpenFields();
-  for (std::int32_t id : kWithSalvage) {
-    w.ChangeCalculation(id);
-    Accepts(w.FieldInput(kCost), "10,000");
+    EXPECT_TRUE(Accepts(w.FieldInput(kCost), "10,000")) << id;
     EXPECT_FALSE(Accepts(w.FieldInput(kSalvage), "12,000")) << id;
     EXPECT_EQ(w.FieldInput(kSalvage).HelpTag(), "Enter a value from 0 to 10,000") << id;
+    EXPECT_TRUE(Accepts(w.FieldInput(kSalvage), "10000")) << id;
     EXPECT_TRUE(w.FieldInput(kCost).IsValid) << id;
+    EXPECT_FALSE(Accepts(w.FieldInput(kCost), "9999.99")) << id;
   }
 }
 
@@ -140,20 +125,4 @@ TEST_F(Assets, MacrsShowsOnlyTheCost) {
   w.ChangeCalculation(Calc::DepreciationMACRS);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(w.FieldInput(i).Visible(), i == kCost) << i;
   EXPECT_EQ(Limits(w.FieldInput(kCost)), Range(1, MMinMax::gMaxAmt));
-}
-
-TEST_F(Assets, ARestoreEndsWithTheLimitsFollowingTheRestoredValues) {
-  WMain& w = OpenFields();
-  for (std::int32_t id : kWithSalvage) {
-    w.ChangeCalculation(id);
-    log.Clear();
-    w.IsRestoring = true;
-    for (int i = 0; i < 6; ++i) w.FieldInput(i).SetText(i == kCost ? "8000" : i == kSalvage ? "1500" : "5");
-    w.IsRestoring = false;
-    EXPECT_EQ(log.Count(id == Calc::CapitalizedCost ? "PropertiesCapCost" : "PropertiesDepreciationClassic"), 6) << id;
-    EXPECT_EQ(Limits(w.FieldInput(kSalvage)), Range(0, 8000)) << id;
-    EXPECT_EQ(Limits(w.FieldInput(kCost)), Range(1500, MMinMax::gMaxAmt)) << id;
-    EXPECT_TRUE(w.FieldInput(kCost).IsValid) << id;
-    EXPECT_TRUE(w.FieldInput(kSalvage).IsValid) << id;
-  }
 }

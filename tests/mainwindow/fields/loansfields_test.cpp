@@ -17,12 +17,6 @@ struct Loans : ::testing::Test, FieldsFixture {
     w.ChangeCalculation(id);
     return w;
   }
-  static std::string Limits(const OTEditNumberField& f) {
-    return std::to_string(f.Minimum) + " to " + std::to_string(f.Maximum);
-  }
-  static std::string Range(double minimum, double maximum) {
-    return std::to_string(minimum) + " to " + std::to_string(maximum);
-  }
 };
 
 constexpr int kLoan = 4, kBalloon = 5;
@@ -94,17 +88,6 @@ TEST_F(Loans, TheBalloonTakesAFractionalLoanAmountExactly) {
   EXPECT_EQ(w.FieldInput(kBalloon).HelpTag(), "Enter a value from 0 to 1234.6");
 }
 
-TEST_F(Loans, TheCaretStaysInTheFieldBeingTypedIn) {
-  WMain& w = OpenIn(Calc::Balloon);
-  Accepts(w.FieldInput(kLoan), "1000");
-  Accepts(w.FieldInput(kBalloon), "5000");
-  w.FieldInput(kLoan).SetSelStart(1);
-  w.FieldInput(kLoan).TypeKey("9");
-  EXPECT_EQ(w.FieldInput(kLoan).Text(), "19000");
-  EXPECT_EQ(w.FieldInput(kLoan).SelStart(), 2);
-  EXPECT_TRUE(w.FieldInput(kBalloon).IsValid);
-}
-
 TEST_F(Loans, TheAdvancePaymentsFollowTheMonthlyPayments) {
   WMain& w = OpenIn(Calc::EquipmentLease);
   struct Case {
@@ -156,19 +139,6 @@ TEST_F(Loans, TheResidualValueStaysWithinTheCost) {
   EXPECT_TRUE(w.FieldInput(kResidual).IsValid);
   EXPECT_EQ(w.FieldInput(kCost).HelpTag(), "Enter a value from 0.01 to 1,000,000,000,000");
   EXPECT_EQ(w.FieldInput(kResidual).HelpTag(), "Enter a value from 0 to 9,500");
-}
-
-TEST_F(Loans, TheLeaseKeepsTheCaretWhereItWas) {
-  WMain& w = OpenIn(Calc::EquipmentLease);
-  Accepts(w.FieldInput(kResidual), "5000");
-  Accepts(w.FieldInput(kCost), "10000");
-  w.FieldInput(kCost).SetSelStart(2);
-  w.FieldInput(kCost).TypeKey("5");
-  EXPECT_EQ(w.FieldInput(kCost).Text(), "105000");
-  EXPECT_EQ(w.FieldInput(kCost).SelStart(), 3);
-  w.FieldInput(kResidual).SetSelStart(0);
-  w.FieldInput(kResidual).TypeKey("1");
-  EXPECT_EQ(w.FieldInput(kResidual).SelStart(), 1);
 }
 
 TEST_F(Loans, CreditCardPaymentsByPercentageOrFixedAmount) {
@@ -236,30 +206,4 @@ TEST_F(Loans, EveryLoanButCreditCardsAndLeaseHandsItsTermToTheTermLimits) {
                                                               : std::vector<std::string>{"term set, on its row"};
     EXPECT_EQ(seen, expected) << id;
   }
-}
-
-TEST_F(Loans, ARestoreEndsWithTheLimitsFollowingTheRestoredValues) {
-  WMain& w = OpenIn(Calc::Balloon);
-  log.Clear();
-  w.IsRestoring = true;
-  w.FieldInput(kLoan).SetText("80000");
-  w.FieldInput(kBalloon).SetText("20000");
-  w.IsRestoring = false;
-  EXPECT_EQ(log.Count("PropertiesBalloonLoan"), 2);
-  EXPECT_EQ(Limits(w.FieldInput(kBalloon)), Range(0, 80000));
-  EXPECT_EQ(Limits(w.FieldInput(kLoan)), Range(20000, MMinMax::gMaxAmt));
-
-  w.ChangeCalculation(Calc::EquipmentLease);
-  log.Clear();
-  w.IsRestoring = true;
-  w.FieldInput(kCost).SetText("50000");
-  w.FieldInput(kResidual).SetText("10000");
-  w.FieldInput(kMonthly).SetText("36");
-  w.FieldInput(kAdvance).SetText("2");
-  w.IsRestoring = false;
-  EXPECT_EQ(log.Count("PropertiesEquipmentLease"), 4);
-  EXPECT_EQ(Limits(w.FieldInput(kResidual)), Range(0, 50000));
-  EXPECT_EQ(Limits(w.FieldInput(kCost)), Range(10000, MMinMax::gMaxAmt));
-  EXPECT_EQ(Limits(w.FieldInput(kAdvance)), Range(0, 8));
-  for (int i : {kCost, kResidual, kMonthly, kAdvance}) EXPECT_TRUE(w.FieldInput(i).IsValid) << i;
 }

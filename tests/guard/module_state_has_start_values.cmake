@@ -3,7 +3,7 @@
 # NM is the nm program, LIBS the libraries separated by "|", SOURCE_DIR the source tree.
 # Values are found in the libraries' symbols: variables at namespace scope, in an anonymous
 # namespace or static members. Constants (a "k" name, or defined const) and the values that
-# live inside a function are not module-level values here.
+# live inside a function (a const member function's too) are not module-level values here.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" libs "${LIBS}")
 
@@ -21,7 +21,7 @@ foreach(lib IN LISTS libs)
     endif()
     set(symbol "${CMAKE_MATCH_1}")
     string(REPLACE "(anonymous namespace)::" "" symbol "${symbol}")
-    if(symbol MATCHES "\\)::|^std::|^__gnu|^DW\\.|^_GLOBAL_|guard variable|typeinfo|vtable|^\\.")
+    if(symbol MATCHES "\\)[a-z &]*::|^std::|^__gnu|^DW\\.|^_GLOBAL_|guard variable|typeinfo|vtable|^\\.")
       continue()
     endif()
     string(REGEX REPLACE "\\[abi:[a-z0-9]+\\]" "" symbol "${symbol}")

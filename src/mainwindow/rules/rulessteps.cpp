@@ -2,6 +2,8 @@
 
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/rules/calculationhelpers.h"
+#include "mainwindow/rules/currencyconvert.h"
+#include "mainwindow/rules/periodsdatescolumn.h"
 #include "mainwindow/rules/requiredinputs.h"
 #include "mainwindow/rules/termlimits.h"
 #include "mainwindow/rules/variablerateinterest.h"
@@ -14,4 +16,7 @@ void BindRulesSteps(WMainSteps& steps) {
   steps.CheckTooBig.Bind(rules::CheckTooBig);
   steps.Calculating.Bind(rules::Calculating);
   steps.CalculateTable.Bind(rules::CalculateTable);
+  steps.CurrencyConvert.Bind(rules::CurrencyConvert);
+  steps.ShowPeriodsDates.Bind(rules::ShowPeriodsDates);
+  steps.UpdatePeriodsDatesRow.Bind(rules::UpdatePeriodsDatesRow);
 }

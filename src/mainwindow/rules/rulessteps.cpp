@@ -3,8 +3,11 @@
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/rules/requiredinputs.h"
 #include "mainwindow/rules/termlimits.h"
+#include "mainwindow/rules/yearsperiods.h"
 
 void BindRulesSteps(WMainSteps& steps) {
   steps.InputNumbersFilled.Bind(rules::InputNumbersFilled);
   steps.YearsPeriodsChangeProperties.Bind(rules::YearsPeriodsChangeProperties);
+  steps.YearsPeriodsChangeFromPaymentPeriods.Bind(rules::YearsPeriodsChangeFromPaymentPeriods);
+  steps.YearsPeriodsChangeFromYearsPeriodsInputLabel.Bind(rules::YearsPeriodsChangeFromYearsPeriodsInputLabel);
 }

@@ -31,6 +31,7 @@ enum class Prop {
   Cells,
   Columns,
   Range,
+  ScrollPosition,
   Custom = 100,
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "controls/kinds.h"
+
 namespace platform {
 
 namespace {
@@ -15,6 +17,8 @@ Window::Window(std::string name) : name_(std::move(name)), title_(name_) {}
 
 Window::~Window() {
   focus_ = nullptr;
+  SetOwner(nullptr);
+  ReleaseSheets();
   Desktop::Destroyed().Notify(*this);
   Desktop::Unregister(*this);
 }
@@ -39,8 +43,8 @@ void Window::SetTitle(std::string t) {
 }
 
 void Window::SetBounds(int left, int top, int width, int height) {
-  width = std::clamp(width, MinWidth, std::max(MinWidth, MaxWidth));
-  height = std::clamp(height, MinHeight, std::max(MinHeight, MaxHeight));
+  width = std::clamp(width, minWidth_, std::max(minWidth_, maxWidth_));
+  height = std::clamp(height, minHeight_, std::max(minHeight_, maxHeight_));
   const bool moved = left != left_ || top != top_;
   const int dw = width - width_, dh = height - height_;
   if (!moved && dw == 0 && dh == 0) return;
@@ -66,6 +70,35 @@ void Window::SetBounds(int left, int top, int width, int height) {
   Changed.Notify(WindowProp::Geometry);
   if (moved) Moved();
   if (dw != 0 || dh != 0) Resized();
+}
+
+void Window::SetLimits(int minWidth, int minHeight, int maxWidth, int maxHeight) {
+  if (minWidth == minWidth_ && minHeight == minHeight_ && maxWidth == maxWidth_ && maxHeight == maxHeight_) return;
+  minWidth_ = minWidth;
+  minHeight_ = minHeight;
+  maxWidth_ = maxWidth;
+  maxHeight_ = maxHeight;
+  Changed.Notify(WindowProp::Limits);
+  SetBounds(left_, top_, width_, height_);
+}
+
+void Window::SetOwner(Window* owner) {
+  if (owner == owner_ || owner == this) return;
+  if (owner_) std::erase(owner_->sheets_, this);
+  owner_ = owner;
+  if (owner_) owner_->sheets_.push_back(this);
+  Changed.Notify(WindowProp::Owner);
+}
+
+void Window::ReleaseSheets() {
+  // SetOwner edits the list: walk a copy.
+  const std::vector<Window*> sheets = sheets_;
+  for (Window* sheet : sheets) sheet->SetOwner(nullptr);
+}
+
+void Window::ShowModalWithin(Window& owner) {
+  SetOwner(&owner);
+  Show();
 }
 
 void Window::SetFrame(WindowFrame f) {
@@ -100,6 +133,14 @@ void Window::Hide() {
   const bool wasFront = Desktop::Front() == this;
   visible_ = false;
   Desktop::Unregister(*this);
+  // A sheet is part of its owner's window: the input goes back there, whatever window the user
+  // visited while the sheet showed. The order is final before the renderer hears of the hiding.
+  if (wasFront && frame_ == WindowFrame::Sheet && owner_ && owner_->Visible()) {
+    auto& order = Order();
+    std::erase(order, owner_);
+    order.insert(order.begin(), owner_);
+    Desktop::OrderChanged().Notify();
+  }
   Changed.Notify(WindowProp::Visible);
   if (wasFront) {
     Deactivate();
@@ -142,6 +183,20 @@ void Window::FocusNext(bool backwards) {
     pos = backwards ? (cur + order.size() - 1) % order.size() : (cur + 1) % order.size();
   }
   SetFocus(order[pos]);
+}
+
+bool Window::TypeKey(const std::string& key) {
+  if (KeyDown(key)) return true;
+  const bool accept = key == "\x0D" || key == "\x03";
+  const bool cancel = key == "\x1B";
+  if (!accept && !cancel) return false;
+  for (auto& c : controls_) {
+    auto* button = dynamic_cast<PushButton*>(c.get());
+    if (!button || !button->Visible() || !(accept ? button->Default() : button->Cancel())) continue;
+    button->Push();
+    return true;
+  }
+  return false;
 }
 
 namespace Desktop {

@@ -63,7 +63,10 @@ public:
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->setSelectionBehavior(QAbstractItemView::SelectRows);
     w->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // One step of the vertical scroll bar is one row, so its value is the model's top row.
+    w->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     QObject::connect(w->horizontalScrollBar(), &QScrollBar::valueChanged, [this](int x) { m_.SetScrollPositionX(x); });
+    QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged, [this](int row) { UserScrolled(row); });
     QObject::connect(w->selectionModel(), &QItemSelectionModel::selectionChanged, [this] { UserSelected(); });
     QObject::connect(w, &QTableView::doubleClicked, [this](const QModelIndex&) { m_.DoubleClick(); });
   }
@@ -82,6 +85,9 @@ protected:
         // A selection the user made is on screen already.
         if (!fromUser_) Schedule(kSelection);
         break;
+      case platform::Prop::ScrollPosition:
+        if (!userScrolled_) Schedule(kScroll);
+        break;
       case platform::Prop::Geometry:
         ControlView::Sync(p);
         ApplyColumnWidths();
@@ -92,7 +98,7 @@ protected:
   }
 
 private:
-  enum : unsigned { kReset = 1, kCells = 2, kSelection = 4 };
+  enum : unsigned { kReset = 1, kCells = 2, kSelection = 4, kScroll = 8 };
 
   QTableView* Table() const { return static_cast<QTableView*>(Widget()); }
 
@@ -117,7 +123,19 @@ private:
       items_->CellsChanged();
     }
     if (what & (kReset | kSelection)) ApplySelection();
+    if (what & (kReset | kScroll)) {
+      // The scroll bar's range follows the rows only once the view lays them out.
+      w->doItemsLayout();
+      w->verticalScrollBar()->setValue(m_.ScrollPosition());
+    }
     applying_ = false;
+  }
+
+  void UserScrolled(int row) {
+    if (applying_) return;
+    userScrolled_ = true;
+    m_.SetScrollPosition(row);
+    userScrolled_ = false;
   }
 
   // The widths the model computes from its column-widths text, so that the column under a
@@ -173,6 +191,7 @@ private:
   unsigned pending_ = 0;
   bool applying_ = false;
   bool fromUser_ = false;
+  bool userScrolled_ = false;
 };
 
 }  // namespace

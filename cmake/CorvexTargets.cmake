@@ -28,19 +28,33 @@ set(CORVEX_TEST_DEFINITIONS
   CORVEX_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources"
   CORVEX_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
 
-# corvex_gtest_folder(<folder under tests> LIBS <targets>...)
+# corvex_gtest_folder(<folder under tests> [RECURSE] LIBS <targets>...)
 # One GoogleTest program per test folder, named after the folder (tests/controls/custom ->
-# test_controls_custom); every TEST becomes its own CTest entry.
+# test_controls_custom); every TEST becomes its own CTest entry. RECURSE adds the sources of
+# every subfolder too (tests/mainwindow/form/ belongs to test_mainwindow); without it a
+# subfolder needs its own program. The guard test fails on a source that no program takes.
 function(corvex_gtest_folder folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  endif()
   if(NOT sources)
     return()
   endif()
+  corvex_claim_test_sources(${sources})
   string(REPLACE "/" "_" name "test_${folder}")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE ${CORVEX_TEST_DEFINITIONS})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# corvex_claim_test_sources(<files>...)
+# Records test sources as belonging to a test program, for the guard that finds stray ones.
+# A folder left out of this build by an option still claims its sources.
+function(corvex_claim_test_sources)
+  set_property(GLOBAL APPEND PROPERTY CORVEX_TEST_SOURCES ${ARGN})
 endfunction()

@@ -99,6 +99,8 @@ private:
   void MarkMoved();
   // The observed mark a move leaves: none, kInLieu, or the fixed text of the autumnal equinox.
   enum class MoveMark { None, InLieu, Fixed };
+  // Leaves the mark of a move.
+  void MarkMove(MoveMark mark);
   // Day n, or the Monday after when n is a Sunday; a move sets the mark.
   std::int32_t SundayToMonday(std::int32_t n, MoveMark mark);
 
@@ -179,6 +181,26 @@ private:
   // Japan, China, South Africa.
   // The day of the equinox holiday of monthNumber, before any move.
   std::int32_t EquinoxDay(std::int32_t year, std::string_view month, std::int32_t monthNumber);
+  // The Japanese national holidays that can fall on a Sunday and then move.
+  enum class JapaneseHoliday {
+    NationalFoundation,
+    EmperorsBirthday,
+    VernalEquinox,
+    Showa,
+    Greenery,
+    ConstitutionMemorial,
+    Childrens,
+    RespectForTheAged,
+    AutumnalEquinox,
+    NationalCulture,
+    LabourThanksgiving,
+  };
+  // The day the law fixes for the holiday in year, before any move; -1 in a year without it.
+  std::int32_t JapaneseLegalDay(JapaneseHoliday holiday, std::int32_t year);
+  // The day the holiday is observed in year, leaving the mark when it moved off a Sunday.
+  std::int32_t JapaneseObserved(JapaneseHoliday holiday, std::int32_t year, MoveMark mark);
+  // Whether day n is the legal day of a Japanese national holiday of year.
+  bool IsJapaneseHoliday(std::int32_t n, std::int32_t year);
   std::int32_t JPNewYearsDay(std::int32_t year);
   std::int32_t JPBankHoliday1(std::int32_t year);
   std::int32_t JPBankHoliday2(std::int32_t year);

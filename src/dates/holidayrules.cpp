@@ -25,11 +25,15 @@ std::int32_t OTBankHolidays::D(std::int32_t day, std::int32_t month, std::int32_
 
 void OTBankHolidays::MarkMoved() { inLieu = kInLieu(); }
 
-std::int32_t OTBankHolidays::SundayToMonday(std::int32_t n, MoveMark mark) {
-  if (Weekday(n) != 6) return n;
+void OTBankHolidays::MarkMove(MoveMark mark) {
   if (mark == MoveMark::InLieu) MarkMoved();
   // The autumnal equinox holiday carries this mark, the same in every language.
   if (mark == MoveMark::Fixed) inLieu = " (inlieu)";
+}
+
+std::int32_t OTBankHolidays::SundayToMonday(std::int32_t n, MoveMark mark) {
+  if (Weekday(n) != 6) return n;
+  MarkMove(mark);
   return n + 1;
 }
 
@@ -62,8 +66,11 @@ std::int32_t OTBankHolidays::EasterDay(std::int32_t year) {
 std::int32_t OTBankHolidays::MaundyThursday(std::int32_t year) { return EasterDay(year) - 3; }
 std::int32_t OTBankHolidays::GoodFriday(std::int32_t year) { return EasterDay(year) - 2; }
 std::int32_t OTBankHolidays::EasterMonday(std::int32_t year) { return EasterDay(year) + 1; }
-// Store Bededag, the fourth Friday after Easter.
-std::int32_t OTBankHolidays::DKGeneralPrayerDay(std::int32_t year) { return EasterDay(year) + 26; }
+// Store Bededag, the fourth Friday after Easter; abolished as a public holiday from 2024.
+std::int32_t OTBankHolidays::DKGeneralPrayerDay(std::int32_t year) {
+  if (year > 2023) return -1;
+  return EasterDay(year) + 26;
+}
 std::int32_t OTBankHolidays::AscensionDay(std::int32_t year) { return EasterDay(year) + 39; }
 // Danish banks close on the Friday after Ascension Day.
 std::int32_t OTBankHolidays::DKBankHoliday(std::int32_t year) { return AscensionDay(year) + 1; }

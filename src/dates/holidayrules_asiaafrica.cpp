@@ -47,9 +47,6 @@ std::int32_t OTBankHolidays::JPComingOfAgeDay(std::int32_t year) {
   return NthMonday(first, Weekday(first), 2);
 }
 
-// Kept on a Sunday.
-std::int32_t OTBankHolidays::JPNationalFoundationDay(std::int32_t year) { return D(11, 2, year); }
-
 // Day 21 for a year that the file's table lacks.
 std::int32_t OTBankHolidays::EquinoxDay(std::int32_t year, std::string_view month, std::int32_t monthNumber) {
   const std::string key = std::to_string(year);
@@ -60,45 +57,110 @@ std::int32_t OTBankHolidays::EquinoxDay(std::int32_t year, std::string_view mont
   return D(day, monthNumber, year);
 }
 
+std::int32_t OTBankHolidays::JapaneseLegalDay(JapaneseHoliday holiday, std::int32_t year) {
+  switch (holiday) {
+    case JapaneseHoliday::NationalFoundation:
+      return D(11, 2, year);
+    // The reigning emperor's birthday: 23 December until 2018, none in the year of the
+    // succession, 23 February from 2020.
+    case JapaneseHoliday::EmperorsBirthday:
+      if (year <= 2018) return D(23, 12, year);
+      if (year == 2019) return -1;
+      return D(23, 2, year);
+    case JapaneseHoliday::VernalEquinox:
+      return EquinoxDay(year, "March", 3);
+    // Showa Day (29 April) exists from 2007; the day was Greenery Day before, and Greenery Day
+    // is 4 May from 2007.
+    case JapaneseHoliday::Showa:
+      return year < 2007 ? -1 : D(29, 4, year);
+    case JapaneseHoliday::Greenery:
+      return year < 2007 ? D(29, 4, year) : D(4, 5, year);
+    case JapaneseHoliday::ConstitutionMemorial:
+      return D(3, 5, year);
+    case JapaneseHoliday::Childrens:
+      return D(5, 5, year);
+    // 15 September until 2002, the third Monday of September from 2003.
+    case JapaneseHoliday::RespectForTheAged: {
+      if (year < 2003) return D(15, 9, year);
+      const std::int32_t first = D(1, 9, year);
+      return NthMonday(first, Weekday(first), 3);
+    }
+    case JapaneseHoliday::AutumnalEquinox:
+      return EquinoxDay(year, "September", 9);
+    case JapaneseHoliday::NationalCulture:
+      return D(3, 11, year);
+    case JapaneseHoliday::LabourThanksgiving:
+      return D(23, 11, year);
+  }
+  return -1;
+}
+
+bool OTBankHolidays::IsJapaneseHoliday(std::int32_t n, std::int32_t year) {
+  if (n == JPNewYearsDay(year) || n == JPComingOfAgeDay(year) || n == JPMarineDay(year) ||
+      n == JPHealthAndSportsDay(year)) {
+    return true;
+  }
+  for (auto holiday : {JapaneseHoliday::NationalFoundation, JapaneseHoliday::EmperorsBirthday,
+                       JapaneseHoliday::VernalEquinox, JapaneseHoliday::Showa, JapaneseHoliday::Greenery,
+                       JapaneseHoliday::ConstitutionMemorial, JapaneseHoliday::Childrens,
+                       JapaneseHoliday::RespectForTheAged, JapaneseHoliday::AutumnalEquinox,
+                       JapaneseHoliday::NationalCulture, JapaneseHoliday::LabourThanksgiving}) {
+    if (n == JapaneseLegalDay(holiday, year)) return true;
+  }
+  return false;
+}
+
+// A holiday on a Sunday is observed on the Monday until 2006. From 2007 it is observed on the
+// first following day that is neither a Sunday nor another national holiday, so a Sunday in
+// Golden Week moves past the holidays that follow it to 6 May.
+std::int32_t OTBankHolidays::JapaneseObserved(JapaneseHoliday holiday, std::int32_t year, MoveMark mark) {
+  const std::int32_t n = JapaneseLegalDay(holiday, year);
+  if (n == -1) return -1;
+  if (year < 2007 || Weekday(n) != 6) return SundayToMonday(n, mark);
+  std::int32_t observed = n + 1;
+  while (Weekday(observed) == 6 || IsJapaneseHoliday(observed, year)) ++observed;
+  MarkMove(mark);
+  return observed;
+}
+
+std::int32_t OTBankHolidays::JPNationalFoundationDay(std::int32_t year) {
+  return JapaneseObserved(JapaneseHoliday::NationalFoundation, year, MoveMark::None);
+}
+
 std::int32_t OTBankHolidays::JPVernalEquinox(std::int32_t year) {
-  return SundayToMonday(EquinoxDay(year, "March", 3), MoveMark::InLieu);
+  return JapaneseObserved(JapaneseHoliday::VernalEquinox, year, MoveMark::InLieu);
 }
 
-// Showa Day (29 April) exists from 2007; the day was Greenery Day before.
 std::int32_t OTBankHolidays::JPShowaDay(std::int32_t year) {
-  if (year < 2007) return -1;
-  return SundayToMonday(D(29, 4, year), MoveMark::InLieu);
+  return JapaneseObserved(JapaneseHoliday::Showa, year, MoveMark::InLieu);
 }
 
-// Greenery Day was 29 April until 2006 and is 4 May from 2007.
 std::int32_t OTBankHolidays::JPGreeneryDay(std::int32_t year) {
-  return SundayToMonday(year < 2007 ? D(29, 4, year) : D(4, 5, year), MoveMark::None);
+  return JapaneseObserved(JapaneseHoliday::Greenery, year, MoveMark::None);
 }
 
 std::int32_t OTBankHolidays::JPConstitutionMemorialDay(std::int32_t year) {
-  return SundayToMonday(D(3, 5, year), MoveMark::InLieu);
+  return JapaneseObserved(JapaneseHoliday::ConstitutionMemorial, year, MoveMark::InLieu);
 }
 
 std::int32_t OTBankHolidays::JPChildrensDay(std::int32_t year) {
-  return SundayToMonday(D(5, 5, year), MoveMark::InLieu);
+  return JapaneseObserved(JapaneseHoliday::Childrens, year, MoveMark::InLieu);
 }
 
-// 20 July until 2002, the third Monday of July from 2003.
+// 20 July until 2002 (it never fell on a Sunday in those years), the third Monday of July from
+// 2003.
 std::int32_t OTBankHolidays::JPMarineDay(std::int32_t year) {
   if (year < 2003) return D(20, 7, year);
   const std::int32_t first = D(1, 7, year);
   return NthMonday(first, Weekday(first), 3);
 }
 
-// 15 September until 2002, the third Monday of September from 2003.
 std::int32_t OTBankHolidays::JPRespectForTheAgedDay(std::int32_t year) {
-  if (year < 2003) return D(15, 9, year);
-  const std::int32_t first = D(1, 9, year);
-  return NthMonday(first, Weekday(first), 3);
+  return JapaneseObserved(JapaneseHoliday::RespectForTheAged, year, MoveMark::None);
 }
 
 std::int32_t OTBankHolidays::JPAutumnalEquinox(std::int32_t year) {
-  return SundayToMonday(EquinoxDay(year, "September", 9), MoveMark::Fixed);
+  return JapaneseObserved(JapaneseHoliday::AutumnalEquinox, year, MoveMark::Fixed);
 }
 
 std::int32_t OTBankHolidays::JPHealthAndSportsDay(std::int32_t year) {
@@ -106,13 +168,17 @@ std::int32_t OTBankHolidays::JPHealthAndSportsDay(std::int32_t year) {
   return NthMonday(first, Weekday(first), 2);
 }
 
-std::int32_t OTBankHolidays::JPNationalCultureDay(std::int32_t year) { return SundayToMonday(D(3, 11, year), MoveMark::None); }
-
-std::int32_t OTBankHolidays::JPLabourThanksgivingDay(std::int32_t year) {
-  return SundayToMonday(D(23, 11, year), MoveMark::None);
+std::int32_t OTBankHolidays::JPNationalCultureDay(std::int32_t year) {
+  return JapaneseObserved(JapaneseHoliday::NationalCulture, year, MoveMark::None);
 }
 
-std::int32_t OTBankHolidays::JPEmperorsBirthday(std::int32_t year) { return SundayToMonday(D(23, 12, year), MoveMark::None); }
+std::int32_t OTBankHolidays::JPLabourThanksgivingDay(std::int32_t year) {
+  return JapaneseObserved(JapaneseHoliday::LabourThanksgiving, year, MoveMark::None);
+}
+
+std::int32_t OTBankHolidays::JPEmperorsBirthday(std::int32_t year) {
+  return JapaneseObserved(JapaneseHoliday::EmperorsBirthday, year, MoveMark::None);
+}
 
 // New Year's Day on a weekend is observed on the following Monday.
 std::int32_t OTBankHolidays::CNNewYearsDay(std::int32_t year) {

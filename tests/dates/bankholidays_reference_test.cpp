@@ -96,24 +96,14 @@ const Expected kExpected[] = {
     {"JP", Side::ReferenceOnly, "4 May was a citizens' holiday between two holidays until 2006; no key",
      [](int y, std::int32_t n) { return y <= 2006 && Is(n, 4, 5, y); }},
     {"JP", Side::ReferenceOnly,
-     "JPNationalFoundationDay and (in 2002) JPRespectForTheAgedDay stay on a Sunday; the reference observes "
-     "them on the Monday",
-     [](int y, std::int32_t n) {
-       return (Is(n, 12, 2, y) && Weekday(D(11, 2, y)) == kSunday) || Is(n, 16, 9, 2002);
-     }},
-    {"JP", Side::ReferenceOnly,
-     "a Golden Week holiday on a Sunday is observed on the next day that is no holiday, 6 May; the rules "
-     "move it to the Monday only",
-     [](int y, std::int32_t n) { return Is(n, 6, 5, y); }},
+     "the reference makes 6 May a holiday whenever it falls on a Monday to Wednesday; 2003 had no substitute "
+     "day (3 May a Saturday, 4 May a Sunday that was no holiday), as date-holidays 3.39.2 also shows",
+     [](int, std::int32_t n) { return Is(n, 6, 5, 2003); }},
     {"JP", Side::ReferenceOnly,
      "a weekday between Respect for the Aged Day and the autumnal equinox is a citizens' holiday; no key",
      [](int y, std::int32_t n) { return (Is(n, 21, 9, y) || Is(n, 22, 9, y)) && Weekday(n) == kTuesday; }},
     {"JP", Side::ReferenceOnly, "Mountain Day (11 August, from 2016) has no key",
      [](int y, std::int32_t n) { return y >= 2016 && Month(n) == 8 && Day(n) >= 9 && Day(n) <= 12; }},
-    {"JP", Side::ReferenceOnly, "the Emperor's Birthday is 23 February from 2020; JPEmperorsBirthday keeps 23 December",
-     [](int y, std::int32_t n) { return y >= 2020 && (Is(n, 23, 2, y) || (Is(n, 24, 2, y) && Weekday(n) == kMonday)); }},
-    {"JP", Side::OursOnly, "JPEmperorsBirthday keeps 23 December, no holiday from 2019",
-     [](int y, std::int32_t n) { return y >= 2019 && (Is(n, 23, 12, y) || (Is(n, 24, 12, y) && Weekday(n) == kMonday)); }},
     {"JP", Side::ReferenceOnly, "the enthronement holidays of 2019 have no key",
      [](int, std::int32_t n) { return Is(n, 30, 4, 2019) || Is(n, 1, 5, 2019) || Is(n, 2, 5, 2019) || Is(n, 22, 10, 2019); }},
     {"JP", Side::ReferenceOnly, "Marine Day and Sports Day moved for the Olympic Games of 2020 and 2021",

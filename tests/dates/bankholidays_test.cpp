@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <set>
 
 #include "controls/fakes.h"
@@ -69,6 +70,9 @@ const RuleCase kRuleCases[] = {
     {"GoodFriday", 2012, 6, 4, 2012, Mark::None},
     {"EasterMonday", 2012, 9, 4, 2012, Mark::None},
     {"DKGeneralPrayerDay", 2012, 4, 5, 2012, Mark::None},
+    // General Prayer Day is no holiday from 2024.
+    {"DKGeneralPrayerDay", 2023, 5, 5, 2023, Mark::None},
+    {"DKGeneralPrayerDay", 2024, 0, 0, 0, Mark::None},
     {"AscensionDay", 2012, 17, 5, 2012, Mark::None},
     {"DKBankHoliday", 2012, 18, 5, 2012, Mark::None},
     {"WhitSunday", 2012, 27, 5, 2012, Mark::None},
@@ -175,20 +179,32 @@ const RuleCase kRuleCases[] = {
     {"JPHealthAndSportsDay", 2006, 9, 10, 2006, Mark::None},
     {"JPRespectForTheAgedDay", 2008, 15, 9, 2008, Mark::None},
     {"JPRespectForTheAgedDay", 2013, 16, 9, 2013, Mark::None},
-    {"JPRespectForTheAgedDay", 2002, 15, 9, 2002, Mark::None},
+    // 15 September 2002, a Sunday, is observed on the Monday like the other fixed days.
+    {"JPRespectForTheAgedDay", 2002, 16, 9, 2002, Mark::None},
     {"JPComingOfAgeDay", 2024, 8, 1, 2024, Mark::None},
     {"JPMarineDay", 2024, 15, 7, 2024, Mark::None},
     {"JPMarineDay", 2002, 20, 7, 2002, Mark::None},
-    {"JPConstitutionMemorialDay", 2009, 4, 5, 2009, Mark::Observed},
+    // From 2007 a holiday on a Sunday is observed on the first following day that is neither a
+    // Sunday nor another holiday: 3 May 2009 and 4 May 2008 pass 4 and 5 May to 6 May.
+    {"JPConstitutionMemorialDay", 2009, 6, 5, 2009, Mark::Observed},
     {"JPGreeneryDay", 2009, 4, 5, 2009, Mark::None},
-    {"JPGreeneryDay", 2008, 5, 5, 2008, Mark::None},
+    {"JPGreeneryDay", 2008, 6, 5, 2008, Mark::None},
+    {"JPChildrensDay", 2008, 5, 5, 2008, Mark::None},
     {"JPGreeneryDay", 2001, 30, 4, 2001, Mark::None},
     {"JPGreeneryDay", 2007, 4, 5, 2007, Mark::None},
     {"JPShowaDay", 2001, 0, 0, 0, Mark::None},
     {"JPShowaDay", 2007, 30, 4, 2007, Mark::Observed},
     {"JPChildrensDay", 2013, 6, 5, 2013, Mark::Observed},
-    {"JPNationalFoundationDay", 2007, 11, 2, 2007, Mark::None},
+    {"JPNationalFoundationDay", 2007, 12, 2, 2007, Mark::None},
+    {"JPNationalFoundationDay", 2029, 12, 2, 2029, Mark::None},
+    {"JPNationalFoundationDay", 2025, 11, 2, 2025, Mark::None},
+    // The Emperor's Birthday: 23 December until 2018, none in 2019, 23 February from 2020.
     {"JPEmperorsBirthday", 2007, 24, 12, 2007, Mark::None},
+    {"JPEmperorsBirthday", 2018, 24, 12, 2018, Mark::None},
+    {"JPEmperorsBirthday", 2019, 0, 0, 0, Mark::None},
+    {"JPEmperorsBirthday", 2020, 24, 2, 2020, Mark::None},
+    {"JPEmperorsBirthday", 2021, 23, 2, 2021, Mark::None},
+    {"JPEmperorsBirthday", 2050, 23, 2, 2050, Mark::None},
     {"JPNationalCultureDay", 2013, 4, 11, 2013, Mark::None},
     {"JPLabourThanksgivingDay", 2014, 24, 11, 2014, Mark::None},
     {"JPBankHoliday3", 2024, 31, 12, 2024, Mark::None},
@@ -332,7 +348,9 @@ TEST_F(BankHolidays, ListsOfTheShippedFile) {
   auto us2013 = List(calendar, "US", 2013);
   EXPECT_EQ(Find(us2013, D(25, 12, 2013)), "Christmas Day");
   EXPECT_EQ(Find(List(calendar, "AU", 2011), D(26, 4, 2011)), "Easter Monday (observed)");
-  EXPECT_EQ(Find(List(calendar, "JP", 2009), D(4, 5, 2009)), "Greenery Day | Constitution Memorial Day (observed)");
+  // Constitution Memorial Day of Sunday 3 May 2009 is observed on 6 May, past Greenery Day and
+  // Children's Day, so 4 May shows Greenery Day alone.
+  EXPECT_EQ(Find(List(calendar, "JP", 2009), D(4, 5, 2009)), "Greenery Day");
   EXPECT_EQ(Find(List(calendar, "SA", 2011), D(26, 12, 2011)), "Christmas Day (observed) | Day of Goodwill");
   EXPECT_EQ(Find(List(calendar, "UK", 2015), D(28, 12, 2015)), "Boxing Day (observed)");
   const auto jp2014 = List(calendar, "JP", 2014);
@@ -349,6 +367,71 @@ TEST_F(BankHolidays, ListsOfTheShippedFile) {
         }
       }
     }
+  }
+}
+
+// Lists of the shipped file, as "MMDD name" rows joined by "; ", for the whole year or one
+// month (month 0 takes the whole year).
+struct ListCase {
+  const char* country;
+  int year;
+  int month;
+  const char* expected;
+};
+
+const ListCase kListCases[] = {
+    // The Emperor's Birthday is 23 December until 2018, no holiday in 2019, 23 February from
+    // 2020 (Sunday 23 February 2020 and 2025 observed on the Monday). 3 November 2019 is a
+    // Sunday observed on the Monday; 4 May 2019 is a Saturday.
+    {"JP", 2019, 0,
+     "0101 New Year's Day; 0102 Bank Holiday; 0103 Bank Holiday; 0114 Coming of Age Day; "
+     "0211 National Foundation Day; 0321 Vernal Equinox Day; 0429 Showa Day; 0503 Constitution Memorial Day; "
+     "0506 Children's Day (observed); 0715 Marine Day; 0916 Respect for the Aged Day; 0923 Autumnal Equinox Day; "
+     "1014 Health and Sports Day; 1104 Culture Day; 1231 Bank Holiday"},
+    {"JP", 2020, 0,
+     "0101 New Year's Day; 0102 Bank Holiday; 0103 Bank Holiday; 0113 Coming of Age Day; "
+     "0211 National Foundation Day; 0224 Emperor's Birthday; 0320 Vernal Equinox Day; 0429 Showa Day; "
+     "0504 Greenery Day; 0505 Children's Day; 0506 Constitution Memorial Day (observed); 0720 Marine Day; "
+     "0921 Respect for the Aged Day; 0922 Autumnal Equinox Day; 1012 Health and Sports Day; 1103 Culture Day; "
+     "1123 Labour Thanksgiving Day; 1231 Bank Holiday"},
+    {"JP", 2025, 0,
+     "0101 New Year's Day; 0102 Bank Holiday; 0103 Bank Holiday; 0113 Coming of Age Day; "
+     "0211 National Foundation Day; 0224 Emperor's Birthday; 0320 Vernal Equinox Day; 0429 Showa Day; "
+     "0505 Children's Day; 0506 Greenery Day; 0721 Marine Day; 0915 Respect for the Aged Day; "
+     "0923 Autumnal Equinox Day; 1013 Health and Sports Day; 1103 Culture Day; 1124 Labour Thanksgiving Day; "
+     "1231 Bank Holiday"},
+    // A holiday on a Sunday in Golden Week is observed on 6 May: 3 May 2009 and 2020, 4 May 2025.
+    // Before 2007 the observed day would have been 4 May 2009, beside Greenery Day.
+    {"JP", 2009, 5, "0504 Greenery Day; 0505 Children's Day; 0506 Constitution Memorial Day (observed)"},
+    {"JP", 2020, 5, "0504 Greenery Day; 0505 Children's Day; 0506 Constitution Memorial Day (observed)"},
+    {"JP", 2025, 5, "0505 Children's Day; 0506 Greenery Day"},
+    // 11 February 2029 is a Sunday; 23 February a Friday.
+    {"JP", 2029, 2, "0212 National Foundation Day; 0223 Emperor's Birthday"},
+    // General Prayer Day, the fourth Friday after Easter, ends with 2023.
+    {"DK", 2023, 0,
+     "0406 Maundy Thursday; 0407 Good Friday; 0410 Easter Monday; 0505 General Prayer Day; 0518 Ascension Day; "
+     "0519 Bank Holiday; 0529 Whit Monday; 0605 Constitution Day; 1225 Christmas Day; 1226 Boxing Day"},
+    {"DK", 2024, 0,
+     "0101 New Year's Day; 0328 Maundy Thursday; 0329 Good Friday; 0401 Easter Monday; 0509 Ascension Day; "
+     "0510 Bank Holiday; 0520 Whit Monday; 0605 Constitution Day; 1224 Christmas Eve; 1225 Christmas Day; "
+     "1226 Boxing Day; 1231 New Year's Eve"},
+};
+
+TEST_F(BankHolidays, ListsWhereTheLawChanged) {
+  OTBankHolidays calendar;
+  for (const ListCase& c : kListCases) {
+    std::string actual;
+    for (const Row& r : List(calendar, c.country, c.year)) {
+      namespace chr = std::chrono;
+      const chr::year_month_day ymd{chr::sys_days{chr::year{1904} / chr::January / 1} + chr::days{r.day}};
+      const int month = static_cast<int>(unsigned(ymd.month())), day = static_cast<int>(unsigned(ymd.day()));
+      if (c.month != 0 && month != c.month) continue;
+      char mmdd[8];
+      std::snprintf(mmdd, sizeof mmdd, "%02d%02d", month, day);
+      actual += (actual.empty() ? "" : "; ") + std::string(mmdd) + " " + r.name;
+    }
+    EXPECT_EQ(actual, c.expected) << c.country << " " << c.year
+                                  << (c.month != 0 ? " month " + std::to_string(c.month) : "");
   }
 }
 

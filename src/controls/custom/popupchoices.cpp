@@ -1,23 +1,9 @@
 #include "controls/custom/popupchoices.h"
 
-PopupChoices::PopupChoices(std::string name, int index) : PopupMenu(std::move(name), index) {
-  Control::Open.Handle([this] { HandleOpen(); });
-  PopupMenu::Change.Handle([this] { HandleChange(); });
-}
+PopupChoices::PopupChoices(std::string name, int index) : ChoicePopup(std::move(name), index) {}
 
-// Whatever the owner's Open handler does to the selection (building the list, selecting the
-// stored row) neither updates ValueSet nor raises Change.
-void PopupChoices::HandleOpen() {
-  isOpening_ = true;
-  Open();
-  isOpening_ = false;
-}
-
-void PopupChoices::HandleChange() {
-  if (isOpening_) return;
-  const int row = ListIndex();
-  if (row >= 0 && static_cast<size_t>(row) < Values.size()) ValueSet = Values[static_cast<size_t>(row)];
-  Change();
+void PopupChoices::StoreSelection(int row) {
+  if (static_cast<size_t>(row) < Values.size()) ValueSet = Values[static_cast<size_t>(row)];
 }
 
 void PopupChoices::SetValue(std::int32_t code) {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/kinds.h"
+#include "controls/custom/choicepopup.h"
 
-class PopupChoices : public platform::PopupMenu {
+class PopupChoices : public ChoicePopup {
 public:
   static constexpr std::int32_t kSeparatorCode = 99;
 
@@ -29,9 +29,6 @@ public:
   std::int32_t DefaultIndex = 0;
   // A marker kept for the owning window; the class never reads or writes it.
   bool Restore = false;
-
-  platform::Event<void()> Open;
-  platform::Event<void()> Change;
 
   // Selects the row of the code (the last such row when several carry it), or the default row
   // when none does.
@@ -92,9 +89,10 @@ public:
   void SetupPeriodsDepreciationMACRS_SLM();
   void SetupPeriodsDepreciationMACRS_ADR();
 
+protected:
+  void StoreSelection(int row) override;
+
 private:
-  void HandleOpen();
-  void HandleChange();
   // Empties the list, shows the control and resets the default row.
   void Initialize();
   void AddValue(const std::string& text, std::int32_t code);
@@ -105,6 +103,4 @@ private:
   void AddPaymentPeriods();
   // Rows of years times 10, each captioned with the period and " year property".
   void AddRecoveryPeriods(const std::vector<std::int32_t>& codes);
-
-  bool isOpening_ = false;
 };

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/fakes.h"
-#include "engine/calcvalues.h"
+#include "mainwindow/calcvalues.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/calcvalues.h"
+#include "mainwindow/calcvalues.h"
 
 CXCalcValues::CXCalcValues()
     : Factors(4, 0.0),

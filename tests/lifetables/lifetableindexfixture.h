@@ -1,0 +1,35 @@
+#pragma once
+// A fixture for the life-table pop-ups: English as the current language with its built-in
+// wordings, and an index (MLifeTables::LifeTables) scanned from a folder holding files of the
+// names a test gives; the index is removed at the end.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "controls/fakes.h"
+#include "lifetables/lifetablesdictionary.h"
+#include "lifetablefolder.h"
+#include "texts/localizedstring.h"
+
+class LifeTableIndexTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    texts::ClearTranslations();
+    texts::SetCurrentLanguage("en");
+  }
+  void TearDown() override {
+    MLifeTables::LifeTables.reset();
+    texts::ClearTranslations();
+    texts::SetCurrentLanguage("en");
+  }
+  const OTLifeTablesDictionary& Index(std::initializer_list<std::string> names) {
+    for (const std::string& name : names) folder.Write(name, "s\nd\n\nh\n0\t100\t0\t1\n");
+    MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+    return *MLifeTables::LifeTables;
+  }
+
+  platform::FakeServices fakes;
+  LifeTableFolder folder{fakes};
+};

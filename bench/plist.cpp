@@ -1,9 +1,14 @@
 // Reading and writing a property list of about 1 MB, the size of the largest lists the program
-// reads at every start. Target: under 50 ms each way.
+// reads at every start. Target: under 50 ms each way. Loading is linear in the size of the
+// file: one long array of 35,000 integers (1 MB) loads in under 50 ms, and four times the
+// elements take at most five times as long. A small binary list of shared references is
+// refused in milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "plist/bplist.h"
@@ -92,5 +97,44 @@ void BM_BinaryBothWays(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BinaryBothWays)->Unit(benchmark::kMillisecond);
+
+// A list whose root holds one array of n integers, as a list of many records reads.
+struct LongArray {
+  explicit LongArray(int n) {
+    std::string pattern = (fs::temp_directory_path() / "corvex-bench-XXXXXX").string();
+    folder = ::mkdtemp(pattern.data());
+    file = folder / "Array.plist";
+    plist p(file);
+    p.root.AddArray("Values");
+    plistDict& values = p.root.child("Values");
+    for (int i = 0; i < n; ++i) values.AppendInteger(1000000 + i);
+    p.Save();
+    bytes = fs::file_size(file);
+  }
+  ~LongArray() { fs::remove_all(folder); }
+  fs::path folder, file;
+  std::uintmax_t bytes = 0;
+};
+
+void BM_LoadLongArray(benchmark::State& state) {
+  LongArray sample(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    plist p(sample.file);
+    benchmark::DoNotOptimize(p.root.count());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sample.bytes));
+  state.counters["file_bytes"] = static_cast<double>(sample.bytes);
+}
+BENCHMARK(BM_LoadLongArray)->Arg(35000)->Arg(140000)->Unit(benchmark::kMillisecond);
+
+void BM_RefuseSharedReferences(benchmark::State& state) {
+  std::ifstream in(fs::path(CORVEX_SOURCE_DIR) / "fuzz/corpus/bplist/shared_references.bplist", std::ios::binary);
+  const std::string binary((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string xml, reason;
+  for (auto _ : state) {
+    if (bplist::ToXml(binary, xml, reason)) state.SkipWithError("a list of shared references was converted");
+  }
+}
+BENCHMARK(BM_RefuseSharedReferences)->Unit(benchmark::kMillisecond);
 
 }  // namespace

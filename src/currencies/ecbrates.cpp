@@ -49,7 +49,9 @@ bool ParseECBRatesXML(std::string_view text) {
       {kLastDownloadIndex, static_cast<std::int32_t>(rCurrencyISO.size()) - 1,
        static_cast<std::int32_t>(tConversion.size()) - 1, static_cast<std::int32_t>(tCurrencyDate.size()) - 1});
   for (const ECBRate& rate : doc.rates) {
-    if (rate.currency.empty()) continue;
+    // Every rate is per euro, so the euro's own is 1 by definition: a document naming it
+    // cannot change it.
+    if (rate.currency.empty() || plistkeys::Same(rate.currency, "EUR")) continue;
     for (std::int32_t j = kFirstDownloadIndex; j <= last; ++j) {
       const auto k = static_cast<size_t>(j);
       if (!plistkeys::Same(rCurrencyISO[k], rate.currency)) continue;

@@ -2,7 +2,7 @@
 // Applying a downloaded euro reference-rate document to the working copies of the currency
 // table. Every entry from 14 to 183 whose ISO code equals a code of the document (letter case
 // ignored) gets that rate and the document's date in its working copy, whatever its list kind;
-// entry 184, the user's own currency, never does. Nothing is made live here: Save does that.
+// entry 184, the user's own currency, never does, nor the euro ("EUR"), whose rate is 1. Nothing is made live here: Save does that.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "lifetables/lifetablefiles.h"
 
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 #include "controls/convert.h"
@@ -78,6 +79,19 @@ double FieldValue(std::string_view field) {
   const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::fixed);
   (void)end;
   return error == std::errc() ? value : 0.0;
+}
+
+bool IsFiniteField(std::string_view field) {
+  while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
+  if (!field.empty() && field.front() == '+') field.remove_prefix(1);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  (void)end;
+  if (error == std::errc()) return std::isfinite(value);
+  if (error != std::errc::result_out_of_range) return true;
+  // Out of range either way: too small is as good as 0, too large is no number.
+  const size_t e = field.find_first_of("eE");
+  return e != std::string_view::npos && e + 1 < field.size() && field[e + 1] == '-';
 }
 
 }  // namespace MLifeTables

@@ -50,5 +50,8 @@ std::vector<std::string> SplitFields(std::string_view text, char separator);
 // A plain decimal number with "." as the point; an empty or unreadable field reads as 0, and
 // reading stops at the first character that is not part of the number.
 double FieldValue(std::string_view field);
+// False when the field names a value that is not a finite number: "nan", "inf", or a number
+// with an exponent beyond the range of a double ("1e400", which FieldValue would read as 1).
+bool IsFiniteField(std::string_view field);
 
 }  // namespace MLifeTables

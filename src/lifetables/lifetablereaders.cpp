@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <system_error>
 
@@ -75,6 +76,11 @@ bool ReadLifeTableFile(const std::filesystem::path& file, std::string_view name,
   for (size_t k = 4; k < lines.size(); ++k) {
     if (IsBlank(lines[k])) continue;
     const std::vector<std::string> fields = SplitFields(lines[k], '\t');
+    // A value that is no finite number would make every result NaN: the file is damaged. Both
+    // readers look at every column of the file's kind, so that they agree on the file.
+    const size_t columns = std::min<size_t>(kind == Kind::Full ? 7 : 4, fields.size());
+    for (size_t c = 0; c < columns; ++c)
+      if (!IsFiniteField(fields[c])) return false;
     if (fields.size() >= 4) {
       std::copy_n(fields.begin(), 4, current.begin());
       precision = std::max(precision, MNumberFormatting::PrecisionInputPoint(fields[3]));
@@ -100,6 +106,15 @@ bool ReadLifeTableFile(const std::filesystem::path& file, std::string_view name,
   table.Recalculate_lx_dx();
   table.qxprecision = precision;
   return true;
+}
+
+// The same; running out of memory on a huge file is a refusal like any other.
+bool ReadLifeTable(const std::filesystem::path& file, std::string_view name, bool allColumns, OTLifeTable& table) {
+  try {
+    return ReadLifeTableFile(file, name, allColumns, table);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 bool CanDoLifeTableCalcs() { return LifeTables && LifeTables->CanDoLifeTableCalcs; }
@@ -128,7 +143,7 @@ void ReadMainLifeTable(const std::string& name) {
     MAlerts::ShowTableAlert(8);
     return;
   }
-  if (!ReadLifeTableFile(folder / name, name, false, MainLifeTable)) {
+  if (!ReadLifeTable(folder / name, name, false, MainLifeTable)) {
     MainLifeTable = OTLifeTable();
     MAlerts::ShowTableAlert(11);
   }
@@ -155,7 +170,7 @@ void ReadWindowLifeTable(const std::string& name) {
     MAlerts::ShowTableAlert(8);
     return;
   }
-  if (!ReadLifeTableFile(folder / name, name, true, WindowLifeTable)) {
+  if (!ReadLifeTable(folder / name, name, true, WindowLifeTable)) {
     WindowLifeTable = OTLifeTable();
     MAlerts::ShowTableAlert(11);
   }

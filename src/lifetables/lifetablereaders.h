@@ -20,8 +20,9 @@ extern std::string gLifeTablesWindowLifeTableName;
 // main reader, alert 10 from the viewer's). A name that cannot stand for an entry of the folder
 // gives alert 23 in the main reader and alert 11 in the viewer's; a missing file alert 23 (the
 // viewer also forgets its table name); a file that is no life-table file alert 8. A file that
-// cannot be read, that has no row, or whose rows are not the ages 0, 1, 2 ... in order is
-// refused with alert 11 and leaves the table empty, so that no calculation uses half a table.
+// cannot be read, that has no row, whose rows are not the ages 0, 1, 2 ... in order, or that
+// holds a value that is not a finite number ("nan", "inf", "1e400") is refused with alert 11
+// and leaves the table empty, so that no calculation uses half a table or a NaN.
 // Empty lines are passed over; a shorter line repeats the values of the row before it.
 void ReadMainLifeTable(const std::string& name);
 void ReadWindowLifeTable(const std::string& name);

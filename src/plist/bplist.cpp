@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "controls/convert.h"
+#include "controls/utf8.h"
 #include "plist/base64.h"
 #include "plist/plistdict.h"
 #include "plist/plistlines.h"
@@ -22,12 +24,23 @@ namespace {
 
 // Deeper nesting is refused: the XML reader would not descend into it.
 constexpr int kMaxDepth = 200;
-// A small binary list can name one object many times over; the XML written for it may not
-// grow beyond this.
+// A small binary list can name one object many times over, so the XML written for it is
+// capped: 1 MiB plus 256 bytes for each byte of the list, never more than 64 MiB. A list of
+// shared references is then refused after little work, while no real list comes near the cap.
 constexpr size_t kMaxXmlSize = 64u << 20;
+size_t XmlSizeLimit(size_t binarySize) {
+  constexpr size_t kBase = 1u << 20;
+  constexpr size_t kPerByte = 256;
+  if (binarySize >= (kMaxXmlSize - kBase) / kPerByte) return kMaxXmlSize;
+  return kBase + kPerByte * binarySize;
+}
 
 // Seconds from 1970-01-01 to 2001-01-01, the epoch of binary dates.
 constexpr double kEpoch2001 = 978307200.0;
+// The dates the converter writes as text, from 0001-01-01 up to the end of year 999999: the
+// years that a date text of the other direction holds. Seconds from 1970-01-01.
+constexpr double kFirstDateSeconds = -62135596800.0;
+constexpr double kEndDateSeconds = 31494784780800.0;
 
 // Days from 1970-01-01 of a civil date, and back (proleptic Gregorian calendar).
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
@@ -58,7 +71,7 @@ std::string Two(unsigned n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 class Reader {
 public:
-  explicit Reader(std::string_view data) : data_(data) {}
+  explicit Reader(std::string_view data) : data_(data), maxXml_(XmlSizeLimit(data.size())) {}
 
   bool Convert(std::string& xml, std::string& reason) {
     if (!ReadTrailer(reason)) return false;
@@ -84,6 +97,11 @@ private:
   bool ReadTrailer(std::string& reason) {
     if (data_.size() < 8 + 32 || data_.substr(0, 6) != "bplist") {
       reason = "too short for a binary property list";
+      return false;
+    }
+    // Other versions lay their objects out differently; reading them as this one would misread.
+    if (data_.substr(6, 2) != "00") {
+      reason = "unsupported binary property list version";
       return false;
     }
     const size_t t = data_.size() - 32;
@@ -151,7 +169,7 @@ private:
   }
 
   bool Grow(std::string& reason) {
-    if (out_.Text().size() <= kMaxXmlSize) return true;
+    if (out_.Text().size() <= maxXml_) return true;
     reason = "property list too large";
     return false;
   }
@@ -251,13 +269,16 @@ private:
         const std::uint64_t bits = ReadUInt(at + 1, 8);
         double seconds;
         std::memcpy(&seconds, &bits, 8);
-        if (!std::isfinite(seconds) || std::fabs(seconds) > 2.0e11) {
-          reason = "date out of range";
-          return false;
+        seconds += kEpoch2001;
+        // A date no text can express stays an entry of its type, empty, which reads as an
+        // unreadable date: one such value does not make the whole file unreadable.
+        if (!(seconds >= kFirstDateSeconds && seconds < kEndDateSeconds)) {
+          out_.WriteIndented(level, "<date></date>");
+          return true;
         }
-        const std::int64_t unix = static_cast<std::int64_t>(std::floor(seconds + kEpoch2001));
-        std::int64_t days = unix / 86400;
-        std::int64_t rest = unix % 86400;
+        const std::int64_t sinceEpoch = platform::CInt64(std::floor(seconds));
+        std::int64_t days = sinceEpoch / 86400;
+        std::int64_t rest = sinceEpoch % 86400;
         if (rest < 0) {
           rest += 86400;
           --days;
@@ -348,6 +369,7 @@ private:
   }
 
   std::string_view data_;
+  size_t maxXml_;
   PlistLineWriter out_;
   std::vector<bool> onStack_;
   std::uint64_t numObjects_ = 0;
@@ -524,25 +546,9 @@ private:
     }
     std::vector<std::uint16_t> units;
     for (size_t i = 0; i < utf8.size();) {
-      const unsigned char c = static_cast<unsigned char>(utf8[i]);
-      unsigned long cp = 0xFFFD;
-      size_t len = 1;
-      if (c < 0x80) cp = c;
-      else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
-      else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
-      else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
-      else len = 0;
-      bool ok = len > 0 && i + len <= utf8.size();
-      for (size_t k = 1; ok && k < len; ++k) {
-        const unsigned char cc = static_cast<unsigned char>(utf8[i + k]);
-        if ((cc & 0xC0) != 0x80) ok = false;
-        else cp = (cp << 6) | (cc & 0x3F);
-      }
-      if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        cp = 0xFFFD;
-        len = 1;
-      }
-      i += len;
+      char32_t cp;
+      i += platform::utf8::Next(utf8, i, cp);
+      if (cp == platform::utf8::kIllFormed) cp = platform::utf8::kReplacement;
       if (cp >= 0x10000) {
         cp -= 0x10000;
         units.push_back(static_cast<std::uint16_t>(0xD800 + (cp >> 10)));
@@ -581,8 +587,9 @@ private:
         binary_ += '\x08';
         return true;
       case Kind::Date: {
-        double seconds = 0;
-        if (!DateSeconds(o.text, seconds)) {
+        // The empty date stands for a date that no text could express: it goes back as no date.
+        double seconds = std::numeric_limits<double>::quiet_NaN();
+        if (!o.text.empty() && !DateSeconds(o.text, seconds)) {
           reason = "not a date: " + o.text;
           return false;
         }

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "controls/services.h"
+#include "controls/utf8.h"
 #include "plist/bplist.h"
 #include "plist/plistlines.h"
 #include "plist/safefile.h"
@@ -71,6 +72,8 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback) 
     }
   }
 
+  // Text that is not UTF-8 could neither be shown nor written back into a well-formed file.
+  if (!platform::utf8::IsValid(bytes)) bytes = platform::utf8::Repaired(bytes);
   PlistLineReader in(bytes);
   switch (ReadHeaderLines(in, headers)) {
     case PlistRootLine::Dict:

@@ -10,20 +10,24 @@ using plistkeys::Same;
 plistDict::plistDict() = default;
 plistDict::~plistDict() = default;
 
+std::int32_t plistDict::EntryPosition(std::string_view key) const {
+  return entryIndex_.Find(key, [this](std::int32_t i) -> std::string_view { return entries_[static_cast<size_t>(i)].key; });
+}
+
 plistDict::Entry* plistDict::Find(std::string_view key) {
-  auto it = entryIndex_.find(key);
-  return it == entryIndex_.end() ? nullptr : &entries_[static_cast<size_t>(it->second)];
+  const std::int32_t i = EntryPosition(key);
+  return i < 0 ? nullptr : &entries_[static_cast<size_t>(i)];
 }
 
 const plistDict::Entry* plistDict::Find(std::string_view key) const {
-  auto it = entryIndex_.find(key);
-  return it == entryIndex_.end() ? nullptr : &entries_[static_cast<size_t>(it->second)];
+  const std::int32_t i = EntryPosition(key);
+  return i < 0 ? nullptr : &entries_[static_cast<size_t>(i)];
 }
 
 plistDict::Entry& plistDict::Ensure(std::string_view key) {
   if (Entry* e = Find(key)) return *e;
   entries_.push_back(Entry{std::string(key), {}, {}, false, false, false});
-  entryIndex_.emplace(std::string(key), static_cast<std::int32_t>(entries_.size() - 1));
+  entryIndex_.Add(key, static_cast<std::int32_t>(entries_.size() - 1));
   return entries_.back();
 }
 
@@ -37,14 +41,14 @@ void plistDict::Store(std::string_view key, std::string_view type, std::string t
 }
 
 void plistDict::RebuildEntryIndex() {
-  entryIndex_.clear();
-  entryIndex_.reserve(entries_.size());
-  for (size_t i = 0; i < entries_.size(); ++i) entryIndex_.emplace(entries_[i].key, static_cast<std::int32_t>(i));
+  entryIndex_.Clear();
+  entryIndex_.Reserve(entries_.size());
+  for (size_t i = 0; i < entries_.size(); ++i) entryIndex_.Add(entries_[i].key, static_cast<std::int32_t>(i));
 }
 
 void plistDict::ClearEntries() {
   entries_.clear();
-  entryIndex_.clear();
+  entryIndex_.Clear();
 }
 
 const std::vector<std::int32_t>* plistDict::ChildIndexes(std::string_view key) const {
@@ -151,9 +155,9 @@ void plistDict::Remove(std::string_view key) {
 
 void plistDict::RemoveKeyed(std::string_view keyText) {
   const std::string key(keyText);  // keyText may be the entry's own key, erased below
-  auto it = entryIndex_.find(key);
-  if (it == entryIndex_.end()) return;
-  entries_.erase(entries_.begin() + it->second);
+  const std::int32_t position = EntryPosition(key);
+  if (position < 0) return;
+  entries_.erase(entries_.begin() + position);
   RebuildEntryIndex();
   if (const auto* found = ChildIndexes(key)) RemoveChildAt(found->back());
 }
@@ -166,7 +170,8 @@ void plistDict::Remove(std::int32_t n) {
     return;
   }
   const std::string removed = std::to_string(n);
-  if (auto it = entryIndex_.find(removed); it != entryIndex_.end()) entries_.erase(entries_.begin() + it->second);
+  if (const std::int32_t position = EntryPosition(removed); position >= 0)
+    entries_.erase(entries_.begin() + position);
   if (const std::int32_t c = ChildIndex(removed); c >= 0) RemoveChildAt(c);
   // Every later element moves down by one, in one pass over the entries and the children.
   auto shifted = [n, last](const std::string& key, std::string& to) {

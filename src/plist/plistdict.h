@@ -3,7 +3,7 @@
 // whose entries are elements named by their position ("0", "1", ...). Every entry carries a type
 // tag ("dict", "array", "string", "integer", "real", "boolean", "date", "data"); a value entry
 // holds its value as text, a dict or array entry owns a child node. A tag met in a file that is
-// none of these is kept as the type of a value entry and written back unchanged.
+// none of these is kept as the type of a value entry and written back as a string.
 //
 // No operation throws or returns a status: errors go through SetError into the owning plist's
 // error and errorMessage, which the caller reads after the operation it cares about. A getter
@@ -23,6 +23,7 @@
 
 #include "controls/control.h"
 #include "controls/services.h"
+#include "plist/entryindex.h"
 #include "plist/keyfold.h"
 
 namespace platform {
@@ -116,6 +117,7 @@ public:
   std::string GetString(std::string_view key, std::string_view defaultValue = {});
   std::string GetData(std::string_view key, std::string_view defaultValue = {});
   std::int32_t GetInteger(std::string_view key, std::int32_t defaultValue = 0);
+  // A text that is no number, or one beyond the range of a double, reads as 0.
   double GetDouble(std::string_view key, double defaultValue = 0);
   double GetReal(std::string_view key, double defaultValue = 0);
   bool GetBoolean(std::string_view key, bool defaultValue = true);
@@ -224,6 +226,8 @@ private:
     bool searched = false;
   };
 
+  // The position of the entry key in entry order; -1 when none.
+  std::int32_t EntryPosition(std::string_view key) const;
   Entry* Find(std::string_view key);
   const Entry* Find(std::string_view key) const;
   // The entry key, added at the end of entry order when missing.
@@ -256,7 +260,7 @@ private:
   void WriteLines(PlistLineWriter& out, std::int32_t level, bool dump) const;
 
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, std::int32_t, plistkeys::FoldHash, plistkeys::FoldEqual> entryIndex_;
+  plistkeys::EntryIndex entryIndex_;
   std::vector<std::unique_ptr<plistDict>> children_;
   std::vector<std::string> childrenNames_;
   // Child positions by name; rebuilt after a removal or a rename.

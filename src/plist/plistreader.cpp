@@ -9,6 +9,10 @@
 //
 // On an array node every line read counts as one element, blank lines included: a blank line
 // leaves a gap in the element numbers, and two elements on one line give only the later one.
+//
+// Lines are indented by TABs or blanks alike (many editors indent with blanks). A processing
+// instruction, a declaration or a CDATA section among the elements ("<?...", "<!...") is no
+// part of a property list: it is passed over like a comment and kept nowhere.
 #include <string>
 #include <vector>
 
@@ -68,6 +72,15 @@ bool StripComments(std::string_view& line, bool& inComment, std::string& scratch
 
 bool IsContainer(std::string_view type) { return Same(type, "dict") || Same(type, "array"); }
 
+// The line without its indentation: every leading character up to the blank.
+std::string_view StripIndent(std::string_view line) {
+  size_t i = 0;
+  while (i < line.size() && static_cast<unsigned char>(line[i]) <= ' ') ++i;
+  return line.substr(i);
+}
+
+bool IsOutsideGrammar(std::string_view piece) { return StartsWith(piece, "<?") || StartsWith(piece, "<!"); }
+
 }  // namespace
 
 std::string_view plistDict::LStripNonPrintingChars(std::string_view text) {
@@ -105,13 +118,22 @@ void plistDict::LoadNode(PlistLineReader* in, const std::string& nodeName, bool 
   std::string scratch;
   std::vector<std::string_view> pieces;
 
-  auto storeValue = [this](const std::string& key, std::string text) {
+  // A value element sets its entry's type and then its value: the entry found for the type is
+  // kept for the value, so that each element costs one look-up in the index.
+  size_t lastEntry = 0;
+  auto entryOf = [this, &lastEntry](const std::string& key) -> Entry& {
+    if (lastEntry < entries_.size() && entries_[lastEntry].key == key) return entries_[lastEntry];
     Entry& e = Ensure(key);
+    lastEntry = static_cast<size_t>(&e - entries_.data());
+    return e;
+  };
+  auto storeValue = [&entryOf](const std::string& key, std::string text) {
+    Entry& e = entryOf(key);
     e.value = std::move(text);
     e.hasValue = true;
   };
-  auto setType = [this](const std::string& key, std::string_view type) {
-    Entry& e = Ensure(key);
+  auto setType = [&entryOf](const std::string& key, std::string_view type) {
+    Entry& e = entryOf(key);
     e.type = std::string(type);
     if (IsContainer(type)) {
       e.hasValue = false;
@@ -125,6 +147,11 @@ void plistDict::LoadNode(PlistLineReader* in, const std::string& nodeName, bool 
     // A line that is all comment is no line at all, also among the elements of an array.
     if (StripComments(line, inComment, scratch) | wasInComment)
       if (line.empty()) continue;
+    // Inside a value over several lines the blanks that begin a line belong to the value.
+    if (!multi) {
+      line = StripIndent(line);
+      if (IsOutsideGrammar(line)) continue;
+    }
     if (isArray && !multi) {
       ++indexOf;
       currentKey = std::to_string(indexOf);
@@ -143,6 +170,7 @@ void plistDict::LoadNode(PlistLineReader* in, const std::string& nodeName, bool 
         ended = true;
         break;
       }
+      if (!multi && IsOutsideGrammar(piece)) continue;
       if (multi && !Same(piece, "</" + tag + ">")) {
         const size_t close = plistkeys::Find(piece, "</" + tag + ">");
         if (close != std::string_view::npos) {

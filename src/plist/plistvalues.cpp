@@ -140,7 +140,10 @@ double plistDict::GetDouble(std::string_view key, double defaultValue) {
     SetError(true, "Type Mismatch: " + std::string(key) + " is a date");
     return -1;
   }
-  return plistnum::ReadNumber(GetValue(key));
+  // A text too large for a double ("1e400") reads as no number at all, as "abc" does: no
+  // caller is ready for an infinite value.
+  const double x = plistnum::ReadNumber(GetValue(key));
+  return std::isfinite(x) ? x : 0;
 }
 
 double plistDict::GetReal(std::string_view key, double defaultValue) { return GetDouble(key, defaultValue); }

@@ -1,5 +1,7 @@
 // The property-list writer: a node's entries as lines, one element or key per line, indented by
 // TABs, keys and values with "&", "<" and ">" encoded. What it writes is what the reader reads.
+// Element names are the property-list types only: a value of a type met in a file that is none
+// of them is written as a string.
 // A value holding line breaks keeps them inside its one element line; the reader joins such
 // lines again with CR, the line separator of the system's texts.
 #include <string>
@@ -10,6 +12,18 @@
 #include "plist/xmlentities.h"
 
 using plistkeys::Same;
+
+namespace {
+
+// The element of a plain value: its type when that is a property-list type, else "string", so
+// that a tag read from a damaged file never becomes an element name.
+std::string_view ValueElement(std::string_view type) {
+  for (std::string_view known : {"string", "integer", "real", "date"})
+    if (Same(type, known)) return known;
+  return "string";
+}
+
+}  // namespace
 
 std::string plistDict::BracketsToCode(std::string_view text) { return plistxml::Encode(text); }
 
@@ -47,7 +61,8 @@ void plistDict::WriteLines(PlistLineWriter& out, std::int32_t level, bool dump) 
     } else if (Same(e.type, "boolean")) {
       out.WriteIndented(tabs, e.value == "true" ? "<true/>" : "<false/>");
     } else {
-      out.WriteIndented(tabs, "<", e.type, ">", value, "</", e.type, ">");
+      const std::string_view element = ValueElement(e.type);
+      out.WriteIndented(tabs, "<", element, ">", value, "</", element, ">");
     }
   }
 }

@@ -22,6 +22,9 @@ bool ReadFile(const fs::path& file, std::string& bytes, std::string& reason) {
     return false;
   }
   bytes.clear();
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (!ec && size < (std::uintmax_t{1} << 32)) bytes.reserve(static_cast<size_t>(size));
   char chunk[65536];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, static_cast<size_t>(in.gcount()));
   if (in.bad()) {

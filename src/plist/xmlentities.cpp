@@ -2,39 +2,44 @@
 
 #include <cstddef>
 
+#include "controls/utf8.h"
+
 namespace plistxml {
 
 std::string Encode(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 8);
-  for (char c : text) {
+  char32_t cp;
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i];
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
-      default: out += c;
+      case '\t':
+      case '\n':
+      case '\r': out += c; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          platform::utf8::Append(out, platform::utf8::kReplacement);
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+          const size_t n = platform::utf8::Next(text, i, cp);
+          if (cp == platform::utf8::kIllFormed) platform::utf8::Append(out, platform::utf8::kReplacement);
+          else out.append(text.substr(i, n));
+          i += n;
+          continue;
+        } else {
+          out += c;
+        }
     }
+    ++i;
   }
   return out;
 }
 
 void AppendUtf8(std::string& out, unsigned long cp) {
-  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
+  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = platform::utf8::kReplacement;
+  platform::utf8::Append(out, static_cast<char32_t>(cp));
 }
 
 namespace {

@@ -36,12 +36,10 @@ void ReadEditTable(const std::string& name) {
     MAlerts::ShowTableAlert(8);
     return;
   }
-  std::string bytes, reason;
   TableRecords records;
   bool locked = false;
   try {
-    if (!plistfiles::ReadFile(*file, bytes, reason) || !DecodeTable(bytes, records))
-      throw std::runtime_error("unreadable table");
+    if (!ReadTableFile(*file, records)) throw std::runtime_error("unreadable table");
     locked = FileLocked(*file);
   } catch (const std::exception&) {
     MAlerts::ShowTableAlert(11);

@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 
 #include "controls/custom/malerts.h"
-#include "plist/safefile.h"
 #include "tables/tablefile.h"
 #include "tables/tablesfolder.h"
 
@@ -44,9 +43,8 @@ void ReadMainTable(const std::string& name) {
     if (!fs::exists(fs::symlink_status(file, ec))) {
       MAlerts::ShowTableAlert(12, name);
     } else if (IsTableFile(file)) {
-      std::string bytes, reason;
       TableRecords records;
-      if (!plistfiles::ReadFile(file, bytes, reason) || !DecodeTable(bytes, records)) {
+      if (!ReadTableFile(file, records)) {
         MAlerts::ShowTableAlert(14);
         return;
       }
@@ -79,9 +77,8 @@ bool ValidTable(const std::string& name) {
   }
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(*file, ec)) || !IsTableFile(*file)) return false;
-  std::string bytes, reason;
   TableRecords records;
-  if (!plistfiles::ReadFile(*file, bytes, reason) || !DecodeTable(bytes, records)) {
+  if (!ReadTableFile(*file, records)) {
     MAlerts::ShowTableAlert(18);
     return false;
   }

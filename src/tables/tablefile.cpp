@@ -1,9 +1,13 @@
 #include "tables/tablefile.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <system_error>
+
+#include "plist/safefile.h"
 
 namespace fs = std::filesystem;
 
@@ -58,7 +62,7 @@ bool DecodeTable(std::string_view bytes, TableRecords& out) {
   const TableByteOrder order = DetectByteOrder(bytes);
   if (order == TableByteOrder::None) return false;
   const auto n = static_cast<std::int32_t>(Get32(bytes, 0, order));
-  if (n < 1) return false;
+  if (n < 1 || n - 1 > kMaxTablePeriods) return false;
   TableRecords read;
   read.days.reserve(static_cast<size_t>(n) + 1);
   read.rates.reserve(static_cast<size_t>(n) + 1);
@@ -66,6 +70,8 @@ bool DecodeTable(std::string_view bytes, TableRecords& out) {
     const size_t at = 4 + 12 * static_cast<size_t>(k);
     read.days.push_back(static_cast<std::int32_t>(Get32(bytes, at, order)));
     read.rates.push_back(std::bit_cast<double>(Get64(bytes, at + 4, order)));
+    // Every calculation and the editor take the rates as numbers: NaN or infinity is damage.
+    if (!std::isfinite(read.rates.back())) return false;
   }
   if (n == 1) {
     // The empty table, exactly as the program writes it; anything else with one record after
@@ -78,6 +84,18 @@ bool DecodeTable(std::string_view bytes, TableRecords& out) {
   }
   out = std::move(read);
   return true;
+}
+
+bool ReadTableFile(const fs::path& file, TableRecords& out) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (ec || size > 4 + 12 * (static_cast<std::uintmax_t>(kMaxTablePeriods) + 2)) return false;
+  try {
+    std::string bytes, reason;
+    return plistfiles::ReadFile(file, bytes, reason) && DecodeTable(bytes, out);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 std::string EncodeTable(const std::vector<std::int32_t>& days, const std::vector<double>& rates) {

@@ -32,6 +32,9 @@ enum class TableByteOrder { None, Big, Little };
 // The first and the last day that the period dialog accepts.
 inline constexpr std::int32_t kFirstTableDay = 366;    // 1 January 1905
 inline constexpr std::int32_t kLastTableDay = 108477;  // 31 December 2200
+// More periods than any real table holds: a file with more is damaged, and refusing it before
+// it is read keeps a huge file from exhausting memory and the editor's period list.
+inline constexpr std::int32_t kMaxTablePeriods = 100000;
 
 // The byte order in which the bytes' count matches their size; None when neither does (also
 // for fewer than 4 bytes and for a count below 0).
@@ -39,10 +42,15 @@ TableByteOrder DetectByteOrder(std::string_view bytes);
 // The same from the file's first four bytes and its size.
 TableByteOrder DetectByteOrder(std::string_view firstFour, std::uintmax_t fileSize);
 
-// Reads and checks a whole file image: a matching size, N >= 1, for N = 1 the two zero records
-// of the empty table, for N >= 2 day(1) >= 366 and days rising strictly up to day(N). out is
-// changed only on success.
+// Reads and checks a whole file image: a matching size, N >= 1, at most kMaxTablePeriods
+// periods, every rate a finite number, for N = 1 the two zero records of the empty table, for
+// N >= 2 day(1) >= 366 and days rising strictly up to day(N) (so no table has more periods than
+// days). out is changed only on success.
 bool DecodeTable(std::string_view bytes, TableRecords& out);
+
+// Reads and decodes a table file; false when the file cannot be read or is refused. A file too
+// large for kMaxTablePeriods is refused before it is read; running out of memory is a refusal.
+bool ReadTableFile(const std::filesystem::path& file, TableRecords& out);
 
 // The file image of the records, big-endian; the arrays must be of the same length >= 1.
 std::string EncodeTable(const std::vector<std::int32_t>& days, const std::vector<double>& rates);

@@ -187,4 +187,23 @@ TEST_F(CurrencyTable, ADamagedDocumentChangesNothing) {
   EXPECT_EQ(C::tConversion, rates);
 }
 
+// fuzz/corpus/ecb_rates/euro_rate.xml names the euro itself, with rate 2 and 3: the euro's
+// rate is 1 by definition, so those elements are ignored and the other rates are applied.
+TEST_F(CurrencyTable, ADocumentCannotChangeTheEurosOwnRate) {
+  std::ifstream in(std::string(CORVEX_SOURCE_DIR) + "/fuzz/corpus/ecb_rates/euro_rate.xml", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  C::SetTemporaryCurrencies();
+  const int eur = Index("EUR"), usd = Index("USD");
+  ASSERT_GE(eur, C::kFirstDownloadIndex) << "the euro's entry is one that a download compares";
+  ASSERT_LE(eur, C::kLastDownloadIndex);
+  const double euroRate = C::tConversion[eur];
+  const std::int32_t euroDate = C::tCurrencyDate[eur];
+  ASSERT_TRUE(C::ParseECBRatesXML(text.str()));
+  EXPECT_EQ(C::tConversion[eur], euroRate);
+  EXPECT_EQ(C::tConversion[eur], 1.0);
+  EXPECT_EQ(C::tCurrencyDate[eur], euroDate);
+  EXPECT_EQ(C::tConversion[usd], 1.5469) << "the other rates of the document are applied";
+}
+
 }  // namespace

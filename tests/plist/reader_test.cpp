@@ -4,7 +4,9 @@
 //   alike ("&amp;" used to stay as it stood, and keys were not decoded at all);
 // - a self-closing value element is the empty value of its type (it used to open a value that
 //   never closed, losing every later entry);
-// - comments are passed over, on one line or several (they used to be read as elements).
+// - comments are passed over, on one line or several (they used to be read as elements);
+// - lines indented by blanks read as lines indented by TABs (the blanks used to become part of
+//   the tag, so that such a file read as one entry of type "  <key").
 #include <gtest/gtest.h>
 
 #include "plisttest.h"
@@ -139,9 +141,11 @@ TEST_F(ReaderTest, NestedDictionaries) {
   EXPECT_EQ(root.GetInteger("Top"), 3);
 }
 
-TEST_F(ReaderTest, BlankIndentationIsPartOfTheTag) {
-  plistDict& root = Read("  <key>a</key>\n  <string>b</string>");
-  EXPECT_FALSE(root.Exists("a"));
+TEST_F(ReaderTest, BlankIndentationIsStrippedAsTabsAre) {
+  plistDict& root = Read("  <key>a</key>\n  <string>b</string>\n \t <key>m</key>\n  <string>one\n  two</string>");
+  EXPECT_EQ(root.RawValue("a"), "b");
+  EXPECT_EQ(root.RawValue("m"), "one\r  two") << "blanks inside a value over several lines stay";
+  EXPECT_EQ(root.count(), 2);
 }
 
 TEST_F(ReaderTest, AStreamEndingInsideANestedDictKeepsWhatWasRead) {

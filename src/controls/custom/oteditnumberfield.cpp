@@ -29,15 +29,6 @@ void AddEach(std::vector<std::string>& set, const std::string& chars) {
 // Limits beyond three digits are the only ones that let the thousands separator in.
 bool GroupsThousands(double minimum, double maximum) { return minimum < -999 || maximum > 999; }
 
-// The characters of a UTF-8 text, one string each.
-std::vector<std::string> Characters(std::string_view text) {
-  std::vector<std::string> out;
-  const int n = platform::utf8::Length(text);
-  out.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) out.push_back(platform::utf8::Mid(text, i, 1));
-  return out;
-}
-
 std::string LimitString(double limit, const char* fractionalMask) {
   if (limit != std::round(limit)) return MNumberFormatting::Format(limit, fractionalMask);
   return MNumberFormatting::Format(limit, G::gSameDecThouSep ? "-#" : "-#,#");
@@ -144,8 +135,8 @@ void OTEditNumberField::Validate(bool asTextChange) {
     IsValid = false;
     colour = OTColors::gColorNotOK;
   }
-  const size_t minus = text.find('-');
-  if (minus != std::string::npos && minus > 0) {
+  // A minus sign anywhere but in front, a second one included ("--5", "-5-"), is misplaced.
+  if (text.find('-', 1) != std::string::npos) {
     if (asTextChange) platform::Beep();
     IsValid = false;
     colour = OTColors::gColorNotOK;
@@ -186,25 +177,29 @@ bool OTEditNumberField::FilterKey(const std::string& key) {
 }
 
 bool OTEditNumberField::PasteTextOK(std::string_view text) const {
-  const std::vector<std::string> chars = Characters(text);
-  if (chars.size() > 16) return false;
+  // No number the field takes is longer than this; a longer text (a whole document on the
+  // clipboard) is refused before it is looked at, as the test runs at every menu opening.
+  constexpr size_t kMaxCharacters = 16;
+  constexpr size_t kMaxBytesPerCharacter = 4;
+  if (text.size() > kMaxCharacters * kMaxBytesPerCharacter) return false;
   const std::string dec = DecimalSeparator();
   const std::string thou = ThousandsSeparator();
   const bool minusOK = Negative(platform::CInt32(Minimum));
   const bool thouOK = GroupsThousands(Minimum, Maximum);
   int decimals = 0;
-  bool firstMinusSeen = false;
-  for (size_t i = 0; i < chars.size(); ++i) {
-    const std::string& c = chars[i];
+  size_t count = 0;
+  char32_t cp;
+  for (size_t at = 0; at < text.size(); ++count) {
+    if (count == kMaxCharacters) return false;
+    const std::string_view c = text.substr(at, platform::utf8::Next(text, at, cp));
+    at += c.size();
     const bool digit = c.size() == 1 && c[0] >= '0' && c[0] <= '9';
     const bool isDec = !IsInteger && c == dec;
     const bool isMinus = minusOK && c == "-";
     const bool isThou = thouOK && !thou.empty() && c == thou;
     if (!digit && !isDec && !isMinus && !isThou) return false;
-    if (c == "-" && !firstMinusSeen) {
-      firstMinusSeen = true;
-      if (i != 0) return false;
-    }
+    // The minus sign only leads the number.
+    if (c == "-" && count != 0) return false;
     if (isDec) ++decimals;
   }
   return decimals <= 1;

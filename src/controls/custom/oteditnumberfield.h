@@ -63,7 +63,9 @@ public:
   void IsValidCheck();
   // Whether the clipboard's text may be pasted into this field.
   bool ClipboardOK() const;
-  // The same test for any text that would come in (clipboard, drop).
+  // The same test for any text that would come in (clipboard, drop): at most 16 characters,
+  // each a digit or a separator or minus sign the field admits, a minus sign only in front and
+  // one decimal separator at most. Its work is bounded whatever the length of the text.
   bool PasteTextOK(std::string_view text) const;
   // The limits as texts for help tags.
   std::string MinimumString() const;

@@ -66,7 +66,9 @@ TEST_F(NumberFieldTest, ValidationSetsValidityColourAndBeep) {
       {-100, -1, ".", false, false, kNotOK, 0},
       {-25, 100, "-5", true, false, kWhite, 0},
       {-25, 100, "5-", false, false, kNotOK, 1},
-      {-25, 100, "-5-", true, false, kWhite, 0},  // only the first minus sign is tested
+      {-25, 100, "-5-", false, false, kNotOK, 1},  // a second minus sign is misplaced too
+      {-25, 100, "--5", false, false, kNotOK, 1},  // it used to read as 0 and be valid
+      {-25, 100, "5--", false, false, kNotOK, 1},
       {-25, 100, "-26", false, false, kNotOK, 0},
       {0, 1e6, "1,000.5", true, false, kWhite, 0},
       {0, 999, "1,000", false, false, kNotOK, 0},
@@ -214,7 +216,9 @@ TEST_F(NumberFieldTest, PasteCheck) {
       {0, 100, true, "12.5", false},
       {-25, 100, false, "-12", true},
       {-25, 100, false, "1-2", false},
-      {-25, 100, false, "-1-2", true},  // only the first minus sign must lead
+      {-25, 100, false, "-1-2", false},  // a minus sign only in front
+      {-25, 100, false, "--5", false},
+      {-25, 100, false, "5--", false},
       {0, 100, false, "-12", false},
       {0, 1000, false, "1,000", true},
       {0, 999, false, "1,000", false},
@@ -229,6 +233,20 @@ TEST_F(NumberFieldTest, PasteCheck) {
     EXPECT_EQ(f.ClipboardOK(), c.ok) << "clipboard \"" << c.clipboard << "\" limits " << c.min << ".." << c.max;
     EXPECT_EQ(f.Paste(c.clipboard), c.ok) << "pasting \"" << c.clipboard << "\"";
   }
+}
+
+// The check runs at every opening of the Edit menu, on whatever the clipboard holds.
+TEST_F(NumberFieldTest, PasteCheckRefusesLongTextsWhateverTheirLength) {
+  OTEditNumberField f("F");
+  f.Properties(true, false, -1e20, 1e20, 1);
+  const std::string euro = "\xE2\x82\xAC";
+  for (const std::string& text : {std::string(17, '7'), std::string(65, '7'), std::string(10u << 20, '7'),
+                                   "-" + std::string(16, '1'), std::string(16, '1') + euro}) {
+    fakes.clipboard.text = text;
+    EXPECT_FALSE(f.ClipboardOK()) << text.size() << " bytes";
+  }
+  fakes.clipboard.text = "-1,234,567.89012";
+  EXPECT_TRUE(f.ClipboardOK()) << "sixteen characters";
 }
 
 TEST_F(NumberFieldTest, PasteReplacesTheSelectionAndValidates) {

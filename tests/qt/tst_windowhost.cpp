@@ -59,6 +59,7 @@ class WindowHostTest : public QObject {
 private slots:
   void sheetBlocksOnlyItsOwnerUntilItCloses();
   void eachSheetIsPlacedOverItsOwnOwner();
+  void modalWindowBlocksEveryOtherWindowUntilItCloses();
   void refusedCloseKeepsWindowAndSheet();
   void returnAndEscapePressTheDefaultAndCancelButtonsOnce();
   void disabledDefaultButtonMakesReturnDoNothing();
@@ -123,6 +124,28 @@ void WindowHostTest::eachSheetIsPlacedOverItsOwnOwner() {
   QCOMPARE(hosts.HostOf(sheetA.window)->geometry(), QRect(40 + (500 - 300) / 2, 60 + title, 300, 120));
   QCOMPARE(sheetB.window.Left(), 650);
   QCOMPARE(sheetB.window.Top(), 200 + title);
+}
+
+void WindowHostTest::modalWindowBlocksEveryOtherWindowUntilItCloses() {
+  qtui::WindowHosts hosts;
+  Dialog a("A"), b("B"), modal("Modal");
+  b.window.SetBounds(500, 100, 300, 120);
+  modal.window.SetFrame(platform::WindowFrame::Modal);
+  b.window.Show();
+  a.window.Show();
+  modal.window.Show();
+  qtui::WindowHost* hostA = hosts.HostOf(a.window);
+  qtui::WindowHost* hostModal = hosts.HostOf(modal.window);
+  QCOMPARE(hostModal->windowModality(), Qt::ApplicationModal);
+  QVERIFY(QTest::qWaitForWindowExposed(hostModal));
+  SystemClick(hostA->ViewOf(a.ok)->Widget());
+  SystemClick(hosts.HostOf(b.window)->ViewOf(b.ok)->Widget());
+  QCOMPARE(a.okPresses + b.okPresses, 0);
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(hostModal));
+  QVERIFY(modal.window.Close());
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(hostA));
+  SystemClick(hostA->ViewOf(a.ok)->Widget());
+  QCOMPARE(a.okPresses, 1);
 }
 
 void WindowHostTest::refusedCloseKeepsWindowAndSheet() {

@@ -224,6 +224,22 @@ void ListBox::SetColumnAlignment(int column, Align a) {
   alignments_[static_cast<size_t>(column)] = a;
   Notify(Prop::Columns);
 }
+int ListBox::ColumnAlignmentOffset(int column) const {
+  return column >= 0 && column < static_cast<int>(alignmentOffsets_.size())
+             ? alignmentOffsets_[static_cast<size_t>(column)]
+             : 0;
+}
+void ListBox::SetColumnAlignmentOffset(int column, int offset) {
+  if (column < 0) return;
+  if (column >= static_cast<int>(alignmentOffsets_.size())) alignmentOffsets_.resize(static_cast<size_t>(column) + 1);
+  alignmentOffsets_[static_cast<size_t>(column)] = offset;
+  Notify(Prop::Columns);
+}
+void ListBox::SetDefaultRowHeight(int h) {
+  if (h < 1 || h == rowHeight_) return;
+  rowHeight_ = h;
+  Notify(Prop::Columns);
+}
 void ListBox::SetHasHeading(bool h) {
   if (h == hasHeading_) return;
   hasHeading_ = h;
@@ -243,7 +259,7 @@ void ListBox::AddRow(std::vector<std::string> cells) { InsertRow(ListCount(), st
 
 void ListBox::InsertRow(int row, std::vector<std::string> cells) {
   row = std::clamp(row, 0, ListCount());
-  rows_.insert(rows_.begin() + row, RowData{std::move(cells), 0, false});
+  rows_.insert(rows_.begin() + row, RowData{std::move(cells), 0, false, false});
   Notify(Prop::Rows);
 }
 
@@ -280,6 +296,15 @@ int ListBox::RowTag(int row) const {
 }
 void ListBox::SetRowTag(int row, int tag) {
   if (row >= 0 && row < ListCount()) rows_[static_cast<size_t>(row)].tag = tag;
+}
+
+bool ListBox::RowBold(int row) const {
+  return row >= 0 && row < ListCount() && rows_[static_cast<size_t>(row)].bold;
+}
+void ListBox::SetRowBold(int row, bool bold) {
+  if (row < 0 || row >= ListCount() || rows_[static_cast<size_t>(row)].bold == bold) return;
+  rows_[static_cast<size_t>(row)].bold = bold;
+  Notify(Prop::Cells);
 }
 
 int ListBox::ListIndex() const {

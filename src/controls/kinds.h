@@ -162,6 +162,23 @@ private:
   bool value_ = false;
 };
 
+// What a list's paint handler draws on: the background of one cell, in the cell's own
+// coordinates (0, 0 at its top left), before the list draws its selection and text.
+class CellGraphics {
+public:
+  virtual ~CellGraphics() = default;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual void SetForeColor(Color c) = 0;
+  // A one-pixel line in the fore colour, both ends included.
+  virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
+};
+
+// What rows dragged out of a list carry: plain text.
+struct DragItem {
+  std::string text;
+};
+
 class ListBox : public Control {
 public:
   using Control::Control;
@@ -175,12 +192,18 @@ public:
   void SetColumnWidths(std::string w);
   Align ColumnAlignment(int column) const;
   void SetColumnAlignment(int column, Align a);
+  // Pixels by which a column's text moves from its aligned place: positive to the right.
+  int ColumnAlignmentOffset(int column) const;
+  void SetColumnAlignmentOffset(int column, int offset);
   bool HasHeading() const { return hasHeading_; }
   void SetHasHeading(bool h);
   std::string Heading(int column) const;
   void SetHeading(int column, std::string text);
   bool MultipleSelection() const { return multiple_; }
   void SetMultipleSelection(bool m) { multiple_ = m; }
+  // The height of every row, in pixels.
+  int DefaultRowHeight() const { return rowHeight_; }
+  void SetDefaultRowHeight(int h);
   // How far the list is scrolled to the left, in pixels; the renderer keeps it as the user scrolls.
   int ScrollPositionX() const { return scrollX_; }
   void SetScrollPositionX(int x) { scrollX_ = x; }
@@ -200,6 +223,9 @@ public:
   void SetCell(int row, int column, std::string text);
   int RowTag(int row) const;
   void SetRowTag(int row, int tag);
+  // Whether the row's text is drawn bold.
+  bool RowBold(int row) const;
+  void SetRowBold(int row, bool bold);
   const std::vector<std::string>& Row(int row) const { return rows_.at(static_cast<size_t>(row)).cells; }
 
   // The first selected row, or -1. Setting another row (or -1) selects only it and raises Change.
@@ -211,18 +237,32 @@ public:
   int SelCount() const;
 
   Event<void()> Change;
+  // The option key's state (Keyboard().option) is set for the handler.
   Event<void()> DoubleClick;
+  // A mouse press at (x, y), measured from the list's top left with the heading included; true
+  // takes the press over, so that the list neither selects a row nor sorts.
+  Event<bool(int x, int y)> MouseDown;
+  // The user starts dragging rows out of the list (row: the row under the mouse); the handler
+  // puts what the drag carries on the item. True lets the drag go on. Without a handler rows
+  // cannot be dragged.
+  Event<bool(DragItem& item, int row)> DragRow;
+  // Before each cell is drawn; true when the handler drew the whole background, false leaves
+  // the selection highlight to the list.
+  Event<bool(CellGraphics& g, int row, int column)> CellBackgroundPaint;
 
 private:
   struct RowData {
     std::vector<std::string> cells;
     int tag = 0;
     bool selected = false;
+    bool bold = false;
   };
   std::vector<RowData> rows_;
   int columns_ = 1;
+  int rowHeight_ = 16;
   std::string columnWidths_;
   std::vector<Align> alignments_;
+  std::vector<int> alignmentOffsets_;
   std::vector<std::string> headings_;
   bool hasHeading_ = false;
   bool multiple_ = false;

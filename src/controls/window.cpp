@@ -113,14 +113,17 @@ void Window::SetModified(bool m) {
   Changed.Notify(WindowProp::Modified);
 }
 
+void Window::OpenHidden() {
+  if (closed_ || opened_) return;
+  opened_ = true;
+  for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->Opening();
+  Open();
+  Desktop::Opened().Notify(*this);
+}
+
 void Window::Show() {
   if (closed_) return;
-  if (!opened_) {
-    opened_ = true;
-    for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->Opening();
-    Open();
-    Desktop::Opened().Notify(*this);
-  }
+  OpenHidden();
   if (!visible_) {
     visible_ = true;
     Changed.Notify(WindowProp::Visible);

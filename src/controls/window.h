@@ -71,8 +71,12 @@ public:
   void SetModified(bool m);
 
   bool Visible() const { return visible_; }
-  // Opening runs the controls' Open events in creation order, then the window's Open, once.
+  // Opening runs the controls' Open events in creation order, then the window's Open, once;
+  // the first Show opens the window, unless OpenHidden did already.
   void Show();
+  // Opens the window as its first Show would, and leaves it hidden: a window that prepares
+  // itself while hidden and is shown later. Does nothing once the window is open or closed.
+  void OpenHidden();
   void Hide();
   bool IsOpen() const { return opened_ && !closed_; }
   // Asks CancelClose (appQuitting as given); when it does not refuse, raises Close, hides the

@@ -17,24 +17,24 @@ void SetDefaultEditTable() {
   gTableRate = {0.0, 10.0, 0.0};
 }
 
-void ReadEditTable(const std::string& name) {
+bool ReadEditTable(const std::string& name) {
   if (!IsValidTableName(name)) {
     MAlerts::ShowTableAlert(10, name);
-    return;
+    return false;
   }
   const auto file = TableFilePath(name);
   if (!file) {
     MAlerts::ShowTableAlert(11);
-    return;
+    return false;
   }
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(*file, ec))) {
     MAlerts::ShowTableAlert(9, name);
-    return;
+    return false;
   }
   if (!IsTableFile(*file)) {
     MAlerts::ShowTableAlert(8);
-    return;
+    return false;
   }
   TableRecords records;
   bool locked = false;
@@ -43,23 +43,24 @@ void ReadEditTable(const std::string& name) {
     locked = FileLocked(*file);
   } catch (const std::exception&) {
     MAlerts::ShowTableAlert(11);
-    return;
+    return false;
   }
   gTableStartDay = std::move(records.days);
   gTableRate = std::move(records.rates);
   gTableLocked = locked;
+  return true;
 }
 
-void WriteEditTable(const std::string& name) {
+bool WriteEditTable(const std::string& name) {
   if (!IsValidTableName(name)) {
     MAlerts::ShowTableAlert(19, name);
-    return;
+    return false;
   }
   const auto file = TableFilePath(name);
   // Arrays without a record after record 0 would make a file that no reader accepts.
   if (!file || gTableStartDay.size() < 2 || gTableRate.size() != gTableStartDay.size()) {
     MAlerts::ShowTableAlert(20);
-    return;
+    return false;
   }
   std::string reason;
   try {
@@ -69,7 +70,9 @@ void WriteEditTable(const std::string& name) {
     SetFileLocked(*file, gTableLocked);
   } catch (const std::exception&) {
     MAlerts::ShowTableAlert(20);
+    return false;
   }
+  return true;
 }
 
 void DeleteEditTable(const std::string& name) {

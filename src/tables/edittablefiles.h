@@ -16,11 +16,13 @@ inline std::vector<double> gTableRate{0.0};
 inline bool gTableLocked = false;
 
 // Reads the table file into gTableStartDay, gTableRate and gTableLocked. The whole file is checked
-// first; a file that is not a table (alert 8) or is damaged (alert 11) changes nothing.
-void ReadEditTable(const std::string& name);
+// first; a file that is not a table (alert 8) or is damaged (alert 11) changes nothing. True when
+// the table was read.
+bool ReadEditTable(const std::string& name);
 // Writes the editor's arrays into the table file, replacing it through a temporary file, then sets
-// the file's lock from gTableLocked. Alert 19 for an invalid name, 20 for any failure.
-void WriteEditTable(const std::string& name);
+// the file's lock from gTableLocked. Alert 19 for an invalid name, 20 for any failure. True when
+// the table and its lock were written.
+bool WriteEditTable(const std::string& name);
 // Unlocks and deletes the item of that name, if there is one.
 void DeleteEditTable(const std::string& name);
 // Sets or clears the file's lock; an invalid name does nothing.

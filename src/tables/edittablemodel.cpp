@@ -43,7 +43,7 @@ void EditTableModel::EditTableToList() {
 
 void EditTableModel::PeriodAdd(std::int32_t a, std::int32_t b, double x) {
   const std::int32_t n = gTableCount;
-  if (n < 0 || At(n) + 1 >= gTableStartDay.size()) return;
+  if (gTableReadFailed || n < 0 || At(n) + 1 >= gTableStartDay.size()) return;
   gTableStartDay[At(n) + 1] = a;
   gTableRate[At(n) + 1] = x;
   gTableStartDay.push_back(b + 1);
@@ -55,7 +55,7 @@ void EditTableModel::PeriodAdd(std::int32_t a, std::int32_t b, double x) {
 
 void EditTableModel::PeriodEdit(std::int32_t a, std::int32_t b, double x) {
   const std::int32_t k = gTableIndex;
-  if (k < 1 || At(k) + 1 >= gTableStartDay.size()) return;
+  if (gTableReadFailed || k < 1 || At(k) + 1 >= gTableStartDay.size()) return;
   gTableStartDay[At(k)] = a;
   gTableRate[At(k)] = x;
   if (k == gTableCount) gTableStartDay[At(k) + 1] = b + 1;
@@ -66,7 +66,7 @@ void EditTableModel::PeriodEdit(std::int32_t a, std::int32_t b, double x) {
 
 void EditTableModel::PeriodSplit(std::int32_t d, double r1, double r2) {
   const std::int32_t k = gTableIndex;
-  if (k < 1 || At(k) + 1 >= gTableStartDay.size()) return;
+  if (gTableReadFailed || k < 1 || At(k) + 1 >= gTableStartDay.size()) return;
   gTableRate[At(k)] = r1;
   gTableStartDay.insert(gTableStartDay.begin() + k + 1, d);
   gTableRate.insert(gTableRate.begin() + k + 1, r2);
@@ -76,6 +76,7 @@ void EditTableModel::PeriodSplit(std::int32_t d, double r1, double r2) {
 }
 
 void EditTableModel::PeriodDelete() {
+  if (gTableReadFailed) return;
   if (MAlerts::AskTableAlert(1, "") != 1) {
     EditTableToList();
     return;
@@ -97,6 +98,7 @@ void EditTableModel::TableAction(std::int32_t mode) {
 }
 
 void EditTableModel::ToggleLock() {
+  if (gTableReadFailed) return;
   if (gTableLocked) {
     gTableLocked = false;
   } else {
@@ -107,6 +109,5 @@ void EditTableModel::ToggleLock() {
   LockEditTable(CurrentEditTableName(), gTableLocked);
   PeriodButtons();
 }
-
 
 }  // namespace MTables

@@ -8,8 +8,6 @@
 #include <functional>
 #include <string>
 
-// Declared only: the list's kinds and the drawn controls each define a platform::Canvas of their
-// own, so no one source file may include both (the lock steps live in edittablelock.cpp).
 class CFIconButton;
 namespace platform {
 class ListBox;
@@ -21,8 +19,16 @@ namespace MTables {
 // before an operation; valid when 1 <= k <= n.
 inline std::int32_t gTableIndex = 0;
 inline std::int32_t gTableCount = 0;
-// The period-list row that the editor selects when it becomes active again.
-inline std::int32_t gTableSelected = -1;
+// The rest of what the period list hands the period dialog: its mode (1 first period, 2 add at
+// the end, 3 edit, 4 split) and one line describing the table or period worked on.
+inline std::int32_t gTablePeriodAction = 0;
+inline std::string gEditedPeriod;
+// The period-list row that the editor selects when it becomes active again; the first row at
+// the start of a run.
+inline std::int32_t gTableSelected = 0;
+// The current table could not be read: the editor holds the empty table in its place and treats
+// it as locked, so that nothing it holds is ever written under that table's name.
+inline bool gTableReadFailed = false;
 // The mode of the table-name dialog: 1 new, 2 duplicate, 3 rename, 4 delete.
 inline std::int32_t gTableActionFilename = 0;
 
@@ -43,6 +49,7 @@ public:
   void PeriodSplit(std::int32_t d, double r1, double r2);
   // Asks, then removes period k.
   void PeriodDelete();
+  // The period operations and the lock change nothing while gTableReadFailed is set.
 
   void TableNew() { TableAction(1); }
   void TableDuplicate() { TableAction(2); }

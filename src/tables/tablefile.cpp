@@ -114,6 +114,52 @@ bool IsValidTableName(std::string_view name) {
   return name.find_first_of(std::string_view("/:\0", 3)) == std::string_view::npos;
 }
 
+namespace {
+
+// The next code point of a UTF-8 text; a byte that starts no valid sequence stands for itself.
+char32_t NextCodePoint(std::string_view s, size_t& at) {
+  const auto b0 = static_cast<unsigned char>(s[at]);
+  const int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : 0;
+  if (extra == 0 || at + static_cast<size_t>(extra) >= s.size()) {
+    ++at;
+    return b0;
+  }
+  char32_t c = b0 & (0x3F >> extra);
+  for (int i = 1; i <= extra; ++i) {
+    const auto b = static_cast<unsigned char>(s[at + static_cast<size_t>(i)]);
+    if ((b & 0xC0) != 0x80) {
+      ++at;
+      return b0;
+    }
+    c = (c << 6) | (b & 0x3F);
+  }
+  at += static_cast<size_t>(extra) + 1;
+  return c;
+}
+
+// The lower-case letter of an upper-case Latin, Greek or Cyrillic letter; anything else as it is.
+char32_t FoldCase(char32_t c) {
+  if (c >= U'A' && c <= U'Z') return c + 0x20;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  if (c == 0x178) return 0xFF;
+  // Latin Extended-A pairs its letters upper then lower, with a shift in the middle.
+  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
+  if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;
+  if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+  return c;
+}
+
+}  // namespace
+
+bool SameTableName(std::string_view a, std::string_view b) {
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size())
+    if (FoldCase(NextCodePoint(a, i)) != FoldCase(NextCodePoint(b, j))) return false;
+  return i == a.size() && j == b.size();
+}
+
 bool IsTableFile(const fs::path& file) {
   const std::string name = file.filename().string();
   if (name.empty() || name[0] == '.') return false;

@@ -59,6 +59,10 @@ std::string EncodeTable(const std::vector<std::int32_t>& days, const std::vector
 // and not "." or "..". Names come from typing, the preferences and the saved document values
 // alike, and none of them may reach outside the folder.
 bool IsValidTableName(std::string_view name);
+// Whether two names stand for the same table: equal without regard to letter case (Latin,
+// Greek and Cyrillic letters), as on the file systems the tables were first kept on, whatever the
+// file system here does.
+bool SameTableName(std::string_view a, std::string_view b);
 
 // Whether the item is a table: a regular file (not a link), visible (its name does not begin
 // with "."), whose size matches its count in either byte order.

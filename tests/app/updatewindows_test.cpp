@@ -3,6 +3,7 @@
 
 #include "app/wabout.h"
 #include "app/wcheckforupdates.h"
+#include "controls/custom/captionwidths.h"
 #include "controls/custom/desktopfakes.h"
 #include "controls/fakes.h"
 #include "controls/kinds.h"
@@ -10,16 +11,7 @@
 
 namespace {
 
-// A push button's preferred width grows with its caption, as on screen.
-class CaptionWidths : public platform::FakeWindowSystem {
-public:
-  bool BestRect(const platform::Control& c, platform::Edges& best) override {
-    const auto* b = dynamic_cast<const platform::PushButton*>(&c);
-    if (!b) return false;
-    best = {c.Left(), c.Top(), c.Left() + 20 + 7 * static_cast<int>(b->Caption().size()), c.Top() + 20};
-    return true;
-  }
-};
+using platform::CaptionWidths;
 
 const char* kFeed =
     "<?xml version=\"1.0\"?><plist><dict><key>productVersion</key><string>3.4B1</string>"

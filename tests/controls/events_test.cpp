@@ -121,6 +121,33 @@ TEST(ListBoxEvents, RowsAndSelection) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST(ListBoxEvents, RowStylesGoWithTheirRows) {
+  Window w("W");
+  auto& list = w.Add<ListBox>("List");
+  std::vector<Prop> changes;
+  list.Changed.Add([&](Prop p) { changes.push_back(p); });
+  list.AddRow({"a"});
+  list.AddRow({"b"});
+  changes.clear();
+  list.SetRowBold(1, true);
+  list.SetRowBold(1, true);
+  list.SetRowBold(5, true);
+  EXPECT_EQ(changes, std::vector<Prop>{Prop::Cells});
+  EXPECT_TRUE(list.RowBold(1));
+  list.InsertRow(0, {"new"});
+  EXPECT_FALSE(list.RowBold(0));
+  EXPECT_TRUE(list.RowBold(2));
+  list.RemoveRow(2);
+  EXPECT_FALSE(list.RowBold(2));
+  EXPECT_FALSE(list.RowBold(-1));
+  list.SetColumnAlignmentOffset(2, -4);
+  EXPECT_EQ(list.ColumnAlignmentOffset(2), -4);
+  EXPECT_EQ(list.ColumnAlignmentOffset(0), 0);
+  EXPECT_EQ(list.DefaultRowHeight(), 16);
+  list.SetDefaultRowHeight(0);
+  EXPECT_EQ(list.DefaultRowHeight(), 16);
+}
+
 TEST(ButtonEvents, TriangleRaisesActionOnEveryAssignment) {
   Window w("W");
   auto& triangle = w.Add<DisclosureTriangle>("Triangle");

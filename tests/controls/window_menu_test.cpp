@@ -22,6 +22,29 @@ TEST(WindowEvents, OpenRunsControlsFirstThenWindowOnce) {
   EXPECT_EQ(order, (std::vector<std::string>{"A", "B", "W"}));
 }
 
+TEST(WindowEvents, OpenHiddenOpensOnceAndLeavesTheWindowOffTheDesktop) {
+  Window w("W");
+  std::vector<std::string> order;
+  int opened = 0;
+  const int listener = Desktop::Opened().Add([&](Window& x) { opened += &x == &w; });
+  auto& a = w.Add<Label>("A");
+  a.Open.Handle([&] { order.push_back("A"); });
+  w.Open.Handle([&] { order.push_back("W"); });
+  w.Activate.Handle([&] { order.push_back("activate"); });
+  w.OpenHidden();
+  EXPECT_TRUE(w.IsOpen());
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(Desktop::Front(), nullptr);
+  w.OpenHidden();
+  w.Show();
+  EXPECT_TRUE(w.Visible());
+  EXPECT_EQ(Desktop::Front(), &w);
+  EXPECT_EQ(order, (std::vector<std::string>{"A", "W", "activate"}));
+  EXPECT_EQ(opened, 1);
+  Desktop::Opened().Remove(listener);
+  w.Hide();
+}
+
 TEST(WindowEvents, CancelCloseMayRefuse) {
   Window w("W");
   bool refuse = true;

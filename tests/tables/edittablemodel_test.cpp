@@ -28,7 +28,7 @@ protected:
   }
   ~Editing() override {
     gTableIndex = gTableCount = gTableActionFilename = 0;
-    gTableSelected = -1;
+    gTableSelected = 0;
   }
   // Starts from a table file of these records, read as the editor reads it.
   void Open(const Records& records) {

@@ -90,3 +90,22 @@ TEST(TableFile, NamesThatCannotReachOutsideTheFolder) {
   };
   for (const auto& [name, valid] : cases) EXPECT_EQ(IsValidTableName(name), valid) << "'" << name << "'";
 }
+
+TEST(TableFile, NamesCompareWithoutLetterCase) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  };
+  const std::vector<Case> cases{
+      {"Rates 2009", "RATES 2009", true},   {"Zinsätze", "ZINSÄTZE", true}, {"Œuvre", "œuvre", true},
+      {"Ÿ", "ÿ", true},                     {"Łódź", "łÓDŹ", true},         {"Ставки", "ставки", true},
+      {"Τόκος", "τόκος", true},             {"abc", "abd", false},          {"abc", "abcd", false},
+      {"", "", true},                       {"ß", "SS", false},             {"a\xC3", "A\xC3", true},
+      {"\xC3\xA4", "\xC3", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SameTableName(c.a, c.b), c.same) << "'" << c.a << "' and '" << c.b << "'";
+    EXPECT_EQ(SameTableName(c.b, c.a), c.same) << "'" << c.b << "' and '" << c.a << "'";
+  }
+}

@@ -20,6 +20,10 @@ public:
   bool HasFocus() const { return hasFocus_; }
   void SetHasFocus(bool focus) { hasFocus_ = focus; }
 
+  // Height of a row in pixels as the owner's form sets it; 0 leaves it to the renderer. The
+  // heading row has the same height.
+  std::int32_t DefaultRowHeight = 0;
+
   // Sets the column count, then the column-widths text ("90, 90, 50, 80, 80").
   void SetColumns(std::int32_t count, const std::string& widths);
   // Row and column from 1. Outside the list: the system beep and no change.

@@ -105,7 +105,14 @@ void OTEditDateField::PropertiesDateString(bool visible, std::string_view minimu
   PropertiesDaynumber(visible, daynumber(minimumText), daynumber(maximumText));
 }
 
-void OTEditDateField::TextChanged() {
+void OTEditDateField::TextChanged() { Validate(true); }
+
+void OTEditDateField::IsValidCheck() {
+  // The owner's text-change work must not start again: validate without raising TextChange.
+  Validate(false);
+}
+
+void OTEditDateField::Validate(bool asTextChange) {
   // The user may have changed the system's date format since the last change.
   MDates::SystemDateFormat();
   const auto& fields = G::gSystemDateFields;
@@ -155,7 +162,7 @@ void OTEditDateField::TextChanged() {
   }
   SetBackColor(notOK ? OTColors::gColorNotOK : OTColors::gColorWhite);
   if (IsValidDate) DayNumber = daynumber;
-  TextChange();
+  if (asTextChange) TextChange();
 }
 
 bool OTEditDateField::FilterKey(const std::string& key) {

@@ -54,6 +54,10 @@ public:
   void PropertiesDaynumber(bool visible, std::int32_t minimumDay, std::int32_t maximumDay);
   // The same with the limits written day/month/year, whatever the system's order.
   void PropertiesDateString(bool visible, std::string_view minimumText, std::string_view maximumText);
+  // Validates the text against the current limits as a change does (IsValid, IsValidDate,
+  // DayNumber, colour), keeping the text and the insertion point, without raising TextChange:
+  // for owners that changed the limits of a field.
+  void IsValidCheck();
   // Whether the clipboard's text may be pasted: a real date within the limits.
   bool ClipboardOK() const;
   bool PasteTextOK(std::string_view text) const;
@@ -64,5 +68,6 @@ protected:
   void TextChanged() override;
 
 private:
+  void Validate(bool asTextChange);
   bool FilterKey(const std::string& key);
 };

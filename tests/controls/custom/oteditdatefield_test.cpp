@@ -212,3 +212,25 @@ TEST_F(DateFieldTest, LimitsAsDayNumbersOrDayMonthYearTexts) {
   EXPECT_EQ(field.MaximumString, "2001-02-01");
   EXPECT_EQ(changes, 0) << "limits do not validate";
 }
+
+TEST_F(DateFieldTest, CheckingAgainstNewLimitsKeepsTextAndCaret) {
+  field.SetText("15/06/2000");
+  ASSERT_TRUE(field.IsValid);
+  field.SetSelection(3, 2);
+  changes = 0;
+  field.PropertiesDaynumber(true, D(16, 6, 2000), 108477);
+  EXPECT_TRUE(field.IsValid) << "limits alone do not validate";
+  field.IsValidCheck();
+  EXPECT_FALSE(field.IsValid);
+  EXPECT_TRUE(field.IsValidDate);
+  EXPECT_EQ(field.DayNumber, D(15, 6, 2000));
+  EXPECT_EQ(field.BackColor(), kNotOK);
+  EXPECT_EQ(field.Text(), "15/06/2000");
+  EXPECT_EQ(field.SelStart(), 3);
+  EXPECT_EQ(field.SelLength(), 2);
+  field.PropertiesDaynumber(true, 366, 108477);
+  field.IsValidCheck();
+  EXPECT_TRUE(field.IsValid);
+  EXPECT_EQ(field.BackColor(), kWhite);
+  EXPECT_EQ(changes, 0);
+}

@@ -1,0 +1,318 @@
+#include "tables/wvariableinteresteditfilename.h"
+
+#include "controls/custom/malerts.h"
+#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/otcolors.h"
+#include "controls/services.h"
+#include "controls/utf8.h"
+#include "tables/dialogbuttons.h"
+#include "tables/edittablefiles.h"
+#include "tables/edittablemodel.h"
+#include "tables/tablefile.h"
+#include "tables/tablesfolder.h"
+#include "tables/tablesprefs.h"
+#include "tables/wvariableinterestedittable.h"
+#include "texts/locapp.h"
+#include "texts/loclanguage.h"
+#include "texts/locmessage.h"
+#include "texts/locwindowtables.h"
+
+namespace {
+
+constexpr int kLongestName = 31;
+
+// The message with its first "#" replaced by the name.
+std::string WithName(std::string message, const std::string& name) {
+  const size_t at = message.find('#');
+  if (at != std::string::npos) message.replace(at, 1, name);
+  return message;
+}
+
+platform::Font SmallSystem(bool bold = false) { return {"SmallSystem", 0, bold, false}; }
+
+}  // namespace
+
+WVariableInterestEditFilename::WVariableInterestEditFilename()
+    : Window("WVariableInterestEditFilename"),
+      FilenameField(Add<OTEditFilenameField>("FilenameField")),
+      OKButton(Add<platform::PushButton>("OKButton")),
+      CancelButton(Add<platform::PushButton>("CancelButton")),
+      WhatToDo(Add<platform::Label>("WhatToDo")),
+      ExistingItems(Add<platform::Label>("ExistingItems")),
+      LabelTitle(Add<platform::Label>("LabelTitle")),
+      Separator1(Add<platform::Separator>("Separator1")),
+      CurrentLabel(Add<platform::Label>("CurrentLabel")),
+      CurrentName(Add<platform::Label>("CurrentName")),
+      LabelExists(Add<platform::Label>("LabelExists")),
+      FilenameList(Add<platform::ListBox>("FilenameList")) {
+  SetFrame(platform::WindowFrame::Sheet);
+  MinWidth = MaxWidth = 400;
+  MinHeight = MaxHeight = 352;
+  SetBounds(100, 100, 400, 352);
+
+  FilenameField.SetBounds(20, 94, 360, 18);
+  FilenameField.SetTextFont(SmallSystem());
+  FilenameField.SetLimitText(kLongestName);
+  FilenameField.SetTabIndex(0);
+  OKButton.SetBounds(300, 312, 80, 20);
+  CancelButton.SetBounds(208, 312, 80, 20);
+  for (platform::PushButton* b : {&OKButton, &CancelButton}) {
+    b->SetTextFont({"System", 13, false, false});
+    b->SetTabStop(false);
+    b->SetLocks(false, false, true, true);
+  }
+  OKButton.SetDefault(true);
+  WhatToDo.SetBounds(20, 74, 360, 18);
+  ExistingItems.SetBounds(20, 118, 150, 18);
+  LabelTitle.SetBounds(20, 11, 360, 21);
+  LabelTitle.SetTextFont({"System", 0, true, false});
+  Separator1.SetBounds(0, 40, 400, 4);
+  CurrentLabel.SetBounds(20, 50, 85, 18);
+  CurrentName.SetBounds(99, 50, 281, 18);
+  CurrentName.SetTextFont({"System", 10, false, false});
+  for (platform::Label* l : {&WhatToDo, &ExistingItems, &CurrentLabel}) l->SetTextFont(SmallSystem());
+  LabelExists.SetBounds(260, 118, 120, 18);
+  LabelExists.SetTextFont(SmallSystem(true));
+  LabelExists.SetTextColor(0xFF0000);
+  LabelExists.SetAlignment(platform::Align::Right);
+  FilenameList.SetBounds(20, 138, 360, 152);
+  FilenameList.SetLocks(true, true, true, true);
+  FilenameList.SetTextFont(SmallSystem());
+  FilenameList.SetColumnCount(1);
+  FilenameList.SetDefaultRowHeight(16);
+  FilenameList.SetTabIndex(1);
+
+  FilenameField.TextChange.Handle([this] {
+    if (!doingUpdate) CheckOKButton(true);
+  });
+  FilenameList.Change.Handle([this] {
+    if (!doingUpdate) CheckOKButton(false);
+  });
+  FilenameList.GotFocus.Handle([this] {
+    // In the naming modes the list only shows what exists: typing goes on in the field.
+    if (Mode() != 4) FilenameField.SetFocus();
+  });
+  FilenameList.CellBackgroundPaint.Handle([](platform::CellGraphics& g, int, int) {
+    g.SetForeColor(OTColors::gColorLightGrey);
+    g.DrawLine(0, g.Height() - 1, g.Width(), g.Height() - 1);
+    return false;
+  });
+  OKButton.Open.Handle([this] { OKButton.SetEnabled(false); });
+  OKButton.Action.Handle([this] { OKButton_Action(); });
+  CancelButton.Action.Handle([this] { Close(); });
+  CurrentName.Open.Handle([this] {
+    if (LocLanguage::Language() == "French") CurrentName.SetLeft(102);
+  });
+  Activate.Handle([this] { Event_Activate(); });
+  EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
+  CloseEvent.Handle([this] { Event_Close(); });
+  SetMenuHandler("FileQuit", [](platform::MenuItem&) {
+    platform::Beep();
+    return false;
+  });
+}
+
+int WVariableInterestEditFilename::Mode() const { return MTables::gTableActionFilename; }
+
+void WVariableInterestEditFilename::ShowMe(WVariableInterestEditTable& editor) {
+  owner = &editor;
+  editor.sheetshown = true;
+  MCarbonDeclares::CDSetWindowCloseWidget(editor, false);
+  doingUpdate = true;
+  LanguageSpecific();
+  OKButton.SetCaption("OK");
+  CancelButton.SetCaption(LocApp::Cancel());
+  SetOptimumSizes();
+  ExistingItems.SetText(LocWindowTables::ExistingTables());
+  SetUpMode();
+  LabelExists.SetTop(ExistingItems.Top());
+  SetBounds(Left(), Top(), Width(), CancelButton.Top() + 40);
+  doingUpdate = false;
+  // The field comes first in the tab order; in delete mode it is hidden and the list has it.
+  FocusNext();
+  // Its first activation fills the list.
+  Show();
+}
+
+void WVariableInterestEditFilename::LanguageSpecific() {
+  if (LocLanguage::Language() == "Italian") CurrentName.SetLeft(110);
+}
+
+void WVariableInterestEditFilename::SetOptimumSizes() { MTables::PlaceDialogButtons(*this, OKButton, CancelButton); }
+
+void WVariableInterestEditFilename::SetUpMode() {
+  namespace L = LocWindowTables;
+  const std::string& current = MTables::CurrentEditTableName();
+  switch (Mode()) {
+    case 1:
+      LabelTitle.SetText(L::NewTableTitle());
+      WhatToDo.SetText(L::EnterNameNewTable());
+      break;
+    case 2:
+      LabelTitle.SetText(L::DuplicateTableTitle());
+      CurrentLabel.SetText(L::CurrentTable());
+      CurrentName.SetText(current);
+      WhatToDo.SetText(L::Duplicate());
+      break;
+    case 3:
+      LabelTitle.SetText(L::RenameTableTitle());
+      CurrentLabel.SetText(L::CurrentTable());
+      CurrentName.SetText(current);
+      WhatToDo.SetText(L::Rename());
+      break;
+    case 4:
+      LabelTitle.SetText(L::DeleteTableTitle());
+      WhatToDo.SetText(L::SelectTableToDelete());
+      break;
+    default:
+      break;
+  }
+  // Without a current-table row the prompt moves up into it and the list grows by its height.
+  switch (Mode()) {
+    case 1:
+      WhatToDo.SetTop(50);
+      FilenameField.SetTop(70);
+      ExistingItems.SetTop(94);
+      LabelExists.SetTop(94);
+      FilenameList.SetBounds(FilenameList.Left(), 114, FilenameList.Width(), 176);
+      break;
+    case 4:
+      WhatToDo.SetTop(50);
+      FilenameField.SetVisible(false);
+      ExistingItems.SetVisible(false);
+      FilenameList.SetBounds(FilenameList.Left(), 70, FilenameList.Width(), 176);
+      break;
+    default:
+      break;
+  }
+  if (Mode() != 4) {
+    FilenameField.SetText("");
+    FilenameField.SetSelStart(0);
+  }
+}
+
+void WVariableInterestEditFilename::AddTables() {
+  FilenameList.DeleteAllRows();
+  for (size_t i = 1; i < MTables::gTableFolderEditTable.size(); ++i) FilenameList.AddRow({MTables::gTableFolderEditTable[i]});
+}
+
+void WVariableInterestEditFilename::Event_Activate() {
+  // The folder may have changed while the user worked elsewhere.
+  doingUpdate = true;
+  MTables::CheckTablesFolder();
+  AddTables();
+  doingUpdate = false;
+  FilenameField.SetText(FilenameField.Text());
+}
+
+void WVariableInterestEditFilename::CheckOKButton(bool messages) {
+  doingUpdate = true;
+  const std::string name = FilenameField.Text();
+  MTables::CheckTablesFolder();
+  bool taken = false;
+  int clash = -1;
+  if (Mode() != 4) {
+    const auto& tables = MTables::gTableFolderEditTable;
+    for (int k = 0; k < FilenameList.ListCount(); ++k) {
+      const size_t entry = static_cast<size_t>(k) + 1;
+      const bool equal = entry < tables.size() && MTables::SameTableName(tables[entry], name);
+      FilenameList.SetRowBold(k, equal);
+      if (equal) {
+        taken = true;
+        clash = k;
+      }
+      FilenameList.SetSelected(k, false);
+    }
+    if (taken && FilenameList.ScrollPosition() != clash) FilenameList.SetScrollPosition(clash);
+  }
+  if (Mode() == 4) OKButton.SetEnabled(FilenameList.ListIndex() >= 0);
+  else OKButton.SetEnabled(!taken && FilenameField.IsValid);
+  if (messages && Mode() != 4) {
+    if (taken) {
+      LabelExists.SetText(LocWindowTables::ErrorExists());
+      platform::Beep();
+    } else if (!name.empty() && name[0] == '.') {
+      LabelExists.SetText(LocWindowTables::ErrorInvalidName());
+      platform::Beep();
+    } else {
+      LabelExists.SetText("");
+    }
+  }
+  doingUpdate = false;
+}
+
+bool WVariableInterestEditFilename::ClipboardOK() const {
+  const std::string text = platform::TheClipboard().Text();
+  if (platform::utf8::Length(text) > kLongestName) return false;
+  if (!text.empty() && text[0] == '.') return FilenameField.SelStart() != 0;
+  return true;
+}
+
+void WVariableInterestEditFilename::Event_EnableMenuItems(platform::MenuBar& bar) {
+  if (!ClipboardOK())
+    if (platform::MenuItem* paste = bar.Find("EditPaste")) paste->SetEnabled(false);
+}
+
+void WVariableInterestEditFilename::OKButton_Action() {
+  const std::string typed = FilenameField.Text();
+  const std::string name = Mode() == 4 ? FilenameList.Cell(FilenameList.ListIndex(), 0) : typed;
+  MTables::CheckTablesFolder();
+  if (Mode() != 4) {
+    const auto& others = MTables::gTableFolderNoTable;
+    for (size_t i = 1; i < others.size(); ++i) {
+      if (!MTables::SameTableName(others[i], name)) continue;
+      const bool visible = i < MTables::gTableFolderNoTableVisible.size() && MTables::gTableFolderNoTableVisible[i];
+      MAlerts::ShowTableAlert(21, WithName(visible ? LocMessage::FileExists() : LocMessage::FileExistsInvisible(), typed));
+      OKButton.SetEnabled(false);
+      return;
+    }
+  }
+  // Only names that the table files accept reach them; the field and the list give no other.
+  if (!MTables::IsValidTableName(name)) return;
+  if (CarryOut(name)) Close();
+}
+
+bool WVariableInterestEditFilename::CarryOut(const std::string& name) {
+  using namespace MTables;
+  switch (Mode()) {
+    case 1:
+      CurrentEditTableName() = name;
+      gTableStartDay = {0, 0};
+      gTableRate = {0.0, 0.0};
+      WriteEditTable(name);
+      LockEditTable(name, false);
+      return true;
+    case 2:
+      CurrentEditTableName() = name;
+      WriteEditTable(name);
+      return true;
+    case 3: {
+      // The new file first: the old one goes only once the table is safe under its new name.
+      const std::string old = CurrentEditTableName();
+      CurrentEditTableName() = name;
+      if (WriteEditTable(name)) DeleteEditTable(old);
+      return true;
+    }
+    case 4:
+      return DeleteTable(name);
+    default:
+      return true;
+  }
+}
+
+bool WVariableInterestEditFilename::DeleteTable(const std::string& name) {
+  const std::string question = MTables::IsLocked(name) ? LocMessage::SureToDeleteLockedTable() : LocMessage::SureToDeleteTable();
+  if (MAlerts::AskTableAlert(2, WithName(question, name)) != 1) {
+    FilenameList.SetListIndex(-1);
+    return false;
+  }
+  MTables::DeleteEditTable(name);
+  if (name == MTables::CurrentEditTableName()) MTables::CurrentEditTableName().clear();
+  return true;
+}
+
+void WVariableInterestEditFilename::Event_Close() {
+  if (!owner) return;
+  owner->sheetshown = false;
+  MCarbonDeclares::CDSetWindowCloseWidget(*owner, true);
+}

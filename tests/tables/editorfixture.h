@@ -1,0 +1,93 @@
+#pragma once
+// What the tests of the table editor and its dialogs share: the tables folder of
+// tablestestsupport.h, fake screens and push buttons whose best width follows their caption, a
+// menubar with the items the editor enables and handles, and the editor's module state reset
+// around each test.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/custom/captionwidths.h"
+#include "controls/custom/desktopfakes.h"
+#include "controls/keyboard.h"
+#include "controls/kinds.h"
+#include "controls/menu.h"
+#include "controls/custom/mwindowstuff.h"
+#include "engine/globalsandconstants.h"
+#include "prefs/prefsglobals.h"
+#include "tables/edittablemodel.h"
+#include "tables/wvariableinterestedittable.h"
+#include "tablestestsupport.h"
+#include "texts/localizedstring.h"
+
+namespace tablestest {
+
+// Three periods of 100 days: 1.0 %, 2.0 % and 3.0 %.
+inline const Records kThree{{0, 0.0}, {1000, 1.0}, {1100, 2.0}, {1200, 3.0}, {1300, 0.0}};
+
+class EditorTest : public TablesTest {
+protected:
+  EditorTest() {
+    platform::InstallDesktopServices({&desktop.screens, &widths});
+    texts::SetCurrentLanguage("en");
+    Reset();
+    auto& file = bar.Append("FileMenu");
+    for (const char* name : {"FileVariableInterestTables", "FileNewTable", "FileDuplicateTable", "FileRenameTable",
+                             "FileDeleteTable", "FileSaveResults", "FileSaveAsExcelDocument",
+                             "FileSaveAsWordDocument", "FilePrintResults", "FileQuit"})
+      file.Append(name, name);
+    auto& edit = bar.Append("EditMenu");
+    for (const char* name : {"EditCopy", "EditPaste", "EditClear", "EditSelectAll", "EditToday"})
+      edit.Append(name, name);
+  }
+  ~EditorTest() override {
+    Reset();
+    platform::InstallDesktopServices(savedDesktop);
+    texts::SetCurrentLanguage("en");
+  }
+
+  static void Reset() {
+    MTables::gTableIndex = MTables::gTableCount = MTables::gTablePeriodAction = 0;
+    MTables::gTableActionFilename = 0;
+    MTables::gEditedPeriod.clear();
+    MTables::gTableSelected = 0;
+    MTables::gTableReadFailed = false;
+    MGlobalsAndConstants::gWindowInterestTablesShown = false;
+    MGlobalsAndConstants::gWindowSize = {};
+    MGlobalsAndConstants::gPosition = {};
+    MGlobalsAndConstants::gPercentageRounding = 4;
+    platform::Keyboard() = {};
+    WVariableInterestEditTable::SetMenuBar(nullptr);
+  }
+
+  // The items' enabled states after an enabling pass with the front window.
+  bool Enabled(const std::string& name) {
+    router.PrepareMenus();
+    return bar.Find(name)->Enabled();
+  }
+  bool Choose(const std::string& name) { return router.Choose(name); }
+
+  // The four cells of every row of the list.
+  static std::vector<std::vector<std::string>> Rows(const platform::ListBox& list) {
+    std::vector<std::vector<std::string>> out;
+    for (int r = 0; r < list.ListCount(); ++r)
+      out.push_back({list.Cell(r, 0), list.Cell(r, 1), list.Cell(r, 2), list.Cell(r, 3)});
+    return out;
+  }
+  static std::vector<int> SelectedRows(const platform::ListBox& list) {
+    std::vector<int> out;
+    for (int r = 0; r < list.ListCount(); ++r)
+      if (list.Selected(r)) out.push_back(r);
+    return out;
+  }
+
+  platform::FakeDesktopServices desktop;
+  platform::CaptionWidths widths;
+  platform::DesktopServiceSet savedDesktop = platform::InstalledDesktopServices();
+  platform::MenuBar bar{"Menu"};
+  platform::MenuResponder application;
+  platform::CommandRouter router{bar, application};
+};
+
+}  // namespace tablestest

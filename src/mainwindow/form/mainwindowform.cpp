@@ -218,10 +218,7 @@ bool MainWindowForm::CreateControls() {
   // A document window, resizable, created centred on the main screen; the window's opening
   // puts it back where the user left it. Its size is set before the controls exist, so that
   // their coordinates are those of the 440 x 502 content area.
-  MinWidth = 440;
-  MinHeight = 502;
-  MaxWidth = 640;
-  MaxHeight = 1600;
+  SetLimits(440, 502, 640, 1600);
   int left = 10, top = 50;
   const auto screens = platform::TheScreens().Screens();
   if (!screens.empty()) {

@@ -8,13 +8,14 @@
 
 #include "controls/control.h"
 #include "controls/event.h"
+#include "controls/lifetoken.h"
 #include "controls/menu.h"
 
 namespace platform {
 
 enum class WindowFrame { Document, Modal, Sheet, Floating, Plain };
 
-enum class WindowProp { Title, Geometry, Visible, Frame, Controls, Focus, Modified, Limits, Owner };
+enum class WindowProp { Title, Geometry, Visible, Frame, Controls, Focus, Modified, Repaint, Limits, Owner };
 
 class Window : public MenuResponder {
 public:
@@ -72,31 +73,49 @@ public:
 
   bool Visible() const { return visible_; }
   // Opening runs the controls' Open events in creation order, then the window's Open, once;
-  // the first Show opens the window, unless OpenHidden did already.
+  // the first Show opens the window, unless OpenHidden did already. A window that one of these
+  // closes stays closed: it is neither shown nor brought to the front.
   void Show();
   // Opens the window as its first Show would, and leaves it hidden: a window that prepares
   // itself while hidden and is shown later. Does nothing once the window is open or closed.
   void OpenHidden();
   void Hide();
   bool IsOpen() const { return opened_ && !closed_; }
-  // Asks CancelClose (appQuitting as given); when it does not refuse, raises Close, hides the
-  // window and takes it off the desktop. Returns true when the window closed.
+  // Asks CancelClose (appQuitting as given); when it does not refuse, raises Close, runs the
+  // controls' closing steps (timers stop), hides the window and takes it off the desktop.
+  // Returns true when the window closed. A Close asked for while one runs (from CancelClose or
+  // from Close) raises nothing and returns at once: false while CancelClose may still refuse,
+  // true once the close is decided. The window may be released or destroyed in its own
+  // CancelClose or Close: the close then touches nothing of it afterwards.
   bool Close(bool appQuitting = false);
   bool IsClosed() const { return closed_; }
+  // Asks the renderer to redraw the window's controls at once (the framework's UpdateNow); the
+  // model itself draws nothing.
+  void UpdateNow() { Changed.Notify(WindowProp::Repaint); }
 
-  // Keyboard focus.
+  // Keyboard focus. Only a shown, enabled control of this window can have it; a control that
+  // is hidden (itself, or with the pane or panel it lies on) or disabled while it has it hands
+  // it on (see Control::SetVisible).
   Control* Focus() const { return focus_; }
   void SetFocus(Control* c);
   void ClearFocus() { SetFocus(nullptr); }
-  // Moves the focus to the next (or previous) visible, enabled control that takes the focus,
-  // in tab order.
+  // Moves the focus to the next (or previous) shown, enabled control that takes the focus,
+  // in tab order. When no other control can take it, a focused control that may keep it keeps
+  // it, and one that may not (hidden, disabled) loses it.
   void FocusNext(bool backwards = false);
+  // Called as controls hide or are disabled: a focused control that can no longer have the
+  // focus hands it on as Tab would.
+  void RecheckFocus();
+
+  // Lets code that runs the window's handlers learn that one of them destroyed the window.
+  LifeToken::Watch Watched() const { return life_.Watched(); }
 
   // A keystroke that no control of the window took, as the renderer reports it (the key as
   // TextField::TypeKey takes it). KeyDown is raised first and may swallow it; otherwise Return
-  // (13) and Enter (3) press the first visible default button and Escape (27) the first visible
-  // cancel button, as a click does. A visible default or cancel button takes its key even while
-  // disabled, and then nothing happens. Returns whether the key was handled.
+  // (13) and Enter (3) press the first shown default button and Escape (27) the first shown
+  // cancel button, as a click does (buttons on a pane not shown are passed over). A shown
+  // default or cancel button takes its key even while disabled, and then nothing happens.
+  // Returns whether the key was handled; a window that KeyDown closed or destroyed is done.
   bool TypeKey(const std::string& key);
 
   Event<void()> Open;
@@ -114,8 +133,12 @@ public:
   Observers<Control&> ControlAdded;
 
 private:
+  friend void ReleaseLater(std::unique_ptr<Window> window);
+  enum class CloseStep { None, Asking, Decided };
   void Adopt(std::unique_ptr<Control> control);
   void ReleaseSheets();
+  // The end of every close: the controls' closing steps, hidden, closed.
+  void Shut();
 
   std::string name_;
   std::string title_;
@@ -128,9 +151,17 @@ private:
   int minWidth_ = 0, minHeight_ = 0, maxWidth_ = 32000, maxHeight_ = 32000;
   Window* owner_ = nullptr;
   std::vector<Window*> sheets_;  // windows whose owner this is
+  CloseStep closing_ = CloseStep::None;
   Control* focus_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
+  LifeToken life_;
 };
+
+// Discards a window that its own handlers still run on (a dialog discarded in its Close
+// event): the window is closed at once without asking (its controls' closing steps run, it is
+// hidden and the next window comes to the front), and destroyed after the current event
+// returns, through the scheduler, as the renderer releases its widgets.
+void ReleaseLater(std::unique_ptr<Window> window);
 
 // The program's windows in front-to-back order, as the desktop shows them.
 namespace Desktop {

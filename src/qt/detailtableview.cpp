@@ -9,6 +9,7 @@
 
 #include "controls/custom/mextendlistbox.h"
 #include "qt/controlview.h"
+#include "qt/edgeguard.h"
 #include "qt/qtservices.h"
 
 namespace qtui {
@@ -65,10 +66,18 @@ public:
     w->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // One step of the vertical scroll bar is one row, so its value is the model's top row.
     w->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    QObject::connect(w->horizontalScrollBar(), &QScrollBar::valueChanged, [this](int x) { m_.SetScrollPositionX(x); });
-    QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged, [this](int row) { UserScrolled(row); });
-    QObject::connect(w->selectionModel(), &QItemSelectionModel::selectionChanged, [this] { UserSelected(); });
-    QObject::connect(w, &QTableView::doubleClicked, [this](const QModelIndex&) { m_.DoubleClick(); });
+    QObject::connect(w->horizontalScrollBar(), &QScrollBar::valueChanged, [this](int x) {
+      Guard("details list", [&] { m_.SetScrollPositionX(x); });
+    });
+    QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged, [this](int row) {
+      Guard("details list", [&] { UserScrolled(row); });
+    });
+    QObject::connect(w->selectionModel(), &QItemSelectionModel::selectionChanged, [this] {
+      Guard("details list", [&] { UserSelected(); });
+    });
+    QObject::connect(w, &QTableView::doubleClicked, [this](const QModelIndex&) {
+      Guard("details list", [&] { m_.DoubleClick(); });
+    });
   }
 
 protected:
@@ -105,7 +114,7 @@ private:
   void Schedule(unsigned what) {
     const bool first = pending_ == 0;
     pending_ |= what;
-    if (first) QTimer::singleShot(0, Widget(), [this] { Flush(); });
+    if (first) QTimer::singleShot(0, Widget(), [this] { Guard("details list", [&] { Flush(); }); });
   }
 
   void Flush() {

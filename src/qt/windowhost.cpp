@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 
+#include "qt/edgeguard.h"
 #include "qt/qtservices.h"
 
 namespace qtui {
@@ -42,7 +43,11 @@ WindowHost::WindowHost(platform::Window& model, QWidget* parent) : QWidget(paren
     SyncWindow(p);
 }
 
-WindowHost::~WindowHost() {
+WindowHost::~WindowHost() { Detach(); }
+
+void WindowHost::Detach() {
+  if (detached_) return;
+  detached_ = true;
   model_.Changed.Remove(windowObserver_);
   model_.ControlAdded.Remove(addObserver_);
   auto it = Hosts().find(&model_);
@@ -51,6 +56,7 @@ WindowHost::~WindowHost() {
   for (auto* sheet : findChildren<WindowHost*>(Qt::FindDirectChildrenOnly))
     sheet->setParent(nullptr, (sheet->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
   views_.clear();
+  hide();
 }
 
 WindowHost* WindowHost::Of(const platform::Window& window) {
@@ -114,6 +120,9 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
       break;
     case platform::WindowProp::Controls:
       break;
+    case platform::WindowProp::Repaint:
+      for (auto& v : views_) v->Widget()->repaint();
+      break;
   }
 }
 
@@ -160,19 +169,21 @@ void WindowHost::GiveInputBack() {
 }
 
 void WindowHost::closeEvent(QCloseEvent* e) {
-  // The model decides: CancelClose may refuse.
-  if (model_.IsClosed() || model_.Close(false)) e->accept();
+  // The model decides: CancelClose may refuse. The model may be destroyed by its own close.
+  if (detached_ || Guard("window's close", [&] { return model_.IsClosed() || model_.Close(false); })) e->accept();
   else e->ignore();
 }
 
 void WindowHost::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (!syncing_ && isVisible()) model_.SetBounds(x(), y(), width(), height());
+  if (!detached_ && !syncing_ && isVisible())
+    Guard("window's size", [&] { model_.SetBounds(x(), y(), width(), height()); });
 }
 
 void WindowHost::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  if (!syncing_ && isVisible()) model_.SetBounds(x(), y(), width(), height());
+  if (!detached_ && !syncing_ && isVisible())
+    Guard("window's position", [&] { model_.SetBounds(x(), y(), width(), height()); });
 }
 
 // Keys reach the window when no control took them: the focused widget ignored them, or nothing
@@ -180,7 +191,9 @@ void WindowHost::moveEvent(QMoveEvent* e) {
 void WindowHost::keyPressEvent(QKeyEvent* e) {
   SetKeyboardState(e->modifiers());
   const std::string key = ModelKey(e->key(), e->text());
-  if (!key.empty() && model_.TypeKey(key)) {
+  // A default or cancel button's action may close and release the window: e is Qt's, this is
+  // not touched after the model answered.
+  if (!detached_ && !key.empty() && Guard("window's key", [&] { return model_.TypeKey(key); })) {
     e->accept();
     return;
   }
@@ -188,7 +201,10 @@ void WindowHost::keyPressEvent(QKeyEvent* e) {
 }
 
 bool WindowHost::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && model_.Visible()) platform::Desktop::BringToFront(model_);
+  if (e->type() == QEvent::WindowActivate && !detached_)
+    Guard("window's activation", [&] {
+      if (model_.Visible()) platform::Desktop::BringToFront(model_);
+    });
   return QWidget::event(e);
 }
 

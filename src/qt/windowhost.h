@@ -27,6 +27,9 @@ public:
   ControlView* ViewOf(const platform::Control& control) const;
   // The host that shows the window model, or nullptr.
   static WindowHost* Of(const platform::Window& window);
+  // The model is going away: the host lets go of it and of its controls and hides. The host
+  // itself may then be deleted later, once the event that destroyed the model has returned.
+  void Detach();
 
 protected:
   void closeEvent(QCloseEvent* e) override;
@@ -48,6 +51,7 @@ private:
   int windowObserver_ = 0;
   int addObserver_ = 0;
   bool syncing_ = false;
+  bool detached_ = false;
 };
 
 }  // namespace qtui

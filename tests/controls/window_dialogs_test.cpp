@@ -126,6 +126,24 @@ TEST(WindowKeys, WithoutSuchButtonsReturnAndEscapeAreUnhandled) {
   EXPECT_EQ(presses, 0);
 }
 
+TEST(WindowKeys, ReturnPressesTheDefaultButtonOfThePaneShown) {
+  // As the preferences window: every pane has its own Save, the default button.
+  Window w("W");
+  auto& panel = w.Add<TabPanel>("Pane");
+  panel.SetCaptions({"General", "Copy"});
+  std::vector<int> pressed;
+  for (int pane = 0; pane < 2; ++pane) {
+    auto& save = w.Add<PushButton>("Save", pane);
+    save.SetDefault(true);
+    save.SetPanel(&panel, pane);
+    save.Action.Handle([&pressed, pane] { pressed.push_back(pane); });
+  }
+  w.TypeKey("\x0D");
+  panel.SetValue(1);
+  w.TypeKey("\x0D");
+  EXPECT_EQ(pressed, (std::vector<int>{0, 1}));
+}
+
 TEST(WindowKeys, APressThatClosesTheWindowEndsTheKey) {
   Window w("W");
   auto& ok = w.Add<PushButton>("OK");

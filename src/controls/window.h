@@ -15,7 +15,10 @@ namespace platform {
 
 enum class WindowFrame { Document, Modal, Sheet, Floating, Plain };
 
-enum class WindowProp { Title, Geometry, Visible, Frame, Controls, Focus, Modified, Repaint, Limits, Owner };
+enum class WindowProp { Title, Geometry, Visible, Frame, Controls, Focus, Modified, Repaint, Cursor, Limits, Owner };
+
+// The mouse pointer over the window.
+enum class MouseCursor { Arrow, PointingHand };
 
 class Window : public MenuResponder {
 public:
@@ -70,6 +73,8 @@ public:
   void ShowModalWithin(Window& owner);
   bool Modified() const { return modified_; }
   void SetModified(bool m);
+  MouseCursor Cursor() const { return cursor_; }
+  void SetCursor(MouseCursor c);
 
   bool Visible() const { return visible_; }
   // Opening runs the controls' Open events in creation order, then the window's Open, once;
@@ -151,6 +156,7 @@ private:
   int minWidth_ = 0, minHeight_ = 0, maxWidth_ = 32000, maxHeight_ = 32000;
   Window* owner_ = nullptr;
   std::vector<Window*> sheets_;  // windows whose owner this is
+  MouseCursor cursor_ = MouseCursor::Arrow;
   CloseStep closing_ = CloseStep::None;
   Control* focus_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;

@@ -21,6 +21,7 @@
 #include "qt/controlview.h"
 #include "qt/edgeguard.h"
 #include "qt/fieldviews.h"
+#include "qt/progressbarview.h"
 #include "qt/qtservices.h"
 #include "qt/textfieldview.h"
 
@@ -255,27 +256,6 @@ protected:
 
 private:
   platform::DisclosureTriangle& m_;
-};
-
-class ProgressBarView : public ControlView {
-public:
-  ProgressBarView(platform::ProgressBar& m, QWidget* parent) : ControlView(m, new QProgressBar(parent)), m_(m) {
-    static_cast<QProgressBar*>(Widget())->setTextVisible(false);
-  }
-
-protected:
-  void Sync(platform::Prop p) override {
-    auto* w = static_cast<QProgressBar*>(Widget());
-    if (p == platform::Prop::Range || p == platform::Prop::Value) {
-      w->setRange(0, m_.Maximum());
-      w->setValue(m_.Value());
-    } else {
-      ControlView::Sync(p);
-    }
-  }
-
-private:
-  platform::ProgressBar& m_;
 };
 
 // Draws the rectangle model: its fill and a one-pixel border, top and left in one colour,

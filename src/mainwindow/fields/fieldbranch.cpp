@@ -61,7 +61,8 @@ void Run(WMain& w, const Effect& e) {
 
 const Branch* FindBranch(std::int32_t calculation) {
   for (const auto* group : {&RatesBranches(), &PaymentsBranches(), &LoansBranches(), &AssetsBranches(),
-                            &MiscellaneousBranches(), &LifeBranches()})
+                            &MiscellaneousBranches(), &DatesBranches(), &InterestBranches(), &OptionsBranches(),
+                            &BondsBranches(), &LifeBranches()})
     for (const Branch& branch : *group)
       if (branch.calculation == calculation) return &branch;
   return nullptr;

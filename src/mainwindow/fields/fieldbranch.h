@@ -133,15 +133,19 @@ struct Branch {
   std::vector<TabStop> tabStops{};
 };
 
-// The branches of each group of the Calculation menu whose fields are built.
+// The branches of each group of the Calculation menu.
 const std::vector<Branch>& RatesBranches();
 const std::vector<Branch>& PaymentsBranches();
 const std::vector<Branch>& LoansBranches();
 const std::vector<Branch>& AssetsBranches();
 const std::vector<Branch>& MiscellaneousBranches();
+const std::vector<Branch>& DatesBranches();
+const std::vector<Branch>& InterestBranches();
+const std::vector<Branch>& OptionsBranches();
+const std::vector<Branch>& BondsBranches();
 const std::vector<Branch>& LifeBranches();
 
-// The branch of a calculation, or nullptr while its group has none.
+// The branch of a calculation, or nullptr for an id outside the 55.
 const Branch* FindBranch(std::int32_t calculation);
 
 // Runs a branch on the window: its effects in order, then its tab order.

@@ -41,8 +41,12 @@ TEST_F(DatesFields, EachCalculationsFieldsRowsAndTabOrder) {
       w.ChangeCalculation(from);
       w.ChangeCalculation(c.id);
       EXPECT_EQ(Shown(w), c.shown) << c.id << " after " << from;
-      if (c.date0Row >= 0) EXPECT_EQ(w.FieldDate(0).Top(), w.LabelInput(c.date0Row).Top()) << c.id;
-      if (c.date1Row >= 0) EXPECT_EQ(w.FieldDate(1).Top(), w.LabelInput(c.date1Row).Top()) << c.id;
+      if (c.date0Row >= 0) {
+        EXPECT_EQ(w.FieldDate(0).Top(), w.LabelInput(c.date0Row).Top()) << c.id;
+      }
+      if (c.date1Row >= 0) {
+        EXPECT_EQ(w.FieldDate(1).Top(), w.LabelInput(c.date1Row).Top()) << c.id;
+      }
       platform::Control& first = c.tab.front() == "FieldDate(0)" ? static_cast<platform::Control&>(w.FieldDate(0))
                                                                   : w.FieldInput(1);
       EXPECT_EQ(TabWalk(w, first, 2), c.tab) << c.id;

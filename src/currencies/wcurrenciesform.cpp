@@ -126,6 +126,7 @@ void WCurrencies::CreateForm() {
     list.SetTextFont(kSmallSystem);
     list.SetColumnCount(7);
     list.SetHasHeading(true);
+    list.SetDefaultRowHeight(18);
     onPane(list, i);
 
     platform::PushButton& def = *ButtonDefault[i];
@@ -187,6 +188,8 @@ void WCurrencies::CreateForm() {
     p.label->SetTextFont(kSmallSystem);
     onPane(*p.label, 3);
   }
+  // The note on online updates runs over several lines.
+  LabelOnline[0]->SetMultiline(true);
   for (platform::Label* heading : {&GroupOnline, &GroupManualUpdate})
     heading->SetTextFont({"SmallSystem", 0, true, false});
   for (platform::Label* link : {&WebsiteECB, &WebsiteOANDA}) {

@@ -16,9 +16,15 @@
 #include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPixmap>
+#include <algorithm>
+#include <functional>
+#include <map>
 
+#include "controls/custom/menuicons.h"
+#include "controls/custom/mextendlistbox.h"
 #include "controls/kinds.h"
 #include "qt/controlview.h"
+#include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
 #include "qt/fieldviews.h"
 #include "qt/qtservices.h"
@@ -165,16 +171,57 @@ private:
   platform::RadioButton& m_;
 };
 
+// Sees the events of the object it is installed on (its parent); true consumes one.
+class EventHook : public QObject {
+public:
+  EventHook(QObject* watched, std::function<bool(QEvent*)> hook) : QObject(watched), hook_(std::move(hook)) {
+    watched->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return hook_(event) || QObject::eventFilter(watched, event);
+  }
+
+private:
+  std::function<bool(QEvent*)> hook_;
+};
+
 class ListBoxView : public ControlView {
 public:
   ListBoxView(platform::ListBox& m, QWidget* parent) : ControlView(m, new QTableWidget(parent)), m_(m) {
     auto* w = Table();
     w->verticalHeader()->hide();
+    w->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    w->verticalHeader()->setMinimumSectionSize(1);
     w->setShowGrid(false);
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->setSelectionBehavior(QAbstractItemView::SelectRows);
     QObject::connect(w, &QTableWidget::itemSelectionChanged, [this] { Guard("list", [&] { UserSelected(); }); });
     QObject::connect(w, &QTableWidget::cellDoubleClicked, [this](int, int) { Guard("list", [&] { m_.DoubleClick(); }); });
+    // A click on a heading sorts the list as the platform's list does, unless the owner's
+    // MouseDown takes the press over or its HeaderPressed the click; the model sorts and the
+    // rows come back rebuilt.
+    auto* header = w->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setHighlightSections(false);
+    header->setSortIndicatorClearable(true);
+    new EventHook(header->viewport(), [this, w](QEvent* event) {
+      if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+      auto* e = static_cast<QMouseEvent*>(event);
+      if (e->button() != Qt::LeftButton) return false;
+      // The owner measures from the list's top left, its heading one row high.
+      const QPoint at = w->horizontalHeader()->viewport()->mapTo(w, e->position().toPoint());
+      const int y = std::clamp(at.y(), 0, std::max(0, m_.DefaultRowHeight() - 1));
+      return Guard("list", [&] { return m_.MouseDown.IsHandled() && m_.MouseDown(at.x(), y); });
+    });
+    // A vertical scroll bar that comes or goes changes the room of the last column.
+    new EventHook(w->viewport(), [this](QEvent* event) {
+      if (event->type() == QEvent::Resize) ApplyColumnWidths();
+      return false;
+    });
+    QObject::connect(header, &QHeaderView::sectionClicked,
+                     [this](int column) { Guard("list", [&] { m_.ClickHeading(column); }); });
   }
 
 protected:
@@ -189,6 +236,10 @@ protected:
         break;
       case platform::Prop::ListIndex:
         SyncSelection();
+        break;
+      case platform::Prop::Geometry:
+        ControlView::Sync(p);
+        ApplyColumnWidths();
         break;
       default:
         ControlView::Sync(p);
@@ -205,15 +256,59 @@ private:
     w->setColumnCount(m_.ColumnCount());
     w->setRowCount(m_.ListCount());
     w->horizontalHeader()->setVisible(m_.HasHeading());
+    w->verticalHeader()->setDefaultSectionSize(m_.DefaultRowHeight());
     for (int c = 0; c < m_.ColumnCount(); ++c)
       w->setHorizontalHeaderItem(c, new QTableWidgetItem(ToQ(m_.Heading(c))));
     for (int r = 0; r < m_.ListCount(); ++r)
       for (int c = 0; c < m_.ColumnCount(); ++c) {
         auto* item = new QTableWidgetItem(ToQ(m_.Cell(r, c)));
         item->setTextAlignment(ToQAlign(m_.ColumnAlignment(c)));
+        if (c == 0) item->setData(Qt::DecorationRole, Picture(m_.RowPicture(r)));
         w->setItem(r, c, item);
       }
+    const int sorted = m_.SortedColumn();
+    w->horizontalHeader()->setSortIndicator(
+        sorted, m_.ColumnSortDirection(sorted) < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    w->horizontalHeader()->setSortIndicatorShown(sorted >= 0);
+    ApplyColumnWidths();
     SyncSelection();
+  }
+
+  // The widths the model computes from its column-widths text (none set leaves Qt's own); the
+  // list's frame and a vertical scroll bar take their room from the last column, so that the
+  // columns fit without a horizontal scroll bar.
+  void ApplyColumnWidths() {
+    if (m_.ColumnWidths().empty()) return;
+    auto widths = MExtendListbox::ColumnWidthsInPixels(m_);
+    auto* w = Table();
+    if (!widths.empty()) {
+      std::int64_t sum = 0;
+      for (auto v : widths) sum += v;
+      const std::int64_t excess = sum - w->viewport()->width();
+      if (excess > 0 && sum <= m_.Width())
+        widths.back() = static_cast<std::int32_t>(std::max<std::int64_t>(0, widths.back() - excess));
+    }
+    auto* header = w->horizontalHeader();
+    for (int c = 0; c < static_cast<int>(widths.size()) && c < header->count(); ++c)
+      header->resizeSection(c, widths[static_cast<size_t>(c)]);
+  }
+
+  // A row's picture by its name, cut once.
+  QVariant Picture(const std::string& name) {
+    if (name.empty()) return {};
+    auto it = pictures_.find(name);
+    if (it == pictures_.end()) {
+      QPixmap canvas;
+      if (const auto m = MenuIcons::PictureOf(name)) {
+        canvas = QPixmap(m->width, m->height);
+        canvas.fill(Qt::transparent);
+        QPainter p(&canvas);
+        p.drawPixmap(0, 0, PictureToPixmap(m->picture));
+      }
+      it = pictures_.emplace(name, canvas).first;
+    }
+    if (it->second.isNull()) return {};
+    return it->second;
   }
 
   void SyncSelection() {
@@ -240,6 +335,7 @@ private:
   }
 
   platform::ListBox& m_;
+  std::map<std::string, QPixmap> pictures_;
 };
 
 class PopupMenuView : public ControlView {

@@ -64,7 +64,7 @@ void ControlView::Sync(platform::Prop p) {
       w->setGeometry(model_.Left(), model_.Top(), model_.Width(), model_.Height());
       break;
     case platform::Prop::Visible:
-      // A control on a tab panel's pane shows only while its pane does.
+      // A control on a tab panel shows only while its pane does.
       w->setVisible(model_.Shown());
       break;
     case platform::Prop::Enabled:

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -200,6 +201,8 @@ public:
     w->setShowGrid(false);
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // One step of the scroll bar is one row, so its value is the model's top row.
+    w->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     QObject::connect(w, &QTableWidget::itemSelectionChanged, [this] { Guard("list", [&] { UserSelected(); }); });
     QObject::connect(w, &QTableWidget::cellDoubleClicked, [this](int, int) { Guard("list", [&] { m_.DoubleClick(); }); });
     // A click on a heading sorts the list as the platform's list does, unless the owner's
@@ -225,6 +228,8 @@ public:
     });
     QObject::connect(header, &QHeaderView::sectionClicked,
                      [this](int column) { Guard("list", [&] { m_.ClickHeading(column); }); });
+    QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged,
+                     [this](int row) { Guard("list", [&] { UserScrolled(row); }); });
   }
 
 protected:
@@ -235,7 +240,10 @@ protected:
       case platform::Prop::Rows:
       case platform::Prop::Cells:
       case platform::Prop::Columns:
+        // New rows move the scroll bar; the model's top row stays what it was.
+        scrolling_ = true;
         Rebuild();
+        ApplyScrollPosition();
         break;
       case platform::Prop::ListIndex:
         SyncSelection();
@@ -244,6 +252,9 @@ protected:
         ControlView::Sync(p);
         ApplyColumnWidths();
         break;
+      case platform::Prop::ScrollPosition:
+        if (!scrolling_) ApplyScrollPosition();
+        break;
       default:
         ControlView::Sync(p);
     }
@@ -251,6 +262,22 @@ protected:
 
 private:
   QTableWidget* Table() const { return static_cast<QTableWidget*>(Widget()); }
+
+  // The scroll bar's range follows the rows only once the view lays them out: lay out first.
+  void ApplyScrollPosition() {
+    auto* w = Table();
+    scrolling_ = true;
+    w->doItemsLayout();
+    w->verticalScrollBar()->setValue(m_.ScrollPosition());
+    scrolling_ = false;
+  }
+
+  void UserScrolled(int row) {
+    if (scrolling_) return;
+    scrolling_ = true;
+    m_.SetScrollPosition(row);
+    scrolling_ = false;
+  }
 
   void Rebuild() {
     auto* w = Table();
@@ -339,6 +366,7 @@ private:
 
   platform::ListBox& m_;
   std::map<std::string, QPixmap> pictures_;
+  bool scrolling_ = false;
 };
 
 class PopupMenuView : public ControlView {

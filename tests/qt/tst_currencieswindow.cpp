@@ -22,6 +22,7 @@
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "engine/numberformatting.h"
+#include "ecbdocument.h"
 #include "localhttpserver.h"
 #include "qt/qtdesktop.h"
 #include "qt/qtservices.h"
@@ -35,16 +36,7 @@ namespace C = MCurrencies;
 
 namespace {
 
-const QByteArray kDocument =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
-    "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
-    "\t<gesmes:subject>Reference rates</gesmes:subject>\n"
-    "\t<gesmes:Sender>\n\t\t<gesmes:name>European Central Bank</gesmes:name>\n\t</gesmes:Sender>\n"
-    "\t<Cube>\n\t\t<Cube time='2008-05-09'>\n"
-    "\t\t\t<Cube currency='USD' rate='1.5469'/>\n"
-    "\t\t\t<Cube currency='JPY' rate='160.86'/>\n"
-    "\t\t</Cube>\n\t</Cube>\n</gesmes:Envelope>\n";
+const QByteArray& kDocument = testhttp::kRatesDocument;
 
 int IndexOf(const std::string& iso) {
   for (size_t i = 1; i < C::rCurrencyISO.size(); ++i)

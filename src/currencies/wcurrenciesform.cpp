@@ -167,7 +167,8 @@ void WCurrencies::CreateForm() {
   ChasingArrowsECB.SetVisible(false);
   onPane(ChasingArrowsECB, 1);
 
-  // Pane 4: notes and links; SetupOnline writes their texts when the window opens.
+  // Pane 4: notes and links; SetupOnline writes their texts when the window opens. The links
+  // reach to 20 pixels from the right edge, room for their https addresses.
   struct Place {
     platform::Label* label;
     int left, top, width, height;
@@ -176,8 +177,8 @@ void WCurrencies::CreateForm() {
   const Place places[] = {
       {&GroupOnline, 22, 68, 160, 18, false},     {LabelOnline[0], 22, 95, 598, 48, true},
       {&GroupManualUpdate, 22, 224, 235, 18, false}, {LabelOnline[1], 22, 253, 560, 18, false},
-      {LabelOnline[2], 52, 278, 150, 18, false},  {&WebsiteECB, 220, 278, 360, 16, false},
-      {LabelOnline[3], 52, 304, 150, 18, false},  {&WebsiteOANDA, 220, 305, 360, 16, false},
+      {LabelOnline[2], 52, 278, 150, 18, false},  {&WebsiteECB, 220, 278, 400, 16, false},
+      {LabelOnline[3], 52, 304, 150, 18, false},  {&WebsiteOANDA, 220, 305, 400, 16, false},
   };
   for (const Place& p : places) {
     p.label->SetBounds(p.left, p.top, p.width, p.height);

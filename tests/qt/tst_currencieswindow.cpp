@@ -61,6 +61,7 @@ private slots:
   void cleanup();
   void panesSortingAndDoubleClick();
   void linksOpenTheirPage();
+  void returnAndEscapePressTheShownPanesButtons();
   void downloadThenCloseWithSaveChanges();
   void refusedPagesLeaveTheWindowUnmarked_data();
   void refusedPagesLeaveTheWindowUnmarked();
@@ -186,6 +187,30 @@ void CurrenciesWindowTest::linksOpenTheirPage() {
   QTest::mousePress(link, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 10, 5));
   QCOMPARE(urls_.opened.size(), size_t(1));
+}
+
+void CurrenciesWindowTest::returnAndEscapePressTheShownPanesButtons() {
+  // Escape is the shown pane's Cancel: without changes the window closes and asks nothing.
+  WCurrencies& w = WCurrencies::Instance();
+  QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
+  w.TabPanelCurrencies.SetValue(2);
+  QTest::keyClick(Host(w), Qt::Key_Escape);
+  QVERIFY(!C::gCurrenciesShown);
+  QVERIFY(alerts_.shown.empty());
+  QCOMPARE(writes_, 0);
+
+  // Return is the shown pane's Save: the working rate goes live and the preferences are written.
+  C::SetTemporaryCurrencies();
+  WCurrencies& again = WCurrencies::Instance();
+  QVERIFY(QTest::qWaitForWindowExposed(Host(again)));
+  again.TabPanelCurrencies.SetValue(0);
+  const auto usd = static_cast<size_t>(IndexOf("USD"));
+  C::tConversion[usd] = 2.5;
+  QTest::keyClick(Host(again), Qt::Key_Return);
+  QVERIFY(!C::gCurrenciesShown);
+  QVERIFY(alerts_.shown.empty());
+  QCOMPARE(C::gConversion[usd], 2.5);
+  QCOMPARE(writes_, 1);
 }
 
 void CurrenciesWindowTest::downloadThenCloseWithSaveChanges() {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "app/wprefs.h"
@@ -63,8 +64,9 @@ void PrefsWindowTest::cleanup() {
 }
 
 void PrefsWindowTest::ChoosePane(int pane) {
-  auto* tabs = WidgetOf<QTabBar>(WPrefs::Current()->PrefsPane);
-  QVERIFY(tabs);
+  auto* panel = WidgetOf<QTabWidget>(WPrefs::Current()->PrefsPane);
+  QVERIFY(panel);
+  QTabBar* tabs = panel->tabBar();
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(pane).center());
 }
 

@@ -7,10 +7,13 @@
 #include "mainwindow/rules/requiredinputs.h"
 #include "mainwindow/rules/termlimits.h"
 #include "mainwindow/rules/variablerateinterest.h"
+#include "mainwindow/rules/yearsperiods.h"
 
 void BindRulesSteps(WMainSteps& steps) {
   steps.InputNumbersFilled.Bind(rules::InputNumbersFilled);
   steps.YearsPeriodsChangeProperties.Bind(rules::YearsPeriodsChangeProperties);
+  steps.YearsPeriodsChangeFromPaymentPeriods.Bind(rules::YearsPeriodsChangeFromPaymentPeriods);
+  steps.YearsPeriodsChangeFromYearsPeriodsInputLabel.Bind(rules::YearsPeriodsChangeFromYearsPeriodsInputLabel);
   steps.CalculateParameters.Bind(rules::CalculateParameters);
   steps.CalculateMaxTerm.Bind(rules::CalculateMaxTerm);
   steps.CheckTooBig.Bind(rules::CheckTooBig);

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProgressBar>
 #include <QStyleOptionButton>
 #include <QWidget>
 
@@ -16,6 +15,7 @@
 #include "controls/custom/tbbevelbuttonresult.h"
 #include "qt/controlview.h"
 #include "qt/edgeguard.h"
+#include "qt/progressbarview.h"
 #include "qt/qtservices.h"
 
 namespace qtui {
@@ -177,29 +177,17 @@ protected:
   }
 };
 
-class ProgressView : public ControlView {
+// The main window's bar: the standard bar that can also be made to draw at once.
+class ProgressView : public ProgressBarView {
 public:
-  ProgressView(OTProgressBar& m, QWidget* parent) : ControlView(m, new QProgressBar(parent)), m_(m) {
-    static_cast<QProgressBar*>(Widget())->setTextVisible(false);
-  }
+  ProgressView(OTProgressBar& m, QWidget* parent) : ProgressBarView(m, parent) {}
 
 protected:
   void Sync(platform::Prop p) override {
-    auto* w = static_cast<QProgressBar*>(Widget());
-    if (p == platform::Prop::Range || p == platform::Prop::Value) {
-      // A range of 0 is the indeterminate (busy) bar.
-      w->setRange(0, m_.Maximum());
-      w->setValue(m_.Value());
-    } else if (p == OTProgressBar::kRedraw) {
-      // The schedule is computed on this thread: the bar must draw now, not when the loop runs.
-      w->repaint();
-    } else {
-      ControlView::Sync(p);
-    }
+    // The schedule is computed on this thread: the bar must draw now, not when the loop runs.
+    if (p == OTProgressBar::kRedraw) Widget()->repaint();
+    else ProgressBarView::Sync(p);
   }
-
-private:
-  OTProgressBar& m_;
 };
 
 template <class Model, class View>

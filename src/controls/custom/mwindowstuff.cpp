@@ -7,12 +7,18 @@
 #include "controls/custom/desktop.h"
 #include "controls/custom/mcarbondeclares.h"
 #include "controls/kinds.h"
+#include "controls/startvalues.h"
 #include "controls/window.h"
 
 namespace MGlobalsAndConstants {
 std::array<std::array<std::int32_t, 4>, 3> gWindowSize{};
 bool gWindowInterestTablesShown = false;
 bool gLifeTablesWindowLifeTableNamesShown = false;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{gWindowSize, gWindowInterestTablesShown, gLifeTablesWindowLifeTableNamesShown};
+}  // namespace
 }  // namespace MGlobalsAndConstants
 
 OTIntersectionRectangle::OTIntersectionRectangle(const OTRectangle& a, const OTRectangle& b) {

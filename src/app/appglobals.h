@@ -3,6 +3,8 @@
 // front, to notice at its return that the system's number format changed meanwhile.
 #include <string>
 
+#include "controls/startvalues.h"
+
 namespace MGlobalsAndConstants {
 
 // The application was deactivated since its last activation.
@@ -21,5 +23,7 @@ inline void ResetAppGlobals() {
   gLastDecSep.clear();
   gLastThouSep.clear();
 }
+
+inline const platform::StartValues kAppStart{gDeactivated, gActivating, gLastDecSep, gLastThouSep};
 
 }  // namespace MGlobalsAndConstants

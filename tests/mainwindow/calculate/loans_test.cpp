@@ -13,6 +13,7 @@
 #include "controls/custom/oteditnumberfield.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculationids.h"
+#include "testpaths.h"
 
 namespace {
 

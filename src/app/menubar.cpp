@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/calculationmenu.h"
+#include "app/currencymenu.h"
 #include "controls/custom/windowmenu.h"
 #include "texts/loccurrencies.h"
 #include "texts/locmenucalculation.h"
@@ -50,6 +51,17 @@ Menu::Menu() : MenuItem("Menu") {
 Menu& Menu::Instance() {
   static Menu bar;
   return bar;
+}
+
+void Menu::ResetForTests() {
+  RemoveAll();
+  Untitled0();
+  Untitled2();
+  Untitled3();
+  Untitled4();
+  Untitled5();
+  Untitled7();
+  MGlobalsAndConstants::gCurrencyMenuCreated = false;
 }
 
 platform::MenuItem* Menu::Child(const std::string& name) {

@@ -46,6 +46,9 @@ public:
 
   // The program's menubar, built the first time it is asked for.
   static Menu& Instance();
+  // The six menus built anew in the current language, without the rows and items that
+  // start-up added (tests).
+  void ResetForTests();
 
   // File menu and the application-menu items.
   void Untitled0();

@@ -11,6 +11,7 @@ std::int32_t gLastPrefsPane = 0;
 std::array<bool, 3> gPosition{};
 std::array<bool, 10> gState{};
 std::int32_t gHeaderCount = 0;
+std::array<std::int32_t, 6> gHeaderWidth{};
 std::int32_t gLastScreenWidth = 0;
 std::string gHolidayCountryKey = "US";
 bool gUseToday = false;
@@ -48,6 +49,8 @@ std::int32_t gDepreciationMACRSLife200 = 0;
 std::int32_t gDepreciationMACRSLifeADS = 0;
 std::int32_t gDepreciationMACRSLifeGDS = 0;
 std::vector<double> gSavedInput(kSavedInputCount, 0.0);
+std::vector<bool> gSavedInputValid(kSavedInputCount, false);
+std::vector<std::int32_t> gSavedInputPrecision(kSavedInputCount, 0);
 
 }  // namespace MGlobalsFromResourcefork
 

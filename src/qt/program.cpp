@@ -5,17 +5,19 @@
 
 #include "app/application.h"
 #include "mainwindow/mainwindowapp.h"
+#include "mainwindow/mainwindowsteps.h"
 #include "qt/edgeguard.h"
 #include "qt/qtmenubar.h"
 #include "texts/interfacelanguage.h"
 
 namespace qtui {
 
-Program::Program() {
+Program::Program(WMain::Binder bind) {
   // The menubar takes its captions in the language current when it is built.
   texts::ChooseInterfaceLanguage();
+  if (!bind) bind = BindMainWindowSteps;
   application_ = std::make_unique<App::Application>(
-      [](App::Application& application) { return CreateMainWindow(application); });
+      [bind = std::move(bind)](App::Application& application) { return CreateMainWindow(application, bind); });
   application_->EndEventLoop = [] { QCoreApplication::exit(0); };
   menus_ = std::make_unique<MenuBarRenderer>(application_->Router());
   // The application's quit decides when the event loop ends, not the last window that closes.

@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <memory>
 
+#include "mainwindow/behaviour/wmain.h"
 #include "qt/qtdesktop.h"
 #include "qt/qtservices.h"
 #include "qt/windowhosts.h"
@@ -20,8 +21,9 @@ class MenuBarRenderer;
 class Program {
 public:
   // Needs the QApplication with the organisation and application names. Installs the services,
-  // chooses the interface language and builds the application with its menubar.
-  Program();
+  // chooses the interface language and builds the application with its menubar. The main window
+  // takes the steps that `bind` puts in: every folder's for the program, a test's own choice.
+  explicit Program(WMain::Binder bind = {});
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

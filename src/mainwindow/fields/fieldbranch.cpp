@@ -35,7 +35,7 @@ std::int32_t Code(const WMain& w, Option option) {
 
 bool Holds(const WMain& w, const Condition& c) {
   if (c.option == Option::None) return true;
-  return (Code(w, c.option) == c.code) != c.otherThan;
+  return c.Matches(Code(w, c.option));
 }
 
 void Run(WMain& w, const Effect& e) {
@@ -58,7 +58,7 @@ void Run(WMain& w, const Effect& e) {
 }  // namespace
 
 const Branch* FindBranch(std::int32_t calculation) {
-  for (const auto* group : {&RatesBranches(), &PaymentsBranches()})
+  for (const auto* group : {&RatesBranches(), &PaymentsBranches(), &LoansBranches(), &AssetsBranches()})
     for (const Branch& branch : *group)
       if (branch.calculation == calculation) return &branch;
   return nullptr;

@@ -9,7 +9,10 @@
 // Properties); a hidden one gets only its visibility, keeping its limits, kind and text for the
 // next calculation that shows it. An effect whose condition does not hold does nothing, so a
 // stored option code that matches none of a field's rows leaves that field as it was.
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 class WMain;
@@ -41,10 +44,18 @@ inline constexpr Limit MaxAge{1, Named::MaxAge};
 enum class Option { None, GradientType, FindRatePaymentType, CreditCardPaymentType, FixedVariableInterest,
                     BondYieldQuote, DepreciationTypeClassic };
 
+// Holds while the option has one of the codes (four at most), or with `otherThan` none of them.
 struct Condition {
   Option option = Option::None;
-  std::int32_t code = 0;
-  bool otherThan = false;  // holds for every code but `code`
+  std::array<std::int32_t, 4> codes{};
+  std::int32_t count = 0;
+  bool otherThan = false;
+
+  constexpr bool Matches(std::int32_t code) const {
+    bool listed = false;
+    for (std::int32_t i = 0; i < count; ++i) listed = listed || codes[static_cast<std::size_t>(i)] == code;
+    return listed != otherThan;
+  }
 };
 
 enum class Action {
@@ -66,16 +77,17 @@ struct Effect {
   std::int32_t row = 0;
   Condition when{};
 
-  // Holds only while the option has the code.
-  constexpr Effect If(Option option, std::int32_t code) const {
-    Effect e = *this;
-    e.when = {option, code, false};
-    return e;
+  // Holds only while the option has one of the codes.
+  constexpr Effect If(Option option, std::initializer_list<std::int32_t> codes) const { return With(option, codes, false); }
+  // Holds while the option has none of the codes.
+  constexpr Effect IfNot(Option option, std::initializer_list<std::int32_t> codes) const {
+    return With(option, codes, true);
   }
-  // Holds while the option has any code but this one.
-  constexpr Effect IfNot(Option option, std::int32_t code) const {
+  constexpr Effect With(Option option, std::initializer_list<std::int32_t> codes, bool otherThan) const {
     Effect e = *this;
-    e.when = {option, code, true};
+    e.when = {option, {}, 0, otherThan};
+    for (std::int32_t code : codes)
+      if (e.when.count < static_cast<std::int32_t>(e.when.codes.size())) e.when.codes[static_cast<std::size_t>(e.when.count++)] = code;
     return e;
   }
 };
@@ -122,6 +134,8 @@ struct Branch {
 // The branches of each group of the Calculation menu whose fields are built.
 const std::vector<Branch>& RatesBranches();
 const std::vector<Branch>& PaymentsBranches();
+const std::vector<Branch>& LoansBranches();
+const std::vector<Branch>& AssetsBranches();
 
 // The branch of a calculation, or nullptr while its group has none.
 const Branch* FindBranch(std::int32_t calculation);

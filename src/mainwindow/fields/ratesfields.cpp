@@ -23,10 +23,10 @@ const std::vector<Branch>& RatesBranches() {
       // future value; with periodic payments the second is the payment.
       {Calc::FindRate,
        {Hide(0), Hide(1), Hide(2), Show(3, kInteger, 1, 100, kCount), TermLimits(),
-        Show(4, kReal, 1, gMaxAmt, kAmount).If(O::FindRatePaymentType, 0),
-        Show(4, kReal, 1, gMaxAmt, kAmount).If(O::FindRatePaymentType, 1),
-        Show(5, kReal, 1, gMaxAmt, kAmount).If(O::FindRatePaymentType, 0),
-        Show(5, kReal, 1, gMaxPmt, kAmount).If(O::FindRatePaymentType, 1)}},
+        Show(4, kReal, 1, gMaxAmt, kAmount).If(O::FindRatePaymentType, {0}),
+        Show(4, kReal, 1, gMaxAmt, kAmount).If(O::FindRatePaymentType, {1}),
+        Show(5, kReal, 1, gMaxAmt, kAmount).If(O::FindRatePaymentType, {0}),
+        Show(5, kReal, 1, gMaxPmt, kAmount).If(O::FindRatePaymentType, {1})}},
   };
   return branches;
 }

@@ -31,6 +31,12 @@ struct FieldsFixture : MainWindowFixture {
   }
 };
 
+// A field's limits and a range, written alike for comparing: "0.010000 to 100.000000".
+inline std::string Limits(const OTEditNumberField& f) { return std::to_string(f.Minimum) + " to " + std::to_string(f.Maximum); }
+inline std::string Range(double minimum, double maximum) {
+  return std::to_string(minimum) + " to " + std::to_string(maximum);
+}
+
 // The properties of a number field that the field steps set.
 struct NumberFieldState {
   bool visible = false;

@@ -39,7 +39,9 @@ CurrencyItem::CurrencyItem(int index) : MenuItem(kName, "", "", index) {
   SetShortcut("");
 }
 
-Menu::Menu() : MenuItem("Menu") {
+Menu::Menu() : MenuItem("Menu") { BuildMenus(); }
+
+void Menu::BuildMenus() {
   Untitled0();
   Untitled2();
   Untitled3();
@@ -55,12 +57,7 @@ Menu& Menu::Instance() {
 
 void Menu::ResetForTests() {
   RemoveAll();
-  Untitled0();
-  Untitled2();
-  Untitled3();
-  Untitled4();
-  Untitled5();
-  Untitled7();
+  BuildMenus();
   MGlobalsAndConstants::gCurrencyMenuCreated = false;
 }
 

@@ -65,4 +65,8 @@ public:
 
   // The top-level menu of that name; nullptr when there is none.
   platform::MenuItem* Child(const std::string& name);
+
+private:
+  // The six menus, in their order.
+  void BuildMenus();
 };

@@ -157,6 +157,10 @@ WPrefs* WPrefs::Current() {
 void WPrefs::ResetForTests() { TheWindow().reset(); }
 
 void WPrefs::BindHandlers() {
+  // Save and Cancel are the only ways out: a close the window system asks for (the window shows
+  // no close box, but a window manager may still offer one) would leave the edited values live
+  // and unsaved. Quitting the application may close it.
+  CancelClose.Handle([this](bool appQuitting) { return !saving_ && !appQuitting; });
   PrefsPane.Open.Handle([this] { PrefsPane_Open(); });
   PrefsPane.Change.Handle([this] { PrefsPane_Change(); });
   PopupCorvexTablesFolder.Open.Handle([this] { PopupCorvexTablesFolder_Open(); });
@@ -419,6 +423,7 @@ void WPrefs::Save_Action(platform::PushButton&) {
   // Table files at the old location stay where they are.
   if (PG::tCorvexTablesFolderLocation != G::gCorvexTablesFolderLocation && CheckTablesFolder) CheckTablesFolder();
   if (WritePreferences) WritePreferences();
+  saving_ = true;
   Close();
 }
 

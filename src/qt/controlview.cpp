@@ -64,7 +64,8 @@ void ControlView::Sync(platform::Prop p) {
       w->setGeometry(model_.Left(), model_.Top(), model_.Width(), model_.Height());
       break;
     case platform::Prop::Visible:
-      w->setVisible(model_.Visible());
+      // A control on a tab panel shows only while its pane does.
+      w->setVisible(model_.Shown());
       break;
     case platform::Prop::Enabled:
       w->setEnabled(model_.Enabled());

@@ -1,4 +1,6 @@
 // Views of the framework's standard kinds of control.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -319,7 +321,8 @@ protected:
     if (p == platform::Prop::Geometry) {
       auto* w = static_cast<QFrame*>(Widget());
       w->setFrameShape(m_.Width() >= m_.Height() ? QFrame::HLine : QFrame::VLine);
-      w->setFrameShadow(QFrame::Sunken);
+      // A sunken line takes two pixels; in one pixel only its light half would show.
+      w->setFrameShadow(std::min(m_.Width(), m_.Height()) < 2 ? QFrame::Plain : QFrame::Sunken);
     }
     ControlView::Sync(p);
   }

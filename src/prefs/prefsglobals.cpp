@@ -1,5 +1,7 @@
 #include "prefs/prefsglobals.h"
 
+#include "controls/startvalues.h"
+
 namespace MGlobalsAndConstants {
 
 bool gSaveOnQuit = false;
@@ -16,6 +18,23 @@ std::int32_t gLastScreenWidth = 0;
 std::string gHolidayCountryKey = "US";
 bool gUseToday = false;
 std::string gInterestTablesWindowInterestTablename;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{gSaveOnQuit,
+                                   gCopyOnSwitch,
+                                   gCorvexTablesFolderLocation,
+                                   gCopyFormat,
+                                   gPrefsVersion,
+                                   gLastPrefsPane,
+                                   gPosition,
+                                   gState,
+                                   gHeaderCount,
+                                   gLastScreenWidth,
+                                   gHolidayCountryKey,
+                                   gUseToday,
+                                   gInterestTablesWindowInterestTablename};
+}  // namespace
 
 }  // namespace MGlobalsAndConstants
 
@@ -52,9 +71,46 @@ std::vector<double> gSavedInput(kSavedInputCount, 0.0);
 std::vector<bool> gSavedInputValid(kSavedInputCount, false);
 std::vector<std::int32_t> gSavedInputPrecision(kSavedInputCount, 0);
 
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{gCalculation,
+                                   gDetailShown,
+                                   gRoundInterestType,
+                                   gAnnuityType,
+                                   gDateAdjustmentDetails,
+                                   gDayCountMethod,
+                                   gDurationType,
+                                   gGradientType,
+                                   gFactorCompoundingType,
+                                   gFactorPaymentTypeValue,
+                                   gFindRatePaymentType,
+                                   gFindValueType,
+                                   gFixedVariableInterest,
+                                   gLifeAnnuityPPY,
+                                   gLoanExtraPmtPPY,
+                                   gOptionCallPut,
+                                   gMainWindowInterestTablename,
+                                   gDepreciationTypeClassic,
+                                   gDepreciationTypeMACRS,
+                                   gDepreciationMACRSLife,
+                                   gDepreciationMACRSConvention,
+                                   gDepreciationMACRSStartMonth,
+                                   gDepreciationMACRSStartQuarter,
+                                   gDepreciationMACRSLife150,
+                                   gDepreciationMACRSLife200,
+                                   gDepreciationMACRSLifeADS,
+                                   gDepreciationMACRSLifeGDS,
+                                   gSavedInput};
+}  // namespace
+
 }  // namespace MGlobalsFromResourcefork
 
 namespace MLifeTables {
 std::string gMainWindowLifeTableName;
 std::string gLifeTablesWindowLifeTableName;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{gMainWindowLifeTableName, gLifeTablesWindowLifeTableName};
+}  // namespace
 }  // namespace MLifeTables

@@ -15,6 +15,7 @@
 #include "controls/custom/mprinting.h"
 #include "controls/custom/mwindowstuff.h"
 #include "controls/services.h"
+#include "controls/startvalues.h"
 #include "controls/window.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/wcurrencies.h"
@@ -30,6 +31,8 @@ namespace App {
 
 namespace {
 Application* gCurrent = nullptr;
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{gCurrent};
 
 constexpr size_t kCurrencyChangePending = 6;  // gState
 // Rows of the window-placement table.

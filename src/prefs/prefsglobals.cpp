@@ -30,6 +30,7 @@ const platform::StartValues kStart{gSaveOnQuit,
                                    gPosition,
                                    gState,
                                    gHeaderCount,
+                                   gHeaderWidth,
                                    gLastScreenWidth,
                                    gHolidayCountryKey,
                                    gUseToday,
@@ -100,7 +101,9 @@ const platform::StartValues kStart{gCalculation,
                                    gDepreciationMACRSLife200,
                                    gDepreciationMACRSLifeADS,
                                    gDepreciationMACRSLifeGDS,
-                                   gSavedInput};
+                                   gSavedInput,
+                                   gSavedInputValid,
+                                   gSavedInputPrecision};
 }  // namespace
 
 }  // namespace MGlobalsFromResourcefork

@@ -104,14 +104,15 @@ TEST_F(Startup, AnUnwriteableTablesPlaceFallsBackToDocumentsBeforeTheFolderIsExa
     EXPECT_EQ(G::gCorvexTablesFolderLocation, c.expected) << what;
     const std::filesystem::path examined = *MTables::GetTablesFolderLocation();
     EXPECT_TRUE(std::filesystem::exists(examined / "Default Table")) << what;
-    if (c.expected != c.stored)
+    if (c.expected != c.stored) {
       EXPECT_FALSE(std::filesystem::exists(services.folders.ApplicationData() / "Orvantek" / "Corvex Tables") ||
                    std::filesystem::exists(services.folders.ApplicationFolder() / "Corvex Tables"))
           << what;
+    }
     CloseEveryWindow();
     app.reset();
     Menu::Instance().ResetForTests();
-    prefstest::ResetStartState();
+    prefstest::StartAgain();
   }
 }
 
@@ -335,8 +336,9 @@ TEST_F(Commands, AChangedMainScreenWidthReplacesTheOpenWindows) {
     a.Router().PrepareMenus();
     EXPECT_EQ(standIn->calls, (std::vector<std::string>{"WindowPositionCheck"}));
     EXPECT_EQ(viewer.Left() + viewer.Width() <= width, c.viewerShown) << "viewer open: " << c.viewerShown;
-    if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor())
+    if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor()) {
       EXPECT_LE(editor->Left() + editor->Width(), width);
+    }
     EXPECT_EQ(G::gLastScreenWidth, width);
   }
   viewer.Hide();

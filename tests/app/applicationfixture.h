@@ -19,6 +19,7 @@
 #include "controls/custom/loadpictures.h"
 #include "controls/custom/mwindowstuff.h"
 #include "controls/fakes.h"
+#include "controls/startvalues.h"
 #include "controls/window.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/wcurrencies.h"
@@ -76,8 +77,7 @@ protected:
     std::filesystem::create_directories(fakes.folders.Documents());
     std::filesystem::create_directories(fakes.folders.ApplicationData());
     texts::SetCurrentLanguage("en");
-    prefstest::ResetStartState();
-    G::ResetAppGlobals();
+    prefstest::StartAgain();
   }
   ~ApplicationTest() override {
     CloseEveryWindow();
@@ -87,8 +87,7 @@ protected:
     WCurrencies::ResetForTests();
     MCurrencies::ClearTemporaryCurrencies();
     Menu::Instance().ResetForTests();
-    prefstest::ResetStartState();
-    G::ResetAppGlobals();
+    platform::ResetForTests();
     G::gWindowInterestTablesShown = false;
     G::gLifeTablesWindowLifeTableNamesShown = false;
     MCurrencies::gCurrenciesShown = false;

@@ -1,5 +1,6 @@
 #include "qt/controlview.h"
 
+#include <QEvent>
 #include <QFont>
 
 #include "qt/qtservices.h"
@@ -58,12 +59,12 @@ std::map<std::string, ViewFactory>& Factories() {
 
 void RegisterViewFactory(const std::string& kind, ViewFactory factory) { Factories()[kind] = std::move(factory); }
 
-void RegisterStandardViews();  // standardviews.cpp
-void RegisterDetailTableView();    // detailtableview.cpp
+void RegisterStandardViews();      // standardviews.cpp
+void RegisterListBoxViews();       // listboxview.cpp
 void RegisterCustomCanvasViews();  // customcanvasview.cpp
 
 std::unique_ptr<ControlView> MakeView(platform::Control& control, QWidget* parent) {
-  static bool registered = (RegisterStandardViews(), RegisterDetailTableView(), RegisterCustomCanvasViews(), true);
+  static bool registered = (RegisterStandardViews(), RegisterListBoxViews(), RegisterCustomCanvasViews(), true);
   (void)registered;
   auto it = Factories().find(std::string(control.Kind()));
   if (it == Factories().end()) return nullptr;
@@ -71,6 +72,27 @@ std::unique_ptr<ControlView> MakeView(platform::Control& control, QWidget* paren
   if (view) view->SyncAll();
   return view;
 }
+
+namespace {
+class HoverForwarder : public QObject {
+public:
+  HoverForwarder(QWidget* widget, platform::Control& model) : QObject(widget), model_(model) {
+    widget->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Enter) model_.MouseEnter();
+    else if (event->type() == QEvent::Leave) model_.MouseExit();
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  platform::Control& model_;
+};
+}  // namespace
+
+void ForwardHover(QWidget* widget, platform::Control& model) { new HoverForwarder(widget, model); }
 
 QFont ToQFont(const platform::Font& font, const QFont& base) {
   QFont f = base;

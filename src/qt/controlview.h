@@ -41,6 +41,10 @@ void RegisterViewFactory(const std::string& kind, ViewFactory factory);
 // The view for the control, or nullptr for kinds that show nothing (timers).
 std::unique_ptr<ControlView> MakeView(platform::Control& control, QWidget* parent);
 
+// Raises the model's MouseEnter and MouseExit as the pointer enters and leaves the widget (the
+// owners set help tags there); the forwarding goes with the widget.
+void ForwardHover(QWidget* widget, platform::Control& model);
+
 // A font of the model as Qt draws it: sizes in the calculator's forms are points of the original
 // platform where one point is one pixel, so the pixel size equals the point size.
 QFont ToQFont(const platform::Font& font, const QFont& base);

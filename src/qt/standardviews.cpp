@@ -2,14 +2,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPixmap>
@@ -118,86 +116,10 @@ private:
   platform::RadioButton& m_;
 };
 
-class ListBoxView : public ControlView {
-public:
-  ListBoxView(platform::ListBox& m, QWidget* parent) : ControlView(m, new QTableWidget(parent)), m_(m) {
-    auto* w = Table();
-    w->verticalHeader()->hide();
-    w->setShowGrid(false);
-    w->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    w->setSelectionBehavior(QAbstractItemView::SelectRows);
-    QObject::connect(w, &QTableWidget::itemSelectionChanged, [this] { UserSelected(); });
-    QObject::connect(w, &QTableWidget::cellDoubleClicked, [this](int, int) { m_.DoubleClick(); });
-  }
-
-protected:
-  void Sync(platform::Prop p) override {
-    auto* w = Table();
-    const QSignalBlocker block(w);
-    switch (p) {
-      case platform::Prop::Rows:
-      case platform::Prop::Cells:
-      case platform::Prop::Columns:
-        Rebuild();
-        break;
-      case platform::Prop::ListIndex:
-        SyncSelection();
-        break;
-      default:
-        ControlView::Sync(p);
-    }
-  }
-
-private:
-  QTableWidget* Table() const { return static_cast<QTableWidget*>(Widget()); }
-
-  void Rebuild() {
-    auto* w = Table();
-    w->setSelectionMode(m_.MultipleSelection() ? QAbstractItemView::ExtendedSelection
-                                               : QAbstractItemView::SingleSelection);
-    w->setColumnCount(m_.ColumnCount());
-    w->setRowCount(m_.ListCount());
-    w->horizontalHeader()->setVisible(m_.HasHeading());
-    for (int c = 0; c < m_.ColumnCount(); ++c)
-      w->setHorizontalHeaderItem(c, new QTableWidgetItem(ToQ(m_.Heading(c))));
-    for (int r = 0; r < m_.ListCount(); ++r)
-      for (int c = 0; c < m_.ColumnCount(); ++c) {
-        auto* item = new QTableWidgetItem(ToQ(m_.Cell(r, c)));
-        item->setTextAlignment(ToQAlign(m_.ColumnAlignment(c)));
-        w->setItem(r, c, item);
-      }
-    SyncSelection();
-  }
-
-  void SyncSelection() {
-    auto* w = Table();
-    w->clearSelection();
-    for (int r = 0; r < m_.ListCount(); ++r)
-      if (m_.Selected(r)) w->selectRow(r);
-  }
-
-  void UserSelected() {
-    auto* w = Table();
-    std::vector<bool> selected(static_cast<size_t>(m_.ListCount()), false);
-    for (const auto& range : w->selectedRanges())
-      for (int r = range.topRow(); r <= range.bottomRow(); ++r)
-        if (r >= 0 && r < m_.ListCount()) selected[static_cast<size_t>(r)] = true;
-    if (!m_.MultipleSelection()) {
-      int row = -1;
-      for (size_t i = 0; i < selected.size(); ++i)
-        if (selected[i]) { row = static_cast<int>(i); break; }
-      m_.SetListIndex(row);
-      return;
-    }
-    for (int r = 0; r < m_.ListCount(); ++r) m_.SetSelected(r, selected[static_cast<size_t>(r)]);
-  }
-
-  platform::ListBox& m_;
-};
-
 class PopupMenuView : public ControlView {
 public:
   PopupMenuView(platform::PopupMenu& m, QWidget* parent) : ControlView(m, new QComboBox(parent)), m_(m) {
+    ForwardHover(Widget(), m_);
     QObject::connect(static_cast<QComboBox*>(Widget()), &QComboBox::activated, [this](int row) { m_.SetListIndex(row); });
   }
 
@@ -361,7 +283,6 @@ void RegisterStandardViews() {
   Register<platform::TextField, TextFieldView>("TextField");
   Register<platform::CheckBox, CheckBoxView>("CheckBox");
   Register<platform::RadioButton, RadioButtonView>("RadioButton");
-  Register<platform::ListBox, ListBoxView>("ListBox");
   Register<platform::PopupMenu, PopupMenuView>("PopupMenu");
   Register<platform::DisclosureTriangle, TriangleView>("DisclosureTriangle");
   Register<platform::ProgressBar, ProgressBarView>("ProgressBar");

@@ -122,10 +122,8 @@ public:
     w->installEventFilter(this);
     QObject::connect(w->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int x) { m_.SetScrollPositionX(x); });
     QObject::connect(w->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UserSelected(); });
-    QObject::connect(w, &QTableView::doubleClicked, this, [this](const QModelIndex&) {
-      SetModifiers(QGuiApplication::keyboardModifiers());
-      m_.DoubleClick();
-    });
+    // The keyboard state was set as the double-click's press came in.
+    QObject::connect(w, &QTableView::doubleClicked, this, [this](const QModelIndex&) { m_.DoubleClick(); });
     items_->SetFont(w->font());
   }
 

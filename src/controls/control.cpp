@@ -1,5 +1,6 @@
 #include "controls/control.h"
 
+#include "controls/kinds.h"
 #include "controls/window.h"
 
 namespace platform {
@@ -30,6 +31,19 @@ void Control::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
   Notify(Prop::Visible);
+}
+
+void Control::SetPanel(TabPanel* panel, int pane) {
+  if (panel == this) return;
+  panel_ = panel;
+  pane_ = pane;
+  Notify(Prop::Visible);
+}
+
+bool Control::Shown() const {
+  if (!visible_) return false;
+  if (!panel_) return true;
+  return panel_->Value() == pane_ && panel_->Shown();
 }
 
 void Control::SetEnabled(bool v) {

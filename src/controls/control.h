@@ -10,6 +10,7 @@
 namespace platform {
 
 class Window;
+class TabPanel;
 
 // What changed, for the renderer. Kinds of control add their own codes from Custom upward.
 enum class Prop {
@@ -79,6 +80,13 @@ public:
 
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
+  // A control placed on a pane of a tab panel shows only while that pane is the panel's value;
+  // its own Visible property stays as it was set.
+  void SetPanel(TabPanel* panel, int pane);
+  TabPanel* Panel() const { return panel_; }
+  int PanelIndex() const { return pane_; }
+  // Visible, and on the pane now shown of every tab panel it lies on.
+  bool Shown() const;
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
   const std::string& HelpTag() const { return helpTag_; }
@@ -114,12 +122,15 @@ protected:
 
 private:
   friend class Window;
+  friend class TabPanel;
   std::string name_;
   int index_;
   Window* window_ = nullptr;
   int left_ = 0, top_ = 0, width_ = 80, height_ = 22;
   bool lockLeft_ = true, lockTop_ = true, lockRight_ = false, lockBottom_ = false;
   bool visible_ = true;
+  TabPanel* panel_ = nullptr;
+  int pane_ = 0;
   bool enabled_ = true;
   std::string helpTag_;
   int tabIndex_ = 0;

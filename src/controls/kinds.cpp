@@ -22,6 +22,11 @@ void Label::SetTextColor(Color c) {
   color_ = c;
   Notify(Prop::TextColor);
 }
+void Label::SetMultiline(bool m) {
+  if (m == multiline_) return;
+  multiline_ = m;
+  Notify(Prop::Text);
+}
 
 void PushButton::SetCaption(std::string c) {
   if (c == caption_) return;
@@ -374,6 +379,20 @@ void PopupMenu::SetListIndex(int row) {
 
 std::string PopupMenu::Text() const { return listIndex_ >= 0 ? rows_[static_cast<size_t>(listIndex_)].text : ""; }
 
+// ---- Rectangle
+
+void Rectangle::SetFillColor(Color c) {
+  if (c == fill_) return;
+  fill_ = c;
+  Notify(Prop::BackColor);
+}
+void Rectangle::SetBorderColors(Color topLeft, Color bottomRight) {
+  if (topLeft == topLeft_ && bottomRight == bottomRight_) return;
+  topLeft_ = topLeft;
+  bottomRight_ = bottomRight;
+  Notify(Prop::BackColor);
+}
+
 // ---- DisclosureTriangle, ProgressBar, TabPanel
 
 void DisclosureTriangle::SetValue(bool v) {
@@ -402,7 +421,17 @@ void TabPanel::SetValue(int v) {
   if (v == value_) return;
   value_ = v;
   Notify(Prop::Value);
+  // The controls on its panes show or hide with the pane, and so do those on panels on them.
+  if (Parent()) NotifyPaneMembers(*this);
   Change();
+}
+
+void TabPanel::NotifyPaneMembers(const TabPanel& panel) {
+  for (auto& c : Parent()->Controls()) {
+    if (c->Panel() != &panel) continue;
+    c->Notify(Prop::Visible);
+    if (auto* inner = dynamic_cast<TabPanel*>(c.get())) NotifyPaneMembers(*inner);
+  }
 }
 
 }  // namespace platform

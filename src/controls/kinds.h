@@ -28,11 +28,16 @@ public:
   void SetAlignment(Align a);
   Color TextColor() const { return color_; }
   void SetTextColor(Color c);
+  // A multi-line label wraps its text at its width and breaks it at carriage returns; a
+  // single-line one shows one line.
+  bool Multiline() const { return multiline_; }
+  void SetMultiline(bool m);
 
 private:
   std::string text_;
   Align align_ = Align::Default;
   Color color_ = 0x000000;
+  bool multiline_ = false;
 };
 
 class PushButton : public Control {
@@ -337,6 +342,24 @@ public:
   std::string_view Kind() const override { return "ProgressWheel"; }
 };
 
+// A filled rectangle with a one-pixel border whose top and left sides may differ in colour from
+// its bottom and right sides (a sunken frame: dark top and left, light bottom and right).
+class Rectangle : public Control {
+public:
+  using Control::Control;
+  std::string_view Kind() const override { return "Rectangle"; }
+  Color FillColor() const { return fill_; }
+  void SetFillColor(Color c);
+  Color TopLeftColor() const { return topLeft_; }
+  Color BottomRightColor() const { return bottomRight_; }
+  void SetBorderColors(Color topLeft, Color bottomRight);
+
+private:
+  Color fill_ = 0xFFFFFF;
+  Color topLeft_ = 0x000000;
+  Color bottomRight_ = 0x000000;
+};
+
 class Separator : public Control {
 public:
   using Control::Control;
@@ -350,11 +373,13 @@ public:
   const std::vector<std::string>& Captions() const { return captions_; }
   void SetCaptions(std::vector<std::string> c);
   int Value() const { return value_; }
-  // Another tab raises Change.
+  // Another tab raises Change, after the controls of the panes (Control::SetPanel) have shown
+  // or hidden.
   void SetValue(int v);
   Event<void()> Change;
 
 private:
+  void NotifyPaneMembers(const TabPanel& panel);
   std::vector<std::string> captions_;
   int value_ = 0;
 };

@@ -133,7 +133,7 @@ void Window::SetFocus(Control* c) {
 void Window::FocusNext(bool backwards) {
   std::vector<Control*> order;
   for (auto& c : controls_)
-    if (c->AcceptsFocus() && c->Visible() && c->Enabled() && c->TabStop()) order.push_back(c.get());
+    if (c->AcceptsFocus() && c->Shown() && c->Enabled() && c->TabStop()) order.push_back(c.get());
   if (order.empty()) return;
   std::stable_sort(order.begin(), order.end(),
                    [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });

@@ -14,7 +14,7 @@ namespace platform {
 
 enum class WindowFrame { Document, Modal, Sheet, Floating, Plain };
 
-enum class WindowProp { Title, Geometry, Visible, Frame, Controls, Focus, Modified };
+enum class WindowProp { Title, Geometry, Visible, Frame, Controls, Focus, Modified, Repaint };
 
 class Window : public MenuResponder {
 public:
@@ -66,6 +66,9 @@ public:
   // window and takes it off the desktop. Returns true when the window closed.
   bool Close(bool appQuitting = false);
   bool IsClosed() const { return closed_; }
+  // Asks the renderer to redraw the window's controls at once (the framework's UpdateNow); the
+  // model itself draws nothing.
+  void UpdateNow() { Changed.Notify(WindowProp::Repaint); }
 
   // Keyboard focus.
   Control* Focus() const { return focus_; }

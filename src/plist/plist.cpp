@@ -1,5 +1,6 @@
 #include "plist/plist.h"
 
+#include <new>
 #include <system_error>
 
 #include "controls/services.h"
@@ -31,6 +32,19 @@ void plist::SetFailure(const std::string& message) {
 }
 
 void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback) {
+  try {
+    Read(file, fallback);
+  } catch (const std::bad_alloc&) {
+    root.Reset();
+    std::error_code ec;
+    SetFailure(fs::absolute(file, ec).string() + " could not be read: out of memory");
+    unreadable_ = true;
+    headers = StandardHeaders();
+    root.Load(nullptr, "root", false, nullptr, this, false);
+  }
+}
+
+void plist::Read(const fs::path& file, const std::optional<fs::path>& fallback) {
   root.Reset();
   unreadable_ = false;
   savePath = file;

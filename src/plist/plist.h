@@ -79,6 +79,9 @@ private:
   bool ReadStructure(plistDict& node, std::string_view text, std::string_view mode);
   std::string lastSearch;
   void SetFailure(const std::string& message);
+  // Load's work; it may run out of memory on a huge file, which Load then treats as a file that
+  // cannot be read.
+  void Read(const std::filesystem::path& file, const std::optional<std::filesystem::path>& fallback);
   // The file read held no property list (or could not be read or converted): the first save
   // renames it aside before it writes.
   bool unreadable_ = false;

@@ -35,19 +35,6 @@ fs::path FolderInside(const fs::path& parent, const char* name) {
 
 fs::path PreferencesFile() { return DataFolder() / kPreferencesFileName; }
 
-// Whether a file can be created in the folder: a probe file is written and removed again.
-bool FolderWriteable(const fs::path& folder) {
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return false;
-  const fs::path probe = folder / ".corvex-write-probe";
-  {
-    std::ofstream out(probe, std::ios::binary);
-    if (!out) return false;
-  }
-  fs::remove(probe, ec);
-  return true;
-}
-
 // An integer read with the live value as fallback, kept only when it lies in its set.
 void ReadChecked(plistDict& dict, std::string_view key, std::int32_t& live, bool (*allowed)(std::int32_t)) {
   const std::int32_t v = dict.GetInteger(key, live);
@@ -92,6 +79,18 @@ void WriteCurrencies(plistDict& root) {
 }
 
 }  // namespace
+
+bool FolderWriteable(const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return false;
+  const fs::path probe = folder / ".corvex-write-probe";
+  {
+    std::ofstream out(probe, std::ios::binary);
+    if (!out) return false;
+  }
+  fs::remove(probe, ec);
+  return true;
+}
 
 fs::path OrvantekFolder() { return FolderInside(platform::TheFolders().ApplicationData(), "Orvantek"); }
 

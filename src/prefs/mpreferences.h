@@ -51,6 +51,10 @@ void SavePrefsToPlist();
 // SavePrefsToPlist, then the file is saved.
 void WritePreferences();
 
+// Whether a file can be created in the folder: a probe file is written and removed again. A
+// path that is no folder cannot be written.
+bool FolderWriteable(const std::filesystem::path& folder);
+
 // Start-up, after the preferences are read: a tables folder beside the application or in the
 // application data falls back to the Documents folder when that place cannot be written.
 void TablesFolderFallback();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,8 +39,15 @@ protected:
   void Sync(platform::Prop p) override {
     auto* w = static_cast<QLabel*>(Widget());
     if (p == platform::Prop::Text) {
-      w->setText(ToQ(m_.Text()));
-      w->setAlignment(ToQAlign(m_.Alignment()));
+      // The model keeps carriage returns as the line ends of the original platform.
+      QString text = ToQ(m_.Text());
+      if (m_.Multiline()) text.replace("\r\n", "\n").replace('\r', '\n');
+      w->setText(text);
+      w->setWordWrap(m_.Multiline());
+      // A multi-line label starts at its top, as a text block does.
+      Qt::Alignment align = ToQAlign(m_.Alignment());
+      if (m_.Multiline()) align = (align & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+      w->setAlignment(align);
     } else if (p == platform::Prop::TextColor) {
       QPalette pal = w->palette();
       pal.setColor(QPalette::WindowText, QColor::fromRgb(m_.TextColor()));
@@ -185,6 +193,40 @@ private:
   platform::ProgressBar& m_;
 };
 
+// Draws the rectangle model: its fill and a one-pixel border, top and left in one colour,
+// bottom and right in the other.
+class RectangleWidget : public QWidget {
+public:
+  RectangleWidget(platform::Rectangle& m, QWidget* parent) : QWidget(parent), m_(m) {}
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const int r = width() - 1, b = height() - 1;
+    p.fillRect(rect(), QColor::fromRgb(m_.FillColor()));
+    p.setPen(QColor::fromRgb(m_.TopLeftColor()));
+    p.drawLine(0, 0, r, 0);
+    p.drawLine(0, 0, 0, b);
+    p.setPen(QColor::fromRgb(m_.BottomRightColor()));
+    p.drawLine(0, b, r, b);
+    p.drawLine(r, 0, r, b);
+  }
+
+private:
+  platform::Rectangle& m_;
+};
+
+class RectangleView : public ControlView {
+public:
+  RectangleView(platform::Rectangle& m, QWidget* parent) : ControlView(m, new RectangleWidget(m, parent)) {}
+
+protected:
+  void Sync(platform::Prop p) override {
+    if (p == platform::Prop::BackColor) Widget()->update();
+    else ControlView::Sync(p);
+  }
+};
+
 class SeparatorView : public ControlView {
 public:
   SeparatorView(platform::Separator& m, QWidget* parent) : ControlView(m, new QFrame(parent)), m_(m) {}
@@ -287,6 +329,7 @@ void RegisterStandardViews() {
   Register<platform::DisclosureTriangle, TriangleView>("DisclosureTriangle");
   Register<platform::ProgressBar, ProgressBarView>("ProgressBar");
   Register<platform::Separator, SeparatorView>("Separator");
+  Register<platform::Rectangle, RectangleView>("Rectangle");
   Register<platform::TabPanel, TabPanelView>("TabPanel");
   Register<platform::TextArea, TextAreaView>("TextArea");
   Register<platform::ProgressWheel, ProgressWheelView>("ProgressWheel");

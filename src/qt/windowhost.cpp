@@ -72,6 +72,9 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
       break;
     case platform::WindowProp::Controls:
       break;
+    case platform::WindowProp::Repaint:
+      for (auto& v : views_) v->Widget()->repaint();
+      break;
   }
   syncing_ = false;
 }

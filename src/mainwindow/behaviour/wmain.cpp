@@ -1,14 +1,50 @@
 #include "mainwindow/behaviour/wmain.h"
 
-WMain::WMain(Opening opening) : opening_(opening) {
+WMain::WMain(const Binder& bind, MainWindowApplication& application, Opening opening)
+    : application_(application), opening_(opening) {
   AttachOpenHandlers();
+  AttachHandlers();
+  if (bind) bind(steps_);
   Open.Handle([this] { Event_Open(); });
   OpenHidden();
 }
 
 WMain::~WMain() = default;
 
+void WMain::AttachHandlers() {
+  FieldInput.Handle(&platform::TextField::TextChange, [this](OTEditNumberField& f) { FieldInput_TextChange(f); });
+  FieldInput.Handle(&platform::TextField::SelChange, [this](OTEditNumberField& f) { FieldInput_SelChange(f); });
+  FieldInput.Handle(&platform::Control::GotFocus, [this](OTEditNumberField& f) { FieldInput_GotFocus(f); });
+  FieldInput.Handle(&platform::Control::LostFocus, [this](OTEditNumberField& f) { FieldInput_LostFocus(f); });
+  FieldDate.Handle(&platform::TextField::TextChange, [this](OTEditDateField& f) { FieldDate_TextChange(f); });
+  FieldDate.Handle(&platform::Control::GotFocus, [this](OTEditDateField& f) { FieldDate_GotFocus(f); });
+  FieldDate.Handle(&platform::Control::LostFocus, [this](OTEditDateField& f) { FieldDate_LostFocus(f); });
+  TimerWaitForMoreInput.Action.Handle([this] { TimerWaitForMoreInput_Action(); });
+  WaitDetailCalculate.Action.Handle([this] { WaitDetailCalculate_Action(); });
+  TimerShowArrowDetails.Action.Handle([this] { TimerShowArrowDetails_Action(); });
+  DetailField.Open.Handle([this] { DetailField_Open(); });
+  DetailField.GotFocus.Handle([this] { DetailField_GotFocus(); });
+  DetailField.LostFocus.Handle([this] { DetailField_LostFocus(); });
+  DetailField.MouseEnter.Handle([this] { DetailField_MouseEnter(); });
+  HeaderCanvas.Open.Handle([this] { HeaderCanvas_Open(); });
+  HeaderCanvas.PaintEvent.Handle([this](CanvasDrawing::TextMeasure& measure) { HeaderCanvas_Paint(measure); });
+}
+
 void WMain::Event_Open() {
   cv = std::make_unique<CXCalcValues>();
   values = std::make_unique<CXDocValues>(this);
 }
+
+void WMain::RefreshFields() { UpdateNow(); }
+
+void WMain::MenuChange(const std::string&) {}
+
+void WMain::ButtonCalcsSelectCurrentCalc(std::int32_t) {}
+
+void WMain::WindowPositionSave() {}
+
+void WMain::WindowPositionCheck() {}
+
+std::string WMain::RoundingMenuString(std::int32_t) { return {}; }
+
+void WMain::ShowDateOptions() {}

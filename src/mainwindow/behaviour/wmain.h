@@ -1,28 +1,45 @@
 #pragma once
 // The calculator's main window, the single instance of its class: the form of MainWindowForm
-// with the window's state and its handlers.
+// with the window's state, its handlers, and the per-calculation steps that the other folders
+// of mainwindow/ put into its step table (wmainsteps.h).
 //
-// Constructing the window creates the controls, attaches their handlers, then opens the window
-// while it is still hidden: every control's Open handler runs once, in the form's order, and
-// then the window's own opening step (Event_Open), which creates the calculation record `cv`
-// and the document values `values`. The application shows the window afterwards.
+// Constructing the window creates the controls, attaches their handlers and binds the steps,
+// then opens the window while it is still hidden: every control's Open handler runs once, in
+// the form's order, then the window's own opening step (Event_Open), which creates the
+// calculation record `cv` and the document values `values`. The application shows the window
+// afterwards.
+//
+// Changing a control from code raises its event at once, inside the call. The window's flags
+// are the only guard: DoingUpdate while the window rewrites its own controls, IsRestoring while
+// saved inputs are written back. A step that sets a flag clears it before it returns; it never
+// saves and restores the value an outer step had set.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "mainwindow/calcvalues.h"
+#include "mainwindow/behaviour/mainwindowapplication.h"
+#include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/form/mainwindowform.h"
 #include "prefs/cxdocvalues.h"
 
 class WMain : public MainWindowForm {
 public:
+  // Puts the steps into the window's table before the window opens: BindMainWindowSteps for the
+  // program, a test's own choice of folders, fakes and recording otherwise.
+  using Binder = std::function<void(WMainSteps&)>;
   // What the window's opening step does: the program's window restores its stored calculation
   // (FirstSetUp); RecordsOnly only creates `cv` and `values`, so that tests drive the window's
   // steps one by one from a window that shows no calculation yet.
   enum class Opening { FirstSetUp, RecordsOnly };
 
-  explicit WMain(Opening opening = Opening::FirstSetUp);
+  WMain(const Binder& bind, MainWindowApplication& application, Opening opening = Opening::FirstSetUp);
   ~WMain() override;
+
+  WMainSteps& Steps() { return steps_; }
+  MainWindowApplication& Application() { return application_; }
 
   // Minimum and current widths of the details list's columns.
   std::array<std::int32_t, 6> DetailsColumnWidthMin{};
@@ -38,6 +55,40 @@ public:
   std::unique_ptr<CXDocValues> values;
   std::unique_ptr<CXCalcValues> cv;
   std::array<std::int32_t, 6> DetailsColumnWidth{};
+
+  // Switching the calculation.
+  void ChangeCalculation(std::int32_t id);
+  // Whether the id names none of the 55 calculations.
+  static bool UnknownCalculation(std::int32_t id);
+  // The life calculations: 34 to 40, 50, 51, 52.
+  static bool IsALifeCalc(std::int32_t id);
+  // The calculations whose interest counts the days of a year of chosen length: 11 and 12.
+  static bool IsYearLengthBasedCalc(std::int32_t id);
+
+  // Typing and deferred calculation.
+  void FieldInput_TextChange(OTEditNumberField& field);
+  void FieldInput_SelChange(OTEditNumberField& field);
+  void FieldInput_GotFocus(OTEditNumberField& field);
+  void FieldInput_LostFocus(OTEditNumberField& field);
+  void FieldDate_TextChange(OTEditDateField& field);
+  void FieldDate_GotFocus(OTEditDateField& field);
+  void FieldDate_LostFocus(OTEditDateField& field);
+  void InputChanged();
+  void OutputReset();
+  void TimerWaitForMoreInput_Action();
+  void WaitDetailCalculate_Action();
+  void TimerShowArrowDetails_Action();
+  // Asks the renderer to redraw the fields and the details list.
+  void RefreshFields();
+
+  // The window's own steps that other folders call; they mark menus and the button bar, keep
+  // the window's place and open the date-options sheet, and do nothing until those are built.
+  void MenuChange(const std::string& menu);
+  void ButtonCalcsSelectCurrentCalc(std::int32_t id);
+  void WindowPositionSave();
+  void WindowPositionCheck();
+  std::string RoundingMenuString(std::int32_t mode);
+  void ShowDateOptions();
 
   // Set-up of the controls at opening, one handler per control or control array, in the
   // form's order.
@@ -68,9 +119,108 @@ public:
   void PopupLifeTableCountry_Open();
   void PopupYearLength_Open();
 
+  // The steps of the other folders, each calling its slot of the step table.
+  // Per-calculation input fields.
+  void ChangeFieldProperties() { steps_.ChangeFieldProperties(*this); }
+  void SetTabIndexesInput012345() { steps_.SetTabIndexesInput012345(*this); }
+  void DateProperties(std::int32_t k) { steps_.DateProperties(*this, k); }
+  void PropertiesAge(std::int32_t k) { steps_.PropertiesAge(*this, k); }
+  void PropertiesBalloonLoan(std::int32_t k) { steps_.PropertiesBalloonLoan(*this, k); }
+  void PropertiesSavings(std::int32_t k) { steps_.PropertiesSavings(*this, k); }
+  void PropertiesEquipmentLease(std::int32_t k) { steps_.PropertiesEquipmentLease(*this, k); }
+  void PropertiesCapCost(std::int32_t k) { steps_.PropertiesCapCost(*this, k); }
+  void PropertiesDepreciationClassic(std::int32_t k) { steps_.PropertiesDepreciationClassic(*this, k); }
+  // Input rules and calculation helpers.
+  bool InputNumbersFilled() { return steps_.InputNumbersFilled(*this); }
+  void YearsPeriodsChangeProperties() { steps_.YearsPeriodsChangeProperties(*this); }
+  void YearsPeriodsChangeFromPaymentPeriods() { steps_.YearsPeriodsChangeFromPaymentPeriods(*this); }
+  void YearsPeriodsChangeFromYearsPeriodsInputLabel() { steps_.YearsPeriodsChangeFromYearsPeriodsInputLabel(*this); }
+  void CurrencyConvert() { steps_.CurrencyConvert(*this); }
+  void ShowPeriodsDates(std::int32_t mode) { steps_.ShowPeriodsDates(*this, mode); }
+  void UpdatePeriodsDatesRow(std::int32_t row, const std::string& date, const std::string& period) {
+    steps_.UpdatePeriodsDatesRow(*this, row, date, period);
+  }
+  double CalculateTable(double startValue, std::int32_t startDay, std::int32_t endDay, double addRate) {
+    return steps_.CalculateTable(*this, startValue, startDay, endDay, addRate);
+  }
+  void CalculateParameters() { steps_.CalculateParameters(*this); }
+  void CalculateMaxTerm() { steps_.CalculateMaxTerm(*this); }
+  void CheckTooBig() { steps_.CheckTooBig(*this); }
+  void Calculating(bool calculating) { steps_.Calculating(*this, calculating); }
+  // Calculation dispatcher.
+  void Calculate() { steps_.Calculate(*this); }
+  // Result and input captions.
+  void ChangeLabels() { steps_.ChangeLabels(*this); }
+  // Units, notation and result layout.
+  void ChangeISOCodes() { steps_.ChangeISOCodes(*this); }
+  void ChangeNotation() { steps_.ChangeNotation(*this); }
+  void UpdateNotation() { steps_.UpdateNotation(*this); }
+  void ChangeLabelsFactors(std::int32_t compoundingType, std::int32_t paymentType) {
+    steps_.ChangeLabelsFactors(*this, compoundingType, paymentType);
+  }
+  void ChangeLabelsFactorValues(std::int32_t compoundingType, std::int32_t paymentType) {
+    steps_.ChangeLabelsFactorValues(*this, compoundingType, paymentType);
+  }
+  void ChangeLifeAnnuityResultLabel() { steps_.ChangeLifeAnnuityResultLabel(*this); }
+  void ResultsSetup() { steps_.ResultsSetup(*this); }
+  void ResultsResized() { steps_.ResultsResized(*this); }
+  // Option pop-ups and per-language layout.
+  void ChangePopups() { steps_.ChangePopups(*this); }
+  void LanguageSpecific() { steps_.LanguageSpecific(*this); }
+  void CheckLoanExtraPmtsPopup() { steps_.CheckLoanExtraPmtsPopup(*this); }
+  void PopupMACRSSetup() { steps_.PopupMACRSSetup(*this); }
+  void PopupMainTableSetup() { steps_.PopupMainTableSetup(*this); }
+  void ReadLifeTable() { steps_.ReadLifeTable(*this); }
+  void SetYearFromCountry(const std::string& lifeTableFile) { steps_.SetYearFromCountry(*this, lifeTableFile); }
+  // Input memory.
+  bool InputFilled() { return steps_.InputFilled(*this); }
+  bool InputDatesFilled() { return steps_.InputDatesFilled(*this); }
+  void InputSave() { steps_.InputSave(*this); }
+  void InputClear() { steps_.InputClear(*this); }
+  void InputRestoreSaved(std::int32_t mode) { steps_.InputRestoreSaved(*this, mode); }
+  void InputSaveDates(bool empty) { steps_.InputSaveDates(*this, empty); }
+  void InputRestoreDates() { steps_.InputRestoreDates(*this); }
+  void DateConvert() { steps_.DateConvert(*this); }
+  void InputSaveFocusField() { steps_.InputSaveFocusField(*this); }
+  void InputSaveFocusDate(std::int32_t k) { steps_.InputSaveFocusDate(*this, k); }
+  void InputRestoreFocusField() { steps_.InputRestoreFocusField(*this); }
+  void ClearFocusData() { steps_.ClearFocusData(*this); }
+  void DisplayFocusData() { steps_.DisplayFocusData(*this); }
+  void ResetValues() { steps_.ResetValues(*this); }
+  void ChangeLifeAnnuityAmount(std::int32_t k) { steps_.ChangeLifeAnnuityAmount(*this, k); }
+  // Details schedule computation and details table display.
+  void CalculateDetails() { steps_.CalculateDetails(*this); }
+  void DetailShow(bool show) { steps_.DetailShow(*this, show); }
+  void DetailChange() { steps_.DetailChange(*this); }
+  void DetailSetup(std::int32_t rows) { steps_.DetailSetup(*this, rows); }
+  void DetailResized() { steps_.DetailResized(*this); }
+  void SaveDetails(std::int32_t kind) { steps_.SaveDetails(*this, kind); }
+  void DetailField_Open() { steps_.DetailField_Open(*this); }
+  void DetailField_GotFocus() { steps_.DetailField_GotFocus(*this); }
+  void DetailField_LostFocus() { steps_.DetailField_LostFocus(*this); }
+  void DetailField_MouseEnter() { steps_.DetailField_MouseEnter(*this); }
+  bool DetailField_MouseDown(std::int32_t x, std::int32_t y) { return steps_.DetailField_MouseDown(*this, x, y); }
+  void DetailField_MouseUp(std::int32_t x, std::int32_t y) { steps_.DetailField_MouseUp(*this, x, y); }
+  void DetailField_MouseMove(std::int32_t x, std::int32_t y) { steps_.DetailField_MouseMove(*this, x, y); }
+  bool DetailField_CellBackgroundPaint(std::int32_t row, std::int32_t column) {
+    return steps_.DetailField_CellBackgroundPaint(*this, row, column);
+  }
+  bool DetailField_DragRow(std::string& drag, std::int32_t row) { return steps_.DetailField_DragRow(*this, drag, row); }
+  void HeaderCanvas_Open() { steps_.HeaderCanvas_Open(*this); }
+  void HeaderCanvas_Paint(CanvasDrawing::TextMeasure& measure) { steps_.HeaderCanvas_Paint(*this, measure); }
+  // Details export and results printing.
+  void SaveDetailsSetup() { steps_.SaveDetailsSetup(*this); }
+  void PrintResults() { steps_.PrintResults(*this); }
+
 private:
+  void AttachHandlers();
   void AttachOpenHandlers();
   void Event_Open();
+  // The limits that follow the field just edited, for the calculations whose fields bound
+  // each other.
+  void CrossFieldLimits(std::int32_t k);
 
+  WMainSteps steps_;
+  MainWindowApplication& application_;
   Opening opening_;
 };

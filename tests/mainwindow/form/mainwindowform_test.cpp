@@ -8,24 +8,14 @@
 #include <vector>
 
 #include "app/menubar.h"
-#include "controls/custom/desktopfakes.h"
-#include "controls/fakes.h"
-#include "dates/dateglobals.h"
-#include "dates/datetexts.h"
-#include "dates/daynumbers.h"
 #include "lifetables/lifetablesdictionary.h"
-#include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/form/mminmax.h"
-#include "texts/localizedstring.h"
+#include "mainwindow/mainwindowfixture.h"
 #include "texts/popuplists.h"
 
 namespace {
 
-struct MainForm : ::testing::Test {
-  platform::FakeServices fakes;
-  platform::FakeDesktopServices desktop;
-  void SetUp() override { texts::SetCurrentLanguage("en"); }
-};
+struct MainForm : ::testing::Test, MainWindowFixture {};
 
 std::string Named(const platform::Control& c) {
   return c.Index() < 0 ? c.Name() : c.Name() + "(" + std::to_string(c.Index()) + ")";
@@ -53,7 +43,7 @@ const std::vector<std::string> kInventory = {
 }  // namespace
 
 TEST_F(MainForm, WindowHoldsTheEightyControlsInTheirOrder) {
-  WMain w(WMain::Opening::RecordsOnly);
+  WMain& w = Open();
   EXPECT_EQ(w.Title(), "Corvex");
   EXPECT_EQ(w.Width(), 440);
   EXPECT_EQ(w.Height(), 502);
@@ -71,7 +61,7 @@ TEST_F(MainForm, WindowHoldsTheEightyControlsInTheirOrder) {
 }
 
 TEST_F(MainForm, ArraysHaveGapsThatFindNothing) {
-  WMain w(WMain::Opening::RecordsOnly);
+  WMain& w = Open();
   struct Missing {
     const char* name;
     int index;
@@ -98,7 +88,7 @@ TEST_F(MainForm, ArraysHaveGapsThatFindNothing) {
 }
 
 TEST_F(MainForm, EveryNumberFieldRaisesOneHandlerThatReadsTheIndex) {
-  WMain w(WMain::Opening::RecordsOnly);
+  WMain& w = Open();
   std::vector<int> raised;
   w.FieldInput.Handle(&platform::TextField::TextChange, [&](OTEditNumberField& f) { raised.push_back(f.Index()); });
   for (int k : {3, 0, 5, 1, 4, 2}) w.FieldInput(k).SetText("12");
@@ -106,7 +96,7 @@ TEST_F(MainForm, EveryNumberFieldRaisesOneHandlerThatReadsTheIndex) {
 }
 
 TEST_F(MainForm, OpeningSetsUpTheFieldsButtonsAndLabels) {
-  WMain w(WMain::Opening::RecordsOnly);
+  WMain& w = Open();
   for (auto& f : w.FieldInput) {
     SCOPED_TRACE(Named(f));
     EXPECT_FALSE(f.Visible());
@@ -165,7 +155,7 @@ TEST_F(MainForm, OpeningSetsUpTheFieldsButtonsAndLabels) {
 }
 
 TEST_F(MainForm, OpeningFillsTheFixedPopupsWithoutSelectingARow) {
-  WMain w(WMain::Opening::RecordsOnly);
+  WMain& w = Open();
   struct Filled {
     const PopupChoices& popup;
     std::vector<std::int32_t> codes;
@@ -195,27 +185,45 @@ TEST_F(MainForm, LifeTableCountriesAreTheCountriesThatHaveTables) {
   fakes.folders.resources = fakes.folders.root / "NoTables";
   MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
   fakes.folders.resources = bundle;
-  {
-    WMain w(WMain::Opening::RecordsOnly);
-    EXPECT_EQ(w.PopupLifeTableCountry.ListCount(), 0) << "no life tables installed";
-  }
+  EXPECT_EQ(Open().PopupLifeTableCountry.ListCount(), 0) << "no life tables installed";
   MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
   const auto names = MGlobalsAndConstants::gPopupLifeTableCountryName;
   const auto ids = MGlobalsAndConstants::gPopupLifeTableCountryID;
   MGlobalsAndConstants::gPopupLifeTableCountryName = {"", "United States"};
   MGlobalsAndConstants::gPopupLifeTableCountryID = {"", "US"};
-  {
-    WMain w(WMain::Opening::RecordsOnly);
-    EXPECT_EQ(w.PopupLifeTableCountry.ListCount(), 1) << "the bundle's tables";
-    EXPECT_EQ(w.PopupLifeTableCountry.ListIndex(), -1) << "filling selects nothing";
-  }
+  WMain& w = Open();
+  EXPECT_EQ(w.PopupLifeTableCountry.ListCount(), 1) << "the bundle's tables";
+  EXPECT_EQ(w.PopupLifeTableCountry.ListIndex(), -1) << "filling selects nothing";
   MGlobalsAndConstants::gPopupLifeTableCountryName = names;
   MGlobalsAndConstants::gPopupLifeTableCountryID = ids;
   MLifeTables::LifeTables.reset();
 }
 
+// The details list opens before every option pop-up: its Open step attaches counting handlers
+// to their Change events, which a fill at opening must not reach.
+TEST_F(MainForm, NoPopupChangeReachesTheWindowWhileTheFormOpens) {
+  std::vector<std::string> changed;
+  int opened = 0;
+  Open([&](WMainSteps& steps) {
+    steps.DetailField_Open.Bind([&](WMain& w) {
+      ++opened;
+      for (auto& c : w.Controls())
+        if (auto* popup = dynamic_cast<PopupChoices*>(c.get())) {
+          const std::string name = Named(*popup);
+          popup->Change.Handle([&changed, name] { changed.push_back(name); });
+        }
+      w.PopupLifeTableCountry.Change.Handle([&] { changed.push_back("PopupLifeTableCountry"); });
+      w.PopupLifeTableYear.Change.Handle([&] { changed.push_back("PopupLifeTableYear"); });
+    });
+  });
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(changed.empty()) << changed.front();
+  w().PopupAnnuity.SetListIndex(1);
+  EXPECT_EQ(changed, std::vector<std::string>{"PopupAnnuity"}) << "the handlers were attached";
+}
+
 TEST_F(MainForm, ResizingMovesAndStretchesByTheLocks) {
-  WMain w(WMain::Opening::RecordsOnly);
+  WMain& w = Open();
   w.SetBounds(w.Left(), w.Top(), 640, 502);
   for (auto& f : w.FieldInput) EXPECT_EQ(f.Left(), 462) << Named(f);
   for (auto& f : w.FieldDate) EXPECT_EQ(f.Left(), 462) << Named(f);
@@ -250,7 +258,7 @@ TEST_F(MainForm, ResizingMovesAndStretchesByTheLocks) {
 }
 
 TEST_F(MainForm, TabSkipsHiddenFieldsAndReachesTheDetailsList) {
-  WMain w(WMain::Opening::RecordsOnly);
+  WMain& w = Open();
   for (int k : {3, 4, 5}) w.FieldInput(k).SetVisible(true);
   w.SetFocus(&w.FieldInput(3));
   w.FocusNext();
@@ -272,26 +280,23 @@ TEST_F(MainForm, TabSkipsHiddenFieldsAndReachesTheDetailsList) {
 TEST_F(MainForm, EditTodayFillsTheFocusedDateFieldThroughItsOwnHandler) {
   fakes.clock.now = {2011, 6, 30, 9, 0, 0};
   MDates::SetupToday();
-  const std::string savedFormat = MGlobalsAndConstants::gSystemFormat;
-  MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
-  WMain w(WMain::Opening::RecordsOnly);
+  WMain& w = Open();
   platform::MenuResponder application;
   platform::CommandRouter router(Menu::Instance(), application);
   w.Show();
   w.FieldDate(0).SetVisible(true);
   w.SetFocus(&w.FieldDate(0));
-  w.FieldDate(0).HasFocus = true;
+  EXPECT_TRUE(w.FieldDate(0).HasFocus) << "kept by the window's focus handler";
   EXPECT_TRUE(router.Choose("EditToday"));
   EXPECT_EQ(w.FieldDate(0).Text(), MDates::DaynumberToDateString(MGlobalsAndConstants::gToday));
   EXPECT_EQ(w.FieldDate(0).Text(), "06/30/2011");
   EXPECT_TRUE(w.FieldDate(0).IsValid);
   EXPECT_EQ(w.FieldDate(1).Text(), "");
   w.Hide();
-  MGlobalsAndConstants::gSystemFormat = savedFormat;
 }
 
 TEST_F(MainForm, ArrowTimerFiresOnce100MsAfterCreationAndTheOthersStayOff) {
-  WMain w(WMain::Opening::RecordsOnly);
+  WMain& w = Open();
   int arrow = 0, wait = 0, detail = 0;
   w.TimerShowArrowDetails.Action.Handle([&] { ++arrow; });
   w.TimerWaitForMoreInput.Action.Handle([&] { ++wait; });

@@ -1,0 +1,457 @@
+#include "app/wprefs.h"
+
+#include <stdexcept>
+
+#include "controls/custom/desktop.h"
+#include "controls/custom/mcarbondeclares.h"
+#include "controls/services.h"
+#include "engine/currencyrounding.h"
+#include "engine/globalsandconstants.h"
+#include "engine/numberformatting.h"
+#include "prefs/mpreferences.h"
+#include "prefs/prefsglobals.h"
+#include "prefs/prefspanes.h"
+#include "tables/tablesfolder.h"
+#include "texts/loclanguage.h"
+#include "texts/locwindowpreferences.h"
+
+namespace G = MGlobalsAndConstants;
+namespace C = MCurrencies;
+namespace PG = MPrefsPaneGeneral;
+namespace PC = MPrefsPaneCopy;
+namespace PR = MPrefsPaneRounding;
+namespace PP = MPrefsPanePrecision;
+
+namespace {
+
+constexpr int kWidth = 480, kHeightAtCreation = 522;
+// The window is as high as the shown pane's Save button is low, plus this margin.
+constexpr int kBelowSave = 40;
+// The tables-folder locations (tablesfolder.h).
+constexpr std::int32_t kDocuments = 0, kApplicationData = 1, kBesideApplication = 2;
+// The sample input the window opens with, and the one Revert and Defaults of the Precision
+// pane choose.
+constexpr int kOpeningTryoutInput = 4, kRevertTryoutInput = 2;
+
+std::unique_ptr<WPrefs>& TheWindow() {
+  static std::unique_ptr<WPrefs> window;
+  return window;
+}
+
+bool IsPane(std::int32_t p) { return p >= 0 && p < MPrefsPanes::kPaneCount; }
+
+// The live decimals of the current currency, as the sample rounding sets them.
+void SetCurrencyRounding(std::int32_t decimals) {
+  if (C::gCurrency >= 0 && C::gCurrency < static_cast<std::int32_t>(C::gCurrencyRounding.size()))
+    C::gCurrencyRounding[static_cast<size_t>(C::gCurrency)] = decimals;
+}
+
+}  // namespace
+
+template <class T>
+T& WPrefs::Member(const std::string& name, int index) const {
+  auto* c = dynamic_cast<T*>(Find(name, index));
+  if (!c) throw std::logic_error("the preferences form has no control " + name);
+  return *c;
+}
+
+template <class T, size_t N>
+std::array<T*, N> WPrefs::Members(const std::string& name) const {
+  std::array<T*, N> members{};
+  for (size_t i = 0; i < N; ++i) members[i] = &Member<T>(name, static_cast<int>(i));
+  return members;
+}
+
+WPrefs::WPrefs()
+    : Window("WPrefs"),
+      PrefsPane(BuildForm(*this)),
+      GroupSaveValues(Member<platform::Label>("GroupSaveValues")),
+      Separator1(Member<platform::Separator>("Separator1")),
+      CheckSaveValues(Member<platform::CheckBox>("CheckSaveValues")),
+      CheckCopyValues(Member<platform::CheckBox>("CheckCopyValues")),
+      GroupCorvexTablesLocation(Member<platform::Label>("GroupCorvexTablesLocation")),
+      Separator2(Member<platform::Separator>("Separator2")),
+      labelStoreCorvexFolder(Member<platform::Label>("labelStoreCorvexFolder")),
+      PopupCorvexTablesFolder(Member<platform::PopupMenu>("PopupCorvexTablesFolder")),
+      GroupClipboard(Member<platform::Label>("GroupClipboard")),
+      Separator3(Member<platform::Separator>("Separator3")),
+      FormatCopiedAs(Member<platform::Label>("FormatCopiedAs")),
+      PopupCopyResults(Member<platform::PopupMenu>("PopupCopyResults")),
+      FormatSampleAmount(Member<platform::Label>("FormatSampleAmount")),
+      Rectangle1(Member<platform::Rectangle>("Rectangle1")),
+      FormatSamplePercentage(Member<platform::Label>("FormatSamplePercentage")),
+      Rectangle2(Member<platform::Rectangle>("Rectangle2")),
+      ExampleFormat(Members<platform::Label, 2>("ExampleFormat")),
+      GroupCurrencyDecimals(Member<platform::Label>("GroupCurrencyDecimals")),
+      Separator4(Member<platform::Separator>("Separator4")),
+      CurrenciesNote(Member<platform::Label>("CurrenciesNote")),
+      GroupPercentageDecimals(Member<platform::Label>("GroupPercentageDecimals")),
+      Separator5(Member<platform::Separator>("Separator5")),
+      PctLabel(Member<platform::Label>("PctLabel")),
+      PopupPDecimals(Member<platform::PopupMenu>("PopupPDecimals")),
+      ExamplePLabel(Member<platform::Label>("ExamplePLabel")),
+      Rectangle3(Member<platform::Rectangle>("Rectangle3")),
+      ExamplePercentage(Member<platform::Label>("ExamplePercentage")),
+      GroupRoundingNote(Member<platform::Label>("GroupRoundingNote")),
+      Separator6(Member<platform::Separator>("Separator6")),
+      RoundingNote(Member<platform::Label>("RoundingNote")),
+      GroupResultsPrecision(Member<platform::Label>("GroupResultsPrecision")),
+      Separator7(Member<platform::Separator>("Separator7")),
+      CheckPrecision(Members<platform::CheckBox, 4>("CheckPrecision")),
+      LabelPrecision(Members<platform::Label, 4>("LabelPrecision")),
+      PopupPrecisionDigits(Member<platform::PopupMenu>("PopupPrecisionDigits")),
+      GroupPrecisionNote(Member<platform::Label>("GroupPrecisionNote")),
+      Separator8(Member<platform::Separator>("Separator8")),
+      PrecisionNote(Member<platform::Label>("PrecisionNote")),
+      PopupTryoutDecimals(Member<platform::PopupMenu>("PopupTryoutDecimals")),
+      PopupTryoutInput(Member<platform::PopupMenu>("PopupTryoutInput")),
+      RectangleTryout(Member<platform::Rectangle>("RectangleTryout")),
+      SeparatorTryout(Member<platform::Separator>("SeparatorTryout")),
+      AdjustPrecisionTryoutLabel(Members<platform::Label, 6>("AdjustPrecisionTryoutLabel")),
+      ArrowLabel(Members<platform::Label, 3>("ArrowLabel")),
+      AdjustPrecisionResultValue(Members<platform::Label, 5>("AdjustPrecisionResultValue")),
+      AdjustPrecisionResultRounded(Members<platform::Label, 5>("AdjustPrecisionResultRounded")),
+      AdjustPrecisionResultDigits(Members<platform::Label, 5>("AdjustPrecisionResultDigits")),
+      AdjustPrecisionResultOverride(Members<platform::Label, 5>("AdjustPrecisionResultOverride")),
+      Defaults(Members<platform::PushButton, 4>("Defaults")),
+      Revert(Members<platform::PushButton, 4>("Revert")),
+      Cancel(Members<platform::PushButton, 4>("Cancel")),
+      Save(Members<platform::PushButton, 4>("Save")),
+      CheckTablesFolder(MTables::CheckTablesFolder),
+      WritePreferences(MPreferences::WritePreferences) {
+  SetTitle(LocWindowPreferences::Title());
+  SetFrame(platform::WindowFrame::Modal);
+  // Centred on the main screen.
+  const auto screens = platform::TheScreens().Screens();
+  int left = 100, top = 100;
+  if (!screens.empty()) {
+    left = screens[0].Left + (screens[0].Width - kWidth) / 2;
+    top = screens[0].Top + (screens[0].Height - kHeightAtCreation) / 2;
+  }
+  MinWidth = 460;
+  MinHeight = 64;
+  MaxWidth = MaxHeight = 32000;
+  SetBounds(left, top, kWidth, kHeightAtCreation);
+  BindHandlers();
+}
+
+WPrefs& WPrefs::EditPrefs() {
+  auto& window = TheWindow();
+  window = std::make_unique<WPrefs>();
+  WPrefs& w = *window;
+  w.OpenHidden();
+  MCarbonDeclares::CDSetWindowCloseWidget(w, false);
+  w.WritePreferences();
+  G::gState[6] = false;
+  w.opening_ = LiveValues();
+  w.SetWindowValues();
+  w.ShowMe();
+  return w;
+}
+
+WPrefs* WPrefs::Current() {
+  auto& window = TheWindow();
+  return window && !window->IsClosed() ? window.get() : nullptr;
+}
+
+void WPrefs::ResetForTests() { TheWindow().reset(); }
+
+void WPrefs::BindHandlers() {
+  PrefsPane.Open.Handle([this] { PrefsPane_Open(); });
+  PrefsPane.Change.Handle([this] { PrefsPane_Change(); });
+  PopupCorvexTablesFolder.Open.Handle([this] { PopupCorvexTablesFolder_Open(); });
+  PopupCorvexTablesFolder.Change.Handle([this] { PopupCorvexTablesFolder_Change(); });
+  PopupCopyResults.Open.Handle([this] { PopupCopyResults_Open(); });
+  PopupCopyResults.Change.Handle([this] { PopupCopyResults_Change(); });
+  PopupPDecimals.Open.Handle([this] { PopupPDecimals_Open(); });
+  PopupPDecimals.Change.Handle([this] { PopupPDecimals_Change(); });
+  PopupPrecisionDigits.Change.Handle([this] { PopupPrecisionDigits_Change(); });
+  PopupTryoutDecimals.Open.Handle([this] { PopupTryoutDecimals_Open(); });
+  PopupTryoutDecimals.Change.Handle([this] { PopupTryoutDecimals_Change(); });
+  PopupTryoutInput.Open.Handle([this] { PopupTryoutInput_Open(); });
+  PopupTryoutInput.Change.Handle([this] { PopupTryoutInput_Change(); });
+  CheckSaveValues.Action.Handle([this] { CheckSaveValues_Action(); });
+  CheckCopyValues.Action.Handle([this] { CheckCopyValues_Action(); });
+  for (platform::CheckBox* member : CheckPrecision) {
+    member->Open.Handle([this, member] { CheckPrecision_Open(*member); });
+    member->Action.Handle([this, member] { CheckPrecision_Action(*member); });
+  }
+  for (int i = 0; i < MPrefsPanes::kPaneCount; ++i) {
+    platform::PushButton* defaults = Defaults[static_cast<size_t>(i)];
+    platform::PushButton* revert = Revert[static_cast<size_t>(i)];
+    platform::PushButton* cancel = Cancel[static_cast<size_t>(i)];
+    platform::PushButton* save = Save[static_cast<size_t>(i)];
+    defaults->Action.Handle([this, defaults] { Defaults_Action(*defaults); });
+    revert->Action.Handle([this, revert] { Revert_Action(*revert); });
+    cancel->Action.Handle([this, cancel] { Cancel_Action(*cancel); });
+    save->Open.Handle([this, save] { Save_Open(*save); });
+    save->Action.Handle([this, save] { Save_Action(*save); });
+  }
+}
+
+void WPrefs::SetWindowValues() {
+  PG::GeneralPreviousValues();
+  CheckSaveValues.SetValue(G::gSaveOnQuit);
+  CheckCopyValues.SetValue(G::gCopyOnSwitch);
+  SetTablesFolderRow(G::gCorvexTablesFolderLocation);
+
+  PR::RoundingPreviousValues();
+  PopupPDecimals.SetListIndex(G::gPercentageRounding);
+  ShowExamplePercentage();
+
+  pPrecisionRounding = MNumberFormatting::PrecisionCur();
+
+  PP::PrecisionPreviousValues();
+  for (size_t i = 0; i < CheckPrecision.size(); ++i) CheckPrecision[i]->SetValue(G::gPrecision[i]);
+  // The check box raises nothing when it already shows the flag, so the digits pop-up follows
+  // the flag here too.
+  PopupPrecisionDigits.SetEnabled(G::gPrecision[0]);
+  PopupPrecisionDigits.SetListIndex(G::gPrecisionDigits - 1);
+  PopupTryoutDecimals.SetListIndex(MNumberFormatting::PrecisionCur());
+  PopupTryoutInput.SetListIndex(kOpeningTryoutInput);
+
+  PC::CopyPreviousValues();
+  PopupCopyResults.SetListIndex(G::gCopyFormat);
+
+  MPrefsPanes::tPrefsPane = G::gLastPrefsPane;
+  // The tab panel raises nothing when it shows the pane already, so the pane's height and
+  // buttons are applied here then.
+  if (PrefsPane.Value() == MPrefsPanes::tPrefsPane) ApplyPane(MPrefsPanes::tPrefsPane);
+  else PrefsPane.SetValue(MPrefsPanes::tPrefsPane);
+}
+
+void WPrefs::ShowMe() {
+  SetWindowValues();
+  LanguageSpecific();
+  Show();
+  MCarbonDeclares::CDSelectWindow(*this);
+}
+
+void WPrefs::LanguageSpecific() {
+  const std::string language = LocLanguage::Language();
+  if (language == "Italian") return;
+  if (language == "French") {
+    PopupPrecisionDigits.SetLeft(250);
+    return;
+  }
+  PopupTryoutDecimals.SetTop(AdjustPrecisionTryoutLabel[0]->Top() - 2);
+  PopupTryoutInput.SetTop(PopupTryoutDecimals.Top());
+}
+
+void WPrefs::PrefsPane_Open() {
+  namespace L = LocWindowPreferences;
+  PrefsPane.SetCaptions({L::PaneGeneral(), L::PaneCopy(), L::PaneRounding(), L::PanePrecision()});
+}
+
+void WPrefs::PrefsPane_Change() { ApplyPane(PrefsPane.Value()); }
+
+void WPrefs::ApplyPane(std::int32_t p) {
+  if (!IsPane(p)) return;
+  SetBounds(Left(), Top(), Width(), Save[static_cast<size_t>(p)]->Top() + kBelowSave);
+  MPrefsPanes::tPrefsPane = p;
+  PaneRevertEnabled(p);
+  PaneDefaultsEnabled(p);
+  // Entering the Rounding pane undoes a sample rounding chosen in the Precision pane; entering
+  // the Precision pane takes the decimals of the moment as the ones to return to.
+  if (p == 2 && MNumberFormatting::PrecisionCur() != pPrecisionRounding) SetCurrencyRounding(pPrecisionRounding);
+  if (p == 3) {
+    pPrecisionRounding = MNumberFormatting::PrecisionCur();
+    PopupTryoutDecimals.SetListIndex(pPrecisionRounding);
+  }
+}
+
+void WPrefs::PopupCorvexTablesFolder_Open() {
+  namespace L = LocWindowPreferences;
+  // Writeability is asked once, as the window is built.
+  PopupCorvexTablesFolder.AddRow(L::GeneralDocumentsFolder(), kDocuments);
+  if (MPreferences::FolderWriteable(platform::TheFolders().ApplicationData()))
+    PopupCorvexTablesFolder.AddRow(L::GeneralApplicationSupportFolder(), kApplicationData);
+  if (MPreferences::FolderWriteable(OTCarbonReplacements::OTApplicationFolder()))
+    PopupCorvexTablesFolder.AddRow(L::GeneralCorvexFolder(), kBesideApplication);
+}
+
+void WPrefs::SetTablesFolderRow(std::int32_t location) {
+  int row = 0;
+  for (int r = 0; r < PopupCorvexTablesFolder.ListCount(); ++r)
+    if (PopupCorvexTablesFolder.RowTag(r) == location) row = r;
+  PopupCorvexTablesFolder.SetListIndex(row);
+}
+
+void WPrefs::PopupCorvexTablesFolder_Change() {
+  const int row = PopupCorvexTablesFolder.ListIndex();
+  if (row < 0) return;
+  // Nothing is created or scanned before Save.
+  G::gCorvexTablesFolderLocation = PopupCorvexTablesFolder.RowTag(row);
+  PaneRevertEnabled(0);
+  PaneDefaultsEnabled(0);
+}
+
+void WPrefs::PopupCopyResults_Change() {
+  const int row = PopupCopyResults.ListIndex();
+  if (row < 0) return;
+  G::gCopyFormat = row;
+  PaneRevertEnabled(1);
+  PaneDefaultsEnabled(1);
+  ShowCopyFormatSamples();
+}
+
+void WPrefs::PopupPDecimals_Open() {
+  for (const std::string& caption : G::gDecimalsChoices) PopupPDecimals.AddRow(caption);
+}
+
+void WPrefs::PopupPDecimals_Change() {
+  const int row = PopupPDecimals.ListIndex();
+  if (row < 0) return;
+  G::gPercentageRounding = row;
+  ShowExamplePercentage();
+  PaneRevertEnabled(2);
+  PaneDefaultsEnabled(2);
+}
+
+void WPrefs::PopupPrecisionDigits_Change() {
+  const int row = PopupPrecisionDigits.ListIndex();
+  if (row < 0) return;
+  G::gPrecisionDigits = row + 1;
+  PaneRevertEnabled(3);
+  PaneDefaultsEnabled(3);
+  CalculatePrecisionTryout();
+}
+
+void WPrefs::CheckSaveValues_Action() {
+  G::gSaveOnQuit = CheckSaveValues.Value();
+  PaneRevertEnabled(0);
+  PaneDefaultsEnabled(0);
+}
+
+void WPrefs::CheckCopyValues_Action() {
+  G::gCopyOnSwitch = CheckCopyValues.Value();
+  PaneRevertEnabled(0);
+  PaneDefaultsEnabled(0);
+}
+
+void WPrefs::CheckPrecision_Action(platform::CheckBox& member) {
+  const int i = member.Index();
+  if (i < 0 || i >= static_cast<int>(G::gPrecision.size())) return;
+  G::gPrecision[static_cast<size_t>(i)] = member.Value();
+  if (i == 0) PopupPrecisionDigits.SetEnabled(member.Value());
+  PaneRevertEnabled(3);
+  PaneDefaultsEnabled(3);
+  CalculatePrecisionTryout();
+}
+
+void WPrefs::PaneRevertEnabled(std::int32_t p) {
+  if (!IsPane(p)) return;
+  static constexpr bool (*kDiffers[])() = {PG::GeneralDifferentValues, PC::CopyDifferentValues,
+                                          PR::RoundingDifferentValues, PP::PrecisionDifferentValues};
+  Revert[static_cast<size_t>(p)]->SetEnabled(kDiffers[p]());
+}
+
+void WPrefs::PaneDefaultsEnabled(std::int32_t p) {
+  if (!IsPane(p)) return;
+  static constexpr bool (*kDiffers[])() = {PG::GeneralDifferentDefaults, PC::CopyDifferentDefaults,
+                                          PR::RoundingDifferentDefaults, PP::PrecisionDifferentDefaults};
+  Defaults[static_cast<size_t>(p)]->SetEnabled(kDiffers[p]());
+}
+
+void WPrefs::PaneRevert(std::int32_t p) {
+  PaneValues v;
+  v.saveOnQuit = PG::tSaveOnQuit;
+  v.copyOnSwitch = PG::tCopyOnSwitch;
+  v.tablesFolderLocation = PG::tCorvexTablesFolderLocation;
+  v.copyFormat = PC::tCopyFormat;
+  v.percentageRounding = PR::tPercentageRounding;
+  v.precision = PP::tPrecision;
+  v.precisionDigits = PP::tPrecisionDigits;
+  SetPaneControls(p, v);
+}
+
+void WPrefs::PaneDefaults(std::int32_t p) {
+  PaneValues v;
+  v.saveOnQuit = PG::dSaveOnQuit;
+  v.copyOnSwitch = PG::dCopyOnSwitch;
+  v.tablesFolderLocation = PG::dCorvexTablesFolderLocation;
+  v.copyFormat = PC::dCopyFormat;
+  v.percentageRounding = PR::dPercentageRounding;
+  v.precision = PP::dPrecision;
+  v.precisionDigits = PP::dPrecisionDigits;
+  SetPaneControls(p, v);
+}
+
+void WPrefs::SetPaneControls(std::int32_t p, const PaneValues& v) {
+  switch (p) {
+    case 0:
+      CheckSaveValues.SetValue(v.saveOnQuit);
+      CheckCopyValues.SetValue(v.copyOnSwitch);
+      SetTablesFolderRow(v.tablesFolderLocation);
+      break;
+    case 1:
+      PopupCopyResults.SetListIndex(v.copyFormat);
+      break;
+    case 2:
+      PopupPDecimals.SetListIndex(v.percentageRounding);
+      ShowExamplePercentage();
+      break;
+    case 3:
+      for (size_t i = 0; i < CheckPrecision.size(); ++i) CheckPrecision[i]->SetValue(v.precision[i]);
+      PopupPrecisionDigits.SetListIndex(v.precisionDigits - 1);
+      // The sample rounding and the sample input are no preferences: Revert and Defaults give
+      // both the same values.
+      PopupTryoutDecimals.SetListIndex(pPrecisionRounding);
+      PopupTryoutInput.SetListIndex(kRevertTryoutInput);
+      break;
+    default:
+      break;
+  }
+}
+
+void WPrefs::Revert_Action(platform::PushButton&) { PaneRevert(MPrefsPanes::tPrefsPane); }
+
+void WPrefs::Defaults_Action(platform::PushButton& member) { PaneDefaults(member.Index()); }
+
+void WPrefs::Save_Open(platform::PushButton& member) {
+  if (LocLanguage::Language() == "French") member.SetCaption("OK");
+}
+
+void WPrefs::Save_Action(platform::PushButton&) {
+  G::gLastPrefsPane = MPrefsPanes::tPrefsPane;
+  // The main window re-applies the current currency at its next activation.
+  G::gState[6] = true;
+  // Table files at the old location stay where they are.
+  if (PG::tCorvexTablesFolderLocation != G::gCorvexTablesFolderLocation && CheckTablesFolder) CheckTablesFolder();
+  if (WritePreferences) WritePreferences();
+  Close();
+}
+
+WPrefs::PaneValues WPrefs::LiveValues() {
+  PaneValues v;
+  v.saveOnQuit = G::gSaveOnQuit;
+  v.copyOnSwitch = G::gCopyOnSwitch;
+  v.tablesFolderLocation = G::gCorvexTablesFolderLocation;
+  v.copyFormat = G::gCopyFormat;
+  v.percentageRounding = G::gPercentageRounding;
+  v.precision = G::gPrecision;
+  v.precisionDigits = G::gPrecisionDigits;
+  v.currency = C::gCurrency;
+  v.currencyRounding = MNumberFormatting::PrecisionCur();
+  return v;
+}
+
+void WPrefs::RestoreLiveValues(const PaneValues& v) {
+  G::gSaveOnQuit = v.saveOnQuit;
+  G::gCopyOnSwitch = v.copyOnSwitch;
+  G::gCorvexTablesFolderLocation = v.tablesFolderLocation;
+  G::gCopyFormat = v.copyFormat;
+  G::gPercentageRounding = v.percentageRounding;
+  G::gPrecision = v.precision;
+  G::gPrecisionDigits = v.precisionDigits;
+  if (v.currency >= 0 && v.currency < static_cast<std::int32_t>(C::gCurrencyRounding.size()))
+    C::gCurrencyRounding[static_cast<size_t>(v.currency)] = v.currencyRounding;
+}
+
+void WPrefs::Cancel_Action(platform::PushButton&) {
+  // The values at opening come back from memory, not from the file written at opening: that
+  // write may have failed, and the file would then hold older values or none.
+  RestoreLiveValues(opening_);
+  G::gLastPrefsPane = MPrefsPanes::tPrefsPane;
+  Hide();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// What the main window asks of the application. The application's library comes before the
+// main window's and cannot name it, so the application (or the program that composes the two)
+// hands the window this interface when it creates it; tests hand a fake.
+class MainWindowApplication {
+public:
+  virtual ~MainWindowApplication() = default;
+  // The application's quit sequence; it may refuse (a sheet shows on another window).
+  virtual void DoQuit() = 0;
+  // True from the moment DoQuit passed its checks until the quit completes or is stopped.
+  virtual bool TryingToQuit() = 0;
+  virtual void StopQuitting() = 0;
+  // Runs an enabling pass over the menubar now, as before a menu opens.
+  virtual void EnableMenuItems() = 0;
+};

@@ -1,0 +1,97 @@
+// Switching the calculation. Every way of choosing a calculation ends here: the window's first
+// set-up, the Calculation menu, the calculation button bar and previous/next.
+#include <algorithm>
+
+#include "app/calculationmenu.h"
+#include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
+#include "mainwindow/mainwindowglobals.h"
+#include "prefs/prefsglobals.h"
+
+namespace G = MGlobalsAndConstants;
+
+namespace {
+// Flags of gState that a switch reads or writes.
+constexpr size_t kHasSchedule = 2;    // the current calculation has a details schedule
+constexpr size_t kReopenDetails = 4;  // a switch closed the details area; reopen it at the next schedule
+constexpr size_t kStartingUp = 8;     // the application's start-up is under way
+
+// Modes of InputRestoreSaved.
+constexpr std::int32_t kRestoreIfSavedOnQuit = 1;
+constexpr std::int32_t kRestoreIfCopiedOnSwitch = 2;
+
+}  // namespace
+
+bool WMain::UnknownCalculation(std::int32_t id) {
+  const auto& ids = MCalculationMenu::CalculationOrder();
+  return std::find(ids.begin(), ids.end(), id) == ids.end();
+}
+
+bool WMain::IsALifeCalc(std::int32_t id) {
+  using namespace Calc;
+  for (std::int32_t life : {Probability, PureEndowmentPremium, WholeLifeAnnuityPremium, TemporaryLifeAnnuityPremium,
+                            PureEndowmentPayment, WholeLifeAnnuityPayment, TemporaryLifeAnnuityPayment,
+                            WholeLifeInsurancePremium, NYearTermInsurance, NYearTermEndowment})
+    if (id == life) return true;
+  return false;
+}
+
+bool WMain::IsYearLengthBasedCalc(std::int32_t id) {
+  return id == Calc::ActuarialInterestDates || id == Calc::SimpleInterestDates;
+}
+
+// The steps run in this order; the callers pass ids of the 55 calculations. The flags are set
+// at step 4 and cleared at step 23 as they stand then: steps in between may clear DoingUpdate
+// (the periods and MACRS set-ups do), and the later steps see it as those left it.
+void WMain::ChangeCalculation(std::int32_t id) {
+  values->Calculation = id;
+  if (id == G::gLastCalc) return;
+  // The first set-up switches with IsRestoring already set, so the still empty fields never
+  // overwrite the stored inputs.
+  if (!IsRestoring) InputSave();
+  DoingUpdate = true;
+  IsRestoring = true;
+  InputClear();
+  MenuChange("Calculation");
+  ButtonCalcsSelectCurrentCalc(id);
+  G::gLastCalc = id;
+  ChangeLabels();
+  ChangePopups();
+  ChangeFieldProperties();
+  ChangeISOCodes();
+  ChangeNotation();
+  OutputReset();
+  Application().EnableMenuItems();
+  // The bar hides and the arrow's timer shows or hides the triangle 100 ms later.
+  ProgressBarCalculating.done();
+
+  // The details area: the bank holidays always show in it; a calculation without a schedule
+  // closes it and remembers to reopen it at the next calculation that has one. The triangle's
+  // Action opens and closes the area.
+  if (id == Calc::BankHolidays) PopupArrowDetails.SetValue(true);
+  if (values->DetailShown) {
+    DetailChange();
+    if (!G::gState[kHasSchedule]) {
+      G::gState[kReopenDetails] = true;
+      PopupArrowDetails.SetValue(false);
+    }
+  } else if (G::gState[kReopenDetails] && G::gState[kHasSchedule]) {
+    PopupArrowDetails.SetValue(true);
+    G::gState[kReopenDetails] = false;
+  }
+  PopupArrowDetails.SetVisible(G::gState[kHasSchedule]);
+
+  ChangeFieldProperties();
+  InputRestoreSaved(G::gState[kStartingUp] ? kRestoreIfSavedOnQuit : kRestoreIfCopiedOnSwitch);
+  UpdateNotation();
+  // The extra-payment frequency of 49 may not exceed its payment frequency. The check runs
+  // here, once the restore has selected 49's own payment frequency; run while the option
+  // pop-ups were set up, it compared with the frequency of the calculation being left (none at
+  // start-up) and lowered the stored extra-payment frequency for nothing.
+  if (id == Calc::ExtraPrincipalPaymentsLoan) CheckLoanExtraPmtsPopup();
+  IsRestoring = false;
+  DoingUpdate = false;
+  InputRestoreFocusField();
+  UpdateNow();
+  if (InputFilled()) Calculate();
+}

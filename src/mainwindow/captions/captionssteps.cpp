@@ -1,0 +1,5 @@
+#include "mainwindow/captions/captionssteps.h"
+
+#include "mainwindow/behaviour/wmainsteps.h"
+
+void BindCaptionsSteps(WMainSteps&) {}

@@ -1,0 +1,5 @@
+#include "mainwindow/details/detailssteps.h"
+
+#include "mainwindow/behaviour/wmainsteps.h"
+
+void BindDetailsSteps(WMainSteps&) {}

@@ -1,0 +1,5 @@
+#include "mainwindow/export/exportsteps.h"
+
+#include "mainwindow/behaviour/wmainsteps.h"
+
+void BindExportSteps(WMainSteps&) {}

@@ -1,0 +1,5 @@
+#include "mainwindow/popups/popupssteps.h"
+
+#include "mainwindow/behaviour/wmainsteps.h"
+
+void BindPopupsSteps(WMainSteps&) {}

@@ -1,0 +1,5 @@
+#include "mainwindow/printing/printingsteps.h"
+
+#include "mainwindow/behaviour/wmainsteps.h"
+
+void BindPrintingSteps(WMainSteps&) {}

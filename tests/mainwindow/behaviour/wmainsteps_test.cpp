@@ -1,0 +1,99 @@
+// The step table of the main window: placeholders, binding, the recording of calls with their
+// arguments, and the folders' binding functions.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "mainwindow/mainwindowfixture.h"
+#include "mainwindow/mainwindowsteps.h"
+
+namespace {
+struct StepTable : ::testing::Test, MainWindowFixture {};
+}  // namespace
+
+TEST_F(StepTable, PlaceholdersAnswerNothingAndTheWindowStillWorks) {
+  WMain& w = Open();
+  EXPECT_FALSE(w.InputFilled());
+  EXPECT_FALSE(w.InputNumbersFilled());
+  EXPECT_FALSE(w.InputDatesFilled());
+  EXPECT_FALSE(w.DetailField_MouseDown(3, 4));
+  EXPECT_EQ(w.CalculateTable(1234.5, 40000, 40365, 0.25), 1234.5);
+  std::string drag = "kept";
+  EXPECT_FALSE(w.DetailField_DragRow(drag, 1));
+  EXPECT_EQ(drag, "kept");
+  for (StepBase* step : w.Steps().All()) EXPECT_FALSE(step->Bound()) << step->Name();
+
+  // A switch and typing run through the placeholders and calculate nothing.
+  w.ChangeCalculation(7);
+  w.FieldInput(0).SetVisible(true);
+  w.FieldInput(0).TypeKey("5");
+  fakes.scheduler.Advance(2000);
+  EXPECT_EQ(log.Count("Calculate"), 0);
+  EXPECT_EQ(w.values->Calculation, 7);
+}
+
+TEST_F(StepTable, EverySlotHasItsOwnNameAndIsFoundByIt) {
+  WMain& w = Open();
+  std::set<std::string> names;
+  for (StepBase* step : w.Steps().All()) {
+    EXPECT_TRUE(names.insert(step->Name()).second) << "twice: " << step->Name();
+    EXPECT_EQ(w.Steps().Find(step->Name()), step) << step->Name();
+  }
+  EXPECT_EQ(w.Steps().Find("NoSuchStep"), nullptr);
+  for (const char* name : {"ChangeFieldProperties", "DateProperties", "PropertiesAge", "YearsPeriodsChangeProperties",
+                           "CalculateTable", "Calculate", "ChangeLabels", "ChangeISOCodes", "ChangePopups",
+                           "CheckLoanExtraPmtsPopup", "InputFilled", "InputRestoreSaved", "DateConvert",
+                           "CalculateDetails", "DetailShow", "DetailField_MouseUp", "HeaderCanvas_Paint",
+                           "SaveDetailsSetup", "PrintResults", "UpdatePeriodsDatesRow", "InputDatesFilled"})
+    EXPECT_NE(w.Steps().Find(name), nullptr) << name;
+}
+
+TEST_F(StepTable, RecordsEachCallWithItsArguments) {
+  WMain& w = Open();
+  log.Clear();
+  w.DateProperties(1);
+  w.DetailShow(true);
+  w.UpdatePeriodsDatesRow(3, "01/03/2010", "3");
+  w.CalculateTable(100, 38000, 38365, 0.5);
+  w.ChangeLabelsFactorValues(1, 2);
+  w.InputSaveDates(false);
+  const std::vector<std::string> expected = {
+      "DateProperties(1)", "DetailShow(true)", "UpdatePeriodsDatesRow(3, \"01/03/2010\", \"3\")",
+      "CalculateTable(100, 38000, 38365, 0.5)", "ChangeLabelsFactorValues(1, 2)", "InputSaveDates(false)"};
+  EXPECT_EQ(log.calls, expected);
+  EXPECT_EQ(log.Count("DetailShow"), 1);
+  EXPECT_EQ(log.Count("DetailShow(false)"), 0);
+  EXPECT_EQ(log.Position("CalculateTable"), 3);
+  EXPECT_EQ(log.Position("DateProperties", 1), -1);
+  EXPECT_EQ(log.Names()[2], "UpdatePeriodsDatesRow");
+}
+
+TEST_F(StepTable, BoundBodiesAndAnswersKeepTheRecording) {
+  int labels = 0;
+  WMain& w = Open([&](WMainSteps& steps) { steps.ChangeLabels.Bind([&](WMain&) { ++labels; }); });
+  w.Steps().InputFilled.Answer(true);
+  log.Clear();
+  std::vector<std::string> watched;
+  log.watch = [&](WMain& window, const std::string& call) {
+    EXPECT_EQ(&window, &w);
+    watched.push_back(call);
+  };
+  w.ChangeLabels();
+  EXPECT_TRUE(w.InputFilled());
+  EXPECT_EQ(labels, 1);
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"ChangeLabels()", "InputFilled()"}));
+  EXPECT_EQ(watched, log.calls);
+  w.Steps().InputFilled.Unbind();
+  EXPECT_FALSE(w.InputFilled()) << "back to the placeholder";
+}
+
+// The program's composition binds every folder; steps a folder has not built keep their
+// placeholders, so the window opens and switches as with the placeholders alone.
+TEST_F(StepTable, TheProgramsCompositionOpensAWindow) {
+  WMain& w = Open(BindMainWindowSteps);
+  w.ChangeCalculation(22);
+  EXPECT_EQ(MGlobalsAndConstants::gLastCalc, 22);
+  EXPECT_GT(log.Count("ChangeLabels"), 0);
+}

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/menubar.h"
+#include "controls/custom/loadpictures.h"
 #include "controls/fakes.h"
 #include "controls/window.h"
 #include "dates/dateglobals.h"
@@ -87,8 +88,12 @@ public:
     texts::SetCurrentLanguage("en");
     std::filesystem::create_directories(Folder());
     WVariableInterestEditTable::SetMenuBar(&Menu::Instance());
+    // The lock button's pictures, from the source tree's bundle.
+    LoadPictures::ResetForTesting();
+    LoadPictures::SetupPictures();
   }
   ~Environment() {
+    LoadPictures::ResetForTesting();
     platform::InstallServices(saved_);
     WVariableInterestEditTable::SetMenuBar(nullptr);
     MTables::CurrentEditTableName().clear();

@@ -30,6 +30,8 @@ void Control::SetLocks(bool left, bool top, bool right, bool bottom) {
 void Control::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
+  // Hiding a panel hides the controls on its panes too.
+  if (!v && window_) window_->RecheckFocus();
   Notify(Prop::Visible);
 }
 
@@ -49,6 +51,7 @@ bool Control::Shown() const {
 void Control::SetEnabled(bool v) {
   if (v == enabled_) return;
   enabled_ = v;
+  if (!v && window_) window_->RecheckFocus();
   Notify(Prop::Enabled);
 }
 

@@ -32,6 +32,7 @@ enum class Prop {
   Cells,
   Columns,
   Range,
+  Limit,
   Custom = 100,
 };
 
@@ -79,6 +80,8 @@ public:
   void SetLocks(bool left, bool top, bool right, bool bottom);
 
   bool Visible() const { return visible_; }
+  // Hiding or disabling the focused control moves the focus on as Tab would, or to nothing
+  // when no other control can take it.
   void SetVisible(bool v);
   // A control placed on a pane of a tab panel shows only while that pane is the panel's value;
   // its own Visible property stays as it was set.
@@ -89,6 +92,9 @@ public:
   bool Shown() const;
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
+  // Whether the user's input reaches the control: a hidden (not shown) or disabled control
+  // ignores typing, paste and clicks, whatever a renderer sends.
+  bool TakesInput() const { return enabled_ && Shown(); }
   const std::string& HelpTag() const { return helpTag_; }
   void SetHelpTag(std::string tag);
   int TabIndex() const { return tabIndex_; }

@@ -40,7 +40,7 @@ void PushButton::SetDefault(bool d) {
 }
 void PushButton::SetCancel(bool c) { cancel_ = c; }
 void PushButton::Push() {
-  if (Visible() && Enabled()) Action();
+  if (TakesInput()) Action();
 }
 
 // ---- TextField
@@ -80,9 +80,15 @@ void TextField::Replace(int start, int length, const std::string& with) {
 
 void TextField::SetSelText(const std::string& t) { Replace(selStart_, selLength_, t); }
 
+bool TextField::OfferKey(const std::string& key) {
+  if (!TakesInput()) return true;
+  if (FilterKey(key)) return true;
+  return KeyDown(key);
+}
+
 void TextField::TypeKey(const std::string& key) {
   if (key.empty()) return;
-  if (KeyDown(key)) return;
+  if (OfferKey(key)) return;
   const unsigned char c = static_cast<unsigned char>(key[0]);
   const int len = Length();
   switch (c) {
@@ -122,6 +128,10 @@ void TextField::TypeKey(const std::string& key) {
 }
 
 void TextField::UserEdited(std::string text, int caret) {
+  if (!TakesInput()) {
+    Notify(Prop::Text);
+    return;
+  }
   text_ = std::move(text);
   selStart_ = std::clamp(caret, 0, Length());
   selLength_ = 0;
@@ -132,7 +142,7 @@ void TextField::UserEdited(std::string text, int caret) {
 bool TextField::PasteAllowed(const std::string&) const { return !readOnly_; }
 
 bool TextField::Paste(const std::string& text) {
-  if (!PasteAllowed(text)) return false;
+  if (!TakesInput() || !PasteAllowed(text)) return false;
   std::string taken = text;
   if (!multiline_) {
     // A single-line field keeps the first line.
@@ -145,6 +155,12 @@ bool TextField::Paste(const std::string& text) {
   }
   Replace(selStart_, selLength_, taken);
   return true;
+}
+
+void TextField::SetLimitText(int n) {
+  if (n == limit_) return;
+  limit_ = n;
+  Notify(Prop::Limit);
 }
 
 void TextField::SetReadOnly(bool r) {
@@ -418,8 +434,9 @@ void TabPanel::SetCaptions(std::vector<std::string> c) {
   Notify(Prop::Caption);
 }
 void TabPanel::SetValue(int v) {
-  if (v == value_) return;
+  if (v == value_ || v < 0 || v >= static_cast<int>(captions_.size())) return;
   value_ = v;
+  if (Parent()) Parent()->RecheckFocus();
   Notify(Prop::Value);
   // The controls on its panes show or hide with the pane, and so do those on panels on them.
   if (Parent()) NotifyPaneMembers(*this);

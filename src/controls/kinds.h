@@ -82,7 +82,7 @@ public:
   int Length() const;
   // Longest text the user may type, in characters; 0 for no limit.
   int LimitText() const { return limit_; }
-  void SetLimitText(int n) { limit_ = n; }
+  void SetLimitText(int n);
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool r);
   Color BackColor() const { return backColor_; }
@@ -94,13 +94,18 @@ public:
 
   // A keystroke of the user, as the framework's key-down event gives it: the typed character,
   // or a control character (8 backspace, 127 forward delete, 28-31 arrows, 9 tab, 13 return,
-  // 3 enter). KeyDown is raised first and may swallow the key; otherwise the field edits its
-  // text as a text field does and raises TextChange when the text changed.
+  // 3 enter). The key is offered first (OfferKey) and may be swallowed; otherwise the field
+  // edits its text as a text field does and raises TextChange when the text changed.
   void TypeKey(const std::string& key);
-  // Text that the user's editing produced in a rendered widget; raises TextChange.
+  // Offers a keystroke to the field's own key filter, then to the owner's KeyDown, which sees
+  // only the keys the filter lets through. True when the key is swallowed, and for every key
+  // of a field that takes no input (hidden or disabled).
+  bool OfferKey(const std::string& key);
+  // Text that the user's editing produced in a rendered widget; raises TextChange. A field
+  // that takes no input keeps its text and has the renderer show it again.
   void UserEdited(std::string text, int caret);
-  // Text arriving by paste or drop (every route): replaces the selection when PasteAllowed.
-  // Returns whether it was taken.
+  // Text arriving by paste or drop (every route): replaces the selection when the field takes
+  // input and PasteAllowed. Returns whether it was taken.
   bool Paste(const std::string& text);
   virtual bool PasteAllowed(const std::string& text) const;
 
@@ -112,6 +117,8 @@ protected:
   // Runs after every change of the text, before the owner's TextChange; validating fields
   // override it and raise TextChange themselves.
   virtual void TextChanged() { TextChange(); }
+  // The field's own key filter, which its owner's KeyDown cannot replace: true swallows the key.
+  virtual bool FilterKey(const std::string& key) { (void)key; return false; }
 
 private:
   void Replace(int start, int length, const std::string& with);
@@ -313,8 +320,10 @@ public:
   bool Value() const { return value_; }
   // Raises Action on every assignment, whatever the old value.
   void SetValue(bool v);
-  // A click toggles the value.
-  void Click() { SetValue(!value_); }
+  // A click toggles the value, when the triangle takes input.
+  void Click() {
+    if (TakesInput()) SetValue(!value_);
+  }
   Event<void()> Action;
 
 private:
@@ -374,7 +383,8 @@ public:
   void SetCaptions(std::vector<std::string> c);
   int Value() const { return value_; }
   // Another tab raises Change, after the controls of the panes (Control::SetPanel) have shown
-  // or hidden.
+  // or hidden and the focus has left a control the pane took away; a tab that does not exist
+  // is refused.
   void SetValue(int v);
   Event<void()> Change;
 

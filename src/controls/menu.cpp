@@ -96,38 +96,89 @@ MenuItem* MenuItem::FindShortcut(const std::string& shortcut) {
   return nullptr;
 }
 
-namespace {
-Control* FocusedControl(Window* w) { return w ? w->Focus() : nullptr; }
-
-// Parents first, and a parent's children only after it ran: it may have replaced them.
-void RunEnableMenu(MenuItem& item) {
-  item.EnableMenu();
-  for (size_t i = 0; i < item.Count(); ++i) RunEnableMenu(item.Item(i));
+bool MenuItem::Reachable() const {
+  for (const MenuItem* m = this; m; m = m->parent_)
+    if (!m->enabled_) return false;
+  return true;
 }
+
+namespace {
+// The front window's focused control when it can take commands: a hidden or disabled control
+// keeps no focus, but a window may hold one while its enabling or its handlers run.
+Control* FocusedControl(Window* w) {
+  Control* c = w ? w->Focus() : nullptr;
+  return c && c->TakesInput() ? c : nullptr;
+}
+
+bool IsChildOf(const MenuItem& parent, const MenuItem* child) {
+  for (size_t i = 0; i < parent.Count(); ++i)
+    if (&parent.Item(i) == child) return true;
+  return false;
+}
+
+// Parents first, and a parent's children only after it ran: it may have replaced them. The
+// children are walked from a list taken before the first of them runs, so that a step that
+// removes items neither frees the item being walked nor shifts the next one away; an item no
+// longer in its menu (removed or moved) is passed over, without reading it.
+void RunEnableMenu(MenuItem& item) {
+  const LifeToken::Watch alive = item.Watched();
+  MenuItem* const parent = item.Parent();
+  item.EnableMenu();
+  if (alive.expired() || item.Parent() != parent) return;
+  std::vector<MenuItem*> children;
+  children.reserve(item.Count());
+  for (size_t i = 0; i < item.Count(); ++i) children.push_back(&item.Item(i));
+  for (MenuItem* child : children) {
+    if (alive.expired()) return;
+    if (IsChildOf(item, child)) RunEnableMenu(*child);
+  }
+}
+
+// The window, or nullptr once a handler destroyed it.
+Window* Surviving(Window* w, const LifeToken::Watch& alive) { return alive.expired() ? nullptr : w; }
 }  // namespace
 
 void CommandRouter::PrepareMenus() {
   bar_.EnableAutomatic();
   RunEnableMenu(bar_);
-  app_.EnableMenuItems(bar_);
+  app_.RunEnableMenuItems(bar_);
   Window* front = Desktop::Front();
-  if (front) front->EnableMenuItems(bar_);
-  if (Control* c = FocusedControl(front)) c->EnableMenuItems(bar_);
+  if (!front) return;
+  const LifeToken::Watch alive = front->Watched();
+  front->RunEnableMenuItems(bar_);
+  if (Control* c = FocusedControl(Surviving(front, alive))) c->RunEnableMenuItems(bar_);
 }
 
-bool CommandRouter::Invoke(MenuItem& item) {
-  if (item.Action()) return true;
+bool CommandRouter::Invoke(MenuItem& chosen) {
+  const std::string name = chosen.Name();
+  const int index = chosen.Index();
+  MenuItem* item = &chosen;
+  LifeToken::Watch itemAlive = item->Watched();
+  // After each responder: the chosen item, or its namesake in a menu the responder rebuilt.
+  auto stillThere = [&] {
+    if (!itemAlive.expired()) return true;
+    item = bar_.Find(name, index);
+    if (!item) return false;
+    itemAlive = item->Watched();
+    return true;
+  };
+  if (item->Action()) return true;
+  if (!stillThere()) return false;
   Window* front = Desktop::Front();
+  const LifeToken::Watch frontAlive = front ? front->Watched() : LifeToken::Watch();
   if (Control* c = FocusedControl(front))
-    if (c->HandleMenu(item)) return true;
-  if (front && front->HandleMenu(item)) return true;
-  return app_.HandleMenu(item);
+    if (c->HandleMenu(*item)) return true;
+  if (!stillThere()) return false;
+  front = Surviving(front, frontAlive);
+  if (front && front->HandleMenu(*item)) return true;
+  if (!stillThere()) return false;
+  return app_.HandleMenu(*item);
 }
 
 bool CommandRouter::InvokeShortcut(const std::string& shortcut) {
   PrepareMenus();
   MenuItem* item = bar_.FindShortcut(shortcut);
-  if (!item || !item->Enabled()) return false;
+  if (!item || !item->Reachable()) return false;
   Invoke(*item);
   return true;
 }
@@ -135,7 +186,7 @@ bool CommandRouter::InvokeShortcut(const std::string& shortcut) {
 bool CommandRouter::Choose(const std::string& name, int index) {
   PrepareMenus();
   MenuItem* item = bar_.Find(name, index);
-  if (!item || !item->Enabled()) return false;
+  if (!item || !item->Reachable()) return false;
   return Invoke(*item);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/event.h"
+#include "controls/lifetoken.h"
 
 namespace platform {
 
@@ -52,6 +53,10 @@ public:
   bool AutoEnable() const { return autoEnable_; }
   void SetAutoEnable(bool a) { autoEnable_ = a; }
   bool IsSeparator() const { return name_ == "-"; }
+  // Whether the user can reach the item: it and every menu above it are enabled.
+  bool Reachable() const;
+  // Lets a walk over the menus learn that an enabling step or a handler destroyed the item.
+  LifeToken::Watch Watched() const { return life_.Watched(); }
 
   // Children, in menu order.
   MenuItem& Append(std::unique_ptr<MenuItem> item);
@@ -94,6 +99,7 @@ private:
   bool autoEnable_ = true;
   MenuItem* parent_ = nullptr;
   std::vector<std::unique_ptr<MenuItem>> children_;
+  LifeToken life_;
 };
 
 // The menubar is the root item; its children are the menus.
@@ -107,13 +113,26 @@ public:
   using Handler = std::function<bool(MenuItem&)>;
   void SetMenuHandler(const std::string& itemName, Handler h) { handlers_[itemName] = std::move(h); }
   bool HasMenuHandler(const std::string& itemName) const { return handlers_.count(itemName) != 0; }
-  // Offers the command; false when there is no handler or the handler declined.
+  // Offers the command; false when there is no handler or the handler declined. The handler
+  // runs from a copy: it may replace itself.
   bool HandleMenu(MenuItem& item) {
     auto it = handlers_.find(item.Name());
-    return it != handlers_.end() && it->second(item);
+    if (it == handlers_.end()) return false;
+    const Handler running = it->second;
+    return running(item);
   }
-  // The enabling step: may enable, disable or rename items of the menubar.
+  // The owner's enabling step: may enable, disable or rename items of the menubar.
   Event<void(MenuBar&)> EnableMenuItems;
+  // The enabling pass's call: the responder's own step, then its owner's.
+  void RunEnableMenuItems(MenuBar& bar) {
+    EnableOwnMenuItems(bar);
+    EnableMenuItems(bar);
+  }
+
+protected:
+  // The responder's own enabling step, which its owner cannot replace: kinds of control that
+  // enable commands for themselves (a validating field's Paste) override it.
+  virtual void EnableOwnMenuItems(MenuBar& bar) { (void)bar; }
 
 private:
   std::map<std::string, Handler> handlers_;
@@ -130,15 +149,20 @@ public:
 
   // Before a menu opens or a shortcut is matched: automatic items are enabled, every item's
   // EnableMenu runs, then the application's, the front window's and the focused control's
-  // enabling steps run.
+  // enabling steps run. An item's EnableMenu may add or remove items of its own menu: the
+  // items it removed are passed over, the ones it added wait for the next pass (unless it
+  // replaced its own children, which are walked after it).
   void PrepareMenus();
   // Runs the item's own Action, then offers the command to the focused control, the front
-  // window and the application, in that order; the first that returns true ends the walk.
+  // window and the application, in that order; the first that returns true ends the walk. A
+  // focused control that is hidden or disabled is passed over. A responder may rebuild the
+  // menu that held the item: the walk goes on with the item of the same name and index in the
+  // rebuilt menu, and ends (unhandled) when there is none.
   bool Invoke(MenuItem& item);
-  // Runs the enabling pass, then the command of the enabled item with this shortcut. False when
-  // no enabled item has it.
+  // Runs the enabling pass, then the command of the item with this shortcut when the item is
+  // reachable (it and its menus enabled). False when no reachable item has it.
   bool InvokeShortcut(const std::string& shortcut);
-  // Runs the enabling pass, then the named item's command when the item is enabled.
+  // Runs the enabling pass, then the named item's command when the item is reachable.
   bool Choose(const std::string& name, int index = -1);
 
 private:

@@ -20,6 +20,8 @@ public:
   void SetPeriod(int ms);
   // Starts the count of the period anew.
   void Reset();
+  // A timer stops for good when its window closes.
+  void Closing() override { SetMode(ModeOff); }
   Event<void()> Action;
 
 private:

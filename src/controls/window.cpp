@@ -1,6 +1,9 @@
 #include "controls/window.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "controls/services.h"
 
 namespace platform {
 
@@ -16,7 +19,12 @@ Window::Window(std::string name) : name_(std::move(name)), title_(name_) {}
 Window::~Window() {
   focus_ = nullptr;
   Desktop::Destroyed().Notify(*this);
+  const bool wasFront = visible_ && Desktop::Front() == this;
   Desktop::Unregister(*this);
+  // The window's own Deactivate is not raised: its handlers may reach the parts of a derived
+  // window that are gone already. The window behind it still becomes the active one.
+  if (wasFront)
+    if (Window* next = Desktop::Front()) next->Activate();
 }
 
 void Window::Adopt(std::unique_ptr<Control> control) {
@@ -83,14 +91,21 @@ void Window::SetModified(bool m) {
 void Window::OpenHidden() {
   if (closed_ || opened_) return;
   opened_ = true;
-  for (size_t i = 0; i < controls_.size(); ++i) controls_[i]->Opening();
+  const LifeToken::Watch alive = life_.Watched();
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    controls_[i]->Opening();
+    if (alive.expired() || closed_) return;
+  }
   Open();
+  if (alive.expired() || closed_) return;
   Desktop::Opened().Notify(*this);
 }
 
 void Window::Show() {
   if (closed_) return;
+  const LifeToken::Watch alive = life_.Watched();
   OpenHidden();
+  if (alive.expired() || closed_) return;
   if (!visible_) {
     visible_ = true;
     Changed.Notify(WindowProp::Visible);
@@ -105,24 +120,57 @@ void Window::Hide() {
   Desktop::Unregister(*this);
   Changed.Notify(WindowProp::Visible);
   if (wasFront) {
+    const LifeToken::Watch alive = life_.Watched();
     Deactivate();
+    if (alive.expired()) return;
     if (Window* next = Desktop::Front()) next->Activate();
   }
 }
 
 bool Window::Close(bool appQuitting) {
   if (closed_) return true;
-  if (CancelClose(appQuitting)) return false;
+  if (closing_ != CloseStep::None) return closing_ == CloseStep::Decided;
+  const LifeToken::Watch alive = life_.Watched();
+  closing_ = CloseStep::Asking;
+  const bool refused = CancelClose(appQuitting);
+  if (alive.expired()) return true;
+  if (closed_) return true;  // released while it was asked
+  if (refused) {
+    closing_ = CloseStep::None;
+    return false;
+  }
+  closing_ = CloseStep::Decided;
   CloseEvent();
-  for (auto& c : controls_) c->Closing();
-  Hide();
-  closed_ = true;
+  if (alive.expired()) return true;
+  Shut();
+  if (alive.expired()) return true;
+  closing_ = CloseStep::None;
   return true;
+}
+
+void Window::Shut() {
+  if (closed_) return;
+  const LifeToken::Watch alive = life_.Watched();
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    controls_[i]->Closing();
+    if (alive.expired() || closed_) return;
+  }
+  Hide();
+  if (alive.expired()) return;
+  closed_ = true;
+}
+
+void ReleaseLater(std::unique_ptr<Window> window) {
+  if (!window) return;
+  Window* w = window.get();
+  std::shared_ptr<Window> held(std::move(window));
+  TheScheduler().Start(0, false, [held]() mutable { held.reset(); });
+  w->Shut();
 }
 
 void Window::SetFocus(Control* c) {
   if (c == focus_) return;
-  if (c && c->Parent() != this) return;
+  if (c && (c->Parent() != this || !c->Shown() || !c->Enabled())) return;
   Control* old = focus_;
   focus_ = c;
   if (old) old->LostFocus();
@@ -131,20 +179,33 @@ void Window::SetFocus(Control* c) {
 }
 
 void Window::FocusNext(bool backwards) {
+  auto takesTab = [](const Control* c) { return c->AcceptsFocus() && c->Shown() && c->Enabled() && c->TabStop(); };
+  // The controls that Tab reaches, and the focused control to count from even when Tab would
+  // not reach it (it is being hidden or disabled).
   std::vector<Control*> order;
   for (auto& c : controls_)
-    if (c->AcceptsFocus() && c->Shown() && c->Enabled() && c->TabStop()) order.push_back(c.get());
-  if (order.empty()) return;
+    if (c.get() == focus_ || takesTab(c.get())) order.push_back(c.get());
   std::stable_sort(order.begin(), order.end(),
                    [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
-  auto it = std::find(order.begin(), order.end(), focus_);
-  size_t pos;
-  if (it == order.end()) pos = backwards ? order.size() - 1 : 0;
-  else {
-    size_t cur = static_cast<size_t>(it - order.begin());
-    pos = backwards ? (cur + order.size() - 1) % order.size() : (cur + 1) % order.size();
+  const size_t n = order.size();
+  const auto it = std::find(order.begin(), order.end(), focus_);
+  if (it == order.end()) {
+    if (n > 0) SetFocus(backwards ? order.back() : order.front());
+    return;
   }
-  SetFocus(order[pos]);
+  const size_t cur = static_cast<size_t>(it - order.begin());
+  for (size_t step = 1; step < n; ++step) {
+    Control* next = order[backwards ? (cur + n - step) % n : (cur + step) % n];
+    if (takesTab(next)) {
+      SetFocus(next);
+      return;
+    }
+  }
+  if (!focus_->Shown() || !focus_->Enabled()) ClearFocus();
+}
+
+void Window::RecheckFocus() {
+  if (focus_ && (!focus_->Shown() || !focus_->Enabled())) FocusNext(false);
 }
 
 namespace Desktop {

@@ -8,6 +8,7 @@
 
 #include "controls/control.h"
 #include "controls/event.h"
+#include "controls/lifetoken.h"
 #include "controls/menu.h"
 
 namespace platform {
@@ -55,28 +56,42 @@ public:
 
   bool Visible() const { return visible_; }
   // Opening runs the controls' Open events in creation order, then the window's Open, once;
-  // the first Show opens the window, unless OpenHidden did already.
+  // the first Show opens the window, unless OpenHidden did already. A window that one of these
+  // closes stays closed: it is neither shown nor brought to the front.
   void Show();
   // Opens the window as its first Show would, and leaves it hidden: a window that prepares
   // itself while hidden and is shown later. Does nothing once the window is open or closed.
   void OpenHidden();
   void Hide();
   bool IsOpen() const { return opened_ && !closed_; }
-  // Asks CancelClose (appQuitting as given); when it does not refuse, raises Close, hides the
-  // window and takes it off the desktop. Returns true when the window closed.
+  // Asks CancelClose (appQuitting as given); when it does not refuse, raises Close, runs the
+  // controls' closing steps (timers stop), hides the window and takes it off the desktop.
+  // Returns true when the window closed. A Close asked for while one runs (from CancelClose or
+  // from Close) raises nothing and returns at once: false while CancelClose may still refuse,
+  // true once the close is decided. The window may be released or destroyed in its own
+  // CancelClose or Close: the close then touches nothing of it afterwards.
   bool Close(bool appQuitting = false);
   bool IsClosed() const { return closed_; }
   // Asks the renderer to redraw the window's controls at once (the framework's UpdateNow); the
   // model itself draws nothing.
   void UpdateNow() { Changed.Notify(WindowProp::Repaint); }
 
-  // Keyboard focus.
+  // Keyboard focus. Only a shown, enabled control of this window can have it; a control that
+  // is hidden (itself, or with the pane or panel it lies on) or disabled while it has it hands
+  // it on (see Control::SetVisible).
   Control* Focus() const { return focus_; }
   void SetFocus(Control* c);
   void ClearFocus() { SetFocus(nullptr); }
-  // Moves the focus to the next (or previous) visible, enabled control that takes the focus,
-  // in tab order.
+  // Moves the focus to the next (or previous) shown, enabled control that takes the focus,
+  // in tab order. When no other control can take it, a focused control that may keep it keeps
+  // it, and one that may not (hidden, disabled) loses it.
   void FocusNext(bool backwards = false);
+  // Called as controls hide or are disabled: a focused control that can no longer have the
+  // focus hands it on as Tab would.
+  void RecheckFocus();
+
+  // Lets code that runs the window's handlers learn that one of them destroyed the window.
+  LifeToken::Watch Watched() const { return life_.Watched(); }
 
   Event<void()> Open;
   Event<void()> Activate;
@@ -93,7 +108,11 @@ public:
   Observers<Control&> ControlAdded;
 
 private:
+  friend void ReleaseLater(std::unique_ptr<Window> window);
+  enum class CloseStep { None, Asking, Decided };
   void Adopt(std::unique_ptr<Control> control);
+  // The end of every close: the controls' closing steps, hidden, closed.
+  void Shut();
 
   std::string name_;
   std::string title_;
@@ -103,9 +122,17 @@ private:
   bool opened_ = false;
   bool closed_ = false;
   bool modified_ = false;
+  CloseStep closing_ = CloseStep::None;
   Control* focus_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
+  LifeToken life_;
 };
+
+// Discards a window that its own handlers still run on (a dialog discarded in its Close
+// event): the window is closed at once without asking (its controls' closing steps run, it is
+// hidden and the next window comes to the front), and destroyed after the current event
+// returns, through the scheduler, as the renderer releases its widgets.
+void ReleaseLater(std::unique_ptr<Window> window);
 
 // The program's windows in front-to-back order, as the desktop shows them.
 namespace Desktop {

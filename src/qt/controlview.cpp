@@ -3,18 +3,48 @@
 #include <QEvent>
 #include <QFont>
 
+#include "qt/edgeguard.h"
 #include "qt/qtservices.h"
 
 namespace qtui {
+
+namespace {
+// Tells the model that the user put the focus into the widget. The window pushes the model's
+// focus back to the widget only when the widget lacks it, so the two never echo.
+class FocusReporter : public QObject {
+public:
+  FocusReporter(platform::Control& model, QObject* parent) : QObject(parent), model_(model) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn)
+      Guard("focus", [&] {
+        if (!model_.HasFocus()) model_.SetFocus();
+      });
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  platform::Control& model_;
+};
+}  // namespace
 
 ControlView::ControlView(platform::Control& model, QWidget* widget) : model_(model), widget_(widget) {
   observer_ = model_.Changed.Add([this](platform::Prop p) {
     if (widget_) Sync(p);
   });
+  if (model_.AcceptsFocus()) {
+    focusReporter_ = new FocusReporter(model_, widget);
+    widget->installEventFilter(focusReporter_);
+  } else {
+    widget->setFocusPolicy(Qt::NoFocus);
+  }
 }
 
 ControlView::~ControlView() {
   model_.Changed.Remove(observer_);
+  if (widget_ && focusReporter_) widget_->removeEventFilter(focusReporter_);
+  delete focusReporter_.data();
   delete widget_.data();
 }
 
@@ -23,7 +53,7 @@ void ControlView::SyncAll() {
                  platform::Prop::HelpTag, platform::Prop::Font, platform::Prop::Caption, platform::Prop::Text,
                  platform::Prop::Selection, platform::Prop::ReadOnly, platform::Prop::BackColor,
                  platform::Prop::TextColor, platform::Prop::Value, platform::Prop::Rows, platform::Prop::ListIndex,
-                 platform::Prop::Cells, platform::Prop::Columns, platform::Prop::Range})
+                 platform::Prop::Cells, platform::Prop::Columns, platform::Prop::Range, platform::Prop::Limit})
     Sync(p);
 }
 
@@ -82,8 +112,8 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Enter) model_.MouseEnter();
-    else if (event->type() == QEvent::Leave) model_.MouseExit();
+    if (event->type() == QEvent::Enter) Guard("mouse", [&] { model_.MouseEnter(); });
+    else if (event->type() == QEvent::Leave) Guard("mouse", [&] { model_.MouseExit(); });
     return QObject::eventFilter(watched, event);
   }
 

@@ -1,6 +1,10 @@
 #pragma once
 // A widget bound to one control model. The view pushes model changes into its widget with the
 // widget's signals blocked, and sends only real user input back to the model.
+//
+// The keyboard focus follows the model's kinds: the widget of a kind that accepts the focus
+// tells the model when it gets the focus (a click, Tab), and the widget of any other kind never
+// takes the focus, so that a click on a button or a pop-up leaves it where it was.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -32,6 +36,7 @@ protected:
 private:
   platform::Control& model_;
   QPointer<QWidget> widget_;
+  QPointer<QObject> focusReporter_;
   int observer_ = 0;
 };
 

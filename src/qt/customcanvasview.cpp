@@ -15,6 +15,7 @@
 #include "controls/custom/otprogressbar.h"
 #include "controls/custom/tbbevelbuttonresult.h"
 #include "qt/controlview.h"
+#include "qt/edgeguard.h"
 #include "qt/qtservices.h"
 
 namespace qtui {
@@ -117,7 +118,7 @@ public:
 protected:
   void paintEvent(QPaintEvent*) override {
     QtTextMeasure measure;
-    const CanvasDrawing::Painting painting = m_.Paint(measure);
+    const CanvasDrawing::Painting painting = Guard("drawn control", [&] { return m_.Paint(measure); });
     QPainter p(this);
     if (painting.theme) DrawTheme(p, *painting.theme);
     for (const auto& step : painting.pictures) p.drawPixmap(step.x, step.y, PictureToPixmap(step.picture));
@@ -130,21 +131,21 @@ protected:
   void mousePressEvent(QMouseEvent* e) override {
     if (e->button() != Qt::LeftButton) return;
     const QPoint at = e->position().toPoint();
-    tracking_ = m_.HandleMouseDown(at.x(), at.y());
+    tracking_ = Guard("drawn control", [&] { return m_.HandleMouseDown(at.x(), at.y()); });
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     if (!tracking_ || !(e->buttons() & Qt::LeftButton)) return;
     const QPoint at = e->position().toPoint();
-    m_.HandleMouseDrag(at.x(), at.y());
+    Guard("drawn control", [&] { m_.HandleMouseDrag(at.x(), at.y()); });
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (!tracking_ || e->button() != Qt::LeftButton) return;
     tracking_ = false;
     const QPoint at = e->position().toPoint();
-    m_.HandleMouseUp(at.x(), at.y());
+    Guard("drawn control", [&] { m_.HandleMouseUp(at.x(), at.y()); });
   }
-  void enterEvent(QEnterEvent*) override { m_.HandleMouseEnter(); }
-  void leaveEvent(QEvent*) override { m_.HandleMouseExit(); }
+  void enterEvent(QEnterEvent*) override { Guard("drawn control", [&] { m_.HandleMouseEnter(); }); }
+  void leaveEvent(QEvent*) override { Guard("drawn control", [&] { m_.HandleMouseExit(); }); }
 
 private:
   // The theme's bevel button: pressed when the state is 2, inactive when it is 0, on when the

@@ -17,6 +17,7 @@
 #include "controls/custom/mextendlistbox.h"
 #include "controls/keyboard.h"
 #include "qt/controlview.h"
+#include "qt/edgeguard.h"
 #include "qt/qtservices.h"
 
 namespace qtui {
@@ -65,8 +66,8 @@ public:
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     CellPainter g(*painter, option.rect);
-    const bool ownBackground =
-        list_.CellBackgroundPaint.IsHandled() && list_.CellBackgroundPaint(g, index.row(), index.column());
+    const bool ownBackground = list_.CellBackgroundPaint.IsHandled() &&
+                               Guard("list", [&] { return list_.CellBackgroundPaint(g, index.row(), index.column()); });
     QStyleOptionViewItem cell(option);
     initStyleOption(&cell, index);
     const QWidget* widget = option.widget;
@@ -120,10 +121,14 @@ public:
     w->viewport()->installEventFilter(this);
     w->horizontalHeader()->viewport()->installEventFilter(this);
     w->installEventFilter(this);
-    QObject::connect(w->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int x) { m_.SetScrollPositionX(x); });
-    QObject::connect(w->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UserSelected(); });
+    QObject::connect(w->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int x) {
+      Guard("list", [&] { m_.SetScrollPositionX(x); });
+    });
+    QObject::connect(w->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                     [this] { Guard("list", [&] { UserSelected(); }); });
     // The keyboard state was set as the double-click's press came in.
-    QObject::connect(w, &QTableView::doubleClicked, this, [this](const QModelIndex&) { m_.DoubleClick(); });
+    QObject::connect(w, &QTableView::doubleClicked, this,
+                     [this](const QModelIndex&) { Guard("list", [&] { m_.DoubleClick(); }); });
     items_->SetFont(w->font());
   }
 
@@ -156,6 +161,11 @@ protected:
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    return Guard("list", [&] { return Filter(watched, event); }) || QObject::eventFilter(watched, event);
+  }
+
+private:
+  bool Filter(QObject* watched, QEvent* event) {
     auto* w = Table();
     switch (event->type()) {
       case QEvent::MouseButtonPress:
@@ -180,10 +190,9 @@ protected:
       default:
         break;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
   }
 
-private:
   enum : unsigned { kReset = 1, kCells = 2, kSelection = 4 };
 
   QTableView* Table() const { return static_cast<QTableView*>(Widget()); }
@@ -191,7 +200,7 @@ private:
   void Schedule(unsigned what) {
     const bool first = pending_ == 0;
     pending_ |= what;
-    if (first) QTimer::singleShot(0, Widget(), [this] { Flush(); });
+    if (first) QTimer::singleShot(0, Widget(), [this] { Guard("list", [&] { Flush(); }); });
   }
 
   void Flush() {
@@ -321,7 +330,7 @@ QMimeData* ListBoxItems::mimeData(const QModelIndexList& indexes) const {
   int row = dragRow_;
   if (row < 0 && !indexes.isEmpty()) row = indexes.front().row();
   platform::DragItem item;
-  if (!list_.DragRow(item, row)) return nullptr;
+  if (!Guard("list", [&] { return list_.DragRow(item, row); })) return nullptr;
   auto* mime = new QMimeData;
   mime->setText(ToQ(item.text));
   return mime;

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "qt/edgeguard.h"
 #include "qt/qtservices.h"
 
 namespace qtui {
@@ -104,7 +105,7 @@ QtHttp::Done QtHttp::Release(int id) {
 }
 
 void QtHttp::Finish(int id, platform::HttpResponse response) {
-  if (Done done = Release(id)) done(response);
+  if (Done done = Release(id)) Guard("network answer", [&] { done(response); });
 }
 
 void QtHttp::Abort(int id) { Release(id); }

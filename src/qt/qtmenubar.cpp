@@ -13,6 +13,7 @@
 #include "controls/custom/menuicons.h"
 #include "controls/custom/windowmenu.h"
 #include "qt/customcanvasview.h"
+#include "qt/edgeguard.h"
 
 namespace qtui {
 
@@ -107,7 +108,7 @@ MenuBarRenderer::MenuBarRenderer(platform::CommandRouter& router, QObject* paren
     menus_.push_back(std::move(top));
   }
   for (TopMenu& top : menus_) {
-    connect(top.menu.get(), &QMenu::aboutToShow, this, [this, &top] { Opening(top); });
+    connect(top.menu.get(), &QMenu::aboutToShow, this, [this, &top] { Guard("menu", [&] { Opening(top); }); });
     Rebuild(top);
   }
   SyncTitles();
@@ -197,8 +198,16 @@ void MenuBarRenderer::AddItem(QMenu& menu, platform::MenuItem& item) {
     QString text = Caption(item.Text());
     if (!item.Shortcut().empty()) text += '\t' + DisplayShortcut(item.Shortcut());
     action = menu.addAction(text);
+    // The model's menus may have changed since the action was made (a menu the router rebuilt):
+    // the command goes to the item of the same name and index that is there now, if any.
     platform::MenuItem* target = &item;
-    connect(action, &QAction::triggered, this, [this, target] { router_.Invoke(*target); });
+    connect(action, &QAction::triggered, this,
+            [this, target, alive = item.Watched(), name = item.Name(), index = item.Index()] {
+              Guard("menu command", [&] {
+                platform::MenuItem* now = alive.expired() ? router_.Bar().Find(name, index) : target;
+                if (now && now->Reachable()) router_.Invoke(*now);
+              });
+            });
   }
   action->setObjectName(Q(item.Name()));
   action->setData(item.Index());
@@ -210,20 +219,18 @@ void MenuBarRenderer::AddItem(QMenu& menu, platform::MenuItem& item) {
 }
 
 bool MenuBarRenderer::HandleShortcut(const QKeyEvent& event) {
-  platform::MenuBar& bar = router_.Bar();
-  std::string shortcut;
-  for (const std::string& text : ShortcutTextsOf(event))
-    if (bar.FindShortcut(text)) {
-      shortcut = text;
-      break;
-    }
-  if (shortcut.empty()) return false;
+  const std::vector<std::string> texts = ShortcutTextsOf(event);
+  if (texts.empty()) return false;
+  // The enabling pass runs before the key is looked up: it may show the item that has it.
   router_.PrepareMenus();
   SyncTitles();
-  platform::MenuItem* item = bar.FindShortcut(shortcut);
+  platform::MenuItem* item = nullptr;
+  for (const std::string& text : texts)
+    if ((item = router_.Bar().FindShortcut(text))) break;
   if (!item) return false;
-  // A disabled command takes the key and does nothing, as its menu item would.
-  if (!item->Enabled()) return true;
+  // A disabled command, or one in a disabled menu, takes the key and does nothing, as its menu
+  // item would.
+  if (!item->Reachable()) return true;
   return router_.Invoke(*item);
 }
 
@@ -236,7 +243,7 @@ bool MenuBarRenderer::eventFilter(QObject* watched, QEvent* event) {
   const SeenKey seen{event, key->key(), key->modifiers().toInt()};
   if (seen == lastKey_) return false;
   lastKey_ = seen;
-  return HandleShortcut(*key);
+  return Guard("keyboard shortcut", [&] { return HandleShortcut(*key); });
 }
 
 }  // namespace qtui

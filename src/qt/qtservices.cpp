@@ -1,5 +1,6 @@
 #include "qt/qtservices.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -18,11 +19,27 @@
 #endif
 
 #include "dates/datetexts.h"
+#include "qt/edgeguard.h"
 
 namespace qtui {
 
 QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string FromQ(const QString& s) { return s.toUtf8().toStdString(); }
+
+int CodePointsBefore(const QString& text, int units) {
+  units = std::clamp(units, 0, static_cast<int>(text.size()));
+  int count = 0;
+  for (int i = 0; i < units; ++i, ++count)
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+  return count;
+}
+
+int UnitsBefore(const QString& text, int codePoints) {
+  int i = 0;
+  for (int n = 0; n < codePoints && i < text.size(); ++n, ++i)
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+  return i;
+}
 
 namespace {
 std::filesystem::path PathOf(const QString& s) { return std::filesystem::path(s.toStdString()); }
@@ -140,7 +157,7 @@ int QtScheduler::Start(int periodMs, bool repeat, std::function<void()> fire) {
       // The single-shot entry is done before its call runs, which may start timers of its own.
       if (QTimer* t = timers_.take(id)) t->deleteLater();
     }
-    fire();
+    Guard("timer", fire);
   });
   timers_.insert(id, timer);
   timer->start();

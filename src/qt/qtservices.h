@@ -112,5 +112,9 @@ private:
 // UTF-8 model text to and from Qt.
 QString ToQ(const std::string& s);
 std::string FromQ(const QString& s);
+// Positions in a text: the model counts characters (code points), Qt counts UTF-16 units, which
+// differ for characters outside the Basic Multilingual Plane. Both clamp to the text.
+int CodePointsBefore(const QString& text, int units);
+int UnitsBefore(const QString& text, int codePoints);
 
 }  // namespace qtui

@@ -15,6 +15,7 @@
 
 #include "controls/kinds.h"
 #include "qt/controlview.h"
+#include "qt/edgeguard.h"
 #include "qt/fieldviews.h"
 #include "qt/qtservices.h"
 #include "qt/textfieldview.h"
@@ -64,7 +65,7 @@ private:
 class PushButtonView : public ControlView {
 public:
   PushButtonView(platform::PushButton& m, QWidget* parent) : ControlView(m, new QPushButton(parent)), m_(m) {
-    QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, [this] { m_.Push(); });
+    QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, [this] { Guard("push button", [&] { m_.Push(); }); });
   }
 
 protected:
@@ -82,7 +83,9 @@ private:
 class CheckBoxView : public ControlView {
 public:
   CheckBoxView(platform::CheckBox& m, QWidget* parent) : ControlView(m, new QCheckBox(parent)), m_(m) {
-    QObject::connect(static_cast<QCheckBox*>(Widget()), &QCheckBox::clicked, [this](bool checked) { m_.SetValue(checked); });
+    QObject::connect(static_cast<QCheckBox*>(Widget()), &QCheckBox::clicked, [this](bool checked) {
+      Guard("check box", [&] { m_.SetValue(checked); });
+    });
   }
 
 protected:
@@ -105,7 +108,7 @@ public:
     // The model keeps the group exclusive; Qt's own exclusivity would fight it.
     w->setAutoExclusive(false);
     QObject::connect(w, &QRadioButton::clicked, [this, w] {
-      m_.SetValue(true);
+      Guard("radio button", [&] { m_.SetValue(true); });
       const QSignalBlocker block(w);
       w->setChecked(m_.Value());
     });
@@ -128,7 +131,9 @@ class PopupMenuView : public ControlView {
 public:
   PopupMenuView(platform::PopupMenu& m, QWidget* parent) : ControlView(m, new QComboBox(parent)), m_(m) {
     ForwardHover(Widget(), m_);
-    QObject::connect(static_cast<QComboBox*>(Widget()), &QComboBox::activated, [this](int row) { m_.SetListIndex(row); });
+    QObject::connect(static_cast<QComboBox*>(Widget()), &QComboBox::activated, [this](int row) {
+      Guard("pop-up menu", [&] { m_.SetListIndex(row); });
+    });
   }
 
 protected:
@@ -158,7 +163,7 @@ public:
   TriangleView(platform::DisclosureTriangle& m, QWidget* parent) : ControlView(m, new QToolButton(parent)), m_(m) {
     auto* w = static_cast<QToolButton*>(Widget());
     w->setAutoRaise(true);
-    QObject::connect(w, &QToolButton::clicked, [this] { m_.Click(); });
+    QObject::connect(w, &QToolButton::clicked, [this] { Guard("disclosure triangle", [&] { m_.Click(); }); });
   }
 
 protected:
@@ -249,7 +254,7 @@ class TabPanelView : public ControlView {
 public:
   TabPanelView(platform::TabPanel& m, QWidget* parent) : ControlView(m, new QTabBar(parent)), m_(m) {
     QObject::connect(static_cast<QTabBar*>(Widget()), &QTabBar::tabBarClicked, [this](int tab) {
-      if (tab >= 0) m_.SetValue(tab);
+      if (tab >= 0) Guard("tab panel", [&] { m_.SetValue(tab); });
     });
   }
 
@@ -277,7 +282,8 @@ public:
   TextAreaView(platform::TextArea& m, QWidget* parent) : ControlView(m, new QPlainTextEdit(parent)), m_(m) {
     auto* w = static_cast<QPlainTextEdit*>(Widget());
     QObject::connect(w, &QPlainTextEdit::textChanged, [this, w] {
-      m_.UserEdited(FromQ(w->toPlainText()), w->textCursor().position());
+      const QString text = w->toPlainText();
+      Guard("text area", [&] { m_.UserEdited(FromQ(text), CodePointsBefore(text, w->textCursor().position())); });
     });
   }
 

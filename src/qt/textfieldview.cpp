@@ -12,7 +12,10 @@
 #include <QMimeData>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include "controls/keyboard.h"
+#include "qt/edgeguard.h"
 #include "qt/qtservices.h"
 
 namespace qtui {
@@ -29,41 +32,51 @@ void SetKeyboardState(Qt::KeyboardModifiers m) {
 
 ModelLineEdit::ModelLineEdit(platform::TextField& model, QWidget* parent) : QLineEdit(parent), model_(model) {
   setAcceptDrops(true);
-  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { model_.UserEdited(FromQ(text), cursorPosition()); });
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+    Guard("text field", [&] { model_.UserEdited(FromQ(text), CodePointsBefore(text, cursorPosition())); });
+  });
   connect(this, &QLineEdit::selectionChanged, this, [this] {
-    if (hasSelectedText()) model_.SetSelection(selectionStart(), static_cast<int>(selectedText().size()));
+    Guard("text field", [&] {
+      if (!hasSelectedText()) return;
+      const int start = CodePointsBefore(text(), selectionStart());
+      model_.SetSelection(start, CodePointsBefore(text(), selectionEnd()) - start);
+    });
   });
   connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int pos) {
-    if (!hasSelectedText()) model_.SetSelection(pos, 0);
+    Guard("text field", [&] {
+      if (!hasSelectedText()) model_.SetSelection(CodePointsBefore(text(), pos), 0);
+    });
   });
 }
 
 void ModelLineEdit::keyPressEvent(QKeyEvent* e) {
-  SetKeyboardState(e->modifiers());
-  // The standard editing shortcuts are commands, not typing: they reach the widget's own
-  // commands before any key filter sees them (their control characters would read as keys).
-  if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::SelectAll) ||
-      e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+  Guard("text field's keys", [&] {
+    SetKeyboardState(e->modifiers());
+    // The standard editing shortcuts are commands, not typing: they reach the widget's own
+    // commands before any key filter sees them (their control characters would read as keys).
+    if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::SelectAll) ||
+        e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+      QLineEdit::keyPressEvent(e);
+      return;
+    }
+    if (e->matches(QKeySequence::Paste)) {
+      PasteFromClipboard(false);
+      e->accept();
+      return;
+    }
+    const std::string key = ModelKey(e->key(), e->text());
+    if (!key.empty() && model_.OfferKey(key)) {
+      e->accept();
+      return;
+    }
     QLineEdit::keyPressEvent(e);
-    return;
-  }
-  if (e->matches(QKeySequence::Paste)) {
-    PasteFromClipboard(false);
-    e->accept();
-    return;
-  }
-  const std::string key = ModelKey(e->key(), e->text());
-  if (!key.empty() && model_.KeyDown(key)) {
-    e->accept();
-    return;
-  }
-  QLineEdit::keyPressEvent(e);
+  });
 }
 
 void ModelLineEdit::PasteFromClipboard(bool selection) {
   if (isReadOnly()) return;
   const QString text = QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard);
-  model_.Paste(FromQ(text));
+  Guard("paste", [&] { model_.Paste(FromQ(text)); });
 }
 
 void ModelLineEdit::contextMenuEvent(QContextMenuEvent* e) {
@@ -105,33 +118,45 @@ void ModelLineEdit::dropEvent(QDropEvent* e) {
     return;
   }
   // A refused drop must not count as taken: a move would delete the text at its source.
-  if (model_.Paste(FromQ(e->mimeData()->text()))) e->acceptProposedAction();
+  if (Guard("drop", [&] { return model_.Paste(FromQ(e->mimeData()->text())); })) e->acceptProposedAction();
   else e->ignore();
 }
 
 void ModelLineEdit::inputMethodEvent(QInputMethodEvent* e) {
-  // Composed text is typed character by character through the model's key filter.
   const QString commit = e->commitString();
   if (commit.isEmpty()) {
     QLineEdit::inputMethodEvent(e);
     return;
   }
-  for (const QChar& ch : commit) {
-    const std::string key = FromQ(QString(ch));
-    if (model_.KeyDown(key)) continue;
-    model_.SetSelText(key);
+  Guard("input method", [&] {
+    // Text the commit replaces around the caret (a correction) is selected in the model first.
+    if (e->replacementLength() > 0) {
+      const QString current = text();
+      const int from = std::clamp(cursorPosition() + e->replacementStart(), 0, static_cast<int>(current.size()));
+      const int to = std::clamp(from + e->replacementLength(), from, static_cast<int>(current.size()));
+      const int start = CodePointsBefore(current, from);
+      model_.SetSelection(start, CodePointsBefore(current, to) - start);
+    }
+    for (const char32_t c : commit.toUcs4()) model_.TypeKey(FromQ(QString::fromUcs4(&c, 1)));
+  });
+  // A composition that goes on shows as the widget's own pre-edit text.
+  if (!e->preeditString().isEmpty()) {
+    QInputMethodEvent preedit(e->preeditString(), e->attributes());
+    QLineEdit::inputMethodEvent(&preedit);
   }
   e->accept();
-}
-
-void ModelLineEdit::focusInEvent(QFocusEvent* e) {
-  QLineEdit::focusInEvent(e);
-  if (!model_.HasFocus()) model_.SetFocus();
 }
 
 TextFieldView::TextFieldView(platform::TextField& model, QWidget* parent)
     : ControlView(model, new ModelLineEdit(model, parent)), field_(model) {
   edit_ = static_cast<ModelLineEdit*>(Widget());
+}
+
+void TextFieldView::ApplyMaxLength(const QString& text) {
+  const int limit = field_.LimitText();
+  const int length = limit > 0 ? std::max(limit, static_cast<int>(text.size())) : 32767;
+  // Setting the widget's maximum length sets its text again, which empties its undo history.
+  if (edit_->maxLength() != length) edit_->setMaxLength(length);
 }
 
 void TextFieldView::Sync(platform::Prop p) {
@@ -140,14 +165,19 @@ void TextFieldView::Sync(platform::Prop p) {
     case platform::Prop::Selection: {
       const QSignalBlocker block(edit_);
       const QString text = ToQ(field_.Text());
+      ApplyMaxLength(text);
       if (edit_->text() != text) edit_->setText(text);
-      if (field_.SelLength() > 0) edit_->setSelection(field_.SelStart(), field_.SelLength());
-      else edit_->setCursorPosition(field_.SelStart());
+      const int start = UnitsBefore(text, field_.SelStart());
+      if (field_.SelLength() > 0) edit_->setSelection(start, UnitsBefore(text, field_.SelStart() + field_.SelLength()) - start);
+      else edit_->setCursorPosition(start);
       edit_->setAlignment(field_.Alignment() == platform::Align::Right    ? Qt::AlignRight
                           : field_.Alignment() == platform::Align::Center ? Qt::AlignHCenter
                                                                           : Qt::AlignLeft);
       break;
     }
+    case platform::Prop::Limit:
+      ApplyMaxLength(edit_->text());
+      break;
     case platform::Prop::ReadOnly:
       edit_->setReadOnly(field_.ReadOnly());
       break;

@@ -1,8 +1,10 @@
 #pragma once
 // The view of a text field model. Every way text can enter the widget goes through the model:
-// keys are offered to the model's KeyDown first; paste (shortcut, context menu, middle click),
-// drops and input-method text go to the model's Paste or key filter; the widget's own edits are
-// reported with UserEdited once per change.
+// keys are offered to the model's key filter and KeyDown first; paste (shortcut, context menu,
+// middle click) and drops go to the model's Paste; text committed by an input method is typed
+// into the model character by character, through the same filter and length limit as keys; the
+// widget's own edits are reported with UserEdited once per change. Positions cross between the
+// widget's UTF-16 units and the model's characters.
 #include <QLineEdit>
 
 #include "controls/kinds.h"
@@ -24,7 +26,6 @@ protected:
   void dragMoveEvent(QDragMoveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
 
 private:
   void PasteFromClipboard(bool selection);
@@ -39,6 +40,9 @@ protected:
   void Sync(platform::Prop p) override;
 
 private:
+  // The widget's maximum length is the model's limit, or the text's length when code set a
+  // longer text (the widget would cut it).
+  void ApplyMaxLength(const QString& text);
   platform::TextField& field_;
   ModelLineEdit* edit_;
 };

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 
+#include "qt/edgeguard.h"
 #include "qt/qtservices.h"
 
 namespace qtui {
@@ -21,10 +22,15 @@ WindowHost::WindowHost(platform::Window& model, QWidget* parent) : QWidget(paren
     SyncWindow(p);
 }
 
-WindowHost::~WindowHost() {
+WindowHost::~WindowHost() { Detach(); }
+
+void WindowHost::Detach() {
+  if (detached_) return;
+  detached_ = true;
   model_.Changed.Remove(windowObserver_);
   model_.ControlAdded.Remove(addObserver_);
   views_.clear();
+  hide();
 }
 
 ControlView* WindowHost::ViewOf(const platform::Control& control) const {
@@ -80,23 +86,28 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
 }
 
 void WindowHost::closeEvent(QCloseEvent* e) {
-  // The model decides: CancelClose may refuse.
-  if (model_.IsClosed() || model_.Close(false)) e->accept();
+  // The model decides: CancelClose may refuse. The model may be destroyed by its own close.
+  if (detached_ || Guard("window's close", [&] { return model_.IsClosed() || model_.Close(false); })) e->accept();
   else e->ignore();
 }
 
 void WindowHost::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (!syncing_ && isVisible()) model_.SetBounds(x(), y(), width(), height());
+  if (!detached_ && !syncing_ && isVisible())
+    Guard("window's size", [&] { model_.SetBounds(x(), y(), width(), height()); });
 }
 
 void WindowHost::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  if (!syncing_ && isVisible()) model_.SetBounds(x(), y(), width(), height());
+  if (!detached_ && !syncing_ && isVisible())
+    Guard("window's position", [&] { model_.SetBounds(x(), y(), width(), height()); });
 }
 
 bool WindowHost::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && model_.Visible()) platform::Desktop::BringToFront(model_);
+  if (e->type() == QEvent::WindowActivate && !detached_)
+    Guard("window's activation", [&] {
+      if (model_.Visible()) platform::Desktop::BringToFront(model_);
+    });
   return QWidget::event(e);
 }
 

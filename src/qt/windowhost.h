@@ -20,6 +20,9 @@ public:
   platform::Window& Model() const { return model_; }
   // The view of a control of the window, or nullptr.
   ControlView* ViewOf(const platform::Control& control) const;
+  // The model is going away: the host lets go of it and of its controls and hides. The host
+  // itself may then be deleted later, once the event that destroyed the model has returned.
+  void Detach();
 
 protected:
   void closeEvent(QCloseEvent* e) override;
@@ -36,6 +39,7 @@ private:
   int windowObserver_ = 0;
   int addObserver_ = 0;
   bool syncing_ = false;
+  bool detached_ = false;
 };
 
 }  // namespace qtui

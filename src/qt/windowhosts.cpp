@@ -7,7 +7,16 @@ namespace qtui {
 
 WindowHosts::WindowHosts() {
   opened_ = platform::Desktop::Opened().Add([this](platform::Window& w) { Host(w); });
-  destroyed_ = platform::Desktop::Destroyed().Add([this](platform::Window& w) { hosts_.erase(&w); });
+  destroyed_ = platform::Desktop::Destroyed().Add([this](platform::Window& w) {
+    auto it = hosts_.find(&w);
+    if (it == hosts_.end()) return;
+    // The model may go inside one of the host's own events (its close): the host lets go of the
+    // model now and is deleted once that event has returned.
+    WindowHost* host = it->second.release();
+    hosts_.erase(it);
+    host->Detach();
+    host->deleteLater();
+  });
 }
 
 WindowHosts::~WindowHosts() {

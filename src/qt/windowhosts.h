@@ -1,6 +1,6 @@
 #pragma once
 // Hosts every window model that opens in a WindowHost of its own, for the running program, and
-// drops the host when the model goes away.
+// drops the host when the model goes away (deleted later, as Qt deletes widgets in use).
 #include <QObject>
 #include <map>
 #include <memory>

@@ -51,6 +51,8 @@ private slots:
   void openingRunsTheEnablingPass();
   void disabledShortcutHasNoEffect();
   void enabledShortcutWithoutHandlerLeavesTheKeyToTheField();
+  void shortcutsFollowTheEnablingPass();
+  void actionOfARebuiltMenuReachesTheNewItem();
   void currencyRowsShowTheirFlags();
 };
 
@@ -216,6 +218,65 @@ void MenubarTest::enabledShortcutWithoutHandlerLeavesTheKeyToTheField() {
   field->setText("");
   QTest::keyClicks(field, "7d");
   QCOMPARE(field->text(), QString("7d"));
+}
+
+// The enabling pass runs before the key is looked up: an item it shows gets its key, and the
+// items of a menu it disables are out of reach (the key is taken and does nothing).
+void MenubarTest::shortcutsFollowTheEnablingPass() {
+  platform::FakeServices fakes;
+  platform::MenuBar bar("MenuBar");
+  auto& tools = bar.Append("ToolsMenu", "Tools");
+  auto& hidden = tools.Append("ToolsHidden", "Hidden", "Cmd+J");
+  hidden.SetVisible(false);
+  tools.Append("ToolsShown", "Shown", "Cmd+K");
+  platform::MenuResponder app;
+  platform::CommandRouter router(bar, app);
+  std::vector<std::string> ran;
+  app.SetMenuHandler("ToolsHidden", [&](platform::MenuItem&) { return ran.push_back("hidden"), true; });
+  app.SetMenuHandler("ToolsShown", [&](platform::MenuItem&) { return ran.push_back("shown"), true; });
+  bool menuEnabled = true;
+  app.EnableMenuItems.Handle([&](platform::MenuBar& b) {
+    b.Find("ToolsHidden")->SetVisible(true);
+    b.Find("ToolsMenu")->SetEnabled(menuEnabled);
+  });
+  qtui::MenuBarRenderer renderer(router);
+  QWidget window;
+  auto* field = new QLineEdit(&window);
+  window.show();
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_J, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+  QCOMPARE(ran, (std::vector<std::string>{"hidden", "shown"}));
+  menuEnabled = false;
+  field->setText("");
+  QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+  QCOMPARE(ran.size(), size_t(2));
+  QCOMPARE(field->text(), QString());
+}
+
+// An action made before its menu was rebuilt runs the command of the item that is there now.
+void MenubarTest::actionOfARebuiltMenuReachesTheNewItem() {
+  platform::FakeServices fakes;
+  platform::MenuBar bar("MenuBar");
+  auto& rows = bar.Append("RowsMenu", "Rows");
+  auto build = [&rows](int count) {
+    rows.RemoveAll();
+    for (int i = 0; i < count; ++i) rows.Append("Row", "Row " + std::to_string(i), "", i);
+  };
+  build(3);
+  platform::MenuResponder app;
+  platform::CommandRouter router(bar, app);
+  std::vector<int> chosen;
+  app.SetMenuHandler("Row", [&](platform::MenuItem& item) { return chosen.push_back(item.Index()), true; });
+  qtui::MenuBarRenderer renderer(router);
+  QMenu* menu = renderer.MenuOf("RowsMenu");
+  emit menu->aboutToShow();
+  const QList<QAction*> actions = menu->actions();
+  QCOMPARE(actions.size(), 3);
+  build(2);  // rebuilt behind the shown menu's back
+  actions[1]->trigger();
+  actions[2]->trigger();  // its row is gone: nothing runs
+  QCOMPARE(chosen, std::vector<int>{1});
 }
 
 void MenubarTest::currencyRowsShowTheirFlags() {

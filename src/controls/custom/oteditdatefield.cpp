@@ -62,11 +62,6 @@ std::int32_t WholeNumber(std::string_view part) {
 }  // namespace
 
 OTEditDateField::OTEditDateField(std::string name, int index) : TextField(std::move(name), index) {
-  KeyDown.Handle([this](const std::string& key) { return FilterKey(key); });
-  EnableMenuItems.Handle([this](platform::MenuBar& bar) {
-    if (!ClipboardOK())
-      if (auto* paste = bar.Find("EditPaste")) paste->SetEnabled(false);
-  });
   SetMenuHandler("EditSelectAll", [this](platform::MenuItem&) {
     if (HasFocus) SetSelection(0, Length());
     return true;
@@ -82,6 +77,11 @@ OTEditDateField::OTEditDateField(std::string name, int index) : TextField(std::m
     }
     return true;
   });
+}
+
+void OTEditDateField::EnableOwnMenuItems(platform::MenuBar& bar) {
+  if (!ClipboardOK())
+    if (auto* paste = bar.Find("EditPaste")) paste->SetEnabled(false);
 }
 
 void OTEditDateField::PropertiesDaynumber(bool visible, std::int32_t minimumDay, std::int32_t maximumDay) {

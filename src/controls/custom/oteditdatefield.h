@@ -9,8 +9,9 @@
 // TextChange. Colour and IsValid are decided apart: a part out of range colours the field even
 // when the whole date turns out valid.
 //
-// The field handles its own KeyDown, menu enabling and the Edit menu's Select All, Clear and
-// Today; owners handle TextChange and keep HasFocus in their focus handlers.
+// The field filters its own keys and enables its own menu items in steps its owner cannot
+// replace (as the number field does), and answers the Edit menu's Select All, Clear and Today;
+// owners handle TextChange and keep HasFocus in their focus handlers.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,8 +67,9 @@ public:
 
 protected:
   void TextChanged() override;
+  bool FilterKey(const std::string& key) override;
+  void EnableOwnMenuItems(platform::MenuBar& bar) override;
 
 private:
   void Validate(bool asTextChange);
-  bool FilterKey(const std::string& key);
 };

@@ -3,12 +3,12 @@
 #include "controls/custom/otcolors.h"
 #include "controls/services.h"
 
-OTEditFilenameField::OTEditFilenameField(std::string name, int index) : TextField(std::move(name), index) {
-  KeyDown.Handle([](const std::string& key) {
-    if (!HasForbiddenCharacter(key)) return false;
-    platform::Beep();
-    return true;
-  });
+OTEditFilenameField::OTEditFilenameField(std::string name, int index) : TextField(std::move(name), index) {}
+
+bool OTEditFilenameField::FilterKey(const std::string& key) {
+  if (!HasForbiddenCharacter(key)) return false;
+  platform::Beep();
+  return true;
 }
 
 bool OTEditFilenameField::HasForbiddenCharacter(std::string_view text) {

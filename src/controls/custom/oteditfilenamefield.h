@@ -29,4 +29,6 @@ public:
 
 protected:
   void TextChanged() override;
+  // Its own key filter, which an owner's KeyDown cannot replace.
+  bool FilterKey(const std::string& key) override;
 };

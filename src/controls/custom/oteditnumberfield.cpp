@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <system_error>
 #include <vector>
 
 #include "controls/convert.h"
@@ -37,17 +39,6 @@ std::string LimitString(double limit, const char* fractionalMask) {
 }  // namespace
 
 OTEditNumberField::OTEditNumberField(std::string name, int index) : TextField(std::move(name), index) {
-  KeyDown.Handle([this](const std::string& key) { return FilterKey(key); });
-  EnableMenuItems.Handle([this](platform::MenuBar& bar) {
-    if (!ClipboardOK())
-      if (auto* paste = bar.Find("EditPaste")) paste->SetEnabled(false);
-    if (HasFocus) {
-      if (auto* item = bar.Find("EditSelectAll")) item->SetEnabled(true);
-      if (auto* item = bar.Find("EditClear")) item->SetEnabled(true);
-      if (SelLength() > 0)
-        if (auto* item = bar.Find("EditCopy")) item->SetEnabled(true);
-    }
-  });
   SetMenuHandler("EditSelectAll", [this](platform::MenuItem&) {
     if (HasFocus) SetSelection(0, Length());
     return true;
@@ -56,6 +47,17 @@ OTEditNumberField::OTEditNumberField(std::string name, int index) : TextField(st
     if (HasFocus) SetText("");
     return true;
   });
+}
+
+void OTEditNumberField::EnableOwnMenuItems(platform::MenuBar& bar) {
+  if (!ClipboardOK())
+    if (auto* paste = bar.Find("EditPaste")) paste->SetEnabled(false);
+  if (HasFocus) {
+    if (auto* item = bar.Find("EditSelectAll")) item->SetEnabled(true);
+    if (auto* item = bar.Find("EditClear")) item->SetEnabled(true);
+    if (SelLength() > 0)
+      if (auto* item = bar.Find("EditCopy")) item->SetEnabled(true);
+  }
 }
 
 std::string OTEditNumberField::DecimalSeparator() { return G::gDecSep; }
@@ -106,9 +108,18 @@ double OTEditNumberField::NumberOfText(std::string_view text) {
   if (!seenDigit) return 0;
   if (plain.back() == '.') plain.pop_back();
   double value = 0;
-  const char* first = plain.data();
   // from_chars takes no leading plus but does take a leading minus.
-  std::from_chars(first, plain.data() + plain.size(), value);
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  (void)end;
+  if (error == std::errc::result_out_of_range) {
+    // Too many digits for a double: a whole part beyond the largest double reads as an infinite
+    // value, beyond every limit; a fraction too small to hold reads as 0.
+    const bool negative = plain[0] == '-';
+    const size_t whole = plain.find_first_not_of("-0");
+    const bool large = whole != std::string::npos && plain[whole] != '.';
+    if (!large) return negative ? -0.0 : 0.0;
+    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  }
   return value;
 }
 

@@ -9,8 +9,10 @@
 // validates it (IsValid, IsEmpty, Value, Precision), colours an invalid text with
 // OTColors::gColorNotOK and only then raises TextChange to its owner.
 //
-// The field handles its own KeyDown, menu enabling and the Edit menu's Select All and Clear;
-// owners handle TextChange and keep HasFocus in their focus handlers.
+// The field filters its own keys and enables its own menu items in steps its owner cannot
+// replace: an owner's KeyDown sees only the keys the filter let through, and the owner's
+// enabling step runs after the field's. The field answers the Edit menu's Select All and
+// Clear; owners handle TextChange and keep HasFocus in their focus handlers.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -73,17 +75,20 @@ public:
 
   // The number of a text in the system's number format: thousands separators are skipped, an
   // optional leading minus sign, digits and one decimal separator are read up to the first
-  // character that cannot continue the number; a text without digits reads 0.
+  // character that cannot continue the number; a text without digits reads 0. A number beyond
+  // the largest double (309 digits and more) reads as an infinite value of its sign, which no
+  // limit admits.
   static double NumberOfText(std::string_view text);
 
   bool PasteAllowed(const std::string& text) const override;
 
 protected:
   void TextChanged() override;
+  bool FilterKey(const std::string& key) override;
+  void EnableOwnMenuItems(platform::MenuBar& bar) override;
 
 private:
   // asTextChange: beep at a misplaced minus sign and raise TextChange.
   void Validate(bool asTextChange);
   bool AdmitsKey(const std::string& key) const;
-  bool FilterKey(const std::string& key);
 };

@@ -140,14 +140,14 @@ TEST_F(DateFieldTest, KeyFilterBeepsAtAnythingButDigitsAndSeparators) {
   System("DMY", ":");
   for (const char* key : {"0", "9", "/", "-", ".", ":", "\x08", "\x7F", "\x03", "\x0D", "\x09", "\x1C", "\x1D", "\x1E",
                           "\x1F"}) {
-    EXPECT_FALSE(field.KeyDown(key)) << "key code " << int(static_cast<unsigned char>(key[0]));
+    EXPECT_FALSE(field.OfferKey(key)) << "key code " << int(static_cast<unsigned char>(key[0]));
   }
   EXPECT_EQ(fakes.sound.beeps, 0);
   for (const char* key : {"a", " ", ",", "\x05", "\x01"}) {
-    EXPECT_TRUE(field.KeyDown(key)) << "key code " << int(static_cast<unsigned char>(key[0]));
+    EXPECT_TRUE(field.OfferKey(key)) << "key code " << int(static_cast<unsigned char>(key[0]));
   }
   platform::Keyboard().command = true;
-  EXPECT_TRUE(field.KeyDown("a")) << "the Command key plays no part";
+  EXPECT_TRUE(field.OfferKey("a")) << "the Command key plays no part";
   EXPECT_EQ(fakes.sound.beeps, 6);
   platform::Keyboard().command = false;
   for (const char* k : {"1", "5", "x", ":", "6", ":", "2", "0", "2", "0"}) field.TypeKey(k);
@@ -170,7 +170,7 @@ TEST_F(DateFieldTest, PasteCheck) {
   platform::MenuBar bar("bar");
   bar.Append("EditMenu").Append("EditPaste");
   fakes.clipboard.text = "15/6";
-  field.EnableMenuItems(bar);
+  field.RunEnableMenuItems(bar);
   EXPECT_FALSE(bar.Find("EditPaste")->Enabled());
   EXPECT_FALSE(field.Paste("15/6"));
   EXPECT_EQ(field.Text(), "");

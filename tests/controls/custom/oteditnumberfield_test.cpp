@@ -2,7 +2,10 @@
 // field, and the limit texts of the help tags.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "controls/custom/otcolors.h"
 #include "controls/custom/oteditnumberfield.h"
@@ -182,7 +185,7 @@ TEST_F(NumberFieldTest, KeyFilterAdmitsOnlyWhatANumberWithinTheLimitsMayHold) {
     f.SetSelection(c.selStart, c.selLength);
     platform::Keyboard().command = c.command;
     const int before = Beeps();
-    const bool swallowed = f.KeyDown(c.key);
+    const bool swallowed = f.OfferKey(c.key);
     SCOPED_TRACE(testing::Message() << "key code " << int(static_cast<unsigned char>(c.key[0])) << " text \"" << c.text
                                     << "\" sel " << c.selStart << "+" << c.selLength << " limits " << c.min << ".."
                                     << c.max << (c.integer ? " integer" : "") << (c.command ? " command" : ""));
@@ -321,7 +324,7 @@ TEST_F(NumberFieldTest, EditMenuFollowsTheFocusTheOwnerKeeps) {
   field.SetText("42");
   bar.Find("EditPaste")->SetEnabled(true);
   fakes.clipboard.text = "abc";
-  field.EnableMenuItems(bar);
+  field.RunEnableMenuItems(bar);
   EXPECT_FALSE(enabled("EditPaste"));
   EXPECT_FALSE(enabled("EditSelectAll"));
 
@@ -329,7 +332,7 @@ TEST_F(NumberFieldTest, EditMenuFollowsTheFocusTheOwnerKeeps) {
   bar.Find("EditPaste")->SetEnabled(false);
   fakes.clipboard.text = "12";
   field.SetSelection(0, 0);
-  field.EnableMenuItems(bar);
+  field.RunEnableMenuItems(bar);
   EXPECT_FALSE(enabled("EditPaste")) << "the field never enables Paste itself";
   EXPECT_TRUE(enabled("EditSelectAll"));
   EXPECT_TRUE(enabled("EditClear"));
@@ -337,7 +340,7 @@ TEST_F(NumberFieldTest, EditMenuFollowsTheFocusTheOwnerKeeps) {
 
   EXPECT_TRUE(field.HandleMenu(*bar.Find("EditSelectAll")));
   EXPECT_EQ(field.SelLength(), 2);
-  field.EnableMenuItems(bar);
+  field.RunEnableMenuItems(bar);
   EXPECT_TRUE(enabled("EditCopy"));
   const int before = changes;
   EXPECT_TRUE(field.HandleMenu(*bar.Find("EditClear")));
@@ -374,4 +377,64 @@ TEST(NamedColours, SetupGivesTheTableValues) {
   EXPECT_EQ(OTColors::gColorWhite, 0xFFFFFFu);
   EXPECT_EQ(OTColors::gColorNotOK, 0xFFC864u);
   EXPECT_EQ(OTColors::gColorLightGrey, 0xEBEBEBu);
+}
+
+TEST_F(NumberFieldTest, NumbersTooLongForADoubleAreOutOfRange) {
+  // The largest double is about 1.8e308, a number of 309 digits.
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  struct Case {
+    int digits;
+    bool negative;
+    bool valid;
+    platform::Color colour;
+  } cases[] = {
+      {1, false, true, kWhite},      {13, false, true, kWhite},     {308, false, true, kWhite},
+      {309, false, false, kNotOK},   {400, false, false, kNotOK},   {308, true, true, kWhite},
+      {309, true, false, kNotOK},    {400, true, false, kNotOK},
+  };
+  for (const auto& c : cases) {
+    field.MinMax(-kLargest, kLargest);
+    const std::string text = (c.negative ? "-" : "") + std::string(static_cast<size_t>(c.digits), '9');
+    field.SetText(text);
+    SCOPED_TRACE(testing::Message() << c.digits << " nines" << (c.negative ? ", negative" : ""));
+    EXPECT_EQ(field.IsValid, c.valid);
+    EXPECT_STREQ(Colour(field.BackColor()), Colour(c.colour));
+    if (c.valid) {
+      EXPECT_TRUE(std::isfinite(field.Value));
+      EXPECT_EQ(field.Value < 0, c.negative);
+    }
+  }
+  EXPECT_EQ(OTEditNumberField::NumberOfText(std::string(400, '9')), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(OTEditNumberField::NumberOfText("-" + std::string(400, '9')), -std::numeric_limits<double>::infinity());
+  // A fraction too small for a double reads as 0, not as out of range.
+  EXPECT_EQ(OTEditNumberField::NumberOfText("0." + std::string(400, '0') + "1"), 0.0);
+  field.MinMax(0, 100);
+  field.SetText(std::string(309, '9'));
+  EXPECT_FALSE(field.IsValid) << "out of range, not read as 0";
+  EXPECT_STREQ(Colour(field.BackColor()), "not-OK");
+}
+
+TEST_F(NumberFieldTest, OwnersKeyDownSeesOnlyTheKeysTheFilterLetsThrough) {
+  field.Properties(true, true, 0, 100, 0);
+  std::vector<std::string> ownerSaw;
+  field.KeyDown.Handle([&](const std::string& key) {
+    ownerSaw.push_back(key);
+    return key == "7";  // the owner may still swallow an admitted key
+  });
+  for (const char* k : {"1", "a", "7", "2", "."}) field.TypeKey(k);
+  EXPECT_EQ(field.Text(), "12");
+  EXPECT_EQ(ownerSaw, (std::vector<std::string>{"1", "7", "2"}));
+  EXPECT_EQ(Beeps(), 2) << "the letter and the decimal separator of a whole-number field";
+}
+
+TEST_F(NumberFieldTest, OwnersEnablingStepRunsAfterTheFieldsOwn) {
+  platform::MenuBar bar("bar");
+  auto& paste = bar.Append("EditMenu").Append("EditPaste");
+  bool pasteEnabledWhenOwnerRan = true;
+  field.EnableMenuItems.Handle([&](platform::MenuBar& b) { pasteEnabledWhenOwnerRan = b.Find("EditPaste")->Enabled(); });
+  field.MinMax(0, 100);
+  fakes.clipboard.text = "abc";
+  field.RunEnableMenuItems(bar);
+  EXPECT_FALSE(paste.Enabled());
+  EXPECT_FALSE(pasteEnabledWhenOwnerRan);
 }

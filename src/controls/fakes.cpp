@@ -94,6 +94,14 @@ bool FakeHttp::Answer(const HttpResponse& response) {
   return true;
 }
 
+bool FakeHttp::Connect() {
+  if (open.empty() || open.front().connected) return false;
+  open.front().connected = true;
+  auto connected = open.front().options.connected;
+  if (connected) connected();
+  return true;
+}
+
 FakeServices::FakeServices(InstallMode mode) : installed_(mode == Install) {
   if (installed_) {
     previous_ = InstalledServices();

@@ -119,11 +119,15 @@ public:
     std::string url;
     Options options;
     Done done;
+    bool connected = false;
   };
   int Get(const std::string& url, const Options& options, Done done) override;
   void Abort(int id) override;
   // Answers the oldest open request; false when none is open.
   bool Answer(const HttpResponse& response);
+  // Raises the oldest open request's connected call (once per request); false when none is
+  // open or it was raised already.
+  bool Connect();
   std::vector<Request> open;
   std::vector<std::string> asked;
 

@@ -273,7 +273,9 @@ void ListBox::AddRow(std::vector<std::string> cells) { InsertRow(ListCount(), st
 
 void ListBox::InsertRow(int row, std::vector<std::string> cells) {
   row = std::clamp(row, 0, ListCount());
-  rows_.insert(rows_.begin() + row, RowData{std::move(cells), 0, false, false});
+  RowData data;
+  data.cells = std::move(cells);
+  rows_.insert(rows_.begin() + row, std::move(data));
   Notify(Prop::Rows);
 }
 
@@ -310,6 +312,105 @@ int ListBox::RowTag(int row) const {
 }
 void ListBox::SetRowTag(int row, int tag) {
   if (row >= 0 && row < ListCount()) rows_[static_cast<size_t>(row)].tag = tag;
+}
+
+const CellTagValue& ListBox::CellTag(int row, int column) const {
+  static const CellTagValue none;
+  if (row < 0 || row >= ListCount() || column < 0) return none;
+  const auto& tags = rows_[static_cast<size_t>(row)].cellTags;
+  return column < static_cast<int>(tags.size()) ? tags[static_cast<size_t>(column)] : none;
+}
+
+void ListBox::SetCellTag(int row, int column, CellTagValue tag) {
+  if (row < 0 || row >= ListCount() || column < 0) return;
+  auto& tags = rows_[static_cast<size_t>(row)].cellTags;
+  if (column >= static_cast<int>(tags.size())) tags.resize(static_cast<size_t>(column) + 1);
+  tags[static_cast<size_t>(column)] = std::move(tag);
+}
+
+const std::string& ListBox::RowPicture(int row) const {
+  static const std::string none;
+  return row >= 0 && row < ListCount() ? rows_[static_cast<size_t>(row)].picture : none;
+}
+
+void ListBox::SetRowPicture(int row, std::string picture) {
+  if (row < 0 || row >= ListCount() || rows_[static_cast<size_t>(row)].picture == picture) return;
+  rows_[static_cast<size_t>(row)].picture = std::move(picture);
+  Notify(Prop::Cells);
+}
+
+void ListBox::SetSortedColumn(int column) {
+  if (column < -1) column = -1;
+  if (column == sortedColumn_) return;
+  sortedColumn_ = column;
+  Notify(Prop::Columns);
+}
+
+int ListBox::ColumnSortDirection(int column) const {
+  return column >= 0 && column < static_cast<int>(sortDirections_.size()) ? sortDirections_[static_cast<size_t>(column)]
+                                                                          : 1;
+}
+
+void ListBox::SetColumnSortDirection(int column, int direction) {
+  if (column < 0) return;
+  if (column >= static_cast<int>(sortDirections_.size())) sortDirections_.resize(static_cast<size_t>(column) + 1, 1);
+  sortDirections_[static_cast<size_t>(column)] = direction < 0 ? -1 : 1;
+  Notify(Prop::Columns);
+}
+
+namespace {
+// Byte order with ASCII letters folded to lower case: letter case does not decide the order,
+// and the order is the same whatever the system's language.
+int CompareFolded(const std::string& a, const std::string& b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    auto fold = [](char c) {
+      const auto u = static_cast<unsigned char>(c);
+      return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
+    };
+    const auto x = fold(a[i]), y = fold(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+}  // namespace
+
+int ListBox::CompareRowTexts(const RowData& a, const RowData& b, int column) const {
+  auto cell = [column](const RowData& r) -> const std::string& {
+    static const std::string empty;
+    return column < static_cast<int>(r.cells.size()) ? r.cells[static_cast<size_t>(column)] : empty;
+  };
+  return CompareFolded(cell(a), cell(b));
+}
+
+void ListBox::Sort() {
+  const int column = sortedColumn_;
+  if (column < 0 || rows_.size() < 2) return;
+  const int direction = ColumnSortDirection(column);
+  // The handler reads the rows by their places before the sort, so the rows stay where they
+  // are until the order is known.
+  std::vector<int> order(rows_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    int result = 0;
+    if (!CompareRows(a, b, column, result))
+      result = CompareRowTexts(rows_[static_cast<size_t>(a)], rows_[static_cast<size_t>(b)], column);
+    const int sign = (result > 0) - (result < 0);
+    return direction * sign < 0;
+  });
+  std::vector<RowData> sorted;
+  sorted.reserve(rows_.size());
+  for (int i : order) sorted.push_back(std::move(rows_[static_cast<size_t>(i)]));
+  rows_ = std::move(sorted);
+  Notify(Prop::Rows);
+}
+
+void ListBox::ClickHeading(int column) {
+  if (column < 0 || column >= columns_) return;
+  if (HeaderPressed(column)) return;
+  if (column == sortedColumn_) SetColumnSortDirection(column, -ColumnSortDirection(column));
+  else SetSortedColumn(column);
+  Sort();
 }
 
 bool ListBox::RowBold(int row) const {

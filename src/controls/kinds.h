@@ -10,6 +10,7 @@
 // - a tab panel raises Change when its value changes.
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "controls/control.h"
@@ -28,6 +29,10 @@ public:
   void SetAlignment(Align a);
   Color TextColor() const { return color_; }
   void SetTextColor(Color c);
+  // A mouse press at (x, y) from the label's top left; true asks for the matching release.
+  Event<bool(int x, int y)> MouseDown;
+  // The release of a press the label asked for, at (x, y) from its top left, wherever it is.
+  Event<void(int x, int y)> MouseUp;
   // A multi-line label wraps its text at its width and breaks it at carriage returns; a
   // single-line one shows one line.
   bool Multiline() const { return multiline_; }
@@ -191,6 +196,10 @@ struct DragItem {
   std::string text;
 };
 
+// A value kept beside a cell's text, as the framework's cell tags are: nothing, an integer, a
+// real or a text.
+using CellTagValue = std::variant<std::monostate, std::int64_t, double, std::string>;
+
 class ListBox : public Control {
 public:
   using Control::Control;
@@ -238,6 +247,29 @@ public:
   bool RowBold(int row) const;
   void SetRowBold(int row, bool bold);
   const std::vector<std::string>& Row(int row) const { return rows_.at(static_cast<size_t>(row)).cells; }
+  // The value kept with a cell beside its text; nothing until one is set.
+  const CellTagValue& CellTag(int row, int column) const;
+  void SetCellTag(int row, int column, CellTagValue tag);
+  // The picture drawn at the start of the row, named as menu items name their icons; empty for
+  // none.
+  const std::string& RowPicture(int row) const;
+  void SetRowPicture(int row, std::string picture);
+
+  // Sorting. No column is sorted (-1) until one is chosen; each column sorts in its own
+  // direction, 1 ascending (the default) or -1 descending.
+  int SortedColumn() const { return sortedColumn_; }
+  void SetSortedColumn(int column);
+  int ColumnSortDirection(int column) const;
+  void SetColumnSortDirection(int column, int direction);
+  // Sorts the rows by the sorted column in its direction; nothing while no column is sorted.
+  // Each pair of rows is offered to CompareRows first; when it declines, the cell texts compare
+  // with letter case ignored. Rows that compare equal keep their order, and every row keeps its
+  // cells, tags, picture and selection. Nothing is raised.
+  void Sort();
+  // The user's click on a column heading: unless HeaderPressed takes it over (true), a click on
+  // the sorted column turns its direction round, a click on another column sorts by that one in
+  // its own direction; then the list sorts.
+  void ClickHeading(int column);
 
   // The first selected row, or -1. Setting another row (or -1) selects only it and raises Change.
   int ListIndex() const;
@@ -250,6 +282,11 @@ public:
   Event<void()> Change;
   // The option key's state (Keyboard().option) is set for the handler.
   Event<void()> DoubleClick;
+  // The order of two rows (indexes as they stand before the sort) in a column: true when the
+  // handler decided, with result below 0 when row1 goes first, 0 for equal, above 0 otherwise.
+  Event<bool(int row1, int row2, int column, int& result)> CompareRows;
+  // A click on a column heading; true keeps the list from sorting.
+  Event<bool(int column)> HeaderPressed;
   // A mouse press at (x, y), measured from the list's top left with the heading included; true
   // takes the press over, so that the list neither selects a row nor sorts.
   Event<bool(int x, int y)> MouseDown;
@@ -266,10 +303,15 @@ private:
     std::vector<std::string> cells;
     int tag = 0;
     bool selected = false;
+    std::vector<CellTagValue> cellTags;
+    std::string picture;
     bool bold = false;
   };
+  int CompareRowTexts(const RowData& a, const RowData& b, int column) const;
   std::vector<RowData> rows_;
   int columns_ = 1;
+  int sortedColumn_ = -1;
+  std::vector<int> sortDirections_;
   int rowHeight_ = 16;
   std::string columnWidths_;
   std::vector<Align> alignments_;

@@ -135,6 +135,8 @@ public:
   struct Options {
     int timeoutMs = 30000;
     size_t maxBytes = 1 << 20;
+    // Runs once, on the event loop, when the answer's headers have arrived; not after an abort.
+    std::function<void()> connected;
   };
   using Done = std::function<void(const HttpResponse&)>;
   virtual ~Http() = default;

@@ -88,6 +88,12 @@ void Window::SetModified(bool m) {
   Changed.Notify(WindowProp::Modified);
 }
 
+void Window::SetCursor(MouseCursor c) {
+  if (c == cursor_) return;
+  cursor_ = c;
+  Changed.Notify(WindowProp::Cursor);
+}
+
 void Window::OpenHidden() {
   if (closed_ || opened_) return;
   opened_ = true;

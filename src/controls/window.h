@@ -15,7 +15,10 @@ namespace platform {
 
 enum class WindowFrame { Document, Modal, Sheet, Floating, Plain };
 
-enum class WindowProp { Title, Geometry, Visible, Frame, Controls, Focus, Modified, Repaint };
+enum class WindowProp { Title, Geometry, Visible, Frame, Controls, Focus, Modified, Repaint, Cursor };
+
+// The mouse pointer over the window.
+enum class MouseCursor { Arrow, PointingHand };
 
 class Window : public MenuResponder {
 public:
@@ -53,6 +56,8 @@ public:
   void SetFrame(WindowFrame f);
   bool Modified() const { return modified_; }
   void SetModified(bool m);
+  MouseCursor Cursor() const { return cursor_; }
+  void SetCursor(MouseCursor c);
 
   bool Visible() const { return visible_; }
   // Opening runs the controls' Open events in creation order, then the window's Open, once;
@@ -122,6 +127,7 @@ private:
   bool opened_ = false;
   bool closed_ = false;
   bool modified_ = false;
+  MouseCursor cursor_ = MouseCursor::Arrow;
   CloseStep closing_ = CloseStep::None;
   Control* focus_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;

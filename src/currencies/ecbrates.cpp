@@ -33,8 +33,18 @@ std::int32_t SetECBDate(std::string_view text) {
   return MDates::DaynumberFromDayMonthYear(fields[2], fields[1], fields[0]);
 }
 
-bool ParseECBRatesXML(std::string_view text) {
+int ECBRefusalNumber(ECBRatesDocument::Status status) {
+  switch (status) {
+    case ECBRatesDocument::Status::Shape: return 108;
+    case ECBRatesDocument::Status::BadDate: return 109;
+    case ECBRatesDocument::Status::BadRate: return 110;
+    default: return 0;
+  }
+}
+
+bool ParseECBRatesXML(std::string_view text, ECBRatesDocument::Status* status) {
   const ECBRatesDocument doc = ReadECBRatesDocument(text);
+  if (status) *status = doc.status;
   if (doc.status == ECBRatesDocument::Status::XmlError) {
     platform::AlertRequest alert;
     alert.icon = platform::AlertRequest::Icon::Note;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "currencies/ecbratesdocument.h"
+
 namespace MCurrencies {
 
 // Day number of a "yyyy-mm-dd" text: fields split at "-", each read as a decimal number (0 when
@@ -17,8 +19,14 @@ std::int32_t SetECBDate(std::string_view text);
 // the matching entries' tConversion and tCurrencyDate; true then. A text that is not XML shows
 // the message "XML Error: " with the parser's number; a document of another shape, with a date
 // that does not read or with any rate that is not a finite number above zero changes nothing
-// and shows nothing. Needs the working copies (SetTemporaryCurrencies).
-bool ParseECBRatesXML(std::string_view text);
+// and shows nothing. Needs the working copies (SetTemporaryCurrencies). The reading's outcome
+// goes to *status when given, so that a caller can report a refusal that showed nothing.
+bool ParseECBRatesXML(std::string_view text, ECBRatesDocument::Status* status = nullptr);
+
+// The number that the connection alert shows for a page refused without a message of its own:
+// 108 a document of another shape, 109 a date that does not read, 110 a rate that does not read;
+// 0 for a good document and for a text that is not XML (which has its own message).
+int ECBRefusalNumber(ECBRatesDocument::Status status);
 
 // The entries the download compares: 14 to 183.
 inline constexpr std::int32_t kFirstDownloadIndex = 14;

@@ -9,6 +9,7 @@ void HTTPSocketECB::Get(const std::string& url) {
   platform::Http::Options options;
   options.timeoutMs = timeoutMs_;
   options.maxBytes = maxBytes_;
+  options.connected = [this] { Connected(); };
   request_ = platform::TheHttp().Get(url, options, [this, url](const platform::HttpResponse& r) {
     request_ = 0;
     if (r.error != platform::HttpResponse::Error::None) return Error(platform::HttpErrorNumber(r.error));

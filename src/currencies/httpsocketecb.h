@@ -4,7 +4,8 @@
 // tests), with a time limit and a cap on the body, and reports one outcome per request, on the
 // event loop: PageReceived with the body of a 200 answer, or Error with a number for the user
 // (platform::HttpErrorNumber for a failed connection, the HTTP status for any answer other
-// than 200, so an error page is never taken for the document).
+// than 200, so an error page is never taken for the document). Before that outcome it reports
+// Connected once the answer's headers have arrived.
 #include <cstddef>
 #include <string>
 
@@ -35,6 +36,8 @@ public:
     maxBytes_ = maxBytes;
   }
 
+  // The answer's headers have arrived (once per request).
+  platform::Event<void()> Connected;
   platform::Event<void(int)> Error;
   // Address, status (always 200) and body.
   platform::Event<void(const std::string&, int, const std::string&)> PageReceived;

@@ -14,6 +14,7 @@ struct QtHttp::Pending {
   QNetworkReply* reply = nullptr;
   QTimer* timer = nullptr;
   Done done;
+  std::function<void()> connected;
   QByteArray body;
   size_t maxBytes = 0;
 };
@@ -29,6 +30,7 @@ int QtHttp::Get(const std::string& url, const Options& options, Done done) {
   const int id = ++lastId_;
   auto* p = new Pending;
   p->done = std::move(done);
+  p->connected = options.connected;
   p->maxBytes = options.maxBytes;
   pending_.insert(id, p);
 
@@ -53,6 +55,16 @@ int QtHttp::Get(const std::string& url, const Options& options, Done done) {
     if (it == pending_.end()) return;
     if (platform::FetchAllowed(FromQ(to.toString()))) emit (*it)->reply->redirectAllowed();
     else Finish(id, {platform::HttpResponse::Error::NotAllowed, 0, {}});
+  });
+  // The headers of an answer: a redirect's do not count, only the final answer's.
+  QObject::connect(p->reply, &QNetworkReply::metaDataChanged, p->reply, [this, id] {
+    auto it = pending_.find(id);
+    if (it == pending_.end() || !(*it)->connected) return;
+    const int status = (*it)->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 0 || (status >= 300 && status < 400)) return;
+    auto connected = std::move((*it)->connected);
+    (*it)->connected = nullptr;
+    connected();
   });
   QObject::connect(p->reply, &QNetworkReply::readyRead, p->reply, [this, id] {
     auto it = pending_.find(id);

@@ -76,6 +76,9 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
         if (ControlView* v = ViewOf(*c))
           if (!v->Widget()->hasFocus()) v->Widget()->setFocus(Qt::OtherFocusReason);
       break;
+    case platform::WindowProp::Cursor:
+      setCursor(model_.Cursor() == platform::MouseCursor::PointingHand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+      break;
     case platform::WindowProp::Controls:
       break;
     case platform::WindowProp::Repaint:

@@ -2,10 +2,10 @@
 
 #include "controls/custom/malerts.h"
 #include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/mwindowstuff.h"
 #include "controls/custom/otcolors.h"
 #include "controls/services.h"
 #include "controls/utf8.h"
-#include "tables/dialogbuttons.h"
 #include "tables/edittablefiles.h"
 #include "tables/edittablemodel.h"
 #include "tables/tablefile.h"
@@ -138,7 +138,7 @@ void WVariableInterestEditFilename::LanguageSpecific() {
   if (LocLanguage::Language() == "Italian") CurrentName.SetLeft(110);
 }
 
-void WVariableInterestEditFilename::SetOptimumSizes() { MTables::PlaceDialogButtons(*this, OKButton, CancelButton); }
+void WVariableInterestEditFilename::SetOptimumSizes() { MWindowStuff::PlaceDialogButtons(*this, OKButton, CancelButton); }
 
 void WVariableInterestEditFilename::SetUpMode() {
   namespace L = LocWindowTables;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/mwindowstuff.h"
 #include "controls/services.h"
 #include "dates/datetexts.h"
 #include "engine/globalsandconstants.h"
 #include "engine/numberformatting.h"
-#include "tables/dialogbuttons.h"
 #include "tables/edittablefiles.h"
 #include "tables/edittablemodel.h"
 #include "tables/tablefile.h"
@@ -153,7 +153,7 @@ void WVariableInterestEditPeriod::ShowMe(WVariableInterestEditTable& editor) {
   SetHelpTags();
 }
 
-void WVariableInterestEditPeriod::SetOptimumSizes() { MTables::PlaceDialogButtons(*this, OKButton, CancelButton); }
+void WVariableInterestEditPeriod::SetOptimumSizes() { MWindowStuff::PlaceDialogButtons(*this, OKButton, CancelButton); }
 
 void WVariableInterestEditPeriod::SetUpMode() {
   const std::int32_t n = MTables::gTableCount;

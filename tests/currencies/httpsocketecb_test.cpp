@@ -92,4 +92,21 @@ TEST(HTTPSocketECB, ClosedOrReplacedRequestsReportNothing) {
   EXPECT_EQ(events, 0);
 }
 
+TEST(HTTPSocketECB, ReportsConnectedOnceBeforeTheOutcome) {
+  platform::FakeServices fakes;
+  HTTPSocketECB socket;
+  std::string events;
+  socket.Connected.Handle([&] { events += "connected "; });
+  socket.PageReceived.Handle([&](const std::string&, int, const std::string&) { events += "page "; });
+  socket.Get("https://rates.test/a.xml");
+  EXPECT_TRUE(fakes.http.Connect());
+  EXPECT_FALSE(fakes.http.Connect()) << "once per request";
+  EXPECT_TRUE(fakes.http.Answer({HttpResponse::Error::None, 200, "<a/>"}));
+  EXPECT_EQ(events, "connected page ");
+  socket.Get("https://rates.test/a.xml");
+  socket.Close();
+  EXPECT_FALSE(fakes.http.Connect()) << "a closed request reports nothing";
+  EXPECT_EQ(events, "connected page ");
+}
+
 }  // namespace

@@ -174,17 +174,24 @@ TEST_F(CurrencyTable, ADamagedDocumentChangesNothing) {
       "<a><c><d time='2010-01-04'><r currency='USD' rate='1.3'/><r currency='JPY' rate='n/a'/></d></c></a>";
   const std::string badDate = "<a><c><d time='2010-13-04'><r currency='USD' rate='1.3'/></d></c></a>";
   const std::string shape = "<a/>";
-  for (const std::string& text : {badRate, badDate, shape}) {
-    EXPECT_FALSE(C::ParseECBRatesXML(text)) << text;
+  const std::pair<std::string, int> refused[] = {{badRate, 110}, {badDate, 109}, {shape, 108}};
+  for (const auto& [text, number] : refused) {
+    C::ECBRatesDocument::Status status = C::ECBRatesDocument::Status::Good;
+    EXPECT_FALSE(C::ParseECBRatesXML(text, &status)) << text;
+    EXPECT_EQ(C::ECBRefusalNumber(status), number) << text;
     EXPECT_EQ(C::tConversion, rates) << text;
     EXPECT_EQ(C::tCurrencyDate, dates) << text;
     EXPECT_EQ(C::tECBDate, 77) << text;
   }
   EXPECT_TRUE(fakes.alerts.shown.empty()) << "only a text that is no XML is reported";
-  EXPECT_FALSE(C::ParseECBRatesXML("<html><body>Moved<br></body></html>"));
+  C::ECBRatesDocument::Status status = C::ECBRatesDocument::Status::Good;
+  EXPECT_FALSE(C::ParseECBRatesXML("<html><body>Moved<br></body></html>", &status));
+  EXPECT_EQ(C::ECBRefusalNumber(status), 0) << "it has its own message";
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(fakes.alerts.shown[0].message.rfind("XML Error: ", 0), 0u) << fakes.alerts.shown[0].message;
   EXPECT_EQ(C::tConversion, rates);
+  EXPECT_FALSE(C::ParseECBRatesXML(""));
+  EXPECT_EQ(fakes.alerts.shown.size(), 2u) << "an empty text is no XML either";
 }
 
 // fuzz/corpus/ecb_rates/euro_rate.xml names the euro itself, with rate 2 and 3: the euro's

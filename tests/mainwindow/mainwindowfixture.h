@@ -85,14 +85,15 @@ public:
   MainWindowFixture& operator=(const MainWindowFixture&) = delete;
 
   // Creates the window: every slot records into `log`, then `bind` puts in the steps under test
-  // (folders' binding functions, fakes); the other slots keep their placeholders.
-  WMain& Open(const WMain::Binder& bind = {}) {
+  // (folders' binding functions, fakes); the other slots keep their placeholders. FirstSetUp
+  // opens it as the program does, from the values file of the fake data folder.
+  WMain& Open(const WMain::Binder& bind = {}, WMain::Opening opening = WMain::Opening::RecordsOnly) {
     window = std::make_unique<WMain>(
         [this, bind](WMainSteps& steps) {
           steps.RecordInto(log);
           if (bind) bind(steps);
         },
-        application, WMain::Opening::RecordsOnly);
+        application, opening);
     return *window;
   }
   WMain& w() { return *window; }

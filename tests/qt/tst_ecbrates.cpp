@@ -65,20 +65,21 @@ void EcbRatesTest::outcomes_data() {
   QTest::addColumn<int>("error");     // the number reported, 0 for a page
   QTest::addColumn<bool>("applied");  // the rates reached the working copies
   QTest::addColumn<int>("messages");  // "XML Error: " boxes
-  QTest::newRow("good document") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", kDocument) << 0 << true << 0;
+  QTest::addColumn<int>("connected");  // the answer's headers were reported
+  QTest::newRow("good document") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", kDocument) << 0 << true << 0 << 1;
   QTest::newRow("html page") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", "<html><body>Moved<br></body></html>") << 0
-                             << false << 1;
-  QTest::newRow("404") << int(testhttp::LocalServer::Reply) << testhttp::Answer("404 Not Found", kDocument) << 404 << false << 0;
+                             << false << 1 << 1;
+  QTest::newRow("404") << int(testhttp::LocalServer::Reply) << testhttp::Answer("404 Not Found", kDocument) << 404 << false << 0 << 1;
   QTest::newRow("500") << int(testhttp::LocalServer::Reply) << testhttp::Answer("500 Internal Server Error", "<html>oops</html>") << 500
-                       << false << 0;
-  QTest::newRow("empty body") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", "") << 0 << false << 0;
+                       << false << 0 << 1;
+  QTest::newRow("empty body") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", "") << 0 << false << 0 << 1;
   QTest::newRow("oversized body") << int(testhttp::LocalServer::Reply)
-                                  << testhttp::Answer("200 OK", kDocument + QByteArray(80 * 1024, ' ')) << 105 << false << 0;
+                                  << testhttp::Answer("200 OK", kDocument + QByteArray(80 * 1024, ' ')) << 105 << false << 0 << 1;
   QByteArray bad = kDocument;
   bad.replace("rate='160.86'", "rate='n/a'");
-  QTest::newRow("one bad rate") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", bad) << 0 << false << 0;
-  QTest::newRow("dropped connection") << int(testhttp::LocalServer::DropAfterHeader) << QByteArray() << 102 << false << 0;
-  QTest::newRow("timeout") << int(testhttp::LocalServer::Silent) << QByteArray() << 104 << false << 0;
+  QTest::newRow("one bad rate") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", bad) << 0 << false << 0 << 1;
+  QTest::newRow("dropped connection") << int(testhttp::LocalServer::DropAfterHeader) << QByteArray() << 102 << false << 0 << 1;
+  QTest::newRow("timeout") << int(testhttp::LocalServer::Silent) << QByteArray() << 104 << false << 0 << 0;
 }
 
 void EcbRatesTest::outcomes() {
@@ -87,20 +88,24 @@ void EcbRatesTest::outcomes() {
   QFETCH(int, error);
   QFETCH(bool, applied);
   QFETCH(int, messages);
+  QFETCH(int, connected);
   testhttp::LocalServer server;
   server.mode = testhttp::LocalServer::Mode(mode);
   server.reply = reply;
 
   HTTPSocketECB socket;
   socket.SetLimits(server.mode == testhttp::LocalServer::Silent ? 300 : 5000, 64 * 1024);
-  int events = 0, reported = 0;
+  int events = 0, reported = 0, connects = 0, connectsBeforeOutcome = 0;
   bool parsed = false;
+  socket.Connected.Handle([&] { ++connects; });
   socket.Error.Handle([&](int n) {
+    connectsBeforeOutcome = connects;
     ++events;
     reported = n;
   });
   socket.PageReceived.Handle([&](const std::string&, int status, const std::string& body) {
     ++events;
+    connectsBeforeOutcome = connects;
     QCOMPARE(status, 200);
     parsed = !body.empty() && MCurrencies::ParseECBRatesXML(body);
   });
@@ -111,6 +116,8 @@ void EcbRatesTest::outcomes() {
   QCOMPARE(reported, error);
   QCOMPARE(parsed, applied);
   QCOMPARE(int(alerts_.shown.size()), messages);
+  QCOMPARE(connects, connected);
+  QCOMPARE(connectsBeforeOutcome, connected);
   if (applied) {
     QCOMPARE(MCurrencies::tConversion[kUsd], 1.5469);
     QCOMPARE(MCurrencies::tConversion[kJpy], 160.86);

@@ -5,6 +5,8 @@
 
 #include "controls/convert.h"
 #include "controls/custom/desktop.h"
+#include "controls/custom/mcarbondeclares.h"
+#include "controls/kinds.h"
 #include "controls/window.h"
 
 namespace MGlobalsAndConstants {
@@ -112,6 +114,24 @@ void WindowPositionCheck(int n, platform::Window& window) {
   // Last, so that the title bar stays reachable even when the bottom edge then overhangs.
   if (T < s.AvailableTop + kTitleBarHeight) T = s.AvailableTop + kTitleBarHeight;
   window.SetBounds(L, T, W, H);
+}
+
+void CenterOnMainScreen(platform::Window& window, int width, int height, int left, int top) {
+  const auto screens = platform::TheScreens().Screens();
+  if (!screens.empty()) {
+    const platform::Screen& main = screens.front();
+    left = main.AvailableLeft + std::max(0, (main.AvailableWidth - width) / 2);
+    top = main.AvailableTop + std::max(0, (main.AvailableHeight - height) / 2);
+  }
+  window.SetBounds(left, top, width, height);
+}
+
+void PlaceDialogButtons(const platform::Window& window, platform::PushButton& defaultButton,
+                        platform::PushButton& other) {
+  MCarbonDeclares::CDSetControlOptimumSize(defaultButton);
+  MCarbonDeclares::CDSetControlOptimumSize(other);
+  defaultButton.SetLeft(window.Width() - defaultButton.Width() - 20);
+  other.SetLeft(defaultButton.Left() - other.Width() - 12);
 }
 
 void WindowPositionCenterHorizontally(int, platform::Window& window) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 namespace platform {
+class PushButton;
 class Window;
 }
 
@@ -59,4 +60,12 @@ void WindowPositionRestore(int n, platform::Window& window);
 void WindowPositionCheck(int n, platform::Window& window);
 // Centres the window horizontally in the available area of its screen; n is not used.
 void WindowPositionCenterHorizontally(int n, platform::Window& window);
+// Gives the window the size and centres it in the main screen's available area (its top left
+// corner no further up or left than that area's); without a screen it goes to (left, top).
+void CenterOnMainScreen(platform::Window& window, int width, int height, int left, int top);
+// The two push buttons of a dialog take their best size for their captions and stand at the
+// right: the default button 20 pixels from the window's right edge, the other 12 pixels to its
+// left, whatever the captions' lengths.
+void PlaceDialogButtons(const platform::Window& window, platform::PushButton& defaultButton,
+                        platform::PushButton& other);
 }  // namespace MWindowStuff

@@ -16,9 +16,10 @@
 #include <string>
 #include <string_view>
 
+#include "controls/custom/fieldkeys.h"
 #include "controls/kinds.h"
 
-class OTEditDateField : public platform::TextField {
+class OTEditDateField : public platform::TextField, public FieldKeys {
 public:
   explicit OTEditDateField(std::string name, int index = -1);
   std::string_view Kind() const override { return "DateField"; }
@@ -41,15 +42,7 @@ public:
   static std::string Period() { return "."; }
   static std::string Dash() { return "-"; }
   static std::string Slash() { return "/"; }
-  static std::string ZeroToNine() { return "0123456789"; }
-  static std::string EnterKey() { return "\x03"; }
-  static std::string DeleteKey() { return "\x08"; }
-  static std::string TabKey() { return "\x09"; }
-  static std::string ReturnKey() { return "\x0D"; }
-  static std::string Arrows() { return "\x1C\x1D\x1E\x1F"; }
-  static std::string BackSpaceKey() { return "\x7F"; }
-  // The Help key; the key filter does not admit it.
-  static std::string HelpKey() { return "\x05"; }
+  // Of the key sets, the key filter does not admit the Help key.
 
   // Sets visibility, MinimumDay, MinimumString, MaximumDay and MaximumString; no validation.
   void PropertiesDaynumber(bool visible, std::int32_t minimumDay, std::int32_t maximumDay);

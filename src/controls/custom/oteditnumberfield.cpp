@@ -60,8 +60,6 @@ void OTEditNumberField::EnableOwnMenuItems(platform::MenuBar& bar) {
   }
 }
 
-std::string OTEditNumberField::DecimalSeparator() { return G::gDecSep; }
-std::string OTEditNumberField::ThousandsSeparator() { return G::gThouSep; }
 
 void OTEditNumberField::Properties(bool visible, bool isInteger, double minimum, double maximum, std::int32_t type) {
   SetVisible(visible);

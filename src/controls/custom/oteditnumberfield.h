@@ -17,9 +17,10 @@
 #include <string>
 #include <string_view>
 
+#include "controls/custom/fieldkeys.h"
 #include "controls/kinds.h"
 
-class OTEditNumberField : public platform::TextField {
+class OTEditNumberField : public platform::TextField, public FieldKeys {
 public:
   explicit OTEditNumberField(std::string name, int index = -1);
   std::string_view Kind() const override { return "NumberField"; }
@@ -42,18 +43,7 @@ public:
   // Kind of quantity, kept for the owner: 0 percent, 1 amount, 2 count.
   std::int32_t Type = 0;
 
-  static std::string ZeroToNine() { return "0123456789"; }
-  static std::string MinusSign() { return "-"; }
-  static std::string DecimalSeparator();
-  static std::string ThousandsSeparator();
-  static std::string EnterKey() { return "\x03"; }
-  static std::string DeleteKey() { return "\x08"; }
-  static std::string TabKey() { return "\x09"; }
-  static std::string ReturnKey() { return "\x0D"; }
-  static std::string Arrows() { return "\x1C\x1D\x1E\x1F"; }
-  static std::string BackSpaceKey() { return "\x7F"; }
-  // The Help key; the key filter does not admit it.
-  static std::string HelpKey() { return "\x05"; }
+  // Of the key sets, the key filter does not admit the Help key.
   static bool Negative(std::int32_t n) { return n < 0; }
 
   // Sets visibility, IsInteger, Minimum, Maximum and Type, in that order; no validation.

@@ -28,23 +28,23 @@ void WMain::AttachHandlers() {
   DetailField.MouseEnter.Handle([this] { DetailField_MouseEnter(); });
   HeaderCanvas.Open.Handle([this] { HeaderCanvas_Open(); });
   HeaderCanvas.PaintEvent.Handle([this](CanvasDrawing::TextMeasure& measure) { HeaderCanvas_Paint(measure); });
+  Activate.Handle([this] { Event_Activate(); });
+  Deactivate.Handle([this] { Event_Deactivate(); });
+  CancelClose.Handle([this](bool appQuitting) { return Event_CancelClose(appQuitting); });
+  CloseEvent.Handle([this] { Event_Close(); });
+  Resized.Handle([this] { Event_Resized(); });
 }
-
-void WMain::Event_Open() {
-  cv = std::make_unique<CXCalcValues>();
-  values = std::make_unique<CXDocValues>(this);
-}
-
-void WMain::RefreshFields() { UpdateNow(); }
 
 void WMain::MenuChange(const std::string&) {}
 
+void WMain::ButtonCalcsInitialize() {}
+
 void WMain::ButtonCalcsSelectCurrentCalc(std::int32_t) {}
 
-void WMain::WindowPositionSave() {}
-
-void WMain::WindowPositionCheck() {}
+void WMain::RoundingMenuUpdate(std::int32_t) {}
 
 std::string WMain::RoundingMenuString(std::int32_t) { return {}; }
+
+void WMain::CurrencyChange(std::int32_t) {}
 
 void WMain::ShowDateOptions() {}

@@ -6,7 +6,8 @@
 // Constructing the window creates the controls, attaches their handlers and binds the steps,
 // then opens the window while it is still hidden: every control's Open handler runs once, in
 // the form's order, then the window's own opening step (Event_Open), which creates the
-// calculation record `cv` and the document values `values`. The application shows the window
+// calculation record `cv` and the document values `values`, reads the stored values and sets
+// the window up on the stored calculation (Initialisation). The application shows the window
 // afterwards.
 //
 // Changing a control from code raises its event at once, inside the call. The window's flags
@@ -51,10 +52,40 @@ public:
   bool IsRestoring = false;
   // The date-options sheet is attached to the window.
   bool sheetshown = false;
+  // Icon names (MenuIcons) of the group submenus of the Calculation menu: 12 x 12, the group
+  // icon on the current calculation's group, blank on the other groups.
+  std::string MenuGroupSelectedPicture;
+  std::string MenuGroupDeselectedPicture;
+  // Read by WindowPosition; nothing sets it, so a first start keeps the place the form gave
+  // the window.
   bool isInitializing = false;
   std::unique_ptr<CXDocValues> values;
   std::unique_ptr<CXCalcValues> cv;
   std::array<std::int32_t, 6> DetailsColumnWidth{};
+
+  // The window's life: its first set-up, activation, closing (which runs the application's quit
+  // sequence) and resizing. The window's events call the handlers; tests call them directly.
+  void Initialisation();
+  void Event_Activate();
+  void Event_Deactivate();
+  // True refuses the close.
+  bool Event_CancelClose(bool appQuitting);
+  void Event_Close();
+  // The date-options sheet refused to close during a quit: the quit stops and the window comes
+  // to the front.
+  void CancelQuit();
+  // After a resize; while the user drags the size box, Event_Resizing.
+  void Event_Resized();
+  void Event_Resizing();
+
+  // The window's rectangle, kept in the document values (content area, global pixels).
+  // Restores the stored rectangle at opening, or stores the one the window was created with;
+  // then checks it.
+  void WindowPosition();
+  void WindowPositionSave();
+  // Stores the rectangle, fits it into the available area of the window's screen and applies it.
+  void WindowPositionCheck();
+  void WindowPositionCenterHorizontally();
 
   // Switching the calculation.
   void ChangeCalculation(std::int32_t id);
@@ -81,13 +112,14 @@ public:
   // Asks the renderer to redraw the fields and the details list.
   void RefreshFields();
 
-  // The window's own steps that other folders call; they mark menus and the button bar, keep
-  // the window's place and open the date-options sheet, and do nothing until those are built.
+  // The window's own steps that other folders call; they mark menus and the button bar, follow
+  // a currency change and open the date-options sheet, and do nothing until those are built.
   void MenuChange(const std::string& menu);
+  void ButtonCalcsInitialize();
   void ButtonCalcsSelectCurrentCalc(std::int32_t id);
-  void WindowPositionSave();
-  void WindowPositionCheck();
+  void RoundingMenuUpdate(std::int32_t mode);
   std::string RoundingMenuString(std::int32_t mode);
+  void CurrencyChange(std::int32_t currency);
   void ShowDateOptions();
 
   // Set-up of the controls at opening, one handler per control or control array, in the
@@ -216,6 +248,12 @@ private:
   void AttachHandlers();
   void AttachOpenHandlers();
   void Event_Open();
+  // Enables or disables the five header buttons.
+  void HeaderButtonsEnabled(bool enabled);
+  // Activation step 7: the rate-table pop-up follows tables that changed meanwhile.
+  void CheckMainTable();
+  // Activation step 9: the MACRS life pop-up is filled again for the stored method.
+  void RefillMACRSLife();
   // The limits that follow the field just edited, for the calculations whose fields bound
   // each other.
   void CrossFieldLimits(std::int32_t k);

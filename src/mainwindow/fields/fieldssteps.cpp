@@ -1,5 +1,14 @@
 #include "mainwindow/fields/fieldssteps.h"
 
 #include "mainwindow/behaviour/wmainsteps.h"
+#include "mainwindow/fields/crossfieldlimits.h"
+#include "mainwindow/fields/fieldproperties.h"
 
-void BindFieldsSteps(WMainSteps&) {}
+void BindFieldsSteps(WMainSteps& steps) {
+  steps.ChangeFieldProperties.Bind(fields::ChangeFieldProperties);
+  steps.SetTabIndexesInput012345.Bind(fields::SetTabIndexesInput012345);
+  steps.PropertiesBalloonLoan.Bind(fields::PropertiesBalloonLoan);
+  steps.PropertiesEquipmentLease.Bind(fields::PropertiesEquipmentLease);
+  steps.PropertiesCapCost.Bind(fields::PropertiesCapCost);
+  steps.PropertiesDepreciationClassic.Bind(fields::PropertiesDepreciationClassic);
+}

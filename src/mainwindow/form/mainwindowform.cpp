@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "controls/custom/desktop.h"
+#include "controls/custom/mwindowstuff.h"
 
 namespace {
 
@@ -222,14 +222,7 @@ bool MainWindowForm::CreateControls() {
   MinHeight = 502;
   MaxWidth = 640;
   MaxHeight = 1600;
-  int left = 10, top = 50;
-  const auto screens = platform::TheScreens().Screens();
-  if (!screens.empty()) {
-    const auto& main = screens[0];
-    left = main.AvailableLeft + std::max(0, (main.AvailableWidth - 440) / 2);
-    top = main.AvailableTop + std::max(0, (main.AvailableHeight - 502) / 2);
-  }
-  SetBounds(left, top, 440, 502);
+  MWindowStuff::CenterOnMainScreen(*this, 440, 502, 10, 50);
   for (const Row& row : kForm) Apply(row.make(*this, row.name, row.index), row);
   return true;
 }

@@ -1,0 +1,141 @@
+// The currencies window's behaviour: opening, activation, the close request with its question
+// about unsaved changes, the Save, Cancel, Find and Default buttons and the help button.
+#include "currencies/wcurrencies.h"
+
+#include "controls/custom/mcarbondeclares.h"
+#include "controls/services.h"
+#include "currencies/mcurrencies.h"
+#include "currencies/wdefaultcurrency.h"
+#include "currencies/wfindcurrency.h"
+#include "currencies/workingcurrencies.h"
+#include "dates/dateglobals.h"
+#include "dates/datetexts.h"
+#include "engine/globalsandconstants.h"
+#include "engine/numberformatting.h"
+#include "texts/locmessage.h"
+
+namespace C = MCurrencies;
+
+std::function<void()> WCurrencies::SetupSystemDateFormat = [] {
+  MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
+};
+
+std::int32_t MCurrencies::AskSaveCurrenciesChanges(platform::Window&) {
+  platform::AlertRequest question;
+  question.icon = platform::AlertRequest::Icon::Caution;
+  question.message = LocMessage::CurrenciesUnsaved();
+  question.explanation = LocMessage::CurrenciesUnsavedAskSave();
+  question.actionCaption = LocMessage::CurrenciesUnsavedSave();
+  question.cancelCaption = LocMessage::CurrenciesUnsavedReview();
+  question.alternateCaption = LocMessage::CurrenciesUnsavedDiscard();
+  const int answer = platform::Alerts().Show(question);
+  return answer >= 1 && answer <= 3 ? answer : 0;
+}
+
+std::string WCurrencies::HelpAnchor(int pane) {
+  switch (pane) {
+    case 0: return "cuEMU";
+    case 1: return "cuECB";
+    case 2: return "cuOther";
+    case 3: return "cuOnline";
+    default: return "";
+  }
+}
+
+void WCurrencies::Event_Open() {
+  TabPanelCurrencies.SetValue(C::gLastCurrenciesPane);
+  C::gCurrenciesShown = true;
+  lastdecsep = MGlobalsAndConstants::gDecSep;
+  lastdateformat = MGlobalsAndConstants::gSystemFormat;
+  SetupOnline();
+  SetOptimumSizes();
+  SetDirty(false);
+  OTButtonHelp.SetEnabled(true);
+  LanguageSpecific();
+}
+
+void WCurrencies::Event_Activate() {
+  if (SetupSystemDateFormat) SetupSystemDateFormat();
+  MNumberFormatting::SetupNumberFormatting();
+  MCarbonDeclares::CDSelectWindow(*this);
+  // Only a format that the lists show: a change of the thousands separator alone shows nowhere.
+  if (MGlobalsAndConstants::gSystemFormat != lastdateformat || MGlobalsAndConstants::gDecSep != lastdecsep)
+    ResetCurrencyDatesAndNumbers();
+  OTButtonHelp.SetEnabled(true);
+}
+
+void WCurrencies::Event_Deactivate() {
+  lastdecsep = MGlobalsAndConstants::gDecSep;
+  lastdateformat = MGlobalsAndConstants::gSystemFormat;
+  OTButtonHelp.SetEnabled(false);
+}
+
+bool WCurrencies::Event_CancelClose() {
+  // The pane is remembered first, also when the close is refused.
+  C::gLastCurrenciesPane = TabPanelCurrencies.Value();
+  if (sheetshown) return true;
+  if (reviewingchanges) {
+    reviewingchanges = false;
+    return true;
+  }
+  if (Modified()) {
+    switch (C::AskSaveCurrenciesChanges(*this)) {
+      case 1:
+        C::SaveTemporaryCurrencies();
+        break;
+      case 2:
+        reviewingchanges = true;
+        return true;
+      default:
+        break;
+    }
+  }
+  C::ClearTemporaryCurrencies();
+  return false;
+}
+
+void WCurrencies::Event_Close() {
+  C::gCurrenciesShown = false;
+  HTTPSocketECB.Close();
+  // The window is discarded once its close has run; the next use builds a new one.
+  ReleaseInstance();
+}
+
+void WCurrencies::ReleaseSheet(platform::Window& sheet) {
+  if (sheet_.get() == &sheet) platform::ReleaseLater(std::move(sheet_));
+}
+
+void WCurrencies::CancelQuit() {
+  platform::Beep();
+  MCarbonDeclares::CDSelectWindow(*this);
+}
+
+void WCurrencies::ButtonSave_Action() {
+  const auto k = static_cast<size_t>(C::tCurrency);
+  if (C::tCurrency < 1 || k >= C::tCurrencyShow.size() || !C::tCurrencyShow[k]) C::tCurrency = 1;
+  C::SaveTemporaryCurrencies();
+  SetDirty(false);
+  // Saving ends a review: the changes are saved, so the window may close now.
+  reviewingchanges = false;
+  Close();
+}
+
+void WCurrencies::ButtonCancel_Action() {
+  HTTPSocketECB.Close();
+  reviewingchanges = false;
+  Close();
+}
+
+void WCurrencies::ButtonFind_Action() {
+  if (auto* sheet = NewSheet<WFindCurrency>()) sheet->ShowMe(*this);
+}
+
+void WCurrencies::ButtonDefault_Action() {
+  if (auto* sheet = NewSheet<WDefaultCurrency>()) sheet->ShowMe(*this);
+}
+
+void WCurrencies::OTButtonHelp_Action() {
+  const std::string anchor = HelpAnchor(TabPanelCurrencies.Value());
+  if (!anchor.empty()) MCarbonDeclares::AppleHelpLookupAnchor(anchor);
+  OTButtonHelp.Refresh();
+}

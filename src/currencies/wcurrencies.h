@@ -1,0 +1,162 @@
+#pragma once
+// The currencies window: one tab panel with four panes (the currencies fixed to the euro, those
+// updated online from the central bank's reference rates, those updated by hand, and a page of
+// online resources). Every edit goes to the working copies of the currency table
+// (workingcurrencies.h); Save makes them live. The window exists at most once.
+//
+// The lists show one currency per row. Column 0's cell tag holds the currency index, and every
+// step that looks for a currency's row goes by that tag, never by the row's place, so that the
+// rows can be sorted. The rate, date and "Show" cells keep their values as tags too.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "controls/custom/otbuttonclass.h"
+#include "controls/kinds.h"
+#include "controls/window.h"
+#include "currencies/httpsocketecb.h"
+
+namespace MCurrencies {
+// The question about unsaved changes, asked over the window: 1 Save Changes, 2 Review Changes,
+// 3 Discard Changes, 0 for any other answer.
+std::int32_t AskSaveCurrenciesChanges(platform::Window& window);
+}  // namespace MCurrencies
+
+class WCurrencies : public platform::Window {
+public:
+  WCurrencies();
+  ~WCurrencies() override;
+
+  // The window: the open one when there is one, otherwise a new one, created, laid out and
+  // opened (the controls' open steps fill the lists, then the window's open step runs) before
+  // this returns. The working copies must exist (MCurrencies::SetTemporaryCurrencies).
+  static WCurrencies& Instance();
+  // The open window, or nullptr.
+  static WCurrencies* OpenWindow();
+  // Destroys the window, open or not, without any of its events (tests).
+  static void ResetForTests();
+
+  // The lists by pane (0 EMU, 1 online, 2 manual).
+  platform::ListBox& List(int pane);
+
+  // Rendering of the lists.
+  // The row code of a currency: list number (0 EMU, 1 online, 2 manual) x 1000 + its row from 1;
+  // 0 when no row holds it. The list is chosen by the currency's kind.
+  std::int32_t FindCurrencyIndex(std::int32_t index) const;
+  // Renders the currency's row anew from the working copies (the EMU rows take their rate and
+  // date from the live table) and sets the modified mark by the whole table.
+  void UpdateCurrencyInList(std::int32_t index);
+  // Shows the pane of the currency's list, selects only its row and scrolls it to the top. A
+  // currency without a row shows the EMU pane with nothing selected.
+  void ShowCurrencyInList(std::int32_t index);
+  // Renders every rate, date and rounding cell and the online pane's line in the current
+  // formats; touches no tag and not the modified mark.
+  void ResetCurrencyDatesAndNumbers();
+  // Rebuild the online list (15 to 184, kind "ECB") and the manual list (15 to 183 of no kind,
+  // then 184 whatever its kind), each in index order.
+  void UpdateECB();
+  void UpdateOthers();
+
+  // Layout steps of the open step.
+  void SetOptimumSizes();
+  void LanguageSpecific();
+  // The texts and links of the online-resources pane.
+  void SetupOnline();
+  // Sets or clears the modified mark.
+  void SetDirty(bool dirty);
+  // Whether a working copy differs from the live table (any currency, or the download date).
+  static bool WorkingCopiesChanged();
+
+  // The addresses of the two link labels.
+  static std::string WebsiteECBAddress();
+  static std::string WebsiteOANDAAddress();
+  // The help page of a pane; empty outside 0 to 3.
+  static std::string HelpAnchor(int pane);
+
+  // The window's answer when the quit is refused because of it: a beep, and the window comes
+  // to the front.
+  void CancelQuit();
+
+  // The sheet attached now, or nullptr.
+  platform::Window* Sheet() const { return sheet_.get(); }
+  // A sheet that closes hands itself back; it is discarded once its own event has returned.
+  void ReleaseSheet(platform::Window& sheet);
+
+  // Re-reads the system's short-date format into gSystemFormat at each activation. The
+  // application installs its own step at start-up; until then the format is probed here.
+  static std::function<void()> SetupSystemDateFormat;
+
+  // The controls in the order in which the form creates them.
+  platform::TabPanel& TabPanelCurrencies;
+  platform::PushButton& ButtonECB;
+  platform::ProgressWheel& ChasingArrowsECB;
+  platform::Label& GroupOnline;
+  std::array<platform::PushButton*, 4> ButtonSave;
+  platform::Label& WebsiteOANDA;
+  platform::Label& WebsiteECB;
+  std::array<platform::Label*, 4> LabelOnline;
+  platform::Label& GroupManualUpdate;
+  std::array<platform::PushButton*, 4> ButtonCancel;
+  std::array<platform::PushButton*, 3> ButtonFind;
+  platform::ListBox& ListBoxEMU;
+  std::array<platform::PushButton*, 3> ButtonDefault;
+  platform::Label& LabelEMU;
+  platform::Label& LabelECB;
+  platform::Label& LabelOthers;
+  platform::ListBox& ListBoxECB;
+  platform::ListBox& ListBoxOthers;
+  OTButtonClass& OTButtonHelp;
+  ::HTTPSocketECB HTTPSocketECB;
+
+  // A download of the reference rates runs.
+  bool gConnecting = false;
+  // A currency sheet is attached; the window then refuses to close and the quit is refused.
+  bool sheetshown = false;
+  // The user chose to review unsaved changes: the next close request is refused once.
+  bool reviewingchanges = false;
+  // The decimal separator and the date format when the window last opened or lost the focus.
+  std::string lastdecsep;
+  std::string lastdateformat;
+
+private:
+  void CreateForm();
+  void SetupList(platform::ListBox& list);
+  void FillListEMU();
+  void AddCurrencyRow(platform::ListBox& list, std::int32_t index);
+  void List_DoubleClick(platform::ListBox& list);
+  bool ListBoxEMU_CompareRows(int row1, int row2, int column, int& result);
+  void Event_Open();
+  void Event_Activate();
+  void Event_Deactivate();
+  bool Event_CancelClose();
+  void Event_Close();
+  static void ReleaseInstance();
+  void ButtonSave_Action();
+  void ButtonCancel_Action();
+  void ButtonFind_Action();
+  void ButtonDefault_Action();
+  void OTButtonHelp_Action();
+  void ButtonECB_Action();
+  void ButtonECB_MouseEnter();
+  void HTTPSocketECB_Connected();
+  void HTTPSocketECB_Error(int code);
+  void HTTPSocketECB_PageReceived(const std::string& content);
+  // The download ended, one way or another: the update button and pane 2's Save and Cancel
+  // are back, the wheel hidden.
+  void DownloadStopped();
+  void WireLink(platform::Label& link, std::string (*address)());
+  std::string ECBLine(bool period) const;
+  // A new sheet of the kind, replacing the one shown last; nullptr while a sheet is attached.
+  template <class T>
+  T* NewSheet() {
+    if (sheetshown) return nullptr;
+    auto sheet = std::make_unique<T>();
+    T* made = sheet.get();
+    sheet_ = std::move(sheet);
+    return made;
+  }
+
+  std::unique_ptr<platform::Window> sheet_;
+};

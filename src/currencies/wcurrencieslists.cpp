@@ -1,0 +1,215 @@
+// The three currency lists of the currencies window: which rows they hold, how each cell is
+// rendered, and how a currency's row is found, refreshed and brought into view.
+#include <algorithm>
+
+#include "controls/convert.h"
+#include "controls/custom/loadpictures.h"
+#include "controls/custom/menuicons.h"
+#include "currencies/currencystrings.h"
+#include "currencies/mcurrencies.h"
+#include "currencies/wcurrencies.h"
+#include "currencies/weditcurrency.h"
+#include "currencies/workingcurrencies.h"
+#include "dates/datetexts.h"
+#include "engine/globalsandconstants.h"
+#include "engine/numberformatting.h"
+#include "texts/loccurrencies.h"
+
+namespace {
+
+namespace C = MCurrencies;
+
+constexpr std::int32_t kLastCurrency = 184;
+// The online and manual lists begin after the currencies that no longer exist.
+constexpr std::int32_t kFirstListedOutsideEMU = 15;
+
+// The flag is drawn at the start of column 0, at its own size.
+constexpr std::int32_t kFlagWidth = 17;
+constexpr std::int32_t kFlagHeight = 13;
+
+bool HasWorkingCopy(std::int32_t i) {
+  const auto k = static_cast<size_t>(i);
+  return i >= 1 && k < C::tConversion.size() && k < C::tCurrencyDate.size() && k < C::tCurrencyRounding.size() &&
+         k < C::tCurrencyShow.size() && k < C::tCurrencySymbol.size();
+}
+
+template <class T>
+const T& At(const std::vector<T>& column, std::int32_t i, const T& fallback) {
+  const auto k = static_cast<size_t>(i);
+  return i >= 0 && k < column.size() ? column[k] : fallback;
+}
+
+std::string CurrencyName(std::int32_t i) { return At(C::rCurrencyName, i, std::string()); }
+std::string CurrencyIso(std::int32_t i) { return At(C::rCurrencyISO, i, std::string()); }
+
+// A cell tag read as an integer, as the framework reads a variant.
+std::int64_t TagInteger(const platform::CellTagValue& tag) {
+  if (const auto* i = std::get_if<std::int64_t>(&tag)) return *i;
+  if (const auto* d = std::get_if<double>(&tag)) return platform::CInt64(*d);
+  return 0;
+}
+
+double TagReal(const platform::CellTagValue& tag) {
+  if (const auto* i = std::get_if<std::int64_t>(&tag)) return static_cast<double>(*i);
+  if (const auto* d = std::get_if<double>(&tag)) return *d;
+  return 0;
+}
+
+// The rate rule: as many decimals as the rate needs, at most 15 digits in all.
+std::string RateText(double rate) {
+  return MNumberFormatting::FormatDoubleWP(rate, MNumberFormatting::PrecisionValue(rate));
+}
+
+// The rounding rule: the decimals label, a blank, and the symbol or else the ISO code.
+std::string RoundingText(std::int32_t i) {
+  const std::int32_t r = At(C::tCurrencyRounding, i, 0);
+  const auto& choices = MGlobalsAndConstants::gDecimalsChoices;
+  const std::string label = r >= 0 && static_cast<size_t>(r) < choices.size() ? choices[static_cast<size_t>(r)] : "";
+  const std::string symbol = At(C::tCurrencySymbol, i, std::string());
+  return label + " " + (symbol.empty() ? CurrencyIso(i) : symbol);
+}
+
+}  // namespace
+
+bool WCurrencies::WorkingCopiesChanged() {
+  if (C::tECBDate != C::gECBDate) return true;
+  for (std::int32_t i = 1; i <= kLastCurrency; ++i)
+    if (C::CurrencyHasChanged(i)) return true;
+  return false;
+}
+
+void WCurrencies::SetDirty(bool dirty) { SetModified(dirty); }
+
+void WCurrencies::SetupList(platform::ListBox& list) {
+  const std::string headings[] = {
+      LocWindowCurrencies::HeadingCurrency(), LocWindowCurrencies::HeadingISOcode(),
+      LocWindowCurrencies::HeadingCurrencySymbol(), LocWindowCurrencies::HeadingRate(),
+      LocWindowCurrencies::HeadingDate(), LocWindowCurrencies::HeadingRounding(),
+      LocWindowCurrencies::HeadingShow()};
+  for (int c = 0; c < 7; ++c) list.SetHeading(c, headings[c]);
+}
+
+void WCurrencies::AddCurrencyRow(platform::ListBox& list, std::int32_t index) {
+  list.AddRow({" "});
+  const int row = list.ListCount() - 1;
+  list.SetRowPicture(row, MenuIcons::IconName(LoadPictures::GetCountryFlag(At(C::rCurrencyIcon, index, 0)),
+                                              kFlagWidth, kFlagHeight));
+  list.SetCellTag(row, 0, std::int64_t{index});
+  list.SetCell(row, 0, CurrencyName(index));
+  list.SetCell(row, 1, CurrencyIso(index));
+  UpdateCurrencyInList(index);
+}
+
+void WCurrencies::FillListEMU() {
+  for (std::int32_t i = 1; i <= kLastCurrency; ++i)
+    if (C::IsEMUfixed(i)) AddCurrencyRow(ListBoxEMU, i);
+}
+
+void WCurrencies::UpdateECB() {
+  ListBoxECB.DeleteAllRows();
+  for (std::int32_t i = kFirstListedOutsideEMU; i <= kLastCurrency; ++i)
+    if (C::IsECBUpdate(i)) AddCurrencyRow(ListBoxECB, i);
+}
+
+void WCurrencies::UpdateOthers() {
+  ListBoxOthers.DeleteAllRows();
+  for (std::int32_t i = kFirstListedOutsideEMU; i < kLastCurrency; ++i)
+    if (C::IsManualUpdate(i)) AddCurrencyRow(ListBoxOthers, i);
+  // The user's own currency always ends the manual list, whatever its kind.
+  AddCurrencyRow(ListBoxOthers, kLastCurrency);
+}
+
+std::int32_t WCurrencies::FindCurrencyIndex(std::int32_t index) const {
+  int number = 2;
+  const platform::ListBox* list = &ListBoxOthers;
+  if (C::IsEMUfixed(index)) {
+    number = 0;
+    list = &ListBoxEMU;
+  } else if (C::IsECBUpdate(index)) {
+    number = 1;
+    list = &ListBoxECB;
+  }
+  for (int r = 0; r < list->ListCount(); ++r)
+    if (TagInteger(list->CellTag(r, 0)) == index) return number * 1000 + r + 1;
+  return 0;
+}
+
+void WCurrencies::UpdateCurrencyInList(std::int32_t index) {
+  const std::int32_t code = FindCurrencyIndex(index);
+  if (code != 0 && HasWorkingCopy(index)) {
+    platform::ListBox& list = List(code / 1000);
+    const int row = code % 1000 - 1;
+    const bool emu = code / 1000 == 0;
+    const auto k = static_cast<size_t>(index);
+    // EMU rows show the live rate and date, which nothing edits.
+    const double rate = emu ? At(C::gConversion, index, 0.0) : C::tConversion[k];
+    const std::int32_t day = emu ? At(C::gCurrencyDate, index, 0) : C::tCurrencyDate[k];
+    list.SetCellTag(row, 0, std::int64_t{index});
+    list.SetCell(row, 2, C::tCurrencySymbol[k]);
+    list.SetCell(row, 3, RateText(rate));
+    list.SetCellTag(row, 3, rate);
+    // Outside the EMU list day 0 means no date.
+    list.SetCell(row, 4, emu || day != 0 ? MDates::DaynumberToDateString(day) : "");
+    list.SetCellTag(row, 4, std::int64_t{emu || day != 0 ? day : 0});
+    list.SetCell(row, 5, RoundingText(index));
+    const bool shown = C::tCurrencyShow[k];
+    list.SetCell(row, 6, shown ? LocWindowCurrencies::Yes() : LocWindowCurrencies::No());
+    list.SetCellTag(row, 6, std::int64_t{shown ? 1 : 0});
+  }
+  // The mark says whether anything at all differs from the live table, so confirming an
+  // unchanged currency never hides an earlier change of another one.
+  SetDirty(WorkingCopiesChanged());
+}
+
+void WCurrencies::ShowCurrencyInList(std::int32_t index) {
+  const std::int32_t code = FindCurrencyIndex(index);
+  const int pane = code / 1000;
+  const int row = code % 1000 - 1;
+  TabPanelCurrencies.SetValue(pane);
+  platform::ListBox& list = List(pane);
+  list.SetListIndex(-1);
+  if (row < 0) return;
+  list.SetSelected(row, true);
+  list.SetScrollPosition(row);
+}
+
+void WCurrencies::ResetCurrencyDatesAndNumbers() {
+  for (std::int32_t i = 1; i <= kLastCurrency; ++i) {
+    const std::int32_t code = FindCurrencyIndex(i);
+    if (code == 0 || !HasWorkingCopy(i)) continue;
+    platform::ListBox& list = List(code / 1000);
+    const int row = code % 1000 - 1;
+    const bool emu = code / 1000 == 0;
+    const auto k = static_cast<size_t>(i);
+    list.SetCell(row, 3, RateText(emu ? At(C::gConversion, i, 0.0) : C::tConversion[k]));
+    const std::int32_t day = emu ? At(C::gCurrencyDate, i, 0) : C::tCurrencyDate[k];
+    list.SetCell(row, 4, emu || day != 0 ? MDates::DaynumberToDateString(day) : "");
+    list.SetCell(row, 5, RoundingText(i));
+  }
+  LabelECB.SetText(ECBLine(true));
+}
+
+std::string WCurrencies::ECBLine(bool period) const {
+  // The date of the working copy: a download made in this window shows at once.
+  const std::string date =
+      C::tECBDate > 0 ? MDates::DaynumberToDateString(C::tECBDate) : LocWindowCurrencies::Never();
+  return LocWindowCurrencies::InfoECB() + date + (period ? "." : "");
+}
+
+bool WCurrencies::ListBoxEMU_CompareRows(int row1, int row2, int column, int& result) {
+  if (column != 3 && column != 4 && column != 6) return false;
+  const double a = TagReal(ListBoxEMU.CellTag(row1, column));
+  const double b = TagReal(ListBoxEMU.CellTag(row2, column));
+  result = a > b ? 1 : (a < b ? -1 : 0);
+  return true;
+}
+
+void WCurrencies::List_DoubleClick(platform::ListBox& list) {
+  // Nothing to edit while no row is selected.
+  const int row = list.ListIndex();
+  if (row < 0) return;
+  auto* sheet = NewSheet<WEditCurrency>();
+  if (!sheet) return;
+  C::gActiveCurrency = static_cast<std::int32_t>(TagInteger(list.CellTag(row, 0)));
+  sheet->ShowMe(*this);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The default-currency sheet: the currencies the working copies show, by name; the one chosen
+// becomes the working default currency (MCurrencies::tCurrency), which the currencies window's
+// Save makes live. The currencies window keeps the buttons that open it hidden.
+#include <cstdint>
+
+#include "controls/kinds.h"
+#include "currencies/currencysheet.h"
+
+class WDefaultCurrency : public CurrencySheet {
+public:
+  WDefaultCurrency();
+
+  platform::Label& LabelTitle;
+  platform::PushButton& ButtonOK;
+  platform::PushButton& ButtonCancel;
+  platform::ListBox& ListDefaultCurrency;
+  platform::Label& LabelInfo;
+
+  // Starts as the working default currency and follows the selected row.
+  std::int32_t tempCurrency = 0;
+
+protected:
+  void SetOptimumSizes() override;
+
+private:
+  void ListDefaultCurrency_Change();
+  void ButtonOK_Action();
+};

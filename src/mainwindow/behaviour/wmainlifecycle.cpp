@@ -1,0 +1,207 @@
+// The window's life: opening on the stored calculation, activation and deactivation, closing
+// (which quits the application) and resizing.
+//
+// While another window is active the window shows it: the header and result buttons are drawn
+// disabled, the title's shadow is hidden, and DeActivated keeps edits made through other windows
+// from clearing the results. Coming back brings everything up to date that may have changed
+// meanwhile: the currency (after the preferences were saved), the rate tables of the tables
+// folder, the life-table files, and today's date.
+#include "app/menubar.h"
+#include "controls/custom/loadpictures.h"
+#include "controls/custom/malerts.h"
+#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/menuicons.h"
+#include "currencies/mcurrencies.h"
+#include "currencies/workingcurrencies.h"
+#include "dates/bankholidays.h"
+#include "dates/dateglobals.h"
+#include "dates/daynumbers.h"
+#include "lifetables/lifetablesdictionary.h"
+#include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
+#include "prefs/prefsglobals.h"
+#include "tables/tablesfolder.h"
+#include "texts/locmenucalculation.h"
+#include "texts/locmenus.h"
+
+namespace G = MGlobalsAndConstants;
+
+namespace {
+constexpr size_t kCurrencyChangePending = 6;  // gState: redo the currency change at activation
+constexpr size_t kStartingUp = 8;             // gState: the application's start-up is under way
+
+// The group pictures of the Calculation menu.
+constexpr std::int32_t kGroupIconSize = 12;
+// Table alert: no valid table was found and a new default table has been created.
+constexpr std::int32_t kNoTableAlert = 22;
+// Life-table alert: no life tables, the life calculations are disabled.
+constexpr std::int32_t kNoLifeTablesAlert = 1;
+
+void SetMenuText(const char* item, const std::string& text) {
+  if (platform::MenuItem* found = Menu::Instance().Find(item)) found->SetText(text);
+}
+
+bool CanDoLifeTableCalcs() { return MLifeTables::LifeTables && MLifeTables::LifeTables->CanDoLifeTableCalcs; }
+}  // namespace
+
+void WMain::Event_Open() {
+  cv = std::make_unique<CXCalcValues>();
+  values = std::make_unique<CXDocValues>(this);
+  if (opening_ == Opening::RecordsOnly) return;
+  values->SavePlistToValues();
+  if (IsALifeCalc(values->Calculation) && !CanDoLifeTableCalcs()) {
+    MAlerts::ShowLifeTableAlert(kNoLifeTablesAlert);
+    values->Calculation = Calc::Amortization;
+  }
+  Initialisation();
+  // The window opens hidden and the application shows and selects it once it is set up; a
+  // hidden window brought to the front would be activated while nobody sees it.
+  if (Visible()) MCarbonDeclares::CDSelectWindow(*this);
+}
+
+void WMain::Initialisation() {
+  MCurrencies::gLastCurrency = MCurrencies::gCurrency;
+  LanguageSpecific();
+  WindowPosition();
+  // The form opens the details area with the triangle open.
+  if (values->DetailShown) {
+    DetailString.SetVisible(true);
+    SetMenuText("CalculationDetail", LocMenuCalculation::HideDetails());
+  } else {
+    PopupArrowDetails.SetValue(false);
+    DetailShow(false);
+    DetailString.SetVisible(false);
+    SetMenuText("CalculationDetail", LocMenuCalculation::ShowDetails());
+  }
+  cv->ShowPeriodsDates = 0;
+  cv->BankHolidays = std::make_unique<OTBankHolidays>();
+  cv->BankHolidays->FillCountryKeyNameArrays();
+  // Nothing stored (a first start) or an id that names no calculation.
+  if (UnknownCalculation(values->Calculation)) values->Calculation = Calc::CapitalizedCost;
+  // The fields are still empty: the first switch must not save them over the stored inputs.
+  IsRestoring = true;
+  ChangeCalculation(values->Calculation);
+  ButtonCalcsInitialize();
+  HeaderButtonsEnabled(true);
+  MenuGroupDeselectedPicture = MenuIcons::IconName(LoadPictures::Picture{}, kGroupIconSize, kGroupIconSize);
+  MenuGroupSelectedPicture = MenuIcons::IconName(LoadPictures::GetGroupMenuIcon().value_or(LoadPictures::Picture{}),
+                                                 kGroupIconSize, kGroupIconSize);
+  MenuChange("Calculation");
+  RoundingMenuUpdate(values->RoundInterestType);
+  G::gState[kStartingUp] = false;
+}
+
+void WMain::HeaderButtonsEnabled(bool enabled) {
+  for (OTButtonClass* button : {&OTButtonCalcs, &OTButtonLeft, &OTButtonRight, &OTButtonClear, &OTButtonHelp})
+    button->SetEnabled(enabled);
+}
+
+void WMain::Event_Activate() {
+  WindowPositionCheck();
+  DeActivated = false;
+  HeaderButtonsEnabled(true);
+  CalculationTitleShadow.SetVisible(true);
+  if (G::gState[kCurrencyChangePending]) CurrencyChange(MCurrencies::gCurrency);
+  SetMenuText("FileSaveResults", LocMenuFile::SaveResults());
+  SetMenuText("FilePrintResults", LocMenuFile::PrintResults());
+  if (PopupMainTable.Visible()) CheckMainTable();
+  // Life-table files added or removed meanwhile are seen.
+  if (MLifeTables::LifeTables) MLifeTables::LifeTables->Rebuild();
+  if (PopupDepreciationMACRSLife.Visible()) RefillMACRSLife();
+  // Results that depend on today follow a change of date; LastToday is 0 until the first
+  // deactivation, so the first activation always calculates.
+  MDates::SetupToday();
+  if (cv->LastToday != G::gToday) Calculate();
+  for (TBBevelButtonResult& button : BevelButtonResult) button.SetButtonEnabled(true);
+  InputRestoreFocusField();
+  RefreshFields();
+}
+
+// The refill selects the document's table, or the first table when it has gone, and records the
+// selected name in the document values.
+void WMain::CheckMainTable() {
+  const std::string remembered = values->MainWindowInterestTablename;
+  PopupMainTableSetup();
+  if (PopupMainTable.ListIndex() < 0) {
+    // The tables folder holds no table any more: a default table is made and chosen.
+    MAlerts::ShowTableAlert(kNoTableAlert);
+    MTables::CheckTablesFolder();
+    PopupMainTableSetup();
+    InputRestoreDates();
+    Calculate();
+  } else if (values->MainWindowInterestTablename != remembered) {
+    InputRestoreDates();
+    Calculate();
+  }
+}
+
+// The same method-to-list pairs as the MACRS set-up of a switch; another method leaves the
+// pop-up as it is.
+void WMain::RefillMACRSLife() {
+  PopupChoices& life = PopupDepreciationMACRSLife;
+  DoingUpdate = true;
+  switch (values->DepreciationTypeMACRS) {
+    case 10:
+      life.SetupPeriodsDepreciationMACRS_DB200();
+      life.SetValue(values->DepreciationMACRSLife200);
+      break;
+    case 11:
+      life.SetupPeriodsDepreciationMACRS_ADR();
+      life.SetValue(values->DepreciationMACRSLife150);
+      break;
+    case 12:
+      life.SetupPeriodsDepreciationMACRS_ADR();
+      life.SetValue(values->DepreciationMACRSLifeADS);
+      break;
+    case 13:
+      life.SetupPeriodsDepreciationMACRS_SLM();
+      life.SetValue(values->DepreciationMACRSLifeGDS);
+      break;
+    default:
+      break;
+  }
+  DoingUpdate = false;
+}
+
+void WMain::Event_Deactivate() {
+  DeActivated = true;
+  WindowPositionSave();
+  cv->LastToday = G::gToday;
+  HeaderButtonsEnabled(false);
+  CalculationTitleShadow.SetVisible(false);
+  for (TBBevelButtonResult& button : BevelButtonResult) button.SetButtonEnabled(false);
+  UpdateNow();
+}
+
+// Closing the window quits the application: the close goes ahead exactly when the application's
+// quit sequence went through. The date-options sheet keeps the window open without a sign.
+bool WMain::Event_CancelClose(bool) {
+  if (sheetshown) return true;
+  Application().DoQuit();
+  return !Application().TryingToQuit();
+}
+
+void WMain::Event_Close() {
+  InputSave();
+  WindowPositionSave();
+  values->SaveValuesToPlist();
+}
+
+void WMain::CancelQuit() {
+  Application().StopQuitting();
+  platform::Beep();
+  MCarbonDeclares::CDSelectWindow(*this);
+}
+
+void WMain::Event_Resized() {
+  ResultsResized();
+  DetailResized();
+  RefreshFields();
+}
+
+// Only the redraw while the size box is dragged; the results and columns are fitted when the
+// drag ends.
+void WMain::Event_Resizing() { RefreshFields(); }
+
+// The renderer redraws the shown fields and the details list; hidden controls draw nothing.
+void WMain::RefreshFields() { UpdateNow(); }

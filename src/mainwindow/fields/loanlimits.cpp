@@ -1,0 +1,98 @@
+#include <algorithm>
+#include <cmath>
+
+#include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/fields/crossfieldlimits.h"
+#include "mainwindow/fields/helptag.h"
+#include "mainwindow/form/mminmax.h"
+
+namespace fields {
+
+namespace {
+
+constexpr int kLoan = 4, kBalloon = 5;
+constexpr int kCost = 1, kResidual = 3, kMonthly = 4, kAdvance = 5;
+
+// Runs `bounds` with the caret of the field being typed in kept.
+template <class Bounds>
+void KeepingCaret(OTEditNumberField& typed, Bounds bounds) {
+  const int caret = typed.SelStart();
+  bounds();
+  typed.SetSelStart(caret);
+}
+
+}  // namespace
+
+void PropertiesBalloonLoan(WMain& w, std::int32_t k) {
+  OTEditNumberField& loan = w.FieldInput(kLoan);
+  OTEditNumberField& balloon = w.FieldInput(kBalloon);
+  const double maxAmt = MMinMax::gMaxAmt;
+  auto balloonBound = [&] {
+    if (loan.IsValid) {
+      balloon.MinMax(0, loan.Value);
+    } else {
+      balloon.MinMax(0, maxAmt);
+      loan.IsValidCheck();
+    }
+  };
+  auto loanBound = [&] {
+    if (balloon.IsValid) {
+      loan.MinMax(balloon.Value, maxAmt);
+    } else {
+      loan.MinMax(0.01, maxAmt);
+      balloon.IsValidCheck();
+    }
+  };
+  if (k == kLoan) {
+    KeepingCaret(loan, [&] {
+      balloonBound();
+      loanBound();
+    });
+  } else if (k == kBalloon) {
+    KeepingCaret(balloon, [&] {
+      loanBound();
+      balloonBound();
+    });
+  }
+  SetLimitsHelpTag(loan);
+  SetLimitsHelpTag(balloon);
+}
+
+// The field-property step gives the monthly payments 1 to 120 and the advance payments 0 to 24;
+// from the first change of a lease field on, these bounds stand instead.
+void PropertiesEquipmentLease(WMain& w, std::int32_t k) {
+  OTEditNumberField& cost = w.FieldInput(kCost);
+  OTEditNumberField& residual = w.FieldInput(kResidual);
+  OTEditNumberField& monthly = w.FieldInput(kMonthly);
+  OTEditNumberField& advance = w.FieldInput(kAdvance);
+  const double maxAmt = MMinMax::gMaxAmt;
+  auto residualBound = [&] { residual.MinMax(0, cost.IsValid ? cost.Value : maxAmt); };
+  auto costBound = [&] { cost.MinMax(residual.IsValid ? residual.Value : 0.01, maxAmt); };
+  // At most one advance payment for every five monthly payments, and never more than 12.
+  auto advanceBound = [&] { advance.MinMax(0, monthly.IsValid ? std::min(12.0, std::ceil(monthly.Value / 5)) : 12); };
+
+  monthly.MinMax(12, 120);
+  if (k == kMonthly) {
+    KeepingCaret(monthly, [&] {
+      advanceBound();
+      advance.IsValidCheck();
+    });
+  } else if (k == kCost || k == kResidual) {
+    KeepingCaret(k == kCost ? cost : residual, [&] {
+      if (k == kCost) {
+        residualBound();
+        costBound();
+      } else {
+        costBound();
+        residualBound();
+      }
+      cost.IsValidCheck();
+      residual.IsValidCheck();
+    });
+  }
+  SetLimitsHelpTag(cost);
+  SetLimitsHelpTag(residual);
+  SetLimitsHelpTag(advance);
+}
+
+}  // namespace fields

@@ -1,0 +1,92 @@
+#pragma once
+// The currencies window on the shipped currency list, with fake services: English, the point as
+// decimal separator, dates month/day/year with leading zeros, and push buttons whose preferred
+// width grows with their caption, as the platform's do (captionwidths.h).
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "controls/custom/captionwidths.h"
+#include "controls/custom/desktopfakes.h"
+#include "controls/fakes.h"
+#include "controls/kinds.h"
+#include "controls/utf8.h"
+#include "currencies/currencystrings.h"
+#include "currencies/mcurrencies.h"
+#include "currencies/wcurrencies.h"
+#include "currencies/workingcurrencies.h"
+#include "dates/dateglobals.h"
+#include "dates/datetexts.h"
+#include "dates/daynumbers.h"
+#include "engine/numberformatting.h"
+#include "texts/localizedstring.h"
+#include "texts/mlocalizedstrings.h"
+
+namespace currencies_test {
+
+namespace C = MCurrencies;
+
+class CurrenciesWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    platform::InstallDesktopServices({&desktop.screens, &windowSystem});
+    fakes.dateFormat.order = "MDY";
+    fakes.dateFormat.leadingZeros = true;
+    fakes.dateFormat.fourDigitYear = true;
+    texts::SetCurrentLanguage("en");
+    MLocalizedStrings::ReadLocalizedStrings();
+    C::SetupCurrencyStrings();
+    C::SetDefaultsCurrency();
+    C::gWritePreferences = [this] { ++preferenceWrites; };
+    MNumberFormatting::SetupNumberFormatting();
+    MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
+    C::SetTemporaryCurrencies();
+  }
+
+  void TearDown() override {
+    WCurrencies::ResetForTests();
+    C::ClearTemporaryCurrencies();
+    C::gWritePreferences = nullptr;
+    C::gCurrenciesShown = false;
+    C::gActiveCurrency = 0;
+    texts::SetCurrentLanguage("en");
+    MLocalizedStrings::localizedStrings.reset();
+  }
+
+  WCurrencies& Open() { return WCurrencies::Instance(); }
+
+  // The first entry with the ISO code.
+  static int Index(const std::string& iso) {
+    for (size_t i = 1; i < C::rCurrencyISO.size(); ++i)
+      if (C::rCurrencyISO[i] == iso) return static_cast<int>(i);
+    ADD_FAILURE() << "no entry " << iso;
+    return 1;
+  }
+
+  // The currency indexes of a list's rows, top to bottom.
+  static std::vector<int> Indexes(const platform::ListBox& list) {
+    std::vector<int> out;
+    for (int r = 0; r < list.ListCount(); ++r) {
+      const auto& tag = list.CellTag(r, 0);
+      out.push_back(std::holds_alternative<std::int64_t>(tag) ? static_cast<int>(std::get<std::int64_t>(tag)) : -1);
+    }
+    return out;
+  }
+
+  // The row of a currency in a list, or -1.
+  static int RowOf(const platform::ListBox& list, int index) {
+    const auto rows = Indexes(list);
+    for (size_t r = 0; r < rows.size(); ++r)
+      if (rows[r] == index) return static_cast<int>(r);
+    return -1;
+  }
+
+  platform::FakeServices fakes;
+  platform::FakeDesktopServices desktop;
+  platform::CaptionWidths windowSystem;
+  int preferenceWrites = 0;
+};
+
+}  // namespace currencies_test

@@ -70,6 +70,8 @@ public:
                                Guard("list", [&] { return list_.CellBackgroundPaint(g, index.row(), index.column()); });
     QStyleOptionViewItem cell(option);
     initStyleOption(&cell, index);
+    // Lists select whole rows: no cell of its own is marked as the current one.
+    cell.state &= ~QStyle::State_HasFocus;
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     if (ownBackground) {

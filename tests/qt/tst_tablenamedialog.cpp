@@ -79,7 +79,7 @@ void TableNameDialogTest::newDuplicateRenameAndDelete() {
 
 void TableNameDialogTest::clashingRowIsBold() {
   tablesqt::Environment env;
-  for (char c = 'A'; c <= 'P'; ++c) env.Put(std::string("Table ") + c, kDefault);
+  for (char c = 'A'; c <= 'Z'; ++c) env.Put(std::string("Table ") + c, kDefault);
   MTables::CurrentEditTableName() = "Table A";
   WVariableInterestEditTable editor;
   editor.Show();
@@ -100,7 +100,7 @@ void TableNameDialogTest::clashingRowIsBold() {
   // The clash scrolled to the top of the list.
   QTRY_COMPARE(list->rowAt(0), 13);
   QTest::mouseClick(env.WidgetOf<QPushButton>(*d, d->CancelButton), Qt::LeftButton);
-  QCOMPARE(env.Files().size(), size_t(16));
+  QCOMPARE(env.Files().size(), size_t(26));
 }
 
 QTEST_MAIN(TableNameDialogTest)

@@ -117,11 +117,13 @@ void TableEditorTest::optionDoubleClickOpensTheSplitSheet() {
   QCOMPARE(sheet->parentWidget(), static_cast<QWidget*>(env.hosts.HostOf(editor)));
   QVERIFY(sheet->isVisible());
   QVERIFY(editor.sheetshown);
-  // The editor refuses to close while its sheet shows.
+  // The editor has no close box and refuses to close while its sheet shows.
+  QVERIFY(!env.hosts.HostOf(editor)->windowFlags().testFlag(Qt::WindowCloseButtonHint));
   QVERIFY(!env.hosts.HostOf(editor)->close());
   QTest::mouseClick(env.WidgetOf<QPushButton>(*dialog, dialog->CancelButton), Qt::LeftButton);
   QVERIFY(!editor.sheetshown);
   QVERIFY(!sheet->isVisible());
+  QVERIFY(env.hosts.HostOf(editor)->windowFlags().testFlag(Qt::WindowCloseButtonHint));
   QCOMPARE(env.Get("A"), tablesqt::Image(kThree));
 }
 

@@ -14,6 +14,7 @@
 #include "plist/bplist.h"
 #include "plist/plist.h"
 #include "plist/plistlines.h"
+#include "testpaths.h"
 
 namespace fs = std::filesystem;
 

@@ -22,11 +22,19 @@ function(corvex_model_library target)
   endif()
 endfunction()
 
-# Paths the tests may use to reach the committed bundle data and their own fixtures.
+# The paths the tests use to reach the committed bundle data and their own fixtures, in a
+# generated header ("testpaths.h") that only the tests needing them include: a path on the
+# command line of every test would keep the compiler cache from serving a clone elsewhere.
+set(CORVEX_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+configure_file(${PROJECT_SOURCE_DIR}/tests/support/testpaths.h.in ${CORVEX_GENERATED_DIR}/testpaths.h @ONLY)
+# A test that uses a path without the header gets a compiler error that names the header.
 set(CORVEX_TEST_DEFINITIONS
-  CORVEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-  CORVEX_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources"
-  CORVEX_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  CORVEX_SOURCE_DIR=CORVEX_SOURCE_DIR_needs_include_testpaths_h
+  CORVEX_RESOURCES_DIR=CORVEX_RESOURCES_DIR_needs_include_testpaths_h
+  CORVEX_TEST_DATA_DIR=CORVEX_TEST_DATA_DIR_needs_include_testpaths_h)
+
+# Built into every GoogleTest program: each test starts from the start-up values.
+set(CORVEX_TEST_SUPPORT_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/startvaluesbeforeeachtest.cpp)
 
 # corvex_gtest_folder(<folder under tests> [RECURSE] LIBS <targets>...)
 # One GoogleTest program per test folder, named after the folder (tests/controls/custom ->
@@ -45,11 +53,17 @@ function(corvex_gtest_folder folder)
   endif()
   corvex_claim_test_sources(${sources})
   string(REPLACE "/" "_" name "test_${folder}")
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} ${CORVEX_TEST_SUPPORT_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${CORVEX_GENERATED_DIR})
   target_compile_definitions(${name} PRIVATE ${CORVEX_TEST_DEFINITIONS})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Under the sanitizers the whole program also runs once in a random order: a test that
+  # depends on what another left behind fails there (the seed is printed at the start).
+  if(CORVEX_SANITIZE)
+    add_test(NAME shuffle.${name} COMMAND ${name} --gtest_shuffle)
+    set_tests_properties(shuffle.${name} PROPERTIES TIMEOUT 600)
+  endif()
 endfunction()
 
 # corvex_claim_test_sources(<files>...)

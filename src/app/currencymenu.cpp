@@ -54,7 +54,7 @@ void SetupCurrencyMenu(platform::MenuBar& bar) {
       [](std::int32_t i) {
         const auto at = static_cast<size_t>(i);
         // A currency without a flag number shows a blank flag.
-        if (at >= MCurrencies::rCurrencyIcon.size()) return LoadPictures::Picture{17, 13};
+        if (at >= MCurrencies::rCurrencyIcon.size()) return LoadPictures::Picture{17, 13, {}, 0, false, 0};
         return LoadPictures::GetCountryFlag(MCurrencies::rCurrencyIcon[at]);
       });
 }

@@ -8,10 +8,13 @@
 
 #include "controls/custom/loadpictures.h"
 #include "controls/menu.h"
+#include "controls/startvalues.h"
 
 namespace MGlobalsAndConstants {
 // All currency rows exist; the enabling steps touch the rows only from then on.
 inline bool gCurrencyMenuCreated = false;
+// Put back before every test (controls/startvalues.h).
+inline const platform::StartValues kCurrencyMenuStart{gCurrencyMenuCreated};
 }  // namespace MGlobalsAndConstants
 
 namespace App {

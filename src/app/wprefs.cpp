@@ -128,9 +128,7 @@ WPrefs::WPrefs()
     left = screens[0].Left + (screens[0].Width - kWidth) / 2;
     top = screens[0].Top + (screens[0].Height - kHeightAtCreation) / 2;
   }
-  MinWidth = 460;
-  MinHeight = 64;
-  MaxWidth = MaxHeight = 32000;
+  SetLimits(460, 64, 32000, 32000);
   SetBounds(left, top, kWidth, kHeightAtCreation);
   BindHandlers();
 }
@@ -157,6 +155,10 @@ WPrefs* WPrefs::Current() {
 void WPrefs::ResetForTests() { TheWindow().reset(); }
 
 void WPrefs::BindHandlers() {
+  // Save and Cancel are the only ways out: a close the window system asks for (the window shows
+  // no close box, but a window manager may still offer one) would leave the edited values live
+  // and unsaved. Quitting the application may close it.
+  CancelClose.Handle([this](bool appQuitting) { return !saving_ && !appQuitting; });
   PrefsPane.Open.Handle([this] { PrefsPane_Open(); });
   PrefsPane.Change.Handle([this] { PrefsPane_Change(); });
   PopupCorvexTablesFolder.Open.Handle([this] { PopupCorvexTablesFolder_Open(); });
@@ -419,6 +421,7 @@ void WPrefs::Save_Action(platform::PushButton&) {
   // Table files at the old location stay where they are.
   if (PG::tCorvexTablesFolderLocation != G::gCorvexTablesFolderLocation && CheckTablesFolder) CheckTablesFolder();
   if (WritePreferences) WritePreferences();
+  saving_ = true;
   Close();
 }
 

@@ -193,4 +193,6 @@ private:
   void SetPaneControls(std::int32_t p, const PaneValues& v);
   // The live values before the window set its controls: what Cancel puts back.
   PaneValues opening_;
+  // Save is closing the window.
+  bool saving_ = false;
 };

@@ -22,6 +22,10 @@ constexpr Int SaturatingCast(double value) {
 
 // A real to a 32-bit integer, truncating toward zero, NaN to 0, saturating at the limits.
 constexpr std::int32_t CInt32(double value) { return SaturatingCast<std::int32_t>(value); }
+// A real to the nearest 32-bit integer, halves away from zero, then as CInt32: for reals that
+// are whole numbers up to rounding error (a 30/360 year fraction times 360, years times
+// payments per year), where truncation could lose one.
+inline std::int32_t RoundCInt32(double value) { return CInt32(std::round(value)); }
 // A real to a 64-bit integer, truncating toward zero, NaN to 0, saturating at the limits.
 constexpr std::int64_t CInt64(double value) { return SaturatingCast<std::int64_t>(value); }
 

@@ -43,7 +43,7 @@ void PushButton::Push() {
   if (TakesInput()) Action();
 }
 
-// ---- TextField
+// TextField
 
 int TextField::Length() const { return utf8::Length(text_); }
 
@@ -179,7 +179,7 @@ void TextField::SetAlignment(Align a) {
   Notify(Prop::Text);
 }
 
-// ---- CheckBox, RadioButton
+// CheckBox, RadioButton
 
 void CheckBox::SetCaption(std::string c) {
   if (c == caption_) return;
@@ -215,7 +215,14 @@ void RadioButton::SetValue(bool v) {
   if (v) Action();
 }
 
-// ---- ListBox
+// ListBox
+
+void ListBox::SetScrollPosition(int row) {
+  row = std::max(0, row);
+  if (row == scrollY_) return;
+  scrollY_ = row;
+  Notify(Prop::ScrollPosition);
+}
 
 void ListBox::SetColumnCount(int n) {
   n = std::max(1, n);
@@ -455,7 +462,7 @@ int ListBox::SelCount() const {
   return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const RowData& r) { return r.selected; }));
 }
 
-// ---- PopupMenu
+// PopupMenu
 
 void PopupMenu::AddRow(std::string text, int tag) { InsertRow(ListCount(), std::move(text), tag); }
 
@@ -496,7 +503,7 @@ void PopupMenu::SetListIndex(int row) {
 
 std::string PopupMenu::Text() const { return listIndex_ >= 0 ? rows_[static_cast<size_t>(listIndex_)].text : ""; }
 
-// ---- Rectangle
+// Rectangle
 
 void Rectangle::SetFillColor(Color c) {
   if (c == fill_) return;
@@ -510,7 +517,7 @@ void Rectangle::SetBorderColors(Color topLeft, Color bottomRight) {
   Notify(Prop::BackColor);
 }
 
-// ---- DisclosureTriangle, ProgressBar, TabPanel
+// DisclosureTriangle, ProgressBar, TabPanel
 
 void DisclosureTriangle::SetValue(bool v) {
   const bool changed = v != value_;

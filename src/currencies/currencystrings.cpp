@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "controls/startvalues.h"
 #include "plist/keyfold.h"
 #include "texts/loclanguage.h"
 #include "texts/mlocalizedstrings.h"
@@ -11,6 +12,11 @@ namespace MCurrencies {
 std::vector<std::string> rCurrencyName;
 std::vector<std::string> rCurrencyISO;
 std::vector<std::int32_t> rCurrencyIcon;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{rCurrencyName, rCurrencyISO, rCurrencyIcon};
+}  // namespace
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/startvalues.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
 #include "plist/keyfold.h"
@@ -16,6 +17,12 @@ std::vector<double> gConversion(kCurrencyCount, 1.0);
 std::vector<std::int32_t> gCurrencyDate(kCurrencyCount, 0);
 std::int32_t gLastCurrenciesPane = 1;
 std::int32_t gECBDate = 0;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{gCurrencyShow, gCurrencySymbol,     gConversion,
+                                   gCurrencyDate, gLastCurrenciesPane, gECBDate};
+}  // namespace
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "controls/custom/mcarbondeclares.h"
 #include "controls/services.h"
+#include "controls/startvalues.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/wdefaultcurrency.h"
 #include "currencies/wfindcurrency.h"
@@ -19,6 +20,10 @@ namespace C = MCurrencies;
 std::function<void()> WCurrencies::SetupSystemDateFormat = [] {
   MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
 };
+
+namespace {
+const platform::StartValues kStart{WCurrencies::SetupSystemDateFormat};
+}  // namespace
 
 std::int32_t MCurrencies::AskSaveCurrenciesChanges(platform::Window&) {
   platform::AlertRequest question;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/startvalues.h"
 #include "currencies/mcurrencies.h"
 #include "plist/keyfold.h"
 
@@ -18,6 +19,13 @@ std::vector<std::string> tCurrencySymbol;
 std::int32_t tCurrency = 0;
 std::int32_t tECBDate = 0;
 std::function<void()> gWritePreferences;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{gLastCurrency, gActiveCurrency,   gCurrenciesShown, tConversion,
+                                   tCurrencyDate, tCurrencyRounding, tCurrencyShow,    tCurrencySymbol,
+                                   tCurrency,     tECBDate,          gWritePreferences};
+}  // namespace
 
 double Convert(double x, std::int32_t a, std::int32_t b) {
   // An index outside the table converts nothing rather than reading past the columns.

@@ -1,5 +1,7 @@
 #include "dates/dateglobals.h"
 
+#include "controls/startvalues.h"
+
 namespace MGlobalsAndConstants {
 
 std::int32_t gToday = 0;
@@ -7,5 +9,10 @@ std::array<std::string, 4> gSystemDateFields;
 std::string gSystemFormat;
 std::string gLastSystemFormat;
 std::array<std::string, 4> gLastSystemDateFields;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{gToday, gSystemDateFields, gSystemFormat, gLastSystemFormat, gLastSystemDateFields};
+}  // namespace
 
 }  // namespace MGlobalsAndConstants

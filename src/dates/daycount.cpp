@@ -52,8 +52,12 @@ double ActualActualAfb(std::int32_t start, std::int32_t end) {
   return wholeYears + (s - static_cast<double>(start)) / v;
 }
 
-// The 29 Februaries d with start <= d < end, so that whole years count 365 days each, also
-// from one 29 February to another. Reversed dates count the same days, with the sign of N.
+double Thirty(const Fields& a, std::int32_t d1, std::int32_t d2, std::int32_t m2, const Fields& b) {
+  return static_cast<double>(b.year - a.year) + static_cast<double>(m2 - a.month) / 12.0 +
+         static_cast<double>(d2 - d1) / 360.0;
+}
+}  // namespace
+
 std::int32_t LeapDaysLeftOut(std::int32_t start, std::int32_t end) {
   const std::int32_t a = std::min(start, end), b = std::max(start, end);
   const std::int32_t ya = MDates::YearFromDaynumber(a), yb = MDates::YearFromDaynumber(b);
@@ -61,12 +65,6 @@ std::int32_t LeapDaysLeftOut(std::int32_t start, std::int32_t end) {
   if (yb != ya) count += (LeapDayIn(yb, a, b) ? 1 : 0) + MDates::LeapYearsInRange(std::int64_t{ya} + 1, std::int64_t{yb} - 1);
   return static_cast<std::int32_t>(start <= end ? count : -count);
 }
-
-double Thirty(const Fields& a, std::int32_t d1, std::int32_t d2, std::int32_t m2, const Fields& b) {
-  return static_cast<double>(b.year - a.year) + static_cast<double>(m2 - a.month) / 12.0 +
-         static_cast<double>(d2 - d1) / 360.0;
-}
-}  // namespace
 
 double Daycount(std::int32_t code, std::int32_t start, std::int32_t end) {
   // No time has passed, whatever the convention: the adjustments of 30E+/360 and US Bond would

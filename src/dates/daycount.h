@@ -40,6 +40,11 @@ namespace MDaycount {
 // applies the same formulas as they stand.
 double Daycount(std::int32_t code, std::int32_t start, std::int32_t end);
 
+// The 29 Februaries d with start <= d < end, which act/365 NL (code 21) leaves out of the days,
+// so that whole years count 365 days each, also from one 29 February to another. Reversed dates
+// count the same days, with the sign of end - start.
+std::int32_t LeapDaysLeftOut(std::int32_t start, std::int32_t end);
+
 // Captions of the three groups of conventions and of the actuarial counts.
 using MDaycountTexts::Daycount30FebGroup;
 using MDaycountTexts::Daycount30Group;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "controls/startvalues.h"
+
 namespace MCurrencies {
 
 // The number of currency indexes, 0 to 184: index 1 is "no currency", 2 to 184 are the
@@ -15,5 +17,8 @@ inline constexpr int kCurrencyCount = 185;
 inline std::int32_t gCurrency = 1;
 // Decimals of each currency, by currency index; all zero until the currency table is read.
 inline std::vector<std::int32_t> gCurrencyRounding(kCurrencyCount, 0);
+
+// Put back before every test (controls/startvalues.h).
+inline const platform::StartValues kCurrencyRoundingStart{gCurrency, gCurrencyRounding};
 
 }  // namespace MCurrencies

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "controls/startvalues.h"
+
 namespace MGlobalsAndConstants {
 
 // The system's number format, as found by MNumberFormatting::SetDecSep. The decimal separator
@@ -29,5 +31,9 @@ inline std::int32_t gPercentageRounding = 4;
 inline std::array<bool, 4> gPrecision{true, true, false, false};
 // The minimum number of significant digits of a result, 1 to 5 ("SignificantDigits").
 inline std::int32_t gPrecisionDigits = 3;
+
+// Put back before every test (controls/startvalues.h).
+inline const platform::StartValues kNumberSettingsStart{
+    gDecSep, gThouSep, gSameDecThouSep, gDecimalsChoices, gPercentageRounding, gPrecision, gPrecisionDigits};
 
 }  // namespace MGlobalsAndConstants

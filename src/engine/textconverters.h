@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "controls/startvalues.h"
+
 namespace MGlobalsAndConstants {
 
 class TextConverter {
@@ -18,5 +20,8 @@ public:
 // Created at start-up (App::SetupTextConverters); where one is missing, names pass unconverted.
 inline std::optional<TextConverter> gConvertFilenameToText;
 inline std::optional<TextConverter> gConvertTextToFilename;
+
+// Put back before every test (controls/startvalues.h).
+inline const platform::StartValues kTextConvertersStart{gConvertFilenameToText, gConvertTextToFilename};
 
 }  // namespace MGlobalsAndConstants

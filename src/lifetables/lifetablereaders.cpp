@@ -11,6 +11,7 @@
 
 #include "controls/convert.h"
 #include "controls/custom/malerts.h"
+#include "controls/startvalues.h"
 #include "engine/numberformatting.h"
 #include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablefiles.h"
@@ -20,6 +21,11 @@ namespace MLifeTables {
 
 OTLifeTable MainLifeTable;
 OTLifeTable WindowLifeTable;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{MainLifeTable, WindowLifeTable};
+}  // namespace
 // gLifeTablesWindowLifeTableName is defined with the preferences, which restore it at start-up.
 
 namespace {

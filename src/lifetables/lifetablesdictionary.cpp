@@ -5,12 +5,18 @@
 #include <filesystem>
 #include <vector>
 
+#include "controls/startvalues.h"
 #include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablefiles.h"
 #include "plist/keyfold.h"
 
 namespace MLifeTables {
 std::unique_ptr<OTLifeTablesDictionary> LifeTables;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{LifeTables};
+}  // namespace
 }  // namespace MLifeTables
 
 std::string LifeTableCountryGroup(std::string_view countryID) {

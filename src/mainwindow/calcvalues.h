@@ -66,8 +66,9 @@ public:
   // duration price here, which its schedule divides by; the Bond Book Value schedule keeps a running
   // total in it.
   double Sum = 0;
-  // Set by Compound Interest between Dates: true when the day-count method is 1 (act/360) or 22
-  // (act/act EUR); steers how the variable-rate interest step counts the days of each rate period.
+  // Set by Compound Interest between Dates: true when the day-count method counts actual days
+  // (codes 0, 1, 2, 21, 22 and 23), false for the 30/360 family; steers how the interest days of
+  // the span and of each rate period are counted.
   bool Actual = false;
   // Present-value factor of the current time-value calculation.
   double FactorPresentValue = 0;

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "controls/startvalues.h"
+
 namespace MGlobalsAndConstants {
 
 // The id of the calculation whose fields the main window shows; 0 until the first switch. A
@@ -16,10 +18,10 @@ inline std::int32_t gLastCalc = 0;
 // One flag per input row 0-5: the row whose field held the focus, for the focus to return to.
 inline std::array<bool, 6> gSavedFocusField{};
 
+// Put back before every test (controls/startvalues.h).
+inline const platform::StartValues kMainWindowStart{gLastCalc, gSavedFocusField};
+
 // Back to the state at process start, for tests.
-inline void ResetMainWindowGlobals() {
-  gLastCalc = 0;
-  gSavedFocusField = {};
-}
+inline void ResetMainWindowGlobals() { kMainWindowStart.Reset(); }
 
 }  // namespace MGlobalsAndConstants

@@ -67,7 +67,7 @@ void CivilFromDays(std::int64_t z, std::int64_t& y, unsigned& m, unsigned& d) {
 
 std::string Two(unsigned n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-// ---- binary to XML --------------------------------------------------------------------------
+// Binary to XML
 
 class Reader {
 public:
@@ -380,7 +380,7 @@ private:
   unsigned refSize_ = 0;
 };
 
-// ---- XML to binary --------------------------------------------------------------------------
+// XML to binary
 
 class Writer {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "controls/window.h"
 #include "currencies/mcurrencies.h"
@@ -21,7 +22,58 @@ std::int32_t ReadCode(plistDict& dict, std::string_view key, std::int32_t fallba
   return MPrefsChecks::IsDocOption(key, v) ? v : fallback;
 }
 
+template <class T>
+CXDocValues::Key::Slot<T> From(T CXDocValues::*member, const T* fallback) {
+  return {member, fallback};
+}
+
+constexpr std::int32_t kOne = 1;
+constexpr std::int32_t kZero = 0;
+constexpr std::int32_t kDaysInYear = 365;
+
+// Every stored value but the currency, the window's rectangle and the saved inputs, in the
+// order the file is written. A key without a fallback falls back to the value it holds.
+const CXDocValues::Key kKeys[] = {
+    {"General", "Calculation", From(&CXDocValues::Calculation, &R::gCalculation)},
+    {"General", "DetailShown", From(&CXDocValues::DetailShown, &R::gDetailShown)},
+    {"Menus", "RoundInterestType", From(&CXDocValues::RoundInterestType, &R::gRoundInterestType)},
+    {"Menus", "UseToday", From(&CXDocValues::UseToday, &MGlobalsAndConstants::gUseToday)},
+    {"Popups", "AnnuityType", From(&CXDocValues::AnnuityType, &R::gAnnuityType)},
+    {"Popups", "BondCouponFrequency", From(&CXDocValues::BondCouponFrequency, &kOne)},
+    {"Popups", "BondYieldQuote", From(&CXDocValues::BondYieldQuote, &kZero)},
+    {"Popups", "CreditCardPaymentType", From(&CXDocValues::CreditCardPaymentType, &kZero)},
+    {"Popups", "DateAdjustmentDateSeries", From(&CXDocValues::DateAdjustmentDateSeries, &kZero)},
+    {"Popups", "DateAdjustmentDetails", From(&CXDocValues::DateAdjustmentDetails, &R::gDateAdjustmentDetails)},
+    {"Popups", "DayCountMethod", From(&CXDocValues::DayCountMethod, &R::gDayCountMethod)},
+    {"Popups", "DurationType", From(&CXDocValues::DurationType, &R::gDurationType)},
+    {"Popups", "GradientType", From(&CXDocValues::GradientType, &R::gGradientType)},
+    {"Popups", "FactorCompoundingType", From(&CXDocValues::FactorCompoundingType, &R::gFactorCompoundingType)},
+    {"Popups", "FactorPaymentType", From(&CXDocValues::FactorPaymentTypeValue, &R::gFactorPaymentTypeValue)},
+    {"Popups", "FindRatePaymentType", From(&CXDocValues::FindRatePaymentType, &R::gFindRatePaymentType)},
+    {"Popups", "FindValueType", From(&CXDocValues::FindValueType, &R::gFindValueType)},
+    {"Popups", "FixedVariableInterest", From(&CXDocValues::FixedVariableInterest, &R::gFixedVariableInterest)},
+    {"Popups", "InvestmentOccurs", From<std::int32_t>(&CXDocValues::InvestmentOccurs, nullptr)},
+    {"Popups", "LifeAnnuityPPY", From(&CXDocValues::LifeAnnuityPPY, &R::gLifeAnnuityPPY)},
+    {"Popups", "LoanExtraPmtPPY", From(&CXDocValues::LoanExtraPmtPPY, &R::gLoanExtraPmtPPY)},
+    {"Popups", "OptionCallPut", From(&CXDocValues::OptionCallPut, &R::gOptionCallPut)},
+    {"Popups", "YearLength", From(&CXDocValues::YearLength, &kDaysInYear)},
+    {"Tables", "InterestTable", From(&CXDocValues::MainWindowInterestTablename, &R::gMainWindowInterestTablename)},
+    {"Tables", "LifeTable", From(&CXDocValues::MainWindowLifeTableName, &MLifeTables::gMainWindowLifeTableName)},
+    {"Depreciation", "DepreciationTypeClassic", From(&CXDocValues::DepreciationTypeClassic, &R::gDepreciationTypeClassic)},
+    {"Depreciation", "DepreciationTypeMACRS", From(&CXDocValues::DepreciationTypeMACRS, &R::gDepreciationTypeMACRS)},
+    {"Depreciation", "MACRSLife", From(&CXDocValues::DepreciationMACRSLife, &R::gDepreciationMACRSLife)},
+    {"Depreciation", "MACRSConvention", From(&CXDocValues::DepreciationMACRSConvention, &R::gDepreciationMACRSConvention)},
+    {"Depreciation", "MACRSStartMonth", From(&CXDocValues::DepreciationMACRSStartMonth, &R::gDepreciationMACRSStartMonth)},
+    {"Depreciation", "MACRSStartQuarter", From(&CXDocValues::DepreciationMACRSStartQuarter, &R::gDepreciationMACRSStartQuarter)},
+    {"Depreciation", "MACRSLife150", From(&CXDocValues::DepreciationMACRSLife150, &R::gDepreciationMACRSLife150)},
+    {"Depreciation", "MACRSLife200", From(&CXDocValues::DepreciationMACRSLife200, &R::gDepreciationMACRSLife200)},
+    {"Depreciation", "MACRSLifeADS", From(&CXDocValues::DepreciationMACRSLifeADS, &R::gDepreciationMACRSLifeADS)},
+    {"Depreciation", "MACRSLifeGDS", From(&CXDocValues::DepreciationMACRSLifeGDS, &R::gDepreciationMACRSLifeGDS)},
+};
+
 }  // namespace
+
+std::span<const CXDocValues::Key> CXDocValues::Keys() { return kKeys; }
 
 CXDocValues::CXDocValues(platform::Window* owner) : Owner(owner) {
   SavedInput.assign(R::kSavedInputCount, 0.0);
@@ -36,54 +88,30 @@ CXDocValues::CXDocValues(platform::Window* owner) : Owner(owner) {
 void CXDocValues::SavePlistToValues() {
   plistDict& root = ValuesPlist->root;
 
-  plistDict& general = root.child("General");
-  Calculation = ReadCode(general, "Calculation", R::gCalculation);
-  DetailShown = general.GetBoolean("DetailShown", R::gDetailShown);
-  CurrencyID = general.GetInteger("Currency", MCurrencies::gCurrency);
+  for (const Key& key : kKeys) {
+    plistDict& group = root.child(key.group);
+    std::visit(
+        [&](const auto& slot) {
+          using T = std::remove_cvref_t<decltype(this->*slot.member)>;
+          T& value = this->*slot.member;
+          const T fallback = slot.fallback != nullptr ? *slot.fallback : value;
+          if constexpr (std::is_same_v<T, std::int32_t>) {
+            value = ReadCode(group, key.key, fallback);
+          } else if constexpr (std::is_same_v<T, bool>) {
+            value = group.GetBoolean(key.key, fallback);
+          } else {
+            value = group.GetString(key.key, fallback);
+          }
+        },
+        key.slot);
+  }
+
+  // The currency read becomes the selected one when it is a listed currency of the table, so
+  // the currency chosen last is kept between runs.
+  CurrencyID = root.child("General").GetInteger("Currency", MCurrencies::gCurrency);
   if (MCurrencies::IsCurrencyIndex(CurrencyID) && MCurrencies::gCurrencyShow[static_cast<size_t>(CurrencyID)]) {
     MCurrencies::gCurrency = CurrencyID;
   }
-
-  plistDict& menus = root.child("Menus");
-  RoundInterestType = ReadCode(menus, "RoundInterestType", R::gRoundInterestType);
-  UseToday = menus.GetBoolean("UseToday", MGlobalsAndConstants::gUseToday);
-
-  plistDict& popups = root.child("Popups");
-  AnnuityType = ReadCode(popups, "AnnuityType", R::gAnnuityType);
-  BondCouponFrequency = ReadCode(popups, "BondCouponFrequency", 1);
-  BondYieldQuote = ReadCode(popups, "BondYieldQuote", 0);
-  CreditCardPaymentType = ReadCode(popups, "CreditCardPaymentType", 0);
-  DateAdjustmentDateSeries = ReadCode(popups, "DateAdjustmentDateSeries", 0);
-  DateAdjustmentDetails = ReadCode(popups, "DateAdjustmentDetails", R::gDateAdjustmentDetails);
-  DayCountMethod = ReadCode(popups, "DayCountMethod", R::gDayCountMethod);
-  DurationType = ReadCode(popups, "DurationType", R::gDurationType);
-  GradientType = ReadCode(popups, "GradientType", R::gGradientType);
-  FactorCompoundingType = ReadCode(popups, "FactorCompoundingType", R::gFactorCompoundingType);
-  FactorPaymentTypeValue = ReadCode(popups, "FactorPaymentType", R::gFactorPaymentTypeValue);
-  FindRatePaymentType = ReadCode(popups, "FindRatePaymentType", R::gFindRatePaymentType);
-  FindValueType = ReadCode(popups, "FindValueType", R::gFindValueType);
-  FixedVariableInterest = ReadCode(popups, "FixedVariableInterest", R::gFixedVariableInterest);
-  InvestmentOccurs = ReadCode(popups, "InvestmentOccurs", InvestmentOccurs);
-  LifeAnnuityPPY = ReadCode(popups, "LifeAnnuityPPY", R::gLifeAnnuityPPY);
-  LoanExtraPmtPPY = ReadCode(popups, "LoanExtraPmtPPY", R::gLoanExtraPmtPPY);
-  OptionCallPut = ReadCode(popups, "OptionCallPut", R::gOptionCallPut);
-  YearLength = ReadCode(popups, "YearLength", 365);
-
-  plistDict& tables = root.child("Tables");
-  MainWindowInterestTablename = tables.GetString("InterestTable", R::gMainWindowInterestTablename);
-  MainWindowLifeTableName = tables.GetString("LifeTable", MLifeTables::gMainWindowLifeTableName);
-
-  plistDict& depreciation = root.child("Depreciation");
-  DepreciationTypeClassic = ReadCode(depreciation, "DepreciationTypeClassic", R::gDepreciationTypeClassic);
-  DepreciationTypeMACRS = ReadCode(depreciation, "DepreciationTypeMACRS", R::gDepreciationTypeMACRS);
-  DepreciationMACRSLife = ReadCode(depreciation, "MACRSLife", R::gDepreciationMACRSLife);
-  DepreciationMACRSConvention = ReadCode(depreciation, "MACRSConvention", R::gDepreciationMACRSConvention);
-  DepreciationMACRSStartMonth = ReadCode(depreciation, "MACRSStartMonth", R::gDepreciationMACRSStartMonth);
-  DepreciationMACRSStartQuarter = ReadCode(depreciation, "MACRSStartQuarter", R::gDepreciationMACRSStartQuarter);
-  DepreciationMACRSLife150 = ReadCode(depreciation, "MACRSLife150", R::gDepreciationMACRSLife150);
-  DepreciationMACRSLife200 = ReadCode(depreciation, "MACRSLife200", R::gDepreciationMACRSLife200);
-  DepreciationMACRSLifeADS = ReadCode(depreciation, "MACRSLifeADS", R::gDepreciationMACRSLifeADS);
-  DepreciationMACRSLifeGDS = ReadCode(depreciation, "MACRSLifeGDS", R::gDepreciationMACRSLifeGDS);
 
   // "Input" is read only when it is an array; fewer elements leave the later slots as they are,
   // more are ignored, and an element that is no dictionary leaves its slot as it is.
@@ -106,51 +134,24 @@ void CXDocValues::SavePlistToValues() {
 void CXDocValues::SaveValuesToPlist() {
   plistDict& root = ValuesPlist->root;
 
-  plistDict& general = MPreferences::GroupForWriting(root, "General");
-  general.SetInteger("Currency", MCurrencies::gCurrency);
-  general.SetInteger("Calculation", Calculation);
-  general.SetBoolean("DetailShown", DetailShown);
-
-  plistDict& menus = MPreferences::GroupForWriting(root, "Menus");
-  menus.SetInteger("RoundInterestType", RoundInterestType);
-  menus.SetBoolean("UseToday", UseToday);
-
-  plistDict& popups = MPreferences::GroupForWriting(root, "Popups");
-  popups.SetInteger("AnnuityType", AnnuityType);
-  popups.SetInteger("BondCouponFrequency", BondCouponFrequency);
-  popups.SetInteger("BondYieldQuote", BondYieldQuote);
-  popups.SetInteger("CreditCardPaymentType", CreditCardPaymentType);
-  popups.SetInteger("DateAdjustmentDateSeries", DateAdjustmentDateSeries);
-  popups.SetInteger("DateAdjustmentDetails", DateAdjustmentDetails);
-  popups.SetInteger("DayCountMethod", DayCountMethod);
-  popups.SetInteger("DurationType", DurationType);
-  popups.SetInteger("GradientType", GradientType);
-  popups.SetInteger("FactorCompoundingType", FactorCompoundingType);
-  popups.SetInteger("FactorPaymentType", FactorPaymentTypeValue);
-  popups.SetInteger("FindRatePaymentType", FindRatePaymentType);
-  popups.SetInteger("FindValueType", FindValueType);
-  popups.SetInteger("FixedVariableInterest", FixedVariableInterest);
-  popups.SetInteger("InvestmentOccurs", InvestmentOccurs);
-  popups.SetInteger("LifeAnnuityPPY", LifeAnnuityPPY);
-  popups.SetInteger("LoanExtraPmtPPY", LoanExtraPmtPPY);
-  popups.SetInteger("OptionCallPut", OptionCallPut);
-  popups.SetInteger("YearLength", YearLength);
-
-  plistDict& tables = MPreferences::GroupForWriting(root, "Tables");
-  tables.SetString("InterestTable", MainWindowInterestTablename);
-  tables.SetString("LifeTable", MainWindowLifeTableName);
-
-  plistDict& depreciation = MPreferences::GroupForWriting(root, "Depreciation");
-  depreciation.SetInteger("DepreciationTypeClassic", DepreciationTypeClassic);
-  depreciation.SetInteger("DepreciationTypeMACRS", DepreciationTypeMACRS);
-  depreciation.SetInteger("MACRSLife", DepreciationMACRSLife);
-  depreciation.SetInteger("MACRSConvention", DepreciationMACRSConvention);
-  depreciation.SetInteger("MACRSStartMonth", DepreciationMACRSStartMonth);
-  depreciation.SetInteger("MACRSStartQuarter", DepreciationMACRSStartQuarter);
-  depreciation.SetInteger("MACRSLife150", DepreciationMACRSLife150);
-  depreciation.SetInteger("MACRSLife200", DepreciationMACRSLife200);
-  depreciation.SetInteger("MACRSLifeADS", DepreciationMACRSLifeADS);
-  depreciation.SetInteger("MACRSLifeGDS", DepreciationMACRSLifeGDS);
+  // The selected currency, not CurrencyID: the window changes the selection, not the member.
+  MPreferences::GroupForWriting(root, "General").SetInteger("Currency", MCurrencies::gCurrency);
+  for (const Key& key : kKeys) {
+    plistDict& group = MPreferences::GroupForWriting(root, key.group);
+    std::visit(
+        [&](const auto& slot) {
+          const auto& value = this->*slot.member;
+          using T = std::remove_cvref_t<decltype(value)>;
+          if constexpr (std::is_same_v<T, std::int32_t>) {
+            group.SetInteger(key.key, value);
+          } else if constexpr (std::is_same_v<T, bool>) {
+            group.SetBoolean(key.key, value);
+          } else {
+            group.SetString(key.key, value);
+          }
+        },
+        key.slot);
+  }
 
   // The rectangle the owner has now, not the one last set in the tree.
   if (Owner != nullptr) {

@@ -8,7 +8,10 @@
 // tree; keys the program does not know stay in the tree and are written back unchanged.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "plist/plist.h"
@@ -19,6 +22,24 @@ class Window;
 
 class CXDocValues {
 public:
+  // One stored value: the group and key of the file, the member that holds it and the
+  // fallback a missing or out-of-set value takes (a module-level value, read when the file is
+  // read; none means the member keeps what it holds). One table of them drives both the reader
+  // and the writer.
+  struct Key {
+    template <class T>
+    struct Slot {
+      T CXDocValues::*member;
+      const T* fallback;
+    };
+    std::string_view group;
+    std::string_view key;
+    std::variant<Slot<std::int32_t>, Slot<bool>, Slot<std::string>> slot;
+  };
+  // Every stored value but the currency ("General"/"Currency", read into CurrencyID and written
+  // from the selected currency), the window's rectangle and the saved inputs.
+  static std::span<const Key> Keys();
+
   // Prepares the arrays and opens the values file; the stored values are not read yet.
   explicit CXDocValues(platform::Window* owner);
 

@@ -5,6 +5,7 @@
 
 #include "controls/custom/mprinting.h"
 #include "controls/services.h"
+#include "controls/startvalues.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "dates/datetexts.h"
@@ -23,6 +24,11 @@ namespace MPreferences {
 
 std::unique_ptr<plist> prefsPlist;
 bool ResourceforkPrefsRead = false;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{prefsPlist, ResourceforkPrefsRead};
+}  // namespace
 
 namespace {
 

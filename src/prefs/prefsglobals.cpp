@@ -1,5 +1,7 @@
 #include "prefs/prefsglobals.h"
 
+#include "controls/startvalues.h"
+
 namespace MGlobalsAndConstants {
 
 bool gSaveOnQuit = false;
@@ -15,6 +17,23 @@ std::int32_t gLastScreenWidth = 0;
 std::string gHolidayCountryKey = "US";
 bool gUseToday = false;
 std::string gInterestTablesWindowInterestTablename;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{gSaveOnQuit,
+                                   gCopyOnSwitch,
+                                   gCorvexTablesFolderLocation,
+                                   gCopyFormat,
+                                   gPrefsVersion,
+                                   gLastPrefsPane,
+                                   gPosition,
+                                   gState,
+                                   gHeaderCount,
+                                   gLastScreenWidth,
+                                   gHolidayCountryKey,
+                                   gUseToday,
+                                   gInterestTablesWindowInterestTablename};
+}  // namespace
 
 }  // namespace MGlobalsAndConstants
 
@@ -49,9 +68,46 @@ std::int32_t gDepreciationMACRSLifeADS = 0;
 std::int32_t gDepreciationMACRSLifeGDS = 0;
 std::vector<double> gSavedInput(kSavedInputCount, 0.0);
 
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{gCalculation,
+                                   gDetailShown,
+                                   gRoundInterestType,
+                                   gAnnuityType,
+                                   gDateAdjustmentDetails,
+                                   gDayCountMethod,
+                                   gDurationType,
+                                   gGradientType,
+                                   gFactorCompoundingType,
+                                   gFactorPaymentTypeValue,
+                                   gFindRatePaymentType,
+                                   gFindValueType,
+                                   gFixedVariableInterest,
+                                   gLifeAnnuityPPY,
+                                   gLoanExtraPmtPPY,
+                                   gOptionCallPut,
+                                   gMainWindowInterestTablename,
+                                   gDepreciationTypeClassic,
+                                   gDepreciationTypeMACRS,
+                                   gDepreciationMACRSLife,
+                                   gDepreciationMACRSConvention,
+                                   gDepreciationMACRSStartMonth,
+                                   gDepreciationMACRSStartQuarter,
+                                   gDepreciationMACRSLife150,
+                                   gDepreciationMACRSLife200,
+                                   gDepreciationMACRSLifeADS,
+                                   gDepreciationMACRSLifeGDS,
+                                   gSavedInput};
+}  // namespace
+
 }  // namespace MGlobalsFromResourcefork
 
 namespace MLifeTables {
 std::string gMainWindowLifeTableName;
 std::string gLifeTablesWindowLifeTableName;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{gMainWindowLifeTableName, gLifeTablesWindowLifeTableName};
+}  // namespace
 }  // namespace MLifeTables

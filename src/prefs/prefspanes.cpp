@@ -1,6 +1,7 @@
 #include "prefs/prefspanes.h"
 
 #include "controls/custom/mwindowstuff.h"
+#include "controls/startvalues.h"
 #include "prefs/prefsglobals.h"
 
 namespace G = MGlobalsAndConstants;
@@ -10,6 +11,12 @@ namespace MPrefsPaneGeneral {
 bool dSaveOnQuit = false, tSaveOnQuit = false;
 bool dCopyOnSwitch = false, tCopyOnSwitch = false;
 std::int32_t dCorvexTablesFolderLocation = 0, tCorvexTablesFolderLocation = 0;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{
+    dSaveOnQuit, tSaveOnQuit, dCopyOnSwitch, tCopyOnSwitch, dCorvexTablesFolderLocation, tCorvexTablesFolderLocation};
+}  // namespace
 
 void SetupDefaultsGeneral() {
   dSaveOnQuit = true;
@@ -46,6 +53,11 @@ namespace MPrefsPaneCopy {
 
 std::int32_t dCopyFormat = 0, tCopyFormat = 0;
 
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{dCopyFormat, tCopyFormat};
+}  // namespace
+
 void SetupDefaultsCopy() { dCopyFormat = 0; }
 void SetDefaultsCopy() { G::gCopyFormat = dCopyFormat; }
 void CopyPreviousValues() { tCopyFormat = G::gCopyFormat; }
@@ -57,6 +69,11 @@ bool CopyDifferentDefaults() { return G::gCopyFormat != dCopyFormat; }
 namespace MPrefsPaneRounding {
 
 std::int32_t dPercentageRounding = 0, tPercentageRounding = 0;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{dPercentageRounding, tPercentageRounding};
+}  // namespace
 
 void SetupDefaultsRounding() { dPercentageRounding = 4; }
 void SetDefaultsRounding() { G::gPercentageRounding = dPercentageRounding; }
@@ -70,6 +87,11 @@ namespace MPrefsPanePrecision {
 
 std::array<bool, 4> dPrecision{}, tPrecision{};
 std::int32_t dPrecisionDigits = 0, tPrecisionDigits = 0;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{dPrecision, tPrecision, dPrecisionDigits, tPrecisionDigits};
+}  // namespace
 
 // The three flag arrays have their four elements from the start, so there is nothing to size.
 void SetupDefaultsPrecision() {
@@ -95,6 +117,11 @@ bool PrecisionDifferentDefaults() { return G::gPrecision != dPrecision || G::gPr
 namespace MPrefsPanes {
 
 std::int32_t tPrefsPane = 0;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{tPrefsPane};
+}  // namespace
 
 void SetDefaultsPopups() {
   MGlobalsFromResourcefork::gAnnuityType = 0;

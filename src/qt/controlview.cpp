@@ -2,6 +2,10 @@
 
 #include <QEvent>
 #include <QFont>
+#include <algorithm>
+
+#include "controls/convert.h"
+#include "controls/keyboard.h"
 
 #include "qt/edgeguard.h"
 #include "qt/qtservices.h"
@@ -64,7 +68,8 @@ void ControlView::Sync(platform::Prop p) {
       w->setGeometry(model_.Left(), model_.Top(), model_.Width(), model_.Height());
       break;
     case platform::Prop::Visible:
-      w->setVisible(model_.Visible());
+      // A control on a tab panel shows only while its pane does.
+      w->setVisible(model_.Shown());
       break;
     case platform::Prop::Enabled:
       w->setEnabled(model_.Enabled());
@@ -124,13 +129,24 @@ private:
 
 void ForwardHover(QWidget* widget, platform::Control& model) { new HoverForwarder(widget, model); }
 
+int StandardFontSize(const std::string& face) { return face == "SmallSystem" ? 11 : 13; }
+
 QFont ToQFont(const platform::Font& font, const QFont& base) {
   QFont f = base;
   if (!font.name.empty() && font.name != "System" && font.name != "SmallSystem") f.setFamily(QString::fromStdString(font.name));
-  if (font.size > 0) f.setPixelSize(static_cast<int>(font.size + 0.5));
+  const int pixels = font.size > 0 ? platform::CInt32(font.size + 0.5) : StandardFontSize(font.name);
+  f.setPixelSize(std::max(1, pixels));
   f.setBold(font.bold);
   f.setItalic(font.italic);
   return f;
+}
+
+void SetKeyboardState(Qt::KeyboardModifiers m) {
+  auto& k = platform::Keyboard();
+  k.command = m.testFlag(Qt::ControlModifier);
+  k.shift = m.testFlag(Qt::ShiftModifier);
+  k.option = m.testFlag(Qt::AltModifier);
+  k.control = m.testFlag(Qt::MetaModifier);
 }
 
 std::string ModelKey(int qtKey, const QString& text) {

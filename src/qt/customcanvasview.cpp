@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProgressBar>
 #include <QStyleOptionButton>
 #include <QWidget>
 
@@ -16,6 +15,7 @@
 #include "controls/custom/tbbevelbuttonresult.h"
 #include "qt/controlview.h"
 #include "qt/edgeguard.h"
+#include "qt/progressbarview.h"
 #include "qt/qtservices.h"
 
 namespace qtui {
@@ -57,13 +57,11 @@ QPixmap PictureToPixmap(const LoadPictures::Picture& picture) {
 }
 
 QFont CanvasFont(const std::string& font, double size, bool bold) {
-  QFont f = QApplication::font();
-  if (!font.empty() && font != "System" && font != "SmallSystem") f.setFamily(ToQ(font));
-  double pixels = size;
-  if (pixels <= 0) pixels = font == "SmallSystem" ? 11 : 13;
-  f.setPixelSize(std::max(1, static_cast<int>(pixels + 0.5)));
-  f.setBold(bold);
-  return f;
+  platform::Font f;
+  f.name = font.empty() ? "System" : font;
+  f.size = size;
+  f.bold = bold;
+  return ToQFont(f, QApplication::font());
 }
 
 double QtTextMeasure::StringWidth(const std::string& text, const std::string& font, double size, bool bold) {
@@ -177,29 +175,17 @@ protected:
   }
 };
 
-class ProgressView : public ControlView {
+// The main window's bar: the standard bar that can also be made to draw at once.
+class ProgressView : public ProgressBarView {
 public:
-  ProgressView(OTProgressBar& m, QWidget* parent) : ControlView(m, new QProgressBar(parent)), m_(m) {
-    static_cast<QProgressBar*>(Widget())->setTextVisible(false);
-  }
+  ProgressView(OTProgressBar& m, QWidget* parent) : ProgressBarView(m, parent) {}
 
 protected:
   void Sync(platform::Prop p) override {
-    auto* w = static_cast<QProgressBar*>(Widget());
-    if (p == platform::Prop::Range || p == platform::Prop::Value) {
-      // A range of 0 is the indeterminate (busy) bar.
-      w->setRange(0, m_.Maximum());
-      w->setValue(m_.Value());
-    } else if (p == OTProgressBar::kRedraw) {
-      // The schedule is computed on this thread: the bar must draw now, not when the loop runs.
-      w->repaint();
-    } else {
-      ControlView::Sync(p);
-    }
+    // The schedule is computed on this thread: the bar must draw now, not when the loop runs.
+    if (p == OTProgressBar::kRedraw) Widget()->repaint();
+    else ProgressBarView::Sync(p);
   }
-
-private:
-  OTProgressBar& m_;
 };
 
 template <class Model, class View>

@@ -15,7 +15,6 @@
 
 #include "controls/custom/detailtable.h"
 #include "controls/custom/mextendlistbox.h"
-#include "controls/keyboard.h"
 #include "qt/controlview.h"
 #include "qt/edgeguard.h"
 #include "qt/qtservices.h"
@@ -30,14 +29,6 @@ Qt::Alignment ToQAlign(platform::Align a) {
     case platform::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
   }
-}
-
-void SetModifiers(Qt::KeyboardModifiers m) {
-  auto& k = platform::Keyboard();
-  k.command = m.testFlag(Qt::ControlModifier);
-  k.shift = m.testFlag(Qt::ShiftModifier);
-  k.option = m.testFlag(Qt::AltModifier);
-  k.control = m.testFlag(Qt::MetaModifier);
 }
 
 // A cell's background as the list's paint handler draws on it, in the cell's coordinates.
@@ -118,6 +109,8 @@ public:
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->setSelectionBehavior(QAbstractItemView::SelectRows);
     w->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // One step of the vertical scroll bar is one row, so its value is the model's top row.
+    w->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     w->setDragDropMode(QAbstractItemView::DragOnly);
     w->setDragEnabled(m_.DragRow.IsHandled());
     w->viewport()->installEventFilter(this);
@@ -126,6 +119,8 @@ public:
     QObject::connect(w->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int x) {
       Guard("list", [&] { m_.SetScrollPositionX(x); });
     });
+    QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                     [this](int row) { Guard("list", [&] { UserScrolled(row); }); });
     QObject::connect(w->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                      [this] { Guard("list", [&] { UserSelected(); }); });
     // The keyboard state was set as the double-click's press came in.
@@ -147,6 +142,9 @@ protected:
       case platform::Prop::ListIndex:
         // A selection the user made is on screen already.
         if (!fromUser_) Schedule(kSelection);
+        break;
+      case platform::Prop::ScrollPosition:
+        if (!userScrolled_) Schedule(kScroll);
         break;
       case platform::Prop::Geometry:
         ControlView::Sync(p);
@@ -174,7 +172,7 @@ private:
       case QEvent::MouseButtonDblClick: {
         auto* e = static_cast<QMouseEvent*>(event);
         if (watched == w || e->button() != Qt::LeftButton) break;
-        SetModifiers(e->modifiers());
+        SetKeyboardState(e->modifiers());
         const QPoint at = static_cast<QWidget*>(watched)->mapTo(w, e->position().toPoint());
         if (m_.MouseDown.IsHandled() && m_.MouseDown(at.x(), at.y())) return true;
         if (watched == w->viewport()) items_->SetDragRow(w->rowAt(e->position().toPoint().y()));
@@ -195,7 +193,7 @@ private:
     return false;
   }
 
-  enum : unsigned { kReset = 1, kCells = 2, kSelection = 4 };
+  enum : unsigned { kReset = 1, kCells = 2, kSelection = 4, kScroll = 8 };
 
   QTableView* Table() const { return static_cast<QTableView*>(Widget()); }
 
@@ -222,7 +220,19 @@ private:
       items_->CellsChanged();
     }
     if (what & (kReset | kSelection)) ApplySelection();
+    if (what & (kReset | kScroll)) {
+      // The scroll bar's range follows the rows only once the view lays them out.
+      w->doItemsLayout();
+      w->verticalScrollBar()->setValue(m_.ScrollPosition());
+    }
     applying_ = false;
+  }
+
+  void UserScrolled(int row) {
+    if (applying_) return;
+    userScrolled_ = true;
+    m_.SetScrollPosition(row);
+    userScrolled_ = false;
   }
 
   // The widths the model computes from its column-widths text, so that the column under a
@@ -293,6 +303,7 @@ private:
   unsigned pending_ = 0;
   bool applying_ = false;
   bool fromUser_ = false;
+  bool userScrolled_ = false;
 };
 
 }  // namespace

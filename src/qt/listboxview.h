@@ -2,7 +2,8 @@
 // List boxes (the framework's list and the details list) in a QTableView over a table model that
 // reads the list model's cells on demand, so that tens of thousands of rows fill and scroll
 // without a widget or item per cell. The view gathers the model's changes of one run and applies
-// them once, when the event loop next runs.
+// them once, when the event loop next runs. The model's top row (ScrollPosition) is the first row
+// shown, and the user's scrolling goes back to it.
 //
 // What the list's owner handles reaches it from the view: presses (heading included) through
 // MouseDown, which may take a press over; double-clicks with the modifier keys; dragged rows

@@ -240,7 +240,7 @@ bool MenuBarRenderer::eventFilter(QObject* watched, QEvent* event) {
   // A key that no widget took travels up to the parents, through this filter again. The events
   // of successive presses may share an address, so the key and modifiers tell them apart too.
   const auto* key = static_cast<QKeyEvent*>(event);
-  const SeenKey seen{event, key->key(), key->modifiers().toInt()};
+  const SeenKey seen{event, key->key(), key->modifiers()};
   if (seen == lastKey_) return false;
   lastKey_ = seen;
   return Guard("keyboard shortcut", [&] { return HandleShortcut(*key); });

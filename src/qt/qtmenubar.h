@@ -71,7 +71,7 @@ private:
   struct SeenKey {
     const QEvent* event = nullptr;
     int key = 0;
-    int modifiers = 0;
+    Qt::KeyboardModifiers modifiers;
     bool operator==(const SeenKey&) const = default;
   };
   SeenKey lastKey_;

@@ -1,4 +1,6 @@
 // Views of the framework's standard kinds of control.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -17,6 +19,7 @@
 #include "qt/controlview.h"
 #include "qt/edgeguard.h"
 #include "qt/fieldviews.h"
+#include "qt/progressbarview.h"
 #include "qt/qtservices.h"
 #include "qt/textfieldview.h"
 
@@ -177,27 +180,6 @@ private:
   platform::DisclosureTriangle& m_;
 };
 
-class ProgressBarView : public ControlView {
-public:
-  ProgressBarView(platform::ProgressBar& m, QWidget* parent) : ControlView(m, new QProgressBar(parent)), m_(m) {
-    static_cast<QProgressBar*>(Widget())->setTextVisible(false);
-  }
-
-protected:
-  void Sync(platform::Prop p) override {
-    auto* w = static_cast<QProgressBar*>(Widget());
-    if (p == platform::Prop::Range || p == platform::Prop::Value) {
-      w->setRange(0, m_.Maximum());
-      w->setValue(m_.Value());
-    } else {
-      ControlView::Sync(p);
-    }
-  }
-
-private:
-  platform::ProgressBar& m_;
-};
-
 // Draws the rectangle model: its fill and a one-pixel border, top and left in one colour,
 // bottom and right in the other.
 class RectangleWidget : public QWidget {
@@ -241,7 +223,8 @@ protected:
     if (p == platform::Prop::Geometry) {
       auto* w = static_cast<QFrame*>(Widget());
       w->setFrameShape(m_.Width() >= m_.Height() ? QFrame::HLine : QFrame::VLine);
-      w->setFrameShadow(QFrame::Sunken);
+      // A sunken line takes two pixels; in one pixel only its light half would show.
+      w->setFrameShadow(std::min(m_.Width(), m_.Height()) < 2 ? QFrame::Plain : QFrame::Sunken);
     }
     ControlView::Sync(p);
   }

@@ -1,24 +1,45 @@
 #include "qt/windowhost.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <algorithm>
+#include <map>
 
 #include "qt/edgeguard.h"
 #include "qt/qtservices.h"
 
 namespace qtui {
 
+namespace {
+std::map<const platform::Window*, WindowHost*>& Hosts() {
+  static std::map<const platform::Window*, WindowHost*> hosts;
+  return hosts;
+}
+
+// Syncs may nest (placing a sheet moves the model, which pushes its geometry back).
+class Syncing {
+public:
+  explicit Syncing(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~Syncing() { flag_ = was_; }
+  Syncing(const Syncing&) = delete;
+  Syncing& operator=(const Syncing&) = delete;
+
+private:
+  bool& flag_;
+  bool was_;
+};
+}  // namespace
+
 WindowHost::WindowHost(platform::Window& model, QWidget* parent) : QWidget(parent, Qt::Window), model_(model) {
-  setFont([] {
-    QFont f;
-    f.setPixelSize(13);
-    return f;
-  }());
+  Hosts()[&model_] = this;
+  setFont(ToQFont(platform::Font{}, font()));
   for (auto& c : model_.Controls()) AddView(*c);
   windowObserver_ = model_.Changed.Add([this](platform::WindowProp p) { SyncWindow(p); });
   addObserver_ = model_.ControlAdded.Add([this](platform::Control& c) { AddView(c); });
-  for (auto p : {platform::WindowProp::Title, platform::WindowProp::Frame, platform::WindowProp::Geometry,
-                 platform::WindowProp::Modified, platform::WindowProp::Visible})
+  for (auto p : {platform::WindowProp::Title, platform::WindowProp::Frame, platform::WindowProp::Limits,
+                 platform::WindowProp::Geometry, platform::WindowProp::Modified, platform::WindowProp::Visible})
     SyncWindow(p);
 }
 
@@ -29,8 +50,18 @@ void WindowHost::Detach() {
   detached_ = true;
   model_.Changed.Remove(windowObserver_);
   model_.ControlAdded.Remove(addObserver_);
+  auto it = Hosts().find(&model_);
+  if (it != Hosts().end() && it->second == this) Hosts().erase(it);
+  // Hosts of sheets belong to whoever made them, not to this widget: Qt must not delete them.
+  for (auto* sheet : findChildren<WindowHost*>(Qt::FindDirectChildrenOnly))
+    sheet->setParent(nullptr, (sheet->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
   views_.clear();
   hide();
+}
+
+WindowHost* WindowHost::Of(const platform::Window& window) {
+  auto it = Hosts().find(&window);
+  return it == Hosts().end() ? nullptr : it->second;
 }
 
 ControlView* WindowHost::ViewOf(const platform::Control& control) const {
@@ -44,7 +75,7 @@ void WindowHost::AddView(platform::Control& control) {
 }
 
 void WindowHost::SyncWindow(platform::WindowProp p) {
-  syncing_ = true;
+  const Syncing syncing(syncing_);
   switch (p) {
     case platform::WindowProp::Title:
       setWindowTitle(ToQ(model_.Title()) + "[*]");
@@ -55,20 +86,31 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
     case platform::WindowProp::Geometry:
       if (geometry() != QRect(model_.Left(), model_.Top(), model_.Width(), model_.Height()))
         setGeometry(model_.Left(), model_.Top(), model_.Width(), model_.Height());
-      setMinimumSize(model_.MinWidth, model_.MinHeight);
+      break;
+    case platform::WindowProp::Limits:
+      SyncLimits();
       break;
     case platform::WindowProp::Frame:
+      SyncParent();
       switch (model_.Frame()) {
         case platform::WindowFrame::Modal: setWindowModality(Qt::ApplicationModal); break;
         case platform::WindowFrame::Sheet: setWindowModality(Qt::WindowModal); break;
         default: setWindowModality(Qt::NonModal); break;
       }
       break;
+    case platform::WindowProp::Owner:
+      SyncParent();
+      break;
     case platform::WindowProp::Visible:
-      setVisible(model_.Visible());
       if (model_.Visible()) {
+        if (!isVisible()) PlaceSheet();
+        setVisible(true);
         raise();
         activateWindow();
+      } else {
+        const bool hadInput = isActiveWindow();
+        setVisible(false);
+        if (hadInput) GiveInputBack();
       }
       break;
     case platform::WindowProp::Focus:
@@ -85,7 +127,48 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
       for (auto& v : views_) v->Widget()->repaint();
       break;
   }
-  syncing_ = false;
+}
+
+// A sheet is a child window of its owner's host, so that window-modality blocks the owner (and
+// only the owner); every other window is a top-level window of its own.
+void WindowHost::SyncParent() {
+  WindowHost* owner = nullptr;
+  if (model_.Frame() == platform::WindowFrame::Sheet && model_.Owner()) owner = Of(*model_.Owner());
+  if (owner == this) owner = nullptr;
+  const Qt::WindowType type = owner ? Qt::Sheet : Qt::Window;
+  if (parentWidget() == owner && windowType() == type) return;
+  const bool shown = isVisible();
+  // A new parent hides the widget; it comes back as it was.
+  setParent(owner, (windowFlags() & ~Qt::WindowType_Mask) | type);
+  if (shown) show();
+}
+
+void WindowHost::SyncLimits() {
+  // The minimum holds where it exceeds the maximum, as in the model.
+  const int minW = std::max(0, model_.MinWidth()), minH = std::max(0, model_.MinHeight());
+  const int maxW = std::clamp(model_.MaxWidth(), minW, QWIDGETSIZE_MAX);
+  const int maxH = std::clamp(model_.MaxHeight(), minH, QWIDGETSIZE_MAX);
+  setMinimumSize(minW, minH);
+  setMaximumSize(maxW, maxH);
+}
+
+// Centred on the owner, its top edge under the owner's title bar.
+void WindowHost::PlaceSheet() {
+  auto* owner = qobject_cast<WindowHost*>(parentWidget());
+  if (!owner || model_.Frame() != platform::WindowFrame::Sheet) return;
+  const QRect content = owner->geometry();
+  // The sheet's own title bar (as tall as the owner's) starts where the owner's content does.
+  const int title = content.top() - owner->frameGeometry().top();
+  model_.SetBounds(content.left() + (content.width() - model_.Width()) / 2, content.top() + title, model_.Width(),
+                   model_.Height());
+}
+
+// The model has already made the next window the front one and activated it; Qt follows, so the
+// keys go where the model says the user is.
+void WindowHost::GiveInputBack() {
+  platform::Window* front = platform::Desktop::Front();
+  WindowHost* next = front ? Of(*front) : nullptr;
+  if (next && next != this && next->isVisible()) next->activateWindow();
 }
 
 void WindowHost::closeEvent(QCloseEvent* e) {
@@ -104,6 +187,20 @@ void WindowHost::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
   if (!detached_ && !syncing_ && isVisible())
     Guard("window's position", [&] { model_.SetBounds(x(), y(), width(), height()); });
+}
+
+// Keys reach the window when no control took them: the focused widget ignored them, or nothing
+// has the focus.
+void WindowHost::keyPressEvent(QKeyEvent* e) {
+  SetKeyboardState(e->modifiers());
+  const std::string key = ModelKey(e->key(), e->text());
+  // A default or cancel button's action may close and release the window: e is Qt's, this is
+  // not touched after the model answered.
+  if (!detached_ && !key.empty() && Guard("window's key", [&] { return model_.TypeKey(key); })) {
+    e->accept();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 bool WindowHost::event(QEvent* e) {

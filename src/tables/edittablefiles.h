@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/startvalues.h"
+
 namespace MTables {
 
 // The current table's records 0 to N exactly as in its file: entries 1 to N - 1 are the periods,
@@ -14,6 +16,9 @@ inline std::vector<std::int32_t> gTableStartDay{0};
 inline std::vector<double> gTableRate{0.0};
 // The current table's lock: its file's lock.
 inline bool gTableLocked = false;
+
+// Put back before every test (controls/startvalues.h).
+inline const platform::StartValues kEditTableStart{gTableStartDay, gTableRate, gTableLocked};
 
 // Reads the table file into gTableStartDay, gTableRate and gTableLocked. The whole file is checked
 // first; a file that is not a table (alert 8) or is damaged (alert 11) changes nothing. True when

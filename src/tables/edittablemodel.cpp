@@ -1,13 +1,16 @@
 #include "tables/edittablemodel.h"
 
+#include "controls/custom/cficonbutton.h"
 #include "controls/custom/malerts.h"
-#include "controls/kinds.h"
 #include "controls/custom/mextendlistbox.h"
+#include "controls/kinds.h"
 #include "dates/datetexts.h"
 #include "engine/maskformat.h"
 #include "engine/numberformatting.h"
 #include "tables/edittablefiles.h"
 #include "tables/tablesprefs.h"
+#include "texts/loadstrings.h"
+#include "texts/lochelp.h"
 
 namespace MTables {
 
@@ -108,6 +111,13 @@ void EditTableModel::ToggleLock() {
   SetLockIcon();
   LockEditTable(CurrentEditTableName(), gTableLocked);
   PeriodButtons();
+}
+
+// The lock icon's cell 0 is the closed lock.
+void EditTableModel::SetLockIcon() { buttonLock_.SetIcon(gTableLocked ? 0 : 1); }
+
+void EditTableModel::SetLockTags() {
+  buttonLock_.SetHelpTag(LoadStrings::SetHelpTag(gTableLocked ? LocHelp::ClickUnLock() : LocHelp::ClickLock()));
 }
 
 }  // namespace MTables

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "controls/startvalues.h"
+
 class CFIconButton;
 namespace platform {
 class ListBox;
@@ -31,6 +33,11 @@ inline std::int32_t gTableSelected = 0;
 inline bool gTableReadFailed = false;
 // The mode of the table-name dialog: 1 new, 2 duplicate, 3 rename, 4 delete.
 inline std::int32_t gTableActionFilename = 0;
+
+// Put back before every test (controls/startvalues.h).
+inline const platform::StartValues kEditTableModelStart{gTableIndex,         gTableCount,    gTablePeriodAction,
+                                                        gEditedPeriod,       gTableSelected, gTableReadFailed,
+                                                        gTableActionFilename};
 
 class EditTableModel {
 public:

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/startvalues.h"
+
 namespace MTables {
 
 // Records 0 to N of the chosen table file; upper bound 0 with the single record (0, 0.0) before
@@ -16,6 +18,10 @@ inline std::vector<double> gMainTableRate{0.0};
 // gMainTableStartDay(N) - 1. For every day between them exactly one period holds it.
 inline std::int32_t gMainTableMinimumDay = 0;
 inline std::int32_t gMainTableMaximumDay = 0;
+
+// Put back before every test (controls/startvalues.h).
+inline const platform::StartValues kMainTableStart{gMainTableStartDay, gMainTableRate, gMainTableMinimumDay,
+                                                   gMainTableMaximumDay};
 
 // Reads the table file into the calculation table. When the name is invalid (alert 13), the file
 // is missing (alert 12) or is not a table (no alert), the arrays keep the previous table and the

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/startvalues.h"
+
 namespace MTables {
 
 inline const std::string kTablesFolderName = "Corvex Tables";
@@ -29,6 +31,10 @@ inline std::vector<std::string> gTableFolderNoTable{""};
 inline std::vector<bool> gTableFolderNoTableVisible{false};
 // The tables of gTableFolderEditTable that can serve for calculations (ValidTable).
 inline std::vector<std::string> gTableFolderMainTable{""};
+
+// Put back before every test (controls/startvalues.h).
+inline const platform::StartValues kTablesFolderStart{gTableFolderEditTable, gTableFolderNoTable,
+                                                      gTableFolderNoTableVisible, gTableFolderMainTable};
 
 // The tables folder of the current location code, whether or not it exists; none for an
 // unknown code. Creates nothing.

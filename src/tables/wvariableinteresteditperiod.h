@@ -19,6 +19,7 @@
 #include "controls/custom/oteditdatefield.h"
 #include "controls/custom/oteditnumberfield.h"
 #include "controls/kinds.h"
+#include "controls/startvalues.h"
 #include "controls/window.h"
 
 class WVariableInterestEditTable;
@@ -29,6 +30,9 @@ inline std::int32_t gTablePeriodInputStartDay = 0;
 inline std::int32_t gTablePeriodInputEndDay = 0;
 inline double gTablePeriodInputRate1 = 0.0;
 inline double gTablePeriodInputRate2 = 0.0;
+// Put back before every test (controls/startvalues.h).
+inline const platform::StartValues kEditPeriodStart{gTablePeriodInputStartDay, gTablePeriodInputEndDay,
+                                                    gTablePeriodInputRate1, gTablePeriodInputRate2};
 }  // namespace MTables
 
 class WVariableInterestEditPeriod : public platform::Window {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "controls/startvalues.h"
 #include "texts/interfacelanguage.h"
 #include "texts/translations.h"
 
@@ -10,11 +11,13 @@ namespace texts {
 namespace {
 std::optional<std::string>& Current() {
   static std::optional<std::string> code;
+  static const platform::StartValues start{code};
   return code;
 }
 
 std::map<std::string, Wordings, std::less<>>& AllWordings() {
   static std::map<std::string, Wordings, std::less<>> all;
+  static const platform::StartValues start{all};
   return all;
 }
 

@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "controls/startvalues.h"
+
 namespace MGlobalsAndConstants {
 
 inline std::vector<std::string> gPopupMonth{""};
 inline std::vector<std::string> gPopupQuarter{""};
 inline std::vector<std::string> gPopupLifeTableCountryID{""};
 inline std::vector<std::string> gPopupLifeTableCountryName{""};
+
+// Put back before every test (controls/startvalues.h).
+inline const platform::StartValues kPopupListsStart{gPopupMonth, gPopupQuarter, gPopupLifeTableCountryID,
+                                                    gPopupLifeTableCountryName};
 
 // Element k of a list, or the empty text where the list has no element k; readers that expect
 // twelve months or four quarters go through it rather than index the list themselves.

@@ -64,8 +64,9 @@ TEST_F(CurrencyMenuTest, OneRowPerCurrencyInTableOrderWithNameAndFlag) {
 
 TEST_F(CurrencyMenuTest, ChoosingRowKSelectsCurrencyIndexKPlusOne) {
   Menu bar;
-  App::SetupCurrencyMenu(bar, 184, [](int i) { return "C" + std::to_string(i); },
-                         [](int) { return LoadPictures::Picture{17, 13}; });
+  App::SetupCurrencyMenu(
+      bar, 184, [](int i) { return "C" + std::to_string(i); },
+      [](int) { return LoadPictures::Picture{17, 13, {}, 0, false, 0}; });
   platform::MenuResponder app;
   std::vector<int> chosen;
   app.SetMenuHandler("CurrencyItem", [&](MenuItem& item) {

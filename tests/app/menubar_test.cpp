@@ -129,7 +129,9 @@ TEST_F(MenubarTest, EveryItemStartsEnabledVisibleUncheckedWithoutIcon) {
     EXPECT_FALSE(m.Checked()) << m.Name();
     EXPECT_TRUE(m.Icon().empty()) << m.Name();
     // The Window menu's standard commands are the platform's, which enables them itself.
-    if (!m.Parent() || m.Parent()->Name() != "WindowMenu") EXPECT_TRUE(m.AutoEnable()) << m.Name();
+    if (!m.Parent() || m.Parent()->Name() != "WindowMenu") {
+      EXPECT_TRUE(m.AutoEnable()) << m.Name();
+    }
   });
   EXPECT_GT(items, 100);
 }
@@ -173,7 +175,9 @@ TEST_F(MenubarTest, CalculationGroupsHoldTheirCalculationsAndSeparators) {
       const MenuItem& item = group.Item(i);
       EXPECT_EQ(item.Count(), 0u) << item.Name();
       ids.push_back(item.IsSeparator() ? 0 : MCalculationMenu::CalculationIdOf(item.Name()));
-      if (!item.IsSeparator()) EXPECT_EQ(item.Text(), LocMenuCalculation::LocCalculationName(ids.back())) << item.Name();
+      if (!item.IsSeparator()) {
+        EXPECT_EQ(item.Text(), LocMenuCalculation::LocCalculationName(ids.back())) << item.Name();
+      }
     }
     EXPECT_EQ(ids, expected[g].second) << group.Name();
   }

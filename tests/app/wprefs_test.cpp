@@ -509,6 +509,16 @@ TEST_F(PrefsWindowTest, PerLanguagePlaces) {
   }
 }
 
+TEST_F(PrefsWindowTest, OnlySaveAndQuittingCloseTheWindow) {
+  WPrefs& w = WPrefs::EditPrefs();
+  w.PopupCopyResults.SetListIndex(3);
+  EXPECT_FALSE(w.Close(false)) << "a close asked by the window system";
+  EXPECT_TRUE(w.Visible());
+  EXPECT_EQ(G::gCopyFormat, 3);
+  EXPECT_TRUE(w.Close(true)) << "quitting";
+  EXPECT_TRUE(WPrefs::EditPrefs().Close(true));
+}
+
 TEST_F(PrefsWindowTest, AnOpeningReplacesTheLastWindow) {
   WPrefs& first = WPrefs::EditPrefs();
   first.Cancel[0]->Push();

@@ -14,6 +14,7 @@
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
 #include "plist/plist.h"
+#include "testpaths.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Reading the euro reference-rate document: the walk by position, and the checks that make a
 // damaged document change nothing.
 #include "currencies/ecbratesdocument.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "controls/fakes.h"
 #include "currencies/mcurrencies.h"
 #include "dates/daynumbers.h"
+#include "testpaths.h"
 #include "texts/mlocalizedstrings.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "currencies/ecbrates.h"
 #include "currencies/mcurrencies.h"
 #include "dates/daynumbers.h"
+#include "testpaths.h"
 #include "texts/mlocalizedstrings.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "controls/fakes.h"
 #include "dates/bankholidays.h"
 #include "dates/daynumbers.h"
+#include "testpaths.h"
 
 namespace {
 

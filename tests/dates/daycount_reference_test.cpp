@@ -14,6 +14,7 @@
 #include "dates/date.h"
 #include "dates/daycount.h"
 #include "dates/daynumbers.h"
+#include "testpaths.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dates/daynumbers.h"
+#include "testpaths.h"
 
 namespace {
 

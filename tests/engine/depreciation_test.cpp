@@ -1,4 +1,5 @@
 #include "engine/depreciation.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 
 #include "engine/calcsfinancial.h"
 #include "engine/ratesearch.h"
+#include "testpaths.h"
 
 namespace {
 

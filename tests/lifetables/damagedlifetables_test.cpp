@@ -11,6 +11,7 @@
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetablefolder.h"
+#include "testpaths.h"
 
 using namespace MLifeTables;
 

@@ -11,6 +11,7 @@
 #include "controls/utf8.h"
 #include "plist/bplist.h"
 #include "plisttest.h"
+#include "testpaths.h"
 
 using namespace plisttest;
 

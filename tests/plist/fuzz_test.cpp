@@ -6,6 +6,7 @@
 
 #include "plist/bplist.h"
 #include "plisttest.h"
+#include "testpaths.h"
 
 using namespace plisttest;
 

@@ -8,6 +8,7 @@
 #include "plist/base64.h"
 #include "plist/bplist.h"
 #include "plisttest.h"
+#include "testpaths.h"
 
 using namespace plisttest;
 

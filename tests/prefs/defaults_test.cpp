@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "controls/custom/mwindowstuff.h"
+#include "currencies/mcurrencies.h"
+#include "prefs/prefsglobals.h"
 #include "prefs/prefspanes.h"
 #include "prefstest.h"
 

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <type_traits>
+#include <variant>
+
 #include "controls/window.h"
+#include "currencies/mcurrencies.h"
 #include "plist/plist.h"
 #include "prefs/cxdocvalues.h"
+#include "prefs/prefsglobals.h"
+#include "prefs/valuechecks.h"
 #include "prefstest.h"
 
 namespace {
@@ -148,6 +156,54 @@ TEST(DocumentValues, WritingThenReadingRestoresEveryValue) {
   EXPECT_EQ(values.WindowLeft(), owner.Left());
   EXPECT_EQ(values.WindowWidth(), owner.Width());
   EXPECT_EQ(values.WindowHeight(), owner.Height());
+}
+
+// Every key of the table, set to a value other than its first one (a code its set allows),
+// is written and read back; the file's groups hold the table's keys and no others.
+TEST(DocumentValues, EveryKeyOfTheTableIsWrittenAndReadBack) {
+  using Value = std::variant<std::int32_t, bool, std::string>;
+  Env env;
+  platform::Window owner("WMain");
+  std::map<std::string, int> perGroup{{"General", 2}};  // "Currency" and "Window" besides the table
+  std::map<std::string, Value> written;
+  auto nameOf = [](const CXDocValues::Key& key) { return std::string(key.group) + "/" + std::string(key.key); };
+  {
+    CXDocValues values(&owner);
+    values.SavePlistToValues();
+    for (const CXDocValues::Key& key : CXDocValues::Keys()) {
+      const std::string name = nameOf(key);
+      ++perGroup[std::string(key.group)];
+      std::visit(
+          [&](const auto& slot) {
+            auto& value = values.*slot.member;
+            using T = std::remove_cvref_t<decltype(value)>;
+            const T first = value;
+            if constexpr (std::is_same_v<T, std::int32_t>) {
+              for (std::int32_t v = 1; v <= 1000 && value == first; ++v)
+                if (MPrefsChecks::IsDocOption(key.key, v)) value = v;
+            } else if constexpr (std::is_same_v<T, bool>) {
+              value = !first;
+            } else {
+              value = "value of " + name;
+            }
+            EXPECT_NE(value, first) << name << ": no other value allowed";
+            EXPECT_TRUE(written.emplace(name, value).second) << name << " is in the table twice";
+          },
+          key.slot);
+    }
+    values.SaveValuesToPlist();
+  }
+  CXDocValues values(&owner);
+  values.SavePlistToValues();
+  for (const CXDocValues::Key& key : CXDocValues::Keys()) {
+    std::visit([&](const auto& slot) { EXPECT_EQ(Value(values.*slot.member), written[nameOf(key)]) << nameOf(key); },
+               key.slot);
+  }
+  const plist file(env.ValuesFile());
+  for (const auto& [group, count] : perGroup) {
+    ASSERT_NE(file.root.ChildNamed(group), nullptr) << group;
+    EXPECT_EQ(file.root.ChildNamed(group)->count(), count) << group << " holds keys the table lacks";
+  }
 }
 
 std::string InputArray(int count) {

@@ -4,8 +4,12 @@
 #include <cmath>
 #include <map>
 
+#include "controls/custom/mprinting.h"
+#include "controls/custom/mwindowstuff.h"
+#include "currencies/mcurrencies.h"
 #include "dates/daynumbers.h"
 #include "plist/plist.h"
+#include "prefs/prefsglobals.h"
 #include "prefstest.h"
 
 namespace {
@@ -255,7 +259,9 @@ TEST(ResourceforkImport, PageSetupNeedsItsLength) {
     if (length > 0) fork.Add("fcin", 148, SingleInt(length));
     Import(env, fork);
     EXPECT_EQ(MPrinting::gPrinterSetup.has_value(), length > 0) << "length " << length;
-    if (length > 0) EXPECT_EQ(MPrinting::gPrinterSetup->setupString, "opaque setup");
+    if (length > 0) {
+      EXPECT_EQ(MPrinting::gPrinterSetup->setupString, "opaque setup");
+    }
   }
 }
 
@@ -354,7 +360,9 @@ TEST(OlderPlist, OnlyVersionThreeTwoIsDeleted) {
     prefstest::WriteFile(file, text);
     MPreferences::CheckVersion32plist();
     EXPECT_EQ(!std::filesystem::exists(file), deleted) << text;
-    if (!deleted) EXPECT_EQ(prefstest::ReadFile(file), text) << "left unchanged";
+    if (!deleted) {
+      EXPECT_EQ(prefstest::ReadFile(file), text) << "left unchanged";
+    }
   }
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "controls/custom/mprinting.h"
+#include "currencies/mcurrencies.h"
 #include "dates/daynumbers.h"
 #include "plist/plist.h"
+#include "prefs/prefsglobals.h"
 #include "prefstest.h"
 
 namespace {
@@ -74,8 +77,7 @@ TEST(PreferencesFile, WritingThenReadingRestoresEveryKey) {
   C::gCurrencyDate[5] = 38001;
   MPreferences::WritePreferences();
 
-  prefstest::ResetStartState();
-  MPreferences::SetDefaults();
+  prefstest::StartAgain();
   MPreferences::ReadPreferences();
   EXPECT_FALSE(G::gSaveOnQuit);
   EXPECT_FALSE(G::gCopyOnSwitch);

@@ -1,52 +1,27 @@
 #pragma once
 // A fresh start for each test: fake services whose folders live in a new temporary folder, the
-// small currency list of tests/data/prefs as the bundle's, and every value of the preferences
-// and of the older-file import back at its start-up state, then the start-up defaults.
+// small currency list of tests/data/prefs as the bundle's, and every module-level value back at
+// its start-up state, then the start-up defaults.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "controls/custom/mprinting.h"
-#include "controls/custom/mwindowstuff.h"
 #include "controls/fakes.h"
-#include "currencies/mcurrencies.h"
+#include "controls/startvalues.h"
 #include "prefs/mpreferences.h"
-#include "prefs/prefsglobals.h"
+#include "testpaths.h"
 #include "texts/mlocalizedstrings.h"
 
 namespace prefstest {
 
-inline void ResetStartState() {
-  namespace G = MGlobalsAndConstants;
-  namespace R = MGlobalsFromResourcefork;
-  for (auto& row : G::gWindowSize) row = {0, 0, 0, 0};
-  G::gPosition = {};
-  G::gState = {};
-  G::gHeaderCount = 0;
-  G::gLastScreenWidth = 0;
-  G::gHolidayCountryKey = "US";
-  G::gUseToday = false;
-  G::gLastPrefsPane = 0;
-  G::gInterestTablesWindowInterestTablename.clear();
-  R::gCalculation = 0;
-  R::gRoundInterestType = 0;
-  R::gDateAdjustmentDetails = 0;
-  R::gGradientType = 0;
-  R::gFactorCompoundingType = 0;
-  R::gFactorPaymentTypeValue = 0;
-  R::gFindRatePaymentType = 0;
-  R::gFindValueType = 0;
-  R::gLifeAnnuityPPY = 0;
-  R::gOptionCallPut = 0;
-  R::gMainWindowInterestTablename.clear();
-  R::gSavedInput.assign(R::kSavedInputCount, 0.0);
-  MLifeTables::gMainWindowLifeTableName.clear();
-  MLifeTables::gLifeTablesWindowLifeTableName.clear();
-  MPrinting::gPrinterSetup.reset();
-  MPrinting::gPrinterSetupLength = 0;
-  MPreferences::ResourceforkPrefsRead = false;
-  MPreferences::prefsPlist.reset();
+// The state of a program that has just started: every module-level value back at its start-up
+// value, the bundle's strings read, then the start-up defaults.
+inline void StartAgain() {
+  platform::ResetForTests();
+  MLocalizedStrings::ReadLocalizedStrings();
+  MPreferences::SetupDefaults();
+  MPreferences::SetDefaults();
 }
 
 class Env {
@@ -55,15 +30,9 @@ public:
     fakes.folders.resources = std::filesystem::path(CORVEX_TEST_DATA_DIR) / "prefs";
     std::filesystem::create_directories(fakes.folders.ApplicationData());
     std::filesystem::create_directories(fakes.folders.Preferences());
-    MLocalizedStrings::ReadLocalizedStrings();
-    ResetStartState();
-    MPreferences::SetupDefaults();
-    MPreferences::SetDefaults();
+    StartAgain();
   }
-  ~Env() {
-    ResetStartState();
-    MLocalizedStrings::localizedStrings.reset();
-  }
+  ~Env() { platform::ResetForTests(); }
 
   std::filesystem::path PrefsFile() const { return MPreferences::DataFolder() / MPreferences::kPreferencesFileName; }
   std::filesystem::path ValuesFile() const { return MPreferences::DataFolder() / MPreferences::kValuesFileName; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tablestestsupport.h"
+#include "testpaths.h"
 #include "texts/locmessage.h"
 
 using namespace MTables;

@@ -2,9 +2,9 @@
 // the list rows; the delete question; the lock.
 #include <gtest/gtest.h>
 
+#include "controls/custom/cficonbutton.h"
 #include "controls/kinds.h"
 #include "engine/globalsandconstants.h"
-#include "lockbutton.h"
 #include "tables/edittablemodel.h"
 #include "tablestestsupport.h"
 #include "texts/lochelp.h"
@@ -57,8 +57,7 @@ protected:
   }
 
   platform::ListBox list{"EditTableList"};
-  tablestest::LockButton lockButton;
-  CFIconButton& lock = lockButton.button();
+  CFIconButton lock{"ButtonLock"};
   EditTableModel model{list, lock};
   int buttonChecks = 0;
   std::vector<std::int32_t> dialogModes;
@@ -197,17 +196,17 @@ TEST_F(Editing, LockTogglesOnlyThePermissionAndClearsTheSelection) {
   EXPECT_TRUE(gTableLocked);
   EXPECT_TRUE(IsLocked("T"));
   EXPECT_EQ(list.ListIndex(), -1);
-  EXPECT_EQ(lockButton.Icon(), 0);
+  EXPECT_EQ(lock.Icon(), 0);
   model.SetLockTags();
-  EXPECT_EQ(lockButton.HelpTag(), LocHelp::ClickUnLock());
+  EXPECT_EQ(lock.HelpTag(), LocHelp::ClickUnLock());
   list.SetListIndex(2);
   model.ToggleLock();
   EXPECT_FALSE(gTableLocked);
   EXPECT_FALSE(IsLocked("T"));
   EXPECT_EQ(list.ListIndex(), 2);
-  EXPECT_EQ(lockButton.Icon(), 1);
+  EXPECT_EQ(lock.Icon(), 1);
   model.SetLockTags();
-  EXPECT_EQ(lockButton.HelpTag(), LocHelp::ClickLock());
+  EXPECT_EQ(lock.HelpTag(), LocHelp::ClickLock());
   EXPECT_EQ(Get("T"), before);
   EXPECT_EQ(fs::last_write_time(Folder() / "T"), written);
   EXPECT_EQ(buttonChecks, 2);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "plist/plist.h"
+#include "testpaths.h"
 #include "texts/catalogue.h"
 #include "texts/interfacelanguage.h"
 #include "texts/translations.h"

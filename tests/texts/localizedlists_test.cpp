@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "testpaths.h"
 #include "texts/loadstrings.h"
 #include "texts/locwindowabout.h"
 #include "texts/macpadconstants.h"

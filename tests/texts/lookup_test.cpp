@@ -1,11 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "testpaths.h"
 #include "texts/interfacelanguage.h"
 #include "texts/loadstrings.h"
 #include "texts/locapp.h"
-#include "texts/loclanguage.h"
 #include "texts/lochelp.h"
+#include "texts/loclanguage.h"
 #include "texts/locmessage.h"
 #include "texts/locwindowmaindetails.h"
 #include "textstest.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "testpaths.h"
 #include "texts/catalogue.h"
 #include "texts/classtexts.h"
 #include "texts/interfacelanguage.h"

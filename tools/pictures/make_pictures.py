@@ -80,7 +80,7 @@ class Image:
             f.write(data)
 
 
-# ---- shapes: predicates of a point
+# Shapes: predicates of a point
 
 def circle(cx, cy, r):
     return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
@@ -141,7 +141,7 @@ def vertical(top_colour, bottom_colour, top, bottom):
     return colour
 
 
-# ---- the three looks of a picture button
+# The three looks of a picture button
 
 LOOKS = {
     # frame, face top, face bottom, glyph

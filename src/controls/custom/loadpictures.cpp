@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "controls/custom/mcarbondeclares.h"
+#include "controls/startvalues.h"
 
 namespace LoadPictures {
 
@@ -15,6 +16,15 @@ Picture OTBClear, OTBClearDisabled, OTBClearPressed;
 Picture OTBLeft, OTBLeftDisabled, OTBLeftPressed;
 Picture OTBRight, OTBRightDisabled, OTBRightPressed;
 bool GraphicsInitiated = false;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{
+    gFlags,          gGroupMenuIcon,   gCorvexIcon,  gLockIcon,        gRoundButton,           gButtonCalcs,
+    gButtonLeft,     gButtonRight,     gButtonClear, OTBRoundButton,   OTBRoundButtonDisabled, OTBRoundButtonPressed,
+    OTBCalcs,        OTBCalcsDisabled, OTBClear,     OTBClearDisabled, OTBClearPressed,        OTBLeft,
+    OTBLeftDisabled, OTBLeftPressed,   OTBRight,     OTBRightDisabled, OTBRightPressed,        GraphicsInitiated};
+}  // namespace
 
 namespace {
 
@@ -127,15 +137,6 @@ Picture GetButtonLeft(std::int32_t state) { return CutState(gButtonLeft, 21, 22,
 Picture GetButtonRight(std::int32_t state) { return CutState(gButtonRight, 21, 22, state); }
 Picture GetButtonClear(std::int32_t state) { return CutState(gButtonClear, 22, 22, state); }
 
-void ResetForTesting() {
-  for (Sheet* s : {&gFlags, &gGroupMenuIcon, &gCorvexIcon, &gLockIcon, &gRoundButton, &gButtonCalcs, &gButtonLeft,
-                   &gButtonRight, &gButtonClear})
-    *s = Sheet{};
-  for (Picture* p : {&OTBRoundButton, &OTBRoundButtonDisabled, &OTBRoundButtonPressed, &OTBCalcs, &OTBCalcsDisabled,
-                     &OTBClear, &OTBClearDisabled, &OTBClearPressed, &OTBLeft, &OTBLeftDisabled, &OTBLeftPressed,
-                     &OTBRight, &OTBRightDisabled, &OTBRightPressed})
-    *p = Picture{};
-  GraphicsInitiated = false;
-}
+void ResetForTesting() { kStart.Reset(); }
 
 }  // namespace LoadPictures

@@ -4,6 +4,7 @@
 
 #include "controls/convert.h"
 #include "controls/custom/malerts.h"
+#include "controls/startvalues.h"
 #include "texts/locprinting.h"
 
 namespace MPrinting {
@@ -28,6 +29,14 @@ std::array<std::int32_t, 8> pPosColumn{};
 std::int32_t pPageNumber = 0;
 std::int32_t pTotalPages = 0;
 bool pOnePagePrinted = false;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{
+    gPrinterSetup, gPrinterSetupLength, pScale,         pPageWidth,  pMarginLeft,       pMarginRight,        pMiddle,
+    pMarginTop,    pMarginBottom,       pPenHeight,     pTextHeight, pVerticalPosition, pHorizontalPosition, pPosColumn,
+    pPageNumber,   pTotalPages,         pOnePagePrinted};
+}  // namespace
 
 namespace {
 

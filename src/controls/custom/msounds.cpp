@@ -2,10 +2,16 @@
 
 #include "controls/custom/mcarbondeclares.h"
 #include "controls/services.h"
+#include "controls/startvalues.h"
 
 namespace MSounds {
 
 std::filesystem::path pop;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{pop};
+}  // namespace
 
 void SetupSounds() {
   pop.clear();

@@ -6,11 +6,14 @@
 
 #include "controls/convert.h"
 #include "controls/services.h"
+#include "controls/startvalues.h"
 #include "controls/window.h"
 
 namespace {
 
 PopupMenuPresenter* gPresenter = nullptr;
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{gPresenter};
 
 // Ids of the menus that pop up now; a menu takes its id only while it pops up.
 std::set<std::int32_t>& MenusShown() {
@@ -36,7 +39,7 @@ void OTButtonClass::SetCaption(std::string caption) {
   Refresh();
 }
 
-// ---- the menu
+// The menu
 
 std::int32_t OTButtonClass::ListCount() const { return menuValid_ ? static_cast<std::int32_t>(rows_.size()) : 0; }
 
@@ -136,7 +139,7 @@ std::int32_t OTButtonClass::PGetUniqueMenuID() {
   return id;
 }
 
-// ---- look and pointer
+// Look and pointer
 
 void OTButtonClass::SetEnabled(bool enabled) {
   state_ = enabled ? StateNormal : StateDisabled;
@@ -219,7 +222,7 @@ void OTButtonClass::PRenderControl() {
   Refresh();
 }
 
-// ---- the pop-up
+// The pop-up
 
 OTButtonClass::MenuPlace OTButtonClass::PopUpPlace() const {
   const std::int32_t windowLeft = Parent() ? Parent()->Left() : 0;
@@ -261,7 +264,7 @@ void OTButtonClass::PDisplayMenu() {
   }
 }
 
-// ---- drawing
+// Drawing
 
 platform::Color OTButtonClass::HighlightColor(std::int32_t state) {
   return state == StatePressed ? 0xA8EFFF : 0xF0F0F0;

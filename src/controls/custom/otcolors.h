@@ -3,6 +3,7 @@
 // SetupColors from the start, so a field validated before start-up finished is already drawn
 // in its proper colour.
 #include "controls/control.h"
+#include "controls/startvalues.h"
 
 namespace OTColors {
 
@@ -15,6 +16,9 @@ inline platform::Color gColorWhite = 0xFFFFFF;
 inline platform::Color gColorNotOK = 0xFFC864;
 // The line along the bottom of each list row.
 inline platform::Color gColorLightGrey = 0xEBEBEB;
+
+// Put back before every test (controls/startvalues.h).
+inline const platform::StartValues kColorsStart{gColorBlack, gColorDarkGrey, gColorWhite, gColorNotOK, gColorLightGrey};
 
 // Sets the five colours; called once at start-up, after the preferences were read.
 void SetupColors();

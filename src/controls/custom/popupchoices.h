@@ -10,7 +10,10 @@
 // SetDefaultIndex, SetListIndex), except while the control opens; ValueSet then holds the code
 // of the selected row. Building a list selects nothing and raises nothing.
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/custom/choicepopup.h"
@@ -18,6 +21,14 @@
 class PopupChoices : public ChoicePopup {
 public:
   static constexpr std::int32_t kSeparatorCode = 99;
+
+  // One row of a list: its caption, a text of the catalogue (or none) followed by a fixed
+  // suffix, and its code; a row coded kSeparatorCode is a separator.
+  struct Row {
+    std::string (*caption)(std::string_view lang);
+    std::string_view suffix;
+    std::int32_t code;
+  };
 
   explicit PopupChoices(std::string name, int index = -1);
 
@@ -95,12 +106,12 @@ protected:
 private:
   // Empties the list, shows the control and resets the default row.
   void Initialize();
+  // Initializes, adds the rows of each part in order and sets the default row.
+  void Fill(std::initializer_list<std::span<const Row>> parts, std::int32_t defaultIndex);
   void AddValue(const std::string& text, std::int32_t code);
   void AddSeparatorLine();
   // Rows 1 to last of a list used from index 1, each coded by its index.
   void AddNamedRows(const std::vector<std::string>& names, std::int32_t last);
-  void AddNormalPeriods();
-  void AddPaymentPeriods();
   // Rows of years times 10, each captioned with the period and " year property".
   void AddRecoveryPeriods(const std::vector<std::int32_t>& codes);
 };

@@ -6,40 +6,29 @@
 
 using namespace LocPopups;
 
+namespace {
+using Row = PopupChoices::Row;
+
 // Codes 0, 4, 5, 1, 3, 2: the methods in the order users look for them, not by code.
-void PopupChoices::SetupPeriodsDepreciationClassic() {
-  Initialize();
-  AddValue(DepreciationStraightLine(), 0);
-  AddValue(DepreciationDecliningBalance(), 4);
-  AddValue(DepreciationDBSLcrossover(), 5);
-  AddValue(DepreciationFixedPercentage(), 1);
-  AddValue(DepreciationSinkingFund(), 3);
-  AddValue(DepreciationSumOfDigits(), 2);
-  DefaultIndex = 0;
-}
+constexpr Row kClassic[] = {
+    {DepreciationStraightLine, "", 0}, {DepreciationDecliningBalance, "", 4}, {DepreciationDBSLcrossover, "", 5},
+    {DepreciationFixedPercentage, "", 1}, {DepreciationSinkingFund, "", 3}, {DepreciationSumOfDigits, "", 2},
+};
+constexpr Row kMACRS[] = {
+    {MACRSDeclining200, "", 10},
+    {MACRSDeclining150, "", 11},
+    {MACRSStraightOther, "", 12},
+    {MACRSStraightReal, "", 13},
+};
+constexpr Row kConventionMidYearMidQuarter[] = {{DepreciationConventionMidYear, "", 0}, {DepreciationConventionMidQuarter, "", 1}};
+constexpr Row kConventionMidQuarterMidMonth[] = {{DepreciationConventionMidQuarter, "", 1}, {DepreciationConventionMidMonth, "", 2}};
 
-void PopupChoices::SetupPeriodsDepreciationMACRS() {
-  Initialize();
-  AddValue(MACRSDeclining200(), 10);
-  AddValue(MACRSDeclining150(), 11);
-  AddValue(MACRSStraightOther(), 12);
-  AddValue(MACRSStraightReal(), 13);
-  DefaultIndex = 0;
-}
+}  // namespace
 
-void PopupChoices::SetupPeriodsDepreciationMACRSConvention_MY_MQ() {
-  Initialize();
-  AddValue(DepreciationConventionMidYear(), 0);
-  AddValue(DepreciationConventionMidQuarter(), 1);
-  DefaultIndex = 0;
-}
-
-void PopupChoices::SetupPeriodsDepreciationMACRSConvention_MQ_MM() {
-  Initialize();
-  AddValue(DepreciationConventionMidQuarter(), 1);
-  AddValue(DepreciationConventionMidMonth(), 2);
-  DefaultIndex = 0;
-}
+void PopupChoices::SetupPeriodsDepreciationClassic() { Fill({kClassic}, 0); }
+void PopupChoices::SetupPeriodsDepreciationMACRS() { Fill({kMACRS}, 0); }
+void PopupChoices::SetupPeriodsDepreciationMACRSConvention_MY_MQ() { Fill({kConventionMidYearMidQuarter}, 0); }
+void PopupChoices::SetupPeriodsDepreciationMACRSConvention_MQ_MM() { Fill({kConventionMidQuarterMidMonth}, 0); }
 
 void PopupChoices::AddNamedRows(const std::vector<std::string>& names, std::int32_t last) {
   for (std::int32_t i = 1; i <= last && static_cast<size_t>(i) < names.size(); ++i)

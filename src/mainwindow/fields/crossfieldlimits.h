@@ -23,6 +23,9 @@ void PropertiesBalloonLoan(WMain& w, std::int32_t k);
 // payments FieldInput(5) at most a fifth of the monthly payments FieldInput(4), rounded up, and
 // at most 12; the monthly payments 12 to 120.
 void PropertiesEquipmentLease(WMain& w, std::int32_t k);
+// 17: the current balance FieldInput(3) at most the savings goal FieldInput(5), the goal at
+// least the balance, as the balloon and its loan amount.
+void PropertiesSavings(WMain& w, std::int32_t k);
 // 22 and 28: the salvage value FieldInput(3) at most the asset cost FieldInput(1).
 void PropertiesCapCost(WMain& w, std::int32_t k);
 void PropertiesDepreciationClassic(WMain& w, std::int32_t k);

@@ -58,7 +58,8 @@ void Run(WMain& w, const Effect& e) {
 }  // namespace
 
 const Branch* FindBranch(std::int32_t calculation) {
-  for (const auto* group : {&RatesBranches(), &PaymentsBranches(), &LoansBranches(), &AssetsBranches()})
+  for (const auto* group : {&RatesBranches(), &PaymentsBranches(), &LoansBranches(), &AssetsBranches(),
+                            &MiscellaneousBranches()})
     for (const Branch& branch : *group)
       if (branch.calculation == calculation) return &branch;
   return nullptr;

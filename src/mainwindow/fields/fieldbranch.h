@@ -136,6 +136,7 @@ const std::vector<Branch>& RatesBranches();
 const std::vector<Branch>& PaymentsBranches();
 const std::vector<Branch>& LoansBranches();
 const std::vector<Branch>& AssetsBranches();
+const std::vector<Branch>& MiscellaneousBranches();
 
 // The branch of a calculation, or nullptr while its group has none.
 const Branch* FindBranch(std::int32_t calculation);

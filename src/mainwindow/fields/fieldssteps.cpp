@@ -9,6 +9,7 @@ void BindFieldsSteps(WMainSteps& steps) {
   steps.SetTabIndexesInput012345.Bind(fields::SetTabIndexesInput012345);
   steps.PropertiesBalloonLoan.Bind(fields::PropertiesBalloonLoan);
   steps.PropertiesEquipmentLease.Bind(fields::PropertiesEquipmentLease);
+  steps.PropertiesSavings.Bind(fields::PropertiesSavings);
   steps.PropertiesCapCost.Bind(fields::PropertiesCapCost);
   steps.PropertiesDepreciationClassic.Bind(fields::PropertiesDepreciationClassic);
 }

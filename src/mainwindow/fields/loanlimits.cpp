@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/fields/boundpair.h"
 #include "mainwindow/fields/crossfieldlimits.h"
 #include "mainwindow/fields/helptag.h"
 #include "mainwindow/form/mminmax.h"
@@ -23,40 +24,7 @@ void KeepingCaret(OTEditNumberField& typed, Bounds bounds) {
 
 }  // namespace
 
-void PropertiesBalloonLoan(WMain& w, std::int32_t k) {
-  OTEditNumberField& loan = w.FieldInput(kLoan);
-  OTEditNumberField& balloon = w.FieldInput(kBalloon);
-  const double maxAmt = MMinMax::gMaxAmt;
-  auto balloonBound = [&] {
-    if (loan.IsValid) {
-      balloon.MinMax(0, loan.Value);
-    } else {
-      balloon.MinMax(0, maxAmt);
-      loan.IsValidCheck();
-    }
-  };
-  auto loanBound = [&] {
-    if (balloon.IsValid) {
-      loan.MinMax(balloon.Value, maxAmt);
-    } else {
-      loan.MinMax(0.01, maxAmt);
-      balloon.IsValidCheck();
-    }
-  };
-  if (k == kLoan) {
-    KeepingCaret(loan, [&] {
-      balloonBound();
-      loanBound();
-    });
-  } else if (k == kBalloon) {
-    KeepingCaret(balloon, [&] {
-      loanBound();
-      balloonBound();
-    });
-  }
-  SetLimitsHelpTag(loan);
-  SetLimitsHelpTag(balloon);
-}
+void PropertiesBalloonLoan(WMain& w, std::int32_t k) { KeepInOrder(w, {kBalloon, kLoan}, k); }
 
 // The field-property step gives the monthly payments 1 to 120 and the advance payments 0 to 24;
 // from the first change of a lease field on, these bounds stand instead.

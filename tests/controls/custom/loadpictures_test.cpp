@@ -87,7 +87,9 @@ TEST_F(Pictures, CellsOfTheSheets) {
     EXPECT_EQ(c.picture.height, c.height) << c.what;
     EXPECT_EQ(c.picture.sourceX, c.x) << c.what;
     EXPECT_EQ(c.picture.hasMask, c.mask) << c.what;
-    if (c.mask) EXPECT_EQ(c.picture.maskX, c.maskX) << c.what;
+    if (c.mask) {
+      EXPECT_EQ(c.picture.maskX, c.maskX) << c.what;
+    }
   }
   const Picture beyond = GetButtonCalcs(3);
   EXPECT_TRUE(beyond.Blank()) << "state 3 has no cell";

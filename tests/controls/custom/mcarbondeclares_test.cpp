@@ -13,6 +13,7 @@
 #include "controls/fakes.h"
 #include "controls/kinds.h"
 #include "controls/window.h"
+#include "testpaths.h"
 
 namespace fs = std::filesystem;
 

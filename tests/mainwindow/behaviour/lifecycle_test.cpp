@@ -229,7 +229,9 @@ TEST_F(Lifecycle, ActivationFollowsTheRateTablesOfTheFolder) {
     EXPECT_EQ(log.Count("PopupMainTableSetup"), c.setups) << c.what;
     EXPECT_EQ(log.Count("InputRestoreDates"), c.restores) << c.what;
     EXPECT_EQ(log.Count("Calculate"), c.restores) << c.what;
-    if (c.restores > 0) EXPECT_LT(log.Position("InputRestoreDates"), log.Position("Calculate")) << c.what;
+    if (c.restores > 0) {
+      EXPECT_LT(log.Position("InputRestoreDates"), log.Position("Calculate")) << c.what;
+    }
     if (c.alert) {
       const int refillAfterCheck = log.Position("PopupMainTableSetup", log.Position("PopupMainTableSetup") + 1);
       EXPECT_LT(refillAfterCheck, log.Position("InputRestoreDates"));

@@ -1,0 +1,34 @@
+#pragma once
+// Small steps around the calculation: the number of periods, the period factor and the rate per
+// payment period of the time-value calculations, the largest number of periods that the
+// open-ended calculations step through, and the too-big check of the results.
+#include <cstdint>
+
+class WMain;
+
+namespace rules {
+
+// From the term, the periods pop-ups and the rate that the calculation stored in cv:
+// DetailPeriods and Periods are the typed term, PeriodFactor the payments per year with the term
+// in years (values.DurationType 0) and 1 with the term in periods, PeriodicRate the rate per
+// payment period. Continuous compounding (type 3) takes no compounding frequency: e^(r/p) - 1.
+// The number of payment periods is Periods x PeriodFactor.
+void CalculateParameters(WMain& w);
+
+// cv.MaxTerm from the payments per year: 100 years of payments, but 50 years of weeks (as many
+// as 26 a year) and 10 years of days. Any other code (0 never, 999 continuously) keeps the value
+// an earlier calculation left.
+void CalculateMaxTerm(WMain& w);
+// The table behind CalculateMaxTerm: the maximum for the payments per year, or `previous`.
+std::int32_t MaxTermFor(std::int32_t paymentsPerYear, std::int32_t previous);
+
+// A result that holds the too-big text anywhere (around it a currency, a percent sign or a
+// bound the calculation added) shows that text alone. The text is looked up in the current
+// language at each call, as the number formatting writes it.
+void CheckTooBig(WMain& w);
+
+// The calculating state opens before a calculation's work and closes when it has no schedule to
+// fill or its schedule is filled. Nothing follows that state yet: the hook only marks the order.
+void Calculating(WMain& w, bool calculating);
+
+}  // namespace rules

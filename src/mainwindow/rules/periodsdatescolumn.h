@@ -1,0 +1,25 @@
+#pragma once
+// The first column of the details list shows, at the user's choice, the date of each schedule
+// row or its number of period (or year). The hidden list DetailPeriodsDates keeps both texts of
+// every row (column 1 the date, column 2 the period), so that switching copies one column over
+// without computing the schedule again; export and printing read both from it.
+#include <cstdint>
+#include <string>
+
+class WMain;
+
+namespace rules {
+
+// Keeps the two texts of schedule row `row` (from 1) and shows the one that cv.ShowPeriodsDates
+// chooses (0 the date, 1 the period) in the details list. A row outside the lists beeps at each
+// of the three writes and writes nothing.
+void UpdatePeriodsDatesRow(WMain& w, std::int32_t row, const std::string& date, const std::string& period);
+
+// Shows the dates (choice 0) or the periods (choice 1) in the first column: copied from the
+// hidden list when both lists have as many rows, with the heading "Date", "Period" (the term in
+// periods, or a calculation that counts periods whatever the term: 5, 29, 45) or "Year". The
+// choice is kept in cv.ShowPeriodsDates, also when the row counts differ and nothing is copied,
+// so that rows written afterwards follow it; it holds across calculations.
+void ShowPeriodsDates(WMain& w, std::int32_t choice);
+
+}  // namespace rules

@@ -1,0 +1,75 @@
+# Fails when a model library defines a module-level value that no StartValues list names
+# (controls/startvalues.h), so that the tests would not put it back before each test.
+# NM is the nm program, LIBS the libraries separated by "|", SOURCE_DIR the source tree.
+# Values are found in the libraries' symbols: variables at namespace scope, in an anonymous
+# namespace or static members. Constants (a "k" name, or defined const) and the values that
+# live inside a function (a const member function's too) are not module-level values here.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" libs "${LIBS}")
+
+set(values)
+foreach(lib IN LISTS libs)
+  execute_process(COMMAND ${NM} -C --defined-only ${lib} OUTPUT_VARIABLE out RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${NM} failed on ${lib}")
+  endif()
+  string(REPLACE ";" "," out "${out}")
+  string(REPLACE "\n" ";" lines "${out}")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^[0-9a-f]* [BbDdu] (.*)$")
+      continue()
+    endif()
+    set(symbol "${CMAKE_MATCH_1}")
+    string(REPLACE "(anonymous namespace)::" "" symbol "${symbol}")
+    if(symbol MATCHES "\\)[a-z &]*::|^std::|^__gnu|^DW\\.|^_GLOBAL_|guard variable|typeinfo|vtable|^\\.")
+      continue()
+    endif()
+    string(REGEX REPLACE "\\[abi:[a-z0-9]+\\]" "" symbol "${symbol}")
+    string(REGEX REPLACE ".*::" "" name "${symbol}")
+    if(name MATCHES "^k[A-Z]" OR NOT name MATCHES "^[A-Za-z][A-Za-z0-9_]*$")
+      continue()
+    endif()
+    list(APPEND values "${symbol}")
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES values)
+
+# The names that the StartValues lists of the model name, and the model's text for the check
+# of constants.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
+set(listed)
+set(model_text "")
+foreach(f IN LISTS sources)
+  if(f MATCHES "/src/qt/")
+    continue()
+  endif()
+  file(READ ${f} text)
+  string(APPEND model_text "${text}\n")
+  string(REGEX MATCHALL "StartValues [A-Za-z_]+ *\\{[^}]*\\}" lists "${text}")
+  foreach(l IN LISTS lists)
+    string(REGEX REPLACE "^StartValues [A-Za-z_]+ *\\{" "" l "${l}")
+    string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" names "${l}")
+    list(APPEND listed ${names})
+  endforeach()
+endforeach()
+
+set(missing)
+foreach(symbol IN LISTS values)
+  string(REGEX REPLACE ".*::" "" name "${symbol}")
+  if(name IN_LIST listed)
+    continue()
+  endif()
+  # A constant that the compiler left in writable data (a const object of a class type, a
+  # constexpr pointer in a build without optimisation) is no value to put back.
+  if(model_text MATCHES "(const|constexpr) [^;={}()]*[ &*]${name} *[{=(]")
+    continue()
+  endif()
+  list(APPEND missing "${symbol}")
+endforeach()
+if(missing)
+  string(REPLACE ";" "\n  " text "${missing}")
+  message(FATAL_ERROR "Module-level values that no StartValues list names; list each beside its "
+    "definition (see src/controls/startvalues.h), so that tests put it back:\n  ${text}")
+endif()
+list(LENGTH values count)
+message(STATUS "every module-level value of the model is put back before each test (${count} values)")

@@ -1,0 +1,119 @@
+// The periodic rate, period count and factor, the maximum terms and the too-big check. Expected
+// rates are computed from the rate formulas: type 1 r/p, type 2 (1 + r/m)^(m/p) - 1, type 3
+// e^(r/p) - 1.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "mainwindow/mainwindowfixture.h"
+#include "mainwindow/rules/calculationhelpers.h"
+#include "mainwindow/rules/rulessteps.h"
+#include "texts/localizedstring.h"
+
+namespace {
+
+struct CalculationHelpers : ::testing::Test, MainWindowFixture {
+  WMain& OpenRules() { return Open([](WMainSteps& s) { BindRulesSteps(s); }); }
+};
+
+}  // namespace
+
+TEST_F(CalculationHelpers, TheTermInYearsCountsThePaymentsPerYearInPeriodsOne) {
+  WMain& w = OpenRules();
+  struct Case {
+    std::int32_t durationType;
+    std::int32_t term;
+    std::int32_t paymentsPerYear;
+    double factor;
+  };
+  for (const Case c : {Case{0, 30, 12, 12.0}, Case{1, 360, 12, 1.0}, Case{0, 5, 4, 4.0}, Case{1, 7, 52, 1.0}}) {
+    w.values->DurationType = c.durationType;
+    w.cv->InputYearsPeriods = c.term;
+    w.cv->InputPaymentPeriods = c.paymentsPerYear;
+    w.cv->InputCompoundingPeriods = 12;
+    w.cv->CompoundingType = 2;
+    w.cv->InputRate = 0.06;
+    w.CalculateParameters();
+    const std::string input = "term " + std::to_string(c.term) + (c.durationType == 0 ? " years, " : " periods, ") +
+                              std::to_string(c.paymentsPerYear) + " a year";
+    EXPECT_EQ(w.cv->DetailPeriods, c.term) << input;
+    EXPECT_EQ(w.cv->Periods, static_cast<double>(c.term)) << input;
+    EXPECT_EQ(w.cv->PeriodFactor, c.factor) << input;
+  }
+}
+
+TEST_F(CalculationHelpers, ThePeriodicRateFollowsTheCompoundingType) {
+  WMain& w = OpenRules();
+  struct Case {
+    std::int32_t type;
+    std::int32_t compoundings;
+    double rate;
+  };
+  // r = 0.12, p = 12.
+  const Case cases[] = {
+      {3, 12, 0.010050167084168},   // e^0.01 - 1, whatever the compounding periods
+      {3, 4, 0.010050167084168},
+      {3, 999, 0.010050167084168},
+      {2, 4, 0.009901634049961},    // 1.03^(1/3) - 1
+      {2, 12, 0.01},
+      {1, 0, 0.01},                 // 0.12 / 12
+  };
+  for (const Case& c : cases) {
+    w.cv->InputRate = 0.12;
+    w.cv->InputPaymentPeriods = 12;
+    w.cv->InputCompoundingPeriods = c.compoundings;
+    w.cv->CompoundingType = c.type;
+    w.CalculateParameters();
+    EXPECT_NEAR(w.cv->PeriodicRate, c.rate, 1e-12) << "type " << c.type << ", " << c.compoundings << " compoundings";
+  }
+}
+
+TEST_F(CalculationHelpers, MaximumTermsByPaymentsPerYear) {
+  WMain& w = OpenRules();
+  struct Case {
+    std::int32_t paymentsPerYear;
+    std::int32_t maxTerm;
+  };
+  const Case cases[] = {{1, 100},    {2, 200},    {4, 400},   {6, 600},  {12, 1200}, {24, 2400}, {26, 2600},
+                        {52, 2600},  {360, 3600}, {365, 3650},
+                        // Codes outside the table keep what the previous calculation left.
+                        {0, 3650},   {999, 3650}, {3, 3650}};
+  for (const Case& c : cases) {
+    w.cv->InputPaymentPeriods = c.paymentsPerYear;
+    w.CalculateMaxTerm();
+    EXPECT_EQ(w.cv->MaxTerm, c.maxTerm) << c.paymentsPerYear << " payments a year";
+  }
+  EXPECT_EQ(rules::MaxTermFor(0, 1200), 1200);
+}
+
+TEST_F(CalculationHelpers, TooBigShowsAloneAndOtherResultsStay) {
+  WMain& w = OpenRules();
+  struct Case {
+    std::string before;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"Too big! $", "Too big!"},
+      {"Too big! % ", "Too big!"},
+      {"> Too big! €", "Too big!"},
+      {"1,234.50 $", "1,234.50 $"},
+  };
+  for (int k = 0; k < 4; ++k) w.BevelButtonResult(k).SetResult(cases[k].before);
+  w.CheckTooBig();
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(w.BevelButtonResult(k).Result(), cases[k].after) << "button " << k << " held \"" << cases[k].before << "\"";
+}
+
+TEST_F(CalculationHelpers, TooBigIsLookedUpInTheCurrentLanguage) {
+  WMain& w = OpenRules();
+  texts::SetTranslations("de", {{"LocMessage.TooBig", "Zu gross!"}});
+  texts::SetCurrentLanguage("de");
+  w.BevelButtonResult(0).SetResult("Zu gross! $");
+  w.BevelButtonResult(1).SetResult("Too big! $");
+  w.CheckTooBig();
+  EXPECT_EQ(w.BevelButtonResult(0).Result(), "Zu gross!");
+  EXPECT_EQ(w.BevelButtonResult(1).Result(), "Too big! $");
+  texts::SetCurrentLanguage("en");
+  texts::ClearTranslations();
+}

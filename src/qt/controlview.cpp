@@ -129,6 +129,14 @@ private:
 
 void ForwardHover(QWidget* widget, platform::Control& model) { new HoverForwarder(widget, model); }
 
+Qt::Alignment ToQAlign(platform::Align a) {
+  switch (a) {
+    case platform::Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case platform::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
 int StandardFontSize(const std::string& face) { return face == "SmallSystem" ? 11 : 13; }
 
 QFont ToQFont(const platform::Font& font, const QFont& base) {

@@ -23,14 +23,6 @@ namespace qtui {
 
 namespace {
 
-Qt::Alignment ToQAlign(platform::Align a) {
-  switch (a) {
-    case platform::Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case platform::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
-  }
-}
-
 // A cell's background as the list's paint handler draws on it, in the cell's coordinates.
 class CellPainter : public platform::CellGraphics {
 public:

@@ -27,14 +27,6 @@ namespace qtui {
 
 namespace {
 
-Qt::Alignment ToQAlign(platform::Align a) {
-  switch (a) {
-    case platform::Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case platform::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
-  }
-}
-
 class LabelView : public ControlView {
 public:
   LabelView(platform::Label& m, QWidget* parent) : ControlView(m, new QLabel(parent)), m_(m) {}

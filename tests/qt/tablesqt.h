@@ -38,31 +38,16 @@
 #include "tables/tablefile.h"
 #include "tables/tablesfolder.h"
 #include "tables/tablesprefs.h"
+#include "tables/tableimage.h"
 #include "tables/wvariableinterestedittable.h"
 #include "texts/localizedstring.h"
 
 namespace tablesqt {
 
-using Records = std::vector<std::pair<std::int32_t, double>>;
-
-inline const Records kThree{{0, 0.0}, {1000, 1.0}, {1100, 2.0}, {1200, 3.0}, {1300, 0.0}};
-inline const Records kDefault{{0, 0.0}, {366, 10.0}, {108477, 0.0}};
-
-// The file image of the records, big-endian.
-inline std::string Image(const Records& records) {
-  std::string out;
-  auto put = [&](std::uint64_t v, int bytes) {
-    for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-  };
-  put(static_cast<std::uint32_t>(records.size() - 1), 4);
-  for (const auto& [day, rate] : records) {
-    put(static_cast<std::uint32_t>(day), 4);
-    std::uint64_t bits;
-    std::memcpy(&bits, &rate, 8);
-    put(bits, 8);
-  }
-  return out;
-}
+using tablestest::Image;
+using tablestest::kDefault;
+using tablestest::kThree;
+using tablestest::Records;
 
 class Environment {
 public:

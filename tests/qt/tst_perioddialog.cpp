@@ -1,5 +1,5 @@
 // The period dialog on screen, opened from the editor's buttons in each of its four modes: the
-// user types into the fields, and the table file changes on OK and not on Cancel.
+// user types into the fields, and the table file changes on OK (Return) and not on Cancel.
 #include "tablesqt.h"
 #include "tables/wvariableinteresteditperiod.h"
 
@@ -84,8 +84,9 @@ void PeriodDialogTest::eachModeChangesTheFileOnOKOnly() {
       auto* okButton = env.WidgetOf<QPushButton>(*dialog, dialog->OKButton);
       QVERIFY2(okButton && !okButton->isEnabled() == (m.row < 0 || std::string(m.button) == "SplitPeriodButton"),
                qPrintable(what));
+      QLineEdit* edit = nullptr;
       for (const auto& [field, text] : m.typing) {
-        QLineEdit* edit = env.EditOf(*dialog, FieldOf(*dialog, field));
+        edit = env.EditOf(*dialog, FieldOf(*dialog, field));
         QVERIFY2(edit && edit->isVisible(), qPrintable(what + " " + field));
         edit->setFocus();
         edit->selectAll();
@@ -93,7 +94,14 @@ void PeriodDialogTest::eachModeChangesTheFileOnOKOnly() {
         QTest::keyClicks(edit, qtui::ToQ(text));
       }
       QVERIFY2(okButton->isEnabled(), qPrintable(what));
-      QTest::mouseClick(env.WidgetOf<QPushButton>(*dialog, ok ? dialog->OKButton : dialog->CancelButton), Qt::LeftButton);
+      // OK is the default button: Return in a field presses it, in every mode.
+      if (ok) QTest::keyClick(edit, Qt::Key_Return);
+      else {
+        // Cancel is not bound to Escape.
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY2(dialog->IsOpen(), qPrintable(what));
+        QTest::mouseClick(env.WidgetOf<QPushButton>(*dialog, dialog->CancelButton), Qt::LeftButton);
+      }
       QVERIFY2(!dialog->IsOpen(), qPrintable(what));
       QVERIFY2(!editor.sheetshown, qPrintable(what));
       QVERIFY2(env.Get("T") == tablesqt::Image(ok ? m.after : m.before), qPrintable(what));

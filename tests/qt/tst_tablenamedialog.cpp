@@ -16,15 +16,20 @@ private slots:
 
 namespace {
 
-// Types the name into the dialog's field and clicks OK.
-void NameAndOK(tablesqt::Environment& env, WVariableInterestEditFilename& d, const QString& name) {
+// Types the name into the dialog's field and clicks OK, or presses Return (OK is the default
+// button). Escape does not cancel the dialog.
+void NameAndOK(tablesqt::Environment& env, WVariableInterestEditFilename& d, const QString& name,
+               bool byReturn = false) {
   QLineEdit* edit = env.EditOf(d, d.FilenameField);
   QVERIFY(edit && edit->isVisible());
   edit->setFocus();
   QTest::keyClicks(edit, name);
+  QTest::keyClick(edit, Qt::Key_Escape);
+  QVERIFY(d.IsOpen());
   auto* ok = env.WidgetOf<QPushButton>(d, d.OKButton);
   QVERIFY(ok && ok->isEnabled());
-  QTest::mouseClick(ok, Qt::LeftButton);
+  if (byReturn) QTest::keyClick(edit, Qt::Key_Return);
+  else QTest::mouseClick(ok, Qt::LeftButton);
 }
 
 }  // namespace
@@ -57,7 +62,7 @@ void TableNameDialogTest::newDuplicateRenameAndDelete() {
 
   env.ChooseMenu("FileMenu", "FileRenameTable");
   d = editor.TableNameDialog();
-  NameAndOK(env, *d, "Renamed");
+  NameAndOK(env, *d, "Renamed", true);
   QCOMPARE(env.Files(), (std::vector<std::string>{"A", "Fresh", "Renamed"}));
   QCOMPARE(env.Get("Renamed"), tablesqt::Image(kThree));
   QCOMPARE(editor.EditTableMenu.Text(), std::string("Renamed"));

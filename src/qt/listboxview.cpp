@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -14,8 +15,10 @@
 #include <algorithm>
 
 #include "controls/custom/detailtable.h"
+#include "controls/custom/menuicons.h"
 #include "controls/custom/mextendlistbox.h"
 #include "qt/controlview.h"
+#include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
 #include "qt/qtservices.h"
 
@@ -93,8 +96,13 @@ public:
     w->verticalHeader()->setDefaultSectionSize(m_.DefaultRowHeight());
     w->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     w->horizontalHeader()->setHighlightSections(false);
-    // Headings neither sort nor select: a press on them goes to the list's owner alone.
-    w->horizontalHeader()->setSectionsClickable(false);
+    // A click on a heading sorts the list as the platform's list does, unless the owner's
+    // MouseDown takes the press over or its HeaderPressed the click; the model sorts and the rows
+    // come back. Headings select nothing.
+    w->horizontalHeader()->setSectionsClickable(true);
+    w->horizontalHeader()->setSortIndicatorClearable(true);
+    QObject::connect(w->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                     [this](int column) { Guard("list", [&] { m_.ClickHeading(column); }); });
     w->setShowGrid(false);
     w->setWordWrap(false);
     w->setAlternatingRowColors(!fitColumns_);
@@ -165,7 +173,9 @@ private:
         auto* e = static_cast<QMouseEvent*>(event);
         if (watched == w || e->button() != Qt::LeftButton) break;
         SetKeyboardState(e->modifiers());
-        const QPoint at = static_cast<QWidget*>(watched)->mapTo(w, e->position().toPoint());
+        QPoint at = static_cast<QWidget*>(watched)->mapTo(w, e->position().toPoint());
+        // The owner measures from the list's top left, its heading one row high.
+        if (watched != w->viewport()) at.setY(std::clamp(at.y(), 0, std::max(0, m_.DefaultRowHeight() - 1)));
         if (m_.MouseDown.IsHandled() && m_.MouseDown(at.x(), at.y())) return true;
         if (watched == w->viewport()) items_->SetDragRow(w->rowAt(e->position().toPoint().y()));
         break;
@@ -210,6 +220,12 @@ private:
       ApplyColumnWidths();
     } else if (what & kCells) {
       items_->CellsChanged();
+    }
+    if (what & (kReset | kCells)) {
+      const int sorted = m_.SortedColumn();
+      w->horizontalHeader()->setSortIndicator(
+          sorted, m_.ColumnSortDirection(sorted) < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+      w->horizontalHeader()->setSortIndicatorShown(sorted >= 0);
     }
     if (what & (kReset | kSelection)) ApplySelection();
     if (what & (kReset | kScroll)) {
@@ -305,6 +321,7 @@ QVariant ListBoxItems::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole: return ToQ(list_.Cell(index.row(), index.column()));
     case Qt::TextAlignmentRole: return int(ToQAlign(list_.ColumnAlignment(index.column())));
+    case Qt::DecorationRole: return index.column() == 0 ? Picture(list_.RowPicture(index.row())) : QVariant();
     case Qt::FontRole:
       if (list_.RowBold(index.row())) {
         QFont bold = font_;
@@ -314,6 +331,24 @@ QVariant ListBoxItems::data(const QModelIndex& index, int role) const {
       return {};
     default: return {};
   }
+}
+
+// A row's picture by its name, cut once.
+QVariant ListBoxItems::Picture(const std::string& name) const {
+  if (name.empty()) return {};
+  auto it = pictures_.find(name);
+  if (it == pictures_.end()) {
+    QPixmap canvas;
+    if (const auto m = MenuIcons::PictureOf(name)) {
+      canvas = QPixmap(m->width, m->height);
+      canvas.fill(Qt::transparent);
+      QPainter p(&canvas);
+      p.drawPixmap(0, 0, PictureToPixmap(m->picture));
+    }
+    it = pictures_.emplace(name, canvas).first;
+  }
+  if (it->second.isNull()) return {};
+  return it->second;
 }
 
 QVariant ListBoxItems::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -6,11 +6,15 @@
 // shown, and the user's scrolling goes back to it.
 //
 // What the list's owner handles reaches it from the view: presses (heading included) through
-// MouseDown, which may take a press over; double-clicks with the modifier keys; dragged rows
-// through DragRow as plain text; each cell's background through CellBackgroundPaint; the mouse
-// entering and leaving. Rows may be bold, columns aligned with an offset.
+// MouseDown, which may take a press over; heading clicks, which sort the list unless the owner
+// takes them; double-clicks with the modifier keys; dragged rows through DragRow as plain text;
+// each cell's background through CellBackgroundPaint; the mouse entering and leaving. Rows may be
+// bold and carry a picture, columns are aligned with an offset.
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QPixmap>
+#include <map>
+#include <string>
 
 #include "controls/kinds.h"
 
@@ -38,7 +42,10 @@ public:
   void SetDragRow(int row) { dragRow_ = row; }
 
 private:
+  QVariant Picture(const std::string& name) const;
+
   platform::ListBox& list_;
+  mutable std::map<std::string, QPixmap> pictures_;
   int rows_ = 0;
   int columns_ = 0;
   int dragRow_ = -1;

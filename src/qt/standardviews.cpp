@@ -9,14 +9,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QPlainTextEdit>
-#include <QPixmap>
+#include <algorithm>
 
 #include "controls/kinds.h"
 #include "qt/controlview.h"
+#include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
 #include "qt/fieldviews.h"
 #include "qt/progressbarview.h"
@@ -27,9 +30,43 @@ namespace qtui {
 
 namespace {
 
+// A label that passes the mouse to its model: a press it asks to follow (a link) brings the
+// release wherever it happens, in the label's coordinates; entering and leaving it are reported.
+class ModelLabel : public QLabel {
+public:
+  ModelLabel(platform::Label& m, QWidget* parent) : QLabel(parent), m_(m) {}
+
+protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    const QPoint at = e->position().toPoint();
+    bool wanted = false;
+    if (e->button() == Qt::LeftButton) Guard("label", [&] { wanted = m_.MouseDown(at.x(), at.y()); });
+    tracking_ = wanted;
+    if (!wanted) QLabel::mousePressEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (!tracking_ || e->button() != Qt::LeftButton) return QLabel::mouseReleaseEvent(e);
+    tracking_ = false;
+    const QPoint at = e->position().toPoint();
+    Guard("label", [&] { m_.MouseUp(at.x(), at.y()); });
+  }
+  void enterEvent(QEnterEvent* e) override {
+    Guard("label", [&] { m_.MouseEnter(); });
+    QLabel::enterEvent(e);
+  }
+  void leaveEvent(QEvent* e) override {
+    Guard("label", [&] { m_.MouseExit(); });
+    QLabel::leaveEvent(e);
+  }
+
+private:
+  platform::Label& m_;
+  bool tracking_ = false;
+};
+
 class LabelView : public ControlView {
 public:
-  LabelView(platform::Label& m, QWidget* parent) : ControlView(m, new QLabel(parent)), m_(m) {}
+  LabelView(platform::Label& m, QWidget* parent) : ControlView(m, new ModelLabel(m, parent)), m_(m) {}
 
 protected:
   void Sync(platform::Prop p) override {
@@ -225,24 +262,36 @@ private:
   platform::Separator& m_;
 };
 
+// The tab panel's tabs and the frame of its panes; the controls on the panes are the window's
+// own widgets in front of it, shown while their pane is.
 class TabPanelView : public ControlView {
 public:
-  TabPanelView(platform::TabPanel& m, QWidget* parent) : ControlView(m, new QTabBar(parent)), m_(m) {
-    QObject::connect(static_cast<QTabBar*>(Widget()), &QTabBar::tabBarClicked, [this](int tab) {
+  TabPanelView(platform::TabPanel& m, QWidget* parent) : ControlView(m, new QTabWidget(parent)), m_(m) {
+    auto* w = static_cast<QTabWidget*>(Widget());
+    w->setDocumentMode(false);
+    QObject::connect(w->tabBar(), &QTabBar::tabBarClicked, [this](int tab) {
       if (tab >= 0) Guard("tab panel", [&] { m_.SetValue(tab); });
     });
   }
 
 protected:
   void Sync(platform::Prop p) override {
-    auto* w = static_cast<QTabBar*>(Widget());
+    auto* w = static_cast<QTabWidget*>(Widget());
     const QSignalBlocker block(w);
+    const QSignalBlocker blockBar(w->tabBar());
     if (p == platform::Prop::Caption) {
-      while (w->count() > 0) w->removeTab(0);
-      for (const auto& c : m_.Captions()) w->addTab(ToQ(c));
+      while (w->count() > 0) {
+        QWidget* page = w->widget(0);
+        w->removeTab(0);
+        delete page;
+      }
+      for (const auto& c : m_.Captions()) w->addTab(new QWidget, ToQ(c));
       w->setCurrentIndex(m_.Value());
     } else if (p == platform::Prop::Value) {
       w->setCurrentIndex(m_.Value());
+    } else if (p == platform::Prop::Font) {
+      // The font sizes the tabs' captions only.
+      w->tabBar()->setFont(ToQFont(m_.TextFont(), w->parentWidget() ? w->parentWidget()->font() : w->font()));
     } else {
       ControlView::Sync(p);
     }

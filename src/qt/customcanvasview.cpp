@@ -206,6 +206,7 @@ void RegisterCustomCanvasViews() {
   Register<CustomCanvas, CanvasView>("TBBevelButtonResult");
   Register<CustomCanvas, CanvasView>("CFIconButton");
   Register<CustomCanvas, CanvasView>("LogoCanvas");
+  Register<CustomCanvas, CanvasView>("HeaderCanvas");
   Register<OTProgressBar, ProgressView>("OTProgressBar");
 }
 

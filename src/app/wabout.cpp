@@ -29,8 +29,7 @@ WAbout::WAbout()
     top = screens[0].Top + (screens[0].Height - 380) / 2;
   }
   SetBounds(left, top, 400, 380);
-  MinWidth = MaxWidth = 400;
-  MinHeight = MaxHeight = 380;
+  SetLimits(400, 380, 400, 380);
 
   CanvasLogo.SetBounds(168, 22, 64, 64);
   labelProgram.SetBounds(20, 92, 360, 21);

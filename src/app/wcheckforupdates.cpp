@@ -30,8 +30,7 @@ WCheckForUpdates::WCheckForUpdates()
       TimerCheck(Add<platform::Timer>("TimerCheck")) {
   SetFrame(platform::WindowFrame::Modal);
   SetBounds(Left(), Top(), 380, 241);
-  MinWidth = MaxWidth = 380;
-  MinHeight = MaxHeight = 241;
+  SetLimits(380, 241, 380, 241);
 
   CanvasLogo.SetBounds(158, 14, 64, 64);
   ErrorMessage.SetBounds(20, 100, 340, 36);

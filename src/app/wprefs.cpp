@@ -128,9 +128,7 @@ WPrefs::WPrefs()
     left = screens[0].Left + (screens[0].Width - kWidth) / 2;
     top = screens[0].Top + (screens[0].Height - kHeightAtCreation) / 2;
   }
-  MinWidth = 460;
-  MinHeight = 64;
-  MaxWidth = MaxHeight = 32000;
+  SetLimits(460, 64, 32000, 32000);
   SetBounds(left, top, kWidth, kHeightAtCreation);
   BindHandlers();
 }

@@ -33,6 +33,7 @@ enum class Prop {
   Columns,
   Range,
   Limit,
+  ScrollPosition,
   Custom = 100,
 };
 

@@ -217,6 +217,13 @@ void RadioButton::SetValue(bool v) {
 
 // ListBox
 
+void ListBox::SetScrollPosition(int row) {
+  row = std::max(0, row);
+  if (row == scrollY_) return;
+  scrollY_ = row;
+  Notify(Prop::ScrollPosition);
+}
+
 void ListBox::SetColumnCount(int n) {
   n = std::max(1, n);
   if (n == columns_) return;

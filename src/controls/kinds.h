@@ -228,9 +228,10 @@ public:
   // How far the list is scrolled to the left, in pixels; the renderer keeps it as the user scrolls.
   int ScrollPositionX() const { return scrollX_; }
   void SetScrollPositionX(int x) { scrollX_ = x; }
-  // The row shown at the top, counted from 0; the renderer keeps it as the user scrolls.
+  // The row shown at the top, counted from 0; the renderer scrolls the list to it and keeps it
+  // as the user scrolls. A row past the end shows the list scrolled as far as it goes.
   int ScrollPosition() const { return scrollY_; }
-  void SetScrollPosition(int row) { scrollY_ = row; }
+  void SetScrollPosition(int row);
 
   int ListCount() const { return static_cast<int>(rows_.size()); }
   // Appends a row whose first cells are given; selects nothing.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "controls/kinds.h"
 #include "controls/services.h"
 
 namespace platform {
@@ -18,6 +19,10 @@ Window::Window(std::string name) : name_(std::move(name)), title_(name_) {}
 
 Window::~Window() {
   focus_ = nullptr;
+  // Quietly: the window's own watchers may be gone already.
+  if (owner_) std::erase(owner_->sheets_, this);
+  owner_ = nullptr;
+  ReleaseSheets();
   Desktop::Destroyed().Notify(*this);
   const bool wasFront = visible_ && Desktop::Front() == this;
   Desktop::Unregister(*this);
@@ -51,8 +56,8 @@ void Window::SetBounds(int left, int top, int width, int height) { Place(left, t
 void Window::SetBoundsLive(int left, int top, int width, int height) { Place(left, top, width, height, true); }
 
 void Window::Place(int left, int top, int width, int height, bool live) {
-  width = std::clamp(width, MinWidth, std::max(MinWidth, MaxWidth));
-  height = std::clamp(height, MinHeight, std::max(MinHeight, MaxHeight));
+  width = std::clamp(width, minWidth_, std::max(minWidth_, maxWidth_));
+  height = std::clamp(height, minHeight_, std::max(minHeight_, maxHeight_));
   const bool moved = left != left_ || top != top_;
   const int dw = width - width_, dh = height - height_;
   if (!moved && dw == 0 && dh == 0) return;
@@ -92,6 +97,35 @@ void Window::DeactivateOnce() {
   if (!active_) return;
   active_ = false;
   Deactivate();
+}
+
+void Window::SetLimits(int minWidth, int minHeight, int maxWidth, int maxHeight) {
+  if (minWidth == minWidth_ && minHeight == minHeight_ && maxWidth == maxWidth_ && maxHeight == maxHeight_) return;
+  minWidth_ = minWidth;
+  minHeight_ = minHeight;
+  maxWidth_ = maxWidth;
+  maxHeight_ = maxHeight;
+  Changed.Notify(WindowProp::Limits);
+  SetBounds(left_, top_, width_, height_);
+}
+
+void Window::SetOwner(Window* owner) {
+  if (owner == owner_ || owner == this) return;
+  if (owner_) std::erase(owner_->sheets_, this);
+  owner_ = owner;
+  if (owner_) owner_->sheets_.push_back(this);
+  Changed.Notify(WindowProp::Owner);
+}
+
+void Window::ReleaseSheets() {
+  // SetOwner edits the list: walk a copy.
+  const std::vector<Window*> sheets = sheets_;
+  for (Window* sheet : sheets) sheet->SetOwner(nullptr);
+}
+
+void Window::ShowModalWithin(Window& owner) {
+  SetOwner(&owner);
+  Show();
 }
 
 void Window::SetFrame(WindowFrame f) {
@@ -142,6 +176,14 @@ void Window::Hide() {
   const bool wasFront = Desktop::Front() == this;
   visible_ = false;
   Desktop::Unregister(*this);
+  // A sheet is part of its owner's window: the input goes back there, whatever window the user
+  // visited while the sheet showed. The order is final before the renderer hears of the hiding.
+  if (wasFront && frame_ == WindowFrame::Sheet && owner_ && owner_->Visible()) {
+    auto& order = Order();
+    std::erase(order, owner_);
+    order.insert(order.begin(), owner_);
+    Desktop::OrderChanged().Notify();
+  }
   Changed.Notify(WindowProp::Visible);
   if (wasFront) {
     const LifeToken::Watch alive = life_.Watched();
@@ -230,6 +272,22 @@ void Window::FocusNext(bool backwards) {
 
 void Window::RecheckFocus() {
   if (focus_ && (!focus_->Shown() || !focus_->Enabled())) FocusNext(false);
+}
+
+bool Window::TypeKey(const std::string& key) {
+  const LifeToken::Watch alive = life_.Watched();
+  if (KeyDown(key)) return true;
+  if (alive.expired() || closed_) return true;
+  const bool accept = key == "\x0D" || key == "\x03";
+  const bool cancel = key == "\x1B";
+  if (!accept && !cancel) return false;
+  for (auto& c : controls_) {
+    auto* button = dynamic_cast<PushButton*>(c.get());
+    if (!button || !button->Shown() || !(accept ? button->Default() : button->Cancel())) continue;
+    button->Push();
+    return true;
+  }
+  return false;
 }
 
 namespace Desktop {

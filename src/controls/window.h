@@ -22,7 +22,7 @@ void PlatformDeactivated(Window& w);
 
 enum class WindowFrame { Document, Modal, Sheet, Floating, Plain };
 
-enum class WindowProp { Title, Geometry, Visible, Frame, Controls, Focus, Modified, Repaint, Cursor };
+enum class WindowProp { Title, Geometry, Visible, Frame, Controls, Focus, Modified, Repaint, Cursor, Limits, Owner };
 
 // The mouse pointer over the window.
 enum class MouseCursor { Arrow, PointingHand };
@@ -61,9 +61,26 @@ public:
   // The same while the user drags the size box: raises Resizing instead of Resized; the renderer
   // raises Resized once the drag has ended.
   void SetBoundsLive(int left, int top, int width, int height);
-  int MinWidth = 0, MinHeight = 0, MaxWidth = 32000, MaxHeight = 32000;
+  // The sizes the user may resize the window to. A new limit applies at once: a window outside
+  // it is resized to it (raising Resized). Where a minimum exceeds its maximum, the minimum holds.
+  int MinWidth() const { return minWidth_; }
+  int MinHeight() const { return minHeight_; }
+  int MaxWidth() const { return maxWidth_; }
+  int MaxHeight() const { return maxHeight_; }
+  void SetMinWidth(int v) { SetLimits(v, minHeight_, maxWidth_, maxHeight_); }
+  void SetMinHeight(int v) { SetLimits(minWidth_, v, maxWidth_, maxHeight_); }
+  void SetMaxWidth(int v) { SetLimits(minWidth_, minHeight_, v, maxHeight_); }
+  void SetMaxHeight(int v) { SetLimits(minWidth_, minHeight_, maxWidth_, v); }
+  void SetLimits(int minWidth, int minHeight, int maxWidth, int maxHeight);
   WindowFrame Frame() const { return frame_; }
   void SetFrame(WindowFrame f);
+  // The window a sheet belongs to, set by whoever shows the sheet: the sheet is modal to that
+  // window only. A window's sheets lose their owner when it goes away.
+  Window* Owner() const { return owner_; }
+  void SetOwner(Window* owner);
+  // Shows the window as a sheet of owner. It returns at once; the sheet's own buttons finish
+  // the work.
+  void ShowModalWithin(Window& owner);
   bool Modified() const { return modified_; }
   void SetModified(bool m);
   MouseCursor Cursor() const { return cursor_; }
@@ -108,6 +125,14 @@ public:
   // Lets code that runs the window's handlers learn that one of them destroyed the window.
   LifeToken::Watch Watched() const { return life_.Watched(); }
 
+  // A keystroke that no control of the window took, as the renderer reports it (the key as
+  // TextField::TypeKey takes it). KeyDown is raised first and may swallow it; otherwise Return
+  // (13) and Enter (3) press the first shown default button and Escape (27) the first shown
+  // cancel button, as a click does (buttons on a pane not shown are passed over). A shown
+  // default or cancel button takes its key even while disabled, and then nothing happens.
+  // Returns whether the key was handled; a window that KeyDown closed or destroyed is done.
+  bool TypeKey(const std::string& key);
+
   Event<void()> Open;
   Event<void()> Activate;
   Event<void()> Deactivate;
@@ -134,6 +159,7 @@ private:
   void Place(int left, int top, int width, int height, bool live);
   enum class CloseStep { None, Asking, Decided };
   void Adopt(std::unique_ptr<Control> control);
+  void ReleaseSheets();
   // The end of every close: the controls' closing steps, hidden, closed.
   void Shut();
 
@@ -146,6 +172,9 @@ private:
   bool closed_ = false;
   bool modified_ = false;
   bool active_ = false;
+  int minWidth_ = 0, minHeight_ = 0, maxWidth_ = 32000, maxHeight_ = 32000;
+  Window* owner_ = nullptr;
+  std::vector<Window*> sheets_;  // windows whose owner this is
   MouseCursor cursor_ = MouseCursor::Arrow;
   CloseStep closing_ = CloseStep::None;
   Control* focus_ = nullptr;

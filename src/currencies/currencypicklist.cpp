@@ -18,10 +18,7 @@ T At(const std::vector<T>& column, std::int32_t i, T fallback) {
 
 void LayOut(platform::Window& sheet, platform::Label& title, platform::Label& info, platform::PushButton& ok,
             platform::PushButton& cancel, platform::ListBox& list) {
-  sheet.MinWidth = 64;
-  sheet.MinHeight = 64;
-  sheet.MaxWidth = 32000;
-  sheet.MaxHeight = 32000;
+  sheet.SetLimits(64, 64, 32000, 32000);
   sheet.SetBounds(sheet.Left(), sheet.Top(), 330, 386);
   title.SetBounds(20, 10, 290, 19);
   title.SetTextFont({"System", 0, true, false});

@@ -25,7 +25,7 @@ void CurrencySheet::ShowMe(WCurrencies& owner_) {
   MCarbonDeclares::CDSetWindowCloseWidget(*owner, false);
   Fill();
   SetOptimumSizes();
-  Show();
+  ShowModalWithin(owner_);
 }
 
 void CurrencySheet::Detach() {

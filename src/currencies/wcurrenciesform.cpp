@@ -95,10 +95,7 @@ platform::ListBox& WCurrencies::List(int pane) {
 void WCurrencies::CreateForm() {
   SetTitle("Currencies");
   SetFrame(platform::WindowFrame::Document);
-  MinWidth = 630;
-  MinHeight = 400;
-  MaxWidth = 900;
-  MaxHeight = 32000;
+  SetLimits(630, 400, 900, 32000);
   MWindowStuff::CenterOnMainScreen(*this, kWidth, kHeight, 100, 100);
 
   TabPanelCurrencies.SetBounds(-5, 18, 650, 405);

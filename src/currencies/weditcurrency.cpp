@@ -70,8 +70,7 @@ WEditCurrency::WEditCurrency()
       ButtonCancel(Add<platform::PushButton>("ButtonCancel")),
       ButtonOK(Add<platform::PushButton>("ButtonOK")) {
   SetTitle("Edit Currency");
-  MinWidth = MaxWidth = kWidth;
-  MinHeight = MaxHeight = kHeight;
+  SetLimits(kWidth, kHeight, kWidth, kHeight);
   SetBounds(Left(), Top(), kWidth, kHeight);
 
   LabelTitle.SetBounds(20, 10, 280, 19);

@@ -2,6 +2,10 @@
 
 #include <QEvent>
 #include <QFont>
+#include <algorithm>
+
+#include "controls/convert.h"
+#include "controls/keyboard.h"
 
 #include "qt/edgeguard.h"
 #include "qt/qtservices.h"
@@ -129,13 +133,24 @@ std::unique_ptr<ControlView> MakeView(platform::Control& control, QWidget* paren
   return view;
 }
 
+int StandardFontSize(const std::string& face) { return face == "SmallSystem" ? 11 : 13; }
+
 QFont ToQFont(const platform::Font& font, const QFont& base) {
   QFont f = base;
   if (!font.name.empty() && font.name != "System" && font.name != "SmallSystem") f.setFamily(QString::fromStdString(font.name));
-  if (font.size > 0) f.setPixelSize(static_cast<int>(font.size + 0.5));
+  const int pixels = font.size > 0 ? platform::CInt32(font.size + 0.5) : StandardFontSize(font.name);
+  f.setPixelSize(std::max(1, pixels));
   f.setBold(font.bold);
   f.setItalic(font.italic);
   return f;
+}
+
+void SetKeyboardState(Qt::KeyboardModifiers m) {
+  auto& k = platform::Keyboard();
+  k.command = m.testFlag(Qt::ControlModifier);
+  k.shift = m.testFlag(Qt::ShiftModifier);
+  k.option = m.testFlag(Qt::AltModifier);
+  k.control = m.testFlag(Qt::MetaModifier);
 }
 
 std::string ModelKey(int qtKey, const QString& text) {

@@ -46,12 +46,18 @@ void RegisterViewFactory(const std::string& kind, ViewFactory factory);
 // The view for the control, or nullptr for kinds that show nothing (timers).
 std::unique_ptr<ControlView> MakeView(platform::Control& control, QWidget* parent);
 
-// A font of the model as Qt draws it: sizes in the calculator's forms are points of the original
-// platform where one point is one pixel, so the pixel size equals the point size.
+// The size, in pixels, that size 0 stands for: 11 for "SmallSystem", 13 for "System" and every
+// other face.
+int StandardFontSize(const std::string& face);
+// A font of the model as Qt draws it, for every window and every drawn control alike: sizes in
+// the calculator's forms are points of the original platform where one point is one pixel, so
+// the pixel size equals the point size. "System" and "SmallSystem" keep base's family.
 QFont ToQFont(const platform::Font& font, const QFont& base);
 
 // The key string that the model's key-down events expect for a Qt key event; empty for keys the
 // model never sees (modifier keys alone).
 std::string ModelKey(int qtKey, const QString& text);
+// Sets the model's keyboard state from the modifiers of the key event about to be forwarded.
+void SetKeyboardState(Qt::KeyboardModifiers modifiers);
 
 }  // namespace qtui

@@ -57,13 +57,11 @@ QPixmap PictureToPixmap(const LoadPictures::Picture& picture) {
 }
 
 QFont CanvasFont(const std::string& font, double size, bool bold) {
-  QFont f = QApplication::font();
-  if (!font.empty() && font != "System" && font != "SmallSystem") f.setFamily(ToQ(font));
-  double pixels = size;
-  if (pixels <= 0) pixels = font == "SmallSystem" ? 11 : 13;
-  f.setPixelSize(std::max(1, static_cast<int>(pixels + 0.5)));
-  f.setBold(bold);
-  return f;
+  platform::Font f;
+  f.name = font.empty() ? "System" : font;
+  f.size = size;
+  f.bold = bold;
+  return ToQFont(f, QApplication::font());
 }
 
 double QtTextMeasure::StringWidth(const std::string& text, const std::string& font, double size, bool bold) {

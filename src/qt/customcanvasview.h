@@ -16,8 +16,8 @@ namespace qtui {
 // transparent.
 QPixmap PictureToPixmap(const LoadPictures::Picture& picture);
 
-// The font of a drawing step: "System" and "SmallSystem" are the application's font at 13 and
-// 11 pixels when the size is 0; sizes are pixels.
+// The font of a drawing step, mapped as every control's font is (ToQFont): size 0 is the
+// face's standard size, other sizes are pixels.
 QFont CanvasFont(const std::string& font, double size, bool bold);
 
 class QtTextMeasure : public CanvasDrawing::TextMeasure {

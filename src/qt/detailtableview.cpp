@@ -64,8 +64,13 @@ public:
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->setSelectionBehavior(QAbstractItemView::SelectRows);
     w->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // One step of the vertical scroll bar is one row, so its value is the model's top row.
+    w->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     QObject::connect(w->horizontalScrollBar(), &QScrollBar::valueChanged, [this](int x) {
       Guard("details list", [&] { m_.SetScrollPositionX(x); });
+    });
+    QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged, [this](int row) {
+      Guard("details list", [&] { UserScrolled(row); });
     });
     QObject::connect(w->selectionModel(), &QItemSelectionModel::selectionChanged, [this] {
       Guard("details list", [&] { UserSelected(); });
@@ -89,6 +94,9 @@ protected:
         // A selection the user made is on screen already.
         if (!fromUser_) Schedule(kSelection);
         break;
+      case platform::Prop::ScrollPosition:
+        if (!userScrolled_) Schedule(kScroll);
+        break;
       case platform::Prop::Geometry:
         ControlView::Sync(p);
         ApplyColumnWidths();
@@ -99,7 +107,7 @@ protected:
   }
 
 private:
-  enum : unsigned { kReset = 1, kCells = 2, kSelection = 4 };
+  enum : unsigned { kReset = 1, kCells = 2, kSelection = 4, kScroll = 8 };
 
   QTableView* Table() const { return static_cast<QTableView*>(Widget()); }
 
@@ -124,7 +132,19 @@ private:
       items_->CellsChanged();
     }
     if (what & (kReset | kSelection)) ApplySelection();
+    if (what & (kReset | kScroll)) {
+      // The scroll bar's range follows the rows only once the view lays them out.
+      w->doItemsLayout();
+      w->verticalScrollBar()->setValue(m_.ScrollPosition());
+    }
     applying_ = false;
+  }
+
+  void UserScrolled(int row) {
+    if (applying_) return;
+    userScrolled_ = true;
+    m_.SetScrollPosition(row);
+    userScrolled_ = false;
   }
 
   // The widths the model computes from its column-widths text, so that the column under a
@@ -180,6 +200,7 @@ private:
   unsigned pending_ = 0;
   bool applying_ = false;
   bool fromUser_ = false;
+  bool userScrolled_ = false;
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "qt/qtdesktop.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -28,11 +27,7 @@ std::vector<platform::Screen> QtScreenList::Screens() {
   return out;
 }
 
-WindowHost* QtWindowSystem::HostOf(const platform::Window& w) {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* host = qobject_cast<WindowHost*>(top); host && &host->Model() == &w) return host;
-  return nullptr;
-}
+WindowHost* QtWindowSystem::HostOf(const platform::Window& w) { return WindowHost::Of(w); }
 
 bool QtWindowSystem::IsMinimized(const platform::Window& w) {
   WindowHost* host = HostOf(w);
@@ -46,7 +41,7 @@ bool QtWindowSystem::CanMinimize(const platform::Window& w) {
 
 bool QtWindowSystem::CanZoom(const platform::Window& w) {
   if (!HostOf(w) || w.Frame() != platform::WindowFrame::Document) return false;
-  return w.MinWidth < w.MaxWidth && w.MinHeight < w.MaxHeight;
+  return w.MinWidth() < w.MaxWidth() && w.MinHeight() < w.MaxHeight();
 }
 
 bool QtWindowSystem::IsInStandardState(const platform::Window& w) {
@@ -95,9 +90,7 @@ bool QtWindowSystem::BestRect(const platform::Control& c, platform::Edges& best)
   const auto* button = dynamic_cast<const platform::PushButton*>(&c);
   if (!button) return false;
   QPushButton probe(ToQ(button->Caption()));
-  QFont base;
-  base.setPixelSize(13);
-  probe.setFont(ToQFont(c.TextFont(), base));
+  probe.setFont(ToQFont(c.TextFont(), QFont()));
   const QSize size = probe.sizeHint();
   best = platform::Edges{c.Left(), c.Top(), c.Left() + size.width(), c.Top() + size.height()};
   return true;

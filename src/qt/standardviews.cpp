@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableWidget>
@@ -140,8 +141,12 @@ public:
     w->setShowGrid(false);
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // One step of the scroll bar is one row, so its value is the model's top row.
+    w->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     QObject::connect(w, &QTableWidget::itemSelectionChanged, [this] { Guard("list", [&] { UserSelected(); }); });
     QObject::connect(w, &QTableWidget::cellDoubleClicked, [this](int, int) { Guard("list", [&] { m_.DoubleClick(); }); });
+    QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged,
+                     [this](int row) { Guard("list", [&] { UserScrolled(row); }); });
   }
 
 protected:
@@ -152,10 +157,16 @@ protected:
       case platform::Prop::Rows:
       case platform::Prop::Cells:
       case platform::Prop::Columns:
+        // New rows move the scroll bar; the model's top row stays what it was.
+        scrolling_ = true;
         Rebuild();
+        ApplyScrollPosition();
         break;
       case platform::Prop::ListIndex:
         SyncSelection();
+        break;
+      case platform::Prop::ScrollPosition:
+        if (!scrolling_) ApplyScrollPosition();
         break;
       default:
         ControlView::Sync(p);
@@ -164,6 +175,22 @@ protected:
 
 private:
   QTableWidget* Table() const { return static_cast<QTableWidget*>(Widget()); }
+
+  // The scroll bar's range follows the rows only once the view lays them out: lay out first.
+  void ApplyScrollPosition() {
+    auto* w = Table();
+    scrolling_ = true;
+    w->doItemsLayout();
+    w->verticalScrollBar()->setValue(m_.ScrollPosition());
+    scrolling_ = false;
+  }
+
+  void UserScrolled(int row) {
+    if (scrolling_) return;
+    scrolling_ = true;
+    m_.SetScrollPosition(row);
+    scrolling_ = false;
+  }
 
   void Rebuild() {
     auto* w = Table();
@@ -207,6 +234,7 @@ private:
   }
 
   platform::ListBox& m_;
+  bool scrolling_ = false;
 };
 
 class PopupMenuView : public ControlView {

@@ -14,21 +14,10 @@
 
 #include <algorithm>
 
-#include "controls/keyboard.h"
 #include "qt/edgeguard.h"
 #include "qt/qtservices.h"
 
 namespace qtui {
-
-namespace {
-void SetKeyboardState(Qt::KeyboardModifiers m) {
-  auto& k = platform::Keyboard();
-  k.command = m.testFlag(Qt::ControlModifier);
-  k.shift = m.testFlag(Qt::ShiftModifier);
-  k.option = m.testFlag(Qt::AltModifier);
-  k.control = m.testFlag(Qt::MetaModifier);
-}
-}  // namespace
 
 ModelLineEdit::ModelLineEdit(platform::TextField& model, QWidget* parent) : QLineEdit(parent), model_(model) {
   setAcceptDrops(true);

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <algorithm>
+#include <map>
 
 #include "qt/edgeguard.h"
 #include "qt/qtmenubar.h"
@@ -12,6 +15,24 @@
 namespace qtui {
 
 namespace {
+std::map<const platform::Window*, WindowHost*>& Hosts() {
+  static std::map<const platform::Window*, WindowHost*> hosts;
+  return hosts;
+}
+
+// Syncs may nest (placing a sheet moves the model, which pushes its geometry back).
+class Syncing {
+public:
+  explicit Syncing(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~Syncing() { flag_ = was_; }
+  Syncing(const Syncing&) = delete;
+  Syncing& operator=(const Syncing&) = delete;
+
+private:
+  bool& flag_;
+  bool was_;
+};
+
 bool HasMenuBar(platform::WindowFrame frame) {
   return frame == platform::WindowFrame::Document || frame == platform::WindowFrame::Floating;
 }
@@ -19,11 +40,8 @@ bool HasMenuBar(platform::WindowFrame frame) {
 
 WindowHost::WindowHost(platform::Window& model, MenuBarRenderer* menus, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model), content_(new QWidget(this)) {
-  setFont([] {
-    QFont f;
-    f.setPixelSize(13);
-    return f;
-  }());
+  Hosts()[&model_] = this;
+  setFont(ToQFont(platform::Font{}, font()));
   if (menus && HasMenuBar(model_.Frame())) menuBar_ = menus->CreateMenuBar(this);
   resizeRest_.setSingleShot(true);
   resizeRest_.setInterval(kResizeRestMs);
@@ -33,8 +51,8 @@ WindowHost::WindowHost(platform::Window& model, MenuBarRenderer* menus, QWidget*
   for (auto& c : model_.Controls()) AddView(*c);
   windowObserver_ = model_.Changed.Add([this](platform::WindowProp p) { SyncWindow(p); });
   addObserver_ = model_.ControlAdded.Add([this](platform::Control& c) { AddView(c); });
-  for (auto p : {platform::WindowProp::Title, platform::WindowProp::Frame, platform::WindowProp::Geometry,
-                 platform::WindowProp::Modified, platform::WindowProp::Visible})
+  for (auto p : {platform::WindowProp::Title, platform::WindowProp::Frame, platform::WindowProp::Limits,
+                 platform::WindowProp::Geometry, platform::WindowProp::Modified, platform::WindowProp::Visible})
     SyncWindow(p);
 }
 
@@ -45,6 +63,11 @@ void WindowHost::Detach() {
   detached_ = true;
   model_.Changed.Remove(windowObserver_);
   model_.ControlAdded.Remove(addObserver_);
+  auto it = Hosts().find(&model_);
+  if (it != Hosts().end() && it->second == this) Hosts().erase(it);
+  // Hosts of sheets belong to whoever made them, not to this widget: Qt must not delete them.
+  for (auto* sheet : findChildren<WindowHost*>(Qt::FindDirectChildrenOnly))
+    sheet->setParent(nullptr, (sheet->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
   views_.clear();
   resizeRest_.stop();
   hide();
@@ -58,7 +81,6 @@ void WindowHost::PushGeometry() {
   if (geometry() != wanted) setGeometry(wanted);
   if (menuBar_) menuBar_->setGeometry(0, 0, model_.Width(), bar);
   content_->setGeometry(0, bar, model_.Width(), model_.Height());
-  setMinimumSize(model_.MinWidth, model_.MinHeight + bar);
 }
 
 void WindowHost::PullGeometry(bool live) {
@@ -69,6 +91,11 @@ void WindowHost::PullGeometry(bool live) {
     if (live) model_.SetBoundsLive(x(), y(), width(), height() - bar);
     else model_.SetBounds(x(), y(), width(), height() - bar);
   });
+}
+
+WindowHost* WindowHost::Of(const platform::Window& window) {
+  auto it = Hosts().find(&window);
+  return it == Hosts().end() ? nullptr : it->second;
 }
 
 ControlView* WindowHost::ViewOf(const platform::Control& control) const {
@@ -82,7 +109,7 @@ void WindowHost::AddView(platform::Control& control) {
 }
 
 void WindowHost::SyncWindow(platform::WindowProp p) {
-  syncing_ = true;
+  const Syncing syncing(syncing_);
   switch (p) {
     case platform::WindowProp::Title:
       setWindowTitle(ToQ(model_.Title()) + "[*]");
@@ -93,18 +120,30 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
     case platform::WindowProp::Geometry:
       PushGeometry();
       break;
+    case platform::WindowProp::Limits:
+      SyncLimits();
+      break;
     case platform::WindowProp::Frame:
+      SyncParent();
       switch (model_.Frame()) {
         case platform::WindowFrame::Modal: setWindowModality(Qt::ApplicationModal); break;
         case platform::WindowFrame::Sheet: setWindowModality(Qt::WindowModal); break;
         default: setWindowModality(Qt::NonModal); break;
       }
       break;
+    case platform::WindowProp::Owner:
+      SyncParent();
+      break;
     case platform::WindowProp::Visible:
-      setVisible(model_.Visible());
       if (model_.Visible()) {
+        if (!isVisible()) PlaceSheet();
+        setVisible(true);
         raise();
         activateWindow();
+      } else {
+        const bool hadInput = isActiveWindow();
+        setVisible(false);
+        if (hadInput) GiveInputBack();
       }
       break;
     case platform::WindowProp::Focus:
@@ -121,7 +160,50 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
       for (auto& v : views_) v->Widget()->repaint();
       break;
   }
-  syncing_ = false;
+}
+
+// A sheet is a child window of its owner's host, so that window-modality blocks the owner (and
+// only the owner); every other window is a top-level window of its own.
+void WindowHost::SyncParent() {
+  WindowHost* owner = nullptr;
+  if (model_.Frame() == platform::WindowFrame::Sheet && model_.Owner()) owner = Of(*model_.Owner());
+  if (owner == this) owner = nullptr;
+  const Qt::WindowType type = owner ? Qt::Sheet : Qt::Window;
+  if (parentWidget() == owner && windowType() == type) return;
+  const bool shown = isVisible();
+  // A new parent hides the widget; it comes back as it was.
+  setParent(owner, (windowFlags() & ~Qt::WindowType_Mask) | type);
+  if (shown) show();
+}
+
+void WindowHost::SyncLimits() {
+  // The minimum holds where it exceeds the maximum, as in the model.
+  const int minW = std::max(0, model_.MinWidth()), minH = std::max(0, model_.MinHeight());
+  const int maxW = std::clamp(model_.MaxWidth(), minW, QWIDGETSIZE_MAX);
+  const int maxH = std::clamp(model_.MaxHeight(), minH, QWIDGETSIZE_MAX);
+  // The host is taller than the content area by the menubar.
+  const int bar = BarHeight();
+  setMinimumSize(minW, minH + bar);
+  setMaximumSize(maxW, std::min(maxH + bar, QWIDGETSIZE_MAX));
+}
+
+// Centred on the owner, its top edge under the owner's title bar.
+void WindowHost::PlaceSheet() {
+  auto* owner = qobject_cast<WindowHost*>(parentWidget());
+  if (!owner || model_.Frame() != platform::WindowFrame::Sheet) return;
+  const QRect content = owner->geometry();
+  // The sheet's own title bar (as tall as the owner's) starts where the owner's content does.
+  const int title = content.top() - owner->frameGeometry().top();
+  model_.SetBounds(content.left() + (content.width() - model_.Width()) / 2, content.top() + title, model_.Width(),
+                   model_.Height());
+}
+
+// The model has already made the next window the front one and activated it; Qt follows, so the
+// keys go where the model says the user is.
+void WindowHost::GiveInputBack() {
+  platform::Window* front = platform::Desktop::Front();
+  WindowHost* next = front ? Of(*front) : nullptr;
+  if (next && next != this && next->isVisible()) next->activateWindow();
 }
 
 void WindowHost::closeEvent(QCloseEvent* e) {
@@ -141,6 +223,20 @@ void WindowHost::resizeEvent(QResizeEvent* e) {
 void WindowHost::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
   if (!detached_ && !syncing_ && isVisible()) PullGeometry(false);
+}
+
+// Keys reach the window when no control took them: the focused widget ignored them, or nothing
+// has the focus.
+void WindowHost::keyPressEvent(QKeyEvent* e) {
+  SetKeyboardState(e->modifiers());
+  const std::string key = ModelKey(e->key(), e->text());
+  // A default or cancel button's action may close and release the window: e is Qt's, this is
+  // not touched after the model answered.
+  if (!detached_ && !key.empty() && Guard("window's key", [&] { return model_.TypeKey(key); })) {
+    e->accept();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 bool WindowHost::event(QEvent* e) {

@@ -1,7 +1,12 @@
 #pragma once
 // Shows a window model as a top-level QWidget with one view per control, placed at the model's
-// geometry. The model's title, geometry, visibility and focus are pushed to the widget; the
-// user's moves, resizes, activation, focus and close requests go back to the model.
+// geometry. The model's title, geometry, size limits, frame, owner, visibility and focus are
+// pushed to the widget; the user's moves, resizes, activation, focus, close requests and the keys
+// that no control takes go back to the model.
+//
+// A sheet (WindowFrame::Sheet with an owner) is a child window of its owner's host, modal to that
+// window only and placed centred under its title; a modal window (WindowFrame::Modal) blocks the
+// whole program. A window that hides while it has the input hands it to the model's front window.
 //
 // A document window carries the program's menubar at its top: the host is taller than the
 // model's content area by the bar, and the controls lie on a content widget below it, so the
@@ -34,6 +39,8 @@ public:
   platform::Window& Model() const { return model_; }
   // The view of a control of the window, or nullptr.
   ControlView* ViewOf(const platform::Control& control) const;
+  // The host that shows the window model, or nullptr.
+  static WindowHost* Of(const platform::Window& window);
   // The model is going away: the host lets go of it and of its controls and hides. The host
   // itself may then be deleted later, once the event that destroyed the model has returned.
   void Detach();
@@ -48,13 +55,17 @@ protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   bool event(QEvent* e) override;
   bool focusNextPrevChild(bool next) override;
 
 private:
   void AddView(platform::Control& control);
   void SyncWindow(platform::WindowProp p);
-
+  void SyncParent();
+  void SyncLimits();
+  void PlaceSheet();
+  void GiveInputBack();
   // The model's content area as the host's geometry, and back.
   void PushGeometry();
   void PullGeometry(bool live);

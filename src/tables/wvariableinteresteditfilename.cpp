@@ -46,8 +46,7 @@ WVariableInterestEditFilename::WVariableInterestEditFilename()
       LabelExists(Add<platform::Label>("LabelExists")),
       FilenameList(Add<platform::ListBox>("FilenameList")) {
   SetFrame(platform::WindowFrame::Sheet);
-  MinWidth = MaxWidth = 400;
-  MinHeight = MaxHeight = 352;
+  SetLimits(400, 352, 400, 352);
   SetBounds(100, 100, 400, 352);
 
   FilenameField.SetBounds(20, 94, 360, 18);
@@ -131,7 +130,7 @@ void WVariableInterestEditFilename::ShowMe(WVariableInterestEditTable& editor) {
   // The field comes first in the tab order; in delete mode it is hidden and the list has it.
   FocusNext();
   // Its first activation fills the list.
-  Show();
+  ShowModalWithin(editor);
 }
 
 void WVariableInterestEditFilename::LanguageSpecific() {

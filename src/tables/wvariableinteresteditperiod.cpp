@@ -48,8 +48,7 @@ WVariableInterestEditPeriod::WVariableInterestEditPeriod()
       Separator1((MakeDateTexts(), Add<platform::Separator>("Separator1"))),
       LabelTitle(Add<platform::Label>("LabelTitle")) {
   SetFrame(platform::WindowFrame::Sheet);
-  MinWidth = MaxWidth = 380;
-  MinHeight = MaxHeight = 218;
+  SetLimits(380, 218, 380, 218);
   SetBounds(100, 100, 380, 218);
   SetTitle("New Period");
 
@@ -138,7 +137,7 @@ void WVariableInterestEditPeriod::ShowMe(WVariableInterestEditTable& editor) {
   owner = &editor;
   editor.sheetshown = true;
   MCarbonDeclares::CDSetWindowCloseWidget(editor, false);
-  Show();
+  ShowModalWithin(editor);
   prate(1).SetFocus();
   CancelButton.SetCaption(LocApp::Cancel());
   OKButton.SetCaption("OK");

@@ -56,10 +56,7 @@ WVariableInterestEditTable::WVariableInterestEditTable()
       IdxCnt(Add<platform::Label>("IdxCnt")),
       editing_(EditTableList, ButtonLock) {
   SetFrame(platform::WindowFrame::Document);
-  MinWidth = 400;
-  MinHeight = 258;
-  MaxWidth = 600;
-  MaxHeight = 1600;
+  SetLimits(400, 258, 600, 1600);
   SetBounds(100, 100, 400, 322);
 
   TableLabel.SetBounds(10, 10, 64, 19);

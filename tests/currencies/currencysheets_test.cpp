@@ -86,6 +86,7 @@ TEST_F(CurrencySheetsTest, EMUCurrenciesShowTheirFixedRateAndOKNeverWritesIt) {
   const int date = C::tCurrencyDate[dem];
   WEditCurrency& s = Edit(w, dem);
   EXPECT_TRUE(w.sheetshown);
+  EXPECT_EQ(s.Owner(), &w);  // the renderer makes it modal to the currencies window
   EXPECT_EQ(s.LabelEditCurrency[2]->Text(), "Euro conversion rate:");
   EXPECT_FALSE(s.EditRate.Visible());
   EXPECT_TRUE(s.FixedRate.Visible());

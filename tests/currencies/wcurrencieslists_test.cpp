@@ -25,10 +25,10 @@ TEST_F(CurrenciesWindowTest, OpensOnceCentredWithinItsLimits) {
   EXPECT_EQ(w.Height(), 400);
   EXPECT_EQ(w.Left(), (1440 - 640) / 2);
   EXPECT_EQ(w.Top(), 22 + (878 - 400) / 2);
-  EXPECT_EQ(w.MinWidth, 630);
-  EXPECT_EQ(w.MinHeight, 400);
-  EXPECT_EQ(w.MaxWidth, 900);
-  EXPECT_EQ(w.MaxHeight, 32000);
+  EXPECT_EQ(w.MinWidth(), 630);
+  EXPECT_EQ(w.MinHeight(), 400);
+  EXPECT_EQ(w.MaxWidth(), 900);
+  EXPECT_EQ(w.MaxHeight(), 32000);
   EXPECT_TRUE(w.IsOpen());
   EXPECT_EQ(WCurrencies::OpenWindow(), &w);
   EXPECT_TRUE(C::gCurrenciesShown);

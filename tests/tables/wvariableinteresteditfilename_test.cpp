@@ -103,6 +103,7 @@ TEST_F(NameDialog, OpeningInEachMode) {
     EXPECT_EQ(Rows(d.FilenameList).size(), 2u) << c.command;
     EXPECT_EQ(d.FilenameList.Cell(1, 0), "B") << c.command;
     EXPECT_TRUE(editor->sheetshown);
+    EXPECT_EQ(d.Owner(), editor.get()) << c.command;
     EXPECT_FALSE(widths.closeBoxes.at(editor.get()));
     EXPECT_EQ(fakes.sound.beeps, 0);
     d.CancelButton.Push();

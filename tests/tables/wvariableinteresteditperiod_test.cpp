@@ -345,6 +345,7 @@ TEST_F(PeriodDialog, SheetStateFromOpeningToClose) {
   EXPECT_FALSE(widths.closeBoxes.at(editor.get()));
   EXPECT_EQ(d.Frame(), platform::WindowFrame::Sheet);
   EXPECT_EQ(d.owner, editor.get());
+  EXPECT_EQ(d.Owner(), editor.get());  // the platform's owner: the host makes it modal to the editor
   EXPECT_FALSE(editor->Close());
   // File > Quit beeps and is left to the application.
   EXPECT_FALSE(Choose("FileQuit"));

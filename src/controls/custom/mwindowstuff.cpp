@@ -100,7 +100,7 @@ void WindowPositionSave(int n, const platform::Window& window) {
 void WindowPositionRestore(int n, platform::Window& window) {
   if (!RowWindowOpen(n)) return;
   const auto& row = gWindowSize[static_cast<size_t>(n)];
-  window.SetBounds(row[0], row[1], std::max(row[2], window.MinWidth), row[3]);
+  window.SetBounds(row[0], row[1], std::max(row[2], window.MinWidth()), row[3]);
 }
 
 void WindowPositionCheck(int n, platform::Window& window) {
@@ -112,10 +112,10 @@ void WindowPositionCheck(int n, platform::Window& window) {
   std::int32_t& T = row[1];
   std::int32_t& W = row[2];
   std::int32_t& H = row[3];
-  if (s.AvailableWidth < W) W = std::max(s.AvailableWidth, window.MinWidth);
+  if (s.AvailableWidth < W) W = std::max(s.AvailableWidth, window.MinWidth());
   if (L + W > s.AvailableLeft + s.AvailableWidth) L = s.AvailableLeft + s.AvailableWidth - W;
   if (L < s.AvailableLeft) L = s.AvailableLeft;
-  if (s.AvailableHeight < H) H = std::min(s.AvailableHeight, window.MaxHeight);
+  if (s.AvailableHeight < H) H = std::min(s.AvailableHeight, window.MaxHeight());
   if (T + H > s.AvailableTop + s.AvailableHeight) T = s.AvailableTop + s.AvailableHeight - H;
   // Last, so that the title bar stays reachable even when the bottom edge then overhangs.
   if (T < s.AvailableTop + kTitleBarHeight) T = s.AvailableTop + kTitleBarHeight;

@@ -24,7 +24,7 @@ platform::Screen ScreenOf(const platform::Window& window) {
 
 void WMain::WindowPosition() {
   if (values->HasWindowPositionData()) {
-    SetBounds(values->WindowLeft(), values->WindowTop(), std::max(values->WindowWidth(), MinWidth),
+    SetBounds(values->WindowLeft(), values->WindowTop(), std::max(values->WindowWidth(), MinWidth()),
               values->WindowHeight());
   } else {
     if (isInitializing) {
@@ -52,12 +52,12 @@ void WMain::WindowPositionCheck() {
   constexpr int titleBar = MWindowStuff::kTitleBarHeight;
   WindowPositionSave();
   CXDocValues& v = *values;
-  if (aW < v.WindowWidth()) v.WindowWidth(std::max(aW, MinWidth));
+  if (aW < v.WindowWidth()) v.WindowWidth(std::max(aW, MinWidth()));
   if (aL + aW < v.WindowLeft() + v.WindowWidth()) v.WindowLeft(aL + aW - v.WindowWidth());
   if (v.WindowLeft() < aL) v.WindowLeft(aL);
   // With the details hidden the details step has set the limit.
-  if (v.DetailShown) MaxHeight = aH - titleBar;
-  if (aH < v.WindowHeight()) v.WindowHeight(std::min(aH, MaxHeight));
+  if (v.DetailShown) SetMaxHeight(aH - titleBar);
+  if (aH < v.WindowHeight()) v.WindowHeight(std::min(aH, MaxHeight()));
   if (aT + aH < v.WindowTop() + v.WindowHeight()) v.WindowTop(aT + aH - v.WindowHeight());
   if (v.WindowTop() < aT + titleBar) v.WindowTop(aT + titleBar);
   SetBounds(v.WindowLeft(), v.WindowTop(), v.WindowWidth(), v.WindowHeight());

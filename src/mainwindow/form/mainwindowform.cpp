@@ -218,10 +218,7 @@ bool MainWindowForm::CreateControls() {
   // A document window, resizable, created centred on the main screen; the window's opening
   // puts it back where the user left it. Its size is set before the controls exist, so that
   // their coordinates are those of the 440 x 502 content area.
-  MinWidth = 440;
-  MinHeight = 502;
-  MaxWidth = 640;
-  MaxHeight = 1600;
+  SetLimits(440, 502, 640, 1600);
   MWindowStuff::CenterOnMainScreen(*this, 440, 502, 10, 50);
   for (const Row& row : kForm) Apply(row.make(*this, row.name, row.index), row);
   return true;

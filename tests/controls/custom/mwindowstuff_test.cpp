@@ -89,8 +89,8 @@ TEST_F(Placement, CheckClampsIntoTheAvailableArea) {
       {1100, 100, 400, 300, 0, 32000, "1280,100,400,300"},    // mostly on the second screen: moved into it
   };
   for (auto c : cases) {
-    window.MinWidth = c.minWidth;
-    window.MaxHeight = c.maxHeight;
+    window.SetMinWidth(c.minWidth);
+    window.SetMaxHeight(c.maxHeight);
     window.SetBounds(c.left, c.top, c.width, c.height);
     MWindowStuff::WindowPositionCheck(1, window);
     EXPECT_EQ(Bounds(), c.expected) << "from " << c.left << "," << c.top << "," << c.width << "," << c.height;
@@ -122,7 +122,7 @@ TEST_F(Placement, SaveAndRestoreRoundTripWithMinWidth) {
   MWindowStuff::WindowPositionSave(2, window);
   EXPECT_EQ(gWindowSize[2], (std::array<std::int32_t, 4>{200, 150, 320, 240}));
   window.SetBounds(0, 0, 100, 100);
-  window.MinWidth = 400;
+  window.SetMinWidth(400);
   MWindowStuff::WindowPositionRestore(2, window);
   EXPECT_EQ(Bounds(), "200,150,400,240");
 }

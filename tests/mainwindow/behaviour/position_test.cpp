@@ -84,7 +84,7 @@ TEST_F(Position, TheStoredRectangleIsFittedIntoItsScreen) {
     EXPECT_EQ(OnScreen(), c.expected) << c.what;
     EXPECT_EQ(Stored(), c.expected) << c.what;
     if (c.details) {
-      EXPECT_EQ(w.MaxHeight, c.screens[0].AvailableHeight - 22) << c.what;
+      EXPECT_EQ(w.MaxHeight(), c.screens[0].AvailableHeight - 22) << c.what;
     }
     window.reset();
   }
@@ -95,7 +95,7 @@ TEST_F(Position, AHeightOf293WithTheDetailsHiddenIsKept) {
     desktop.screens.screens = {{0, 0, 1440, available + 22, 0, 22, 1440, available}};
     WMain& w = Open();
     // The limits that the details step gives the window with the details hidden.
-    w.MinHeight = w.MaxHeight = 293;
+    w.SetLimits(w.MinWidth(), 293, w.MaxWidth(), 293);
     w.values->DetailShown = false;
     Store({10, 50, 450, 293});
     w.WindowPosition();

@@ -47,10 +47,10 @@ TEST_F(MainForm, WindowHoldsTheEightyControlsInTheirOrder) {
   EXPECT_EQ(w.Title(), "Corvex");
   EXPECT_EQ(w.Width(), 440);
   EXPECT_EQ(w.Height(), 502);
-  EXPECT_EQ(w.MinWidth, 440);
-  EXPECT_EQ(w.MinHeight, 502);
-  EXPECT_EQ(w.MaxWidth, 640);
-  EXPECT_EQ(w.MaxHeight, 1600);
+  EXPECT_EQ(w.MinWidth(), 440);
+  EXPECT_EQ(w.MinHeight(), 502);
+  EXPECT_EQ(w.MaxWidth(), 640);
+  EXPECT_EQ(w.MaxHeight(), 1600);
   std::vector<std::string> names;
   for (auto& c : w.Controls()) names.push_back(Named(*c));
   EXPECT_EQ(names, kInventory);

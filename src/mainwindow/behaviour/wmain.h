@@ -207,6 +207,8 @@ public:
   // Input memory.
   bool InputFilled() { return steps_.InputFilled(*this); }
   bool InputDatesFilled() { return steps_.InputDatesFilled(*this); }
+  void InputSaveField(std::int32_t fieldIndex, std::int32_t slot) { steps_.InputSaveField(*this, fieldIndex, slot); }
+  void InputRestoreField(std::int32_t index, std::int32_t slot) { steps_.InputRestoreField(*this, index, slot); }
   void InputSave() { steps_.InputSave(*this); }
   void InputClear() { steps_.InputClear(*this); }
   void InputRestoreSaved(std::int32_t mode) { steps_.InputRestoreSaved(*this, mode); }

@@ -208,6 +208,8 @@ public:
   // Input memory (memory/).
   Step<bool()> InputFilled{this, "InputFilled"};
   Step<bool()> InputDatesFilled{this, "InputDatesFilled"};
+  Step<void(std::int32_t fieldIndex, std::int32_t slot)> InputSaveField{this, "InputSaveField"};
+  Step<void(std::int32_t index, std::int32_t slot)> InputRestoreField{this, "InputRestoreField"};
   Step<void()> InputSave{this, "InputSave"};
   Step<void()> InputClear{this, "InputClear"};
   Step<void(std::int32_t mode)> InputRestoreSaved{this, "InputRestoreSaved"};

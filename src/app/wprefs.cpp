@@ -249,7 +249,10 @@ void WPrefs::PrefsPane_Change() { ApplyPane(PrefsPane.Value()); }
 
 void WPrefs::ApplyPane(std::int32_t p) {
   if (!IsPane(p)) return;
-  SetBounds(Left(), Top(), Width(), Save[static_cast<size_t>(p)]->Top() + kBelowSave);
+  const int height = Save[static_cast<size_t>(p)]->Top() + kBelowSave;
+  // Only the pane sizes the window: the user cannot resize it.
+  SetLimits(Width(), height, Width(), height);
+  SetBounds(Left(), Top(), Width(), height);
   MPrefsPanes::tPrefsPane = p;
   PaneRevertEnabled(p);
   PaneDefaultsEnabled(p);

@@ -109,6 +109,9 @@ public:
   platform::ListBox& ListBoxOthers;
   OTButtonClass& OTButtonHelp;
   ::HTTPSocketECB HTTPSocketECB;
+  // Where the update button asks for the reference rates: the build's address (a test points it
+  // at a local server).
+  std::string RatesAddress = ::HTTPSocketECB::RatesAddress();
 
   // A download of the reference rates runs.
   bool gConnecting = false;

@@ -123,6 +123,7 @@ void WCurrencies::CreateForm() {
     list.SetTextFont(kSmallSystem);
     list.SetColumnCount(7);
     list.SetHasHeading(true);
+    list.SetDefaultRowHeight(18);
     onPane(list, i);
 
     platform::PushButton& def = *ButtonDefault[i];
@@ -166,7 +167,8 @@ void WCurrencies::CreateForm() {
   ChasingArrowsECB.SetVisible(false);
   onPane(ChasingArrowsECB, 1);
 
-  // Pane 4: notes and links; SetupOnline writes their texts when the window opens.
+  // Pane 4: notes and links; SetupOnline writes their texts when the window opens. The links
+  // reach to 20 pixels from the right edge, room for their https addresses.
   struct Place {
     platform::Label* label;
     int left, top, width, height;
@@ -175,8 +177,8 @@ void WCurrencies::CreateForm() {
   const Place places[] = {
       {&GroupOnline, 22, 68, 160, 18, false},     {LabelOnline[0], 22, 95, 598, 48, true},
       {&GroupManualUpdate, 22, 224, 235, 18, false}, {LabelOnline[1], 22, 253, 560, 18, false},
-      {LabelOnline[2], 52, 278, 150, 18, false},  {&WebsiteECB, 220, 278, 360, 16, false},
-      {LabelOnline[3], 52, 304, 150, 18, false},  {&WebsiteOANDA, 220, 305, 360, 16, false},
+      {LabelOnline[2], 52, 278, 150, 18, false},  {&WebsiteECB, 220, 278, 400, 16, false},
+      {LabelOnline[3], 52, 304, 150, 18, false},  {&WebsiteOANDA, 220, 305, 400, 16, false},
   };
   for (const Place& p : places) {
     p.label->SetBounds(p.left, p.top, p.width, p.height);
@@ -184,6 +186,8 @@ void WCurrencies::CreateForm() {
     p.label->SetTextFont(kSmallSystem);
     onPane(*p.label, 3);
   }
+  // The note on online updates runs over several lines.
+  LabelOnline[0]->SetMultiline(true);
   for (platform::Label* heading : {&GroupOnline, &GroupManualUpdate})
     heading->SetTextFont({"SmallSystem", 0, true, false});
   for (platform::Label* link : {&WebsiteECB, &WebsiteOANDA}) {

@@ -51,7 +51,7 @@ void WCurrencies::ButtonECB_Action() {
     ButtonECB.SetCaption(LocWindowCurrencies::ButtonStop());
     ButtonCancel[1]->SetEnabled(false);
     ButtonSave[1]->SetEnabled(false);
-    HTTPSocketECB.Get(::HTTPSocketECB::RatesAddress());
+    HTTPSocketECB.Get(RatesAddress);
     return;
   }
   gConnecting = false;

@@ -10,16 +10,24 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPixmap>
+#include <algorithm>
+#include <functional>
+#include <map>
 
+#include "controls/custom/menuicons.h"
+#include "controls/custom/mextendlistbox.h"
 #include "controls/kinds.h"
 #include "qt/controlview.h"
+#include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
 #include "qt/fieldviews.h"
 #include "qt/progressbarview.h"
@@ -38,9 +46,43 @@ Qt::Alignment ToQAlign(platform::Align a) {
   }
 }
 
+// A label that passes the mouse to its model: a press it asks to follow (a link) brings the
+// release wherever it happens, in the label's coordinates; entering and leaving it are reported.
+class ModelLabel : public QLabel {
+public:
+  ModelLabel(platform::Label& m, QWidget* parent) : QLabel(parent), m_(m) {}
+
+protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    const QPoint at = e->position().toPoint();
+    bool wanted = false;
+    if (e->button() == Qt::LeftButton) Guard("label", [&] { wanted = m_.MouseDown(at.x(), at.y()); });
+    tracking_ = wanted;
+    if (!wanted) QLabel::mousePressEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (!tracking_ || e->button() != Qt::LeftButton) return QLabel::mouseReleaseEvent(e);
+    tracking_ = false;
+    const QPoint at = e->position().toPoint();
+    Guard("label", [&] { m_.MouseUp(at.x(), at.y()); });
+  }
+  void enterEvent(QEnterEvent* e) override {
+    Guard("label", [&] { m_.MouseEnter(); });
+    QLabel::enterEvent(e);
+  }
+  void leaveEvent(QEvent* e) override {
+    Guard("label", [&] { m_.MouseExit(); });
+    QLabel::leaveEvent(e);
+  }
+
+private:
+  platform::Label& m_;
+  bool tracking_ = false;
+};
+
 class LabelView : public ControlView {
 public:
-  LabelView(platform::Label& m, QWidget* parent) : ControlView(m, new QLabel(parent)), m_(m) {}
+  LabelView(platform::Label& m, QWidget* parent) : ControlView(m, new ModelLabel(m, parent)), m_(m) {}
 
 protected:
   void Sync(platform::Prop p) override {
@@ -133,11 +175,29 @@ private:
   platform::RadioButton& m_;
 };
 
+// Sees the events of the object it is installed on (its parent); true consumes one.
+class EventHook : public QObject {
+public:
+  EventHook(QObject* watched, std::function<bool(QEvent*)> hook) : QObject(watched), hook_(std::move(hook)) {
+    watched->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return hook_(event) || QObject::eventFilter(watched, event);
+  }
+
+private:
+  std::function<bool(QEvent*)> hook_;
+};
+
 class ListBoxView : public ControlView {
 public:
   ListBoxView(platform::ListBox& m, QWidget* parent) : ControlView(m, new QTableWidget(parent)), m_(m) {
     auto* w = Table();
     w->verticalHeader()->hide();
+    w->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    w->verticalHeader()->setMinimumSectionSize(1);
     w->setShowGrid(false);
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -145,6 +205,29 @@ public:
     w->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     QObject::connect(w, &QTableWidget::itemSelectionChanged, [this] { Guard("list", [&] { UserSelected(); }); });
     QObject::connect(w, &QTableWidget::cellDoubleClicked, [this](int, int) { Guard("list", [&] { m_.DoubleClick(); }); });
+    // A click on a heading sorts the list as the platform's list does, unless the owner's
+    // MouseDown takes the press over or its HeaderPressed the click; the model sorts and the
+    // rows come back rebuilt.
+    auto* header = w->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setHighlightSections(false);
+    header->setSortIndicatorClearable(true);
+    new EventHook(header->viewport(), [this, w](QEvent* event) {
+      if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+      auto* e = static_cast<QMouseEvent*>(event);
+      if (e->button() != Qt::LeftButton) return false;
+      // The owner measures from the list's top left, its heading one row high.
+      const QPoint at = w->horizontalHeader()->viewport()->mapTo(w, e->position().toPoint());
+      const int y = std::clamp(at.y(), 0, std::max(0, m_.DefaultRowHeight() - 1));
+      return Guard("list", [&] { return m_.MouseDown.IsHandled() && m_.MouseDown(at.x(), y); });
+    });
+    // A vertical scroll bar that comes or goes changes the room of the last column.
+    new EventHook(w->viewport(), [this](QEvent* event) {
+      if (event->type() == QEvent::Resize) ApplyColumnWidths();
+      return false;
+    });
+    QObject::connect(header, &QHeaderView::sectionClicked,
+                     [this](int column) { Guard("list", [&] { m_.ClickHeading(column); }); });
     QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged,
                      [this](int row) { Guard("list", [&] { UserScrolled(row); }); });
   }
@@ -164,6 +247,10 @@ protected:
         break;
       case platform::Prop::ListIndex:
         SyncSelection();
+        break;
+      case platform::Prop::Geometry:
+        ControlView::Sync(p);
+        ApplyColumnWidths();
         break;
       case platform::Prop::ScrollPosition:
         if (!scrolling_) ApplyScrollPosition();
@@ -199,15 +286,59 @@ private:
     w->setColumnCount(m_.ColumnCount());
     w->setRowCount(m_.ListCount());
     w->horizontalHeader()->setVisible(m_.HasHeading());
+    w->verticalHeader()->setDefaultSectionSize(m_.DefaultRowHeight());
     for (int c = 0; c < m_.ColumnCount(); ++c)
       w->setHorizontalHeaderItem(c, new QTableWidgetItem(ToQ(m_.Heading(c))));
     for (int r = 0; r < m_.ListCount(); ++r)
       for (int c = 0; c < m_.ColumnCount(); ++c) {
         auto* item = new QTableWidgetItem(ToQ(m_.Cell(r, c)));
         item->setTextAlignment(ToQAlign(m_.ColumnAlignment(c)));
+        if (c == 0) item->setData(Qt::DecorationRole, Picture(m_.RowPicture(r)));
         w->setItem(r, c, item);
       }
+    const int sorted = m_.SortedColumn();
+    w->horizontalHeader()->setSortIndicator(
+        sorted, m_.ColumnSortDirection(sorted) < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    w->horizontalHeader()->setSortIndicatorShown(sorted >= 0);
+    ApplyColumnWidths();
     SyncSelection();
+  }
+
+  // The widths the model computes from its column-widths text (none set leaves Qt's own); the
+  // list's frame and a vertical scroll bar take their room from the last column, so that the
+  // columns fit without a horizontal scroll bar.
+  void ApplyColumnWidths() {
+    if (m_.ColumnWidths().empty()) return;
+    auto widths = MExtendListbox::ColumnWidthsInPixels(m_);
+    auto* w = Table();
+    if (!widths.empty()) {
+      std::int64_t sum = 0;
+      for (auto v : widths) sum += v;
+      const std::int64_t excess = sum - w->viewport()->width();
+      if (excess > 0 && sum <= m_.Width())
+        widths.back() = static_cast<std::int32_t>(std::max<std::int64_t>(0, widths.back() - excess));
+    }
+    auto* header = w->horizontalHeader();
+    for (int c = 0; c < static_cast<int>(widths.size()) && c < header->count(); ++c)
+      header->resizeSection(c, widths[static_cast<size_t>(c)]);
+  }
+
+  // A row's picture by its name, cut once.
+  QVariant Picture(const std::string& name) {
+    if (name.empty()) return {};
+    auto it = pictures_.find(name);
+    if (it == pictures_.end()) {
+      QPixmap canvas;
+      if (const auto m = MenuIcons::PictureOf(name)) {
+        canvas = QPixmap(m->width, m->height);
+        canvas.fill(Qt::transparent);
+        QPainter p(&canvas);
+        p.drawPixmap(0, 0, PictureToPixmap(m->picture));
+      }
+      it = pictures_.emplace(name, canvas).first;
+    }
+    if (it->second.isNull()) return {};
+    return it->second;
   }
 
   void SyncSelection() {
@@ -234,6 +365,7 @@ private:
   }
 
   platform::ListBox& m_;
+  std::map<std::string, QPixmap> pictures_;
   bool scrolling_ = false;
 };
 
@@ -339,24 +471,36 @@ private:
   platform::Separator& m_;
 };
 
+// The tab panel's tabs and the frame of its panes; the controls on the panes are the window's
+// own widgets in front of it, shown while their pane is.
 class TabPanelView : public ControlView {
 public:
-  TabPanelView(platform::TabPanel& m, QWidget* parent) : ControlView(m, new QTabBar(parent)), m_(m) {
-    QObject::connect(static_cast<QTabBar*>(Widget()), &QTabBar::tabBarClicked, [this](int tab) {
+  TabPanelView(platform::TabPanel& m, QWidget* parent) : ControlView(m, new QTabWidget(parent)), m_(m) {
+    auto* w = static_cast<QTabWidget*>(Widget());
+    w->setDocumentMode(false);
+    QObject::connect(w->tabBar(), &QTabBar::tabBarClicked, [this](int tab) {
       if (tab >= 0) Guard("tab panel", [&] { m_.SetValue(tab); });
     });
   }
 
 protected:
   void Sync(platform::Prop p) override {
-    auto* w = static_cast<QTabBar*>(Widget());
+    auto* w = static_cast<QTabWidget*>(Widget());
     const QSignalBlocker block(w);
+    const QSignalBlocker blockBar(w->tabBar());
     if (p == platform::Prop::Caption) {
-      while (w->count() > 0) w->removeTab(0);
-      for (const auto& c : m_.Captions()) w->addTab(ToQ(c));
+      while (w->count() > 0) {
+        QWidget* page = w->widget(0);
+        w->removeTab(0);
+        delete page;
+      }
+      for (const auto& c : m_.Captions()) w->addTab(new QWidget, ToQ(c));
       w->setCurrentIndex(m_.Value());
     } else if (p == platform::Prop::Value) {
       w->setCurrentIndex(m_.Value());
+    } else if (p == platform::Prop::Font) {
+      // The font sizes the tabs' captions only.
+      w->tabBar()->setFont(ToQFont(m_.TextFont(), w->parentWidget() ? w->parentWidget()->font() : w->font()));
     } else {
       ControlView::Sync(p);
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/prefswindowfixture.h"
@@ -211,6 +212,9 @@ TEST_F(PrefsWindowTest, PaneHeightsFollowTheSaveButton) {
     EXPECT_EQ(w.Height(), height) << "pane " << pane;
     EXPECT_EQ(w.Width(), 480);
     EXPECT_EQ(MPrefsPanes::tPrefsPane, pane);
+    // The user cannot resize the window.
+    EXPECT_EQ(std::make_pair(w.MinWidth(), w.MinHeight()), std::make_pair(480, height)) << "pane " << pane;
+    EXPECT_EQ(std::make_pair(w.MaxWidth(), w.MaxHeight()), std::make_pair(480, height)) << "pane " << pane;
   }
 }
 

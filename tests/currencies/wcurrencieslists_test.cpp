@@ -120,6 +120,11 @@ TEST_F(CurrenciesWindowTest, PanesShowTheirOwnControls) {
   EXPECT_EQ(w.WebsiteOANDA.Text(), "https://www.oanda.com/convert/classic");
   EXPECT_EQ(w.LabelOnline[0]->Text(), LocWindowCurrencies::NoteECBUpdate() + "\r\r");
   EXPECT_EQ(w.LabelOnline[3]->Text(), "www.oanda.com:");
+  for (const platform::Label* link : {&w.WebsiteECB, &w.WebsiteOANDA})
+    EXPECT_EQ(link->Left() + link->Width(), 640 - 20) << link->Text();
+  EXPECT_TRUE(w.LabelOnline[0]->Multiline());
+  EXPECT_FALSE(w.LabelOnline[1]->Multiline());
+  for (int pane = 0; pane < 3; ++pane) EXPECT_EQ(w.List(pane).DefaultRowHeight(), 18) << "pane " << pane + 1;
 }
 
 TEST_F(CurrenciesWindowTest, ListsHoldTheirKindsInIndexOrder) {

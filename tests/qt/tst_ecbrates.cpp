@@ -8,20 +8,12 @@
 #include "currencies/httpsocketecb.h"
 #include "currencies/workingcurrencies.h"
 #include "qt/qtservices.h"
+#include "ecbdocument.h"
 #include "localhttpserver.h"
 
 namespace {
 
-const QByteArray kDocument =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
-    "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
-    "\t<gesmes:subject>Reference rates</gesmes:subject>\n"
-    "\t<gesmes:Sender>\n\t\t<gesmes:name>European Central Bank</gesmes:name>\n\t</gesmes:Sender>\n"
-    "\t<Cube>\n\t\t<Cube time='2008-05-09'>\n"
-    "\t\t\t<Cube currency='USD' rate='1.5469'/>\n"
-    "\t\t\t<Cube currency='JPY' rate='160.86'/>\n"
-    "\t\t</Cube>\n\t</Cube>\n</gesmes:Envelope>\n";
+const QByteArray& kDocument = testhttp::kRatesDocument;
 
 constexpr int kUsd = 20, kJpy = 21;
 

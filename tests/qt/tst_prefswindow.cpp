@@ -1,11 +1,12 @@
 // The preferences window on screen: it opens application-modal on the pane left last time, the
 // dialog's height follows the pane chosen on the tab bar and only that pane's controls show, and
-// the shown pane's Save and Cancel buttons end it.
+// the shown pane's Save and Cancel buttons end it, Return and Escape as well as a click.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "app/wprefs.h"
@@ -29,6 +30,7 @@ private slots:
   void cleanup();
   void panesShowTheirControlsAtTheirHeight();
   void saveAndCancelRunFromTheShownPane();
+  void returnSavesAndEscapeCancelsOnEveryPane();
 
 private:
   template <class W>
@@ -62,8 +64,9 @@ void PrefsWindowTest::cleanup() {
 }
 
 void PrefsWindowTest::ChoosePane(int pane) {
-  auto* tabs = WidgetOf<QTabBar>(WPrefs::Current()->PrefsPane);
-  QVERIFY(tabs);
+  auto* panel = WidgetOf<QTabWidget>(WPrefs::Current()->PrefsPane);
+  QVERIFY(panel);
+  QTabBar* tabs = panel->tabBar();
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(pane).center());
 }
 
@@ -81,6 +84,8 @@ void PrefsWindowTest::panesShowTheirControlsAtTheirHeight() {
     QCOMPARE(w.PrefsPane.Value(), pane);
     QCOMPARE(host->height(), heights[pane]);
     QCOMPARE(host->width(), 480);
+    QCOMPARE(host->minimumSize(), QSize(480, heights[pane]));
+    QCOMPARE(host->maximumSize(), QSize(480, heights[pane]));
     // Only the pane's own button row shows.
     for (int p = 0; p < 4; ++p) {
       auto* save = WidgetOf<QPushButton>(*w.Save[static_cast<size_t>(p)]);
@@ -132,6 +137,29 @@ void PrefsWindowTest::saveAndCancelRunFromTheShownPane() {
     QCOMPARE(G::gCopyFormat, 4);
     QCOMPARE(G::gLastPrefsPane, 1);
     QVERIFY(G::gState[6]);
+  }
+}
+
+void PrefsWindowTest::returnSavesAndEscapeCancelsOnEveryPane() {
+  for (int pane = 0; pane < 4; ++pane) {
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+      G::gCopyFormat = 0;
+      WPrefs& w = WPrefs::EditPrefs();
+      int writes = 0;
+      w.WritePreferences = [&] { ++writes; };
+      ChoosePane(pane);
+      w.PopupCopyResults.SetListIndex(2);
+      qtui::WindowHost* host = hosts_->HostOf(w);
+      QVERIFY(host);
+      QTest::keyClick(host, key);
+      const QByteArray where = QByteArray("pane ") + QByteArray::number(pane) + (key == Qt::Key_Return ? " Return" : " Escape");
+      QVERIFY2(G::gLastPrefsPane == pane, where);
+      if (key == Qt::Key_Return) {
+        QVERIFY2(writes == 1 && w.IsClosed() && G::gCopyFormat == 2, where);
+      } else {
+        QVERIFY2(writes == 0 && !w.Visible() && G::gCopyFormat == 0, where);
+      }
+    }
   }
 }
 

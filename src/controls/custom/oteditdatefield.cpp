@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "controls/custom/fieldeditcommands.h"
 #include "controls/custom/otcolors.h"
 #include "controls/services.h"
 #include "dates/dateglobals.h"
@@ -62,14 +63,7 @@ std::int32_t WholeNumber(std::string_view part) {
 }  // namespace
 
 OTEditDateField::OTEditDateField(std::string name, int index) : TextField(std::move(name), index) {
-  SetMenuHandler("EditSelectAll", [this](platform::MenuItem&) {
-    if (HasFocus) SetSelection(0, Length());
-    return true;
-  });
-  SetMenuHandler("EditClear", [this](platform::MenuItem&) {
-    if (HasFocus) SetText("");
-    return true;
-  });
+  AnswerSelectAllAndClear(*this, HasFocus);
   SetMenuHandler("EditToday", [this](platform::MenuItem&) {
     if (HasFocus) {
       SetText(MDates::DaynumberToDateString(G::gToday));

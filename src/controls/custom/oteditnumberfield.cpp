@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/convert.h"
+#include "controls/custom/fieldeditcommands.h"
 #include "controls/custom/otcolors.h"
 #include "controls/keyboard.h"
 #include "controls/services.h"
@@ -39,14 +40,7 @@ std::string LimitString(double limit, const char* fractionalMask) {
 }  // namespace
 
 OTEditNumberField::OTEditNumberField(std::string name, int index) : TextField(std::move(name), index) {
-  SetMenuHandler("EditSelectAll", [this](platform::MenuItem&) {
-    if (HasFocus) SetSelection(0, Length());
-    return true;
-  });
-  SetMenuHandler("EditClear", [this](platform::MenuItem&) {
-    if (HasFocus) SetText("");
-    return true;
-  });
+  AnswerSelectAllAndClear(*this, HasFocus);
 }
 
 void OTEditNumberField::EnableOwnMenuItems(platform::MenuBar& bar) {
@@ -59,7 +53,6 @@ void OTEditNumberField::EnableOwnMenuItems(platform::MenuBar& bar) {
       if (auto* item = bar.Find("EditCopy")) item->SetEnabled(true);
   }
 }
-
 
 void OTEditNumberField::Properties(bool visible, bool isInteger, double minimum, double maximum, std::int32_t type) {
   SetVisible(visible);

@@ -16,10 +16,6 @@ namespace {
 // Picture sets of the header buttons.
 enum { kPictureButton = 1, kRoundButton = 2 };
 enum { kPreviousPictures = 2, kNextPictures = 3, kClearPictures = 5 };
-// Day numbers of 1 January 1905 and 31 December 2200 (day 0 is 1 January 1904): the dates a
-// date field takes until its calculation sets its own limits.
-constexpr std::int32_t kFirstDay = 366;
-constexpr std::int32_t kLastDay = 108477;
 constexpr int kAmount = 1;
 }  // namespace
 
@@ -86,11 +82,12 @@ void WMain::FieldInput_Open(OTEditNumberField& field) {
   field.Properties(false, false, 0, MMinMax::gMaxAmt, kAmount);
 }
 
-// From here on a date field lies where its row's number field lies.
+// From here on a date field lies where its row's number field lies; it takes every date until
+// its calculation sets its own limits.
 void WMain::FieldDate_Open(OTEditDateField& field) {
   field.SetWidth(124);
   field.SetLeft(262);
-  field.PropertiesDaynumber(false, kFirstDay, kLastDay);
+  field.PropertiesDaynumber(false, MMinMax::kFirstDay, MMinMax::kLastDay);
 }
 
 void WMain::PopupFixedVariableInterest_Open() { PopupFixedVariableInterest.SetupPeriodsFixedVariableInterest(); }

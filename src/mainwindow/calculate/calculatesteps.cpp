@@ -1,5 +1,6 @@
 #include "mainwindow/calculate/calculatesteps.h"
 
 #include "mainwindow/behaviour/wmainsteps.h"
+#include "mainwindow/calculate/calculate.h"
 
-void BindCalculateSteps(WMainSteps&) {}
+void BindCalculateSteps(WMainSteps& steps) { steps.Calculate.Bind(calculate::Calculate); }

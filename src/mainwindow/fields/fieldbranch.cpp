@@ -59,7 +59,8 @@ void Run(WMain& w, const Effect& e) {
 
 const Branch* FindBranch(std::int32_t calculation) {
   for (const auto* group : {&RatesBranches(), &PaymentsBranches(), &LoansBranches(), &AssetsBranches(),
-                            &MiscellaneousBranches()})
+                            &MiscellaneousBranches(), &DatesBranches(), &InterestBranches(), &OptionsBranches(),
+                            &BondsBranches()})
     for (const Branch& branch : *group)
       if (branch.calculation == calculation) return &branch;
   return nullptr;

@@ -137,6 +137,10 @@ const std::vector<Branch>& PaymentsBranches();
 const std::vector<Branch>& LoansBranches();
 const std::vector<Branch>& AssetsBranches();
 const std::vector<Branch>& MiscellaneousBranches();
+const std::vector<Branch>& DatesBranches();
+const std::vector<Branch>& InterestBranches();
+const std::vector<Branch>& OptionsBranches();
+const std::vector<Branch>& BondsBranches();
 
 // The branch of a calculation, or nullptr while its group has none.
 const Branch* FindBranch(std::int32_t calculation);

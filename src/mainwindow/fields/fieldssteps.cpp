@@ -2,11 +2,13 @@
 
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/fields/crossfieldlimits.h"
+#include "mainwindow/fields/datelimits.h"
 #include "mainwindow/fields/fieldproperties.h"
 
 void BindFieldsSteps(WMainSteps& steps) {
   steps.ChangeFieldProperties.Bind(fields::ChangeFieldProperties);
   steps.SetTabIndexesInput012345.Bind(fields::SetTabIndexesInput012345);
+  steps.DateProperties.Bind(fields::DateProperties);
   steps.PropertiesBalloonLoan.Bind(fields::PropertiesBalloonLoan);
   steps.PropertiesEquipmentLease.Bind(fields::PropertiesEquipmentLease);
   steps.PropertiesSavings.Bind(fields::PropertiesSavings);

@@ -4,6 +4,10 @@
 
 namespace MMinMax {
 
+// The widest range of a date input: 1 January 1905 to 31 December 2200, as day numbers.
+inline constexpr std::int32_t kFirstDay = 366;
+inline constexpr std::int32_t kLastDay = 108477;
+
 // The years that the bank-holiday calculation accepts.
 inline constexpr std::int32_t kBankHolidayMinYear = 2000;
 inline constexpr std::int32_t kBankHolidayMaxYear = 2050;

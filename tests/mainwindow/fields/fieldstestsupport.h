@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "mainwindow/fields/fieldssteps.h"
 #include "mainwindow/mainwindowfixture.h"
@@ -30,6 +31,23 @@ struct FieldsFixture : MainWindowFixture {
     return field.IsValid;
   }
 };
+
+// Where Tab leads from `from`, `steps` times: "FieldInput(0)", "FieldDate(1)" ...; the details
+// list is hidden so that the walk stays among the inputs.
+inline std::vector<std::string> TabWalk(WMain& w, platform::Control& from, int steps) {
+  w.DetailField.SetVisible(false);
+  w.SetFocus(&from);
+  std::vector<std::string> walked;
+  auto name = [](const platform::Control* c) {
+    return c ? c->Name() + "(" + std::to_string(c->Index()) + ")" : std::string("nothing");
+  };
+  walked.push_back(name(w.Focus()));
+  for (int i = 0; i < steps; ++i) {
+    w.FocusNext();
+    walked.push_back(name(w.Focus()));
+  }
+  return walked;
+}
 
 // A field's limits and a range, written alike for comparing: "0.010000 to 100.000000".
 inline std::string Limits(const OTEditNumberField& f) { return std::to_string(f.Minimum) + " to " + std::to_string(f.Maximum); }

@@ -1,0 +1,91 @@
+#include "mainwindow/calculate/calculate.h"
+
+#include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculate/loans.h"
+#include "mainwindow/calculationids.h"
+
+// The loops of the cases and the engine's searches run to their end without yielding to the
+// event loop: every one is bounded (at most 36,500 passes) and ends within milliseconds, and a
+// yield would let a keystroke start another calculation while cv is half written.
+
+namespace calculate {
+
+namespace {
+struct CaseRow {
+  std::int32_t id;
+  Case run;
+};
+
+// By calculation id; the ids differ, so the order decides nothing.
+constexpr CaseRow kCases[] = {
+    {Calc::Amortization, Amortization},
+    {Calc::RuleOf78, RuleOf78},
+    {Calc::Balloon, Balloon},
+};
+
+// Empties the four results as the output reset does, so that no half-written result stands as
+// a complete one.
+void EmptyResults(WMain& w) {
+  for (TBBevelButtonResult& button : w.BevelButtonResult) {
+    button.SetResult("");
+    button.Refresh();
+  }
+}
+
+void StartDetails(WMain& w) {
+  const std::int32_t id = w.values->Calculation;
+  if (!w.values->DetailShown || w.cv->ErrorNegativePayment) {
+    w.Calculating(false);
+    return;
+  }
+  // The schedule step closes the calculating state itself.
+  if (id == Calc::EffectiveRates || id == Calc::CompoundInterestDates || w.cv->DetailPeriods <= 1) {
+    w.CalculateDetails();
+  } else {
+    w.WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
+    w.ProgressBarCalculating.start();
+  }
+}
+
+void Tail(WMain& w) {
+  for (TBBevelButtonResult& button : w.BevelButtonResult)
+    if (!button.Result().empty()) button.SetButtonEnabled(true);
+  w.CheckTooBig();
+  StartDetails(w);
+  if (w.cv->ErrorNegativePayment) w.DetailField.SetVisible(true);
+  w.UpdateNow();
+  w.DetailString.SetEnabled(true);
+  w.cv->ResultsCalculated = true;
+}
+}  // namespace
+
+Case CaseOf(std::int32_t id) {
+  for (const CaseRow& row : kCases)
+    if (row.id == id) return row.run;
+  return nullptr;
+}
+
+void Calculate(WMain& w) {
+  w.cv->ErrorNegativePayment = false;
+  if (w.InputFilled() && !w.DoingUpdate && !w.IsRestoring) {
+    w.InputSave();
+    w.Calculating(true);
+    bool completed = true;
+    if (const Case run = CaseOf(w.values->Calculation)) {
+      // No case throws by design; should one (out of memory), the window's handler must not see
+      // it: the results are emptied, the tail is skipped and the fields are still redrawn, where
+      // letting the exception pass would also skip the redraw and leave half-written results.
+      try {
+        run(w);
+      } catch (...) {
+        EmptyResults(w);
+        completed = false;
+      }
+    }
+    if (completed) Tail(w);
+  }
+  w.RefreshFields();
+  w.UpdateNow();
+}
+
+}  // namespace calculate

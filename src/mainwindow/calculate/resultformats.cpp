@@ -1,0 +1,76 @@
+#include "mainwindow/calculate/resultformats.h"
+
+#include <algorithm>
+
+#include "controls/convert.h"
+#include "engine/globalsandconstants.h"
+#include "engine/numberformatting.h"
+#include "engine/standardstrings.h"
+#include "mainwindow/behaviour/wmain.h"
+
+namespace calculate {
+
+namespace {
+namespace N = MNumberFormatting;
+constexpr std::int32_t kAmountKind = 0;
+constexpr std::int32_t kPercentKind = 1;
+constexpr std::int32_t kMostRateDecimals = 9;
+}  // namespace
+
+double NumberInput(WMain& w, std::int32_t k) { return OTEditNumberField::NumberOfText(w.FieldInput(k).Text()); }
+
+double PercentInput(WMain& w, std::int32_t k) { return NumberInput(w, k) / 100.0; }
+
+std::int32_t CountInput(WMain& w, std::int32_t k) { return WholeNumber(NumberInput(w, k)); }
+
+std::int32_t TypedDecimals(WMain& w, std::int32_t k) { return w.FieldInput(k).Precision; }
+
+std::int32_t PeriodsInput(WMain& w, std::int32_t k) { return w.PopupPeriods(k).ValueSet; }
+
+std::int32_t WholeNumber(double value) { return platform::RoundCInt32(value); }
+
+std::int32_t RateDecimals(WMain& w, std::int32_t k, double r) {
+  const std::int32_t d = std::min(N::PrecisionFinal(100.0 * r, TypedDecimals(w, k), kPercentKind), kMostRateDecimals);
+  return std::max(d, MGlobalsAndConstants::gPercentageRounding);
+}
+
+std::int32_t MostTypedDecimals(WMain& w, std::initializer_list<std::int32_t> fields) {
+  std::int32_t most = 0;
+  for (std::int32_t k : fields) most = std::max(most, TypedDecimals(w, k));
+  return most;
+}
+
+std::int32_t PercentageDecimals(WMain& w, std::initializer_list<std::int32_t> fields, double r) {
+  const std::int32_t base = std::max(MGlobalsAndConstants::gPercentageRounding, MostTypedDecimals(w, fields));
+  return N::PrecisionFinal(100.0 * r, base, kPercentKind);
+}
+
+std::int32_t AmountDecimals(WMain& w, std::initializer_list<std::int32_t> fields, double v) {
+  return N::PrecisionFinal(v, MostTypedDecimals(w, fields), kAmountKind);
+}
+
+std::string PercentResult(const WMain& w, double r, std::int32_t d) { return N::FormatDoubleWP(100.0 * r, d) + w.cv->PctString; }
+
+std::string AmountResult(const WMain& w, double v, std::int32_t d) { return N::FormatDoubleWP(v, d) + w.cv->CurString; }
+
+std::string CountResult(double v) { return N::FormatDoubleWP(v, 0); }
+
+std::string FactorResult(double v, std::int32_t d) { return N::FormatDoubleWP(v, d); }
+
+std::string UndefinedResult(const std::string& suffix) { return "?" + suffix; }
+
+std::string AboveResult(double bound, std::int32_t d, const std::string& suffix) {
+  return "> " + N::FormatDoubleWP(bound, d) + suffix;
+}
+
+std::string BelowResult(double bound, std::int32_t d, const std::string& suffix) {
+  return "< " + N::FormatDoubleWP(bound, d) + suffix;
+}
+
+std::string InfiniteResult(const std::string& suffix) { return StandardStrings::sINF() + suffix; }
+
+std::string PairResult(const WMain& w, double a, double b, std::int32_t d) {
+  return N::FormatDoubleWP(a, d) + "/" + N::FormatDoubleWP(b, d) + w.cv->CurString;
+}
+
+}  // namespace calculate

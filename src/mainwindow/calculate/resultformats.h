@@ -1,0 +1,58 @@
+#pragma once
+// How every calculation reads its inputs from the window's controls and writes its results:
+// the kinds of input, the decimals recipes and the kinds of result text. Numbers are read in
+// the system's number format (never the process locale) and written with its separators.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+class WMain;
+
+namespace calculate {
+
+// Inputs.
+// The text of number field k as a real.
+double NumberInput(WMain& w, std::int32_t k);
+// A percentage typed in number field k as a fraction: 5.25 is 0.0525.
+double PercentInput(WMain& w, std::int32_t k);
+// A count typed in number field k (whole already) as a 32-bit integer.
+std::int32_t CountInput(WMain& w, std::int32_t k);
+// The decimals typed in number field k.
+std::int32_t TypedDecimals(WMain& w, std::int32_t k);
+// The periods-per-year code chosen in periods pop-up k.
+std::int32_t PeriodsInput(WMain& w, std::int32_t k);
+// A computed real as a 32-bit integer: to the nearest whole number (halves away from zero),
+// saturating, so that a product that is whole up to rounding error (years times payments per
+// year) never loses one.
+std::int32_t WholeNumber(double value);
+
+// Decimals.
+// Rate decimals of field k for the rate r (a fraction).
+std::int32_t RateDecimals(WMain& w, std::int32_t k, double r);
+// Percentage decimals of the fields for the rate r (a fraction).
+std::int32_t PercentageDecimals(WMain& w, std::initializer_list<std::int32_t> fields, double r);
+// The most decimals typed in the fields.
+std::int32_t MostTypedDecimals(WMain& w, std::initializer_list<std::int32_t> fields);
+// Amount decimals of the fields for the amount v: the output rule on the most decimals typed.
+std::int32_t AmountDecimals(WMain& w, std::initializer_list<std::int32_t> fields, double v);
+
+// Result texts.
+// 100 r with d decimals and the percent suffix.
+std::string PercentResult(const WMain& w, double r, std::int32_t d);
+// v with d decimals and the currency suffix.
+std::string AmountResult(const WMain& w, double v, std::int32_t d);
+// v without decimals or suffix (days, periods, years).
+std::string CountResult(double v);
+// v with d decimals, no suffix (factors, durations).
+std::string FactorResult(double v, std::int32_t d);
+// No value for these inputs: "?" and the suffix.
+std::string UndefinedResult(const std::string& suffix);
+// The value exceeds (lies below) the bound: "> " ("< "), the bound with d decimals, the suffix.
+std::string AboveResult(double bound, std::int32_t d, const std::string& suffix);
+std::string BelowResult(double bound, std::int32_t d, const std::string& suffix);
+// Unbounded: the infinity sign and the suffix.
+std::string InfiniteResult(const std::string& suffix);
+// Two amounts in one button: a, "/", b, the currency suffix.
+std::string PairResult(const WMain& w, double a, double b, std::int32_t d);
+
+}  // namespace calculate

@@ -1,0 +1,63 @@
+// The result texts and decimals recipes that every calculation uses.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "mainwindow/calculate/calculatebench.h"
+#include "mainwindow/calculate/resultformats.h"
+
+namespace {
+
+struct ResultFormats : ::testing::Test, CalculateBench {};
+
+}  // namespace
+
+TEST_F(ResultFormats, EachKindOfResultHasItsText) {
+  using namespace calculate;
+  struct Case {
+    std::string actual;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {PercentResult(w(), 0.0525, 2), "5.25 % "},
+      {AmountResult(w(), 1234.5, 2), "1,234.50 $"},
+      {CountResult(364.6), "365"},
+      {FactorResult(0.123456, 4), "0.1235"},
+      {UndefinedResult(" % "), "? % "},
+      {AboveResult(1200, 0, ""), "> 1,200"},
+      {AboveResult(100, 2, " % "), "> 100.00 % "},
+      {BelowResult(0, 2, " % "), "< 0.00 % "},
+      {InfiniteResult(" $"), "\u221E $"},
+      {PairResult(w(), 10, 2.5, 2), "10.00/2.50 $"},
+      // 13 whole digits leave room for 2 decimals of the 4 asked.
+      {AmountResult(w(), 1234567890123.4567, 4), "1,234,567,890,123.46 $"},
+      // 16 whole characters, the sign included: the too-big text, still with its suffix here.
+      {AmountResult(w(), -123456789012345.0, 2), "Too big! $"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
+
+  // Without a currency an amount has no suffix.
+  w().cv->CurString = "";
+  EXPECT_EQ(AmountResult(w(), 1, 2), "1.00");
+}
+
+TEST_F(ResultFormats, InputsAreReadInTheSystemsFormatAndCountsRoundToTheNearest) {
+  using namespace calculate;
+  Number(4, "1,234.567", 0, 1e6, kAmount);
+  Number(0, "5.25", 0, 100, kPercent);
+  EXPECT_DOUBLE_EQ(NumberInput(w(), 4), 1234.567);
+  EXPECT_EQ(TypedDecimals(w(), 4), 3);
+  EXPECT_DOUBLE_EQ(PercentInput(w(), 0), 0.0525);
+  // Whole up to rounding error: truncation would lose one.
+  EXPECT_EQ(WholeNumber(0.1 * 3 * 10), 3);
+  EXPECT_EQ(WholeNumber(359.99999999999994), 360);
+  EXPECT_EQ(WholeNumber(-2.5), -3);
+  EXPECT_EQ(WholeNumber(1e12), 2147483647);
+
+  // Decimals: typed decimals raise the result's only under the keep-input-decimals preference.
+  EXPECT_EQ(AmountDecimals(w(), {4, 0}, 599.55), 2);
+  EXPECT_EQ(RateDecimals(w(), 0, 0.0525), 2);
+  MGlobalsAndConstants::gPrecision = {false, true, false, false};
+  EXPECT_EQ(AmountDecimals(w(), {4, 0}, 599.55), 3);
+  EXPECT_EQ(PercentageDecimals(w(), {4}, 0.0525), 3);
+}

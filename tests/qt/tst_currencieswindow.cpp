@@ -1,0 +1,318 @@
+// The currencies window on screen: its panes and lists, a rates download from a local server on
+// 127.0.0.1, the close question, and its edit and find sheets.
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include "controls/custom/loadpictures.h"
+#include "controls/fakes.h"
+#include "currencies/currencystrings.h"
+#include "currencies/mcurrencies.h"
+#include "currencies/wcurrencies.h"
+#include "currencies/weditcurrency.h"
+#include "currencies/wfindcurrency.h"
+#include "currencies/workingcurrencies.h"
+#include "dates/dateglobals.h"
+#include "dates/datetexts.h"
+#include "engine/numberformatting.h"
+#include "ecbdocument.h"
+#include "localhttpserver.h"
+#include "qt/qtdesktop.h"
+#include "qt/qtservices.h"
+#include "qt/windowhost.h"
+#include "qt/windowhosts.h"
+#include "texts/localizedstring.h"
+#include "texts/locmessage.h"
+#include "texts/mlocalizedstrings.h"
+
+namespace C = MCurrencies;
+
+namespace {
+
+const QByteArray& kDocument = testhttp::kRatesDocument;
+
+int IndexOf(const std::string& iso) {
+  for (size_t i = 1; i < C::rCurrencyISO.size(); ++i)
+    if (C::rCurrencyISO[i] == iso) return static_cast<int>(i);
+  return 0;
+}
+
+int RowOf(const platform::ListBox& list, int index) {
+  for (int r = 0; r < list.ListCount(); ++r) {
+    const auto& tag = list.CellTag(r, 0);
+    if (std::holds_alternative<std::int64_t>(tag) && std::get<std::int64_t>(tag) == index) return r;
+  }
+  return -1;
+}
+
+}  // namespace
+
+class CurrenciesWindowTest : public QObject {
+  Q_OBJECT
+private slots:
+  void init();
+  void cleanup();
+  void panesSortingAndDoubleClick();
+  void linksOpenTheirPage();
+  void returnAndEscapePressTheShownPanesButtons();
+  void downloadThenCloseWithSaveChanges();
+  void refusedPagesLeaveTheWindowUnmarked_data();
+  void refusedPagesLeaveTheWindowUnmarked();
+  void editSheetThenFind();
+
+private:
+  qtui::WindowHost* Host(const platform::Window& w) const { return hosts_.HostOf(w); }
+  template <class T>
+  T* WidgetOf(const platform::Window& w, const platform::Control& c) const {
+    return qobject_cast<T*>(Host(w)->ViewOf(c)->Widget());
+  }
+  QTableView* ListView(WCurrencies& w, int pane) const { return WidgetOf<QTableView>(w, w.List(pane)); }
+  // Double-clicks the row as the user does.
+  void DoubleClickRow(QTableView* view, int row);
+
+  qtui::QtServices services_;
+  qtui::QtDesktopServices desktop_;
+  qtui::WindowHosts hosts_;
+  platform::FakeAlertPresenter alerts_;
+  platform::FakeUrlOpener urls_;
+  int writes_ = 0;
+};
+
+void CurrenciesWindowTest::init() {
+  // Message boxes and the browser go to recorders, so that a test never waits for a click.
+  platform::ServiceSet set = platform::InstalledServices();
+  set.alerts = &alerts_;
+  set.urls = &urls_;
+  platform::InstallServices(set);
+  alerts_.shown.clear();
+  alerts_.answers.clear();
+  urls_.opened.clear();
+  texts::SetCurrentLanguage("en");
+  MLocalizedStrings::ReadLocalizedStrings();
+  LoadPictures::SetupPictures();
+  C::SetupCurrencyStrings();
+  C::SetDefaultsCurrency();
+  writes_ = 0;
+  C::gWritePreferences = [this] { ++writes_; };
+  MNumberFormatting::SetupNumberFormatting();
+  MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
+  C::SetTemporaryCurrencies();
+}
+
+void CurrenciesWindowTest::cleanup() {
+  WCurrencies::ResetForTests();
+  C::ClearTemporaryCurrencies();
+  C::gWritePreferences = nullptr;
+  C::gCurrenciesShown = false;
+  MLocalizedStrings::localizedStrings.reset();
+}
+
+void CurrenciesWindowTest::DoubleClickRow(QTableView* view, int row) {
+  view->scrollTo(view->model()->index(row, 0));
+  const QRect cell = view->visualRect(view->model()->index(row, 1));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void CurrenciesWindowTest::panesSortingAndDoubleClick() {
+  WCurrencies& w = WCurrencies::Instance();
+  qtui::WindowHost* host = Host(w);
+  QVERIFY(host);
+  QVERIFY(QTest::qWaitForWindowExposed(host));
+  QCOMPARE(host->size(), QSize(640, 400));
+  QVERIFY(host->windowTitle().startsWith("Currencies"));
+
+  // The online pane at first; a click on the first tab shows the EMU list and hides the others.
+  auto* tabs = WidgetOf<QTabWidget>(w, w.TabPanelCurrencies);
+  QVERIFY(tabs);
+  QVERIFY(ListView(w, 1)->isVisible());
+  QVERIFY(!ListView(w, 0)->isVisible());
+  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+  QCOMPARE(w.TabPanelCurrencies.Value(), 0);
+  QVERIFY(ListView(w, 0)->isVisible());
+  QVERIFY(!ListView(w, 1)->isVisible());
+  QVERIFY(WidgetOf<QPushButton>(w, *w.ButtonSave[0])->isVisible());
+  QVERIFY(!WidgetOf<QPushButton>(w, *w.ButtonSave[1])->isVisible());
+  QVERIFY(!WidgetOf<QPushButton>(w, *w.ButtonDefault[0])->isVisible());
+
+  // Every row shows its currency's flag before the name.
+  QTableView* emu = ListView(w, 0);
+  QTRY_COMPARE(emu->model()->rowCount(), w.ListBoxEMU.ListCount());
+  for (int r = 0; r < w.ListBoxEMU.ListCount(); ++r) {
+    const QVariant flag = emu->model()->index(r, 0).data(Qt::DecorationRole);
+    QVERIFY2(flag.canConvert<QPixmap>() && flag.value<QPixmap>().size() == QSize(17, 13),
+             w.ListBoxEMU.Cell(r, 0).c_str());
+  }
+
+  // A click on the Rate heading sorts the EMU list by value.
+  QHeaderView* header = emu->horizontalHeader();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(3) + header->sectionSize(3) / 2, header->height() / 2));
+  QTRY_COMPARE(w.ListBoxEMU.SortedColumn(), 3);
+  for (int r = 1; r < w.ListBoxEMU.ListCount(); ++r)
+    QVERIFY(std::get<double>(w.ListBoxEMU.CellTag(r - 1, 3)) <= std::get<double>(w.ListBoxEMU.CellTag(r, 3)));
+  QTRY_COMPARE(emu->model()->index(0, 3).data().toString().toStdString(), w.ListBoxEMU.Cell(0, 3));
+  QCOMPARE(header->sortIndicatorSection(), 3);
+
+  // A double-click on a row edits that row's currency.
+  const int row = 2;
+  const auto expected = static_cast<int>(std::get<std::int64_t>(w.ListBoxEMU.CellTag(row, 0)));
+  DoubleClickRow(emu, row);
+  QTRY_COMPARE(C::gActiveCurrency, expected);
+  auto* sheet = dynamic_cast<WEditCurrency*>(w.Sheet());
+  QVERIFY(sheet);
+  QVERIFY(w.sheetshown);
+  sheet->ButtonCancel.Push();
+  QVERIFY(!w.sheetshown);
+}
+
+void CurrenciesWindowTest::linksOpenTheirPage() {
+  WCurrencies& w = WCurrencies::Instance();
+  QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
+  w.TabPanelCurrencies.SetValue(3);
+  auto* link = WidgetOf<QLabel>(w, w.WebsiteECB);
+  QVERIFY(link && link->isVisible());
+  QCOMPARE(link->text().toStdString(), WCurrencies::WebsiteECBAddress());
+  QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, 5));
+  QCOMPARE(urls_.opened.size(), size_t(1));
+  QCOMPARE(urls_.opened[0], WCurrencies::WebsiteECBAddress());
+  // A release outside the label opens nothing.
+  QTest::mousePress(link, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 10, 5));
+  QCOMPARE(urls_.opened.size(), size_t(1));
+}
+
+void CurrenciesWindowTest::returnAndEscapePressTheShownPanesButtons() {
+  // Escape is the shown pane's Cancel: without changes the window closes and asks nothing.
+  WCurrencies& w = WCurrencies::Instance();
+  QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
+  w.TabPanelCurrencies.SetValue(2);
+  QTest::keyClick(Host(w), Qt::Key_Escape);
+  QVERIFY(!C::gCurrenciesShown);
+  QVERIFY(alerts_.shown.empty());
+  QCOMPARE(writes_, 0);
+
+  // Return is the shown pane's Save: the working rate goes live and the preferences are written.
+  C::SetTemporaryCurrencies();
+  WCurrencies& again = WCurrencies::Instance();
+  QVERIFY(QTest::qWaitForWindowExposed(Host(again)));
+  again.TabPanelCurrencies.SetValue(0);
+  const auto usd = static_cast<size_t>(IndexOf("USD"));
+  C::tConversion[usd] = 2.5;
+  QTest::keyClick(Host(again), Qt::Key_Return);
+  QVERIFY(!C::gCurrenciesShown);
+  QVERIFY(alerts_.shown.empty());
+  QCOMPARE(C::gConversion[usd], 2.5);
+  QCOMPARE(writes_, 1);
+}
+
+void CurrenciesWindowTest::downloadThenCloseWithSaveChanges() {
+  testhttp::LocalServer server;
+  server.reply = testhttp::Answer("200 OK", kDocument);
+  WCurrencies& w = WCurrencies::Instance();
+  w.RatesAddress = server.Url("/stats/eurofxref/eurofxref-daily.xml").toStdString();
+  QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
+  w.TabPanelCurrencies.SetValue(1);
+  auto* update = WidgetOf<QPushButton>(w, w.ButtonECB);
+  auto* line = WidgetOf<QLabel>(w, w.LabelECB);
+  QTest::mouseClick(update, Qt::LeftButton);
+  QCOMPARE(line->text(), QString("Connecting..."));
+  QCOMPARE(update->text(), QString("Stop"));
+  const int usd = IndexOf("USD");
+  QTRY_COMPARE_WITH_TIMEOUT(C::tConversion[static_cast<size_t>(usd)], 1.5469, 10000);
+  QTRY_COMPARE(line->text(), QString("Euro exchange rates were last updated online on: ") +
+                                 QString::fromStdString(MDates::DaynumberToDateString(C::tECBDate)));
+  QCOMPARE(update->text(), QString("Update"));
+  QVERIFY(w.Modified());
+  QVERIFY(Host(w)->isWindowModified());
+  QTRY_COMPARE(ListView(w, 1)->model()->index(RowOf(w.ListBoxECB, usd), 3).data().toString(), QString("1.5469"));
+
+  // Closing asks; Save Changes makes the rates live and writes the preferences.
+  alerts_.answers = {1};
+  Host(w)->close();
+  QCOMPARE(alerts_.shown.size(), size_t(1));
+  QCOMPARE(alerts_.shown[0].message, LocMessage::CurrenciesUnsaved());
+  QVERIFY(!C::gCurrenciesShown);
+  QCOMPARE(C::gConversion[static_cast<size_t>(usd)], 1.5469);
+  QCOMPARE(writes_, 1);
+}
+
+void CurrenciesWindowTest::refusedPagesLeaveTheWindowUnmarked_data() {
+  QTest::addColumn<QByteArray>("reply");
+  QTest::addColumn<QString>("message");
+  QByteArray bad = kDocument;
+  bad.replace("rate='160.86'", "rate='n/a'");
+  QTest::newRow("404") << testhttp::Answer("404 Not Found", kDocument) << LocMessage::ConnectionFailed().c_str();
+  QTest::newRow("html page") << testhttp::Answer("200 OK", "<html><body>Moved<br></body></html>") << "XML Error: ";
+  QTest::newRow("empty body") << testhttp::Answer("200 OK", "") << "XML Error: ";
+  QTest::newRow("one bad rate") << testhttp::Answer("200 OK", bad) << LocMessage::ConnectionFailed().c_str();
+}
+
+void CurrenciesWindowTest::refusedPagesLeaveTheWindowUnmarked() {
+  QFETCH(QByteArray, reply);
+  QFETCH(QString, message);
+  testhttp::LocalServer server;
+  server.reply = reply;
+  WCurrencies& w = WCurrencies::Instance();
+  w.RatesAddress = server.Url("/stats/eurofxref/eurofxref-daily.xml").toStdString();
+  const auto rates = C::tConversion;
+  w.ButtonECB.Push();
+  QTRY_VERIFY_WITH_TIMEOUT(!w.gConnecting, 10000);
+  QCOMPARE(alerts_.shown.size(), size_t(1));
+  QVERIFY2(QString::fromStdString(alerts_.shown[0].message).startsWith(message), alerts_.shown[0].message.c_str());
+  QCOMPARE(C::tConversion, rates);
+  QVERIFY(!w.Modified());
+}
+
+void CurrenciesWindowTest::editSheetThenFind() {
+  WCurrencies& w = WCurrencies::Instance();
+  QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
+  w.TabPanelCurrencies.SetValue(1);
+  const int usd = IndexOf("USD");
+  DoubleClickRow(ListView(w, 1), RowOf(w.ListBoxECB, usd));
+  auto* sheet = dynamic_cast<WEditCurrency*>(w.Sheet());
+  QVERIFY(sheet);
+  qtui::WindowHost* sheetHost = Host(*sheet);
+  QVERIFY(sheetHost);
+  QVERIFY(QTest::qWaitForWindowExposed(sheetHost));
+  auto* rate = WidgetOf<QLineEdit>(*sheet, sheet->EditRate);
+  auto* symbol = WidgetOf<QLineEdit>(*sheet, sheet->EditSymbolField);
+  QVERIFY(rate && symbol);
+  rate->selectAll();
+  QTest::keyClicks(rate, "1.25");
+  symbol->selectAll();
+  QTest::keyClicks(symbol, "US$");
+  QTest::mouseClick(WidgetOf<QPushButton>(*sheet, sheet->ButtonOK), Qt::LeftButton);
+  QCOMPARE(C::tConversion[static_cast<size_t>(usd)], 1.25);
+  QCOMPARE(C::tCurrencySymbol[static_cast<size_t>(usd)], std::string("US$"));
+  QVERIFY(!w.sheetshown);
+  QVERIFY(Host(w)->isWindowModified());
+  const int row = RowOf(w.ListBoxECB, usd);
+  QTRY_COMPARE(ListView(w, 1)->model()->index(row, 3).data().toString(), QString("1.25"));
+  QCOMPARE(ListView(w, 1)->model()->index(row, 2).data().toString(), QString("US$"));
+
+  // Find: the chosen currency's row is selected on its pane.
+  w.TabPanelCurrencies.SetValue(2);
+  QTest::mouseClick(WidgetOf<QPushButton>(w, *w.ButtonFind[2]), Qt::LeftButton);
+  auto* find = dynamic_cast<WFindCurrency*>(w.Sheet());
+  QVERIFY(find);
+  QVERIFY(QTest::qWaitForWindowExposed(Host(*find)));
+  auto* list = WidgetOf<QTableView>(*find, find->ListFindCurrency);
+  int findRow = RowOf(find->ListFindCurrency, usd);
+  QVERIFY(findRow >= 0);
+  DoubleClickRow(list, findRow);
+  QTRY_VERIFY(!w.sheetshown);
+  QCOMPARE(w.TabPanelCurrencies.Value(), 1);
+  QCOMPARE(w.ListBoxECB.ListIndex(), row);
+  QTRY_VERIFY(ListView(w, 1)->selectionModel()->isRowSelected(row, QModelIndex()));
+}
+
+QTEST_MAIN(CurrenciesWindowTest)
+#include "tst_currencieswindow.moc"

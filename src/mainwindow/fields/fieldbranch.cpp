@@ -2,6 +2,7 @@
 
 #include "lifetables/lifetablereaders.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/fields/agelimits.h"
 #include "mainwindow/form/mminmax.h"
 
 namespace fields {
@@ -52,6 +53,7 @@ void Run(WMain& w, const Effect& e) {
       break;
     case Action::FieldOnRow: w.FieldInput(e.index).SetTop(w.LabelInput(e.row).Top()); break;
     case Action::AgeLimits: w.PropertiesAge(-1); break;
+    case Action::AgeTermLimits: PropertiesAgeTerm23(w, -1); break;
   }
 }
 
@@ -60,7 +62,7 @@ void Run(WMain& w, const Effect& e) {
 const Branch* FindBranch(std::int32_t calculation) {
   for (const auto* group : {&RatesBranches(), &PaymentsBranches(), &LoansBranches(), &AssetsBranches(),
                             &MiscellaneousBranches(), &DatesBranches(), &InterestBranches(), &OptionsBranches(),
-                            &BondsBranches()})
+                            &BondsBranches(), &LifeBranches()})
     for (const Branch& branch : *group)
       if (branch.calculation == calculation) return &branch;
   return nullptr;

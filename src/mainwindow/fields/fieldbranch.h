@@ -65,6 +65,7 @@ enum class Action {
   DateOnRow,      // date field `index` shown on the row `row` (the top of that row's caption)
   FieldOnRow,     // number field `index` moved to the row `row`
   AgeLimits,      // the starting limits of the ages and terms of a life calculation
+  AgeTermLimits,  // the same for the current age and the term of 51 and 52, without the dispatcher
 };
 
 struct Effect {
@@ -108,6 +109,7 @@ constexpr Effect FieldOnRow(std::int32_t field, std::int32_t row) {
   return e;
 }
 constexpr Effect AgeLimits() { return {Action::AgeLimits}; }
+constexpr Effect AgeTermLimits() { return {Action::AgeTermLimits}; }
 
 // A control of a branch's own tab order.
 struct TabStop {
@@ -131,7 +133,7 @@ struct Branch {
   std::vector<TabStop> tabStops{};
 };
 
-// The branches of each group of the Calculation menu whose fields are built.
+// The branches of each group of the Calculation menu.
 const std::vector<Branch>& RatesBranches();
 const std::vector<Branch>& PaymentsBranches();
 const std::vector<Branch>& LoansBranches();
@@ -141,8 +143,9 @@ const std::vector<Branch>& DatesBranches();
 const std::vector<Branch>& InterestBranches();
 const std::vector<Branch>& OptionsBranches();
 const std::vector<Branch>& BondsBranches();
+const std::vector<Branch>& LifeBranches();
 
-// The branch of a calculation, or nullptr while its group has none.
+// The branch of a calculation, or nullptr for an id outside the 55.
 const Branch* FindBranch(std::int32_t calculation);
 
 // Runs a branch on the window: its effects in order, then its tab order.

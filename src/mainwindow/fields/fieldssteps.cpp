@@ -1,6 +1,7 @@
 #include "mainwindow/fields/fieldssteps.h"
 
 #include "mainwindow/behaviour/wmainsteps.h"
+#include "mainwindow/fields/agelimits.h"
 #include "mainwindow/fields/crossfieldlimits.h"
 #include "mainwindow/fields/datelimits.h"
 #include "mainwindow/fields/fieldproperties.h"
@@ -9,6 +10,7 @@ void BindFieldsSteps(WMainSteps& steps) {
   steps.ChangeFieldProperties.Bind(fields::ChangeFieldProperties);
   steps.SetTabIndexesInput012345.Bind(fields::SetTabIndexesInput012345);
   steps.DateProperties.Bind(fields::DateProperties);
+  steps.PropertiesAge.Bind(fields::PropertiesAge);
   steps.PropertiesBalloonLoan.Bind(fields::PropertiesBalloonLoan);
   steps.PropertiesEquipmentLease.Bind(fields::PropertiesEquipmentLease);
   steps.PropertiesSavings.Bind(fields::PropertiesSavings);

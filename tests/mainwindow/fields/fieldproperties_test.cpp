@@ -6,6 +6,7 @@
 
 #include "controls/fakes.h"
 #include "mainwindow/calculationids.h"
+#include "mainwindow/fields/fieldbranch.h"
 #include "mainwindow/fields/fieldstestsupport.h"
 #include "mainwindow/fields/helptag.h"
 #include "mainwindow/form/mminmax.h"
@@ -241,4 +242,9 @@ TEST_F(FieldProperties, TheHelpTagNamesTheLimitsInTheSystemsFormat) {
     fields::SetLimitsHelpTag(w.FieldInput(0));
     EXPECT_EQ(w.FieldInput(0).HelpTag(), c.tag) << c.minimum << " to " << c.maximum;
   }
+}
+
+TEST_F(FieldProperties, EveryCalculationHasABranchAndNoOtherIdHasOne) {
+  for (std::int32_t id = -1; id <= 60; ++id)
+    EXPECT_EQ(fields::FindBranch(id) != nullptr, !WMain::UnknownCalculation(id)) << id;
 }

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -191,6 +193,64 @@ private:
   std::function<bool(QEvent*)> hook_;
 };
 
+// A cell's drawing surface for the owner's CellBackgroundPaint, in the cell's own pixels.
+class PainterCellGraphics : public platform::CellGraphics {
+public:
+  PainterCellGraphics(QPainter& painter, const QRect& cell) : painter_(painter), cell_(cell) {}
+  int Width() const override { return cell_.width(); }
+  int Height() const override { return cell_.height(); }
+  void SetForeColor(platform::Color c) override { color_ = QColor::fromRgb(static_cast<QRgb>(c)); }
+  void DrawLine(int x1, int y1, int x2, int y2) override {
+    painter_.save();
+    painter_.setClipRect(cell_);
+    painter_.setPen(color_);
+    painter_.drawLine(cell_.left() + x1, cell_.top() + y1, cell_.left() + x2, cell_.top() + y2);
+    painter_.restore();
+  }
+
+private:
+  QPainter& painter_;
+  QRect cell_;
+  QColor color_{Qt::black};
+};
+
+// The cells of a list: the owner's CellBackgroundPaint draws under the text of every row that
+// is not selected (a selected row keeps the list's highlight), and the text moves by its
+// column's alignment offset.
+class ListCellDelegate : public QStyledItemDelegate {
+public:
+  ListCellDelegate(platform::ListBox& list, QObject* parent) : QStyledItemDelegate(parent), list_(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (list_.CellBackgroundPaint.IsHandled() && !(option.state & QStyle::State_Selected)) {
+      PainterCellGraphics g(*painter, option.rect);
+      Guard("list", [&] { return list_.CellBackgroundPaint(g, index.row(), index.column()); });
+    }
+    const int offset = list_.ColumnAlignmentOffset(index.column());
+    if (offset == 0) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    // The highlight and the picture fill the cell as usual; only the text moves.
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    cell.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    const QRect room = option.rect.adjusted(std::max(0, offset), 0, std::min(0, offset), 0);
+    const QPalette::ColorRole role = (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+    painter->save();
+    painter->setFont(cell.font);
+    style->drawItemText(painter, room, static_cast<int>(cell.displayAlignment), option.palette, true, text, role);
+    painter->restore();
+  }
+
+private:
+  platform::ListBox& list_;
+};
+
 class ListBoxView : public ControlView {
 public:
   ListBoxView(platform::ListBox& m, QWidget* parent) : ControlView(m, new QTableWidget(parent)), m_(m) {
@@ -203,6 +263,7 @@ public:
     w->setSelectionBehavior(QAbstractItemView::SelectRows);
     // One step of the scroll bar is one row, so its value is the model's top row.
     w->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    w->setItemDelegate(new ListCellDelegate(m_, w));
     QObject::connect(w, &QTableWidget::itemSelectionChanged, [this] { Guard("list", [&] { UserSelected(); }); });
     QObject::connect(w, &QTableWidget::cellDoubleClicked, [this](int, int) { Guard("list", [&] { m_.DoubleClick(); }); });
     // A click on a heading sorts the list as the platform's list does, unless the owner's

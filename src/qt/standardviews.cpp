@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QDrag>
+#include <QMimeData>
 #include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
@@ -251,9 +253,32 @@ private:
   platform::ListBox& list_;
 };
 
+// A list whose rows the owner lets the user drag out as text: the owner's DragRow fills what the
+// drag carries; nothing is dropped on the list itself.
+class DragRowsTable : public QTableWidget {
+public:
+  DragRowsTable(platform::ListBox& m, QWidget* parent) : QTableWidget(parent), m_(m) {}
+
+protected:
+  void startDrag(Qt::DropActions) override {
+    platform::DragItem item;
+    const int row = currentRow();
+    const bool go = Guard("list", [&] { return m_.DragRow.IsHandled() && m_.DragRow(item, row); });
+    if (!go || item.text.empty()) return;
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(item.text));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+  }
+
+private:
+  platform::ListBox& m_;
+};
+
 class ListBoxView : public ControlView {
 public:
-  ListBoxView(platform::ListBox& m, QWidget* parent) : ControlView(m, new QTableWidget(parent)), m_(m) {
+  ListBoxView(platform::ListBox& m, QWidget* parent) : ControlView(m, new DragRowsTable(m, parent)), m_(m) {
     auto* w = Table();
     w->verticalHeader()->hide();
     w->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -342,6 +367,8 @@ private:
 
   void Rebuild() {
     auto* w = Table();
+    w->setDragEnabled(m_.DragRow.IsHandled());
+    w->setDragDropMode(m_.DragRow.IsHandled() ? QAbstractItemView::DragOnly : QAbstractItemView::NoDragDrop);
     w->setSelectionMode(m_.MultipleSelection() ? QAbstractItemView::ExtendedSelection
                                                : QAbstractItemView::SingleSelection);
     w->setColumnCount(m_.ColumnCount());

@@ -82,6 +82,9 @@ void LifeTableViewerTest::yearCountryAndCopy() {
   QVERIFY2(rows > 100, qPrintable(QString::number(rows)));
   QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), QString("Age"));
   QCOMPARE(list->model()->data(list->model()->index(rows - 1, 0)).toString().left(1), QString("+"));
+  // Rows can be dragged out (the viewer fills what the drag carries); nothing drops on the list.
+  QVERIFY(list->dragEnabled());
+  QCOMPARE(list->dragDropMode(), QAbstractItemView::DragOnly);
   // The age column keeps 45 pixels, the others share the rest.
   QCOMPARE(list->horizontalHeader()->sectionSize(0), 45);
   // Every row that is not selected has a light grey line along its bottom, and the text ends 3

@@ -2,6 +2,7 @@
 
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/loans.h"
+#include "mainwindow/calculate/payments.h"
 #include "mainwindow/calculationids.h"
 
 // The loops of the cases and the engine's searches run to their end without yielding to the
@@ -21,6 +22,8 @@ constexpr CaseRow kCases[] = {
     {Calc::Amortization, Amortization},
     {Calc::RuleOf78, RuleOf78},
     {Calc::Balloon, Balloon},
+    {Calc::SinglePayment, SinglePayment},
+    {Calc::PeriodicPayments, PeriodicPayments},
 };
 
 // Empties the four results as the output reset does, so that no half-written result stands as

@@ -130,6 +130,8 @@ private:
   void AddCurrencyRow(platform::ListBox& list, std::int32_t index);
   void List_DoubleClick(platform::ListBox& list);
   bool ListBoxEMU_CompareRows(int row1, int row2, int column, int& result);
+  // A light-grey rule along the bottom of every cell; the list still draws its own background.
+  static bool List_CellBackgroundPaint(platform::CellGraphics& g);
   void Event_Open();
   void Event_Activate();
   void Event_Deactivate();

@@ -231,6 +231,7 @@ void WCurrencies::CreateForm() {
       [this](int a, int b, int column, int& result) { return ListBoxEMU_CompareRows(a, b, column, result); });
   for (platform::ListBox* list : lists) {
     list->DoubleClick.Handle([this, list] { List_DoubleClick(*list); });
+    list->CellBackgroundPaint.Handle([](platform::CellGraphics& g, int, int) { return List_CellBackgroundPaint(g); });
     list->MouseEnter.Handle([list] { list->SetHelpTag(LoadStrings::SetHelpTag(LocHelp::CurrenciesClickToEdit())); });
   }
   LabelEMU.Open.Handle([this] { LabelEMU.SetText(LocWindowCurrencies::InfoEMU()); });

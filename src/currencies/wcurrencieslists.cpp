@@ -5,6 +5,7 @@
 #include "controls/convert.h"
 #include "controls/custom/loadpictures.h"
 #include "controls/custom/menuicons.h"
+#include "controls/custom/otcolors.h"
 #include "currencies/currencystrings.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/wcurrencies.h"
@@ -202,6 +203,12 @@ bool WCurrencies::ListBoxEMU_CompareRows(int row1, int row2, int column, int& re
   const double b = TagReal(ListBoxEMU.CellTag(row2, column));
   result = a > b ? 1 : (a < b ? -1 : 0);
   return true;
+}
+
+bool WCurrencies::List_CellBackgroundPaint(platform::CellGraphics& g) {
+  g.SetForeColor(OTColors::gColorLightGrey);
+  g.DrawLine(0, g.Height() - 1, g.Width(), g.Height() - 1);
+  return false;
 }
 
 void WCurrencies::List_DoubleClick(platform::ListBox& list) {

@@ -1,6 +1,7 @@
 // The currencies window's form, its layout steps and its three currency lists, on the shipped
 // currency list.
 #include <algorithm>
+#include <array>
 
 #include "currencies/currencieswindowfixture.h"
 #include "engine/globalsandconstants.h"
@@ -156,6 +157,26 @@ TEST_F(CurrenciesWindowTest, ListsHoldTheirKindsInIndexOrder) {
   EXPECT_EQ(w.ListBoxEMU.ColumnSortDirection(6), -1);
   EXPECT_EQ(w.ListBoxEMU.SortedColumn(), -1);
   EXPECT_FALSE(w.Modified()) << "the open step clears the mark";
+}
+
+TEST_F(CurrenciesWindowTest, EveryCellHasALightGreyRuleAlongItsBottom) {
+  // A cell's drawing area that records what is drawn on it.
+  struct Cell : platform::CellGraphics {
+    int Width() const override { return 75; }
+    int Height() const override { return 18; }
+    void SetForeColor(platform::Color c) override { color = c; }
+    void DrawLine(int x1, int y1, int x2, int y2) override { lines.push_back({x1, y1, x2, y2, static_cast<int>(color)}); }
+    platform::Color color = 0;
+    std::vector<std::array<int, 5>> lines;
+  };
+  WCurrencies& w = Open();
+  const std::vector<std::array<int, 5>> rule = {{0, 17, 75, 17, 0xEBEBEB}};
+  for (int pane = 0; pane < 3; ++pane)
+    for (int column : {0, 6}) {
+      Cell g;
+      EXPECT_FALSE(w.List(pane).CellBackgroundPaint(g, 0, column)) << "the list draws its own background too";
+      EXPECT_EQ(g.lines, rule) << "pane " << pane + 1 << " column " << column;
+    }
 }
 
 TEST_F(CurrenciesWindowTest, CellsFollowTheRateDateAndRoundingRules) {

@@ -5,14 +5,11 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "controls/custom/oteditnumberfield.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculationids.h"
-#include "testpaths.h"
 
 namespace {
 
@@ -144,27 +141,13 @@ TEST_F(PaymentCalculations, OverOnePaymentTheAmountChangeAddsNothing) {
 }
 
 TEST_F(PaymentCalculations, TheValuesAgreeWithTheSpreadsheetsPvAndFv) {
-  std::ifstream in(CORVEX_TEST_DATA_DIR "/engine/tvm_spreadsheet_reference.txt");
-  ASSERT_TRUE(in) << "missing tvm_spreadsheet_reference.txt";
-  // Monthly rates i of the table as nominal annual rates 1200 i, compounded and paid monthly.
-  const std::array<std::pair<double, const char*>, 4> rates = {
-      {{0.0001, "0.12"}, {0.001, "1.2"}, {0.004166666666666667, "5"}, {0.01, "12"}}};
   int compared = 0;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string fn;
-    double i = 0, value = 0;
-    int n = 0, type = 0;
-    if (!(fields >> fn >> i >> n >> type >> value) || (fn != "PV" && fn != "FV") || type != 0) continue;
-    for (const auto& [rate, typed] : rates) {
-      if (rate != i) continue;
-      Terms(Calc::PeriodicPayments, typed, 12, 12, std::to_string(n), "100.00", 1);
-      Compute();
-      const double shown = OTEditNumberField::NumberOfText(Result(fn == "PV" ? 0 : 1));
-      EXPECT_NEAR(shown, 100 * value, 0.005) << Describe() << "; spreadsheet: " << line;
-      ++compared;
-    }
+  for (const SpreadsheetRow& row : MonthlySpreadsheetRows({"PV", "FV"})) {
+    Terms(Calc::PeriodicPayments, row.typedRate, 12, 12, std::to_string(row.n), "100.00", 1);
+    Compute();
+    const double shown = OTEditNumberField::NumberOfText(Result(row.function == "PV" ? 0 : 1));
+    EXPECT_NEAR(shown, 100 * row.value, 0.005) << Describe() << "; spreadsheet: " << row.line;
+    ++compared;
   }
-  EXPECT_GT(compared, 0);
+  EXPECT_EQ(compared, 40);
 }

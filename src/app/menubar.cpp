@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/calculationmenu.h"
+#include "app/currencymenu.h"
 #include "controls/custom/windowmenu.h"
 #include "texts/loccurrencies.h"
 #include "texts/locmenucalculation.h"
@@ -38,7 +39,9 @@ CurrencyItem::CurrencyItem(int index) : MenuItem(kName, "", "", index) {
   SetShortcut("");
 }
 
-Menu::Menu() : MenuItem("Menu") {
+Menu::Menu() : MenuItem("Menu") { BuildMenus(); }
+
+void Menu::BuildMenus() {
   Untitled0();
   Untitled2();
   Untitled3();
@@ -50,6 +53,12 @@ Menu::Menu() : MenuItem("Menu") {
 Menu& Menu::Instance() {
   static Menu bar;
   return bar;
+}
+
+void Menu::ResetForTests() {
+  RemoveAll();
+  BuildMenus();
+  MGlobalsAndConstants::gCurrencyMenuCreated = false;
 }
 
 platform::MenuItem* Menu::Child(const std::string& name) {

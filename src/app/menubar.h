@@ -46,6 +46,9 @@ public:
 
   // The program's menubar, built the first time it is asked for.
   static Menu& Instance();
+  // The six menus built anew in the current language, without the rows and items that
+  // start-up added (tests).
+  void ResetForTests();
 
   // File menu and the application-menu items.
   void Untitled0();
@@ -62,4 +65,8 @@ public:
 
   // The top-level menu of that name; nullptr when there is none.
   platform::MenuItem* Child(const std::string& name);
+
+private:
+  // The six menus, in their order.
+  void BuildMenus();
 };

@@ -13,6 +13,7 @@ std::int32_t gLastPrefsPane = 0;
 std::array<bool, 3> gPosition{};
 std::array<bool, 10> gState{};
 std::int32_t gHeaderCount = 0;
+std::array<std::int32_t, 6> gHeaderWidth{};
 std::int32_t gLastScreenWidth = 0;
 std::string gHolidayCountryKey = "US";
 bool gUseToday = false;
@@ -29,6 +30,7 @@ const platform::StartValues kStart{gSaveOnQuit,
                                    gPosition,
                                    gState,
                                    gHeaderCount,
+                                   gHeaderWidth,
                                    gLastScreenWidth,
                                    gHolidayCountryKey,
                                    gUseToday,
@@ -67,6 +69,8 @@ std::int32_t gDepreciationMACRSLife200 = 0;
 std::int32_t gDepreciationMACRSLifeADS = 0;
 std::int32_t gDepreciationMACRSLifeGDS = 0;
 std::vector<double> gSavedInput(kSavedInputCount, 0.0);
+std::vector<bool> gSavedInputValid(kSavedInputCount, false);
+std::vector<std::int32_t> gSavedInputPrecision(kSavedInputCount, 0);
 
 namespace {
 // Put back before every test (controls/startvalues.h).
@@ -97,7 +101,9 @@ const platform::StartValues kStart{gCalculation,
                                    gDepreciationMACRSLife200,
                                    gDepreciationMACRSLifeADS,
                                    gDepreciationMACRSLifeGDS,
-                                   gSavedInput};
+                                   gSavedInput,
+                                   gSavedInputValid,
+                                   gSavedInputPrecision};
 }  // namespace
 
 }  // namespace MGlobalsFromResourcefork

@@ -34,6 +34,8 @@ extern std::array<bool, 3> gPosition;
 extern std::array<bool, 10> gState;
 // Columns of the details table.
 extern std::int32_t gHeaderCount;
+// Pixel width of each details column's header.
+extern std::array<std::int32_t, 6> gHeaderWidth;
 // The screen width at the last check of the window positions.
 extern std::int32_t gLastScreenWidth;
 // Country key of the bank-holiday calendar in use.
@@ -81,6 +83,9 @@ extern std::int32_t gDepreciationMACRSLifeGDS;
 inline constexpr std::int32_t kSavedInputCount = 61;
 // The saved inputs of the older preferences file, by slot (0-60); only its import fills them.
 extern std::vector<double> gSavedInput;
+// Whether each of those slots holds a value, and its entered decimals.
+extern std::vector<bool> gSavedInputValid;
+extern std::vector<std::int32_t> gSavedInputPrecision;
 
 }  // namespace MGlobalsFromResourcefork
 

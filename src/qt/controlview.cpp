@@ -94,18 +94,47 @@ std::map<std::string, ViewFactory>& Factories() {
 
 void RegisterViewFactory(const std::string& kind, ViewFactory factory) { Factories()[kind] = std::move(factory); }
 
-void RegisterStandardViews();  // standardviews.cpp
-void RegisterDetailTableView();    // detailtableview.cpp
+void RegisterStandardViews();      // standardviews.cpp
+void RegisterListBoxViews();       // listboxview.cpp
 void RegisterCustomCanvasViews();  // customcanvasview.cpp
 
 std::unique_ptr<ControlView> MakeView(platform::Control& control, QWidget* parent) {
-  static bool registered = (RegisterStandardViews(), RegisterDetailTableView(), RegisterCustomCanvasViews(), true);
+  static bool registered = (RegisterStandardViews(), RegisterListBoxViews(), RegisterCustomCanvasViews(), true);
   (void)registered;
   auto it = Factories().find(std::string(control.Kind()));
   if (it == Factories().end()) return nullptr;
   auto view = it->second(control, parent);
   if (view) view->SyncAll();
   return view;
+}
+
+namespace {
+class HoverForwarder : public QObject {
+public:
+  HoverForwarder(QWidget* widget, platform::Control& model) : QObject(widget), model_(model) {
+    widget->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Enter) Guard("mouse", [&] { model_.MouseEnter(); });
+    else if (event->type() == QEvent::Leave) Guard("mouse", [&] { model_.MouseExit(); });
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  platform::Control& model_;
+};
+}  // namespace
+
+void ForwardHover(QWidget* widget, platform::Control& model) { new HoverForwarder(widget, model); }
+
+Qt::Alignment ToQAlign(platform::Align a) {
+  switch (a) {
+    case platform::Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case platform::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
 }
 
 int StandardFontSize(const std::string& face) { return face == "SmallSystem" ? 11 : 13; }

@@ -97,8 +97,11 @@ bool QtUrlOpener::Open(const std::string& url) { return QDesktopServices::openUr
 std::filesystem::path QtFolders::ApplicationData() {
   return PathOf(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
+// A desktop without a Documents folder gets one: the tables folder is made inside it.
 std::filesystem::path QtFolders::Documents() {
-  return PathOf(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty()) QDir().mkpath(documents);
+  return PathOf(documents);
 }
 std::filesystem::path QtFolders::ApplicationFolder() { return PathOf(QCoreApplication::applicationDirPath()); }
 std::filesystem::path QtFolders::Resources() {

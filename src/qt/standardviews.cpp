@@ -4,27 +4,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QPlainTextEdit>
-#include <QPixmap>
 #include <algorithm>
-#include <functional>
-#include <map>
 
-#include "controls/custom/menuicons.h"
-#include "controls/custom/mextendlistbox.h"
 #include "controls/kinds.h"
 #include "qt/controlview.h"
 #include "qt/customcanvasview.h"
@@ -37,14 +29,6 @@
 namespace qtui {
 
 namespace {
-
-Qt::Alignment ToQAlign(platform::Align a) {
-  switch (a) {
-    case platform::Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case platform::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
-  }
-}
 
 // A label that passes the mouse to its model: a press it asks to follow (a link) brings the
 // release wherever it happens, in the label's coordinates; entering and leaving it are reported.
@@ -175,203 +159,10 @@ private:
   platform::RadioButton& m_;
 };
 
-// Sees the events of the object it is installed on (its parent); true consumes one.
-class EventHook : public QObject {
-public:
-  EventHook(QObject* watched, std::function<bool(QEvent*)> hook) : QObject(watched), hook_(std::move(hook)) {
-    watched->installEventFilter(this);
-  }
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    return hook_(event) || QObject::eventFilter(watched, event);
-  }
-
-private:
-  std::function<bool(QEvent*)> hook_;
-};
-
-class ListBoxView : public ControlView {
-public:
-  ListBoxView(platform::ListBox& m, QWidget* parent) : ControlView(m, new QTableWidget(parent)), m_(m) {
-    auto* w = Table();
-    w->verticalHeader()->hide();
-    w->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    w->verticalHeader()->setMinimumSectionSize(1);
-    w->setShowGrid(false);
-    w->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    w->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // One step of the scroll bar is one row, so its value is the model's top row.
-    w->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    QObject::connect(w, &QTableWidget::itemSelectionChanged, [this] { Guard("list", [&] { UserSelected(); }); });
-    QObject::connect(w, &QTableWidget::cellDoubleClicked, [this](int, int) { Guard("list", [&] { m_.DoubleClick(); }); });
-    // A click on a heading sorts the list as the platform's list does, unless the owner's
-    // MouseDown takes the press over or its HeaderPressed the click; the model sorts and the
-    // rows come back rebuilt.
-    auto* header = w->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setHighlightSections(false);
-    header->setSortIndicatorClearable(true);
-    new EventHook(header->viewport(), [this, w](QEvent* event) {
-      if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
-      auto* e = static_cast<QMouseEvent*>(event);
-      if (e->button() != Qt::LeftButton) return false;
-      // The owner measures from the list's top left, its heading one row high.
-      const QPoint at = w->horizontalHeader()->viewport()->mapTo(w, e->position().toPoint());
-      const int y = std::clamp(at.y(), 0, std::max(0, m_.DefaultRowHeight() - 1));
-      return Guard("list", [&] { return m_.MouseDown.IsHandled() && m_.MouseDown(at.x(), y); });
-    });
-    // A vertical scroll bar that comes or goes changes the room of the last column.
-    new EventHook(w->viewport(), [this](QEvent* event) {
-      if (event->type() == QEvent::Resize) ApplyColumnWidths();
-      return false;
-    });
-    QObject::connect(header, &QHeaderView::sectionClicked,
-                     [this](int column) { Guard("list", [&] { m_.ClickHeading(column); }); });
-    QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged,
-                     [this](int row) { Guard("list", [&] { UserScrolled(row); }); });
-  }
-
-protected:
-  void Sync(platform::Prop p) override {
-    auto* w = Table();
-    const QSignalBlocker block(w);
-    switch (p) {
-      case platform::Prop::Rows:
-      case platform::Prop::Cells:
-      case platform::Prop::Columns:
-        // New rows move the scroll bar; the model's top row stays what it was.
-        scrolling_ = true;
-        Rebuild();
-        ApplyScrollPosition();
-        break;
-      case platform::Prop::ListIndex:
-        SyncSelection();
-        break;
-      case platform::Prop::Geometry:
-        ControlView::Sync(p);
-        ApplyColumnWidths();
-        break;
-      case platform::Prop::ScrollPosition:
-        if (!scrolling_) ApplyScrollPosition();
-        break;
-      default:
-        ControlView::Sync(p);
-    }
-  }
-
-private:
-  QTableWidget* Table() const { return static_cast<QTableWidget*>(Widget()); }
-
-  // The scroll bar's range follows the rows only once the view lays them out: lay out first.
-  void ApplyScrollPosition() {
-    auto* w = Table();
-    scrolling_ = true;
-    w->doItemsLayout();
-    w->verticalScrollBar()->setValue(m_.ScrollPosition());
-    scrolling_ = false;
-  }
-
-  void UserScrolled(int row) {
-    if (scrolling_) return;
-    scrolling_ = true;
-    m_.SetScrollPosition(row);
-    scrolling_ = false;
-  }
-
-  void Rebuild() {
-    auto* w = Table();
-    w->setSelectionMode(m_.MultipleSelection() ? QAbstractItemView::ExtendedSelection
-                                               : QAbstractItemView::SingleSelection);
-    w->setColumnCount(m_.ColumnCount());
-    w->setRowCount(m_.ListCount());
-    w->horizontalHeader()->setVisible(m_.HasHeading());
-    w->verticalHeader()->setDefaultSectionSize(m_.DefaultRowHeight());
-    for (int c = 0; c < m_.ColumnCount(); ++c)
-      w->setHorizontalHeaderItem(c, new QTableWidgetItem(ToQ(m_.Heading(c))));
-    for (int r = 0; r < m_.ListCount(); ++r)
-      for (int c = 0; c < m_.ColumnCount(); ++c) {
-        auto* item = new QTableWidgetItem(ToQ(m_.Cell(r, c)));
-        item->setTextAlignment(ToQAlign(m_.ColumnAlignment(c)));
-        if (c == 0) item->setData(Qt::DecorationRole, Picture(m_.RowPicture(r)));
-        w->setItem(r, c, item);
-      }
-    const int sorted = m_.SortedColumn();
-    w->horizontalHeader()->setSortIndicator(
-        sorted, m_.ColumnSortDirection(sorted) < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
-    w->horizontalHeader()->setSortIndicatorShown(sorted >= 0);
-    ApplyColumnWidths();
-    SyncSelection();
-  }
-
-  // The widths the model computes from its column-widths text (none set leaves Qt's own); the
-  // list's frame and a vertical scroll bar take their room from the last column, so that the
-  // columns fit without a horizontal scroll bar.
-  void ApplyColumnWidths() {
-    if (m_.ColumnWidths().empty()) return;
-    auto widths = MExtendListbox::ColumnWidthsInPixels(m_);
-    auto* w = Table();
-    if (!widths.empty()) {
-      std::int64_t sum = 0;
-      for (auto v : widths) sum += v;
-      const std::int64_t excess = sum - w->viewport()->width();
-      if (excess > 0 && sum <= m_.Width())
-        widths.back() = static_cast<std::int32_t>(std::max<std::int64_t>(0, widths.back() - excess));
-    }
-    auto* header = w->horizontalHeader();
-    for (int c = 0; c < static_cast<int>(widths.size()) && c < header->count(); ++c)
-      header->resizeSection(c, widths[static_cast<size_t>(c)]);
-  }
-
-  // A row's picture by its name, cut once.
-  QVariant Picture(const std::string& name) {
-    if (name.empty()) return {};
-    auto it = pictures_.find(name);
-    if (it == pictures_.end()) {
-      QPixmap canvas;
-      if (const auto m = MenuIcons::PictureOf(name)) {
-        canvas = QPixmap(m->width, m->height);
-        canvas.fill(Qt::transparent);
-        QPainter p(&canvas);
-        p.drawPixmap(0, 0, PictureToPixmap(m->picture));
-      }
-      it = pictures_.emplace(name, canvas).first;
-    }
-    if (it->second.isNull()) return {};
-    return it->second;
-  }
-
-  void SyncSelection() {
-    auto* w = Table();
-    w->clearSelection();
-    for (int r = 0; r < m_.ListCount(); ++r)
-      if (m_.Selected(r)) w->selectRow(r);
-  }
-
-  void UserSelected() {
-    auto* w = Table();
-    std::vector<bool> selected(static_cast<size_t>(m_.ListCount()), false);
-    for (const auto& range : w->selectedRanges())
-      for (int r = range.topRow(); r <= range.bottomRow(); ++r)
-        if (r >= 0 && r < m_.ListCount()) selected[static_cast<size_t>(r)] = true;
-    if (!m_.MultipleSelection()) {
-      int row = -1;
-      for (size_t i = 0; i < selected.size(); ++i)
-        if (selected[i]) { row = static_cast<int>(i); break; }
-      m_.SetListIndex(row);
-      return;
-    }
-    for (int r = 0; r < m_.ListCount(); ++r) m_.SetSelected(r, selected[static_cast<size_t>(r)]);
-  }
-
-  platform::ListBox& m_;
-  std::map<std::string, QPixmap> pictures_;
-  bool scrolling_ = false;
-};
-
 class PopupMenuView : public ControlView {
 public:
   PopupMenuView(platform::PopupMenu& m, QWidget* parent) : ControlView(m, new QComboBox(parent)), m_(m) {
+    ForwardHover(Widget(), m_);
     QObject::connect(static_cast<QComboBox*>(Widget()), &QComboBox::activated, [this](int row) {
       Guard("pop-up menu", [&] { m_.SetListIndex(row); });
     });
@@ -564,7 +355,6 @@ void RegisterStandardViews() {
   Register<platform::TextField, TextFieldView>("TextField");
   Register<platform::CheckBox, CheckBoxView>("CheckBox");
   Register<platform::RadioButton, RadioButtonView>("RadioButton");
-  Register<platform::ListBox, ListBoxView>("ListBox");
   Register<platform::PopupMenu, PopupMenuView>("PopupMenu");
   Register<platform::DisclosureTriangle, TriangleView>("DisclosureTriangle");
   Register<platform::ProgressBar, ProgressBarView>("ProgressBar");

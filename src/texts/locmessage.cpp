@@ -22,6 +22,7 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.FileExistsInvisible",
      "An invisible file named \"#\" already exists in the Tables folder.\r"
      "Please choose another name."},
+    {"LocMessage.FolderNotCreated", "The folder \"#\" could not be created."},
     {"LocMessage.ErrorReadingPrefs", "Error reading preferences. Type :"},
     {"LocMessage.ErrorReadingPrefsID", " ID: "},
     {"LocMessage.HelpNotOpened", "The Corvex Help could not be opened."},
@@ -107,6 +108,7 @@ std::string FileExists(std::string_view lang) { return kModule.Text(kModule.Row(
 std::string FileExistsInvisible(std::string_view lang) {
   return kModule.Text(kModule.Row("FileExistsInvisible"), lang);
 }
+std::string FolderNotCreated(std::string_view lang) { return kModule.Text(kModule.Row("FolderNotCreated"), lang); }
 std::string ErrorReadingPrefs(std::string_view lang) { return kModule.Text(kModule.Row("ErrorReadingPrefs"), lang); }
 std::string ErrorReadingPrefsID(std::string_view lang) {
   return kModule.Text(kModule.Row("ErrorReadingPrefsID"), lang);

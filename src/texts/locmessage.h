@@ -17,6 +17,8 @@ std::string SureToDeleteLockedTable(std::string_view lang = "");
 std::string SameSeparators(std::string_view lang = "");
 std::string FileExists(std::string_view lang = "");
 std::string FileExistsInvisible(std::string_view lang = "");
+// A folder that the program needs could not be created; "#" is its path.
+std::string FolderNotCreated(std::string_view lang = "");
 std::string ErrorReadingPrefs(std::string_view lang = "");
 std::string ErrorReadingPrefsID(std::string_view lang = "");
 std::string HelpNotOpened(std::string_view lang = "");

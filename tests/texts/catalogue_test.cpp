@@ -26,7 +26,8 @@ using CatalogueTest = TextsTest;
 // Number of named texts per module, as the catalogue's overview counts them. Composed texts
 // (the version line, the about text and the calculation name) are functions without a name
 // of their own, so the module tables hold that many fewer rows. LocMenuWindow holds the three
-// Window menu items that the desktop needs besides the menu's title.
+// Window menu items that the desktop needs besides the menu's title; LocMessage the message for
+// a data folder that cannot be created.
 struct ModuleCount {
   const char* module;
   std::size_t texts;
@@ -46,7 +47,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocMenuWindow", 1 + 3, 0},
     {"LocLinks", 2, 0},
     {"LocHelp", 66, 0},
-    {"LocMessage", 60, 0},
+    {"LocMessage", 60 + 1, 0},
     {"LocPrinting", 13, 0},
     {"LocPopups", 84, 0},
     {"LocLanguage", 2, 0},

@@ -1,0 +1,17 @@
+#include "app/appglobals.h"
+
+#include "controls/startvalues.h"
+
+namespace MGlobalsAndConstants {
+
+bool gDeactivated = false;
+bool gActivating = false;
+std::string gLastDecSep;
+std::string gLastThouSep;
+
+namespace {
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{gDeactivated, gActivating, gLastDecSep, gLastThouSep};
+}  // namespace
+
+}  // namespace MGlobalsAndConstants

@@ -1,0 +1,216 @@
+// The application's commands, its enabling step and the quit sequence.
+#include "app/application.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "app/currencymenu.h"
+#include "app/menubar.h"
+#include "app/wabout.h"
+#include "app/wcheckforupdates.h"
+#include "app/wprefs.h"
+#include "controls/custom/desktop.h"
+#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/mprinting.h"
+#include "controls/custom/mwindowstuff.h"
+#include "controls/services.h"
+#include "controls/startvalues.h"
+#include "controls/window.h"
+#include "currencies/mcurrencies.h"
+#include "currencies/wcurrencies.h"
+#include "currencies/workingcurrencies.h"
+#include "lifetables/lifetablesdictionary.h"
+#include "prefs/mpreferences.h"
+#include "prefs/prefsglobals.h"
+#include "tables/wvariableinterestedittable.h"
+
+namespace G = MGlobalsAndConstants;
+
+namespace App {
+
+namespace {
+Application* gCurrent = nullptr;
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{gCurrent};
+
+constexpr size_t kCurrencyChangePending = 6;  // gState
+// Rows of the window-placement table.
+constexpr int kTableEditorRow = 1;
+constexpr int kLifeTableWindowRow = 2;
+
+// A sheet on this window keeps the application from quitting.
+bool ShowsSheet(platform::Window& w) {
+  if (auto* currencies = dynamic_cast<WCurrencies*>(&w)) return currencies->sheetshown;
+  if (auto* editor = dynamic_cast<WVariableInterestEditTable*>(&w)) return editor->sheetshown;
+  return false;
+}
+}  // namespace
+
+Application::Application(MainWindowFactory createMainWindow)
+    : router_(Menu::Instance(), *this), createMainWindow_(std::move(createMainWindow)) {
+  gCurrent = this;
+  InstallMenuHandlers();
+  EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
+  WVariableInterestEditTable::SetMenuBar(&Menu::Instance());
+  currenciesDateFormatStep_ = std::exchange(WCurrencies::SetupSystemDateFormat, [this] { SetupSystemDateFormat(); });
+}
+
+Application::~Application() {
+  WCurrencies::SetupSystemDateFormat = std::move(currenciesDateFormatStep_);
+  WVariableInterestEditTable::SetMenuBar(nullptr);
+  mainWindow_.reset();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Application* Application::Current() { return gCurrent; }
+
+void Application::InstallMenuHandlers() {
+  const std::vector<std::pair<const char*, bool (Application::*)()>> handlers = {
+      {"AppleMenuAbout", &Application::AppleMenuAbout},
+      {"EditPreferences", &Application::EditPreferences},
+      {"FileQuit", &Application::FileQuit},
+      {"FileVariableInterestTables", &Application::FileVariableInterestTables},
+      {"FileLifeTables", &Application::FileLifeTables},
+      {"FilePageSetup", &Application::FilePageSetup},
+      {"AppleMenuCheckForUpdates", &Application::AppleMenuCheckForUpdates},
+      {"EditCurrencies", &Application::EditCurrencies},
+  };
+  for (const auto& [name, handler] : handlers)
+    SetMenuHandler(name, [this, handler = handler](platform::MenuItem&) { return (this->*handler)(); });
+}
+
+bool Application::AppleMenuAbout() {
+  WAbout::Instance().Show();
+  return false;
+}
+
+bool Application::EditPreferences() {
+  EditPrefs();
+  return false;
+}
+
+bool Application::FileQuit() {
+  DoQuit();
+  return false;
+}
+
+bool Application::FileVariableInterestTables() {
+  WVariableInterestEditTable::ShowEditor();
+  return false;
+}
+
+bool Application::FileLifeTables() {
+  if (ShowLifeTableWindow) ShowLifeTableWindow();
+  return false;
+}
+
+// The page setup persists in the preferences; the dialog's answer is not needed here.
+bool Application::FilePageSetup() {
+  MPrinting::DoPageSetup();
+  return false;
+}
+
+bool Application::AppleMenuCheckForUpdates() {
+  WCheckForUpdates::Instance().OpenAndCheck();
+  return true;
+}
+
+// An open currencies window keeps its pending edits: it only comes to the front.
+bool Application::EditCurrencies() {
+  if (WCurrencies* open = WCurrencies::OpenWindow()) {
+    MCarbonDeclares::CDSelectWindow(*open);
+    return false;
+  }
+  MCurrencies::SetTemporaryCurrencies();
+  G::gState[kCurrencyChangePending] = false;
+  MCarbonDeclares::CDSelectWindow(WCurrencies::Instance());
+  return false;
+}
+
+// The window writes the preferences, clears the pending currency change, takes the live values
+// and shows itself in front, in that order.
+void Application::EditPrefs() { WPrefs::EditPrefs(); }
+
+void Application::Event_EnableMenuItems(platform::MenuBar& bar) {
+  if (platform::MenuItem* lifeTables = bar.Find("FileLifeTables"))
+    lifeTables->SetEnabled(MLifeTables::LifeTables && MLifeTables::LifeTables->CanDoLifeTableCalcs);
+
+  const auto screens = platform::TheScreens().Screens();
+  const std::int32_t width = screens.empty() ? 0 : screens[0].Width;
+  if (width != G::gLastScreenWidth) {
+    if (mainWindow_) mainWindow_->WindowPositionCheck();
+    if (G::gWindowInterestTablesShown)
+      if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor())
+        MWindowStuff::WindowPositionCheck(kTableEditorRow, *editor);
+    if (G::gLifeTablesWindowLifeTableNamesShown && OpenLifeTableWindow)
+      if (platform::Window* viewer = OpenLifeTableWindow())
+        MWindowStuff::WindowPositionCheck(kLifeTableWindowRow, *viewer);
+    G::gLastScreenWidth = width;
+  }
+
+  // Row k stands for currency index k + 1 and keeps its index while hidden.
+  if (G::gCurrencyMenuCreated) {
+    bar.ForEach([](platform::MenuItem& item) {
+      if (item.Name() != CurrencyItem::kName) return;
+      const auto index = static_cast<size_t>(item.Index() + 1);
+      item.SetVisible(index < MCurrencies::gCurrencyShow.size() && MCurrencies::gCurrencyShow[index]);
+    });
+  }
+}
+
+void Application::DoQuit() {
+  quitting_ = false;
+  for (platform::Window* w : platform::Desktop::Windows()) {
+    if (ShowsSheet(*w)) {
+      platform::Beep();
+      MCarbonDeclares::CDSelectWindow(*w);
+      return;
+    }
+  }
+  quitting_ = true;
+  MPreferences::WritePreferences();
+  QuitPlatform();
+}
+
+void Application::DoQuitClosingMainWindow() {
+  const bool outer = mainWindowAsking_;
+  mainWindowAsking_ = true;
+  DoQuit();
+  mainWindowAsking_ = outer;
+}
+
+// The other windows close first, front to back, so that one that refuses leaves the main window
+// open. A window is asked at most once; one whose close is under way (the main window asking the
+// quit sequence from its close handler) closes on its own afterwards.
+void Application::QuitPlatform() {
+  if (closingWindows_) return;
+  closingWindows_ = true;
+  platform::Window* main = mainWindow_ ? &mainWindow_->Window() : nullptr;
+  std::vector<const platform::Window*> asked;
+  bool refused = false;
+  for (;;) {
+    platform::Window* next = nullptr;
+    for (platform::Window* w : platform::Desktop::Windows()) {
+      if (w != main && std::find(asked.begin(), asked.end(), w) == asked.end()) {
+        next = w;
+        break;
+      }
+    }
+    if (next == nullptr) break;
+    asked.push_back(next);
+    if (!next->Close(true)) {
+      refused = true;
+      break;
+    }
+  }
+  if (!refused && main != nullptr && !main->IsClosed() && !mainWindowAsking_) refused = !main->Close(true);
+  closingWindows_ = false;
+  if (refused) {
+    quitting_ = false;
+    return;
+  }
+  if (EndEventLoop) EndEventLoop();
+}
+
+}  // namespace App

@@ -1,0 +1,116 @@
+#pragma once
+// The application object: the one object that lives from the start of the process to its end.
+// It carries the menubar and the command router over it, starts every module of the program in
+// a fixed order and opens the main window, notices changes of the system's date and number
+// formats while the user was in another program, answers the commands that do not depend on the
+// front window, and owns the quit sequence.
+//
+// The platform raises its events: Event_Open once, Event_Activate and Event_Deactivate as the
+// whole application comes to the front or leaves it. The application's menu handlers and
+// enabling step are those of the router's application responder (this object).
+//
+// Quitting. DoQuit refuses while the currencies window or the table editor shows a sheet;
+// otherwise it writes the preferences and asks the platform to quit. The platform's quit asks
+// each open window in window order to close (CancelClose with appQuitting), the main window
+// last; the first window that refuses ends the quit with the process still running and clears
+// Quitting, as StopQuitting does (a currencies window kept open for review, the date-options
+// sheet). When every window has closed, the platform's event loop ends. A quit asked for while
+// the quit closes windows is ignored: the main window's close handler runs DoQuit again inside
+// the quit, and the preferences are then written a second time.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "app/appmainwindow.h"
+#include "controls/menu.h"
+
+namespace App {
+
+class Application : public platform::MenuResponder {
+public:
+  // Creates the main window when start-up reaches it. The main window's library comes after
+  // this one, so the program hands the application this function (tests hand one that creates
+  // a stand-in).
+  using MainWindowFactory = std::function<std::unique_ptr<AppMainWindow>(Application&)>;
+
+  // Takes the program's menubar (Menu::Instance(), built in the current language now) and
+  // installs the menu handlers and the enabling step.
+  explicit Application(MainWindowFactory createMainWindow);
+  ~Application() override;
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The application, while one exists; nullptr otherwise.
+  static Application* Current();
+
+  platform::CommandRouter& Router() { return router_; }
+  // The main window once start-up created it.
+  AppMainWindow* MainWindow() const { return mainWindow_.get(); }
+
+  // Start-up. False when the program cannot run (the maker's folder in the application-data
+  // folder could not be created: a stop alert named it, nothing was written); the process then
+  // ends with a non-zero status.
+  bool Event_Open();
+  void Event_Activate();
+  void Event_Deactivate();
+  // Raised as the application quits; nothing to do.
+  void Event_Close() {}
+  void Event_EnableMenuItems(platform::MenuBar& bar);
+
+  // Menu handlers.
+  bool AppleMenuAbout();
+  bool EditPreferences();
+  bool FileQuit();
+  bool FileVariableInterestTables();
+  bool FileLifeTables();
+  bool FilePageSetup();
+  bool AppleMenuCheckForUpdates();
+  bool EditCurrencies();
+
+  // Opens a new preferences window: the preferences are written first and the pending currency
+  // change is forgotten.
+  void EditPrefs();
+  // Captures the system's short-date format; the currencies window calls it at its activation.
+  void SetupSystemDateFormat();
+  // Shows the main window and makes it the active window.
+  void ContinueStartup();
+  // Sizes (clears) the shared arrays of the start-up.
+  static void SetupArrays();
+
+  // The quit sequence of every road to quitting: the Quit command, the main window's close box,
+  // the identical-separators message.
+  void DoQuit();
+  // The same, run by the main window's close handler: the quit then leaves the main window to
+  // the close that is asking.
+  void DoQuitClosingMainWindow();
+  bool TryingToQuit() const { return quitting_; }
+  void StopQuitting() { quitting_ = false; }
+
+  // The life-table viewer: shows it (created on first use), and the open one or nullptr. Empty
+  // until that window exists; its command then does nothing.
+  std::function<void()> ShowLifeTableWindow;
+  std::function<platform::Window*()> OpenLifeTableWindow;
+  // Ends the platform's event loop once control returns to it; called when every window has
+  // closed in a quit.
+  std::function<void()> EndEventLoop;
+
+private:
+  void InstallMenuHandlers();
+  // The platform's quit: the walk over the open windows.
+  void QuitPlatform();
+  // The separators changed while the application was in the background.
+  void SeparatorsChanged();
+
+  platform::CommandRouter router_;
+  MainWindowFactory createMainWindow_;
+  std::unique_ptr<AppMainWindow> mainWindow_;
+  bool quitting_ = false;
+  // The platform's quit is closing windows.
+  bool closingWindows_ = false;
+  // The main window's close handler is running the quit sequence.
+  bool mainWindowAsking_ = false;
+  // The currencies window's own date-format step, back in place when the application goes.
+  std::function<void()> currenciesDateFormatStep_;
+};
+
+}  // namespace App

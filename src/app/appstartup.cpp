@@ -1,0 +1,174 @@
+// The application's start-up and its activation and deactivation.
+//
+// Start-up brings every module into a usable state in a fixed order and ends by showing the main
+// window. The menus are built from the bundle's data before the preferences are read (which
+// currencies the Currency menu shows is applied by the enabling step); the preferences are read
+// before the system's separators are known.
+//
+// While the user is in another program the system's date format and number separators may
+// change. The date format is compared at every activation; the separators, recorded at the
+// deactivation, only at the first activation after one, which also rescans the life tables.
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/appfiles.h"
+#include "app/appglobals.h"
+#include "app/application.h"
+#include "app/currencymenu.h"
+#include "app/helpmenu.h"
+#include "app/menubar.h"
+#include "controls/custom/loadpictures.h"
+#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/msounds.h"
+#include "controls/custom/mwindowstuff.h"
+#include "controls/custom/otcolors.h"
+#include "controls/services.h"
+#include "controls/window.h"
+#include "currencies/currencystrings.h"
+#include "dates/dateglobals.h"
+#include "dates/datetexts.h"
+#include "dates/daynumbers.h"
+#include "engine/currencyrounding.h"
+#include "engine/numberformatting.h"
+#include "lifetables/lifetablesdictionary.h"
+#include "prefs/mpreferences.h"
+#include "prefs/prefsglobals.h"
+#include "tables/tablesfolder.h"
+#include "tables/wvariableinterestedittable.h"
+#include "texts/loadstrings.h"
+#include "texts/locmessage.h"
+#include "texts/mlocalizedstrings.h"
+
+namespace G = MGlobalsAndConstants;
+namespace R = MGlobalsFromResourcefork;
+
+namespace App {
+
+namespace {
+constexpr size_t kActive = 3;      // gState: the application is active
+constexpr size_t kStartingUp = 8;  // gState: start-up is under way
+
+// The maker's folder could not be made: the program cannot keep its files and stops.
+void ShowFolderNotCreated(const std::filesystem::path& folder, const std::string& reason) {
+  platform::AlertRequest alert;
+  alert.icon = platform::AlertRequest::Icon::Stop;
+  alert.message = LocMessage::FolderNotCreated();
+  if (const auto at = alert.message.find('#'); at != std::string::npos) alert.message.replace(at, 1, folder.string());
+  alert.explanation = reason;
+  platform::Alerts().Show(alert);
+}
+}  // namespace
+
+void Application::SetupArrays() {
+  R::gSavedInput.assign(R::kSavedInputCount, 0.0);
+  R::gSavedInputValid.assign(R::kSavedInputCount, false);
+  R::gSavedInputPrecision.assign(R::kSavedInputCount, 0);
+  G::gPosition = {};
+  G::gWindowSize = {};
+  MCurrencies::gCurrencyRounding.assign(MCurrencies::kCurrencyCount, 0);
+  G::gHeaderWidth = {};
+}
+
+bool Application::Event_Open() {
+  G::gState = {};
+  MDates::SetupToday();
+  SetupArrays();
+  LoadPictures::SetupPictures();
+  MSounds::SetupSounds();
+  MLocalizedStrings::ReadLocalizedStrings();
+  LoadStrings::SetupResourceStrings();
+  SetupHelpMenu(router_.Bar());
+  MCurrencies::SetupCurrencyStrings();
+  SetupCurrencyMenu(router_.Bar());
+  MPreferences::SetupDefaults();
+  MPreferences::SetDefaults();
+  try {
+    MTables::CheckApplicationSupportFolder();
+  } catch (const std::exception& failure) {
+    const auto* fileError = dynamic_cast<const std::filesystem::filesystem_error*>(&failure);
+    ShowFolderNotCreated(platform::TheFolders().ApplicationData() / MTables::kMakerFolderName,
+                         fileError ? fileError->code().message() : failure.what());
+    return false;
+  }
+  MPreferences::ReadPreferences();
+  MNumberFormatting::SetupNumberFormatting();
+  OTColors::SetupColors();
+  SetupSystemDateFormat();
+  MPreferences::TablesFolderFallback();
+  G::gState[kStartingUp] = true;
+  G::gLastPrefsPane = 0;
+  SetupTextConverters();
+  MCarbonDeclares::AppleHelpRegisterHelpBook();
+  MTables::CheckTablesFolder();
+  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  // The window opens hidden, restoring the last calculation, and clears the start-up flag.
+  mainWindow_ = createMainWindow_(*this);
+  mainWindow_->Window().Hide();
+  ContinueStartup();
+  return true;
+}
+
+void Application::ContinueStartup() {
+  platform::Window& main = mainWindow_->Window();
+  main.Show();
+  MCarbonDeclares::CDSelectWindow(main);
+}
+
+// The probe also refreshes today's day number and the order in which dates are read and written.
+void Application::SetupSystemDateFormat() {
+  G::gSystemFormat = MDates::SystemDateFormat();
+  G::gLastSystemFormat = G::gSystemFormat;
+  G::gLastSystemDateFields = G::gSystemDateFields;
+}
+
+// During a quit nothing is recorded, so the next activation compares no separators.
+void Application::Event_Deactivate() {
+  if (TryingToQuit()) return;
+  G::gLastDecSep = G::gDecSep;
+  G::gLastThouSep = G::gThouSep;
+  G::gState[kActive] = false;
+  G::gDeactivated = true;
+}
+
+void Application::Event_Activate() {
+  G::gState[kActive] = true;
+  if (MDates::SystemDateFormat() != G::gLastSystemFormat) {
+    SetupSystemDateFormat();
+    if (mainWindow_) mainWindow_->DateConvert();
+    if (G::gWindowInterestTablesShown)
+      if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor()) editor->CreateEditTableMenu();
+  }
+  if (G::gDeactivated) {
+    MNumberFormatting::SetDecSep();
+    if (G::gSameDecThouSep) {
+      // The program cannot tell numbers apart with these separators: it quits.
+      platform::AlertRequest alert;
+      alert.icon = platform::AlertRequest::Icon::Stop;
+      alert.message = LocMessage::IdenticalSeparators();
+      alert.explanation = LocMessage::SameSeparators();
+      alert.actionCaption = LocMessage::Quit();
+      platform::Alerts().Show(alert);
+      G::gDeactivated = false;
+      QuitPlatform();
+      return;
+    }
+    if (G::gDecSep != G::gLastDecSep || G::gThouSep != G::gLastThouSep) SeparatorsChanged();
+    if (MLifeTables::LifeTables) MLifeTables::LifeTables->Rebuild();
+  }
+  G::gDeactivated = false;
+}
+
+// The saved inputs are written back in the new separators and the results follow.
+void Application::SeparatorsChanged() {
+  if (mainWindow_) {
+    G::gActivating = true;
+    mainWindow_->InputRestoreSaved(0);
+    G::gActivating = false;
+    mainWindow_->InputChanged();
+  }
+  if (G::gWindowInterestTablesShown)
+    if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor()) editor->CreateEditTableMenu();
+}
+
+}  // namespace App

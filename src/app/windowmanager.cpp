@@ -1,0 +1,13 @@
+#include "app/windowmanager.h"
+
+#include "controls/window.h"
+
+namespace WindowManager {
+
+bool IsModified(const platform::Window& window) { return window.IsOpen() && window.Modified(); }
+
+void IsModified(platform::Window& window, bool modified) {
+  if (window.IsOpen()) window.SetModified(modified);
+}
+
+}  // namespace WindowManager

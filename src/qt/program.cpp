@@ -1,0 +1,48 @@
+#include "qt/program.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include "app/application.h"
+#include "mainwindow/mainwindowapp.h"
+#include "mainwindow/mainwindowsteps.h"
+#include "qt/edgeguard.h"
+#include "qt/qtmenubar.h"
+#include "texts/interfacelanguage.h"
+
+namespace qtui {
+
+Program::Program(WMain::Binder bind) {
+  // The menubar takes its captions in the language current when it is built.
+  texts::ChooseInterfaceLanguage();
+  if (!bind) bind = BindMainWindowSteps;
+  application_ = std::make_unique<App::Application>(
+      [bind = std::move(bind)](App::Application& application) { return CreateMainWindow(application, bind); });
+  application_->EndEventLoop = [] { QCoreApplication::exit(0); };
+  menus_ = std::make_unique<MenuBarRenderer>(application_->Router());
+  // The application's quit decides when the event loop ends, not the last window that closes.
+  QApplication::setQuitOnLastWindowClosed(false);
+  // The platform reports each change of the application's state once; inactive, hidden and
+  // suspended all mean that the application left the front.
+  stateChanges_ = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, [this](Qt::ApplicationState state) {
+    const bool active = state == Qt::ApplicationActive;
+    if (active == active_) return;
+    active_ = active;
+    Guard("application's activation", [&] {
+      if (active) application_->Event_Activate();
+      else application_->Event_Deactivate();
+    });
+  });
+}
+
+Program::~Program() {
+  QObject::disconnect(stateChanges_);
+  menus_.reset();
+  application_.reset();
+}
+
+bool Program::Start() {
+  return Guard("start-up", [&] { return application_->Event_Open(); });
+}
+
+}  // namespace qtui

@@ -1,0 +1,49 @@
+#pragma once
+// The running program: the Qt services, a host for every window that opens, the application
+// with its main window, and the menus over the application's command router. main() and the
+// start-up's QtTest build the program the same way.
+#include <QMetaObject>
+#include <memory>
+
+#include "mainwindow/behaviour/wmain.h"
+#include "qt/qtdesktop.h"
+#include "qt/qtservices.h"
+#include "qt/windowhosts.h"
+
+namespace App {
+class Application;
+}
+
+namespace qtui {
+
+class MenuBarRenderer;
+
+class Program {
+public:
+  // Needs the QApplication with the organisation and application names. Installs the services,
+  // chooses the interface language and builds the application with its menubar. The main window
+  // takes the steps that `bind` puts in: every folder's for the program, a test's own choice.
+  explicit Program(WMain::Binder bind = {});
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // The application's start-up, which ends with the main window in front; false when the
+  // program cannot run (its alert was shown), and the process ends with a non-zero status.
+  bool Start();
+
+  App::Application& Application() { return *application_; }
+  MenuBarRenderer& Menus() { return *menus_; }
+  WindowHosts& Hosts() { return hosts_; }
+
+private:
+  QtServices services_;
+  QtDesktopServices desktop_;
+  WindowHosts hosts_;
+  std::unique_ptr<App::Application> application_;
+  std::unique_ptr<MenuBarRenderer> menus_;
+  QMetaObject::Connection stateChanges_;
+  bool active_ = false;
+};
+
+}  // namespace qtui

@@ -1,0 +1,447 @@
+// The application object: start-up, activation after the user was in another program, the
+// application's commands and enabling step, and the quit sequence, with a stand-in main window.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/applicationfixture.h"
+#include "app/currencymenu.h"
+#include "app/windowmanager.h"
+#include "currencies/currencystrings.h"
+#include "controls/custom/desktop.h"
+#include "engine/currencyrounding.h"
+#include "tables/tablesfolder.h"
+#include "texts/locmessage.h"
+
+namespace apptest {
+namespace {
+
+namespace R = MGlobalsFromResourcefork;
+
+std::vector<std::string> Order() {
+  std::vector<std::string> names;
+  for (platform::Window* w : platform::Desktop::Windows()) names.push_back(w->Name());
+  return names;
+}
+
+void WritePreferences(const std::string& generalBody) {
+  prefstest::WriteFile(MPreferences::DataFolder() / MPreferences::kPreferencesFileName,
+                       prefstest::PlistText("\t<key>General</key>\n\t<dict>\n" + generalBody + "\t</dict>\n"));
+}
+
+using Startup = ApplicationTest;
+using Activation = ApplicationTest;
+using Commands = ApplicationTest;
+using Quitting = ApplicationTest;
+
+}  // namespace
+
+TEST_F(Startup, EndsWithTheMainWindowInFrontAndTheSharedStateSized) {
+  G::gState[5] = true;
+  G::gLastPrefsPane = 3;
+  R::gSavedInput.assign(3, 1.0);
+  Start();
+  static_assert(std::tuple_size_v<decltype(G::gState)> == 10);
+  EXPECT_FALSE(G::gState[5]) << "cleared at start-up";
+  EXPECT_EQ(R::gSavedInput.size(), 61u);
+  EXPECT_EQ(R::gSavedInputValid.size(), 61u);
+  EXPECT_EQ(R::gSavedInputPrecision.size(), 61u);
+  EXPECT_EQ(R::gSavedInput[0], 0.0);
+  EXPECT_EQ(G::gPosition.size(), 3u);
+  EXPECT_EQ(G::gWindowSize.size(), 3u);
+  EXPECT_EQ(G::gWindowSize[0].size(), 4u);
+  EXPECT_EQ(MCurrencies::gCurrencyRounding.size(), 185u);
+  EXPECT_EQ(G::gHeaderWidth.size(), 6u);
+  EXPECT_EQ(G::gLastPrefsPane, 0);
+  EXPECT_TRUE(Main().Visible());
+  EXPECT_EQ(platform::Desktop::Front(), &Main());
+  EXPECT_TRUE(standIn->startingUpAtCreation) << "the main window is created during the start-up";
+  EXPECT_TRUE(standIn->indexAtCreation) << "after the life-table index";
+  EXPECT_FALSE(G::gSystemFormat.empty());
+  EXPECT_EQ(G::gLastSystemFormat, G::gSystemFormat);
+  EXPECT_TRUE(G::gCurrencyMenuCreated);
+  EXPECT_GT(Menu::Instance().Child("HelpMenu")->Count(), 0u);
+  EXPECT_TRUE(std::filesystem::is_directory(fakes.folders.ApplicationData() / "Orvantek"));
+  EXPECT_TRUE(std::filesystem::exists(fakes.folders.Documents() / "Corvex Tables" / "Default Table"));
+  EXPECT_FALSE(std::filesystem::exists(PrefsFile())) << "start-up writes no preferences";
+  EXPECT_TRUE(fakes.alerts.shown.empty());
+}
+
+TEST_F(Startup, AnApplicationDataFolderThatIsAFileStopsTheProgramWithANamedFolder) {
+  std::filesystem::remove_all(fakes.folders.ApplicationData());
+  prefstest::WriteFile(fakes.folders.ApplicationData(), "not a folder");
+  Make();
+  EXPECT_FALSE(app->Event_Open());
+  EXPECT_EQ(app->MainWindow(), nullptr);
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  const platform::AlertRequest& alert = fakes.alerts.shown[0];
+  EXPECT_EQ(alert.icon, platform::AlertRequest::Icon::Stop);
+  EXPECT_EQ(alert.message,
+            "The folder \"" + (fakes.folders.ApplicationData() / "Orvantek").string() + "\" could not be created.");
+  EXPECT_FALSE(alert.explanation.empty()) << "the system's reason";
+  EXPECT_TRUE(std::filesystem::is_regular_file(fakes.folders.ApplicationData())) << "nothing written";
+  EXPECT_FALSE(std::filesystem::exists(fakes.folders.Documents() / "Corvex Tables"));
+}
+
+TEST_F(Startup, AnUnwriteableTablesPlaceFallsBackToDocumentsBeforeTheFolderIsExamined) {
+  struct Case {
+    int stored;
+    bool writeable;
+    int expected;
+  };
+  for (const Case& c : {Case{1, false, 0}, Case{1, true, 1}, Case{2, false, 0}, Case{2, true, 2}, Case{0, false, 0}}) {
+    platform::FakeServices services;
+    std::filesystem::create_directories(services.folders.Documents());
+    std::filesystem::create_directories(services.folders.ApplicationData() / "Orvantek" / "Corvex");
+    if (c.stored == 1 && !c.writeable)
+      std::filesystem::create_directories(services.folders.ApplicationData() / ".corvex-write-probe");
+    if (c.stored == 2 && c.writeable) std::filesystem::create_directories(services.folders.ApplicationFolder());
+    if (c.stored == 0) std::filesystem::create_directories(services.folders.ApplicationData() / ".corvex-write-probe");
+    WritePreferences("\t\t<key>CorvexTablesLocation</key>\n\t\t<integer>" + std::to_string(c.stored) +
+                     "</integer>\n");
+    Start();
+    const std::string what = "location " + std::to_string(c.stored) + (c.writeable ? " writeable" : " unwriteable");
+    EXPECT_EQ(G::gCorvexTablesFolderLocation, c.expected) << what;
+    const std::filesystem::path examined = *MTables::GetTablesFolderLocation();
+    EXPECT_TRUE(std::filesystem::exists(examined / "Default Table")) << what;
+    if (c.expected != c.stored) {
+      EXPECT_FALSE(std::filesystem::exists(services.folders.ApplicationData() / "Orvantek" / "Corvex Tables") ||
+                   std::filesystem::exists(services.folders.ApplicationFolder() / "Corvex Tables"))
+          << what;
+    }
+    CloseEveryWindow();
+    app.reset();
+    Menu::Instance().ResetForTests();
+    prefstest::StartAgain();
+  }
+}
+
+TEST_F(Activation, ADateFormatChangedMeanwhileConvertsTheDates) {
+  App::Application& a = Start();
+  a.Event_Activate();
+  EXPECT_TRUE(standIn->calls.empty()) << standIn->calls.front();
+  a.Event_Deactivate();
+  fakes.dateFormat.order = "DMY";
+  fakes.dateFormat.separator = ".";
+  a.Event_Activate();
+  EXPECT_EQ(standIn->calls, (std::vector<std::string>{"DateConvert"}));
+  EXPECT_EQ(G::gLastSystemFormat, G::gSystemFormat);
+  a.Event_Deactivate();
+  a.Event_Activate();
+  EXPECT_EQ(standIn->calls.size(), 1u) << "no change, no conversion";
+}
+
+TEST_F(Activation, ChangedSeparatorsRestoreTheInputsOnceAfterADeactivation) {
+  struct Case {
+    const char* what;
+    const char* decimal;
+    const char* thousands;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"no change", ".", ",", {}},
+      {"only the thousands separator", ".", "'", {"InputRestoreSaved(0, activating)", "InputChanged"}},
+      {"both", ",", ".", {"InputRestoreSaved(0, activating)", "InputChanged"}},
+  };
+  for (const Case& c : cases) {
+    fakes.numberFormat.decimal = ".";
+    fakes.numberFormat.thousands = ",";
+    App::Application& a = Start();
+    a.Event_Deactivate();
+    fakes.numberFormat.decimal = c.decimal;
+    fakes.numberFormat.thousands = c.thousands;
+    a.Event_Activate();
+    EXPECT_EQ(standIn->calls, c.expected) << c.what;
+    EXPECT_FALSE(G::gActivating);
+    standIn->calls.clear();
+    a.Event_Activate();
+    EXPECT_TRUE(standIn->calls.empty()) << c.what << ": compared only after a deactivation";
+    CloseEveryWindow();
+    app.reset();
+    Menu::Instance().ResetForTests();
+  }
+}
+
+TEST_F(Activation, IdenticalSeparatorsShowTheMessageAndQuit) {
+  App::Application& a = Start();
+  a.Event_Deactivate();
+  fakes.numberFormat.decimal = ".";
+  fakes.numberFormat.thousands = ".";
+  a.Event_Activate();
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  const platform::AlertRequest& alert = fakes.alerts.shown[0];
+  EXPECT_EQ(alert.icon, platform::AlertRequest::Icon::Stop);
+  EXPECT_EQ(alert.message, "Identical separators!");
+  EXPECT_EQ(alert.explanation, LocMessage::SameSeparators());
+  EXPECT_EQ(alert.actionCaption, "Quit");
+  EXPECT_TRUE(alert.cancelCaption.empty());
+  EXPECT_TRUE(alert.alternateCaption.empty());
+  EXPECT_TRUE(Main().IsClosed());
+  EXPECT_EQ(standIn->closes, 1);
+  EXPECT_EQ(loopsEnded, 1);
+  EXPECT_TRUE(std::filesystem::exists(PrefsFile())) << "the main window's close ran the quit sequence";
+}
+
+TEST_F(Activation, ADeactivationDuringAQuitRecordsNothing) {
+  App::Application& a = Start();
+  // A window that the quit closes while the platform deactivates the application, and the
+  // separators change meanwhile.
+  platform::Window other("Other");
+  other.CancelClose.Handle([&](bool) {
+    a.Event_Deactivate();
+    fakes.numberFormat.thousands = "'";
+    return false;
+  });
+  other.Show();
+  G::gState[3] = true;
+  a.DoQuit();
+  EXPECT_TRUE(other.IsClosed());
+  EXPECT_TRUE(G::gState[3]) << "still active";
+  EXPECT_FALSE(G::gDeactivated);
+  EXPECT_TRUE(G::gLastThouSep.empty());
+  a.Event_Activate();
+  EXPECT_TRUE(standIn->calls.empty()) << "no separators compared";
+}
+
+TEST_F(Activation, TheLifeTableIndexIsRebuiltOncePerDeactivationAndActivation) {
+  const std::filesystem::path bundle = fakes.folders.resources;
+  App::Application& a = Start();
+  fakes.folders.resources = fakes.folders.root / "NoBundle";
+  a.Event_Activate();
+  EXPECT_TRUE(MLifeTables::LifeTables->CanDoLifeTableCalcs) << "no deactivation: no rebuild";
+  a.Event_Deactivate();
+  a.Event_Activate();
+  EXPECT_FALSE(MLifeTables::LifeTables->CanDoLifeTableCalcs) << "rebuilt: the life tables are gone";
+  fakes.folders.resources = bundle;
+  a.Event_Activate();
+  EXPECT_FALSE(MLifeTables::LifeTables->CanDoLifeTableCalcs) << "a second activation does not rebuild";
+}
+
+TEST_F(Commands, OnlyTheUpdateCheckAnswersTrue) {
+  Start();
+  for (const char* name : {"AppleMenuAbout", "EditPreferences", "FileVariableInterestTables", "FileLifeTables",
+                           "FilePageSetup", "AppleMenuCheckForUpdates", "EditCurrencies", "FileQuit"}) {
+    platform::MenuItem* item = Menu::Instance().Find(name);
+    ASSERT_NE(item, nullptr) << name;
+    ASSERT_TRUE(app->HasMenuHandler(name)) << name;
+    EXPECT_EQ(app->HandleMenu(*item), std::string(name) == "AppleMenuCheckForUpdates") << name;
+  }
+}
+
+TEST_F(Commands, EditPreferencesWritesThePreferencesBeforeTheWindowShows) {
+  Start();
+  G::gState[6] = true;
+  bool writtenAtShow = false;
+  const int watch = platform::Desktop::OrderChanged().Add([&] {
+    if (WPrefs::Current() && platform::Desktop::Front() == WPrefs::Current())
+      writtenAtShow = std::filesystem::exists(PrefsFile());
+  });
+  app->Router().Choose("EditPreferences");
+  platform::Desktop::OrderChanged().Remove(watch);
+  ASSERT_NE(WPrefs::Current(), nullptr);
+  EXPECT_TRUE(WPrefs::Current()->Visible());
+  EXPECT_TRUE(writtenAtShow);
+  EXPECT_FALSE(G::gState[6]);
+}
+
+TEST_F(Commands, EditCurrenciesKeepsTheEditsOfAnOpenWindow) {
+  App::Application& a = Start();
+  G::gState[6] = true;
+  a.EditCurrencies();
+  WCurrencies* window = WCurrencies::OpenWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(platform::Desktop::Front(), window);
+  EXPECT_FALSE(G::gState[6]) << "a new window clears the pending change";
+  ASSERT_EQ(MCurrencies::tCurrencySymbol.size(), MCurrencies::gCurrencySymbol.size()) << "working copies filled";
+  EXPECT_EQ(MCurrencies::tCurrencySymbol[5], MCurrencies::gCurrencySymbol[5]);
+
+  MCurrencies::tCurrencySymbol[5] = "edited";
+  G::gState[6] = true;
+  platform::Desktop::BringToFront(Main());
+  a.EditCurrencies();
+  EXPECT_EQ(WCurrencies::OpenWindow(), window);
+  EXPECT_EQ(platform::Desktop::Front(), window);
+  EXPECT_EQ(MCurrencies::tCurrencySymbol[5], "edited");
+  EXPECT_TRUE(G::gState[6]);
+}
+
+TEST_F(Commands, LifeTablesAreOfferedOnlyWithAValidLifeTable) {
+  App::Application& a = Start();
+  platform::MenuItem& item = *Menu::Instance().Find("FileLifeTables");
+  a.Router().PrepareMenus();
+  EXPECT_TRUE(item.Enabled()) << "the bundle's life tables";
+  const std::filesystem::path bundle = fakes.folders.resources;
+  fakes.folders.resources = fakes.folders.root / "NoBundle";
+  MLifeTables::LifeTables->Rebuild();
+  a.Router().PrepareMenus();
+  EXPECT_FALSE(item.Enabled());
+  MLifeTables::LifeTables.reset();
+  a.Router().PrepareMenus();
+  EXPECT_FALSE(item.Enabled()) << "a missing index is an empty one";
+  fakes.folders.resources = bundle;
+  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  a.Router().PrepareMenus();
+  EXPECT_TRUE(item.Enabled());
+}
+
+TEST_F(Commands, HiddenCurrenciesKeepTheirRowsAndIndexes) {
+  App::Application& a = Start();
+  std::fill(MCurrencies::gCurrencyShow.begin(), MCurrencies::gCurrencyShow.end(), true);
+  MCurrencies::gCurrencyShow[5] = false;
+  a.Router().PrepareMenus();
+  platform::MenuItem* hidden = Menu::Instance().Find(CurrencyItem::kName, 4);
+  platform::MenuItem* next = Menu::Instance().Find(CurrencyItem::kName, 5);
+  ASSERT_NE(hidden, nullptr);
+  ASSERT_NE(next, nullptr);
+  EXPECT_FALSE(hidden->Visible());
+  EXPECT_TRUE(next->Visible());
+  EXPECT_EQ(hidden->Text(), MCurrencies::rCurrencyName[5]);
+  EXPECT_EQ(next->Text(), MCurrencies::rCurrencyName[6]);
+  int visible = 0, rows = 0;
+  Menu::Instance().ForEach([&](platform::MenuItem& m) {
+    if (m.Name() != CurrencyItem::kName) return;
+    ++rows;
+    visible += m.Visible() ? 1 : 0;
+  });
+  EXPECT_EQ(rows, 184);
+  EXPECT_EQ(visible, 183);
+}
+
+TEST_F(Commands, AChangedMainScreenWidthReplacesTheOpenWindows) {
+  App::Application& a = Start();
+  platform::Window viewer("WLifeTable");
+  viewer.SetBounds(1300, 100, 500, 400);
+  viewer.Show();
+  a.OpenLifeTableWindow = [&]() -> platform::Window* { return &viewer; };
+  a.Router().PrepareMenus();
+  standIn->calls.clear();
+  a.Router().PrepareMenus();
+  EXPECT_TRUE(standIn->calls.empty()) << "the width did not change";
+
+  struct Case {
+    bool editorShown;
+    bool viewerShown;
+  };
+  int width = 1440;
+  for (const Case& c : {Case{false, false}, Case{true, true}}) {
+    G::gWindowInterestTablesShown = false;
+    if (c.editorShown) WVariableInterestEditTable::ShowEditor();
+    G::gLifeTablesWindowLifeTableNamesShown = c.viewerShown;
+    if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor())
+      editor->SetBounds(1300, 100, editor->Width(), editor->Height());
+    viewer.SetBounds(1300, 100, 500, 400);
+    width -= 200;
+    desktop.screens.screens = {{0, 0, width, 900, 0, 22, width, 878}};
+    standIn->calls.clear();
+    a.Router().PrepareMenus();
+    EXPECT_EQ(standIn->calls, (std::vector<std::string>{"WindowPositionCheck"}));
+    EXPECT_EQ(viewer.Left() + viewer.Width() <= width, c.viewerShown) << "viewer open: " << c.viewerShown;
+    if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor()) {
+      EXPECT_LE(editor->Left() + editor->Width(), width);
+    }
+    EXPECT_EQ(G::gLastScreenWidth, width);
+  }
+  viewer.Hide();
+}
+
+TEST_F(Commands, TheModifiedMarkNeedsAnOpenWindow) {
+  platform::Window w("Other");
+  WindowManager::IsModified(w, true);
+  EXPECT_FALSE(WindowManager::IsModified(w));
+  EXPECT_FALSE(w.Modified());
+  w.OpenHidden();
+  WindowManager::IsModified(w, true);
+  EXPECT_TRUE(WindowManager::IsModified(w));
+  EXPECT_TRUE(w.Modified());
+}
+
+TEST_F(Quitting, WithNoWindowOpenWritesThePreferencesAndQuits) {
+  App::Application& a = Make();
+  EXPECT_FALSE(a.FileQuit());
+  EXPECT_TRUE(std::filesystem::exists(PrefsFile()));
+  EXPECT_TRUE(a.TryingToQuit());
+  EXPECT_EQ(loopsEnded, 1);
+}
+
+TEST_F(Quitting, ASheetOnTheTableEditorRefusesWithABeep) {
+  App::Application& a = Start();
+  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->sheetshown = true;
+  platform::Desktop::BringToFront(Main());
+  fakes.sound.beeps = 0;
+  a.DoQuit();
+  EXPECT_EQ(fakes.sound.beeps, 1);
+  EXPECT_EQ(platform::Desktop::Front(), editor);
+  EXPECT_FALSE(std::filesystem::exists(PrefsFile()));
+  EXPECT_FALSE(a.TryingToQuit());
+  EXPECT_FALSE(Main().IsClosed());
+  EXPECT_EQ(loopsEnded, 0);
+}
+
+TEST_F(Quitting, WithSheetsOnTwoWindowsOnlyTheFirstInWindowOrderComesToTheFront) {
+  App::Application& a = Start();
+  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
+  a.EditCurrencies();
+  WCurrencies* currencies = WCurrencies::OpenWindow();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(currencies, nullptr);
+  editor->sheetshown = currencies->sheetshown = true;
+  for (platform::Window* first : {static_cast<platform::Window*>(currencies), static_cast<platform::Window*>(editor)}) {
+    platform::Window* second = first == currencies ? static_cast<platform::Window*>(editor) : currencies;
+    platform::Desktop::BringToFront(*first);
+    platform::Desktop::BringToFront(Main());
+    fakes.sound.beeps = 0;
+    a.DoQuit();
+    EXPECT_EQ(fakes.sound.beeps, 1) << first->Name();
+    EXPECT_EQ(Order(), (std::vector<std::string>{first->Name(), "WMain", second->Name()}));
+  }
+}
+
+TEST_F(Quitting, ACurrenciesWindowKeptForReviewLeavesTheMainWindowOpen) {
+  App::Application& a = Start();
+  a.EditCurrencies();
+  WCurrencies* currencies = WCurrencies::OpenWindow();
+  ASSERT_NE(currencies, nullptr);
+  currencies->SetDirty(true);
+  fakes.alerts.answers = {2};  // Review Changes
+  platform::Desktop::BringToFront(Main());
+  EXPECT_FALSE(Main().Close());
+  EXPECT_FALSE(Main().IsClosed());
+  EXPECT_EQ(standIn->closes, 0);
+  EXPECT_FALSE(a.TryingToQuit());
+  EXPECT_EQ(WCurrencies::OpenWindow(), currencies);
+  EXPECT_EQ(loopsEnded, 0);
+}
+
+TEST_F(Quitting, AQuitClosesTheOtherWindowsBeforeTheMainWindowAndEndsTheLoop) {
+  App::Application& a = Start();
+  std::vector<std::string> closed;
+  platform::Window back("Back"), front("Front");
+  back.Show();
+  front.Show();
+  platform::Desktop::BringToFront(Main());
+  for (platform::Window* w : {&back, &front}) w->CloseEvent.Handle([&closed, w] { closed.push_back(w->Name()); });
+  Main().CloseEvent.Handle([&] { closed.push_back("WMain"); });
+  EXPECT_FALSE(a.FileQuit());
+  EXPECT_EQ(closed, (std::vector<std::string>{"Front", "Back", "WMain"}));
+  EXPECT_TRUE(platform::Desktop::Windows().empty());
+  EXPECT_EQ(loopsEnded, 1);
+  EXPECT_TRUE(a.TryingToQuit());
+}
+
+TEST_F(Quitting, TheMainWindowsCloseBoxQuitsAndClosesItOnce) {
+  App::Application& a = Start();
+  platform::Window other("Other");
+  other.Show();
+  EXPECT_TRUE(Main().Close());
+  EXPECT_TRUE(other.IsClosed());
+  EXPECT_EQ(standIn->closes, 1);
+  EXPECT_EQ(loopsEnded, 1);
+  EXPECT_TRUE(a.TryingToQuit());
+  EXPECT_TRUE(std::filesystem::exists(PrefsFile()));
+}
+
+}  // namespace apptest

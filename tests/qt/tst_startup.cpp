@@ -1,0 +1,89 @@
+// The program as main() runs it: start-up with the Qt services in a fresh home folder shows the
+// main window, and File > Quit writes the preferences and the values, closes the window and ends
+// the event loop.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/application.h"
+#include "app/appmainwindow.h"
+#include "controls/window.h"
+#include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/mainwindowsteps.h"
+#include "qt/program.h"
+#include "qt/qtmenubar.h"
+#include "qt/windowhost.h"
+
+namespace {
+
+QAction* ActionNamed(QMenu* menu, const QString& name) {
+  for (QAction* a : menu->actions())
+    if (a->objectName() == name) return a;
+  return nullptr;
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void startsWithTheMainWindowShownAndQuitsThroughFileQuit();
+
+private:
+  QTemporaryDir home_;
+};
+
+// QtFolders takes the data folder from the generic data location and the older preferences from
+// the generic config location; both, and Documents, lie in the temporary home.
+void StartupTest::initTestCase() {
+  QVERIFY(home_.isValid());
+  qputenv("HOME", home_.path().toUtf8());
+  qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
+  qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+  QApplication::setOrganizationName("Orvantek");
+  QApplication::setApplicationName("Corvex");
+}
+
+void StartupTest::startsWithTheMainWindowShownAndQuitsThroughFileQuit() {
+  // The program's steps; the rate-table pop-up stays hidden, as for every calculation that uses
+  // no rate table, so that no table alert waits for an answer.
+  qtui::Program program([](WMainSteps& steps) {
+    BindMainWindowSteps(steps);
+    steps.ChangePopups.Bind([](WMain& w) { w.PopupMainTable.SetVisible(false); });
+  });
+  QVERIFY(program.Start());
+  App::AppMainWindow* main = program.Application().MainWindow();
+  QVERIFY(main);
+  platform::Window& window = main->Window();
+  QVERIFY(window.Visible());
+  QCOMPARE(platform::Desktop::Front(), &window);
+  qtui::WindowHost* host = program.Hosts().HostOf(window);
+  QVERIFY(host);
+  QVERIFY(host->isVisible());
+  QCOMPARE(host->windowTitle(), QString("Corvex[*]"));
+
+  QMenu* file = program.Menus().MenuOf("FileMenu");
+  QVERIFY(file);
+  QAction* quit = ActionNamed(file, "FileQuit");
+  QVERIFY(quit);
+  QTimer::singleShot(0, quit, &QAction::trigger);
+  // Ends a loop that the quit failed to end.
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+  watchdog.start(30000);
+  QCOMPARE(QApplication::exec(), 0);
+
+  QVERIFY(window.IsClosed());
+  QVERIFY(!host->isVisible());
+  const QString dataFolder = home_.filePath("data/Orvantek/Corvex");
+  QVERIFY(QFileInfo::exists(dataFolder + "/CorvexPreferences.plist"));
+  QVERIFY(QFileInfo::exists(dataFolder + "/CorvexValues.plist"));
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"

@@ -31,6 +31,29 @@ protected:
 private:
   platform::Control& model_;
 };
+
+// Tells the model that the pointer entered the widget, before the widget's tool tip shows: the
+// owner may build the help tag then.
+class EnterReporter : public QObject {
+public:
+  EnterReporter(platform::Control& model, QObject* parent) : QObject(parent), model_(model) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Enter) Guard("pointer", [&] { model_.MouseEnter(); });
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  platform::Control& model_;
+};
+
+// Fields and pop-ups report the pointer; drawn controls report it through their own view.
+bool ReportsEnter(std::string_view kind) {
+  for (std::string_view k : {"TextField", "NumberField", "DateField", "FilenameField", "PopupMenu"})
+    if (kind == k) return true;
+  return false;
+}
 }  // namespace
 
 ControlView::ControlView(platform::Control& model, QWidget* widget) : model_(model), widget_(widget) {
@@ -43,6 +66,7 @@ ControlView::ControlView(platform::Control& model, QWidget* widget) : model_(mod
   } else {
     widget->setFocusPolicy(Qt::NoFocus);
   }
+  if (ReportsEnter(model_.Kind())) widget->installEventFilter(new EnterReporter(model_, widget));
 }
 
 ControlView::~ControlView() {
@@ -75,7 +99,8 @@ void ControlView::Sync(platform::Prop p) {
       w->setEnabled(model_.Enabled());
       break;
     case platform::Prop::HelpTag:
-      w->setToolTip(ToQ(model_.HelpTag()));
+      // A carriage return in a tag starts a new line.
+      w->setToolTip(ToQ(model_.HelpTag()).replace(QChar('\r'), QChar('\n')));
       break;
     case platform::Prop::Font:
       w->setFont(ToQFont(model_.TextFont(), w->parentWidget() ? w->parentWidget()->font() : w->font()));
@@ -94,18 +119,47 @@ std::map<std::string, ViewFactory>& Factories() {
 
 void RegisterViewFactory(const std::string& kind, ViewFactory factory) { Factories()[kind] = std::move(factory); }
 
-void RegisterStandardViews();  // standardviews.cpp
-void RegisterDetailTableView();    // detailtableview.cpp
+void RegisterStandardViews();      // standardviews.cpp
+void RegisterListBoxViews();       // listboxview.cpp
 void RegisterCustomCanvasViews();  // customcanvasview.cpp
 
 std::unique_ptr<ControlView> MakeView(platform::Control& control, QWidget* parent) {
-  static bool registered = (RegisterStandardViews(), RegisterDetailTableView(), RegisterCustomCanvasViews(), true);
+  static bool registered = (RegisterStandardViews(), RegisterListBoxViews(), RegisterCustomCanvasViews(), true);
   (void)registered;
   auto it = Factories().find(std::string(control.Kind()));
   if (it == Factories().end()) return nullptr;
   auto view = it->second(control, parent);
   if (view) view->SyncAll();
   return view;
+}
+
+namespace {
+class HoverForwarder : public QObject {
+public:
+  HoverForwarder(QWidget* widget, platform::Control& model) : QObject(widget), model_(model) {
+    widget->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Enter) Guard("mouse", [&] { model_.MouseEnter(); });
+    else if (event->type() == QEvent::Leave) Guard("mouse", [&] { model_.MouseExit(); });
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  platform::Control& model_;
+};
+}  // namespace
+
+void ForwardHover(QWidget* widget, platform::Control& model) { new HoverForwarder(widget, model); }
+
+Qt::Alignment ToQAlign(platform::Align a) {
+  switch (a) {
+    case platform::Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case platform::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
 }
 
 int StandardFontSize(const std::string& face) { return face == "SmallSystem" ? 11 : 13; }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "controls/control.h"
+#include "controls/kinds.h"
 
 namespace qtui {
 
@@ -45,6 +46,13 @@ using ViewFactory = std::function<std::unique_ptr<ControlView>(platform::Control
 void RegisterViewFactory(const std::string& kind, ViewFactory factory);
 // The view for the control, or nullptr for kinds that show nothing (timers).
 std::unique_ptr<ControlView> MakeView(platform::Control& control, QWidget* parent);
+
+// Raises the model's MouseEnter and MouseExit as the pointer enters and leaves the widget (the
+// owners set help tags there); the forwarding goes with the widget.
+void ForwardHover(QWidget* widget, platform::Control& model);
+
+// A text alignment of the model, vertically centred.
+Qt::Alignment ToQAlign(platform::Align align);
 
 // The size, in pixels, that size 0 stands for: 11 for "SmallSystem", 13 for "System" and every
 // other face.

@@ -23,9 +23,6 @@
 
 namespace tablestest {
 
-// Three periods of 100 days: 1.0 %, 2.0 % and 3.0 %.
-inline const Records kThree{{0, 0.0}, {1000, 1.0}, {1100, 2.0}, {1200, 3.0}, {1300, 0.0}};
-
 class EditorTest : public TablesTest {
 protected:
   EditorTest() {

@@ -1,0 +1,131 @@
+// The table editor on screen: choosing a table in the pop-up, selecting periods with the mouse,
+// the Delete key with its question, headings that select nothing, the list's help tag and the
+// dragged rows, and an Option double-click that opens the split dialog as a sheet.
+#include <QHeaderView>
+#include <QMimeData>
+
+#include "tablesqt.h"
+#include "tables/wvariableinteresteditperiod.h"
+
+using tablesqt::kDefault;
+using tablesqt::kThree;
+
+class TableEditorTest : public QObject {
+  Q_OBJECT
+private slots:
+  void deleteKeyRemovesTheSelectedPeriod();
+  void listShowsTheTableAsTheModelHasIt();
+  void optionDoubleClickOpensTheSplitSheet();
+};
+
+namespace {
+std::string Day(std::int32_t d) { return MDates::DaynumberToDateString(d); }
+
+QPoint RowCenter(QTableView* table, int row) { return table->visualRect(table->model()->index(row, 1)).center(); }
+}  // namespace
+
+void TableEditorTest::deleteKeyRemovesTheSelectedPeriod() {
+  tablesqt::Environment env;
+  env.Put("A", kDefault);
+  env.Put("B", kThree);
+  WVariableInterestEditTable editor;
+  editor.Show();
+  auto* popup = env.WidgetOf<QComboBox>(editor, editor.EditTableMenu);
+  QVERIFY(popup);
+  QCOMPARE(popup->count(), 2);
+  QCOMPARE(popup->currentText(), QString("A"));
+  emit popup->activated(1);
+  QCOMPARE(MTables::CurrentEditTableName(), std::string("B"));
+  auto* table = env.WidgetOf<QTableView>(editor, editor.EditTableList);
+  QVERIFY(table);
+  QTRY_COMPARE(table->model()->rowCount(), 3);
+
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, RowCenter(table, 0));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCenter(table, 2));
+  QCOMPARE(editor.EditTableList.SelCount(), 2);
+  QCOMPARE(editor.IdxCnt.Text(), std::string("1/3"));
+  QVERIFY(!editor.DeletePeriodButton.Enabled());
+  // Two rows: the Delete key does nothing.
+  QTest::keyClick(table, Qt::Key_Backspace);
+  QCOMPARE(env.fakes.alerts.shown.size(), size_t(0));
+
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, RowCenter(table, 1));
+  QCOMPARE(editor.EditTableList.SelCount(), 1);
+  QVERIFY(editor.DeletePeriodButton.Enabled());
+  env.fakes.alerts.answers = {1};
+  QTest::keyClick(table, Qt::Key_Backspace);
+  QCOMPARE(env.fakes.alerts.shown.size(), size_t(1));
+  QCOMPARE(env.fakes.alerts.shown[0].explanation, std::string("Are you sure you want to delete this period?"));
+  QCOMPARE(env.Get("B"), tablesqt::Image({{0, 0.0}, {1000, 1.0}, {1200, 3.0}, {1300, 0.0}}));
+  QTRY_COMPARE(table->model()->rowCount(), 2);
+  QCOMPARE(env.Get("A"), tablesqt::Image(kDefault));
+}
+
+void TableEditorTest::listShowsTheTableAsTheModelHasIt() {
+  tablesqt::Environment env;
+  env.Put("A", kThree);
+  WVariableInterestEditTable editor;
+  editor.Show();
+  auto* table = env.WidgetOf<QTableView>(editor, editor.EditTableList);
+  QVERIFY(table);
+  QTRY_COMPARE(table->model()->rowCount(), 3);
+  QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QString(" to "));
+  QCOMPARE(table->model()->index(0, 0).data().toString(), qtui::ToQ(Day(1000)));
+  QCOMPARE(table->model()->index(0, 3).data().toString(), QString("1.0000"));
+  QCOMPARE(table->verticalHeader()->defaultSectionSize(), 16);
+  // The four columns share the visible width.
+  int sum = 0;
+  for (int c = 0; c < 4; ++c) sum += table->horizontalHeader()->sectionSize(c);
+  QVERIFY2(sum <= table->viewport()->width() && sum >= table->viewport()->width() - 4,
+           qPrintable(QString("columns %1, visible %2").arg(sum).arg(table->viewport()->width())));
+  // The first activation selected the first row; a press on the headings selects nothing.
+  QCOMPARE(editor.EditTableList.ListIndex(), 0);
+  QTest::mouseClick(table->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(150, 5));
+  QCOMPARE(editor.EditTableList.ListIndex(), 0);
+  QCOMPARE(editor.EditTableList.SelCount(), 1);
+
+  // The mouse entering the list sets its help tag, which shows as the tooltip.
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(table, &enter);
+  QCOMPARE(table->toolTip(), QString("Select a period to edit, to split or to delete it"));
+
+  // Dragged rows: every selected row, no TAB before its carriage return.
+  editor.EditTableList.SetSelected(2, true);
+  QApplication::processEvents();
+  std::unique_ptr<QMimeData> drag(table->model()->mimeData(table->selectionModel()->selectedIndexes()));
+  QVERIFY(drag);
+  QCOMPARE(drag->text(), qtui::ToQ(Day(1000) + "\t" + Day(1099) + "\t100\t1.0000\r" + Day(1200) + "\t" + Day(1299) +
+                                   "\t100\t3.0000\r"));
+}
+
+void TableEditorTest::optionDoubleClickOpensTheSplitSheet() {
+  tablesqt::Environment env;
+  env.Put("A", kThree);
+  WVariableInterestEditTable editor;
+  editor.Show();
+  auto* table = env.WidgetOf<QTableView>(editor, editor.EditTableList);
+  QTRY_COMPARE(table->model()->rowCount(), 3);
+  // A double-click is a click and then the double-click itself, the Option key held.
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::AltModifier, RowCenter(table, 1));
+  QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::AltModifier, RowCenter(table, 1));
+  WVariableInterestEditPeriod* dialog = editor.PeriodDialog();
+  QVERIFY(dialog);
+  QCOMPARE(MTables::gTablePeriodAction, 4);
+  QCOMPARE(dialog->Title(), std::string("Split period"));
+  qtui::WindowHost* sheet = env.hosts.HostOf(*dialog);
+  QVERIFY(sheet);
+  QCOMPARE(sheet->parentWidget(), static_cast<QWidget*>(env.hosts.HostOf(editor)));
+  QVERIFY(sheet->isVisible());
+  QVERIFY(editor.sheetshown);
+  // The editor has no close box and refuses to close while its sheet shows.
+  QVERIFY(!env.hosts.HostOf(editor)->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(!env.hosts.HostOf(editor)->close());
+  QTest::mouseClick(env.WidgetOf<QPushButton>(*dialog, dialog->CancelButton), Qt::LeftButton);
+  QVERIFY(!editor.sheetshown);
+  QVERIFY(!sheet->isVisible());
+  QVERIFY(env.hosts.HostOf(editor)->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  QCOMPARE(env.Get("A"), tablesqt::Image(kThree));
+}
+
+QTEST_MAIN(TableEditorTest)
+#include "tst_tableeditor.moc"

@@ -91,7 +91,7 @@ void LifeTableViewerTest::yearCountryAndCopy() {
   emit country->activated(0);  // Italy: its 2009 M table
   QCOMPARE(year->currentText(), QString("2009 M"));
   QCOMPARE(MLifeTables::gLifeTablesWindowLifeTableName, std::string("HMD IT 2009 M"));
-  QCOMPARE(list->model()->rowCount(), 2);
+  QTRY_COMPARE(list->model()->rowCount(), 2);  // the view takes new rows once events run
 
   // The user selects both rows and copies them.
   list->selectRow(0);

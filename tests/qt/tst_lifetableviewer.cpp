@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QTableView>
 #include <QtTest>
 #include <filesystem>
@@ -83,6 +84,17 @@ void LifeTableViewerTest::yearCountryAndCopy() {
   QCOMPARE(list->model()->data(list->model()->index(rows - 1, 0)).toString().left(1), QString("+"));
   // The age column keeps 45 pixels, the others share the rest.
   QCOMPARE(list->horizontalHeader()->sectionSize(0), 45);
+  // Rows can be dragged out; every row that is not selected has a light grey line along its
+  // bottom, and the text ends 3 pixels before the cell's right edge.
+  QVERIFY(list->dragEnabled());
+  const QImage shown = list->viewport()->grab().toImage();
+  const QRect cell = list->visualRect(list->model()->index(1, 1));
+  QCOMPARE(QColor(shown.pixel(cell.center().x(), cell.bottom())), QColor(235, 235, 235));
+  int lastInk = -1;
+  for (int x = cell.left(); x <= cell.right(); ++x)
+    for (int y = cell.top(); y < cell.bottom(); ++y)
+      if (qGray(shown.pixel(x, y)) < 128) lastInk = x;
+  QVERIFY2(lastInk > cell.center().x() && lastInk <= cell.right() - 3, qPrintable(QString::number(cell.right() - lastInk)));
 
   emit year->activated(3);  // 2009 M
   QCOMPARE(MLifeTables::gLifeTablesWindowLifeTableName, std::string("NCHS US 2009 M"));

@@ -265,6 +265,7 @@ WORDINGS = {
     "LocMessage.SameSeparators": "Das Dezimaltrennzeichen und das Tausendertrennzeichen im Kontrollfeld Zahlen sind mit Corvex nicht vereinbar, weil sie gleich sind.\r\rCorvex kann erst fortfahren, wenn dies behoben ist.",
     "LocMessage.FileExists": "Im Ordner Tabellen gibt es bereits eine Datei mit dem Namen \"#\".\rBitte wählen Sie einen anderen Namen.",
     "LocMessage.FileExistsInvisible": "Im Ordner Tabellen gibt es bereits eine unsichtbare Datei mit dem Namen \"#\".\rBitte wählen Sie einen anderen Namen.",
+    "LocMessage.FolderNotCreated": "Der Ordner \"#\" konnte nicht angelegt werden.",
     "LocMessage.ErrorReadingPrefs": "Fehler beim Lesen der Einstellungen. Typ :",
     "LocMessage.ErrorReadingPrefsID": " ID: ",
     "LocMessage.HelpNotOpened": "Die Corvex-Hilfe konnte nicht geöffnet werden.",

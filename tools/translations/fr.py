@@ -265,6 +265,7 @@ WORDINGS = {
     "LocMessage.SameSeparators": "Le séparateur décimal et le séparateur de milliers définis dans le tableau de bord Nombres sont incompatibles avec Corvex, car ils sont identiques.\r\rCorvex ne pourra pas continuer tant que ce problème ne sera pas corrigé.",
     "LocMessage.FileExists": "Un fichier nommé \"#\" existe déjà dans le dossier Tables.\rVeuillez choisir un autre nom.",
     "LocMessage.FileExistsInvisible": "Un fichier invisible nommé \"#\" existe déjà dans le dossier Tables.\rVeuillez choisir un autre nom.",
+    "LocMessage.FolderNotCreated": "Le dossier \"#\" n'a pas pu être créé.",
     "LocMessage.ErrorReadingPrefs": "Erreur de lecture des préférences. Type :",
     "LocMessage.ErrorReadingPrefsID": " ID: ",
     "LocMessage.HelpNotOpened": "L'aide Corvex n'a pas pu être ouverte.",

@@ -264,6 +264,7 @@ WORDINGS = {
     "LocMessage.SameSeparators": "Il separatore decimale e il separatore delle migliaia impostati nel pannello di controllo Numeri non sono compatibili con Corvex, perché sono identici.\r\rCorvex non può continuare finché il problema non è risolto.",
     "LocMessage.FileExists": "Nella cartella Tabelle esiste già un file di nome \"#\".\rScegliere un altro nome.",
     "LocMessage.FileExistsInvisible": "Nella cartella Tabelle esiste già un file invisibile di nome \"#\".\rScegliere un altro nome.",
+    "LocMessage.FolderNotCreated": "Non è stato possibile creare la cartella \"#\".",
     "LocMessage.ErrorReadingPrefs": "Errore nella lettura delle preferenze. Tipo :",
     "LocMessage.ErrorReadingPrefsID": " ID: ",
     "LocMessage.HelpNotOpened": "Impossibile aprire l'Aiuto di Corvex.",

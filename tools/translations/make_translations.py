@@ -10,7 +10,8 @@ and commit the files it writes:
 Each value is written on one line: carriage returns become "&#13;" so that the reader, which
 splits lines at CR and LF, gives them back exactly, and "&", "<" and ">" are written as entities.
 """
-import importlib.util
+import os
+import runpy
 import os
 import sys
 
@@ -33,10 +34,7 @@ def encode(text):
 
 
 def load(code):
-    spec = importlib.util.spec_from_file_location("wordings_" + code, os.path.join(HERE, code + ".py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.WORDINGS
+    return runpy.run_path(os.path.join(HERE, code + ".py"))["WORDINGS"]
 
 
 def write(code, wordings):

@@ -265,6 +265,7 @@ WORDINGS = {
     "LocMessage.SameSeparators": "Het decimaalteken en het scheidingsteken voor duizendtallen in het regelpaneel Getallen zijn niet geschikt voor Corvex, omdat ze gelijk zijn.\r\rCorvex kan pas verder als dit is opgelost.",
     "LocMessage.FileExists": "Er bestaat al een bestand met de naam \"#\" in de map Tabellen.\rKies een andere naam.",
     "LocMessage.FileExistsInvisible": "Er bestaat al een onzichtbaar bestand met de naam \"#\" in de map Tabellen.\rKies een andere naam.",
+    "LocMessage.FolderNotCreated": "De map \"#\" kon niet worden aangemaakt.",
     "LocMessage.ErrorReadingPrefs": "Fout bij het lezen van de voorkeuren. Type :",
     "LocMessage.ErrorReadingPrefsID": " ID: ",
     "LocMessage.HelpNotOpened": "De Corvex Help kon niet worden geopend.",

@@ -173,6 +173,9 @@ void MainWindowTest::typingWaitsForTheLastKeyWithTheDetailsOpen() {
   const int watch = w.PopupArrowDetails.Changed.Add([&](platform::Prop p) {
     if (p == platform::Prop::Visible && w.PopupArrowDetails.Visible()) log_.calls.push_back("triangle");
   });
+  // No timer left armed by the start-up's switch shows the triangle early.
+  for (platform::Timer* timer : {&w.TimerShowArrowDetails, &w.WaitDetailCalculate, &w.TimerWaitForMoreInput})
+    timer->SetMode(platform::Timer::ModeOff);
   TypeInto(4, "1200");
   QCOMPARE(log_.Count("Calculate"), 0);
   QTRY_VERIFY_WITH_TIMEOUT(log_.Count("triangle") == 1, 10000);

@@ -18,6 +18,7 @@
 #include "controls/startvalues.h"
 #include "controls/window.h"
 #include "currencies/mcurrencies.h"
+#include "lifetables/wlifetable.h"
 #include "currencies/wcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "lifetables/lifetablesdictionary.h"
@@ -53,12 +54,16 @@ Application::Application(MainWindowFactory createMainWindow)
   InstallMenuHandlers();
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
   WVariableInterestEditTable::SetMenuBar(&Menu::Instance());
+  WLifeTable::SetMenuBar(&Menu::Instance());
+  ShowLifeTableWindow = [] { WLifeTable::ShowWindow(); };
+  OpenLifeTableWindow = []() -> platform::Window* { return WLifeTable::OpenWindow(); };
   currenciesDateFormatStep_ = std::exchange(WCurrencies::SetupSystemDateFormat, [this] { SetupSystemDateFormat(); });
 }
 
 Application::~Application() {
   WCurrencies::SetupSystemDateFormat = std::move(currenciesDateFormatStep_);
   WVariableInterestEditTable::SetMenuBar(nullptr);
+  WLifeTable::SetMenuBar(nullptr);
   mainWindow_.reset();
   if (gCurrent == this) gCurrent = nullptr;
 }

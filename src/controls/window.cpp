@@ -29,7 +29,7 @@ Window::~Window() {
   // The window's own Deactivate is not raised: its handlers may reach the parts of a derived
   // window that are gone already. The window behind it still becomes the active one.
   if (wasFront)
-    if (Window* next = Desktop::Front()) next->Activate();
+    if (Window* next = Desktop::Front()) next->ActivateOnce();
 }
 
 void Window::Adopt(std::unique_ptr<Control> control) {
@@ -51,7 +51,11 @@ void Window::SetTitle(std::string t) {
   Changed.Notify(WindowProp::Title);
 }
 
-void Window::SetBounds(int left, int top, int width, int height) {
+void Window::SetBounds(int left, int top, int width, int height) { Place(left, top, width, height, false); }
+
+void Window::SetBoundsLive(int left, int top, int width, int height) { Place(left, top, width, height, true); }
+
+void Window::Place(int left, int top, int width, int height, bool live) {
   width = std::clamp(width, minWidth_, std::max(minWidth_, maxWidth_));
   height = std::clamp(height, minHeight_, std::max(minHeight_, maxHeight_));
   const bool moved = left != left_ || top != top_;
@@ -78,7 +82,21 @@ void Window::SetBounds(int left, int top, int width, int height) {
   }
   Changed.Notify(WindowProp::Geometry);
   if (moved) Moved();
-  if (dw != 0 || dh != 0) Resized();
+  if (dw == 0 && dh == 0) return;
+  if (live) Resizing();
+  else Resized();
+}
+
+void Window::ActivateOnce() {
+  if (active_) return;
+  active_ = true;
+  Activate();
+}
+
+void Window::DeactivateOnce() {
+  if (!active_) return;
+  active_ = false;
+  Deactivate();
 }
 
 void Window::SetLimits(int minWidth, int minHeight, int maxWidth, int maxHeight) {
@@ -169,9 +187,9 @@ void Window::Hide() {
   Changed.Notify(WindowProp::Visible);
   if (wasFront) {
     const LifeToken::Watch alive = life_.Watched();
-    Deactivate();
+    DeactivateOnce();
     if (alive.expired()) return;
-    if (Window* next = Desktop::Front()) next->Activate();
+    if (Window* next = Desktop::Front()) next->ActivateOnce();
   }
 }
 
@@ -284,10 +302,18 @@ void BringToFront(Window& w) {
   Window* old = Front();
   std::erase(order, &w);
   order.insert(order.begin(), &w);
-  if (old) old->Deactivate();
-  w.Activate();
+  if (old) old->DeactivateOnce();
+  w.ActivateOnce();
   OrderChanged().Notify();
 }
+
+void PlatformActivated(Window& w) {
+  if (!w.Visible()) return;
+  if (Front() != &w) BringToFront(w);
+  else w.ActivateOnce();
+}
+
+void PlatformDeactivated(Window& w) { w.DeactivateOnce(); }
 
 void Register(Window& w) {
   auto& order = Order();

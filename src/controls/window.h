@@ -13,6 +13,13 @@
 
 namespace platform {
 
+class Window;
+namespace Desktop {
+void BringToFront(Window& w);
+void PlatformActivated(Window& w);
+void PlatformDeactivated(Window& w);
+}  // namespace Desktop
+
 enum class WindowFrame { Document, Modal, Sheet, Floating, Plain };
 
 enum class WindowProp { Title, Geometry, Visible, Frame, Controls, Focus, Modified, Repaint, Cursor, Limits, Owner };
@@ -51,6 +58,9 @@ public:
   // Moves and sizes the content area; raises Resized when the size changed, Moved when the
   // position did, and moves locked controls with the right and bottom edges.
   void SetBounds(int left, int top, int width, int height);
+  // The same while the user drags the size box: raises Resizing instead of Resized; the renderer
+  // raises Resized once the drag has ended.
+  void SetBoundsLive(int left, int top, int width, int height);
   // The sizes the user may resize the window to. A new limit applies at once: a window outside
   // it is resized to it (raising Resized). Where a minimum exceeds its maximum, the minimum holds.
   int MinWidth() const { return minWidth_; }
@@ -129,6 +139,7 @@ public:
   Event<bool(bool appQuitting)> CancelClose;  // true refuses the close
   Event<void()> CloseEvent;                   // the window's Close event
   Event<void()> Resized;
+  Event<void()> Resizing;
   Event<void()> Moved;
   Event<bool(const std::string& key)> KeyDown;  // true swallows the key
 
@@ -139,6 +150,13 @@ public:
 
 private:
   friend void ReleaseLater(std::unique_ptr<Window> window);
+  friend void Desktop::BringToFront(Window& w);
+  friend void Desktop::PlatformActivated(Window& w);
+  friend void Desktop::PlatformDeactivated(Window& w);
+  // Activate and Deactivate alternate: each is raised only when the other was raised last.
+  void ActivateOnce();
+  void DeactivateOnce();
+  void Place(int left, int top, int width, int height, bool live);
   enum class CloseStep { None, Asking, Decided };
   void Adopt(std::unique_ptr<Control> control);
   void ReleaseSheets();
@@ -153,6 +171,7 @@ private:
   bool opened_ = false;
   bool closed_ = false;
   bool modified_ = false;
+  bool active_ = false;
   int minWidth_ = 0, minHeight_ = 0, maxWidth_ = 32000, maxHeight_ = 32000;
   Window* owner_ = nullptr;
   std::vector<Window*> sheets_;  // windows whose owner this is
@@ -178,6 +197,13 @@ std::vector<Window*> Windows();
 // Brings the window to the front (shows it when hidden), raising Deactivate on the old front
 // window and Activate on the new one.
 void BringToFront(Window& w);
+// The platform gave the window the input (the window's host became the active window): another
+// window comes to the front; the front window gets Activate again when the platform had taken
+// the input from it (the user came back from another program).
+void PlatformActivated(Window& w);
+// The platform took the input from the window (another program, or another of the program's
+// windows, became active): Deactivate, unless it was raised already.
+void PlatformDeactivated(Window& w);
 // Called by windows as they show, hide and go away.
 void Register(Window& w);
 void Unregister(Window& w);

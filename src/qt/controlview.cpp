@@ -31,6 +31,29 @@ protected:
 private:
   platform::Control& model_;
 };
+
+// Tells the model that the pointer entered the widget, before the widget's tool tip shows: the
+// owner may build the help tag then.
+class EnterReporter : public QObject {
+public:
+  EnterReporter(platform::Control& model, QObject* parent) : QObject(parent), model_(model) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Enter) Guard("pointer", [&] { model_.MouseEnter(); });
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  platform::Control& model_;
+};
+
+// Fields and pop-ups report the pointer; drawn controls report it through their own view.
+bool ReportsEnter(std::string_view kind) {
+  for (std::string_view k : {"TextField", "NumberField", "DateField", "FilenameField", "PopupMenu"})
+    if (kind == k) return true;
+  return false;
+}
 }  // namespace
 
 ControlView::ControlView(platform::Control& model, QWidget* widget) : model_(model), widget_(widget) {
@@ -43,6 +66,7 @@ ControlView::ControlView(platform::Control& model, QWidget* widget) : model_(mod
   } else {
     widget->setFocusPolicy(Qt::NoFocus);
   }
+  if (ReportsEnter(model_.Kind())) widget->installEventFilter(new EnterReporter(model_, widget));
 }
 
 ControlView::~ControlView() {
@@ -75,7 +99,8 @@ void ControlView::Sync(platform::Prop p) {
       w->setEnabled(model_.Enabled());
       break;
     case platform::Prop::HelpTag:
-      w->setToolTip(ToQ(model_.HelpTag()));
+      // A carriage return in a tag starts a new line.
+      w->setToolTip(ToQ(model_.HelpTag()).replace(QChar('\r'), QChar('\n')));
       break;
     case platform::Prop::Font:
       w->setFont(ToQFont(model_.TextFont(), w->parentWidget() ? w->parentWidget()->font() : w->font()));

@@ -204,6 +204,7 @@ void RegisterCustomCanvasViews() {
   Register<CustomCanvas, CanvasView>("TBBevelButtonResult");
   Register<CustomCanvas, CanvasView>("CFIconButton");
   Register<CustomCanvas, CanvasView>("LogoCanvas");
+  Register<CustomCanvas, CanvasView>("HeaderCanvas");
   Register<CustomCanvas, CanvasView>("BackdropCanvas");
   Register<OTProgressBar, ProgressView>("OTProgressBar");
 }

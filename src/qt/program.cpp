@@ -20,6 +20,8 @@ Program::Program(WMain::Binder bind) {
       [bind = std::move(bind)](App::Application& application) { return CreateMainWindow(application, bind); });
   application_->EndEventLoop = [] { QCoreApplication::exit(0); };
   menus_ = std::make_unique<MenuBarRenderer>(application_->Router());
+  // Every document window opened from now on shows the menubar.
+  hosts_.SetMenus(menus_.get());
   // The application's quit decides when the event loop ends, not the last window that closes.
   QApplication::setQuitOnLastWindowClosed(false);
   // The platform reports each change of the application's state once; inactive, hidden and
@@ -37,6 +39,7 @@ Program::Program(WMain::Binder bind) {
 
 Program::~Program() {
   QObject::disconnect(stateChanges_);
+  hosts_.SetMenus(nullptr);
   menus_.reset();
   application_.reset();
 }

@@ -4,10 +4,12 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <algorithm>
 #include <map>
 
 #include "qt/edgeguard.h"
+#include "qt/qtmenubar.h"
 #include "qt/qtservices.h"
 
 namespace qtui {
@@ -30,11 +32,22 @@ private:
   bool& flag_;
   bool was_;
 };
+
+bool HasMenuBar(platform::WindowFrame frame) {
+  return frame == platform::WindowFrame::Document || frame == platform::WindowFrame::Floating;
+}
 }  // namespace
 
-WindowHost::WindowHost(platform::Window& model, QWidget* parent) : QWidget(parent, Qt::Window), model_(model) {
+WindowHost::WindowHost(platform::Window& model, MenuBarRenderer* menus, QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(model), content_(new QWidget(this)) {
   Hosts()[&model_] = this;
   setFont(ToQFont(platform::Font{}, font()));
+  if (menus && HasMenuBar(model_.Frame())) menuBar_ = menus->CreateMenuBar(this);
+  resizeRest_.setSingleShot(true);
+  resizeRest_.setInterval(kResizeRestMs);
+  connect(&resizeRest_, &QTimer::timeout, this, [this] {
+    if (!detached_) Guard("window's size", [&] { model_.Resized(); });
+  });
   for (auto& c : model_.Controls()) AddView(*c);
   windowObserver_ = model_.Changed.Add([this](platform::WindowProp p) { SyncWindow(p); });
   addObserver_ = model_.ControlAdded.Add([this](platform::Control& c) { AddView(c); });
@@ -56,7 +69,28 @@ void WindowHost::Detach() {
   for (auto* sheet : findChildren<WindowHost*>(Qt::FindDirectChildrenOnly))
     sheet->setParent(nullptr, (sheet->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
   views_.clear();
+  resizeRest_.stop();
   hide();
+}
+
+int WindowHost::BarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+
+void WindowHost::PushGeometry() {
+  const int bar = BarHeight();
+  const QRect wanted(model_.Left(), model_.Top(), model_.Width(), model_.Height() + bar);
+  if (geometry() != wanted) setGeometry(wanted);
+  if (menuBar_) menuBar_->setGeometry(0, 0, model_.Width(), bar);
+  content_->setGeometry(0, bar, model_.Width(), model_.Height());
+}
+
+void WindowHost::PullGeometry(bool live) {
+  const int bar = BarHeight();
+  if (menuBar_) menuBar_->setGeometry(0, 0, width(), bar);
+  content_->setGeometry(0, bar, width(), height() - bar);
+  Guard("window's size", [&] {
+    if (live) model_.SetBoundsLive(x(), y(), width(), height() - bar);
+    else model_.SetBounds(x(), y(), width(), height() - bar);
+  });
 }
 
 WindowHost* WindowHost::Of(const platform::Window& window) {
@@ -71,7 +105,7 @@ ControlView* WindowHost::ViewOf(const platform::Control& control) const {
 }
 
 void WindowHost::AddView(platform::Control& control) {
-  if (auto view = MakeView(control, this)) views_.push_back(std::move(view));
+  if (auto view = MakeView(control, content_)) views_.push_back(std::move(view));
 }
 
 void WindowHost::SyncWindow(platform::WindowProp p) {
@@ -84,8 +118,7 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
       setWindowModified(model_.Modified());
       break;
     case platform::WindowProp::Geometry:
-      if (geometry() != QRect(model_.Left(), model_.Top(), model_.Width(), model_.Height()))
-        setGeometry(model_.Left(), model_.Top(), model_.Width(), model_.Height());
+      PushGeometry();
       break;
     case platform::WindowProp::Limits:
       SyncLimits();
@@ -148,8 +181,10 @@ void WindowHost::SyncLimits() {
   const int minW = std::max(0, model_.MinWidth()), minH = std::max(0, model_.MinHeight());
   const int maxW = std::clamp(model_.MaxWidth(), minW, QWIDGETSIZE_MAX);
   const int maxH = std::clamp(model_.MaxHeight(), minH, QWIDGETSIZE_MAX);
-  setMinimumSize(minW, minH);
-  setMaximumSize(maxW, maxH);
+  // The host is taller than the content area by the menubar.
+  const int bar = BarHeight();
+  setMinimumSize(minW, minH + bar);
+  setMaximumSize(maxW, std::min(maxH + bar, QWIDGETSIZE_MAX));
 }
 
 // Centred on the owner, its top edge under the owner's title bar.
@@ -179,14 +214,15 @@ void WindowHost::closeEvent(QCloseEvent* e) {
 
 void WindowHost::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (!detached_ && !syncing_ && isVisible())
-    Guard("window's size", [&] { model_.SetBounds(x(), y(), width(), height()); });
+  if (detached_ || syncing_ || !isVisible()) return;
+  const int width = model_.Width(), height = model_.Height();
+  PullGeometry(true);
+  if (!detached_ && (model_.Width() != width || model_.Height() != height)) resizeRest_.start();
 }
 
 void WindowHost::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  if (!detached_ && !syncing_ && isVisible())
-    Guard("window's position", [&] { model_.SetBounds(x(), y(), width(), height()); });
+  if (!detached_ && !syncing_ && isVisible()) PullGeometry(false);
 }
 
 // Keys reach the window when no control took them: the focused widget ignored them, or nothing
@@ -204,11 +240,24 @@ void WindowHost::keyPressEvent(QKeyEvent* e) {
 }
 
 bool WindowHost::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !detached_)
-    Guard("window's activation", [&] {
-      if (model_.Visible()) platform::Desktop::BringToFront(model_);
-    });
+  if (!detached_ && e->type() == QEvent::WindowActivate)
+    Guard("window's activation", [&] { platform::Desktop::PlatformActivated(model_); });
+  // An alert of the program (a message box without a window model) takes the input only while
+  // it is answered: the window stays active under it, so the activation steps do not run again
+  // after every alert.
+  if (!detached_ && e->type() == QEvent::WindowDeactivate) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || qobject_cast<WindowHost*>(modal))
+      Guard("window's deactivation", [&] { platform::Desktop::PlatformDeactivated(model_); });
+  }
   return QWidget::event(e);
+}
+
+// Tab and Backtab move the focus in the model's keyboard order; the views follow the model.
+bool WindowHost::focusNextPrevChild(bool next) {
+  if (detached_) return QWidget::focusNextPrevChild(next);
+  Guard("focus", [&] { model_.FocusNext(!next); });
+  return true;
 }
 
 }  // namespace qtui

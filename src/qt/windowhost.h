@@ -7,6 +7,15 @@
 // A sheet (WindowFrame::Sheet with an owner) is a child window of its owner's host, modal to that
 // window only and placed centred under its title; a modal window (WindowFrame::Modal) blocks the
 // whole program. A window that hides while it has the input hands it to the model's front window.
+//
+// A document window carries the program's menubar at its top: the host is taller than the
+// model's content area by the bar, and the controls lie on a content widget below it, so the
+// model's geometry stays that of its content area. Dialogs and sheets have no bar.
+//
+// The user's drag of the size box reaches the model as Resizing at every step and as Resized
+// once the size has rested for a moment, since the platform reports no end of the drag. Tab and
+// Backtab follow the model's keyboard order.
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -14,12 +23,17 @@
 #include "controls/window.h"
 #include "qt/controlview.h"
 
+class QMenuBar;
+
 namespace qtui {
+
+class MenuBarRenderer;
 
 class WindowHost : public QWidget {
   Q_OBJECT
 public:
-  explicit WindowHost(platform::Window& model, QWidget* parent = nullptr);
+  // With menus, a window that is not a dialog or a sheet shows their menubar.
+  explicit WindowHost(platform::Window& model, MenuBarRenderer* menus = nullptr, QWidget* parent = nullptr);
   ~WindowHost() override;
 
   platform::Window& Model() const { return model_; }
@@ -30,6 +44,12 @@ public:
   // The model is going away: the host lets go of it and of its controls and hides. The host
   // itself may then be deleted later, once the event that destroyed the model has returned.
   void Detach();
+  // The window's menubar, or nullptr.
+  QMenuBar* MenuBar() const { return menuBar_; }
+  // Height of the menubar above the content area; 0 without one.
+  int BarHeight() const;
+  // How long the size must rest before a drag counts as ended.
+  static constexpr int kResizeRestMs = 150;
 
 protected:
   void closeEvent(QCloseEvent* e) override;
@@ -37,6 +57,7 @@ protected:
   void moveEvent(QMoveEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   bool event(QEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
 
 private:
   void AddView(platform::Control& control);
@@ -45,8 +66,14 @@ private:
   void SyncLimits();
   void PlaceSheet();
   void GiveInputBack();
+  // The model's content area as the host's geometry, and back.
+  void PushGeometry();
+  void PullGeometry(bool live);
 
   platform::Window& model_;
+  QWidget* content_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  QTimer resizeRest_;
   std::vector<std::unique_ptr<ControlView>> views_;
   int windowObserver_ = 0;
   int addObserver_ = 0;

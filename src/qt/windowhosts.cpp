@@ -26,7 +26,7 @@ WindowHosts::~WindowHosts() {
 
 void WindowHosts::Host(platform::Window& window) {
   if (hosts_.count(&window)) return;
-  hosts_[&window] = std::make_unique<WindowHost>(window);
+  hosts_[&window] = std::make_unique<WindowHost>(window, menus_);
 }
 
 WindowHost* WindowHosts::HostOf(const platform::Window& window) const {

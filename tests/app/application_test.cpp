@@ -265,6 +265,22 @@ TEST_F(Commands, EditCurrenciesKeepsTheEditsOfAnOpenWindow) {
   EXPECT_TRUE(G::gState[6]);
 }
 
+TEST_F(Commands, LifeTablesShowsOneViewerAndItsPlacementFollowsTheScreen) {
+  App::Application& a = Start();
+  a.Router().Choose("FileLifeTables");
+  WLifeTable* viewer = WLifeTable::OpenWindow();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(platform::Desktop::Front(), viewer);
+  EXPECT_EQ(a.OpenLifeTableWindow(), viewer);
+  EXPECT_EQ(Menu::Instance().Find("FileSaveResults")->Text(), "Save Table...");
+  platform::Desktop::BringToFront(Main());
+  a.Router().Choose("FileLifeTables");
+  EXPECT_EQ(WLifeTable::OpenWindow(), viewer) << "the open viewer comes forward";
+  EXPECT_EQ(platform::Desktop::Front(), viewer);
+  viewer->Close();
+  EXPECT_EQ(a.OpenLifeTableWindow(), nullptr);
+}
+
 TEST_F(Commands, LifeTablesAreOfferedOnlyWithAValidLifeTable) {
   App::Application& a = Start();
   platform::MenuItem& item = *Menu::Instance().Find("FileLifeTables");

@@ -27,6 +27,7 @@
 #include "dates/dateglobals.h"
 #include "engine/globalsandconstants.h"
 #include "lifetables/lifetablesdictionary.h"
+#include "lifetables/wlifetable.h"
 #include "prefs/mpreferences.h"
 #include "prefs/prefsglobals.h"
 #include "prefs/prefstest.h"
@@ -85,6 +86,7 @@ protected:
     fakes.scheduler.Advance(1);  // windows released after their close go now
     WPrefs::ResetForTests();
     WCurrencies::ResetForTests();
+    WLifeTable::ResetForTests();
     MCurrencies::ClearTemporaryCurrencies();
     Menu::Instance().ResetForTests();
     platform::ResetForTests();

@@ -33,6 +33,7 @@ void WMain::AttachHandlers() {
   CancelClose.Handle([this](bool appQuitting) { return Event_CancelClose(appQuitting); });
   CloseEvent.Handle([this] { Event_Close(); });
   Resized.Handle([this] { Event_Resized(); });
+  Resizing.Handle([this] { Event_Resizing(); });
 }
 
 void WMain::MenuChange(const std::string&) {}

@@ -3,6 +3,8 @@
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/loans.h"
 #include "mainwindow/calculate/miscellaneous.h"
+#include "mainwindow/calculate/payments.h"
+#include "mainwindow/calculate/rates.h"
 #include "mainwindow/calculationids.h"
 
 // The loops of the cases and the engine's searches run to their end without yielding to the
@@ -26,6 +28,13 @@ constexpr CaseRow kCases[] = {
     {Calc::Perpetuity, Perpetuity},
     {Calc::SavingsGoal, SavingsGoal},
     {Calc::SinkingFund, SinkingFund},
+    {Calc::SinglePayment, SinglePayment},
+    {Calc::PeriodicPayments, PeriodicPayments},
+    {Calc::EffectiveRates, EffectiveRates},
+    {Calc::EquivalentRates, EquivalentRates},
+    {Calc::PeriodicToAnnualRates, PeriodicToAnnualRates},
+    {Calc::Inflation, Inflation},
+    {Calc::FindRate, FindRate},
 };
 
 // Empties the four results as the output reset does, so that no half-written result stands as

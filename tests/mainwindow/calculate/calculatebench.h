@@ -14,13 +14,17 @@
 // Plain C++ without the test framework, so that the benchmark programs use it too.
 #include <array>
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mainwindow/calculate/calculatesteps.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/memory/memorysteps.h"
 #include "mainwindow/rules/rulessteps.h"
+#include "testpaths.h"
 
 class CalculateBench : public MainWindowFixture {
 public:
@@ -92,6 +96,37 @@ public:
     Number(3, term, 1, durationType == 0 ? 100 : 1200, kCount, true);
     Number(4, loan, 0.01, 1e13, kAmount);
     if (!balloon.empty()) Number(5, balloon, 0, 1e13, kAmount);
+  }
+
+  // A row of the spreadsheet time-value table at one of its monthly rates, typed as the nominal
+  // annual rate compounded and paid monthly, for payments at the end of the period.
+  struct SpreadsheetRow {
+    std::string function;
+    const char* typedRate;
+    std::int32_t n;
+    double value;
+    std::string line;
+  };
+  // The rows of `functions` (PMT, PV, FV); empty when the table is missing.
+  static std::vector<SpreadsheetRow> MonthlySpreadsheetRows(const std::vector<std::string>& functions) {
+    static const std::array<std::pair<double, const char*>, 4> rates = {
+        {{0.0001, "0.12"}, {0.001, "1.2"}, {0.004166666666666667, "5"}, {0.01, "12"}}};
+    std::vector<SpreadsheetRow> rows;
+    std::ifstream in(CORVEX_TEST_DATA_DIR "/engine/tvm_spreadsheet_reference.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string fn;
+      double i = 0, value = 0;
+      int n = 0, type = 0;
+      if (!(fields >> fn >> i >> n >> type >> value) || type != 0) continue;
+      bool wanted = false;
+      for (const std::string& f : functions) wanted = wanted || f == fn;
+      if (!wanted) continue;
+      for (const auto& [rate, typed] : rates)
+        if (rate == i) rows.push_back({fn, typed, n, value, line});
+    }
+    return rows;
   }
 
   void Compute() { w().Calculate(); }

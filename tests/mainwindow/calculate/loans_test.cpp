@@ -6,14 +6,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "controls/custom/oteditnumberfield.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculationids.h"
-#include "testpaths.h"
 
 namespace {
 
@@ -47,27 +44,13 @@ TEST_F(LoanCalculations, InstallmentAndRuleOf78LoansShowTheSameFourAmounts) {
 }
 
 TEST_F(LoanCalculations, ThePaymentAgreesWithTheSpreadsheetsPmt) {
-  std::ifstream in(CORVEX_TEST_DATA_DIR "/engine/tvm_spreadsheet_reference.txt");
-  ASSERT_TRUE(in) << "missing tvm_spreadsheet_reference.txt";
-  // Monthly rates i of the table as nominal annual rates 1200 i, compounded and paid monthly.
-  const std::array<std::pair<double, const char*>, 4> rates = {
-      {{0.0001, "0.12"}, {0.001, "1.2"}, {0.004166666666666667, "5"}, {0.01, "12"}}};
   int compared = 0;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string fn;
-    double i = 0, pmt = 0;
-    int n = 0, type = 0;
-    if (!(fields >> fn >> i >> n >> type >> pmt) || fn != "PMT" || type != 0) continue;
-    for (const auto& [rate, typed] : rates) {
-      if (rate != i) continue;
-      Loan(Calc::Amortization, typed, 12, 12, std::to_string(n), "100,000.00", "", kPayments);
-      Compute();
-      const double shown = OTEditNumberField::NumberOfText(Result(0));
-      EXPECT_NEAR(shown, 100000 * pmt, 0.005) << Describe() << "; spreadsheet: " << line;
-      ++compared;
-    }
+  for (const SpreadsheetRow& row : MonthlySpreadsheetRows({"PMT"})) {
+    Loan(Calc::Amortization, row.typedRate, 12, 12, std::to_string(row.n), "100,000.00", "", kPayments);
+    Compute();
+    const double shown = OTEditNumberField::NumberOfText(Result(0));
+    EXPECT_NEAR(shown, 100000 * row.value, 0.005) << Describe() << "; spreadsheet: " << row.line;
+    ++compared;
   }
   EXPECT_EQ(compared, 20);
 }

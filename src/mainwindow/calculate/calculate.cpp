@@ -2,6 +2,7 @@
 
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/loans.h"
+#include "mainwindow/calculate/miscellaneous.h"
 #include "mainwindow/calculate/payments.h"
 #include "mainwindow/calculate/rates.h"
 #include "mainwindow/calculationids.h"
@@ -23,6 +24,10 @@ constexpr CaseRow kCases[] = {
     {Calc::Amortization, Amortization},
     {Calc::RuleOf78, RuleOf78},
     {Calc::Balloon, Balloon},
+    {Calc::Annuity, Annuity},
+    {Calc::Perpetuity, Perpetuity},
+    {Calc::SavingsGoal, SavingsGoal},
+    {Calc::SinkingFund, SinkingFund},
     {Calc::SinglePayment, SinglePayment},
     {Calc::PeriodicPayments, PeriodicPayments},
     {Calc::EffectiveRates, EffectiveRates},
@@ -47,8 +52,11 @@ void StartDetails(WMain& w) {
     w.Calculating(false);
     return;
   }
-  // The schedule step closes the calculating state itself.
-  if (id == Calc::EffectiveRates || id == Calc::CompoundInterestDates || w.cv->DetailPeriods <= 1) {
+  // The schedule step closes the calculating state itself. The perpetuity writes no term, so
+  // DetailPeriods holds what an earlier calculation left; its schedule always runs to many rows
+  // past the first payment, so it always waits behind the timer.
+  const bool manyRows = id == Calc::Perpetuity || w.cv->DetailPeriods > 1;
+  if (id == Calc::EffectiveRates || id == Calc::CompoundInterestDates || !manyRows) {
     w.CalculateDetails();
   } else {
     w.WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);

@@ -1,0 +1,196 @@
+#include "mainwindow/calculate/miscellaneous.h"
+
+#include <algorithm>
+
+#include "engine/calcsfinancial.h"
+#include "engine/numberformatting.h"
+#include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculate/resultformats.h"
+
+namespace calculate {
+
+namespace {
+namespace F = MCalcsFinancial;
+
+constexpr std::int32_t kRate = 0;
+constexpr std::int32_t kRow3 = 3;
+constexpr std::int32_t kRow4 = 4;
+constexpr std::int32_t kRow5 = 5;
+
+constexpr std::int32_t kPaymentGiven = 0;
+constexpr std::int32_t kFutureValueGiven = 1;
+
+constexpr std::int32_t kGradientNone = 0;
+constexpr std::int32_t kGradientPercent = 1;
+constexpr std::int32_t kGradientAmount = 2;
+
+void ReadRateAndFrequencies(WMain& w) {
+  CXCalcValues& cv = *w.cv;
+  cv.InputRate = PercentInput(w, kRate);
+  cv.InputCompoundingPeriods = PeriodsInput(w, 0);
+  cv.InputPaymentPeriods = PeriodsInput(w, 1);
+}
+
+// Years times payments per year, or the typed number of payments.
+double Payments(const CXCalcValues& cv) { return cv.Periods * cv.PeriodFactor; }
+}  // namespace
+
+void Annuity(WMain& w) {
+  CXCalcValues& cv = *w.cv;
+  ReadRateAndFrequencies(w);
+  cv.InputYearsPeriods = CountInput(w, kRow3);
+  cv.InputPayment = NumberInput(w, kRow4);
+  cv.InputDefermentPeriods = CountInput(w, kRow5);
+  w.CalculateParameters();
+  const double i = cv.PeriodicRate;
+  const std::int32_t n = WholeNumber(Payments(cv));
+  const std::int32_t d = cv.InputDefermentPeriods;
+  const double fa = F::factorAnnuityFutureValue(i, n, d, cv.CompoundingType);
+  const double pa = F::factorAnnuityPresentValue(i, n, d, cv.CompoundingType);
+  const double given = cv.InputPayment;
+  double first = 0;
+  double second = 0;
+  if (w.values->AnnuityType == kPaymentGiven) {
+    cv.Payment = given;
+    cv.FutureValue = given * fa;
+    cv.PresentValue = given * pa;
+    cv.Precision = AmountDecimals(w, {kRow4}, cv.PresentValue);
+    first = cv.PresentValue;
+    second = cv.FutureValue;
+  } else if (w.values->AnnuityType == kFutureValueGiven) {
+    cv.FutureValue = given;
+    cv.Payment = given / fa;
+    cv.PresentValue = cv.Payment * pa;
+    cv.Precision = AmountDecimals(w, {kRow4}, cv.Payment);
+    first = cv.Payment;
+    second = cv.PresentValue;
+  } else {
+    cv.Payment = given / pa;
+    cv.FutureValue = cv.Payment * fa;
+    cv.Precision = AmountDecimals(w, {kRow4}, cv.Payment);
+    first = cv.Payment;
+    second = cv.FutureValue;
+  }
+  cv.Sum = cv.Payment * Payments(cv);
+  cv.Interest = cv.FutureValue - cv.Sum;
+  const std::int32_t decimals = cv.Precision;
+  w.BevelButtonResult(0).SetResult(AmountResult(w, first, decimals));
+  w.BevelButtonResult(1).SetResult(AmountResult(w, second, decimals));
+  w.BevelButtonResult(2).SetResult(AmountResult(w, cv.Sum, decimals));
+  w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, decimals));
+}
+
+void Perpetuity(WMain& w) {
+  CXCalcValues& cv = *w.cv;
+  const std::int32_t gradientType = w.values->GradientType;
+  ReadRateAndFrequencies(w);
+  cv.InputDefermentPeriods = CountInput(w, kRow3);
+  cv.InputPayment = NumberInput(w, kRow4);
+  cv.InputGradient = gradientType == kGradientNone ? 0.0 : NumberInput(w, kRow5);
+  w.CalculateParameters();
+  const double i = cv.PeriodicRate;
+  const double p = cv.InputPayment;
+  const double deferral = F::factorDueDeferred(i, cv.InputDefermentPeriods, cv.CompoundingType);
+  const std::string infinite = InfiniteResult(cv.CurString);
+  if (gradientType == kGradientNone) {
+    cv.FactorPresentValue = F::factorPerpetuity(i);
+    cv.PresentValue = p * cv.FactorPresentValue * deferral;
+    cv.Precision = AmountDecimals(w, {kRow4}, cv.PresentValue);
+    w.BevelButtonResult(0).SetResult(AmountResult(w, cv.PresentValue, cv.Precision));
+    w.BevelButtonResult(1).SetResult(infinite);
+  } else if (gradientType == kGradientAmount) {
+    cv.PresentValue = (p / i + cv.InputGradient / (i * i)) * deferral;
+    cv.Precision = AmountDecimals(w, {kRow4, kRow5}, cv.PresentValue);
+    w.BevelButtonResult(0).SetResult(AmountResult(w, cv.PresentValue, cv.Precision));
+    w.BevelButtonResult(1).SetResult(infinite);
+  } else if (gradientType == kGradientPercent) {
+    const double g = cv.InputGradient / 100.0;
+    cv.FactorConversion = (1 + g) / (1 + i);
+    cv.Precision = std::max(MNumberFormatting::PrecisionCur(), TypedDecimals(w, kRow4));
+    // Payments that grow as fast as money grows, or faster, are worth more than any amount.
+    if (cv.FactorConversion > 0 && cv.FactorConversion < 1) {
+      cv.PresentValue = p * (1 / (1 - cv.FactorConversion) - 1) * deferral;
+      cv.Precision = AmountDecimals(w, {kRow4}, cv.PresentValue);
+      w.BevelButtonResult(0).SetResult(AmountResult(w, cv.PresentValue, cv.Precision));
+    } else {
+      w.BevelButtonResult(0).SetResult(infinite);
+    }
+    // Only shrinking payments add up to a finite total.
+    if (cv.InputGradient < 0) {
+      cv.Sum = F::sumInfiniteGeometricProgression(p, g);
+      w.BevelButtonResult(1).SetResult(AmountResult(w, cv.Sum, cv.Precision));
+    } else {
+      w.BevelButtonResult(1).SetResult(infinite);
+    }
+  }
+}
+
+void SavingsGoal(WMain& w) {
+  CXCalcValues& cv = *w.cv;
+  ReadRateAndFrequencies(w);
+  cv.InputInitialAmount = NumberInput(w, kRow3);
+  cv.InputPayment = NumberInput(w, kRow4);
+  cv.InputFutureValue = NumberInput(w, kRow5);
+  w.CalculateParameters();
+  w.CalculateMaxTerm();
+  const double i = cv.PeriodicRate;
+  const double deposit = cv.InputPayment;
+  const double goal = cv.InputFutureValue;
+  // The first deposit is made at once; every period then earns its interest and ends with a
+  // deposit, the last one cut down so that the balance lands on the goal.
+  std::int32_t k = 0;
+  cv.DetailPaid = deposit;
+  cv.Interest = 0;
+  cv.Balance = cv.InputInitialAmount + deposit;
+  cv.PrecisionPct = RateDecimals(w, kRate, i);
+  cv.PrecisionAmt = MostTypedDecimals(w, {kRow3, kRow4, kRow5});
+  while (cv.Balance < goal) {
+    cv.DetailInterest = i * cv.Balance;
+    cv.Interest += cv.DetailInterest;
+    if (goal < cv.Balance + cv.DetailInterest) cv.DetailPayment = 0;
+    else if (goal < cv.Balance + deposit + cv.DetailInterest) cv.DetailPayment = goal - cv.Balance - cv.DetailInterest;
+    else cv.DetailPayment = deposit;
+    cv.DetailPaid += cv.DetailPayment;
+    cv.Balance += cv.DetailPayment + cv.DetailInterest;
+    ++k;
+    if (k > cv.MaxTerm) break;
+  }
+  cv.DetailPeriods = k;
+  if (k > cv.MaxTerm) {
+    cv.DetailPeriods = k + 1;
+    w.BevelButtonResult(0).SetResult(AboveResult(cv.MaxTerm, 0, ""));
+    w.BevelButtonResult(1).SetResult(PercentResult(w, i, cv.PrecisionPct));
+    w.BevelButtonResult(2).SetResult(UndefinedResult(cv.CurString));
+    w.BevelButtonResult(3).SetResult(UndefinedResult(cv.CurString));
+    return;
+  }
+  cv.PrecisionAmt = MNumberFormatting::PrecisionFinal(cv.Interest, cv.PrecisionAmt, 0);
+  w.BevelButtonResult(0).SetResult(CountResult(cv.DetailPeriods));
+  w.BevelButtonResult(1).SetResult(PercentResult(w, i, cv.PrecisionPct));
+  w.BevelButtonResult(2).SetResult(AmountResult(w, cv.DetailPaid, cv.PrecisionAmt));
+  w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, cv.PrecisionAmt));
+}
+
+void SinkingFund(WMain& w) {
+  CXCalcValues& cv = *w.cv;
+  ReadRateAndFrequencies(w);
+  cv.InputYearsPeriods = CountInput(w, kRow3);
+  cv.InputPayment = NumberInput(w, kRow4);
+  w.CalculateParameters();
+  const double i = cv.PeriodicRate;
+  const std::int32_t n = WholeNumber(Payments(cv));
+  cv.FactorConversion = F::factorUniformSeriesSinkingFund(i, n, cv.CompoundingType);
+  cv.Payment = cv.InputPayment * cv.FactorConversion;
+  cv.FactorPresentValue = F::factorUniformSeriesPresentValue(i, n, cv.CompoundingType);
+  cv.PresentValue = cv.Payment * cv.FactorPresentValue;
+  cv.Paid = Payments(cv) * cv.Payment;
+  cv.Interest = cv.InputPayment - cv.Paid;
+  cv.Precision = AmountDecimals(w, {kRow4}, cv.Payment);
+  const std::int32_t d = cv.Precision;
+  w.BevelButtonResult(0).SetResult(AmountResult(w, cv.Payment, d));
+  w.BevelButtonResult(1).SetResult(AmountResult(w, cv.PresentValue, d));
+  w.BevelButtonResult(2).SetResult(AmountResult(w, cv.Paid, d));
+  w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, d));
+}
+
+}  // namespace calculate

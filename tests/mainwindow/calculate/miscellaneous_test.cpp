@@ -1,0 +1,255 @@
+// The annuity, the perpetuity, the savings goal and the sinking fund on the calculation bench.
+// The expected texts are worked out from the annuity formulas (present value of n payments
+// (1 - (1 + i)^-n) / i, moved by (1 + i)^(1 - d) for the timing d); the table test compares the
+// annuity's values and the sinking fund's payment with spreadsheet PV and FV values.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "controls/custom/oteditnumberfield.h"
+#include "mainwindow/calculate/calculatebench.h"
+#include "mainwindow/calculationids.h"
+#include "testpaths.h"
+
+namespace {
+
+using Texts = std::array<std::string, 4>;
+
+constexpr double kMaxAmount = 1e13;
+
+struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
+  // Rates show at least 4 decimals, so that the savings goal's periodic rate shows its digits.
+  MiscellaneousCalculations() { MGlobalsAndConstants::gPercentageRounding = 4; }
+
+  // Id 5: the annuity pop-up's row (0 payment, 1 future value, 2 present value given), the rate,
+  // compounding and payments per year, the term in years, the amount and the timing.
+  void Annuity(std::int32_t type, const std::string& rate, std::int32_t periods, const std::string& years,
+               const std::string& amount, const std::string& timing) {
+    Calculation(Calc::Annuity);
+    w().values->AnnuityType = type;
+    w().values->DurationType = 0;
+    Number(0, rate, 0.01, 100, kPercent);
+    Periods(0, periods);
+    Periods(1, periods);
+    Number(3, years, 1, 100, kCount, true);
+    Number(4, amount, 0.01, kMaxAmount, kAmount);
+    Number(5, timing, 0, 3650, kCount, true);
+  }
+  // Id 6 at the rate compounded and paid yearly: the gradient pop-up's row (0 none, 1 percentage,
+  // 2 amount), the timing, the first payment and the change.
+  void Perpetuity(std::int32_t gradientType, const std::string& rate, const std::string& timing,
+                  const std::string& payment, const std::string& change = "") {
+    Calculation(Calc::Perpetuity);
+    w().values->GradientType = gradientType;
+    w().values->DurationType = 1;
+    w().DoingUpdate = true;
+    w().PopupGradient.SetListIndex(gradientType);
+    w().DoingUpdate = false;
+    Number(0, rate, 0.01, 100, kPercent);
+    Periods(0, 1);
+    Periods(1, 1);
+    Number(3, timing, 1, 100, kCount, true);
+    Number(4, payment, gradientType == 2 ? 0 : 0.01, kMaxAmount, kAmount);
+    if (gradientType == 1) Number(5, change, -25, 25, kPercent);
+    if (gradientType == 2) Number(5, change, 0.01, kMaxAmount, kAmount);
+  }
+  // Id 17: rate, compounding and deposits per year, current balance, deposit and goal.
+  void SavingsGoal(const std::string& rate, std::int32_t compounding, std::int32_t deposits,
+                   const std::string& balance, const std::string& deposit, const std::string& goal) {
+    Calculation(Calc::SavingsGoal);
+    w().values->DurationType = 1;
+    Number(0, rate, 0.01, 100, kPercent);
+    Periods(0, compounding);
+    Periods(1, deposits);
+    Number(3, balance, 0, kMaxAmount, kAmount);
+    Number(4, deposit, 0.01, kMaxAmount, kAmount);
+    Number(5, goal, 0.01, kMaxAmount, kAmount);
+  }
+  // Id 8: rate, compounding and payments per year, term (years with durationType 0, payments
+  // with 1) and the future value.
+  void SinkingFund(const std::string& rate, std::int32_t periods, const std::string& term,
+                   const std::string& futureValue, std::int32_t durationType = 0) {
+    Calculation(Calc::SinkingFund);
+    w().values->DurationType = durationType;
+    Number(0, rate, 0.01, 100, kPercent);
+    Periods(0, periods);
+    Periods(1, periods);
+    Number(3, term, 1, durationType == 0 ? 100 : 1200, kCount, true);
+    Number(4, futureValue, 0.01, kMaxAmount, kAmount);
+  }
+};
+
+}  // namespace
+
+TEST_F(MiscellaneousCalculations, TheAnnuityFindsTheTwoAmountsNotGivenAndTheTimingMovesOnlyThePresentValue) {
+  struct Case {
+    std::int32_t type;
+    const char* amount;
+    const char* timing;
+    Texts expected;
+  };
+  const Case cases[] = {
+      {0, "100.00", "1", {"1,125.51 $", "1,268.25 $", "1,200.00 $", "68.25 $"}},
+      {0, "100.00", "0", {"1,136.76 $", "1,268.25 $", "1,200.00 $", "68.25 $"}},
+      {0, "100.00", "3", {"1,103.33 $", "1,268.25 $", "1,200.00 $", "68.25 $"}},
+      {1, "10,000.00", "1", {"788.49 $", "8,874.49 $", "9,461.85 $", "538.15 $"}},
+      {1, "10,000.00", "0", {"788.49 $", "8,963.24 $", "9,461.85 $", "538.15 $"}},
+      {2, "10,000.00", "1", {"888.49 $", "11,268.25 $", "10,661.85 $", "606.40 $"}},
+      {2, "10,000.00", "0", {"879.69 $", "11,156.68 $", "10,556.29 $", "600.39 $"}},
+  };
+  for (const Case& c : cases) {
+    Annuity(c.type, "12", 12, "1", c.amount, c.timing);
+    Compute();
+    EXPECT_EQ(Results(), c.expected) << Describe() << " (annuity type " << c.type << ")";
+    EXPECT_EQ(w().cv->DetailPeriods, 1) << Describe();
+  }
+}
+
+TEST_F(MiscellaneousCalculations, TheAnnuityAndTheSinkingFundAgreeWithTheSpreadsheetsPvAndFv) {
+  std::ifstream in(CORVEX_TEST_DATA_DIR "/engine/tvm_spreadsheet_reference.txt");
+  ASSERT_TRUE(in) << "missing tvm_spreadsheet_reference.txt";
+  const std::array<std::pair<double, const char*>, 4> rates = {
+      {{0.0001, "0.12"}, {0.001, "1.2"}, {0.004166666666666667, "5"}, {0.01, "12"}}};
+  int compared = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string fn;
+    double i = 0, value = 0;
+    int n = 0, type = 0;
+    if (!(fields >> fn >> i >> n >> type >> value) || (fn != "PV" && fn != "FV") || n % 12 != 0) continue;
+    if (fn == "FV" && type != 0) continue;
+    for (const auto& [rate, typed] : rates) {
+      if (rate != i) continue;
+      const std::string years = std::to_string(n / 12);
+      // A spreadsheet's payments at the start of each period are the timing 0, at the end 1.
+      Annuity(0, typed, 12, years, "100.00", type == 1 ? "0" : "1");
+      Compute();
+      const double shown = OTEditNumberField::NumberOfText(Result(fn == "PV" ? 0 : 1));
+      EXPECT_NEAR(shown, 100 * value, 0.005) << Describe() << "; spreadsheet: " << line;
+      if (fn == "FV") {
+        SinkingFund(typed, 12, years, "100,000.00");
+        Compute();
+        EXPECT_NEAR(OTEditNumberField::NumberOfText(Result(0)), 100000 / value, 0.005)
+            << Describe() << "; spreadsheet: " << line;
+      }
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 10);
+}
+
+TEST_F(MiscellaneousCalculations, ThePerpetuitysPresentValueAndTotalPaid) {
+  struct Case {
+    std::int32_t gradientType;
+    const char* timing;
+    const char* change;
+    const char* presentValue;
+    const char* totalPaid;
+  };
+  const Case cases[] = {
+      {0, "1", "", "2,000.00 $", "∞ $"},       {0, "3", "", "1,814.06 $", "∞ $"},
+      {2, "1", "10.00", "6,000.00 $", "∞ $"},  {2, "2", "10.00", "5,714.29 $", "∞ $"},
+      {1, "1", "2", "3,400.00 $", "∞ $"},      {1, "2", "2", "3,238.10 $", "∞ $"},
+      {1, "1", "-5", "950.00 $", "2,000.00 $"}, {1, "1", "5", "∞ $", "∞ $"},
+      {1, "1", "7.5", "∞ $", "∞ $"},
+  };
+  for (const Case& c : cases) {
+    Perpetuity(c.gradientType, "5", c.timing, "100.00", c.change);
+    Compute();
+    EXPECT_EQ(Result(0), c.presentValue) << Describe() << " (gradient type " << c.gradientType << ")";
+    EXPECT_EQ(Result(1), c.totalPaid) << Describe() << " (gradient type " << c.gradientType << ")";
+  }
+}
+
+TEST_F(MiscellaneousCalculations, APerpetuityWithATimingOrRateBelowItsFieldsMinimumComputesNothing) {
+  for (const auto& [rate, timing] : {std::pair{"5", "0"}, std::pair{"0", "1"}}) {
+    Perpetuity(0, rate, timing, "100.00");
+    w().cv->PresentValue = -1;
+    Compute();
+    EXPECT_EQ(Results(), (Texts{"", "", "", ""})) << Describe();
+    EXPECT_EQ(w().cv->PresentValue, -1) << Describe();
+  }
+}
+
+TEST_F(MiscellaneousCalculations, ThePerpetuitysScheduleWaitsBehindTheTimerWhateverTheTermLeftBefore) {
+  w().values->DetailShown = true;
+  for (const std::int32_t leftOver : {0, 1, 30}) {
+    Perpetuity(0, "5", "1", "100.00");
+    w().cv->InputYearsPeriods = leftOver;
+    w().WaitDetailCalculate.SetMode(platform::Timer::ModeOff);
+    log.Clear();
+    Compute();
+    EXPECT_EQ(w().WaitDetailCalculate.Mode(), platform::Timer::ModeSingle) << "term left before " << leftOver;
+    EXPECT_EQ(log.Count("CalculateDetails"), 0) << "term left before " << leftOver;
+    EXPECT_EQ(w().cv->DetailPeriods, leftOver);
+  }
+}
+
+TEST_F(MiscellaneousCalculations, TheSavingsGoalStepsToTheGoalWithTheLastDepositCutDown) {
+  struct Case {
+    const char* balance;
+    const char* deposit;
+    Texts expected;
+    double finalBalance;
+  };
+  const Case cases[] = {
+      // Ten deposits, the last one 53.78, land on the goal.
+      {"0", "100", {"9", "1.0000 % ", "953.78 $", "46.22 $"}, 1000},
+      // The first deposit already reaches the goal.
+      {"950", "100", {"0", "1.0000 % ", "100.00 $", "0.00 $"}, 1050},
+      // The interest alone passes the goal: that period's deposit is 0.
+      {"995", "0.01", {"1", "1.0000 % ", "0.01 $", "9.95 $"}, 1004.9601},
+  };
+  for (const Case& c : cases) {
+    SavingsGoal("12", 12, 12, c.balance, c.deposit, "1,000");
+    Compute();
+    EXPECT_EQ(Results(), c.expected) << Describe();
+    EXPECT_NEAR(w().cv->Balance, c.finalBalance, 1e-9) << Describe();
+    EXPECT_EQ(w().cv->DetailPeriods, std::stoi(c.expected[0])) << Describe();
+  }
+}
+
+TEST_F(MiscellaneousCalculations, ASavingsGoalBeyondTheLongestTermShowsTheBoundAndNoAmounts) {
+  SavingsGoal("5", 12, 12, "0", "0.01", "1,000,000,000");
+  Compute();
+  EXPECT_EQ(Results(), (Texts{"> 1,200", "0.4167 % ", "? $", "? $"})) << Describe();
+  EXPECT_EQ(w().cv->DetailPeriods, 1202) << Describe();
+
+  // Yearly deposits of 100 at 1 %: the balance is 17,048.14 after 99 periods, 17,318.62 after
+  // 100 and 17,591.81 after 101; the longest term is 100 periods.
+  SavingsGoal("1", 1, 1, "0", "100", "17,300");
+  Compute();
+  EXPECT_EQ(Result(0), "100") << Describe();
+  EXPECT_EQ(w().cv->DetailPeriods, 100) << Describe();
+  SavingsGoal("1", 1, 1, "0", "100", "17,400");
+  Compute();
+  EXPECT_EQ(Result(0), "> 100") << Describe();
+  EXPECT_EQ(w().cv->DetailPeriods, 102) << Describe();
+
+  // Weekly deposits stop at 50 years of weeks, as 26 deposits a year do.
+  for (const std::int32_t deposits : {26, 52}) {
+    SavingsGoal("5", 12, deposits, "0", "0.01", "1,000,000,000");
+    Compute();
+    EXPECT_EQ(Result(0), "> 2,600") << Describe();
+    EXPECT_EQ(w().cv->DetailPeriods, 2602) << Describe();
+  }
+}
+
+TEST_F(MiscellaneousCalculations, TheSinkingFundsPaymentReachesTheFutureValue) {
+  SinkingFund("6", 1, "10", "10,000");
+  Compute();
+  EXPECT_EQ(Results(), (Texts{"758.68 $", "5,583.95 $", "7,586.80 $", "2,413.20 $"})) << Describe();
+  EXPECT_EQ(w().cv->DetailPeriods, 10);
+
+  for (const auto& [term, durationType] : {std::pair{"10", 0}, std::pair{"120", 1}}) {
+    SinkingFund("6", 12, term, "10,000", durationType);
+    Compute();
+    EXPECT_EQ(Result(0), "61.02 $") << Describe();
+  }
+}

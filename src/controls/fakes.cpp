@@ -1,6 +1,7 @@
 #include "controls/fakes.h"
 
 #include <atomic>
+#include <random>
 #include <cstdio>
 #include <system_error>
 #include <unistd.h>
@@ -21,7 +22,15 @@ std::filesystem::path FreshTempRoot() {
   std::error_code ec;
   auto base = std::filesystem::temp_directory_path(ec);
   if (ec) base = "/tmp";
-  auto dir = base / ("corvex-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+  // Process ids come round again and a test that aborted leaves its folder behind, so a name is
+  // taken only when its folder is new.
+  std::random_device random;
+  std::filesystem::path dir;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    dir = base / ("corvex-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" +
+                  std::to_string(random()));
+    if (std::filesystem::create_directories(dir, ec)) return dir;
+  }
   return dir;
 }
 }  // namespace

@@ -15,7 +15,11 @@ namespace apptest {
 namespace {
 
 struct ProgramWindow : ApplicationTest {
-  ~ProgramWindow() override { G::ResetMainWindowGlobals(); }
+  // The window records its closing steps into `log`, so it closes before the log goes.
+  ~ProgramWindow() override {
+    CloseEveryWindow();
+    G::ResetMainWindowGlobals();
+  }
   // Started with the real main window, its steps recording into `log`; the calculations use
   // no rate table.
   WMain& StartWithMainWindow() {

@@ -195,16 +195,7 @@ void WLifeTable::Event_EnableMenuItems(platform::MenuBar& bar) {
 }
 
 void WLifeTable::WindowPosition(bool useStored) {
-  if (useStored) {
-    MWindowStuff::WindowPositionRestore(kWindowIndex, *this);
-  } else {
-    if (isInitializing) {
-      MWindowStuff::WindowPositionCenterHorizontally(kWindowIndex, *this);
-      isInitializing = false;
-    }
-    MWindowStuff::WindowPositionSave(kWindowIndex, *this);
-  }
-  MWindowStuff::WindowPositionCheck(kWindowIndex, *this);
+  MWindowStuff::WindowPosition(kWindowIndex, *this, useStored, isInitializing);
 }
 
 void WLifeTable::LanguageSpecific() {

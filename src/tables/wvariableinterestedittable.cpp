@@ -336,16 +336,7 @@ void WVariableInterestEditTable::EditCopy() {
 }
 
 void WVariableInterestEditTable::WindowPosition(bool useStored) {
-  if (useStored) {
-    MWindowStuff::WindowPositionRestore(kWindowIndex, *this);
-  } else {
-    if (isInitializing) {
-      MWindowStuff::WindowPositionCenterHorizontally(kWindowIndex, *this);
-      isInitializing = false;
-    }
-    MWindowStuff::WindowPositionSave(kWindowIndex, *this);
-  }
-  MWindowStuff::WindowPositionCheck(kWindowIndex, *this);
+  MWindowStuff::WindowPosition(kWindowIndex, *this, useStored, isInitializing);
 }
 
 void WVariableInterestEditTable::LanguageSpecific() {

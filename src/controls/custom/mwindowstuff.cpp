@@ -146,4 +146,17 @@ void WindowPositionCenterHorizontally(int, platform::Window& window) {
   window.SetBounds(platform::CInt32(left), window.Top(), window.Width(), window.Height());
 }
 
+void WindowPosition(int n, platform::Window& window, bool useStored, bool& isInitializing) {
+  if (useStored) {
+    WindowPositionRestore(n, window);
+  } else {
+    if (isInitializing) {
+      WindowPositionCenterHorizontally(n, window);
+      isInitializing = false;
+    }
+    WindowPositionSave(n, window);
+  }
+  WindowPositionCheck(n, window);
+}
+
 }  // namespace MWindowStuff

@@ -60,6 +60,9 @@ void WindowPositionRestore(int n, platform::Window& window);
 void WindowPositionCheck(int n, platform::Window& window);
 // Centres the window horizontally in the available area of its screen; n is not used.
 void WindowPositionCenterHorizontally(int n, platform::Window& window);
+// A window's placement at opening: the stored rectangle when asked to use it, else centred
+// across the screen on the first opening only; then stored and checked against the screens.
+void WindowPosition(int n, platform::Window& window, bool useStored, bool& isInitializing);
 // Gives the window the size and centres it in the main screen's available area (its top left
 // corner no further up or left than that area's); without a screen it goes to (left, top).
 void CenterOnMainScreen(platform::Window& window, int width, int height, int left, int top);

@@ -25,7 +25,6 @@ void ReadLoanTerms(WMain& w) {
 }
 
 // Years times payments per year, or the typed number of payments.
-double Payments(const CXCalcValues& cv) { return cv.Periods * cv.PeriodFactor; }
 
 void WriteResults(WMain& w, double first, double second, double third, double fourth) {
   const std::int32_t d = w.cv->Precision;

@@ -32,7 +32,6 @@ void ReadRateAndFrequencies(WMain& w) {
 }
 
 // Years times payments per year, or the typed number of payments.
-double Payments(const CXCalcValues& cv) { return cv.Periods * cv.PeriodFactor; }
 }  // namespace
 
 void Annuity(WMain& w) {

@@ -29,12 +29,17 @@ void ReadLoanTerms(WMain& w) {
   cv.InputYearsPeriods = CountInput(w, kTerm);
 }
 
-void WriteResults(WMain& w, double first, double second, double third, double fourth) {
+// Amounts with cv.Precision decimals; button 1 may hold another kind of result.
+void WriteResults(WMain& w, double first, const std::string& second, double third, double fourth) {
   const std::int32_t d = w.cv->Precision;
   w.BevelButtonResult(0).SetResult(AmountResult(w, first, d));
-  w.BevelButtonResult(1).SetResult(AmountResult(w, second, d));
+  w.BevelButtonResult(1).SetResult(second);
   w.BevelButtonResult(2).SetResult(AmountResult(w, third, d));
   w.BevelButtonResult(3).SetResult(AmountResult(w, fourth, d));
+}
+
+void WriteResults(WMain& w, double first, double second, double third, double fourth) {
+  WriteResults(w, first, AmountResult(w, second, w.cv->Precision), third, fourth);
 }
 
 // The installment loan's inputs with the loan in field 4, then the periodic rate and the term.
@@ -95,11 +100,7 @@ void InterestOnlyLoan(WMain& w) {
   cv.Precision = AmountDecimals(w, {kLoan}, cv.Payment);
   cv.Interest = Payments(cv) * cv.Payment;
   cv.Paid = cv.Interest + L;
-  const std::int32_t d = cv.Precision;
-  w.BevelButtonResult(0).SetResult(AmountResult(w, cv.Payment, d));
-  w.BevelButtonResult(1).SetResult(PercentResult(w, i, MGlobalsAndConstants::gPercentageRounding));
-  w.BevelButtonResult(2).SetResult(AmountResult(w, cv.Paid, d));
-  w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, d));
+  WriteResults(w, cv.Payment, PercentResult(w, i, MGlobalsAndConstants::gPercentageRounding), cv.Paid, cv.Interest);
 }
 
 void FixedPrincipalLoan(WMain& w) {
@@ -142,11 +143,7 @@ void SinkingFundLoan(WMain& w) {
   cv.Paid = n * cv.Payment;
   cv.Interest = cv.Paid - L;
   cv.Precision = AmountDecimals(w, {kFundLoan}, cv.Payment);
-  const std::int32_t d = cv.Precision;
-  w.BevelButtonResult(0).SetResult(AmountResult(w, cv.Payment, d));
-  w.BevelButtonResult(1).SetResult(PairResult(w, cv.InterestOnly, cv.DetailPayment, d));
-  w.BevelButtonResult(2).SetResult(AmountResult(w, cv.Paid, d));
-  w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, d));
+  WriteResults(w, cv.Payment, PairResult(w, cv.InterestOnly, cv.DetailPayment, cv.Precision), cv.Paid, cv.Interest);
 }
 
 void PrepaidInterestLoan(WMain& w) {
@@ -183,7 +180,6 @@ void ExtraPrincipalPaymentsLoan(WMain& w) {
   cv.Payment = P;
   const std::int32_t extrasPerYear = w.values->LoanExtraPmtPPY;
   cv.ExtraPPYMod = extrasPerYear == 0 ? 0 : cv.InputPaymentPeriods / extrasPerYear;
-  const std::int32_t d = cv.Precision;
   if (E > 0) {
     // Ends within the term's n payments: the level payment clears the loan and exceeds every
     // period's interest, and the extras only bring the end nearer.
@@ -213,19 +209,13 @@ void ExtraPrincipalPaymentsLoan(WMain& w) {
       }
     }
     cv.DetailPeriods = k;
-    w.BevelButtonResult(0).SetResult(AmountResult(w, P, d));
-    w.BevelButtonResult(1).SetResult(CountResult(k));
-    w.BevelButtonResult(2).SetResult(AmountResult(w, cv.Paid + cv.Interest, d));
-    w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, d));
+    WriteResults(w, P, CountResult(k), cv.Paid + cv.Interest, cv.Interest);
     return;
   }
   cv.Paid = Payments(cv) * P;
   cv.Interest = cv.Paid - L;
   cv.DetailPeriods = n;
-  w.BevelButtonResult(0).SetResult(AmountResult(w, P, d));
-  w.BevelButtonResult(1).SetResult(CountResult(Payments(cv)));
-  w.BevelButtonResult(2).SetResult(AmountResult(w, cv.Paid, d));
-  w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, d));
+  WriteResults(w, P, CountResult(Payments(cv)), cv.Paid, cv.Interest);
 }
 
 bool DebtUnbounded(double lastBalance, double initialDebt) { return lastBalance >= initialDebt; }
@@ -382,11 +372,7 @@ void EquipmentLease(WMain& w) {
   cv.Payment += u;
   cv.Sum = R + N * cv.Payment;
   cv.Interest = cv.Sum - P;
-  const std::int32_t d = cv.Precision;
-  w.BevelButtonResult(0).SetResult(AmountResult(w, cv.Payment, d));
-  w.BevelButtonResult(1).SetResult(AmountResult(w, P - R, d));
-  w.BevelButtonResult(2).SetResult(AmountResult(w, cv.Sum, d));
-  w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, d));
+  WriteResults(w, cv.Payment, P - R, cv.Sum, cv.Interest);
 }
 
 }  // namespace calculate

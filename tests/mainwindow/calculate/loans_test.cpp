@@ -22,6 +22,15 @@ struct LoanCalculations : ::testing::Test, CalculateBench {};
 constexpr std::int32_t kYears = 0;
 constexpr std::int32_t kPayments = 1;
 
+// A negative payment: no result written, no alert, no schedule started.
+void ExpectNegativePaymentWithoutAlert(CalculateBench& bench) {
+  EXPECT_EQ(bench.Results(), (Texts{"", "", "", ""})) << bench.Describe();
+  EXPECT_TRUE(bench.w().cv->ErrorNegativePayment);
+  EXPECT_EQ(bench.fakes.alerts.shown.size(), 0u);
+  EXPECT_EQ(bench.log.Count("CalculateDetails"), 0);
+  EXPECT_EQ(bench.w().WaitDetailCalculate.Mode(), platform::Timer::ModeOff);
+}
+
 }  // namespace
 
 TEST_F(LoanCalculations, InstallmentAndRuleOf78LoansShowTheSameFourAmounts) {
@@ -45,15 +54,24 @@ TEST_F(LoanCalculations, InstallmentAndRuleOf78LoansShowTheSameFourAmounts) {
 }
 
 TEST_F(LoanCalculations, ThePaymentAgreesWithTheSpreadsheetsPmt) {
-  int compared = 0;
-  for (const SpreadsheetRow& row : MonthlySpreadsheetRows({"PMT"})) {
-    Loan(Calc::Amortization, row.typedRate, 12, 12, std::to_string(row.n), "100,000.00", "", kPayments);
-    Compute();
-    const double shown = OTEditNumberField::NumberOfText(Result(0));
-    EXPECT_NEAR(shown, 100000 * row.value, 0.005) << Describe() << "; spreadsheet: " << row.line;
-    ++compared;
+  // The installment loan's payment is PMT in arrears; the prepaid-interest loan's later payments
+  // (button 1) are PMT in advance.
+  struct Case {
+    std::int32_t id;
+    int paymentType;
+    std::int32_t button;
+  };
+  for (const Case c : {Case{Calc::Amortization, 0, 0}, Case{Calc::PrepaidInterestLoan, 1, 1}}) {
+    int compared = 0;
+    for (const SpreadsheetRow& row : MonthlySpreadsheetRows({"PMT"}, c.paymentType)) {
+      Loan(c.id, row.typedRate, 12, 12, std::to_string(row.n), "100,000.00", "", kPayments);
+      Compute();
+      const double shown = OTEditNumberField::NumberOfText(Result(c.button));
+      EXPECT_NEAR(shown, 100000 * row.value, 0.005) << Describe() << "; spreadsheet: " << row.line;
+      ++compared;
+    }
+    EXPECT_EQ(compared, 20);
   }
-  EXPECT_EQ(compared, 20);
 }
 
 TEST_F(LoanCalculations, TheBalloonEarnsInterestAndThePartAboveItIsAmortized) {
@@ -85,11 +103,7 @@ TEST_F(LoanCalculations, ABalloonAboveTheLoanWritesNothingAndShowsTheDetailsList
   Loan(Calc::Balloon, "6", 12, 12, "5", "100,000.00", "100,000.01");
   log.Clear();
   Compute();
-  EXPECT_EQ(Results(), (Texts{"", "", "", ""})) << Describe();
-  EXPECT_TRUE(w().cv->ErrorNegativePayment);
-  EXPECT_EQ(fakes.alerts.shown.size(), 0u);
-  EXPECT_EQ(log.Count("CalculateDetails"), 0);
-  EXPECT_EQ(w().WaitDetailCalculate.Mode(), platform::Timer::ModeOff);
+  ExpectNegativePaymentWithoutAlert(*this);
   EXPECT_EQ(log.Count("Calculating(false)"), 1);
   EXPECT_TRUE(w().DetailField.Visible());
 }
@@ -195,18 +209,6 @@ TEST_F(LoanVariants, TheLoansThatRepayOtherwiseShowTheirFourResults) {
   Loan(Calc::FixedPrincipalLoan, "12", 12, 12, "1", "5,000.00", "", kPayments);
   Compute();
   EXPECT_EQ(Results(), (Texts{"5,000.00 $", "5,050.00 $", "5,050.00 $", "50.00 $"})) << Describe();
-}
-
-TEST_F(LoanVariants, ThePrepaidLoansLaterPaymentsAgreeWithTheSpreadsheetsPmtInAdvance) {
-  int compared = 0;
-  for (const SpreadsheetRow& row : MonthlySpreadsheetRows({"PMT"}, 1)) {
-    Loan(Calc::PrepaidInterestLoan, row.typedRate, 12, 12, std::to_string(row.n), "100,000.00", "", kPayments);
-    Compute();
-    const double shown = OTEditNumberField::NumberOfText(Result(1));
-    EXPECT_NEAR(shown, 100000 * row.value, 0.005) << Describe() << "; spreadsheet: " << row.line;
-    ++compared;
-  }
-  EXPECT_EQ(compared, 20);
 }
 
 TEST_F(LoanVariants, TheSinkingFundLoanPaysTheLoansInterestAndALevelDeposit) {
@@ -374,11 +376,7 @@ TEST_F(LoanVariants, AResidualAboveTheCostPlusPointsWritesNothingAndStartsNoSche
   LeaseInputs("8", "10,000.00", "2", "10,200.01", "36", "0");
   log.Clear();
   Compute();
-  EXPECT_EQ(Results(), (Texts{"", "", "", ""})) << Describe();
-  EXPECT_TRUE(w().cv->ErrorNegativePayment);
-  EXPECT_EQ(fakes.alerts.shown.size(), 0u);
-  EXPECT_EQ(log.Count("CalculateDetails"), 0);
-  EXPECT_EQ(w().WaitDetailCalculate.Mode(), platform::Timer::ModeOff);
+  ExpectNegativePaymentWithoutAlert(*this);
 
   // The cost plus points exactly: no error.
   LeaseInputs("8", "10,000.00", "2", "10,200.00", "36", "0");

@@ -1,6 +1,8 @@
 #include "mainwindow/calculate/calculate.h"
 
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculate/dates.h"
+#include "mainwindow/calculate/interest.h"
 #include "mainwindow/calculate/loans.h"
 #include "mainwindow/calculate/miscellaneous.h"
 #include "mainwindow/calculate/payments.h"
@@ -35,6 +37,16 @@ constexpr CaseRow kCases[] = {
     {Calc::PeriodicToAnnualRates, PeriodicToAnnualRates},
     {Calc::Inflation, Inflation},
     {Calc::FindRate, FindRate},
+    {Calc::Time, Time},
+    {Calc::TermDate, TermDate},
+    {Calc::DateSeries, DateSeries},
+    {Calc::YearFraction, YearFraction},
+    {Calc::PeriodsDays, PeriodsDays},
+    {Calc::BankHolidays, BankHolidays},
+    {Calc::SimpleInterestDates, SimpleInterestDates},
+    {Calc::ActuarialInterestDates, ActuarialInterestDates},
+    {Calc::CompoundInterestDates, CompoundInterestDates},
+    {Calc::Factors, Factors},
 };
 
 // Empties the four results as the output reset does, so that no half-written result stands as

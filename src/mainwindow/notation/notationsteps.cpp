@@ -1,5 +1,11 @@
 #include "mainwindow/notation/notationsteps.h"
 
 #include "mainwindow/behaviour/wmainsteps.h"
+#include "mainwindow/notation/datecaptions.h"
+#include "mainwindow/notation/resultslayout.h"
 
-void BindNotationSteps(WMainSteps&) {}
+void BindNotationSteps(WMainSteps& steps) {
+  steps.ResultsSetup.Bind(notation::ResultsSetup);
+  steps.ResultsResized.Bind(notation::ResultsResized);
+  steps.ChangeLabelsDates.Bind(notation::ChangeLabelsDates);
+}

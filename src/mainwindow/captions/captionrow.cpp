@@ -70,6 +70,9 @@ void Run(WMain& w, const Effect& effect, std::int32_t calculation) {
     case K::ShowPopup:
       effect.popup(w).SetVisible(true);
       break;
+    case K::HidePopup:
+      effect.popup(w).SetVisible(false);
+      break;
     case K::StoreChoice:
       w.values.get()->*effect.choice = effect.code;
       break;
@@ -118,7 +121,8 @@ std::optional<std::string> EntryText(const Entry& entry, std::int32_t calculatio
 }
 
 const CaptionRow* FindCaptionRow(std::int32_t calculation) {
-  for (std::span<const CaptionRow> table : {RatesPaymentsMiscellaneousCaptions(), LoansCaptions()}) {
+  for (std::span<const CaptionRow> table : {AssetsDatesInterestCaptions(), BondsOptionsCaptions(), LifeCaptions(),
+                                            LoansCaptions(), RatesPaymentsMiscellaneousCaptions()}) {
     const auto row = std::ranges::find(table, calculation, &CaptionRow::calculation);
     if (row != table.end()) return &*row;
   }

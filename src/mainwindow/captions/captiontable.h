@@ -88,6 +88,7 @@ struct Effect {
     ShowButton,       // BevelButtonResult(index) shown
     HideButton,       // BevelButtonResult(index) hidden
     ShowPopup,        // the pop-up made visible
+    HidePopup,        // the pop-up hidden
     StoreChoice,      // the document value `choice` set to `code`
     Option,           // the texts and effects of the sub-row whose code equals `choice`; of
                       // `otherwise` when no sub-row lists the code, else none
@@ -118,6 +119,7 @@ constexpr Effect ShowDateField(Place at, std::int32_t field, std::int32_t row) {
 constexpr Effect ShowButton(Place at, std::int32_t button) { return {Effect::Kind::ShowButton, at, button}; }
 constexpr Effect HideButton(Place at, std::int32_t button) { return {Effect::Kind::HideButton, at, button}; }
 constexpr Effect ShowPopup(Place at, PopupOf popup) { return {Effect::Kind::ShowPopup, at, 0, 0, popup}; }
+constexpr Effect HidePopup(Place at, PopupOf popup) { return {Effect::Kind::HidePopup, at, 0, 0, popup}; }
 constexpr Effect StoreChoice(Place at, Choice choice, std::int32_t code) {
   Effect e{Effect::Kind::StoreChoice, at};
   e.choice = choice;
@@ -137,7 +139,7 @@ constexpr Effect Call(Place at, void (*call)(WMain& w)) {
   return e;
 }
 
-// One calculation's row.
+// One calculation's row. Each id has one row in all the tables.
 struct CaptionRow {
   std::int32_t calculation = 0;
   // gState(2): the calculation has a details schedule.
@@ -156,6 +158,9 @@ struct CaptionRow {
 // The tables of the groups.
 std::span<const CaptionRow> RatesPaymentsMiscellaneousCaptions();
 std::span<const CaptionRow> LoansCaptions();
+std::span<const CaptionRow> BondsOptionsCaptions();
+std::span<const CaptionRow> AssetsDatesInterestCaptions();
+std::span<const CaptionRow> LifeCaptions();
 
 // The row of the calculation, or nullptr for an id that names no calculation with captions.
 const CaptionRow* FindCaptionRow(std::int32_t calculation);

@@ -23,7 +23,7 @@ void ChangeLabels(WMain& w) {
 
   const std::int32_t id = w.values->Calculation;
   if (const CaptionRow* row = FindCaptionRow(id)) ApplyCaptionRow(w, *row);
-  else if (WMain::UnknownCalculation(id)) MAlerts::ShowMainAlert(kInvalidLabelsAlert, id);
+  else MAlerts::ShowMainAlert(kInvalidLabelsAlert, id);
 
   // Storing a caption does not redraw its button.
   for (std::int32_t i = 0; i < 4; ++i)

@@ -2,10 +2,15 @@
 
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/notation/datecaptions.h"
+#include "mainwindow/notation/factorcaptions.h"
+#include "mainwindow/notation/lifeannuitycaption.h"
 #include "mainwindow/notation/resultslayout.h"
 
 void BindNotationSteps(WMainSteps& steps) {
   steps.ResultsSetup.Bind(notation::ResultsSetup);
   steps.ResultsResized.Bind(notation::ResultsResized);
   steps.ChangeLabelsDates.Bind(notation::ChangeLabelsDates);
+  steps.ChangeLabelsFactors.Bind(notation::ChangeLabelsFactors);
+  steps.ChangeLabelsFactorValues.Bind(notation::ChangeLabelsFactorValues);
+  steps.ChangeLifeAnnuityResultLabel.Bind(notation::ChangeLifeAnnuityResultLabel);
 }

@@ -91,4 +91,16 @@ TEST_F(DateCaptions, ThePatternsLettersFollowTheInterfaceLanguage) {
   }
 }
 
+TEST_F(DateCaptions, TheDayMonthYearOrderInItalianAndGerman) {
+  DateFormat("DMY", ".");
+  const std::pair<const char*, const char*> cases[] = {{"it", "[gg.mm.aaaa]:"}, {"de", "[tt.mm.jjjj]:"}};
+  for (const auto& [language, pattern] : cases) {
+    texts::SetCurrentLanguage(language);
+    WMain& w = OpenIn(Calc::BondBookValue);
+    w.ChangeLabelsDates();
+    EXPECT_TRUE(Label(1).ends_with(pattern)) << language << ": " << Label(1);
+    EXPECT_TRUE(Label(2).ends_with(pattern)) << language << ": " << Label(2);
+  }
+}
+
 }  // namespace

@@ -47,5 +47,3 @@ void WMain::RoundingMenuUpdate(std::int32_t) {}
 std::string WMain::RoundingMenuString(std::int32_t) { return {}; }
 
 void WMain::CurrencyChange(std::int32_t) {}
-
-void WMain::ShowDateOptions() {}

@@ -26,6 +26,8 @@
 #include "mainwindow/form/mainwindowform.h"
 #include "prefs/cxdocvalues.h"
 
+class WDateOptions;
+
 class WMain : public MainWindowForm {
 public:
   // Puts the steps into the window's table before the window opens: BindMainWindowSteps for the
@@ -121,6 +123,10 @@ public:
   std::string RoundingMenuString(std::int32_t mode);
   void CurrencyChange(std::int32_t currency);
   void ShowDateOptions();
+  // The date-options sheet while it is attached, or nullptr; the sheet hands itself back as it
+  // closes and is discarded once its handlers have returned.
+  WDateOptions* DateOptions() const;
+  void ReleaseDateOptions(WDateOptions& sheet);
 
   // Set-up of the controls at opening, one handler per control or control array, in the
   // form's order.
@@ -263,4 +269,5 @@ private:
   WMainSteps steps_;
   MainWindowApplication& application_;
   Opening opening_;
+  std::unique_ptr<platform::Window> dateOptions_;
 };

@@ -20,6 +20,7 @@
 #include "mainwindow/memory/savedinputslots.h"
 #include "qt/program.h"
 #include "qt/windowhost.h"
+#include "temporaryhome.h"
 
 namespace {
 constexpr size_t kSlot = static_cast<size_t>(Slot::ScheduleStartDate);
@@ -48,11 +49,7 @@ private:
 
 void DateOptionsTest::initTestCase() {
   QVERIFY(home_.isValid());
-  qputenv("HOME", home_.path().toUtf8());
-  qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
-  qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
-  QApplication::setOrganizationName("Orvantek");
-  QApplication::setApplicationName("Corvex");
+  UseTemporaryHome(home_);
   program_ = std::make_unique<qtui::Program>([this](WMainSteps& steps) {
     steps.RecordInto(log_);
     steps.ChangePopups.Bind([](WMain& w) { w.PopupMainTable.SetVisible(false); });

@@ -41,13 +41,3 @@ void WMain::AttachHandlers() {
 void WMain::ButtonCalcsInitialize() {}
 
 void WMain::ButtonCalcsSelectCurrentCalc(std::int32_t) {}
-
-<<<<<<< HEAD
-void WMain::RoundingMenuUpdate(std::int32_t) {}
-
-std::string WMain::RoundingMenuString(std::int32_t) { return {}; }
-
-void WMain::CurrencyChange(std::int32_t) {}
-=======
-void WMain::ShowDateOptions() {}
->>>>>>> main

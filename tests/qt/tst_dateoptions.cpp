@@ -66,7 +66,9 @@ void DateOptionsTest::returnStoresTheTypedDateAndClosesTheSheet() {
   QVERIFY(mainHost);
   QVERIFY(QTest::qWaitForWindowExposed(mainHost));
   w.PopupArrowDetails.SetVisible(true);
-  const bool triangle = w.PopupArrowDetails.Value();
+  // Clicks that reach the details triangle change its value (whatever its action does next).
+  int triangleClicks = 0;
+  const int watch = w.PopupArrowDetails.Changed.Add([&](platform::Prop p) { triangleClicks += p == platform::Prop::Value; });
 
   w.ShowDateOptions();
   WDateOptions* sheet = w.DateOptions();
@@ -81,7 +83,7 @@ void DateOptionsTest::returnStoresTheTypedDateAndClosesTheSheet() {
 
   // The main window's controls take no click while the sheet shows.
   SystemClick(mainHost->ViewOf(w.PopupArrowDetails)->Widget());
-  QCOMPARE(w.PopupArrowDetails.Value(), triangle);
+  QCOMPARE(triangleClicks, 0);
 
   const std::int32_t day = MDates::DaynumberFromDayMonthYear(3, 7, 2010);
   auto* field = qobject_cast<QLineEdit*>(host->ViewOf(sheet->EditStartDateField)->Widget());
@@ -104,8 +106,11 @@ void DateOptionsTest::returnStoresTheTypedDateAndClosesTheSheet() {
   QTRY_VERIFY(hostAlive.isNull() || !hostAlive->isVisible());
   // The main window takes clicks again.
   QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(mainHost));
+  w.PopupArrowDetails.SetVisible(true);
+  QApplication::processEvents();
   SystemClick(mainHost->ViewOf(w.PopupArrowDetails)->Widget());
-  QCOMPARE(w.PopupArrowDetails.Value(), !triangle);
+  QVERIFY(triangleClicks > 0);
+  w.PopupArrowDetails.Changed.Remove(watch);
 }
 
 QTEST_MAIN(DateOptionsTest)

@@ -82,7 +82,7 @@ void DateOptionsTest::returnStoresTheTypedDateAndClosesTheSheet() {
   const QPointer<QWidget> hostAlive(host);
 
   // The main window's controls take no click while the sheet shows.
-  QVERIFY(mainHost->ViewOf(w.PopupArrowDetails)->Widget()->isVisible());
+  QTRY_VERIFY(mainHost->ViewOf(w.PopupArrowDetails)->Widget()->isVisible());
   SystemClick(mainHost->ViewOf(w.PopupArrowDetails)->Widget());
   QCOMPARE(triangleClicks, 0);
 

@@ -32,6 +32,12 @@ constexpr BodyRow kBodies[] = {
     {Calc::PeriodicPayments, schedules::PeriodicPayments},
     {Calc::Annuity, schedules::Annuity},
     {Calc::Amortization, schedules::Amortization},
+    {Calc::RuleOf78, schedules::RuleOf78},
+    {Calc::Balloon, schedules::Balloon},
+    {Calc::InterestOnlyLoan, schedules::InterestOnlyLoan},
+    {Calc::FixedPrincipalLoan, schedules::FixedPrincipalLoan},
+    {Calc::PrepaidInterestLoan, schedules::PrepaidInterestLoan},
+    {Calc::ExtraPrincipalPaymentsLoan, schedules::ExtraPrincipalPaymentsLoan},
     {Calc::Investments, schedules::Investments},
 };
 

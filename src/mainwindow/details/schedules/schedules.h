@@ -19,6 +19,28 @@ void SinglePayment(ScheduleContext& s);
 // an amount from one payment to the next.
 void PeriodicPayments(ScheduleContext& s);
 
+// Rule of 78 loan (31): level payments whose interest parts are the total interest spread by
+// the rule of 78.
+void RuleOf78(ScheduleContext& s);
+
+// Balloon payment loan (16): level payments leaving the balloon owed, paid in a closing row.
+void Balloon(ScheduleContext& s);
+
+// Interest-only loan (42): every payment is interest; the loan is repaid in a closing row.
+void InterestOnlyLoan(ScheduleContext& s);
+
+// Fixed-principal loan (43): the same principal part in every payment plus the interest on the
+// balance, so payments fall.
+void FixedPrincipalLoan(ScheduleContext& s);
+
+// Prepaid-interest loan (41): the first payment, all interest, at the start; then level
+// payments each prepaying the next period's interest.
+void PrepaidInterestLoan(ScheduleContext& s);
+
+// Extra-principal-payments loan (49): one row per payment period; a period that includes an
+// extra principal payment shows "+ " before its payment.
+void ExtraPrincipalPaymentsLoan(ScheduleContext& s);
+
 // Annuity (5): one row per payment period, the first payment at the start (d = 0), at the end
 // of the first period (d = 1) or of period d; zeros while waiting for the first payment.
 void Annuity(ScheduleContext& s);

@@ -1,0 +1,37 @@
+#include "controls/convert.h"
+#include "mainwindow/calcvalues.h"
+#include "mainwindow/details/schedulerows.h"
+#include "mainwindow/details/schedules/loanrows.h"
+#include "mainwindow/details/schedules/schedules.h"
+#include "texts/locwindowmaindetails.h"
+
+namespace schedules {
+
+namespace {
+void Pay(CXCalcValues& cv, std::int32_t, bool) {
+  cv.DetailInterest = cv.DetailPrincipal * cv.PeriodicRate;
+  cv.DetailPrincipal = cv.DetailPrincipal + cv.DetailInterest - cv.DetailPayment;
+  cv.DetailPaid += cv.DetailPayment;
+  cv.DetailTotalInterest += cv.DetailInterest;
+}
+}  // namespace
+
+// The level payments leave the balloon owed after the last of them; it is paid in a closing
+// row dated with the last payment. The balance before the balloon is shown as computed.
+void Balloon(ScheduleContext& s) {
+  CXCalcValues& cv = s.cv;
+  const std::int32_t n = cv.DetailPeriods;
+  cv.DetailPayment = cv.Payment;
+  cv.DetailPrincipal = cv.InputInitialAmount;
+  WriteLoanRows(s, n + 2, cv.DetailPrincipal, {StartLevelPaymentRow, Pay, WriteLevelPaymentRow});
+
+  const std::int32_t row = n + 2;
+  WriteFirstColumn(s, row, PeriodDate(s, platform::CInt32(n * cv.PeriodFactor)), LocWindowMainDetails::Balloon());
+  WriteValue(s, row, kLoanPayments, cv.InputResidual, cv.Precision);
+  WriteValue(s, row, kLoanInterest, 0, cv.Precision);
+  WriteValue(s, row, kLoanPrincipal, cv.InputResidual, cv.Precision);
+  WriteValue(s, row, kLoanBalance, 0, cv.Precision);
+  EndLoanRows(s);
+}
+
+}  // namespace schedules

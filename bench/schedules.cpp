@@ -70,5 +70,7 @@ BENCHMARK_CAPTURE(BM_PaymentPeriodRows, Annuity, schedules::Annuity)->Unit(bench
 BENCHMARK_CAPTURE(BM_PaymentPeriodRows, Investments, schedules::Investments)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaymentPeriodRows, ExtraPrincipal, schedules::ExtraPrincipalPaymentsLoan)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaymentPeriodRows, FractionalWithdrawals, schedules::FractionalWithdrawals)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

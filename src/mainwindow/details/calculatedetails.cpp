@@ -31,6 +31,7 @@ constexpr BodyRow kBodies[] = {
     {Calc::SinglePayment, schedules::SinglePayment},
     {Calc::PeriodicPayments, schedules::PeriodicPayments},
     {Calc::Annuity, schedules::Annuity},
+    {Calc::SinkingFund, schedules::SinkingFund},
     {Calc::Amortization, schedules::Amortization},
     {Calc::RuleOf78, schedules::RuleOf78},
     {Calc::Balloon, schedules::Balloon},
@@ -38,6 +39,9 @@ constexpr BodyRow kBodies[] = {
     {Calc::FixedPrincipalLoan, schedules::FixedPrincipalLoan},
     {Calc::PrepaidInterestLoan, schedules::PrepaidInterestLoan},
     {Calc::ExtraPrincipalPaymentsLoan, schedules::ExtraPrincipalPaymentsLoan},
+    {Calc::SinkingFundLoan, schedules::SinkingFundLoan},
+    {Calc::EquipmentLease, schedules::EquipmentLease},
+    {Calc::FractionalWithdrawals, schedules::FractionalWithdrawals},
     {Calc::Investments, schedules::Investments},
 };
 

@@ -41,6 +41,22 @@ void PrepaidInterestLoan(ScheduleContext& s);
 // extra principal payment shows "+ " before its payment.
 void ExtraPrincipalPaymentsLoan(ScheduleContext& s);
 
+// Sinking fund (8): per year (or period) the deposits, their total, the interest so far and
+// the fund.
+void SinkingFund(ScheduleContext& s);
+
+// Sinking fund loan (44): per year (or period) the whole payments (deposit and interest on the
+// loan), their total, the fund and the loan net of the fund.
+void SinkingFundLoan(ScheduleContext& s);
+
+// Equipment lease (21): month by month, the advance payments at signing, the months with a
+// payment, the months the advance payments cover, and the residual.
+void EquipmentLease(ScheduleContext& s);
+
+// Fractional withdrawals (57): every withdrawal takes the balance divided by the withdrawals
+// still to come; no start row.
+void FractionalWithdrawals(ScheduleContext& s);
+
 // Annuity (5): one row per payment period, the first payment at the start (d = 0), at the end
 // of the first period (d = 1) or of period d; zeros while waiting for the first payment.
 void Annuity(ScheduleContext& s);

@@ -28,6 +28,7 @@ struct BodyRow {
 
 // By calculation id; every id occurs once.
 constexpr BodyRow kBodies[] = {
+    {Calc::EffectiveRates, schedules::EffectiveRates},
     {Calc::SinglePayment, schedules::SinglePayment},
     {Calc::PeriodicPayments, schedules::PeriodicPayments},
     {Calc::Annuity, schedules::Annuity},
@@ -43,6 +44,10 @@ constexpr BodyRow kBodies[] = {
     {Calc::EquipmentLease, schedules::EquipmentLease},
     {Calc::FractionalWithdrawals, schedules::FractionalWithdrawals},
     {Calc::Investments, schedules::Investments},
+    {Calc::ActuarialInterestDates, schedules::InterestDates},
+    {Calc::SimpleInterestDates, schedules::InterestDates},
+    {Calc::BSOptionPricing, schedules::OptionGreeks},
+    {Calc::Factors, schedules::FactorTable},
 };
 
 // The steps of the other folders, reached through the window.
@@ -95,7 +100,9 @@ void CalculateDetails(WMain& w) {
   if (const ScheduleBody body = ScheduleBodyOf(w.values->Calculation)) {
     WindowSeam seam(w);
     ScheduleContext context{*w.cv, *w.values, w.DetailField, w.DetailPeriodsDates, w.ProgressBarCalculating, seam,
-                            startDay};
+                            startDay, {}};
+    for (int k = 0; k < 2; ++k) context.window.dateDays[k] = w.FieldDate(k).DayNumber;
+    for (int k = 0; k < 4; ++k) context.window.results[k] = w.BevelButtonResult(k).Result();
     body(context);
   }
   w.WaitDetailCalculate.SetMode(platform::Timer::ModeOff);

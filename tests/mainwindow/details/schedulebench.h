@@ -99,7 +99,7 @@ public:
   }
 
   void Write(ScheduleBody body) {
-    ScheduleContext context{cv, values, field, periodsDates, progress, seam, startDay};
+    ScheduleContext context{cv, values, field, periodsDates, progress, seam, startDay, window};
     body(context);
   }
 
@@ -141,4 +141,5 @@ public:
   OTProgressBar progress{"ProgressBarCalculating"};
   ListSeam seam{cv, field, periodsDates};
   std::int32_t startDay = 0;
+  WindowReadings window;
 };

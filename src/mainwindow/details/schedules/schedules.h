@@ -10,6 +10,20 @@ namespace schedules {
 // and the balance after the row's last payment.
 void Amortization(ScheduleContext& s);
 
+// Effective rates (1): the effective annual rate of the nominal rate for eleven compounding
+// frequencies, from once a year to continuous.
+void EffectiveRates(ScheduleContext& s);
+
+// Actuarial and simple interest between dates (11, 12): one row with the two dates, the whole
+// periods and odd days of the results, the rate and the interest.
+void InterestDates(ScheduleContext& s);
+
+// Black-Scholes option pricing (48): the Greeks of the call and the put.
+void OptionGreeks(ScheduleContext& s);
+
+// Compound interest factors (32): the factors of the chosen group for 1 to n periods.
+void FactorTable(ScheduleContext& s);
+
 // Single payment (3): a start row with the amount, then per year (or period) the interest
 // earned so far, the future value and the present value of the amount due then.
 void SinglePayment(ScheduleContext& s);

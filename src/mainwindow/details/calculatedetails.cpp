@@ -48,6 +48,10 @@ constexpr BodyRow kBodies[] = {
     {Calc::SimpleInterestDates, schedules::InterestDates},
     {Calc::BSOptionPricing, schedules::OptionGreeks},
     {Calc::Factors, schedules::FactorTable},
+    {Calc::DateSeries, schedules::DateSeries},
+    {Calc::YearFraction, schedules::YearFractions},
+    {Calc::PeriodsDays, schedules::PeriodsDays},
+    {Calc::BankHolidays, schedules::BankHolidays},
 };
 
 // The steps of the other folders, reached through the window.
@@ -103,6 +107,11 @@ void CalculateDetails(WMain& w) {
                             startDay, {}};
     for (int k = 0; k < 2; ++k) context.window.dateDays[k] = w.FieldDate(k).DayNumber;
     for (int k = 0; k < 4; ++k) context.window.results[k] = w.BevelButtonResult(k).Result();
+    const PopupChoices& compounding = w.PopupPeriods(0);
+    for (int row = 0; row < compounding.ListCount(); ++row) {
+      const auto code = static_cast<std::size_t>(row) < compounding.Values.size() ? compounding.Values[static_cast<std::size_t>(row)] : 0;
+      context.window.compoundingRows.emplace_back(compounding.List(row), code);
+    }
     body(context);
   }
   w.WaitDetailCalculate.SetMode(platform::Timer::ModeOff);

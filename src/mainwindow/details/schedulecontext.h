@@ -9,6 +9,8 @@
 // handled and no timer fires while the lists are half written.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CXCalcValues;
 class CXDocValues;
@@ -35,6 +37,8 @@ struct WindowReadings {
   std::int32_t dateDays[2] = {0, 0};
   // The texts of the four result buttons.
   std::string results[4];
+  // The rows of the compounding pop-up: their texts and their codes.
+  std::vector<std::pair<std::string, std::int32_t>> compoundingRows;
 };
 
 struct ScheduleContext {

@@ -24,6 +24,21 @@ void OptionGreeks(ScheduleContext& s);
 // Compound interest factors (32): the factors of the chosen group for 1 to n periods.
 void FactorTable(ScheduleContext& s);
 
+// Date series (29): the dates stepped from the start date, forward or backward, with the days
+// between consecutive dates counted four ways.
+void DateSeries(ScheduleContext& s);
+
+// Year fraction (30): the year fraction between the two dates under every day count and the
+// actuarial count of every frequency, in six captioned groups.
+void YearFractions(ScheduleContext& s);
+
+// Periods and days (46): for every row of the compounding pop-up, the whole periods and the
+// odd days between the two dates.
+void PeriodsDays(ScheduleContext& s);
+
+// Bank holidays (47): the holidays of the chosen country and year that fall on weekdays.
+void BankHolidays(ScheduleContext& s);
+
 // Single payment (3): a start row with the amount, then per year (or period) the interest
 // earned so far, the future value and the present value of the amount due then.
 void SinglePayment(ScheduleContext& s);

@@ -48,6 +48,7 @@ constexpr BodyRow kBodies[] = {
     {Calc::SimpleInterestDates, schedules::InterestDates},
     {Calc::BSOptionPricing, schedules::OptionGreeks},
     {Calc::Factors, schedules::FactorTable},
+    {Calc::CompoundInterestDates, schedules::CompoundInterestDates},
     {Calc::DateSeries, schedules::DateSeries},
     {Calc::YearFraction, schedules::YearFractions},
     {Calc::PeriodsDays, schedules::PeriodsDays},
@@ -109,8 +110,9 @@ void CalculateDetails(WMain& w) {
     for (int k = 0; k < 4; ++k) context.window.results[k] = w.BevelButtonResult(k).Result();
     const PopupChoices& compounding = w.PopupPeriods(0);
     for (int row = 0; row < compounding.ListCount(); ++row) {
-      const auto code = static_cast<std::size_t>(row) < compounding.Values.size() ? compounding.Values[static_cast<std::size_t>(row)] : 0;
-      context.window.compoundingRows.emplace_back(compounding.List(row), code);
+      const auto at = static_cast<std::size_t>(row);
+      context.window.compoundingRows.emplace_back(compounding.List(row),
+                                                  at < compounding.Values.size() ? compounding.Values[at] : 0);
     }
     body(context);
   }

@@ -24,6 +24,10 @@ void OptionGreeks(ScheduleContext& s);
 // Compound interest factors (32): the factors of the chosen group for 1 to n periods.
 void FactorTable(ScheduleContext& s);
 
+// Compound interest between dates (10): one row for a fixed rate; for the variable-rate table
+// one row per table period that the interval touches, with its days, rate and interest.
+void CompoundInterestDates(ScheduleContext& s);
+
 // Date series (29): the dates stepped from the start date, forward or backward, with the days
 // between consecutive dates counted four ways.
 void DateSeries(ScheduleContext& s);

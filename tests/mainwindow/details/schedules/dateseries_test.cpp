@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -106,6 +107,17 @@ TEST_F(DateTables, BankHolidaysOnWeekdaysWithLongDates) {
                                                         MDates::DaynumberFromDayMonthYear(4, 7, 2009)));
   // A year the holiday rules do not cover gives an empty table.
   cv.InputHolidaysYear = 1900;
+  Write(schedules::BankHolidays);
+  EXPECT_EQ(field.ListCount(), 0);
+}
+
+TEST_F(DateTables, AnUnreadableHolidayFileGivesAnEmptyTableNotThePreviousHolidays) {
+  cv.BankHolidays = std::make_unique<OTBankHolidays>();
+  MGlobalsAndConstants::gHolidayCountryKey = "US";
+  cv.InputHolidaysYear = 2009;
+  Write(schedules::BankHolidays);
+  ASSERT_GT(field.ListCount(), 5);
+  cv.BankHolidays = std::make_unique<OTBankHolidays>(std::filesystem::path("/nonexistent/BankHolidays.plist"));
   Write(schedules::BankHolidays);
   EXPECT_EQ(field.ListCount(), 0);
 }

@@ -43,6 +43,19 @@ void PeriodsDays(ScheduleContext& s);
 // Bank holidays (47): the holidays of the chosen country and year that fall on weekdays.
 void BankHolidays(ScheduleContext& s);
 
+// Classic and MACRS depreciation (28, 33): per year the percentage, the depreciation, the
+// accumulated depreciation and the book value, copied from the depreciation object.
+void DepreciationClassic(ScheduleContext& s);
+void DepreciationMACRS(ScheduleContext& s);
+
+// Bond book value (25): per coupon period the coupon, the interest at the required yield, the
+// adjustment and the book value.
+void BondBookValue(ScheduleContext& s);
+
+// Bond duration (53): per remaining cash flow its time, amount, present value, weight and time
+// times weight, with a totals row holding the duration.
+void BondDuration(ScheduleContext& s);
+
 // Single payment (3): a start row with the amount, then per year (or period) the interest
 // earned so far, the future value and the present value of the amount due then.
 void SinglePayment(ScheduleContext& s);

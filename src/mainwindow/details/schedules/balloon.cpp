@@ -7,15 +7,6 @@
 
 namespace schedules {
 
-namespace {
-void Pay(CXCalcValues& cv, std::int32_t, bool) {
-  cv.DetailInterest = cv.DetailPrincipal * cv.PeriodicRate;
-  cv.DetailPrincipal = cv.DetailPrincipal + cv.DetailInterest - cv.DetailPayment;
-  cv.DetailPaid += cv.DetailPayment;
-  cv.DetailTotalInterest += cv.DetailInterest;
-}
-}  // namespace
-
 // The level payments leave the balloon owed after the last of them; it is paid in a closing
 // row dated with the last payment. The balance before the balloon is shown as computed.
 void Balloon(ScheduleContext& s) {
@@ -23,7 +14,7 @@ void Balloon(ScheduleContext& s) {
   const std::int32_t n = cv.DetailPeriods;
   cv.DetailPayment = cv.Payment;
   cv.DetailPrincipal = cv.InputInitialAmount;
-  WriteLoanRows(s, n + 2, cv.DetailPrincipal, {StartLevelPaymentRow, Pay, WriteLevelPaymentRow});
+  WriteLoanRows(s, n + 2, cv.DetailPrincipal, {StartLevelPaymentRow, PayInterestOnBalance, WriteLevelPaymentRow});
 
   const std::int32_t row = n + 2;
   WriteFirstColumn(s, row, PeriodDate(s, platform::CInt32(n * cv.PeriodFactor)), LocWindowMainDetails::Balloon());

@@ -38,6 +38,22 @@ void EndLoanRows(ScheduleContext& s) {
   s.progress.done();
 }
 
+void PayInterestOnBalance(CXCalcValues& cv, std::int32_t, bool) {
+  cv.DetailInterest = cv.DetailPrincipal * cv.PeriodicRate;
+  cv.DetailPrincipal = cv.DetailPrincipal + cv.DetailInterest - cv.DetailPayment;
+  cv.DetailPaid += cv.DetailPayment;
+  cv.DetailTotalInterest += cv.DetailInterest;
+}
+
+void WriteLevelPaymentLoan(ScheduleContext& s, void (*pay)(CXCalcValues& cv, std::int32_t k, bool last)) {
+  CXCalcValues& cv = s.cv;
+  cv.DetailPayment = cv.Payment;
+  cv.DetailPrincipal = cv.InputLoanAmount;
+  WriteLoanRows(s, cv.DetailPeriods + 1, cv.DetailPrincipal, {StartLevelPaymentRow, pay, WriteLevelPaymentRow});
+  ZeroSmallBalance(s, cv.DetailPeriods + 1, cv.DetailPrincipal);
+  EndLoanRows(s);
+}
+
 void StartLevelPaymentRow(CXCalcValues& cv) {
   cv.DetailPaid = 0;
   cv.DetailTotalInterest = 0;

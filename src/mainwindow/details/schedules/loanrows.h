@@ -37,6 +37,14 @@ void ZeroSmallBalance(ScheduleContext& s, std::int32_t row, double balance);
 // After the last row: column 1 as the record chooses, and the progress bar closed.
 void EndLoanRows(ScheduleContext& s);
 
+// A level payment with the interest on the balance DetailPrincipal before it; the rest repays
+// principal. The row sums DetailPaid and DetailTotalInterest grow.
+void PayInterestOnBalance(CXCalcValues& cv, std::int32_t k, bool last);
+
+// The loans whose level payment cv.Payment repays cv.InputLoanAmount: the start row, the
+// payment rows with `pay` for every payment, the zero test and the end.
+void WriteLevelPaymentLoan(ScheduleContext& s, void (*pay)(CXCalcValues& cv, std::int32_t k, bool last));
+
 // The sums of a row of the level-payment loans: payments and interest back to 0.
 void StartLevelPaymentRow(CXCalcValues& cv);
 // Payments, interest, principal (payments less interest) and the balance DetailPrincipal.

@@ -17,13 +17,6 @@ void Pay(CXCalcValues& cv, std::int32_t k, bool) {
 }
 }  // namespace
 
-void RuleOf78(ScheduleContext& s) {
-  CXCalcValues& cv = s.cv;
-  cv.DetailPayment = cv.Payment;
-  cv.DetailPrincipal = cv.InputLoanAmount;
-  WriteLoanRows(s, cv.DetailPeriods + 1, cv.DetailPrincipal, {StartLevelPaymentRow, Pay, WriteLevelPaymentRow});
-  ZeroSmallBalance(s, cv.DetailPeriods + 1, cv.DetailPrincipal);
-  EndLoanRows(s);
-}
+void RuleOf78(ScheduleContext& s) { WriteLevelPaymentLoan(s, Pay); }
 
 }  // namespace schedules

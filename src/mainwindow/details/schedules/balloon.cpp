@@ -18,10 +18,7 @@ void Balloon(ScheduleContext& s) {
 
   const std::int32_t row = n + 2;
   WriteFirstColumn(s, row, PeriodDate(s, platform::CInt32(n * cv.PeriodFactor)), LocWindowMainDetails::Balloon());
-  WriteValue(s, row, kLoanPayments, cv.InputResidual, cv.Precision);
-  WriteValue(s, row, kLoanInterest, 0, cv.Precision);
-  WriteValue(s, row, kLoanPrincipal, cv.InputResidual, cv.Precision);
-  WriteValue(s, row, kLoanBalance, 0, cv.Precision);
+  WriteRepaymentCells(s, row, cv.InputResidual);
   EndLoanRows(s);
 }
 

@@ -72,10 +72,7 @@ void EquipmentLease(ScheduleContext& s) {
 
   const std::int32_t row = n + 2;
   WriteMonthColumn(s, row, n, LocWindowMainDetails::Residual());
-  WriteValue(s, row, kLoanPayments, cv.DetailBalance, decimals);
-  WriteValue(s, row, kLoanInterest, 0, decimals);
-  WriteValue(s, row, kLoanPrincipal, cv.DetailBalance, decimals);
-  WriteValue(s, row, kLoanBalance, 0, decimals);
+  WriteRepaymentCells(s, row, cv.DetailBalance);
 
   ShowChosenColumn(s);
   s.progress.done();

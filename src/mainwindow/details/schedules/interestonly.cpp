@@ -26,10 +26,7 @@ void InterestOnlyLoan(ScheduleContext& s) {
 
   const std::int32_t row = n + 2;
   WritePeriodColumn(s, row, n);
-  WriteValue(s, row, kLoanPayments, cv.InputLoanAmount, cv.Precision);
-  WriteValue(s, row, kLoanInterest, 0, cv.Precision);
-  WriteValue(s, row, kLoanPrincipal, cv.InputLoanAmount, cv.Precision);
-  WriteValue(s, row, kLoanBalance, 0, cv.Precision);
+  WriteRepaymentCells(s, row, cv.InputLoanAmount);
   EndLoanRows(s);
 }
 

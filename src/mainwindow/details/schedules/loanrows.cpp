@@ -33,6 +33,13 @@ void ZeroSmallBalance(ScheduleContext& s, std::int32_t row, double balance) {
   if (balance < kZeroBalance) WriteValue(s, row, kLoanBalance, 0, s.cv.Precision);
 }
 
+void WriteRepaymentCells(ScheduleContext& s, std::int32_t row, double amount) {
+  WriteValue(s, row, kLoanPayments, amount, s.cv.Precision);
+  WriteValue(s, row, kLoanInterest, 0, s.cv.Precision);
+  WriteValue(s, row, kLoanPrincipal, amount, s.cv.Precision);
+  WriteValue(s, row, kLoanBalance, 0, s.cv.Precision);
+}
+
 void EndLoanRows(ScheduleContext& s) {
   ShowChosenColumn(s);
   s.progress.done();

@@ -34,6 +34,10 @@ void WriteLoanRows(ScheduleContext& s, std::int32_t setupRows, double openingBal
 // shows as 0 in column 5 of `row`.
 void ZeroSmallBalance(ScheduleContext& s, std::int32_t row, double balance);
 
+// Columns 2 to 5 of a closing row that repays `amount` at once: the payment and the principal
+// are the amount, the interest and the balance after it 0.
+void WriteRepaymentCells(ScheduleContext& s, std::int32_t row, double amount);
+
 // After the last row: column 1 as the record chooses, and the progress bar closed.
 void EndLoanRows(ScheduleContext& s);
 

@@ -3,6 +3,7 @@
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/dates.h"
 #include "mainwindow/calculate/interest.h"
+#include "mainwindow/calculate/life.h"
 #include "mainwindow/calculate/loans.h"
 #include "mainwindow/calculate/miscellaneous.h"
 #include "mainwindow/calculate/payments.h"
@@ -26,6 +27,13 @@ constexpr CaseRow kCases[] = {
     {Calc::Amortization, Amortization},
     {Calc::RuleOf78, RuleOf78},
     {Calc::Balloon, Balloon},
+    {Calc::InterestOnlyLoan, InterestOnlyLoan},
+    {Calc::FixedPrincipalLoan, FixedPrincipalLoan},
+    {Calc::SinkingFundLoan, SinkingFundLoan},
+    {Calc::PrepaidInterestLoan, PrepaidInterestLoan},
+    {Calc::ExtraPrincipalPaymentsLoan, ExtraPrincipalPaymentsLoan},
+    {Calc::CreditCards, CreditCards},
+    {Calc::EquipmentLease, EquipmentLease},
     {Calc::Annuity, Annuity},
     {Calc::Perpetuity, Perpetuity},
     {Calc::SavingsGoal, SavingsGoal},
@@ -50,6 +58,16 @@ constexpr CaseRow kCases[] = {
     {Calc::ActuarialInterestDates, ActuarialInterestDates},
     {Calc::CompoundInterestDates, CompoundInterestDates},
     {Calc::Factors, Factors},
+    {Calc::Probability, Probability},
+    {Calc::PureEndowmentPremium, PureEndowmentPremium},
+    {Calc::PureEndowmentPayment, PureEndowmentPayment},
+    {Calc::WholeLifeAnnuityPremium, WholeLifeAnnuityPremium},
+    {Calc::WholeLifeAnnuityPayment, WholeLifeAnnuityPayment},
+    {Calc::TemporaryLifeAnnuityPremium, TemporaryLifeAnnuityPremium},
+    {Calc::TemporaryLifeAnnuityPayment, TemporaryLifeAnnuityPayment},
+    {Calc::WholeLifeInsurancePremium, WholeLifeInsurancePremium},
+    {Calc::NYearTermInsurance, NYearTermInsurance},
+    {Calc::NYearTermEndowment, NYearTermEndowment},
 };
 
 // Empties the four results as the output reset does, so that no half-written result stands as

@@ -1,0 +1,38 @@
+#pragma once
+// The Life group: probabilities, net single premiums and payments from the main window's life
+// table, ages in whole years and a nominal annual rate. Each premium calculation has a payment
+// calculation that reverses it: the premium multiplies the amount by the factor, the payment
+// divides the amount by it. The annuities are paid in advance, m times a year, as the
+// payments-per-year pop-up says.
+//
+// With no life table (none loaded, or a file that was refused), every calculation shows the
+// undefined result ("?" with the unit) where its values would stand, reads nothing from the table
+// and stores no factor.
+class WMain;
+
+namespace calculate {
+
+// Current age x and two target ages X and Y: the chances of surviving to X and to Y, of dying
+// before X and of dying between X and Y, in percent.
+void Probability(WMain& w);
+// Current age x, payment age X, the payment due at X if alive (the premium for the payment
+// calculation), rate: the net single premium (the payment) and the pure endowment factor.
+void PureEndowmentPremium(WMain& w);
+void PureEndowmentPayment(WMain& w);
+// Current age x, age X of the first payment, the payment per period (the premium), rate: the net
+// single premium (the payment per period) of a life annuity from X, and its factor.
+void WholeLifeAnnuityPremium(WMain& w);
+void WholeLifeAnnuityPayment(WMain& w);
+// The same for an annuity of a given number of years; a duration past the table's end is
+// shortened by the table, which says so.
+void TemporaryLifeAnnuityPremium(WMain& w);
+void TemporaryLifeAnnuityPayment(WMain& w);
+// Current age, face value and rate: the net single premium of an insurance paid at the end of the
+// year of death, and the insurance factor.
+void WholeLifeInsurancePremium(WMain& w);
+// The same for death within a term of years.
+void NYearTermInsurance(WMain& w);
+// The same for death within the term or survival to its end.
+void NYearTermEndowment(WMain& w);
+
+}  // namespace calculate

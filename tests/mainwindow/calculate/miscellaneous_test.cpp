@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "controls/custom/oteditnumberfield.h"
 #include "mainwindow/calculate/calculatebench.h"
@@ -25,6 +26,32 @@ constexpr double kMaxAmount = 1e13;
 struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
   // Rates show at least 4 decimals, so that the savings goal's periodic rate shows its digits.
   MiscellaneousCalculations() { MGlobalsAndConstants::gPercentageRounding = 4; }
+
+  // The spreadsheet's PV and FV rows of unit payments at its monthly rates, each with the nominal
+  // annual rate to type for it when compounding and paying monthly.
+  struct PvFvRow {
+    std::string function;
+    int n, type;
+    double value;
+    const char* typedRate;
+    std::string line;
+  };
+  static std::vector<PvFvRow> MonthlyPvFvRows() {
+    const std::array<std::pair<double, const char*>, 4> rates = {
+        {{0.0001, "0.12"}, {0.001, "1.2"}, {0.004166666666666667, "5"}, {0.01, "12"}}};
+    std::vector<PvFvRow> rows;
+    std::ifstream in(CORVEX_TEST_DATA_DIR "/engine/tvm_spreadsheet_reference.txt");
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream fields(line);
+      std::string fn;
+      double i = 0, value = 0;
+      int n = 0, type = 0;
+      if (!(fields >> fn >> i >> n >> type >> value) || (fn != "PV" && fn != "FV")) continue;
+      for (const auto& [rate, typed] : rates)
+        if (rate == i) rows.push_back({fn, n, type, value, typed, line});
+    }
+    return rows;
+  }
 
   // Id 5: the annuity pop-up's row (0 payment, 1 future value, 2 present value given), the rate,
   // compounding and payments per year, the term in years, the amount and the timing.
@@ -74,13 +101,19 @@ struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
   // with 1) and the future value.
   void SinkingFund(const std::string& rate, std::int32_t periods, const std::string& term,
                    const std::string& futureValue, std::int32_t durationType = 0) {
-    Calculation(Calc::SinkingFund);
+    RateTermAmount(Calc::SinkingFund, rate, periods, term, futureValue, durationType);
+  }
+  // Ids 8 and 57: rate, compounding and payments per year, term (years with durationType 0,
+  // payments with 1) and one amount.
+  void RateTermAmount(std::int32_t id, const std::string& rate, std::int32_t periods, const std::string& term,
+                      const std::string& amount, std::int32_t durationType) {
+    Calculation(id);
     w().values->DurationType = durationType;
     Number(0, rate, 0.01, 100, kPercent);
     Periods(0, periods);
     Periods(1, periods);
-    Number(3, term, 1, durationType == 0 ? 100 : 1200, kCount, true);
-    Number(4, futureValue, 0.01, kMaxAmount, kAmount);
+    Number(3, term, 1, durationType == 0 ? 100 : 36500, kCount, true);
+    Number(4, amount, 0.01, kMaxAmount, kAmount);
   }
 };
 
@@ -111,35 +144,24 @@ TEST_F(MiscellaneousCalculations, TheAnnuityFindsTheTwoAmountsNotGivenAndTheTimi
 }
 
 TEST_F(MiscellaneousCalculations, TheAnnuityAndTheSinkingFundAgreeWithTheSpreadsheetsPvAndFv) {
-  std::ifstream in(CORVEX_TEST_DATA_DIR "/engine/tvm_spreadsheet_reference.txt");
-  ASSERT_TRUE(in) << "missing tvm_spreadsheet_reference.txt";
-  const std::array<std::pair<double, const char*>, 4> rates = {
-      {{0.0001, "0.12"}, {0.001, "1.2"}, {0.004166666666666667, "5"}, {0.01, "12"}}};
+  const std::vector<PvFvRow> rows = MonthlyPvFvRows();
+  ASSERT_FALSE(rows.empty()) << "missing tvm_spreadsheet_reference.txt";
   int compared = 0;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string fn;
-    double i = 0, value = 0;
-    int n = 0, type = 0;
-    if (!(fields >> fn >> i >> n >> type >> value) || (fn != "PV" && fn != "FV") || n % 12 != 0) continue;
-    if (fn == "FV" && type != 0) continue;
-    for (const auto& [rate, typed] : rates) {
-      if (rate != i) continue;
-      const std::string years = std::to_string(n / 12);
-      // A spreadsheet's payments at the start of each period are the timing 0, at the end 1.
-      Annuity(0, typed, 12, years, "100.00", type == 1 ? "0" : "1");
+  for (const PvFvRow& row : rows) {
+    if (row.n % 12 != 0 || (row.function == "FV" && row.type != 0)) continue;
+    const std::string years = std::to_string(row.n / 12);
+    // A spreadsheet's payments at the start of each period are the timing 0, at the end 1.
+    Annuity(0, row.typedRate, 12, years, "100.00", row.type == 1 ? "0" : "1");
+    Compute();
+    const double shown = OTEditNumberField::NumberOfText(Result(row.function == "PV" ? 0 : 1));
+    EXPECT_NEAR(shown, 100 * row.value, 0.005) << Describe() << "; spreadsheet: " << row.line;
+    if (row.function == "FV") {
+      SinkingFund(row.typedRate, 12, years, "100,000.00");
       Compute();
-      const double shown = OTEditNumberField::NumberOfText(Result(fn == "PV" ? 0 : 1));
-      EXPECT_NEAR(shown, 100 * value, 0.005) << Describe() << "; spreadsheet: " << line;
-      if (fn == "FV") {
-        SinkingFund(typed, 12, years, "100,000.00");
-        Compute();
-        EXPECT_NEAR(OTEditNumberField::NumberOfText(Result(0)), 100000 / value, 0.005)
-            << Describe() << "; spreadsheet: " << line;
-      }
-      ++compared;
+      EXPECT_NEAR(OTEditNumberField::NumberOfText(Result(0)), 100000 / row.value, 0.005)
+          << Describe() << "; spreadsheet: " << row.line;
     }
+    ++compared;
   }
   EXPECT_GT(compared, 10);
 }
@@ -295,13 +317,7 @@ struct FlowCalculations : MiscellaneousCalculations {
   // withdrawals with 1) and balance.
   void Fractional(const std::string& rate, std::int32_t periods, const std::string& term, const std::string& balance,
                   std::int32_t durationType = 0) {
-    Calculation(Calc::FractionalWithdrawals);
-    w().values->DurationType = durationType;
-    Number(0, rate, 0.01, 100, kPercent);
-    Periods(0, periods);
-    Periods(1, periods);
-    Number(3, term, 1, durationType == 0 ? 100 : 36500, kCount, true);
-    Number(4, balance, 0.01, kMaxAmount, kAmount);
+    RateTermAmount(Calc::FractionalWithdrawals, rate, periods, term, balance, durationType);
   }
 };
 
@@ -334,27 +350,15 @@ TEST_F(FlowCalculations, InvestmentsAtTheStartOrTheEndOfEachPeriodOnTopOfABalanc
 TEST_F(FlowCalculations, InvestmentsAgreeWithTheSpreadsheetsFvAndPv) {
   // 100 a period with nothing to start: the future value is 100 FV(i, n, -1, 0, type), the present
   // value 100 PV(i, n, -1, 0, type); a spreadsheet's type 1 is the investment at the start.
-  std::ifstream in(CORVEX_TEST_DATA_DIR "/engine/tvm_spreadsheet_reference.txt");
-  ASSERT_TRUE(in) << "missing tvm_spreadsheet_reference.txt";
-  const std::array<std::pair<double, const char*>, 4> rates = {
-      {{0.0001, "0.12"}, {0.001, "1.2"}, {0.004166666666666667, "5"}, {0.01, "12"}}};
-  int compared = 0;
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream fields(line);
-    std::string fn;
-    double i = 0, value = 0;
-    int n = 0, type = 0;
-    if (!(fields >> fn >> i >> n >> type >> value) || (fn != "PV" && fn != "FV")) continue;
-    for (const auto& [rate, typed] : rates) {
-      if (rate != i) continue;
-      Investments(typed, 12, 12, std::to_string(n), "100", "0", type == 1 ? 0 : 1, 1);
-      Compute();
-      const double shown = OTEditNumberField::NumberOfText(Result(fn == "PV" ? 0 : 1));
-      EXPECT_NEAR(shown, 100 * value, 0.005) << Describe() << "; spreadsheet: " << line;
-      ++compared;
-    }
+  const std::vector<PvFvRow> rows = MonthlyPvFvRows();
+  ASSERT_FALSE(rows.empty()) << "missing tvm_spreadsheet_reference.txt";
+  for (const PvFvRow& row : rows) {
+    Investments(row.typedRate, 12, 12, std::to_string(row.n), "100", "0", row.type == 1 ? 0 : 1, 1);
+    Compute();
+    const double shown = OTEditNumberField::NumberOfText(Result(row.function == "PV" ? 0 : 1));
+    EXPECT_NEAR(shown, 100 * row.value, 0.005) << Describe() << "; spreadsheet: " << row.line;
   }
-  EXPECT_GT(compared, 50);
+  EXPECT_GT(rows.size(), 50u);
 }
 
 TEST_F(FlowCalculations, WithdrawalsLastUntilTheBalanceIsUsedUp) {

@@ -1,15 +1,20 @@
-// The main window's menus on screen, with the program's own steps: the Rounding submenu opens only
-// for the interest-between-dates calculations, and the details shortcut does nothing while the
-// calculation has no schedule.
+// The main window's menus and button bar on screen, with the program's own steps: the Rounding
+// submenu opens only for the interest-between-dates calculations, the details shortcut does
+// nothing while the calculation has no schedule, the next and previous shortcuts and the
+// calculation button's menu switch, and the help button opens the calculation's help page.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
 #include "app/application.h"
 #include "app/menubar.h"
+#include "controls/custom/mcarbondeclares.h"
+#include "controls/fakes.h"
+#include "controls/services.h"
 #include "app/appmainwindow.h"
 #include "controls/window.h"
 #include "mainwindow/behaviour/wmain.h"
@@ -39,6 +44,9 @@ private slots:
   void cleanupTestCase();
   void theRoundingSubmenuOpensOnlyForInterestBetweenDates();
   void theDetailsShortcutDoesNothingWithoutASchedule();
+  void nextAndPreviousShortcutsStepTheCalculation();
+  void aChoiceInTheCalculationButtonsMenuSwitches();
+  void theHelpButtonOpensTheCalculationsPage();
 
 private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
@@ -102,6 +110,54 @@ void MainMenusTest::theDetailsShortcutDoesNothingWithoutASchedule() {
   QCOMPARE(w.values->DetailShown, shown);
   QCOMPARE(w.PopupArrowDetails.Value(), triangle);
   QCOMPARE(w.values->Calculation, Calc::CapitalizedCost);
+}
+
+void MainMenusTest::nextAndPreviousShortcutsStepTheCalculation() {
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Amortization);
+  QTest::keyClick(&Host(), Qt::Key_Greater, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(w.values->Calculation, Calc::RuleOf78);
+  QTest::keyClick(&Host(), Qt::Key_Less, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(&Host(), Qt::Key_Less, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(w.values->Calculation, Calc::NYearTermEndowment);
+}
+
+void MainMenusTest::aChoiceInTheCalculationButtonsMenuSwitches() {
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Amortization);
+  QString chosen;
+  QTimer::singleShot(50, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+      if (a->text() == "Bond Yield") {
+        chosen = a->text();
+        menu->setActiveAction(a);
+      }
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  QWidget* button = Host().ViewOf(w.OTButtonCalcs)->Widget();
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+  QCOMPARE(chosen, QString("Bond Yield"));
+  QCOMPARE(w.values->Calculation, Calc::BondYield);
+}
+
+void MainMenusTest::theHelpButtonOpensTheCalculationsPage() {
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Amortization);
+  platform::FakeUrlOpener urls;
+  const platform::ServiceSet installed = platform::InstalledServices();
+  platform::ServiceSet faked = installed;
+  faked.urls = &urls;
+  platform::InstallServices(faked);
+  QWidget* help = Host().ViewOf(w.OTButtonHelp)->Widget();
+  QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(5, 5));
+  platform::InstallServices(installed);
+  QCOMPARE(urls.opened.size(), size_t{1});
+  QCOMPARE(urls.opened[0], MCarbonDeclares::HelpAddressOf("caAmortization"));
+  QVERIFY(urls.opened[0].ends_with("#caAmortization"));
+  QCOMPARE(w.values->Calculation, Calc::Amortization);
 }
 
 QTEST_MAIN(MainMenusTest)

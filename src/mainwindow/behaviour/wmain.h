@@ -137,6 +137,41 @@ public:
   // Shows the currencies offered in the Currency menu and lets them be chosen or not.
   void MenuSetCurrencies(bool enable);
 
+  // The window's menu commands, each answering true: the calculation items switch to their
+  // calculation (the two depreciation items also open the details), the others hand the command
+  // to the step that does the work.
+  bool CalculationItem(std::int32_t id);
+  bool FileSaveResults();
+  bool FileSaveAsExcelDocument();
+  bool FileSaveAsWordDocument();
+  bool FilePrintResults();
+  bool EditResetValues();
+  bool EditStartDate();
+  bool EditShowPeriodsDates();
+  bool CalculationDetail();
+  bool CalculationShowNext();
+  bool CalculationShowPrevious();
+  bool RoundingItem(std::int32_t mode);
+  // The Currency menu's row with that index: currency index + 1.
+  bool CurrencyItemChosen(std::int32_t index);
+
+  // The calculation button bar and the help button. The calculation button's menu is built once,
+  // by the first set-up; cv->ButtonCalcsList maps its rows (from 1) to calculation ids, 0 for a
+  // separator.
+  void ButtonCalcsAddCalc(std::int32_t id);
+  void OTButtonCalcs_Change();
+  void OTButtonCalcs_MouseEnter();
+  void OTButtonLeft_Action();
+  void OTButtonRight_Action();
+  void OTButtonClear_Action();
+  void OTButtonHelp_Action();
+  // Previous and next over the calculations in menu order, passing over the life calculations
+  // while no usable life table exists.
+  void ChangeCalculationNext();
+  void ChangeCalculationPrevious();
+  // The help book's anchor of the calculation's page; empty for an id without a calculation.
+  static std::string HelpAnchorOf(std::int32_t id);
+
   // Set-up of the controls at opening, one handler per control or control array, in the
   // form's order.
   void OTButtonCalcs_Open();
@@ -264,6 +299,9 @@ public:
 private:
   void AttachHandlers();
   void AttachOpenHandlers();
+  void AttachCommandHandlers();
+  // The calculation `step` places after the current one in the ring of previous and next.
+  void StepCalculation(int step);
   void Event_Open();
   // Enables or disables the five header buttons.
   void HeaderButtonsEnabled(bool enabled);

@@ -1,6 +1,8 @@
 #include "mainwindow/calculate/calculate.h"
 
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculate/dates.h"
+#include "mainwindow/calculate/interest.h"
 #include "mainwindow/calculate/life.h"
 #include "mainwindow/calculate/loans.h"
 #include "mainwindow/calculate/miscellaneous.h"
@@ -25,6 +27,13 @@ constexpr CaseRow kCases[] = {
     {Calc::Amortization, Amortization},
     {Calc::RuleOf78, RuleOf78},
     {Calc::Balloon, Balloon},
+    {Calc::InterestOnlyLoan, InterestOnlyLoan},
+    {Calc::FixedPrincipalLoan, FixedPrincipalLoan},
+    {Calc::SinkingFundLoan, SinkingFundLoan},
+    {Calc::PrepaidInterestLoan, PrepaidInterestLoan},
+    {Calc::ExtraPrincipalPaymentsLoan, ExtraPrincipalPaymentsLoan},
+    {Calc::CreditCards, CreditCards},
+    {Calc::EquipmentLease, EquipmentLease},
     {Calc::Annuity, Annuity},
     {Calc::Perpetuity, Perpetuity},
     {Calc::SavingsGoal, SavingsGoal},
@@ -36,6 +45,16 @@ constexpr CaseRow kCases[] = {
     {Calc::PeriodicToAnnualRates, PeriodicToAnnualRates},
     {Calc::Inflation, Inflation},
     {Calc::FindRate, FindRate},
+    {Calc::Time, Time},
+    {Calc::TermDate, TermDate},
+    {Calc::DateSeries, DateSeries},
+    {Calc::YearFraction, YearFraction},
+    {Calc::PeriodsDays, PeriodsDays},
+    {Calc::BankHolidays, BankHolidays},
+    {Calc::SimpleInterestDates, SimpleInterestDates},
+    {Calc::ActuarialInterestDates, ActuarialInterestDates},
+    {Calc::CompoundInterestDates, CompoundInterestDates},
+    {Calc::Factors, Factors},
     {Calc::Probability, Probability},
     {Calc::PureEndowmentPremium, PureEndowmentPremium},
     {Calc::PureEndowmentPayment, PureEndowmentPayment},

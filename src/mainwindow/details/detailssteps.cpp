@@ -1,5 +1,6 @@
 #include "mainwindow/details/detailssteps.h"
 
 #include "mainwindow/behaviour/wmainsteps.h"
+#include "mainwindow/details/calculatedetails.h"
 
-void BindDetailsSteps(WMainSteps&) {}
+void BindDetailsSteps(WMainSteps& steps) { steps.CalculateDetails.Bind(details::CalculateDetails); }

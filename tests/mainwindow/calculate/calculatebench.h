@@ -107,8 +107,10 @@ public:
     double value;
     std::string line;
   };
-  // The rows of `functions` (PMT, PV, FV); empty when the table is missing.
-  static std::vector<SpreadsheetRow> MonthlySpreadsheetRows(const std::vector<std::string>& functions) {
+  // The rows of `functions` (PMT, PV, FV) for payments at the end of the period (type 0) or at
+  // the start (1); empty when the table is missing.
+  static std::vector<SpreadsheetRow> MonthlySpreadsheetRows(const std::vector<std::string>& functions,
+                                                            int paymentType = 0) {
     static const std::array<std::pair<double, const char*>, 4> rates = {
         {{0.0001, "0.12"}, {0.001, "1.2"}, {0.004166666666666667, "5"}, {0.01, "12"}}};
     std::vector<SpreadsheetRow> rows;
@@ -119,7 +121,7 @@ public:
       std::string fn;
       double i = 0, value = 0;
       int n = 0, type = 0;
-      if (!(fields >> fn >> i >> n >> type >> value) || type != 0) continue;
+      if (!(fields >> fn >> i >> n >> type >> value) || type != paymentType) continue;
       bool wanted = false;
       for (const std::string& f : functions) wanted = wanted || f == fn;
       if (!wanted) continue;

@@ -1,0 +1,39 @@
+#include "mainwindow/details/schedulerows.h"
+
+#include "controls/convert.h"
+#include "controls/custom/detailtable.h"
+#include "dates/datestepping.h"
+#include "dates/datetexts.h"
+#include "engine/numberformatting.h"
+#include "mainwindow/calcvalues.h"
+#include "prefs/cxdocvalues.h"
+
+namespace schedules {
+
+std::string PeriodText(std::int32_t n) { return MNumberFormatting::FormatDoubleWP(n, 0); }
+
+std::string PeriodDate(const ScheduleContext& s, std::int32_t m) {
+  const std::int32_t day = MDates::AdjustDate(s.startDay, s.cv.InputPaymentPeriods, m, s.values.DateAdjustmentDetails);
+  return MDates::DaynumberToDateString(day);
+}
+
+void WritePeriodColumn(ScheduleContext& s, std::int32_t row, std::int32_t n) {
+  const std::int32_t m = platform::CInt32(n * s.cv.PeriodFactor);
+  s.seam.UpdatePeriodsDatesRow(row, PeriodDate(s, m), PeriodText(n));
+}
+
+void WritePaymentPeriodColumn(ScheduleContext& s, std::int32_t row, std::int32_t j) {
+  s.seam.UpdatePeriodsDatesRow(row, PeriodDate(s, j), PeriodText(j));
+}
+
+void WriteFirstColumn(ScheduleContext& s, std::int32_t row, const std::string& date, const std::string& period) {
+  s.seam.UpdatePeriodsDatesRow(row, date, period);
+}
+
+void WriteValue(ScheduleContext& s, std::int32_t row, std::int32_t column, double value, std::int32_t decimals) {
+  s.field.SetCell(row, column, MNumberFormatting::FormatDoubleWP(value, decimals));
+}
+
+void ShowChosenColumn(ScheduleContext& s) { s.seam.ShowPeriodsDates(s.cv.ShowPeriodsDates); }
+
+}  // namespace schedules

@@ -1,0 +1,254 @@
+// The schedule driver: start date, the guard of calculations without a schedule, the closing
+// steps, and runs that are never re-entered.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "controls/timer.h"
+#include "dates/dateglobals.h"
+#include "dates/datetexts.h"
+#include "dates/daynumbers.h"
+#include "mainwindow/calculationids.h"
+#include "mainwindow/details/calculatedetails.h"
+#include "mainwindow/details/detailssteps.h"
+#include "mainwindow/mainwindowfixture.h"
+#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/rules/rulessteps.h"
+#include "prefs/prefsglobals.h"
+
+namespace {
+
+constexpr std::int32_t kDates = 0;
+constexpr std::int32_t kPeriods = 1;
+
+struct ScheduleDriver : ::testing::Test, MainWindowFixture {
+  ScheduleDriver() {
+    Open([](WMainSteps& s) {
+      BindRulesSteps(s);
+      BindDetailsSteps(s);
+      // Until the details area is built: both lists emptied, then n empty rows in each.
+      s.DetailSetup.Bind([](WMain& w, std::int32_t rows) {
+        w.DetailField.RemoveAllRows();
+        w.DetailPeriodsDates.RemoveAllRows();
+        w.DetailField.AddRows(rows);
+        w.DetailPeriodsDates.AddRows(rows);
+      });
+    });
+    MGlobalsAndConstants::gState[2] = true;
+    w().values->Calculation = Calc::Amortization;
+  }
+  // A monthly loan at 0.5 % a month as the dispatcher leaves it: `rows` years, or `rows`
+  // payments when the term is in periods.
+  void Loan(std::int32_t rows, bool termInPeriods = false) {
+    CXCalcValues& cv = *w().cv;
+    cv.DetailPeriods = rows;
+    cv.InputPaymentPeriods = 12;
+    cv.PeriodFactor = termInPeriods ? 1 : 12;
+    cv.PeriodicRate = 0.005;
+    cv.InputLoanAmount = 100000;
+    cv.Payment = 100000 * 0.005 / (1 - std::pow(1.005, -rows * cv.PeriodFactor));
+    cv.Precision = 2;
+    w().values->DurationType = termInPeriods ? 1 : 0;
+  }
+  void SavedStart(std::int32_t day) {
+    w().values->SavedInput[Slot::ScheduleStartDate] = day;
+    w().values->SavedInputValid[Slot::ScheduleStartDate] = true;
+  }
+  std::string Date(std::int32_t row) { return w().DetailPeriodsDates.GetCell(row, 1); }
+  std::string Period(std::int32_t row) { return w().DetailPeriodsDates.GetCell(row, 2); }
+  std::string First(std::int32_t row) { return w().DetailField.GetCell(row, 1); }
+  static std::string DateText(std::int32_t day, std::int32_t month, std::int32_t year) {
+    return MDates::DaynumberToDateString(MDates::DaynumberFromDayMonthYear(day, month, year));
+  }
+};
+
+}  // namespace
+
+TEST_F(ScheduleDriver, WithoutUseTodayOrASavedStartPeriodZeroIsDatedTodayAsTheClockGivesIt) {
+  fakes.clock.now = {2011, 7, 4, 9, 30, 0};
+  MGlobalsAndConstants::gToday = 0;  // refreshed at every run
+  Loan(2);
+  w().CalculateDetails();
+  EXPECT_EQ(Date(1), DateText(4, 7, 2011));
+  EXPECT_EQ(Date(3), DateText(4, 7, 2013));
+  EXPECT_EQ(First(1), Date(1));
+}
+
+TEST_F(ScheduleDriver, TheStartDateIsTodayWithUseTodayElseTheSavedStartWhenValid) {
+  fakes.clock.now = {2011, 7, 4, 9, 30, 0};
+  const std::int32_t saved = MDates::DaynumberFromDayMonthYear(31, 1, 2008);
+  struct Case {
+    bool useToday;
+    bool savedValid;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {true, true, DateText(4, 7, 2011)},
+      {true, false, DateText(4, 7, 2011)},
+      {false, true, DateText(31, 1, 2008)},
+      {false, false, DateText(4, 7, 2011)},
+  };
+  for (const Case& c : cases) {
+    w().values->UseToday = c.useToday;
+    w().values->SavedInput[Slot::ScheduleStartDate] = saved;
+    w().values->SavedInputValid[Slot::ScheduleStartDate] = c.savedValid;
+    Loan(1);
+    w().CalculateDetails();
+    EXPECT_EQ(Date(1), c.expected) << "use today " << c.useToday << ", saved start valid " << c.savedValid;
+    EXPECT_EQ(details::ScheduleStartDay(*w().values, 77), c.useToday || !c.savedValid ? 77 : saved);
+  }
+}
+
+TEST_F(ScheduleDriver, ACalculationWithoutScheduleLeavesListsTimerAndProgressBarAlone) {
+  Loan(2);
+  w().CalculateDetails();
+  const std::string balance = w().DetailField.GetCell(3, 5);
+  w().values->Calculation = Calc::EquivalentRates;
+  MGlobalsAndConstants::gState[2] = false;
+  w().WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
+  w().ProgressBarCalculating.start();
+  log.Clear();
+
+  w().CalculateDetails();
+  EXPECT_EQ(w().DetailField.ListCount(), 3);
+  EXPECT_EQ(w().DetailField.GetCell(3, 5), balance);
+  EXPECT_EQ(w().DetailPeriodsDates.ListCount(), 3);
+  EXPECT_EQ(w().WaitDetailCalculate.Mode(), platform::Timer::ModeSingle);
+  EXPECT_TRUE(w().ProgressBarCalculating.Visible());
+  EXPECT_EQ(log.Count("DetailSetup"), 0);
+  EXPECT_EQ(log.Count("Calculating"), 0);
+}
+
+TEST_F(ScheduleDriver, ARunEndsWithTimerOffCalculationOverProgressBarClosedAndTheListRedrawn) {
+  Loan(60);
+  w().WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
+  w().ProgressBarCalculating.start();
+  const std::int32_t width = w().DetailField.Width();
+  log.Clear();
+  w().CalculateDetails();
+  EXPECT_EQ(w().WaitDetailCalculate.Mode(), platform::Timer::ModeOff);
+  EXPECT_EQ(log.Count("Calculating(false)"), 1);
+  EXPECT_GT(log.Position("Calculating(false)"), log.Position("ShowPeriodsDates"));
+  EXPECT_FALSE(w().ProgressBarCalculating.Visible());
+  EXPECT_EQ(w().ProgressBarCalculating.Value(), 60);
+  EXPECT_EQ(w().DetailField.Width(), width);
+  EXPECT_EQ(w().DetailField.ListCount(), 61);
+}
+
+TEST_F(ScheduleDriver, AnIdWithTheFlagSetButNoBodyStillRunsTheClosingSteps) {
+  w().values->Calculation = Calc::EquivalentRates;
+  w().WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
+  w().ProgressBarCalculating.start();
+  w().CalculateDetails();
+  EXPECT_EQ(log.Count("DetailSetup"), 0);
+  EXPECT_EQ(log.Count("Calculating(false)"), 1);
+  EXPECT_EQ(w().WaitDetailCalculate.Mode(), platform::Timer::ModeOff);
+  EXPECT_FALSE(w().ProgressBarCalculating.Visible());
+}
+
+TEST_F(ScheduleDriver, AnImmediateRunCancelsADeferredRunPendingOnTheTimer) {
+  Loan(3);
+  w().values->DetailShown = true;
+  w().Steps().InputFilled.Answer(true);
+  w().WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
+  w().CalculateDetails();
+  log.Clear();
+  fakes.scheduler.Advance(1000);
+  EXPECT_EQ(log.Count("CalculateDetails"), 0);
+}
+
+TEST_F(ScheduleDriver, ADeferredRunFromTheTimerWritesTheSchedule) {
+  Loan(3);
+  w().values->DetailShown = true;
+  w().Steps().InputFilled.Answer(true);
+  w().WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
+  fakes.scheduler.Advance(499);
+  EXPECT_EQ(w().DetailField.ListCount(), 0);
+  fakes.scheduler.Advance(1);
+  EXPECT_EQ(w().DetailField.ListCount(), 4);
+  EXPECT_EQ(w().DetailField.GetCell(4, 5), "0.00");
+}
+
+TEST_F(ScheduleDriver, AThousandPeriodsOrMoreShowTheThousandsSeparator) {
+  Loan(1000, /*termInPeriods=*/true);
+  w().cv->ShowPeriodsDates = kPeriods;
+  w().CalculateDetails();
+  EXPECT_EQ(First(1000), "999");
+  EXPECT_EQ(First(1001), "1,000");
+  EXPECT_EQ(w().DetailField.Heading(0), "Period");
+}
+
+TEST_F(ScheduleDriver, SwitchingTheFirstColumnAfterARunShowsTheOtherTextOfEveryRowWithoutComputingAgain) {
+  Loan(5);
+  w().CalculateDetails();
+  for (std::int32_t row = 1; row <= 6; ++row) ASSERT_EQ(First(row), Date(row));
+  log.Clear();
+  w().ShowPeriodsDates(kPeriods);
+  for (std::int32_t row = 1; row <= 6; ++row) EXPECT_EQ(First(row), std::to_string(row - 1)) << "row " << row;
+  EXPECT_EQ(w().DetailField.Heading(0), "Year");
+  w().ShowPeriodsDates(kDates);
+  for (std::int32_t row = 1; row <= 6; ++row) EXPECT_EQ(First(row), Date(row)) << "row " << row;
+  EXPECT_EQ(log.Count("CalculateDetails"), 0);
+  EXPECT_EQ(log.Count("DetailSetup"), 0);
+}
+
+TEST_F(ScheduleDriver, AMonthlyScheduleFrom30AprilFollowsTheDetailsDateRule) {
+  SavedStart(MDates::DaynumberFromDayMonthYear(30, 4, 2010));
+  Loan(3, /*termInPeriods=*/true);
+  w().values->DateAdjustmentDetails = 0;
+  w().CalculateDetails();
+  EXPECT_EQ(Date(2), DateText(30, 5, 2010));
+  EXPECT_EQ(Date(3), DateText(30, 6, 2010));
+  EXPECT_EQ(Date(4), DateText(30, 7, 2010));
+  w().values->DateAdjustmentDetails = 1;
+  w().CalculateDetails();
+  EXPECT_EQ(Date(2), DateText(31, 5, 2010));
+  EXPECT_EQ(Date(3), DateText(30, 6, 2010));
+  EXPECT_EQ(Date(4), DateText(31, 7, 2010));
+}
+
+TEST_F(ScheduleDriver, ACallDuringARunIsRefusedAndChangesNothing) {
+  Loan(4);
+  bool nestedTried = false;
+  log.watch = [&](WMain& window, const std::string& call) {
+    if (call.rfind("UpdatePeriodsDatesRow(3", 0) == 0 && !nestedTried) {
+      nestedTried = true;
+      EXPECT_TRUE(details::ScheduleRunning());
+      window.values->Calculation = Calc::Amortization;
+      window.CalculateDetails();
+    }
+  };
+  w().CalculateDetails();
+  log.watch = nullptr;
+  EXPECT_TRUE(nestedTried);
+  EXPECT_FALSE(details::ScheduleRunning());
+  EXPECT_EQ(log.Count("CalculateDetails"), 2);
+  EXPECT_EQ(log.Count("DetailSetup"), 1);
+  EXPECT_EQ(log.Count("Calculating(false)"), 1);
+  EXPECT_EQ(log.Count("UpdatePeriodsDatesRow"), 5);
+  EXPECT_EQ(w().DetailField.GetCell(5, 5), "0.00");
+}
+
+TEST_F(ScheduleDriver, AHundredYearsOfDailyPaymentsCompleteInOneCallWithNoTimerFiring) {
+  Loan(100);
+  CXCalcValues& cv = *w().cv;
+  cv.InputPaymentPeriods = 365;
+  cv.PeriodFactor = 365;
+  cv.PeriodicRate = 0.0001;
+  cv.Payment = 100000 * 0.0001 / (1 - std::pow(1.0001, -36500.0));
+  int fired = 0;
+  platform::Timer other("Other");
+  other.Action.Handle([&] { ++fired; });
+  other.SetPeriod(1);
+  other.SetMode(platform::Timer::ModeMultiple);
+  const long long before = fakes.scheduler.NowMs();
+  w().CalculateDetails();
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(fakes.scheduler.NowMs(), before);
+  ASSERT_EQ(w().DetailField.ListCount(), 101);
+  EXPECT_EQ(Period(101), "100");
+  EXPECT_EQ(w().DetailField.GetCell(101, 5), "0.00");
+  EXPECT_NEAR(cv.DetailPaid, 365 * cv.Payment, 1e-6);
+}

@@ -1,0 +1,140 @@
+#pragma once
+// A schedule body on its own: a calculation record, document values, the two details lists,
+// the progress bar and the start date, with the window's list steps stood in by what they do
+// (both lists emptied and given n rows; both texts of column 1 kept in the hidden list and the
+// chosen one shown). The number and date formats are those of MainWindowFixture: "," thousands,
+// "." decimals, month/day/year.
+//
+//   ScheduleBench bench;
+//   bench.Loan(0.005, 100000, 12, 2);       // rate per payment, loan, payments a year, years
+//   bench.Write(schedules::Amortization);
+//   bench.Cell(3, 5)                         // "0.00"
+//
+// Plain C++ without the test framework, so that the benchmark programs use it too.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "controls/custom/detailtable.h"
+#include "controls/custom/otprogressbar.h"
+#include "dates/datetexts.h"
+#include "dates/daynumbers.h"
+#include "mainwindow/calcvalues.h"
+#include "mainwindow/details/schedulecontext.h"
+#include "mainwindow/mainwindowfixture.h"
+#include "prefs/cxdocvalues.h"
+#include "testpaths.h"
+
+class ListSeam final : public ScheduleSeam {
+public:
+  ListSeam(CXCalcValues& cv, DetailTable& field, DetailTable& periodsDates)
+      : cv_(cv), field_(field), periodsDates_(periodsDates) {}
+  void DetailSetup(std::int32_t rows) override {
+    ++setups;
+    field_.RemoveAllRows();
+    periodsDates_.RemoveAllRows();
+    field_.AddRows(rows);
+    periodsDates_.AddRows(rows);
+  }
+  void UpdatePeriodsDatesRow(std::int32_t row, const std::string& date, const std::string& period) override {
+    periodsDates_.SetCell(row, 1, date);
+    periodsDates_.SetCell(row, 2, period);
+    field_.SetCell(row, 1, cv_.ShowPeriodsDates == 0 ? date : period);
+  }
+  void ShowPeriodsDates(std::int32_t choice) override {
+    ++shows;
+    if (field_.ListCount() == periodsDates_.ListCount())
+      for (std::int32_t row = 1; row <= field_.ListCount(); ++row)
+        field_.SetCell(row, 1, periodsDates_.GetCell(row, choice + 1));
+    cv_.ShowPeriodsDates = choice;
+  }
+  int setups = 0;
+  int shows = 0;
+
+private:
+  CXCalcValues& cv_;
+  DetailTable& field_;
+  DetailTable& periodsDates_;
+};
+
+class ScheduleBench : public MainWindowFixture {
+public:
+  ScheduleBench() {
+    field.SetColumns(5, "75, 80, 80, 80, 80");
+    periodsDates.SetColumns(2, "75, 75");
+    cv.Precision = 2;
+    // 15 March 2009, a Sunday.
+    startDay = MDates::DaynumberFromDayMonthYear(15, 3, 2009);
+  }
+
+  // A level-payment loan as the dispatcher leaves it: the payment that repays `loan` in
+  // years x paymentsPerYear payments at `rate` per payment (the term in years), or in `years`
+  // payments when termInPeriods.
+  void Loan(double rate, double loan, std::int32_t paymentsPerYear, std::int32_t years, bool termInPeriods = false) {
+    cv.PeriodicRate = rate;
+    cv.InputLoanAmount = loan;
+    cv.InputPaymentPeriods = paymentsPerYear;
+    cv.DetailPeriods = years;
+    cv.PeriodFactor = termInPeriods ? 1 : paymentsPerYear;
+    const double n = years * cv.PeriodFactor;
+    cv.Payment = rate == 0 ? loan / n : loan * rate / (1 - std::pow(1 + rate, -n));
+  }
+
+  // The term and rate of a time-value schedule: `rate` per payment period, discrete
+  // compounding, `units` years of `perYear` payments or, when inPeriods, `units` payments.
+  void Term(double rate, std::int32_t perYear, std::int32_t units, bool inPeriods = false) {
+    cv.PeriodicRate = rate;
+    cv.CompoundingType = 2;
+    cv.InputPaymentPeriods = perYear;
+    cv.DetailPeriods = units;
+    cv.Periods = units;
+    cv.PeriodFactor = inPeriods ? 1 : perYear;
+  }
+
+  void Write(ScheduleBody body) {
+    ScheduleContext context{cv, values, field, periodsDates, progress, seam, startDay};
+    body(context);
+  }
+
+  std::string Cell(std::int32_t row, std::int32_t column) const { return field.GetCell(row, column); }
+  std::string Date(std::int32_t row) const { return periodsDates.GetCell(row, 1); }
+  std::string Period(std::int32_t row) const { return periodsDates.GetCell(row, 2); }
+  // The value of a cell as a number, its grouping commas dropped; NaN for a text that is not
+  // a number (empty, the too-big text, the infinity sign).
+  double Value(std::int32_t row, std::int32_t column) const {
+    std::string text;
+    for (char c : Cell(row, column))
+      if (c != ',') text += c;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return text.empty() || *end != '\0' ? std::nan("") : value;
+  }
+  // The lines of a reference table under tests/data/mainwindow/details/ whose first word is
+  // `kind`, without that word; comments skipped, and lines whose value (the last word) reaches
+  // 1e12, whose cells would show fewer decimals or the too-big text.
+  static std::vector<std::string> ReferenceLines(const std::string& file, const std::string& kind) {
+    std::vector<std::string> lines;
+    std::ifstream in(std::string(CORVEX_TEST_DATA_DIR) + "/mainwindow/details/" + file);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.rfind(kind + " ", 0) != 0) continue;
+      const double value = std::strtod(line.c_str() + line.rfind(' '), nullptr);
+      if (std::abs(value) < 1e12) lines.push_back(line.substr(kind.size() + 1));
+    }
+    return lines;
+  }
+  static std::string DateText(std::int32_t day, std::int32_t month, std::int32_t year) {
+    return MDates::DaynumberToDateString(MDates::DaynumberFromDayMonthYear(day, month, year));
+  }
+
+  CXCalcValues cv;
+  CXDocValues values{nullptr};
+  DetailTable field{"DetailField"};
+  DetailTable periodsDates{"DetailPeriodsDates"};
+  OTProgressBar progress{"ProgressBarCalculating"};
+  ListSeam seam{cv, field, periodsDates};
+  std::int32_t startDay = 0;
+};

@@ -1,7 +1,8 @@
 // The main window's menus and button bar on screen, with the program's own steps: the Rounding
 // submenu opens only for the interest-between-dates calculations, the details shortcut does
 // nothing while the calculation has no schedule, the next and previous shortcuts and the
-// calculation button's menu switch, and the help button opens the calculation's help page.
+// calculation button's menu switch, the help button opens the calculation's help page, a date
+// field's tool tip has two lines, and a click on a result button copies its result.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -47,6 +48,8 @@ private slots:
   void nextAndPreviousShortcutsStepTheCalculation();
   void aChoiceInTheCalculationButtonsMenuSwitches();
   void theHelpButtonOpensTheCalculationsPage();
+  void aDateFieldsToolTipHasTwoLines();
+  void aClickOnAResultButtonCopiesItsResult();
 
 private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
@@ -158,6 +161,42 @@ void MainMenusTest::theHelpButtonOpensTheCalculationsPage() {
   QCOMPARE(urls.opened[0], MCarbonDeclares::HelpAddressOf("caAmortization"));
   QVERIFY(urls.opened[0].ends_with("#caAmortization"));
   QCOMPARE(w.values->Calculation, Calc::Amortization);
+}
+
+void MainMenusTest::aDateFieldsToolTipHasTwoLines() {
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Time);
+  w.FieldDate(0).PropertiesDaynumber(true, 366, 108477);
+  QWidget* field = Host().ViewOf(w.FieldDate(0))->Widget();
+  QEvent enter(QEvent::Enter);
+  QCoreApplication::sendEvent(field, &enter);
+  const QStringList lines = field->toolTip().split('\n');
+  QCOMPARE(lines.size(), 2);
+  QVERIFY2(lines[0].startsWith("Enter a date from "), qPrintable(lines[0]));
+  QVERIFY2(lines[1].startsWith(" to ") && lines[1].endsWith("(year must have 4 digits)"), qPrintable(lines[1]));
+}
+
+void MainMenusTest::aClickOnAResultButtonCopiesItsResult() {
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Amortization);
+  TBBevelButtonResult& button = w.BevelButtonResult(0);
+  button.SetVisible(true);
+  button.SetButtonEnabled(true);
+  button.SetCaption("Payment:");
+  button.SetResult("5.25 % ");
+  w.cv->PctString = " % ";
+  const std::int32_t format = MGlobalsAndConstants::gCopyFormat;
+  MGlobalsAndConstants::gCopyFormat = 4;
+  platform::FakeClipboard clipboard;
+  const platform::ServiceSet installed = platform::InstalledServices();
+  platform::ServiceSet faked = installed;
+  faked.clipboard = &clipboard;
+  platform::InstallServices(faked);
+  QWidget* widget = Host().ViewOf(button)->Widget();
+  QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(20, 8));
+  platform::InstallServices(installed);
+  MGlobalsAndConstants::gCopyFormat = format;
+  QCOMPARE(QString::fromStdString(clipboard.text), QString("Payment: 5.25 %"));
 }
 
 QTEST_MAIN(MainMenusTest)

@@ -5,6 +5,7 @@ WMain::WMain(const Binder& bind, MainWindowApplication& application, Opening ope
   AttachOpenHandlers();
   AttachHandlers();
   AttachCommandHandlers();
+  AttachHelpTagHandlers();
   AttachPopupHandlers();
   if (bind) bind(steps_);
   Open.Handle([this] { Event_Open(); });

@@ -206,6 +206,19 @@ public:
   // The help book's anchor of the calculation's page; empty for an id without a calculation.
   static std::string HelpAnchorOf(std::int32_t id);
 
+  // A click on a result button copies its result to the clipboard in the copy format of the
+  // preferences; with copy false nothing happens.
+  void BevelButtonResult_Action(TBBevelButtonResult& button);
+  void ClipboardCopy(bool copy, std::int32_t index);
+  // The help tags written when the pointer enters a control, from the window's state then.
+  void OTButtonHelp_MouseEnter();
+  void PopupMACRSStart_MouseEnter();
+  void LabelFocus_MouseEnter();
+  void FieldInput_MouseEnter(OTEditNumberField& field);
+  void FieldDate_MouseEnter(OTEditDateField& field);
+  void PopupPeriods_MouseEnter(PopupChoices& popup);
+  void BevelButtonResult_MouseEnter(TBBevelButtonResult& button);
+
   // Set-up of the controls at opening, one handler per control or control array, in the
   // form's order.
   void OTButtonCalcs_Open();
@@ -334,6 +347,7 @@ private:
   void AttachHandlers();
   void AttachOpenHandlers();
   void AttachCommandHandlers();
+  void AttachHelpTagHandlers();
   // The calculation `step` places after the current one in the ring of previous and next.
   void StepCalculation(int step);
   void AttachPopupHandlers();

@@ -146,7 +146,8 @@ TEST_F(ButtonBar, TheMenuHasItsLifeGroupOnlyWithLifeTables) {
     for (std::int32_t row : c.separators) EXPECT_EQ(w.cv->ButtonCalcsList.at(static_cast<size_t>(row)), 0) << with;
     for (size_t row = 1; row <= c.rows; ++row) {
       const std::int32_t id = w.cv->ButtonCalcsList[row];
-      if (id != 0) EXPECT_EQ(w.OTButtonCalcs.List(static_cast<std::int32_t>(row)), LocMenuCalculation::LocCalculationName(id));
+      if (id == 0) continue;
+      EXPECT_EQ(w.OTButtonCalcs.List(static_cast<std::int32_t>(row)), LocMenuCalculation::LocCalculationName(id));
     }
     window.reset();
     MGlobalsAndConstants::ResetMainWindowGlobals();

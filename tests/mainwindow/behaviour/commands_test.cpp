@@ -105,7 +105,9 @@ TEST_F(Commands, TheOtherCommandsCallTheirStepsAndNeverSwitch) {
     w.cv->ShowPeriodsDates = 0;
     log.Clear();
     EXPECT_TRUE(w.HandleMenu(MenuItemNamed(name))) << name;
-    if (!step.empty()) EXPECT_EQ(log.Count(step), 1) << name;
+    if (!step.empty()) {
+      EXPECT_EQ(log.Count(step), 1) << name;
+    }
     EXPECT_EQ(log.Count("ChangeLabels"), 0) << name;
     EXPECT_EQ(w.values->Calculation, Calc::Amortization) << name;
   }

@@ -39,5 +39,3 @@ void WMain::AttachHandlers() {
   Resizing.Handle([this] { Event_Resizing(); });
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
 }
-
-void WMain::ShowDateOptions() {}

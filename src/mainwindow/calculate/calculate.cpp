@@ -1,6 +1,7 @@
 #include "mainwindow/calculate/calculate.h"
 
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculate/bonds.h"
 #include "mainwindow/calculate/life.h"
 #include "mainwindow/calculate/loans.h"
 #include "mainwindow/calculate/miscellaneous.h"
@@ -32,6 +33,12 @@ constexpr CaseRow kCases[] = {
     {Calc::ExtraPrincipalPaymentsLoan, ExtraPrincipalPaymentsLoan},
     {Calc::CreditCards, CreditCards},
     {Calc::EquipmentLease, EquipmentLease},
+    {Calc::BondPrice, BondPrice},
+    {Calc::BondYield, BondYield},
+    {Calc::BondBookValue, BondBookValue},
+    {Calc::BondDuration, BondDuration},
+    {Calc::ZeroBondPrice, ZeroBondPrice},
+    {Calc::ZeroBondYield, ZeroBondYield},
     {Calc::Annuity, Annuity},
     {Calc::Perpetuity, Perpetuity},
     {Calc::SavingsGoal, SavingsGoal},

@@ -5,61 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dates/date.h"
 #include "dates/daycount.h"
 #include "dates/daynumbers.h"
-#include "testpaths.h"
+#include "dates/quantlibyearfractions.h"
 
 namespace {
 
-struct Pair {
-  std::int32_t start, end;
-  std::map<std::string, double> reference;
-};
+using Pair = quantlib::YearFractions;
 
-std::int32_t FromYyyymmdd(long v) {
-  return MDates::DaynumberFromDayMonthYear(static_cast<int>(v % 100), static_cast<int>(v / 100 % 100),
-                                           static_cast<int>(v / 10000));
-}
-
-std::vector<Pair> ReadTable() {
-  std::ifstream in(std::string(CORVEX_TEST_DATA_DIR) + "/dates/quantlib_yearfractions.txt");
-  std::vector<std::string> columns;
-  std::vector<Pair> pairs;
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream fields(line);
-    if (line.rfind("# start end", 0) == 0) {
-      std::string word;
-      fields >> word >> word >> word;
-      while (fields >> word) columns.push_back(word);
-      continue;
-    }
-    if (line.empty() || line[0] == '#') continue;
-    long start = 0, end = 0;
-    fields >> start >> end;
-    Pair p{FromYyyymmdd(start), FromYyyymmdd(end), {}};
-    std::string text, previous;
-    for (const auto& column : columns) {
-      fields >> text;
-      if (text == "=") text = previous;
-      p.reference[column] = std::stod(text);
-      previous = text;
-    }
-    pairs.push_back(std::move(p));
-  }
-  return pairs;
-}
-
-const std::vector<Pair>& Table() {
-  static const std::vector<Pair> table = ReadTable();
-  return table;
-}
+const std::vector<Pair>& Table() { return quantlib::YearFractionTable(); }
 
 struct Day {
   int day, month, year;

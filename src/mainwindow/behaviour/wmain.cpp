@@ -4,6 +4,7 @@ WMain::WMain(const Binder& bind, MainWindowApplication& application, Opening ope
     : application_(application), opening_(opening) {
   AttachOpenHandlers();
   AttachHandlers();
+  AttachPopupHandlers();
   if (bind) bind(steps_);
   Open.Handle([this] { Event_Open(); });
   OpenHidden();

@@ -112,6 +112,40 @@ public:
   // Asks the renderer to redraw the fields and the details list.
   void RefreshFields();
 
+  // Option pop-up handlers. Each stores the chosen code in the document values or the
+  // calculation record, runs the steps that depend on it and recalculates. They also run nested,
+  // when a step selects a row by program: while IsRestoring is set most of them only bring the
+  // window in line with the code; while DoingUpdate is set most of them do nothing.
+  void PopupPeriods_Change(PopupChoices& popup);
+  void PopupDuration_Change();
+  void PopupAnnuity_Change();
+  void PopupGradient_Change();
+  void PopupFixedVariableInterest_Change();
+  void PopupMainTable_Change();
+  void PopupCreditCardPayment_Change();
+  void PopupFindRatePayment_Change();
+  void PopupFindValue_Change();
+  void PopupBondCouponFrequency_Change();
+  void PopupBondYieldQuote_Change();
+  void PopupDateAdjustmentDateSeries_Change();
+  void PopupDayCount_Change();
+  void PopupInvestmentOccurs_Change();
+  void PopupOptionCallPut_Change();
+  void PopupYearLength_Change();
+  void PopupLoanExtraPmtPPY_Change();
+  void PopupArrowDetails_Action();
+  // The compound-interest factors, depreciation, life and bank-holiday pop-ups.
+  void PopupFactorCompoundingType_Change();
+  void PopupFactorPaymentType_Change();
+  void PopupDepreciationType_Change();
+  void PopupDepreciationMACRSLife_Change();
+  void PopupDepreciationMACRSConvention_Change();
+  void PopupMACRSStart_Change();
+  void PopupLifeAnnuityPPY_Change();
+  void PopupLifeTableCountry_Change();
+  void PopupLifeTableYear_Change();
+  void PopupHolidayCountry_Change();
+
   // The window's own steps that other folders call; they mark menus and the button bar, follow
   // a currency change and open the date-options sheet, and do nothing until those are built.
   void MenuChange(const std::string& menu);
@@ -249,6 +283,14 @@ public:
 private:
   void AttachHandlers();
   void AttachOpenHandlers();
+  void AttachPopupHandlers();
+  // The rows of the date-adjustment pop-up of the date series for a payment frequency, keeping
+  // the rule of that code where the new rows offer it.
+  void DateAdjustmentForPaymentPeriods(std::int32_t paymentPeriods, std::int32_t rule);
+  // The rate field and the table pop-up for fixed or variable interest.
+  void FixedVariableInterestLayout();
+  // The end of both factor handlers: the result rows, the details, the calculation.
+  void FactorsChanged();
   void Event_Open();
   // Enables or disables the five header buttons.
   void HeaderButtonsEnabled(bool enabled);

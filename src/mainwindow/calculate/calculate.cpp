@@ -2,6 +2,8 @@
 
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/bonds.h"
+#include "mainwindow/calculate/dates.h"
+#include "mainwindow/calculate/interest.h"
 #include "mainwindow/calculate/life.h"
 #include "mainwindow/calculate/loans.h"
 #include "mainwindow/calculate/miscellaneous.h"
@@ -50,6 +52,16 @@ constexpr CaseRow kCases[] = {
     {Calc::PeriodicToAnnualRates, PeriodicToAnnualRates},
     {Calc::Inflation, Inflation},
     {Calc::FindRate, FindRate},
+    {Calc::Time, Time},
+    {Calc::TermDate, TermDate},
+    {Calc::DateSeries, DateSeries},
+    {Calc::YearFraction, YearFraction},
+    {Calc::PeriodsDays, PeriodsDays},
+    {Calc::BankHolidays, BankHolidays},
+    {Calc::SimpleInterestDates, SimpleInterestDates},
+    {Calc::ActuarialInterestDates, ActuarialInterestDates},
+    {Calc::CompoundInterestDates, CompoundInterestDates},
+    {Calc::Factors, Factors},
     {Calc::Probability, Probability},
     {Calc::PureEndowmentPremium, PureEndowmentPremium},
     {Calc::PureEndowmentPayment, PureEndowmentPayment},

@@ -161,7 +161,8 @@ TEST_F(Lifecycle, FirstSetUpOpensOrClosesTheDetailsAsStored) {
     });
     const char* as = shown ? "stored open" : "stored closed";
     EXPECT_EQ(w.PopupArrowDetails.Value(), shown) << as;
-    EXPECT_EQ(log.Count("DetailShow(false)"), shown ? 0 : 1) << as;
+    // Closing the triangle runs its Action, which closes the area too.
+    EXPECT_EQ(log.Count("DetailShow(false)"), shown ? 0 : 2) << as;
     EXPECT_LT(log.Position("DetailShow"), log.Position("ChangeLabels")) << as;
     EXPECT_EQ(w.DetailString.Visible(), shown) << as;
     EXPECT_EQ(MenuText("CalculationDetail"),
@@ -221,6 +222,9 @@ TEST_F(Lifecycle, ActivationFollowsTheRateTablesOfTheFolder) {
         if (chosen >= 0) window.values->MainWindowInterestTablename = popup.Text();
       });
     });
+    // The rows of this fake refill name no files: the table pop-up's own handler, which reads
+    // the selected table, is left out here (the option pop-up tests cover it).
+    w.PopupMainTable.Change.Handle(nullptr);
     w.values->MainWindowInterestTablename = "Mine";
     w.PopupMainTable.SetVisible(true);
     w.cv->LastToday = G::gToday;

@@ -22,14 +22,13 @@ bool HasSchedule(std::int32_t id) {
 }
 
 struct Switching : ::testing::Test, MainWindowFixture {
-  // The caption step's effect on flag 2, the details step's on DetailShown, and on the triangle
-  // the first step of its Action handler.
+  // The caption step's effect on flag 2 and the details step's on DetailShown; the triangle
+  // runs the window's own Action handler.
   WMain& OpenWithDetails(bool detailsShown) {
     WMain& w = Open([](WMainSteps& s) {
       s.ChangeLabels.Bind([](WMain& w) { G::gState[2] = HasSchedule(w.values->Calculation); });
       s.DetailShow.Bind([](WMain& w, bool show) { w.values->DetailShown = show; });
     });
-    w.PopupArrowDetails.Action.Handle([&w] { w.DetailShow(w.PopupArrowDetails.Value()); });
     w.values->DetailShown = detailsShown;
     w.PopupArrowDetails.SetValue(detailsShown);
     return w;

@@ -1,0 +1,153 @@
+// The handlers of the pop-ups of the compound-interest factors (32), depreciation (28, 33), the
+// life calculations and the bank holidays (47). They keep the rules of the general option
+// pop-ups (wmainoptionpopups.cpp): the two flags, the nested runs, the three recalculations.
+#include <string>
+
+#include "dates/bankholidays.h"
+#include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
+#include "prefs/prefsglobals.h"
+#include "texts/locwindowmain.h"
+
+namespace G = MGlobalsAndConstants;
+
+namespace {
+// MACRS methods and conventions.
+constexpr std::int32_t kMACRS200 = 10;
+constexpr std::int32_t kMACRS150 = 11;
+constexpr std::int32_t kMACRSADS = 12;
+constexpr std::int32_t kMACRSRealProperty = 13;
+constexpr std::int32_t kMidYear = 0;
+constexpr std::int32_t kMidQuarter = 1;
+}  // namespace
+
+// With incomplete inputs no calculation lays out the result rows, so the handler does.
+void WMain::FactorsChanged() {
+  if (!InputFilled()) ChangeLabelsFactors(values->FactorCompoundingType, values->FactorPaymentTypeValue);
+  if (values->DetailShown) DetailChange();
+  Calculate();
+}
+
+void WMain::PopupFactorCompoundingType_Change() {
+  if (IsRestoring || DoingUpdate) return;
+  values->FactorCompoundingType = PopupFactorCompoundingType.ValueSet;
+  LabelInput(0).SetText(values->FactorCompoundingType == 0 ? LocWindowMain::EffectivePeriodicRate()
+                                                           : LocWindowMain::NominalAnnualRate());
+  FactorsChanged();
+}
+
+void WMain::PopupFactorPaymentType_Change() {
+  if (IsRestoring || DoingUpdate) return;
+  values->FactorPaymentTypeValue = PopupFactorPaymentType.ValueSet;
+  FactorsChanged();
+}
+
+// Classic methods change the fields; the MACRS methods change the pop-ups of recovery period,
+// convention and start.
+void WMain::PopupDepreciationType_Change() {
+  const std::int32_t id = values->Calculation;
+  if (IsRestoring) {
+    if (id == Calc::DepreciationMACRS) PopupMACRSSetup();
+    return;
+  }
+  if (DoingUpdate) return;
+  if (id == Calc::DepreciationClassic) {
+    InputSave();
+    values->DepreciationTypeClassic = PopupDepreciationType.ValueSet;
+    DoingUpdate = true;
+    ChangeFieldProperties();
+    ChangeLabels();
+    ChangeISOCodes();
+    ChangeNotation();
+    InputClear();
+    InputRestoreSaved(0);
+    InputRestoreFocusField();
+    DoingUpdate = false;
+  } else if (id == Calc::DepreciationMACRS) {
+    values->DepreciationTypeMACRS = PopupDepreciationType.ValueSet;
+    PopupMACRSSetup();
+  }
+  InputChanged();
+}
+
+// Each MACRS method remembers its own recovery period, which its set-up selects again.
+void WMain::PopupDepreciationMACRSLife_Change() {
+  if (IsRestoring || DoingUpdate) return;
+  const std::int32_t life = PopupDepreciationMACRSLife.ValueSet;
+  switch (values->DepreciationTypeMACRS) {
+    case kMACRS200: values->DepreciationMACRSLife200 = life; break;
+    case kMACRS150: values->DepreciationMACRSLife150 = life; break;
+    case kMACRSADS: values->DepreciationMACRSLifeADS = life; break;
+    case kMACRSRealProperty: values->DepreciationMACRSLifeGDS = life; break;
+    default: break;
+  }
+  values->DepreciationMACRSLife = life;
+  if (InputFilled()) Calculate();
+}
+
+// Mid-quarter asks in which quarter the asset was placed in use; mid-year asks nothing.
+void WMain::PopupDepreciationMACRSConvention_Change() {
+  if (IsRestoring) {
+    values->DepreciationMACRSConvention = PopupDepreciationMACRSConvention.ValueSet;
+    return;
+  }
+  if (DoingUpdate) return;
+  values->DepreciationMACRSConvention = PopupDepreciationMACRSConvention.ValueSet;
+  if (values->DepreciationMACRSConvention == kMidYear) {
+    LabelInput(4).SetText("");
+    PopupMACRSStart.SetVisible(false);
+  } else if (values->DepreciationMACRSConvention == kMidQuarter) {
+    LabelInput(4).SetText(LocWindowMain::PlacedInUseIn());
+    PopupMACRSStart.SetupPeriodsDepreciationMACRSStartQuarter();
+    PopupMACRSStart.SetValue(values->DepreciationMACRSStartQuarter);
+  }
+  if (InputFilled()) Calculate();
+}
+
+// Real property starts in a month, the other methods in a quarter.
+void WMain::PopupMACRSStart_Change() {
+  if (IsRestoring || DoingUpdate) return;
+  if (values->DepreciationTypeMACRS == kMACRSRealProperty) values->DepreciationMACRSStartMonth = PopupMACRSStart.ValueSet;
+  else values->DepreciationMACRSStartQuarter = PopupMACRSStart.ValueSet;
+  if (InputFilled()) Calculate();
+}
+
+// Tests no flag: a restore that selects the frequency rescales the typed amount as well.
+void WMain::PopupLifeAnnuityPPY_Change() {
+  if (PopupLifeAnnuityPPY.ListIndex() < 0) return;
+  values->LifeAnnuityPPY = PopupLifeAnnuityPPY.ValueSet;
+  switch (values->Calculation) {
+    case Calc::WholeLifeAnnuityPremium: ChangeLifeAnnuityAmount(4); break;
+    case Calc::TemporaryLifeAnnuityPremium: ChangeLifeAnnuityAmount(3); break;
+    case Calc::WholeLifeAnnuityPayment:
+    case Calc::TemporaryLifeAnnuityPayment: ChangeLifeAnnuityResultLabel(); break;
+    default: break;
+  }
+  if (InputFilled()) Calculate();
+}
+
+// Tests no flag. The year pop-up's selection runs its own handler, which stores and reads the
+// table.
+void WMain::PopupLifeTableCountry_Change() {
+  PopupLifeTableYear.SetupCountry(PopupLifeTableCountry.CountryIDSet);
+  SetYearFromCountry(values->MainWindowLifeTableName);
+}
+
+void WMain::PopupLifeTableYear_Change() {
+  if (PopupLifeTableYear.ListIndex() < 0) return;
+  if (DoingUpdate) return;
+  values->MainWindowLifeTableName = PopupLifeTableYear.TableSet;
+  ReadLifeTable();
+  if (InputFilled()) Calculate();
+}
+
+// The holiday country is kept in the application's globals, not in the document values; its
+// rows are the calendar's countries in the order of CountryKeys. With no row selected the
+// country stays as it was.
+void WMain::PopupHolidayCountry_Change() {
+  if (IsRestoring || DoingUpdate) return;
+  const int row = PopupHolidayCountry.ListIndex();
+  if (cv->BankHolidays && row >= 0 && static_cast<size_t>(row) < cv->BankHolidays->CountryKeys.size())
+    G::gHolidayCountryKey = cv->BankHolidays->CountryKeys[static_cast<size_t>(row)];
+  if (InputFilled()) Calculate();
+}

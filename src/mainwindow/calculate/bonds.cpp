@@ -50,6 +50,14 @@ void SetUp(WMain& w, OTBond& bond, double yield) {
                   cv.InputBondRedemptionDay, cv.InputBondFaceValue, cv.InputBondRedemptionValue);
 }
 
+// The bond of the book value and the duration, priced at the required yield of field 0.
+void PriceAtRequiredYield(WMain& w, OTBond& bond) {
+  w.cv->InputBondYield = PercentInput(w, kYieldOrQuote);
+  ReadCouponBond(w);
+  SetUp(w, bond, w.cv->InputBondYield);
+  bond.CalculatePrice();
+}
+
 std::string Amount(const WMain& w, double v) { return AmountResult(w, v, w.cv->PrecisionAmt); }
 
 // The zero-coupon bond's redemption value, compoundings per year and amount decimals.
@@ -120,11 +128,8 @@ void BondYield(WMain& w) {
 
 void BondBookValue(WMain& w) {
   CXCalcValues& cv = *w.cv;
-  cv.InputBondYield = PercentInput(w, kYieldOrQuote);
-  ReadCouponBond(w);
   OTBond bond;
-  SetUp(w, bond, cv.InputBondYield);
-  bond.CalculatePrice();
+  PriceAtRequiredYield(w, bond);
   cv.DetailPeriods = bond.bondperiods;
   cv.BondCoupon = bond.coupon;
   cv.BondPreviousCouponDay = bond.previouscouponday;
@@ -140,11 +145,8 @@ void BondBookValue(WMain& w) {
 
 void BondDuration(WMain& w) {
   CXCalcValues& cv = *w.cv;
-  cv.InputBondYield = PercentInput(w, kYieldOrQuote);
-  ReadCouponBond(w);
   OTBond bond;
-  SetUp(w, bond, cv.InputBondYield);
-  bond.CalculatePrice();
+  PriceAtRequiredYield(w, bond);
   bond.CalculateDuration();
   cv.DetailPeriods = bond.bondperiods;
   cv.BondCoupon = bond.coupon;

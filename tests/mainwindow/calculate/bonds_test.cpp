@@ -7,17 +7,16 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "controls/custom/oteditnumberfield.h"
 #include "dates/daynumbers.h"
 #include "engine/globalsandconstants.h"
+#include "engine/quantlibbonds.h"
 #include "mainwindow/calculate/bonds.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculationids.h"
-#include "testpaths.h"
 
 namespace {
 
@@ -187,49 +186,36 @@ TEST_F(BondCalculations, TheMacaulayAndModifiedDurations) {
 }
 
 TEST_F(BondCalculations, CouponBondsAgreeWithQuantLibOnCouponDays) {
-  std::ifstream in(CORVEX_TEST_DATA_DIR "/engine/bond_quantlib_reference.txt");
-  ASSERT_TRUE(in);
   int couponDays = 0;
   int compared = 0;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream f(line);
-    int frequency, sy, sm, sd, my, mm, md, couponDay;
-    double coupon, yield, redemption, clean, accrued, dirty, macaulay, modified;
-    f >> frequency >> coupon >> yield >> redemption >> sy >> sm >> sd >> my >> mm >> md >> couponDay >> clean >>
-        accrued >> dirty >> macaulay >> modified;
-    // Every third coupon-day row keeps the test fast.
-    if (!couponDay || couponDays++ % 3 != 0) continue;
+  const auto date = [](int y, int m, int d) { return std::to_string(m) + "/" + std::to_string(d) + "/" + std::to_string(y); };
+  const auto text = [](double x) {
+    std::ostringstream out;
+    out.precision(12);
+    out << x;
+    return out.str();
+  };
+  for (const quantlib::ReferenceBond& r : quantlib::ReferenceBonds()) {
+    // Every third coupon-day bond keeps the test fast.
+    if (!r.onCouponDay || couponDays++ % 3 != 0) continue;
     ++compared;
-    const auto date = [](int y, int m, int d) {
-      return std::to_string(m) + "/" + std::to_string(d) + "/" + std::to_string(y);
-    };
-    const auto percent = [](double x) {
-      std::ostringstream text;
-      text.precision(12);
-      text << 100 * x;
-      return text.str();
-    };
-    const auto bond = [&](std::int32_t id, const std::string& field0) {
-      CouponBond(id, field0, date(sy, sm, sd), date(my, mm, md), frequency, percent(coupon), "100.00",
-                 std::to_string(redemption));
+    const auto bond = [&](std::int32_t id, double field0) {
+      CouponBond(id, text(field0), date(r.settlementYear, r.settlementMonth, r.settlementDay),
+                 date(r.maturityYear, r.maturityMonth, r.maturityDay), r.frequency, text(100 * r.coupon), "100.00",
+                 text(r.redemption));
       Compute();
     };
     Direction(kYieldGiven);
-    bond(Calc::BondPrice, percent(yield));
-    EXPECT_NEAR(OTEditNumberField::NumberOfText(Result(0)), clean, 0.005) << Describe() << "; QuantLib: " << line;
-    if (md < 28) {
-      bond(Calc::BondDuration, percent(yield));
-      EXPECT_NEAR(OTEditNumberField::NumberOfText(Result(0)), macaulay, 0.0005) << Describe() << "; " << line;
-      EXPECT_NEAR(OTEditNumberField::NumberOfText(Result(1)), modified, 0.0005) << Describe() << "; " << line;
+    bond(Calc::BondPrice, 100 * r.yield);
+    EXPECT_NEAR(OTEditNumberField::NumberOfText(Result(0)), r.clean, 0.005) << Describe() << "; QuantLib: " << r.line;
+    if (r.maturityDay < 28) {
+      bond(Calc::BondDuration, 100 * r.yield);
+      EXPECT_NEAR(OTEditNumberField::NumberOfText(Result(0)), r.macaulay, 0.0005) << Describe() << "; " << r.line;
+      EXPECT_NEAR(OTEditNumberField::NumberOfText(Result(1)), r.modified, 0.0005) << Describe() << "; " << r.line;
     }
     // QuantLib's clean price as the quote gives its yield back.
-    std::ostringstream quote;
-    quote.precision(12);
-    quote << clean;
-    bond(Calc::BondYield, quote.str());
-    EXPECT_NEAR(OTEditNumberField::NumberOfText(Result(3)), 100 * yield, 0.00005) << Describe() << "; " << line;
+    bond(Calc::BondYield, r.clean);
+    EXPECT_NEAR(OTEditNumberField::NumberOfText(Result(3)), 100 * r.yield, 0.00005) << Describe() << "; " << r.line;
   }
   EXPECT_EQ(couponDays, 102);
   EXPECT_EQ(compared, 34);

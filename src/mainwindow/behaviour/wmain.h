@@ -243,8 +243,9 @@ public:
     steps_.ChangeLabelsFactorValues(*this, compoundingType, paymentType);
   }
   void ChangeLifeAnnuityResultLabel() { steps_.ChangeLifeAnnuityResultLabel(*this); }
-  void ResultsSetup() { steps_.ResultsSetup(*this); }
+  void ResultsSetup(std::int32_t layout) { steps_.ResultsSetup(*this, layout); }
   void ResultsResized() { steps_.ResultsResized(*this); }
+  void ChangeLabelsDates() { steps_.ChangeLabelsDates(*this); }
   // Option pop-ups and per-language layout.
   void ChangePopups() { steps_.ChangePopups(*this); }
   void LanguageSpecific() { steps_.LanguageSpecific(*this); }

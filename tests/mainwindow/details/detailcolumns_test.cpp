@@ -134,8 +134,9 @@ TEST_F(DetailColumns, TranslatedAndFixedHeadings) {
                                                    LocWindowMainDetails::OptionCall() + "@" +
                                                    LocWindowMainDetails::OptionPut())
         << lang;
-    if (std::string(lang) != "it")
+    if (std::string(lang) != "it") {
       EXPECT_NE(Headings(Calc::BondBookValue).find("@" + LocWindowMainDetails::Interest() + "@"), std::string::npos) << lang;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "app/application.h"
@@ -17,6 +18,7 @@
 #include "mainwindow/mainwindowapp.h"
 #include "qt/program.h"
 #include "qt/windowhost.h"
+#include "temporaryhome.h"
 
 class DetailsAreaTest : public QObject {
   Q_OBJECT
@@ -34,11 +36,7 @@ private:
 
 void DetailsAreaTest::initTestCase() {
   QVERIFY(home_.isValid());
-  qputenv("HOME", home_.path().toUtf8());
-  qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
-  qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
-  QApplication::setOrganizationName("Orvantek");
-  QApplication::setApplicationName("Corvex");
+  UseTemporaryHome(home_);
   program_ = std::make_unique<qtui::Program>([](WMainSteps& steps) {
     BindDetailsSteps(steps);
     steps.ChangePopups.Bind([](WMain& w) { w.PopupMainTable.SetVisible(false); });

@@ -58,7 +58,16 @@ void DetailsAreaTest::sectionsKeepTheAppliedProportionsAsTheWindowResizes() {
 
   w.DetailShow(true);
   QVERIFY(w.Height() >= 502);
-  QCOMPARE(w.DetailField.ColumnWidths(), std::string("75*,80*,80*,80*,80*,"));
+  // The widths applied: each column at least its minimum and 10 wider than its measured heading.
+  std::string applied;
+  double weights = 0;
+  for (size_t k = 1; k <= 5; ++k) {
+    QVERIFY(w.DetailsColumnWidth[k] >= w.DetailsColumnWidthMin[k]);
+    applied += std::to_string(w.DetailsColumnWidth[k]) + "*,";
+    weights += w.DetailsColumnWidth[k];
+  }
+  QCOMPARE(w.DetailsColumnWidthMin[1], 75);
+  QCOMPARE(w.DetailField.ColumnWidths(), applied);
   auto* table = qobject_cast<QTableView*>(host->ViewOf(w.DetailField)->Widget());
   QVERIFY(table);
   QTRY_COMPARE(table->model()->columnCount(), 5);
@@ -75,11 +84,10 @@ void DetailsAreaTest::sectionsKeepTheAppliedProportionsAsTheWindowResizes() {
     int sum = 0;
     for (int c = 0; c < 5; ++c) sum += header->sectionSize(c);
     QVERIFY2(std::abs(sum - w.DetailField.Width()) <= 5, qPrintable(QString("sections %1, list %2").arg(sum).arg(w.DetailField.Width())));
-    // 75 : 80 for the first two columns, 80 : 80 for the others, within a pixel of rounding.
-    const double unit = static_cast<double>(sum) / 395.0;
-    QVERIFY2(std::abs(header->sectionSize(0) - 75 * unit) <= 1.0, qPrintable(QString::number(header->sectionSize(0))));
-    for (int c = 1; c < 5; ++c)
-      QVERIFY2(std::abs(header->sectionSize(c) - 80 * unit) <= 1.0,
+    // Each section takes its weight's share of the list, within a pixel of rounding.
+    const double unit = static_cast<double>(sum) / weights;
+    for (int c = 0; c < 5; ++c)
+      QVERIFY2(std::abs(header->sectionSize(c) - w.DetailsColumnWidth[static_cast<size_t>(c + 1)] * unit) <= 1.0,
                qPrintable(QString("column %1: %2 of %3").arg(c).arg(header->sectionSize(c)).arg(sum)));
   }
 

@@ -204,6 +204,8 @@ public:
   Step<void()> PopupMainTableSetup{this, "PopupMainTableSetup"};
   Step<void()> ReadLifeTable{this, "ReadLifeTable"};
   Step<void(const std::string& lifeTableFile)> SetYearFromCountry{this, "SetYearFromCountry"};
+  Step<void(std::int32_t kind)> PopupDurationSetup{this, "PopupDurationSetup"};
+  Step<std::int32_t()> IndexForHolidayCountryKey{this, "IndexForHolidayCountryKey"};
 
   // Input memory (memory/).
   Step<bool()> InputFilled{this, "InputFilled"};

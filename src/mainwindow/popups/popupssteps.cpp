@@ -1,5 +1,14 @@
 #include "mainwindow/popups/popupssteps.h"
 
 #include "mainwindow/behaviour/wmainsteps.h"
+#include "mainwindow/popups/languagelayout.h"
+#include "mainwindow/popups/popupsetups.h"
 
-void BindPopupsSteps(WMainSteps&) {}
+void BindPopupsSteps(WMainSteps& steps) {
+  steps.LanguageSpecific.Bind(popups::LanguageSpecific);
+  steps.PopupMainTableSetup.Bind(popups::PopupMainTableSetup);
+  steps.PopupDurationSetup.Bind(popups::PopupDurationSetup);
+  steps.PopupMACRSSetup.Bind(popups::PopupMACRSSetup);
+  steps.CheckLoanExtraPmtsPopup.Bind(popups::CheckLoanExtraPmtsPopup);
+  steps.IndexForHolidayCountryKey.Bind(popups::IndexForHolidayCountryKey);
+}

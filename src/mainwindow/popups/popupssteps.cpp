@@ -1,10 +1,12 @@
 #include "mainwindow/popups/popupssteps.h"
 
 #include "mainwindow/behaviour/wmainsteps.h"
+#include "mainwindow/popups/changepopups.h"
 #include "mainwindow/popups/languagelayout.h"
 #include "mainwindow/popups/popupsetups.h"
 
 void BindPopupsSteps(WMainSteps& steps) {
+  steps.ChangePopups.Bind(popups::ChangePopups);
   steps.LanguageSpecific.Bind(popups::LanguageSpecific);
   steps.PopupMainTableSetup.Bind(popups::PopupMainTableSetup);
   steps.PopupDurationSetup.Bind(popups::PopupDurationSetup);

@@ -1,6 +1,8 @@
 // The schedule bodies on the model, with no display: every row computed, formatted and written
 // into both details lists. Targets: a 100-year daily loan (36,500 payments in 101 rows) under
-// 50 ms, a loan of 3,650 daily payments counted in periods (3,651 rows) under 10 ms.
+// 50 ms, a loan of 3,650 daily payments counted in periods (3,651 rows) under 10 ms; the
+// schedules of one row per payment period over 100 years of daily payments (about 36,500
+// rows) under 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -31,5 +33,22 @@ void BM_AmortizationPeriods(benchmark::State& state) {
   if (bench.field.ListCount() != state.range(0) + 1) state.SkipWithError("rows missing");
 }
 BENCHMARK(BM_AmortizationPeriods)->Arg(3650)->Unit(benchmark::kMillisecond);
+
+// 100 years of daily payments in the schedules that write one row per payment period.
+void BM_PaymentPeriodRows(benchmark::State& state, ScheduleBody body) {
+  ScheduleBench bench;
+  bench.Term(0.0001, 365, 100);
+  bench.cv.Payment = 10;
+  bench.cv.InputPayment = 10;
+  bench.cv.InputBalance = 1000;
+  bench.cv.InputDefermentPeriods = 1;
+  for (auto _ : state) {
+    bench.Write(body);
+    benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
+  }
+  if (bench.field.ListCount() < 36500) state.SkipWithError("rows missing");
+}
+BENCHMARK_CAPTURE(BM_PaymentPeriodRows, Annuity, schedules::Annuity)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaymentPeriodRows, Investments, schedules::Investments)->Unit(benchmark::kMillisecond);
 
 }  // namespace

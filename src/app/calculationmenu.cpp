@@ -139,4 +139,14 @@ std::int32_t RoundingModeOf(std::string_view itemName) {
   return -1;
 }
 
+std::int32_t GroupOf(std::int32_t id) {
+  std::int32_t number = 0;
+  for (const Group& g : Groups()) {
+    ++number;
+    for (const Entry& e : g.items)
+      if (!e.IsSeparator() && e.id == id) return number;
+  }
+  return 0;
+}
+
 }  // namespace MCalculationMenu

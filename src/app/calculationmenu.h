@@ -45,5 +45,8 @@ std::int32_t CalculationIdOf(std::string_view itemName);
 std::string ItemNameOf(std::int32_t id);
 // The rounding mode that the item chooses; -1 for an item that is no rounding item.
 std::int32_t RoundingModeOf(std::string_view itemName);
+// The number of the group whose submenu holds the calculation, 1 (Assets) to 10
+// (Miscellaneous) in menu order; 0 for an id without an item.
+std::int32_t GroupOf(std::int32_t id);
 
 }  // namespace MCalculationMenu

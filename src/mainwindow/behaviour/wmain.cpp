@@ -35,18 +35,11 @@ void WMain::AttachHandlers() {
   CloseEvent.Handle([this] { Event_Close(); });
   Resized.Handle([this] { Event_Resized(); });
   Resizing.Handle([this] { Event_Resizing(); });
+  EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
 }
-
-void WMain::MenuChange(const std::string&) {}
 
 void WMain::ButtonCalcsInitialize() {}
 
 void WMain::ButtonCalcsSelectCurrentCalc(std::int32_t) {}
-
-void WMain::RoundingMenuUpdate(std::int32_t) {}
-
-std::string WMain::RoundingMenuString(std::int32_t) { return {}; }
-
-void WMain::CurrencyChange(std::int32_t) {}
 
 void WMain::ShowDateOptions() {}

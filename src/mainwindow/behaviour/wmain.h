@@ -156,6 +156,21 @@ public:
   void CurrencyChange(std::int32_t currency);
   void ShowDateOptions();
 
+  // Menu marks, menu enabling, the rounding submenu and the currency change (menu items found
+  // by name in the program's menubar).
+  // Only "Calculation" is understood: no calculation item stays checked.
+  void MenuUncheck(const std::string& menu);
+  void MenuUncheckAll();
+  // The group icon on that group's submenu (1 to 10), the blank picture on the nine others;
+  // any other number leaves every group blank.
+  void MenuCalculationMenuGroupSelectedPicture(std::int32_t group);
+  // The window's enabling step, after automatic enabling and the application's step.
+  void Event_EnableMenuItems(platform::MenuBar& bar);
+  // Whether the calculation applies a rounding mode: 10, 11 and 12.
+  static bool RoundingMenuEnable(std::int32_t id);
+  // Shows the currencies offered in the Currency menu and lets them be chosen or not.
+  void MenuSetCurrencies(bool enable);
+
   // Set-up of the controls at opening, one handler per control or control array, in the
   // form's order.
   void OTButtonCalcs_Open();

@@ -1,11 +1,13 @@
 #include "mainwindow/calculate/calculate.h"
 
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculate/assets.h"
 #include "mainwindow/calculate/dates.h"
 #include "mainwindow/calculate/interest.h"
 #include "mainwindow/calculate/life.h"
 #include "mainwindow/calculate/loans.h"
 #include "mainwindow/calculate/miscellaneous.h"
+#include "mainwindow/calculate/options.h"
 #include "mainwindow/calculate/payments.h"
 #include "mainwindow/calculate/rates.h"
 #include "mainwindow/calculationids.h"
@@ -65,6 +67,11 @@ constexpr CaseRow kCases[] = {
     {Calc::WholeLifeInsurancePremium, WholeLifeInsurancePremium},
     {Calc::NYearTermInsurance, NYearTermInsurance},
     {Calc::NYearTermEndowment, NYearTermEndowment},
+    {Calc::BSOptionPricing, BSOptionPricing},
+    {Calc::BSImpliedVolatility, BSImpliedVolatility},
+    {Calc::CapitalizedCost, CapitalizedCost},
+    {Calc::DepreciationClassic, DepreciationClassic},
+    {Calc::DepreciationMACRS, DepreciationMACRS},
 };
 
 // Empties the four results as the output reset does, so that no half-written result stands as

@@ -28,7 +28,11 @@ struct BodyRow {
 
 // By calculation id; every id occurs once.
 constexpr BodyRow kBodies[] = {
+    {Calc::SinglePayment, schedules::SinglePayment},
+    {Calc::PeriodicPayments, schedules::PeriodicPayments},
+    {Calc::Annuity, schedules::Annuity},
     {Calc::Amortization, schedules::Amortization},
+    {Calc::Investments, schedules::Investments},
 };
 
 // The steps of the other folders, reached through the window.

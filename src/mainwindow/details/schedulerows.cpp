@@ -22,6 +22,10 @@ void WritePeriodColumn(ScheduleContext& s, std::int32_t row, std::int32_t n) {
   s.seam.UpdatePeriodsDatesRow(row, PeriodDate(s, m), PeriodText(n));
 }
 
+void WritePaymentPeriodColumn(ScheduleContext& s, std::int32_t row, std::int32_t j) {
+  s.seam.UpdatePeriodsDatesRow(row, PeriodDate(s, j), PeriodText(j));
+}
+
 void WriteFirstColumn(ScheduleContext& s, std::int32_t row, const std::string& date, const std::string& period) {
   s.seam.UpdatePeriodsDatesRow(row, date, period);
 }

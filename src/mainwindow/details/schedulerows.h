@@ -23,6 +23,9 @@ std::string PeriodDate(const ScheduleContext& s, std::int32_t m);
 // Column 1 of row `row` for period n: the period text of n and the date of n rows, where a row
 // gathers cv.PeriodFactor payment periods.
 void WritePeriodColumn(ScheduleContext& s, std::int32_t row, std::int32_t n);
+// Column 1 of row `row` for payment period j, one payment period per row whatever the term's
+// unit: the period text of j and the date j payment periods on.
+void WritePaymentPeriodColumn(ScheduleContext& s, std::int32_t row, std::int32_t j);
 // Column 1 of row `row` with its own two texts.
 void WriteFirstColumn(ScheduleContext& s, std::int32_t row, const std::string& date, const std::string& period);
 // A value cell, formatted with `decimals` decimals.

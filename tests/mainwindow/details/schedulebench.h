@@ -13,7 +13,10 @@
 // Plain C++ without the test framework, so that the benchmark programs use it too.
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "controls/custom/detailtable.h"
 #include "controls/custom/otprogressbar.h"
@@ -23,6 +26,7 @@
 #include "mainwindow/details/schedulecontext.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "prefs/cxdocvalues.h"
+#include "testpaths.h"
 
 class ListSeam final : public ScheduleSeam {
 public:
@@ -79,6 +83,17 @@ public:
     cv.Payment = rate == 0 ? loan / n : loan * rate / (1 - std::pow(1 + rate, -n));
   }
 
+  // The term and rate of a time-value schedule: `rate` per payment period, discrete
+  // compounding, `units` years of `perYear` payments or, when inPeriods, `units` payments.
+  void Term(double rate, std::int32_t perYear, std::int32_t units, bool inPeriods = false) {
+    cv.PeriodicRate = rate;
+    cv.CompoundingType = 2;
+    cv.InputPaymentPeriods = perYear;
+    cv.DetailPeriods = units;
+    cv.Periods = units;
+    cv.PeriodFactor = inPeriods ? 1 : perYear;
+  }
+
   void Write(ScheduleBody body) {
     ScheduleContext context{cv, values, field, periodsDates, progress, seam, startDay};
     body(context);
@@ -87,12 +102,29 @@ public:
   std::string Cell(std::int32_t row, std::int32_t column) const { return field.GetCell(row, column); }
   std::string Date(std::int32_t row) const { return periodsDates.GetCell(row, 1); }
   std::string Period(std::int32_t row) const { return periodsDates.GetCell(row, 2); }
-  // The value of a cell as a number: its grouping commas dropped.
+  // The value of a cell as a number, its grouping commas dropped; NaN for a text that is not
+  // a number (empty, the too-big text, the infinity sign).
   double Value(std::int32_t row, std::int32_t column) const {
     std::string text;
     for (char c : Cell(row, column))
       if (c != ',') text += c;
-    return text.empty() ? std::nan("") : std::stod(text);
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return text.empty() || *end != '\0' ? std::nan("") : value;
+  }
+  // The lines of a reference table under tests/data/mainwindow/details/ whose first word is
+  // `kind`, without that word; comments skipped, and lines whose value (the last word) reaches
+  // 1e12, whose cells would show fewer decimals or the too-big text.
+  static std::vector<std::string> ReferenceLines(const std::string& file, const std::string& kind) {
+    std::vector<std::string> lines;
+    std::ifstream in(std::string(CORVEX_TEST_DATA_DIR) + "/mainwindow/details/" + file);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.rfind(kind + " ", 0) != 0) continue;
+      const double value = std::strtod(line.c_str() + line.rfind(' '), nullptr);
+      if (std::abs(value) < 1e12) lines.push_back(line.substr(kind.size() + 1));
+    }
+    return lines;
   }
   static std::string DateText(std::int32_t day, std::int32_t month, std::int32_t year) {
     return MDates::DaynumberToDateString(MDates::DaynumberFromDayMonthYear(day, month, year));

@@ -10,4 +10,22 @@ namespace schedules {
 // and the balance after the row's last payment.
 void Amortization(ScheduleContext& s);
 
+// Single payment (3): a start row with the amount, then per year (or period) the interest
+// earned so far, the future value and the present value of the amount due then.
+void SinglePayment(ScheduleContext& s);
+
+// Periodic payments (4): per year (or payment) the payments of the row, the total paid and
+// the future and present values of the payments so far, with a change by a percentage or by
+// an amount from one payment to the next.
+void PeriodicPayments(ScheduleContext& s);
+
+// Annuity (5): one row per payment period, the first payment at the start (d = 0), at the end
+// of the first period (d = 1) or of period d; zeros while waiting for the first payment.
+void Annuity(ScheduleContext& s);
+
+// Investments (45): one row per payment period with what is invested, the total invested, the
+// interest so far and the value reached, the investments made at the start or at the end of
+// each period.
+void Investments(ScheduleContext& s);
+
 }  // namespace schedules

@@ -1,0 +1,21 @@
+#pragma once
+// The Assets group: the capitalized cost of an asset replaced for ever, and depreciation
+// schedules by the classic and the MACRS methods. The depreciation calculations keep their
+// schedule in cv.Depreciation, a new object each run, which the details table shows.
+class WMain;
+
+namespace calculate {
+
+// Rate, cost, useful life (whole years, to the nearest), salvage value, yearly maintenance and
+// units produced a year: the capitalized cost (the cost, the fund that replaces the asset at the
+// end of every life and the capital that pays the maintenance for ever) and that cost per unit,
+// "not applicable" with no units. A life of 0 has no replacement fund: "?" in both results.
+void CapitalizedCost(WMain& w);
+// Cost, useful life, salvage value and the method's figure (values.DepreciationTypeClassic): the
+// schedule, and for the fixed-percentage method the percentage that reaches the salvage value.
+void DepreciationClassic(WMain& w);
+// Cost, method, recovery period, convention and quarter or month placed in service: the
+// schedule. Real property always takes the mid-month convention.
+void DepreciationMACRS(WMain& w);
+
+}  // namespace calculate

@@ -1,0 +1,17 @@
+#pragma once
+// The Options group: European calls and puts on a stock with a continuous dividend yield, valued
+// with the Black-Scholes model. Each run keeps its valuation object in cv.OptionBlackScholes,
+// replacing the previous one; the details schedule reads the Greeks from it.
+class WMain;
+
+namespace calculate {
+
+// Risk-free rate, term in years, stock price, dividend yield, strike price and volatility: the
+// call price and the put price (shown without its sign, so that a rounding error just below 0
+// shows no minus), with at least six decimals.
+void BSOptionPricing(WMain& w);
+// The same inputs with the call's or the put's market price (values.OptionCallPut) in place of
+// the volatility: the volatility that gives that price, "> 500 %" past the search's range.
+void BSImpliedVolatility(WMain& w);
+
+}  // namespace calculate

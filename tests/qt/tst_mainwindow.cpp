@@ -22,6 +22,7 @@
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/mainwindowapp.h"
+#include "mainwindow/notation/notationsteps.h"
 #include "prefs/prefsglobals.h"
 #include "qt/program.h"
 #include "qt/windowhost.h"
@@ -54,6 +55,7 @@ private slots:
   void tabFollowsTheModelsOrder();
   void anotherActiveWindowDimsTheHeaderAndResults();
   void aDragOfTheSizeEndsWithOneResized();
+  void theResultButtonsStandAtTheModelsBounds();
 
 private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
@@ -71,7 +73,7 @@ private:
   std::vector<int> textChanges_;
 };
 
-// The test's step table: FieldInput(3) and (4) show, the dates and the rate-table pop-up hide,
+// The test's step table: the result layout of the program, FieldInput(3) and (4) show, the dates and the rate-table pop-up hide,
 // the inputs count as filled; every step is recorded.
 void MainWindowTest::initTestCase() {
   QVERIFY(home_.isValid());
@@ -82,6 +84,7 @@ void MainWindowTest::initTestCase() {
   QApplication::setApplicationName("Corvex");
   program_ = std::make_unique<qtui::Program>([this](WMainSteps& steps) {
     steps.RecordInto(log_);
+    BindNotationSteps(steps);
     steps.ChangePopups.Bind([](WMain& w) { w.PopupMainTable.SetVisible(false); });
     steps.ChangeFieldProperties.Bind([](WMain& w) {
       for (int k = 0; k < 6; ++k) w.FieldInput(k).Properties(k == 3 || k == 4, false, 0, 1e9, 1);
@@ -280,6 +283,36 @@ void MainWindowTest::aDragOfTheSizeEndsWithOneResized() {
   QCOMPARE(log_.Count("ResultsResized"), 1);
   QCOMPARE(log_.Count("DetailResized"), 1);
   w.Resizing.Handle([&w] { w.Event_Resizing(); });
+}
+
+// The rendered result buttons follow the layout and the refit after a resize.
+void MainWindowTest::theResultButtonsStandAtTheModelsBounds() {
+  WMain& w = Main();
+  qtui::WindowHost& host = Host();
+  const auto atModelBounds = [&] {
+    for (TBBevelButtonResult& button : w.BevelButtonResult) {
+      QWidget* widget = WidgetOf(button);
+      if (widget->isVisible() != button.Visible()) return false;
+      if (button.Visible() && widget->geometry() != QRect(button.Left(), button.Top(), button.Width(), button.Height()))
+        return false;
+    }
+    return true;
+  };
+  w.ResultsSetup(3);
+  QCoreApplication::processEvents();
+  QVERIFY(atModelBounds());
+  QVERIFY(!WidgetOf(w.BevelButtonResult(1))->isVisible());
+  QCOMPARE(WidgetOf(w.BevelButtonResult(0))->geometry(), QRect(-1, 198, w.Width() + 2, 25));
+
+  w.ResultsSetup(22);
+  QCoreApplication::processEvents();
+  QVERIFY(atModelBounds());
+  host.resize(521, host.height());
+  QTRY_COMPARE_WITH_TIMEOUT(w.BevelButtonResult(2).Left(), 259, 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(atModelBounds(), 5000);
+  const QRect left = WidgetOf(w.BevelButtonResult(0))->geometry(), right = WidgetOf(w.BevelButtonResult(2))->geometry();
+  QCOMPARE(left.right(), right.left());
+  QCOMPARE(right.left() + right.width(), 522);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -5,10 +5,7 @@ void TBButton::SetButtonEnabled(bool enabled) {
   Refresh();
 }
 
-void TBButton::SetCaption(std::string caption) {
-  caption_ = std::move(caption);
-  Refresh();
-}
+void TBButton::SetCaption(std::string caption) { caption_ = std::move(caption); }
 
 CanvasDrawing::ThemeButtonStep TBButton::DrawButton(std::int32_t left, std::int32_t top, std::int32_t width,
                                                std::int32_t height) const {

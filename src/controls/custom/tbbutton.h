@@ -25,6 +25,7 @@ public:
   bool ButtonValue() const { return buttonValue_; }
   void SetButtonValue(bool on) { buttonValue_ = on; }
   const std::string& Caption() const { return caption_; }
+  // Stores the caption only: the owner redraws the button once it has set all its texts.
   void SetCaption(std::string caption);
   // The font of all texts is the control's font: its name is the button's text font, its size
   // the text size (0 the platform's default).

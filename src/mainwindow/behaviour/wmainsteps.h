@@ -193,8 +193,9 @@ public:
   Step<void(std::int32_t compoundingType, std::int32_t paymentType)> ChangeLabelsFactorValues{
       this, "ChangeLabelsFactorValues"};
   Step<void()> ChangeLifeAnnuityResultLabel{this, "ChangeLifeAnnuityResultLabel"};
-  Step<void()> ResultsSetup{this, "ResultsSetup"};
+  Step<void(std::int32_t layout)> ResultsSetup{this, "ResultsSetup"};
   Step<void()> ResultsResized{this, "ResultsResized"};
+  Step<void()> ChangeLabelsDates{this, "ChangeLabelsDates"};
 
   // Option pop-ups and per-language layout (popups/).
   Step<void()> ChangePopups{this, "ChangePopups"};

@@ -187,3 +187,15 @@ TEST_F(ResultButton, GreyWithoutResultOrWhenInactive) {
   EXPECT_EQ(texts[0].color, 0x666666u);
   EXPECT_EQ(texts[1].color, 0x666666u);
 }
+
+TEST_F(ResultButton, StoringATextDoesNotRedraw) {
+  int redraws = 0;
+  button.Changed.Add([&redraws](platform::Prop p) { redraws += p == CustomCanvas::kRepaint; });
+  button.SetCaption("Payment");
+  button.SetResult("12.00");
+  button.SetPrefix("j");
+  button.SetNotation("12");
+  EXPECT_EQ(redraws, 0);
+  button.Refresh();
+  EXPECT_EQ(redraws, 1);
+}

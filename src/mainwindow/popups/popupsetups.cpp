@@ -4,6 +4,7 @@
 #include "dates/bankholidays.h"
 #include "engine/textconverters.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/macrscodes.h"
 #include "prefs/prefsglobals.h"
 #include "tables/maintable.h"
 #include "tables/tablesfolder.h"
@@ -12,16 +13,6 @@
 namespace G = MGlobalsAndConstants;
 
 namespace popups {
-
-namespace {
-// MACRS methods and conventions.
-constexpr std::int32_t kMACRS200 = 10;
-constexpr std::int32_t kMACRS150 = 11;
-constexpr std::int32_t kMACRSADS = 12;
-constexpr std::int32_t kMACRSRealProperty = 13;
-constexpr std::int32_t kMidYear = 0;
-constexpr std::int32_t kMidQuarter = 1;
-}  // namespace
 
 // The selection runs the pop-up's change handler before the step stores the name and reads the
 // table itself.
@@ -58,19 +49,19 @@ void PopupMACRSSetup(WMain& w) {
   PopupChoices& life = w.PopupDepreciationMACRSLife;
   PopupChoices& convention = w.PopupDepreciationMACRSConvention;
   switch (v.DepreciationTypeMACRS) {
-    case kMACRS200:
+    case MACRS::kDB200:
       life.SetupPeriodsDepreciationMACRS_DB200();
       life.SetValue(v.DepreciationMACRSLife200);
       break;
-    case kMACRS150:
+    case MACRS::kDB150:
       life.SetupPeriodsDepreciationMACRS_ADR();
       life.SetValue(v.DepreciationMACRSLife150);
       break;
-    case kMACRSADS:
+    case MACRS::kStraightLine:
       life.SetupPeriodsDepreciationMACRS_ADR();
       life.SetValue(v.DepreciationMACRSLifeADS);
       break;
-    case kMACRSRealProperty:
+    case MACRS::kRealProperty:
       life.SetupPeriodsDepreciationMACRS_SLM();
       life.SetValue(v.DepreciationMACRSLifeGDS);
       convention.SetVisible(false);
@@ -82,15 +73,15 @@ void PopupMACRSSetup(WMain& w) {
     default:
       break;
   }
-  if (v.DepreciationTypeMACRS >= kMACRS200 && v.DepreciationTypeMACRS <= kMACRSADS) {
+  if (v.DepreciationTypeMACRS >= MACRS::kDB200 && v.DepreciationTypeMACRS <= MACRS::kStraightLine) {
     convention.SetupPeriodsDepreciationMACRSConvention_MY_MQ();
     convention.SetValue(v.DepreciationMACRSConvention);
   }
-  if (v.DepreciationTypeMACRS != kMACRSRealProperty) {
-    if (v.DepreciationMACRSConvention == kMidYear) {
+  if (v.DepreciationTypeMACRS != MACRS::kRealProperty) {
+    if (v.DepreciationMACRSConvention == MACRS::kMidYear) {
       w.LabelInput(4).SetText("");
       w.PopupMACRSStart.SetVisible(false);
-    } else if (v.DepreciationMACRSConvention == kMidQuarter) {
+    } else if (v.DepreciationMACRSConvention == MACRS::kMidQuarter) {
       w.LabelInput(4).SetText(LocWindowMain::PlacedInUseIn());
       w.PopupMACRSStart.SetupPeriodsDepreciationMACRSStartQuarter();
       w.PopupMACRSStart.SetValue(v.DepreciationMACRSStartQuarter);

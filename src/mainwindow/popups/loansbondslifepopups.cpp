@@ -27,8 +27,9 @@ void LoansPopups(WMain& w, std::int32_t id) {
       Restored(w.PopupPeriods(1), &PopupChoices::SetupPeriodsLoanExtraPmtPPYPayments);
       w.PopupDurationSetup(2);
       w.PopupDuration.SetVisible(true);
-      // German takes the English place: the form's would lie partly outside the window.
-      LeftByLanguage(w.PopupDuration, 136, 190, 123, 169, 136);
+      // German needs a place of its own: the form's would lie partly outside the window, and at
+      // the English one the pop-up would touch the end of its caption.
+      LeftByLanguage(w.PopupDuration, 136, 190, 123, 169, 142);
       w.PopupLoanExtraPmtPPY.SetVisible(true);
       LeftByLanguage(w.PopupLoanExtraPmtPPY, kKeep, 124, 172, kKeep, kKeep);
       w.PopupLoanExtraPmtPPY.SetValue(v.LoanExtraPmtPPY);

@@ -175,7 +175,7 @@ TEST_F(ChangePopups, TheDurationStandsAtItsLanguagesPlace) {
     int left, left49;
   };
   for (Case c : {Case{"en", 86, 136}, Case{"it", 82, 190}, Case{"fr", 69, 123}, Case{"nl", 61, 169},
-                 Case{"de", 86, 136}}) {
+                 Case{"de", 86, 142}}) {
     WMain& w = OpenPopups(c.lang);
     for (std::int32_t id : {3, 4, 5, 8, 14, 45, 57, 7}) {
       w.ChangeCalculation(id);

@@ -287,6 +287,11 @@ public:
   void DetailChange() { steps_.DetailChange(*this); }
   void DetailSetup(std::int32_t rows) { steps_.DetailSetup(*this, rows); }
   void DetailResized() { steps_.DetailResized(*this); }
+  void DetailColumnsAndWidths(std::int32_t count, const std::string& widths) {
+    steps_.DetailColumnsAndWidths(*this, count, widths);
+  }
+  void DetailHeadersValue(const std::string& headings) { steps_.DetailHeadersValue(*this, headings); }
+  void DetailHeadingAlignment() { steps_.DetailHeadingAlignment(*this); }
   void SaveDetails(std::int32_t kind) { steps_.SaveDetails(*this, kind); }
   void DetailField_Open() { steps_.DetailField_Open(*this); }
   void DetailField_GotFocus() { steps_.DetailField_GotFocus(*this); }

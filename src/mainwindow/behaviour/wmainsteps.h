@@ -237,6 +237,11 @@ public:
   Step<void()> DetailChange{this, "DetailChange"};
   Step<void(std::int32_t rows)> DetailSetup{this, "DetailSetup"};
   Step<void()> DetailResized{this, "DetailResized"};
+  // The columns of the details list: count and minimum widths ("75, 80, 80, 80, 80"), headings
+  // joined by "@", and the alignment of the current calculation.
+  Step<void(std::int32_t count, const std::string& widths)> DetailColumnsAndWidths{this, "DetailColumnsAndWidths"};
+  Step<void(const std::string& headings)> DetailHeadersValue{this, "DetailHeadersValue"};
+  Step<void()> DetailHeadingAlignment{this, "DetailHeadingAlignment"};
   Step<void(std::int32_t kind)> SaveDetails{this, "SaveDetails"};
   Step<void()> DetailField_Open{this, "DetailField_Open"};
   Step<void()> DetailField_GotFocus{this, "DetailField_GotFocus"};

@@ -308,6 +308,9 @@ public:
   void PopupMainTableSetup() { steps_.PopupMainTableSetup(*this); }
   void ReadLifeTable() { steps_.ReadLifeTable(*this); }
   void SetYearFromCountry(const std::string& lifeTableFile) { steps_.SetYearFromCountry(*this, lifeTableFile); }
+  void PopupDurationSetup(std::int32_t kind) { steps_.PopupDurationSetup(*this, kind); }
+  std::int32_t IndexForHolidayCountryKey() { return steps_.IndexForHolidayCountryKey(*this); }
+  void SetCountryAndYearPopups(const std::string& lifeTableFile) { steps_.SetCountryAndYearPopups(*this, lifeTableFile); }
   // Input memory.
   bool InputFilled() { return steps_.InputFilled(*this); }
   bool InputDatesFilled() { return steps_.InputDatesFilled(*this); }

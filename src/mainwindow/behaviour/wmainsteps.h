@@ -205,6 +205,9 @@ public:
   Step<void()> PopupMainTableSetup{this, "PopupMainTableSetup"};
   Step<void()> ReadLifeTable{this, "ReadLifeTable"};
   Step<void(const std::string& lifeTableFile)> SetYearFromCountry{this, "SetYearFromCountry"};
+  Step<void(std::int32_t kind)> PopupDurationSetup{this, "PopupDurationSetup"};
+  Step<std::int32_t()> IndexForHolidayCountryKey{this, "IndexForHolidayCountryKey"};
+  Step<void(const std::string& lifeTableFile)> SetCountryAndYearPopups{this, "SetCountryAndYearPopups"};
 
   // Input memory (memory/).
   Step<bool()> InputFilled{this, "InputFilled"};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/applicationfixture.h"
+#include "mainwindow/behaviour/wdateoptions.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowapp.h"
@@ -106,6 +107,29 @@ TEST_F(ProgramWindow, TheDateOptionsSheetStopsAQuitAndKeepsTheMainWindowOpen) {
   EXPECT_FALSE(w.Close());
   EXPECT_FALSE(std::filesystem::exists(PrefsFile()));
   sheet.Close();
+}
+
+TEST_F(ProgramWindow, FileQuitOverTheDateOptionsSheetBeepsAndKeepsItsEdits) {
+  WMain& w = StartWithMainWindow();
+  w.ShowDateOptions();
+  WDateOptions* sheet = w.DateOptions();
+  ASSERT_NE(sheet, nullptr);
+  sheet->EditStartDateField.SetFocus();
+  sheet->EditStartDateField.SetText("07/03");
+  fakes.sound.beeps = 0;
+  app->Router().Choose("FileQuit");
+  // The sheet's beep, then the application's quit stopped by the sheet's close.
+  EXPECT_EQ(fakes.sound.beeps, 2);
+  EXPECT_FALSE(app->TryingToQuit());
+  EXPECT_EQ(w.DateOptions(), sheet);
+  EXPECT_TRUE(sheet->Visible());
+  EXPECT_EQ(sheet->EditStartDateField.Text(), "07/03");
+  EXPECT_FALSE(w.IsClosed());
+  EXPECT_EQ(platform::Desktop::Front(), &w);
+  EXPECT_EQ(log.Count("InputSave"), 0);
+  EXPECT_EQ(loopsEnded, 0);
+  sheet->ButtonCancel.Push();
+  EXPECT_FALSE(w.sheetshown);
 }
 
 TEST_F(ProgramWindow, ACurrenciesWindowKeptForReviewKeepsTheMainWindowOpen) {

@@ -41,5 +41,3 @@ void WMain::AttachHandlers() {
 void WMain::ButtonCalcsInitialize() {}
 
 void WMain::ButtonCalcsSelectCurrentCalc(std::int32_t) {}
-
-void WMain::ShowDateOptions() {}

@@ -26,6 +26,8 @@
 #include "mainwindow/form/mainwindowform.h"
 #include "prefs/cxdocvalues.h"
 
+class WDateOptions;
+
 class WMain : public MainWindowForm {
 public:
   // Puts the steps into the window's table before the window opens: BindMainWindowSteps for the
@@ -155,6 +157,10 @@ public:
   std::string RoundingMenuString(std::int32_t mode);
   void CurrencyChange(std::int32_t currency);
   void ShowDateOptions();
+  // The date-options sheet while it is attached, or nullptr; the sheet hands itself back as it
+  // closes and is discarded once its handlers have returned.
+  WDateOptions* DateOptions() const;
+  void ReleaseDateOptions(WDateOptions& sheet);
 
   // Menu marks, menu enabling, the rounding submenu and the currency change (menu items found
   // by name in the program's menubar).
@@ -321,4 +327,5 @@ private:
   WMainSteps steps_;
   MainWindowApplication& application_;
   Opening opening_;
+  std::unique_ptr<platform::Window> dateOptions_;
 };

@@ -1,0 +1,14 @@
+#pragma once
+// Runs a test program's application in a temporary home: the data folder (generic data
+// location), the older preferences (generic config location) and Documents all lie in `home`,
+// under the application's own organisation and application names.
+#include <QApplication>
+#include <QTemporaryDir>
+
+inline void UseTemporaryHome(const QTemporaryDir& home) {
+  qputenv("HOME", home.path().toUtf8());
+  qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+  qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+  QApplication::setOrganizationName("Orvantek");
+  QApplication::setApplicationName("Corvex");
+}

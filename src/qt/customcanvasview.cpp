@@ -200,6 +200,8 @@ void Register(const char* kind) {
 void RegisterCustomCanvasViews() {
   static QtPopupMenuPresenter presenter;
   if (!InstalledPopupMenuPresenter()) InstallPopupMenuPresenter(&presenter);
+  static QtTextMeasure measure;
+  CanvasDrawing::InstallRendererMeasure(&measure);
   Register<CustomCanvas, CanvasView>("OTButtonClass");
   Register<CustomCanvas, CanvasView>("TBBevelButtonResult");
   Register<CustomCanvas, CanvasView>("CFIconButton");

@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "dates/daynumbers.h"
-#include "testpaths.h"
+#include "engine/quantlibbonds.h"
 
 namespace {
 
@@ -172,36 +170,29 @@ TEST(Bond, SteppingSearches) {
 // fractions period by period (31 August to 28 February, then to 31 August, makes 361 days),
 // where this model counts each time from settlement in one go (360 days); those are not compared.
 TEST(Bond, AgreesWithQuantLib) {
-  std::ifstream in(CORVEX_TEST_DATA_DIR "/engine/bond_quantlib_reference.txt");
-  ASSERT_TRUE(in);
   int onCoupon = 0;
   int between = 0;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream f(line);
-    int frequency, sy, sm, sd, my, mm, md, couponDay;
-    double coupon, yield, redemption, clean, accrued, dirty, macaulay, modified;
-    f >> frequency >> coupon >> yield >> redemption >> sy >> sm >> sd >> my >> mm >> md >> couponDay >> clean >>
-        accrued >> dirty >> macaulay >> modified;
-    auto b = Bond(frequency, yield, coupon, Day(sd, sm, sy), Day(md, mm, my), 100, redemption);
+  for (const quantlib::ReferenceBond& r : quantlib::ReferenceBonds()) {
+    const std::string& line = r.line;
+    auto b = Bond(r.frequency, r.yield, r.coupon, Day(r.settlementDay, r.settlementMonth, r.settlementYear),
+                  Day(r.maturityDay, r.maturityMonth, r.maturityYear), 100, r.redemption);
     b.CalculatePrice();
     b.CalculateDuration();
-    EXPECT_NEAR(b.accruedinterest, accrued, 1e-9) << line;
-    if (md < 28) {
-      EXPECT_NEAR(b.duration, macaulay, 1e-9) << line;
-      EXPECT_NEAR(b.modifiedduration, modified, 1e-9) << line;
+    EXPECT_NEAR(b.accruedinterest, r.accrued, 1e-9) << line;
+    if (r.maturityDay < 28) {
+      EXPECT_NEAR(b.duration, r.macaulay, 1e-9) << line;
+      EXPECT_NEAR(b.modifiedduration, r.modified, 1e-9) << line;
     }
-    if (couponDay) {
+    if (r.onCouponDay) {
       ++onCoupon;
       EXPECT_EQ(b.fractionpart, 0) << line;
-      EXPECT_NEAR(b.quotation, clean, 1e-6) << line;
-      EXPECT_NEAR(b.purchaseprice, dirty, 1e-6) << line;
+      EXPECT_NEAR(b.quotation, r.clean, 1e-6) << line;
+      EXPECT_NEAR(b.purchaseprice, r.dirty, 1e-6) << line;
     } else {
       ++between;
       const double carry = (1 + b.fractionpart * b.i) / std::pow(1 + b.i, b.fractionpart);
-      EXPECT_NEAR(b.purchaseprice / dirty, carry, 1e-10) << line;
-      EXPECT_GT(b.purchaseprice, dirty) << line;
+      EXPECT_NEAR(b.purchaseprice / r.dirty, carry, 1e-10) << line;
+      EXPECT_GT(b.purchaseprice, r.dirty) << line;
     }
   }
   EXPECT_GT(onCoupon, 80);

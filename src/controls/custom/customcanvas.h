@@ -24,6 +24,12 @@ public:
   virtual double TextHeight(const std::string& font, double size, bool bold) = 0;
 };
 
+// The renderer's font metrics for a model that measures text outside a paint (the widths of the
+// details list's headings). Until the renderer installs its own, every text measures 0.
+TextMeasure& RendererMeasure();
+// nullptr puts the stand-in back.
+void InstallRendererMeasure(TextMeasure* measure);
+
 // One line of text drawn with its baseline at (x, y), without wrapping.
 struct TextStep {
   std::string text;

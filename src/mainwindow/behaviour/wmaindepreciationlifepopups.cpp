@@ -5,21 +5,12 @@
 
 #include "dates/bankholidays.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/macrscodes.h"
 #include "mainwindow/calculationids.h"
 #include "prefs/prefsglobals.h"
 #include "texts/locwindowmain.h"
 
 namespace G = MGlobalsAndConstants;
-
-namespace {
-// MACRS methods and conventions.
-constexpr std::int32_t kMACRS200 = 10;
-constexpr std::int32_t kMACRS150 = 11;
-constexpr std::int32_t kMACRSADS = 12;
-constexpr std::int32_t kMACRSRealProperty = 13;
-constexpr std::int32_t kMidYear = 0;
-constexpr std::int32_t kMidQuarter = 1;
-}  // namespace
 
 // With incomplete inputs no calculation lays out the result rows, so the handler does.
 void WMain::FactorsChanged() {
@@ -75,10 +66,10 @@ void WMain::PopupDepreciationMACRSLife_Change() {
   if (IsRestoring || DoingUpdate) return;
   const std::int32_t life = PopupDepreciationMACRSLife.ValueSet;
   switch (values->DepreciationTypeMACRS) {
-    case kMACRS200: values->DepreciationMACRSLife200 = life; break;
-    case kMACRS150: values->DepreciationMACRSLife150 = life; break;
-    case kMACRSADS: values->DepreciationMACRSLifeADS = life; break;
-    case kMACRSRealProperty: values->DepreciationMACRSLifeGDS = life; break;
+    case MACRS::kDB200: values->DepreciationMACRSLife200 = life; break;
+    case MACRS::kDB150: values->DepreciationMACRSLife150 = life; break;
+    case MACRS::kStraightLine: values->DepreciationMACRSLifeADS = life; break;
+    case MACRS::kRealProperty: values->DepreciationMACRSLifeGDS = life; break;
     default: break;
   }
   values->DepreciationMACRSLife = life;
@@ -93,10 +84,10 @@ void WMain::PopupDepreciationMACRSConvention_Change() {
   }
   if (DoingUpdate) return;
   values->DepreciationMACRSConvention = PopupDepreciationMACRSConvention.ValueSet;
-  if (values->DepreciationMACRSConvention == kMidYear) {
+  if (values->DepreciationMACRSConvention == MACRS::kMidYear) {
     LabelInput(4).SetText("");
     PopupMACRSStart.SetVisible(false);
-  } else if (values->DepreciationMACRSConvention == kMidQuarter) {
+  } else if (values->DepreciationMACRSConvention == MACRS::kMidQuarter) {
     LabelInput(4).SetText(LocWindowMain::PlacedInUseIn());
     PopupMACRSStart.SetupPeriodsDepreciationMACRSStartQuarter();
     PopupMACRSStart.SetValue(values->DepreciationMACRSStartQuarter);
@@ -107,7 +98,7 @@ void WMain::PopupDepreciationMACRSConvention_Change() {
 // Real property starts in a month, the other methods in a quarter.
 void WMain::PopupMACRSStart_Change() {
   if (IsRestoring || DoingUpdate) return;
-  if (values->DepreciationTypeMACRS == kMACRSRealProperty) values->DepreciationMACRSStartMonth = PopupMACRSStart.ValueSet;
+  if (values->DepreciationTypeMACRS == MACRS::kRealProperty) values->DepreciationMACRSStartMonth = PopupMACRSStart.ValueSet;
   else values->DepreciationMACRSStartQuarter = PopupMACRSStart.ValueSet;
   if (InputFilled()) Calculate();
 }

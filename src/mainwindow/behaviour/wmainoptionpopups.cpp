@@ -235,9 +235,12 @@ void WMain::PopupFixedVariableInterest_Change() {
 // does not calculate. A missing or damaged table is reported by the table reader.
 void WMain::PopupMainTable_Change() {
   if (PopupMainTable.ListIndex() < 0) return;
+  // Before any table was chosen the document names none: there is nothing to read, and the table
+  // check would report the empty name as an invalid file name.
   if (IsRestoring) {
     InputSaveDates(false);
-    if (MTables::ValidTable(values->MainWindowInterestTablename)) MTables::ReadMainTable(values->MainWindowInterestTablename);
+    const std::string& name = values->MainWindowInterestTablename;
+    if (!name.empty() && MTables::ValidTable(name)) MTables::ReadMainTable(name);
     DateProperties(0);
     return;
   }

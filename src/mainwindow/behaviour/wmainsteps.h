@@ -205,6 +205,9 @@ public:
   Step<void()> PopupMainTableSetup{this, "PopupMainTableSetup"};
   Step<void()> ReadLifeTable{this, "ReadLifeTable"};
   Step<void(const std::string& lifeTableFile)> SetYearFromCountry{this, "SetYearFromCountry"};
+  Step<void(std::int32_t kind)> PopupDurationSetup{this, "PopupDurationSetup"};
+  Step<std::int32_t()> IndexForHolidayCountryKey{this, "IndexForHolidayCountryKey"};
+  Step<void(const std::string& lifeTableFile)> SetCountryAndYearPopups{this, "SetCountryAndYearPopups"};
 
   // Input memory (memory/).
   Step<bool()> InputFilled{this, "InputFilled"};
@@ -234,6 +237,11 @@ public:
   Step<void()> DetailChange{this, "DetailChange"};
   Step<void(std::int32_t rows)> DetailSetup{this, "DetailSetup"};
   Step<void()> DetailResized{this, "DetailResized"};
+  // The columns of the details list: count and minimum widths ("75, 80, 80, 80, 80"), headings
+  // joined by "@", and the alignment of the current calculation.
+  Step<void(std::int32_t count, const std::string& widths)> DetailColumnsAndWidths{this, "DetailColumnsAndWidths"};
+  Step<void(const std::string& headings)> DetailHeadersValue{this, "DetailHeadersValue"};
+  Step<void()> DetailHeadingAlignment{this, "DetailHeadingAlignment"};
   Step<void(std::int32_t kind)> SaveDetails{this, "SaveDetails"};
   Step<void()> DetailField_Open{this, "DetailField_Open"};
   Step<void()> DetailField_GotFocus{this, "DetailField_GotFocus"};

@@ -2,6 +2,7 @@
 
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/assets.h"
+#include "mainwindow/calculate/bonds.h"
 #include "mainwindow/calculate/dates.h"
 #include "mainwindow/calculate/interest.h"
 #include "mainwindow/calculate/life.h"
@@ -36,10 +37,19 @@ constexpr CaseRow kCases[] = {
     {Calc::ExtraPrincipalPaymentsLoan, ExtraPrincipalPaymentsLoan},
     {Calc::CreditCards, CreditCards},
     {Calc::EquipmentLease, EquipmentLease},
+    {Calc::BondPrice, BondPrice},
+    {Calc::BondYield, BondYield},
+    {Calc::BondBookValue, BondBookValue},
+    {Calc::BondDuration, BondDuration},
+    {Calc::ZeroBondPrice, ZeroBondPrice},
+    {Calc::ZeroBondYield, ZeroBondYield},
     {Calc::Annuity, Annuity},
     {Calc::Perpetuity, Perpetuity},
     {Calc::SavingsGoal, SavingsGoal},
     {Calc::SinkingFund, SinkingFund},
+    {Calc::Investments, Investments},
+    {Calc::PeriodicWithdrawals, PeriodicWithdrawals},
+    {Calc::FractionalWithdrawals, FractionalWithdrawals},
     {Calc::SinglePayment, SinglePayment},
     {Calc::PeriodicPayments, PeriodicPayments},
     {Calc::EffectiveRates, EffectiveRates},

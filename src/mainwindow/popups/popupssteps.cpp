@@ -1,5 +1,16 @@
 #include "mainwindow/popups/popupssteps.h"
 
 #include "mainwindow/behaviour/wmainsteps.h"
+#include "mainwindow/popups/changepopups.h"
+#include "mainwindow/popups/languagelayout.h"
+#include "mainwindow/popups/popupsetups.h"
 
-void BindPopupsSteps(WMainSteps&) {}
+void BindPopupsSteps(WMainSteps& steps) {
+  steps.ChangePopups.Bind(popups::ChangePopups);
+  steps.LanguageSpecific.Bind(popups::LanguageSpecific);
+  steps.PopupMainTableSetup.Bind(popups::PopupMainTableSetup);
+  steps.PopupDurationSetup.Bind(popups::PopupDurationSetup);
+  steps.PopupMACRSSetup.Bind(popups::PopupMACRSSetup);
+  steps.CheckLoanExtraPmtsPopup.Bind(popups::CheckLoanExtraPmtsPopup);
+  steps.IndexForHolidayCountryKey.Bind(popups::IndexForHolidayCountryKey);
+}

@@ -248,6 +248,16 @@ TEST_F(OptionPopups, ChoosingATableReadsItAndPutsTheDatesBackWithoutCalculating)
   EXPECT_GT(spanAtLimits, 0) << "the table was read before the date limits";
   EXPECT_TRUE(fakes.alerts.shown.empty());
 
+  // A restore before any table was chosen reads nothing and reports nothing.
+  log.Clear();
+  w.values->MainWindowInterestTablename.clear();
+  w.PopupMainTable.AddRow("Other");
+  w.IsRestoring = true;
+  w.PopupMainTable.SetListIndex(1);
+  w.IsRestoring = false;
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"InputSaveDates(false)", "DateProperties(0)"}));
+  EXPECT_TRUE(fakes.alerts.shown.empty());
+
   // No row: nothing happens.
   log.Clear();
   w.PopupMainTable.SetListIndex(-1);

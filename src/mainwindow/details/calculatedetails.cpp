@@ -33,6 +33,10 @@ constexpr BodyRow kBodies[] = {
     {Calc::Annuity, schedules::Annuity},
     {Calc::Amortization, schedules::Amortization},
     {Calc::Investments, schedules::Investments},
+    {Calc::Perpetuity, schedules::Perpetuity},
+    {Calc::CreditCards, schedules::CreditCards},
+    {Calc::SavingsGoal, schedules::SavingsGoal},
+    {Calc::PeriodicWithdrawals, schedules::PeriodicWithdrawals},
 };
 
 // The steps of the other folders, reached through the window.
@@ -85,7 +89,7 @@ void CalculateDetails(WMain& w) {
   if (const ScheduleBody body = ScheduleBodyOf(w.values->Calculation)) {
     WindowSeam seam(w);
     ScheduleContext context{*w.cv, *w.values, w.DetailField, w.DetailPeriodsDates, w.ProgressBarCalculating, seam,
-                            startDay};
+                            startDay, w.BevelButtonResult(0).Result()};
     body(context);
   }
   w.WaitDetailCalculate.SetMode(platform::Timer::ModeOff);

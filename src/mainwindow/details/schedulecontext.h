@@ -39,6 +39,9 @@ struct ScheduleContext {
   ScheduleSeam& seam;
   // The day of period 0: today, or the start date of the date-options sheet.
   std::int32_t startDay = 0;
+  // The text of the first result button as the calculation left it: a perpetuity whose result
+  // shows the infinity sign has no finite present value.
+  std::string firstResult{};
 };
 
 // A schedule body: writes every row of one calculation's schedule.

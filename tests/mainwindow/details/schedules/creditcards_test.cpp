@@ -40,10 +40,6 @@ struct CreditCards : ::testing::Test, ScheduleBench {
     cv.MaxTerm = 1200;
     cv.DetailPeriods = periods;
   }
-  std::string Row(std::int32_t row) {
-    return Period(row) + " | " + Cell(row, kPayment) + " | " + Cell(row, kInterest) + " | " + Cell(row, kPrincipal) +
-           " | " + Cell(row, kBalance);
-  }
 };
 
 }  // namespace
@@ -56,7 +52,7 @@ TEST_F(CreditCards, ANoDebtGivesTheStartRowAloneWithAZeroBalance) {
   Percentage(0.01, 0, 0.02, 20, 0);
   Write(schedules::CreditCards);
   ASSERT_EQ(field.ListCount(), 1);
-  EXPECT_EQ(Row(1), "0 |  |  |  | 0.00");
+  EXPECT_EQ(RowText(1), "0 |  |  |  | 0.00");
 }
 
 TEST_F(CreditCards, PercentagePaymentsAtTheMinimumAndAtTheBalance) {
@@ -74,7 +70,7 @@ TEST_F(CreditCards, PercentagePaymentsAtTheMinimumAndAtTheBalance) {
   for (const Case& c : cases) {
     Percentage(0.01, c.debt, c.share, c.minimum, 1);
     Write(schedules::CreditCards);
-    EXPECT_EQ(Row(2), c.row2) << c.what;
+    EXPECT_EQ(RowText(2), c.row2) << c.what;
   }
 }
 
@@ -83,9 +79,9 @@ TEST_F(CreditCards, FixedPaymentsEndWithTheBalanceAndItsInterest) {
   Fixed(0.01, 1000, 300, 4);
   Write(schedules::CreditCards);
   ASSERT_EQ(field.ListCount(), 5);
-  EXPECT_EQ(Row(2), "1 | 300.00 | 10.00 | 290.00 | 710.00");
-  EXPECT_EQ(Row(4), "3 | 300.00 | 4.17 | 295.83 | 121.27");
-  EXPECT_EQ(Row(5), "4 | 122.48 | 1.21 | 121.27 | 0.00");
+  EXPECT_EQ(RowText(2), "1 | 300.00 | 10.00 | 290.00 | 710.00");
+  EXPECT_EQ(RowText(4), "3 | 300.00 | 4.17 | 295.83 | 121.27");
+  EXPECT_EQ(RowText(5), "4 | 122.48 | 1.21 | 121.27 | 0.00");
   EXPECT_EQ(seam.shows, 1);
 }
 
@@ -97,7 +93,7 @@ TEST_F(CreditCards, AZeroRateChargesNoInterest) {
     EXPECT_EQ(Cell(row, kPrincipal), Cell(row, kPayment)) << "row " << row;
   }
   EXPECT_EQ(Cell(21, kBalance), "0.00");
-  EXPECT_EQ(Row(19), "18 | 0.00 | 0.00 | 0.00 | 0.00") << "a period that begins repaid";
+  EXPECT_EQ(RowText(19), "18 | 0.00 | 0.00 | 0.00 | 0.00") << "a period that begins repaid";
 }
 
 TEST_F(CreditCards, AGrowingDebtPastTheMaximumTermClosesUnbounded) {
@@ -107,9 +103,9 @@ TEST_F(CreditCards, AGrowingDebtPastTheMaximumTermClosesUnbounded) {
   ASSERT_EQ(field.ListCount(), 1203);
   EXPECT_EQ(Period(2), "1");
   EXPECT_EQ(Period(1201), "1,200");
-  EXPECT_EQ(Row(1202), "... | ... | ... | ... | ...");
+  EXPECT_EQ(RowText(1202), "... | ... | ... | ... | ...");
   EXPECT_EQ(Date(1202), "...");
-  EXPECT_EQ(Row(1203), "\u221E | \u221E | \u221E | - \u221E | \u221E");
+  EXPECT_EQ(RowText(1203), "\u221E | \u221E | \u221E | - \u221E | \u221E");
   EXPECT_EQ(Date(1203), "\u221E");
   EXPECT_TRUE(calculate::DebtUnbounded(cv.DetailBalance, cv.InputLoanAmount)) << "the results decide alike";
 }
@@ -118,13 +114,13 @@ TEST_F(CreditCards, AShrinkingDebtPastTheMaximumTermClosesUndetermined) {
   Fixed(0, 100000, 50, 1202);
   Write(schedules::CreditCards);
   ASSERT_EQ(field.ListCount(), 1203);
-  EXPECT_EQ(Row(1201), "1,200 | 50.00 | 0.00 | 50.00 | 40,000.00");
-  EXPECT_EQ(Row(1203), "? | ? | ? | ? | 0.00");
+  EXPECT_EQ(RowText(1201), "1,200 | 50.00 | 0.00 | 50.00 | 40,000.00");
+  EXPECT_EQ(RowText(1203), "? | ? | ? | ? | 0.00");
   EXPECT_FALSE(calculate::DebtUnbounded(cv.DetailBalance, cv.InputLoanAmount));
 
   Fixed(0.02, 1000, 10, 1202);
   Write(schedules::CreditCards);
-  EXPECT_EQ(Row(1203), "\u221E | ? | \u221E | - \u221E | \u221E") << "fixed payments leave the payment open";
+  EXPECT_EQ(RowText(1203), "\u221E | ? | \u221E | - \u221E | \u221E") << "fixed payments leave the payment open";
 }
 
 TEST_F(CreditCards, InTheCappedSchedulePaymentsNeverFallBelowTheAbsoluteMinimum) {

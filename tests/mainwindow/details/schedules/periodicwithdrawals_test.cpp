@@ -26,9 +26,6 @@ struct PeriodicWithdrawals : ::testing::Test, ScheduleBench {
     cv.MaxTerm = 100;
     cv.DetailPeriods = periods;
   }
-  std::string Row(std::int32_t row) {
-    return Period(row) + " | " + Cell(row, 2) + " | " + Cell(row, 3) + " | " + Cell(row, 4) + " | " + Cell(row, 5);
-  }
 };
 
 }  // namespace
@@ -41,11 +38,11 @@ TEST_F(PeriodicWithdrawals, InterestEqualToTheWithdrawalGoesOnForEver) {
   Withdrawals(0.05, 1000, 50, 102);
   Write(schedules::PeriodicWithdrawals);
   ASSERT_EQ(field.ListCount(), 103);
-  EXPECT_EQ(Row(1), "0 |  |  |  | 1,000.00");
+  EXPECT_EQ(RowText(1), "0 |  |  |  | 1,000.00");
   for (std::int32_t row = 2; row <= 101; ++row)
-    EXPECT_EQ(Row(row), std::to_string(row - 1) + " | -50.00 | 50.00 | 0.00 | 1,000.00");
-  EXPECT_EQ(Row(102), "... | ... | ... | ... | ...");
-  EXPECT_EQ(Row(103), "\u221E | -50.00 | 50.00 | 0.00 | 1,000.00");
+    EXPECT_EQ(RowText(row), std::to_string(row - 1) + " | -50.00 | 50.00 | 0.00 | 1,000.00");
+  EXPECT_EQ(RowText(102), "... | ... | ... | ... | ...");
+  EXPECT_EQ(RowText(103), "\u221E | -50.00 | 50.00 | 0.00 | 1,000.00");
   EXPECT_EQ(Date(103), "\u221E");
 }
 
@@ -61,8 +58,8 @@ TEST_F(PeriodicWithdrawals, TheClosingRowTellsAGrowingFromAShrinkingBalance) {
   for (const Case& c : cases) {
     Withdrawals(0.05, 1000, c.withdrawal, 102);
     Write(schedules::PeriodicWithdrawals);
-    EXPECT_EQ(Row(102), "... | ... | ... | ... | ...") << c.withdrawal;
-    EXPECT_EQ(Row(103), c.last) << c.withdrawal;
+    EXPECT_EQ(RowText(102), "... | ... | ... | ... | ...") << c.withdrawal;
+    EXPECT_EQ(RowText(103), c.last) << c.withdrawal;
   }
 }
 
@@ -71,12 +68,12 @@ TEST_F(PeriodicWithdrawals, TheLastWithdrawalTakesWhatIsLeftWithItsInterest) {
   Withdrawals(0.05, 100, 200, 1);
   Write(schedules::PeriodicWithdrawals);
   ASSERT_EQ(field.ListCount(), 2);
-  EXPECT_EQ(Row(2), "1 | -105.00 | 5.00 | -100.00 | 0.00");
+  EXPECT_EQ(RowText(2), "1 | -105.00 | 5.00 | -100.00 | 0.00");
 
   // 250 at no interest by 100: two whole withdrawals and 50.
   Withdrawals(0, 250, 100, 3);
   Write(schedules::PeriodicWithdrawals);
-  EXPECT_EQ(Row(4), "3 | -50.00 | 0.00 | -50.00 | 0.00");
+  EXPECT_EQ(RowText(4), "3 | -50.00 | 0.00 | -50.00 | 0.00");
   EXPECT_EQ(cv.DetailBalance, 0);
 }
 
@@ -84,7 +81,7 @@ TEST_F(PeriodicWithdrawals, NoStartingBalanceGivesTheStartRowAlone) {
   Withdrawals(0.05, 0, 50, 0);
   Write(schedules::PeriodicWithdrawals);
   ASSERT_EQ(field.ListCount(), 1);
-  EXPECT_EQ(Row(1), "0 |  |  |  | 0.00");
+  EXPECT_EQ(RowText(1), "0 |  |  |  | 0.00");
 }
 
 TEST_F(PeriodicWithdrawals, WithdrawalsChangeByAPercentageOrAnAmount) {

@@ -25,9 +25,6 @@ struct Perpetuity : ::testing::Test, ScheduleBench {
     cv.PresentValue = 12345.67;
     cv.Sum = 2000;
   }
-  std::string Row(std::int32_t row) {
-    return Period(row) + " | " + Cell(row, 2) + " | " + Cell(row, 3) + " | " + Cell(row, 4) + " | " + Cell(row, 5);
-  }
 };
 
 }  // namespace
@@ -40,13 +37,13 @@ TEST_F(Perpetuity, WithoutDefermentFiftyPaymentRowsStartAtTheStartDate) {
   Series(100, 0);
   Write(schedules::Perpetuity);
   ASSERT_EQ(field.ListCount(), 52);
-  EXPECT_EQ(Row(1), "0 | 100.00 | 100.00 | 100.00 | 100.00");
+  EXPECT_EQ(RowText(1), "0 | 100.00 | 100.00 | 100.00 | 100.00");
   EXPECT_EQ(Date(1), DateText(15, 3, 2009));
   // 100 now and 100 in a month: worth 201 then, 100 + 100 / 1.01 now.
-  EXPECT_EQ(Row(2), "1 | 100.00 | 200.00 | 201.00 | 199.01");
-  EXPECT_EQ(Row(50), "49 | 100.00 | 5,000.00 | " + Cell(50, 4) + " | " + Cell(50, 5));
-  EXPECT_EQ(Row(51), "... | ... | ... | ... | ...");
-  EXPECT_EQ(Row(52), kInf + " | 100.00 | " + kInf + " | " + kInf + " | 12,345.67");
+  EXPECT_EQ(RowText(2), "1 | 100.00 | 200.00 | 201.00 | 199.01");
+  EXPECT_EQ(RowText(50), "49 | 100.00 | 5,000.00 | " + Cell(50, 4) + " | " + Cell(50, 5));
+  EXPECT_EQ(RowText(51), "... | ... | ... | ... | ...");
+  EXPECT_EQ(RowText(52), kInf + " | 100.00 | " + kInf + " | " + kInf + " | 12,345.67");
   EXPECT_EQ(seam.shows, 1);
 }
 
@@ -55,7 +52,7 @@ TEST_F(Perpetuity, DeferredPeriodsShowZerosBeforeTheFirstPayment) {
   Write(schedules::Perpetuity);
   ASSERT_EQ(field.ListCount(), 55);
   for (std::int32_t row = 1; row <= 3; ++row)
-    EXPECT_EQ(Row(row), std::to_string(row - 1) + " | 0.00 | 0.00 | 0.00 | 0.00");
+    EXPECT_EQ(RowText(row), std::to_string(row - 1) + " | 0.00 | 0.00 | 0.00 | 0.00");
   EXPECT_EQ(Period(4), "3");
   EXPECT_EQ(Date(4), DateText(15, 6, 2009)) << "three payment periods after the start";
   EXPECT_EQ(Cell(4, 2), "100.00");
@@ -81,7 +78,7 @@ TEST_F(Perpetuity, TheClosingRowFollowsTheGrowth) {
     Series(100, 0, c.type, c.gradient);
     ScheduleContext context{cv, values, field, periodsDates, progress, seam, startDay, c.firstResult};
     schedules::Perpetuity(context);
-    EXPECT_EQ(Row(52), c.closing) << c.what;
+    EXPECT_EQ(RowText(52), c.closing) << c.what;
   }
 }
 

@@ -25,9 +25,6 @@ struct SavingsGoal : ::testing::Test, ScheduleBench {
     cv.DetailPeriods = periods;
     cv.PrecisionAmt = 2;
   }
-  std::string Row(std::int32_t row) {
-    return Period(row) + " | " + Cell(row, 2) + " | " + Cell(row, 3) + " | " + Cell(row, 4) + " | " + Cell(row, 5);
-  }
 };
 
 }  // namespace
@@ -41,10 +38,10 @@ TEST_F(SavingsGoal, TheLastDepositIsCutToLandOnTheGoal) {
   cv.PrecisionAmt = 4;
   Write(schedules::SavingsGoal);
   ASSERT_EQ(field.ListCount(), 4);
-  EXPECT_EQ(Row(1), "0 | 100.0000 | 0.0000 | 100.0000 | 1,100.0000");
-  EXPECT_EQ(Row(2), "1 | 100.0000 | 11.0000 | 111.0000 | 1,211.0000");
-  EXPECT_EQ(Row(3), "2 | 100.0000 | 12.1100 | 112.1100 | 1,323.1100");
-  EXPECT_EQ(Row(4), "3 | 13.6589 | 13.2311 | 26.8900 | 1,350.0000");
+  EXPECT_EQ(RowText(1), "0 | 100.0000 | 0.0000 | 100.0000 | 1,100.0000");
+  EXPECT_EQ(RowText(2), "1 | 100.0000 | 11.0000 | 111.0000 | 1,211.0000");
+  EXPECT_EQ(RowText(3), "2 | 100.0000 | 12.1100 | 112.1100 | 1,323.1100");
+  EXPECT_EQ(RowText(4), "3 | 13.6589 | 13.2311 | 26.8900 | 1,350.0000");
   EXPECT_EQ(Date(2), DateText(15, 4, 2009));
   EXPECT_EQ(seam.shows, 1);
 }
@@ -54,8 +51,8 @@ TEST_F(SavingsGoal, AGoalNotMetWithinTheMaximumTermClosesOpen) {
   Write(schedules::SavingsGoal);
   ASSERT_EQ(field.ListCount(), 1203);
   EXPECT_EQ(Period(1201), "1,200");
-  EXPECT_EQ(Row(1202), "... | ... | ... | ... | ...");
-  EXPECT_EQ(Row(1203), "? | 10.00 | ? | ? | > 1,000,000.00");
+  EXPECT_EQ(RowText(1202), "... | ... | ... | ... | ...");
+  EXPECT_EQ(RowText(1203), "? | 10.00 | ? | ? | > 1,000,000.00");
   EXPECT_EQ(Date(1203), "?");
 }
 
@@ -65,5 +62,5 @@ TEST_F(SavingsGoal, AGoalReachedInExactlyTheMaximumTermHasNoEllipsis) {
   Write(schedules::SavingsGoal);
   ASSERT_EQ(field.ListCount(), 101);
   for (std::int32_t row = 1; row <= 101; ++row) EXPECT_NE(Cell(row, 2), "...") << "row " << row;
-  EXPECT_EQ(Row(101), "100 | 100.00 | 0.00 | 100.00 | 10,100.00");
+  EXPECT_EQ(RowText(101), "100 | 100.00 | 0.00 | 100.00 | 10,100.00");
 }

@@ -6,6 +6,7 @@
 // (3,653 rows) under 10 ms.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "mainwindow/details/schedulebench.h"
@@ -35,6 +36,18 @@ void BM_AmortizationPeriods(benchmark::State& state) {
 }
 BENCHMARK(BM_AmortizationPeriods)->Arg(3650)->Unit(benchmark::kMillisecond);
 
+// The rule of 78 over 36,500 daily payments in 101 year rows.
+void BM_RuleOf78Years(benchmark::State& state) {
+  ScheduleBench bench;
+  bench.Loan(0.0001, 100000, 365, 100);
+  for (auto _ : state) {
+    bench.Write(schedules::RuleOf78);
+    benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
+  }
+  if (bench.field.ListCount() != 101) state.SkipWithError("rows missing");
+}
+BENCHMARK(BM_RuleOf78Years)->Unit(benchmark::kMillisecond);
+
 // 100 years of daily payments in the schedules that write one row per payment period.
 void BM_PaymentPeriodRows(benchmark::State& state, ScheduleBody body) {
   ScheduleBench bench;
@@ -43,6 +56,11 @@ void BM_PaymentPeriodRows(benchmark::State& state, ScheduleBody body) {
   bench.cv.InputPayment = 10;
   bench.cv.InputBalance = 1000;
   bench.cv.InputDefermentPeriods = 1;
+  bench.cv.InputLoanAmount = 100000;
+  bench.cv.Payment = 100000 * 0.0001 / (1 - std::pow(1.0001, -36500.0));
+  bench.cv.InputExtraPmt = 0;
+  bench.cv.ExtraPPYMod = 0;
+  bench.cv.DetailPeriods = body == schedules::ExtraPrincipalPaymentsLoan ? 36500 : 100;
   for (auto _ : state) {
     bench.Write(body);
     benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
@@ -51,6 +69,10 @@ void BM_PaymentPeriodRows(benchmark::State& state, ScheduleBody body) {
 }
 BENCHMARK_CAPTURE(BM_PaymentPeriodRows, Annuity, schedules::Annuity)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaymentPeriodRows, Investments, schedules::Investments)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaymentPeriodRows, ExtraPrincipal, schedules::ExtraPrincipalPaymentsLoan)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaymentPeriodRows, FractionalWithdrawals, schedules::FractionalWithdrawals)
+    ->Unit(benchmark::kMillisecond);
 
 // Credit cards, savings goal and periodic withdrawals past the maximum term of daily payments:
 // 3,650 periods, an ellipsis row and a closing row.

@@ -1,15 +1,21 @@
-// The main window's menus on screen, with the program's own steps: the Rounding submenu opens only
-// for the interest-between-dates calculations, and the details shortcut does nothing while the
-// calculation has no schedule.
+// The main window's menus and button bar on screen, with the program's own steps: the Rounding
+// submenu opens only for the interest-between-dates calculations, the details shortcut does
+// nothing while the calculation has no schedule, the next and previous shortcuts and the
+// calculation button's menu switch, the help button opens the calculation's help page, a date
+// field's tool tip has two lines, and a click on a result button copies its result.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
 #include "app/application.h"
 #include "app/menubar.h"
+#include "controls/custom/mcarbondeclares.h"
+#include "controls/fakes.h"
+#include "controls/services.h"
 #include "app/appmainwindow.h"
 #include "controls/window.h"
 #include "mainwindow/behaviour/wmain.h"
@@ -39,6 +45,11 @@ private slots:
   void cleanupTestCase();
   void theRoundingSubmenuOpensOnlyForInterestBetweenDates();
   void theDetailsShortcutDoesNothingWithoutASchedule();
+  void nextAndPreviousShortcutsStepTheCalculation();
+  void aChoiceInTheCalculationButtonsMenuSwitches();
+  void theHelpButtonOpensTheCalculationsPage();
+  void aDateFieldsToolTipHasTwoLines();
+  void aClickOnAResultButtonCopiesItsResult();
 
 private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
@@ -102,6 +113,90 @@ void MainMenusTest::theDetailsShortcutDoesNothingWithoutASchedule() {
   QCOMPARE(w.values->DetailShown, shown);
   QCOMPARE(w.PopupArrowDetails.Value(), triangle);
   QCOMPARE(w.values->Calculation, Calc::CapitalizedCost);
+}
+
+void MainMenusTest::nextAndPreviousShortcutsStepTheCalculation() {
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Amortization);
+  QTest::keyClick(&Host(), Qt::Key_Greater, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(w.values->Calculation, Calc::RuleOf78);
+  QTest::keyClick(&Host(), Qt::Key_Less, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(&Host(), Qt::Key_Less, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(w.values->Calculation, Calc::NYearTermEndowment);
+}
+
+void MainMenusTest::aChoiceInTheCalculationButtonsMenuSwitches() {
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Amortization);
+  QString chosen;
+  QTimer::singleShot(50, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+      if (a->text() == "Bond Yield") {
+        chosen = a->text();
+        menu->setActiveAction(a);
+      }
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  QWidget* button = Host().ViewOf(w.OTButtonCalcs)->Widget();
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+  QCOMPARE(chosen, QString("Bond Yield"));
+  QCOMPARE(w.values->Calculation, Calc::BondYield);
+}
+
+void MainMenusTest::theHelpButtonOpensTheCalculationsPage() {
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Amortization);
+  platform::FakeUrlOpener urls;
+  const platform::ServiceSet installed = platform::InstalledServices();
+  platform::ServiceSet faked = installed;
+  faked.urls = &urls;
+  platform::InstallServices(faked);
+  QWidget* help = Host().ViewOf(w.OTButtonHelp)->Widget();
+  QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(5, 5));
+  platform::InstallServices(installed);
+  QCOMPARE(urls.opened.size(), size_t{1});
+  QCOMPARE(urls.opened[0], MCarbonDeclares::HelpAddressOf("caAmortization"));
+  QVERIFY(urls.opened[0].ends_with("#caAmortization"));
+  QCOMPARE(w.values->Calculation, Calc::Amortization);
+}
+
+void MainMenusTest::aDateFieldsToolTipHasTwoLines() {
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Time);
+  w.FieldDate(0).PropertiesDaynumber(true, 366, 108477);
+  QWidget* field = Host().ViewOf(w.FieldDate(0))->Widget();
+  QEvent enter(QEvent::Enter);
+  QCoreApplication::sendEvent(field, &enter);
+  const QStringList lines = field->toolTip().split('\n');
+  QCOMPARE(lines.size(), 2);
+  QVERIFY2(lines[0].startsWith("Enter a date from "), qPrintable(lines[0]));
+  QVERIFY2(lines[1].startsWith(" to ") && lines[1].endsWith("(year must have 4 digits)"), qPrintable(lines[1]));
+}
+
+void MainMenusTest::aClickOnAResultButtonCopiesItsResult() {
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Amortization);
+  TBBevelButtonResult& button = w.BevelButtonResult(0);
+  button.SetVisible(true);
+  button.SetButtonEnabled(true);
+  button.SetCaption("Payment:");
+  button.SetResult("5.25 % ");
+  w.cv->PctString = " % ";
+  const std::int32_t format = MGlobalsAndConstants::gCopyFormat;
+  MGlobalsAndConstants::gCopyFormat = 4;
+  platform::FakeClipboard clipboard;
+  const platform::ServiceSet installed = platform::InstalledServices();
+  platform::ServiceSet faked = installed;
+  faked.clipboard = &clipboard;
+  platform::InstallServices(faked);
+  QWidget* widget = Host().ViewOf(button)->Widget();
+  QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(20, 8));
+  platform::InstallServices(installed);
+  MGlobalsAndConstants::gCopyFormat = format;
+  QCOMPARE(QString::fromStdString(clipboard.text), QString("Payment: 5.25 %"));
 }
 
 QTEST_MAIN(MainMenusTest)

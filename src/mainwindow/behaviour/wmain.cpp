@@ -4,6 +4,8 @@ WMain::WMain(const Binder& bind, MainWindowApplication& application, Opening ope
     : application_(application), opening_(opening) {
   AttachOpenHandlers();
   AttachHandlers();
+  AttachCommandHandlers();
+  AttachHelpTagHandlers();
   AttachPopupHandlers();
   if (bind) bind(steps_);
   Open.Handle([this] { Event_Open(); });
@@ -37,7 +39,3 @@ void WMain::AttachHandlers() {
   Resizing.Handle([this] { Event_Resizing(); });
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
 }
-
-void WMain::ButtonCalcsInitialize() {}
-
-void WMain::ButtonCalcsSelectCurrentCalc(std::int32_t) {}

@@ -177,6 +177,54 @@ public:
   // Shows the currencies offered in the Currency menu and lets them be chosen or not.
   void MenuSetCurrencies(bool enable);
 
+  // The window's menu commands, each answering true: the calculation items switch to their
+  // calculation (the two depreciation items also open the details), the others hand the command
+  // to the step that does the work.
+  bool CalculationItem(std::int32_t id);
+  bool FileSaveResults();
+  bool FileSaveAsExcelDocument();
+  bool FileSaveAsWordDocument();
+  bool FilePrintResults();
+  bool EditResetValues();
+  bool EditStartDate();
+  bool EditShowPeriodsDates();
+  bool CalculationDetail();
+  bool CalculationShowNext();
+  bool CalculationShowPrevious();
+  bool RoundingItem(std::int32_t mode);
+  // The Currency menu's row with that index: currency index + 1.
+  bool CurrencyItemChosen(std::int32_t index);
+
+  // The calculation button bar and the help button. The calculation button's menu is built once,
+  // by the first set-up; cv->ButtonCalcsList maps its rows (from 1) to calculation ids, 0 for a
+  // separator.
+  void ButtonCalcsAddCalc(std::int32_t id);
+  void OTButtonCalcs_Change();
+  void OTButtonCalcs_MouseEnter();
+  void OTButtonLeft_Action();
+  void OTButtonRight_Action();
+  void OTButtonClear_Action();
+  void OTButtonHelp_Action();
+  // Previous and next over the calculations in menu order, passing over the life calculations
+  // while no usable life table exists.
+  void ChangeCalculationNext();
+  void ChangeCalculationPrevious();
+  // The help book's anchor of the calculation's page; empty for an id without a calculation.
+  static std::string HelpAnchorOf(std::int32_t id);
+
+  // A click on a result button copies its result to the clipboard in the copy format of the
+  // preferences; with copy false nothing happens.
+  void BevelButtonResult_Action(TBBevelButtonResult& button);
+  void ClipboardCopy(bool copy, std::int32_t index);
+  // The help tags written when the pointer enters a control, from the window's state then.
+  void OTButtonHelp_MouseEnter();
+  void PopupMACRSStart_MouseEnter();
+  void LabelFocus_MouseEnter();
+  void FieldInput_MouseEnter(OTEditNumberField& field);
+  void FieldDate_MouseEnter(OTEditDateField& field);
+  void PopupPeriods_MouseEnter(PopupChoices& popup);
+  void BevelButtonResult_MouseEnter(TBBevelButtonResult& button);
+
   // Set-up of the controls at opening, one handler per control or control array, in the
   // form's order.
   void OTButtonCalcs_Open();
@@ -305,6 +353,10 @@ public:
 private:
   void AttachHandlers();
   void AttachOpenHandlers();
+  void AttachCommandHandlers();
+  void AttachHelpTagHandlers();
+  // The calculation `step` places after the current one in the ring of previous and next.
+  void StepCalculation(int step);
   void AttachPopupHandlers();
   // The rows of the date-adjustment pop-up of the date series for a payment frequency, keeping
   // the rule of that code where the new rows offer it.

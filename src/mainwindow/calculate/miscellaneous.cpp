@@ -31,7 +31,7 @@ void ReadRateAndFrequencies(WMain& w) {
   cv.InputPaymentPeriods = PeriodsInput(w, 1);
 }
 
-// Years times payments per year, or the typed number of payments.
+constexpr std::int32_t kInvestAtStart = 0;
 }  // namespace
 
 void Annuity(WMain& w) {
@@ -190,6 +190,111 @@ void SinkingFund(WMain& w) {
   w.BevelButtonResult(1).SetResult(AmountResult(w, cv.PresentValue, d));
   w.BevelButtonResult(2).SetResult(AmountResult(w, cv.Paid, d));
   w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, d));
+}
+
+void Investments(WMain& w) {
+  CXCalcValues& cv = *w.cv;
+  ReadRateAndFrequencies(w);
+  cv.InputYearsPeriods = CountInput(w, kRow3);
+  cv.InputPayment = NumberInput(w, kRow4);
+  cv.InputBalance = NumberInput(w, kRow5);
+  cv.InputDefermentPeriods = w.PopupInvestmentOccurs.ValueSet;
+  w.CalculateParameters();
+  const double i = cv.PeriodicRate;
+  const std::int32_t ct = cv.CompoundingType;
+  const std::int32_t n = WholeNumber(Payments(cv));
+  cv.Payment = cv.InputPayment;
+  if (cv.InputDefermentPeriods == kInvestAtStart)
+    cv.FutureValue = cv.InputPayment * F::factorAnnuityFutureValue(i, n, 0, ct) * F::factorSinglePaymentFutureValue(i, 1, ct);
+  else
+    cv.FutureValue = cv.Payment * F::factorAnnuityFutureValue(i, n, 1, ct);
+  cv.FutureValue += cv.InputBalance * F::factorSinglePaymentFutureValue(i, Payments(cv), ct);
+  cv.PresentValue = cv.FutureValue * F::factorSinglePaymentPresentValue(i, n, ct);
+  cv.Precision = AmountDecimals(w, {kRow4}, cv.PresentValue);
+  cv.Sum = cv.Payment * Payments(cv) + cv.InputBalance;
+  cv.Interest = cv.FutureValue - cv.Sum;
+  const std::int32_t d = cv.Precision;
+  w.BevelButtonResult(0).SetResult(AmountResult(w, cv.PresentValue, d));
+  w.BevelButtonResult(1).SetResult(AmountResult(w, cv.FutureValue, d));
+  w.BevelButtonResult(2).SetResult(AmountResult(w, cv.Sum, d));
+  w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, d));
+}
+
+void PeriodicWithdrawals(WMain& w) {
+  CXCalcValues& cv = *w.cv;
+  const std::int32_t gradientType = w.values->GradientType;
+  ReadRateAndFrequencies(w);
+  cv.InputPresentValue = NumberInput(w, kRow3);
+  cv.InputPayment = NumberInput(w, kRow4);
+  cv.InputGradient = gradientType == kGradientNone ? 0.0 : NumberInput(w, kRow5);
+  w.CalculateParameters();
+  w.CalculateMaxTerm();
+  const double i = cv.PeriodicRate;
+  const double p = cv.InputPayment;
+  const double g = cv.InputGradient;
+  std::int32_t k = 0;
+  cv.DetailPaid = 0;
+  cv.Paid = 0;
+  cv.Interest = 0;
+  cv.Balance = cv.InputPresentValue;
+  cv.PrecisionPct = RateDecimals(w, kRate, i);
+  cv.PrecisionAmt = MostTypedDecimals(w, {kRow3, kRow4});
+  // Each period earns its interest, then pays its withdrawal; the last one takes what is left.
+  while (cv.Balance > 0) {
+    cv.DetailInterest = i * cv.Balance;
+    cv.Interest += cv.DetailInterest;
+    if (gradientType == kGradientPercent) cv.DetailPayment = F::nthPaymentGeometricProgression(p, g / 100.0, k + 1);
+    else if (gradientType == kGradientAmount) cv.DetailPayment = F::nthPaymentLinearGradient(p, g, k + 1);
+    else cv.DetailPayment = p;
+    const double available = cv.Balance + cv.DetailInterest;
+    cv.DetailPaid = available < cv.DetailPayment ? available : cv.DetailPayment;
+    cv.Paid += cv.DetailPaid;
+    cv.Balance = available - cv.DetailPaid;
+    ++k;
+    if (k > cv.MaxTerm) break;
+  }
+  cv.DetailPeriods = k;
+  const std::string rate = PercentResult(w, i, cv.PrecisionPct);
+  if (k > cv.MaxTerm) {
+    cv.DetailPeriods = k + 1;
+    cv.Precision = cv.PrecisionAmt;
+    // A balance that has not fallen below the start is never used up.
+    const bool endless = cv.Balance >= cv.InputPresentValue;
+    w.BevelButtonResult(0).SetResult(endless ? InfiniteResult("") : AboveResult(cv.MaxTerm, 0, ""));
+    w.BevelButtonResult(1).SetResult(rate);
+    const std::string total = endless ? InfiniteResult(cv.CurString) : UndefinedResult(cv.CurString);
+    w.BevelButtonResult(2).SetResult(total);
+    w.BevelButtonResult(3).SetResult(total);
+    return;
+  }
+  cv.Precision = MNumberFormatting::PrecisionFinal(cv.Interest, cv.PrecisionAmt, 0);
+  w.BevelButtonResult(0).SetResult(CountResult(cv.DetailPeriods));
+  w.BevelButtonResult(1).SetResult(rate);
+  w.BevelButtonResult(2).SetResult(AmountResult(w, cv.Paid, cv.Precision));
+  w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, cv.Precision));
+}
+
+void FractionalWithdrawals(WMain& w) {
+  CXCalcValues& cv = *w.cv;
+  ReadRateAndFrequencies(w);
+  cv.InputYearsPeriods = CountInput(w, kRow3);
+  cv.InputPayment = NumberInput(w, kRow4);
+  w.CalculateParameters();
+  const double growth = F::factorSinglePaymentFutureValue(cv.PeriodicRate, 1, 2);
+  const std::int32_t n = WholeNumber(cv.DetailPeriods * cv.PeriodFactor);
+  double balance = cv.InputPayment;
+  double total = 0;
+  // Each withdrawal takes an equal share of the balance among the withdrawals still to come,
+  // this one included; the rest earns one period's interest.
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const double withdrawal = balance / (n - k + 1);
+    const double rest = balance - withdrawal;
+    balance = rest + rest * (growth - 1);
+    total += withdrawal;
+  }
+  cv.Precision = AmountDecimals(w, {kRow4}, total);
+  w.BevelButtonResult(0).SetResult(AmountResult(w, total, cv.Precision));
+  w.BevelButtonResult(1).SetResult(AmountResult(w, total - cv.InputPayment, cv.Precision));
 }
 
 }  // namespace calculate

@@ -1,6 +1,6 @@
 #pragma once
-// The calculations of the Miscellaneous group: the annuity, the perpetuity, the savings goal and
-// the sinking fund.
+// The calculations of the Miscellaneous group: the annuity, the perpetuity, the savings goal, the
+// sinking fund, investments, and periodic and fractional withdrawals.
 class WMain;
 
 namespace calculate {
@@ -22,5 +22,20 @@ void SavingsGoal(WMain& w);
 // Rate, compounding and payments per year, term and the future value to reach: the payment at
 // the end of every period, its present value, the total paid and the total interest.
 void SinkingFund(WMain& w);
+// Rate, compounding and investments per year, term, periodic investment, initial balance and the
+// timing of the investments (start or end of each period): the present and future values of the
+// investments and the balance, the total invested (balance included) and the total interest.
+void Investments(WMain& w);
+// Rate, compounding and withdrawals per year, balance, first withdrawal and its periodic change
+// (none, a percentage or an amount, as values.GradientType says): the number of withdrawals the
+// balance lasts, the periodic rate, the total withdrawn and the total interest. Stepped period by
+// period, each withdrawal at the end of its period and the last cut down to what is left. A
+// balance that outlasts cv.MaxTerm periods shows "∞" when it has not fallen below the start,
+// else "> MaxTerm" and no totals.
+void PeriodicWithdrawals(WMain& w);
+// Rate, compounding and withdrawals per year, term and balance: each withdrawal takes the balance
+// divided by the withdrawals still to come, the first at once; the total withdrawn and the total
+// interest. The running balance stays here: the schedule works it out again.
+void FractionalWithdrawals(WMain& w);
 
 }  // namespace calculate

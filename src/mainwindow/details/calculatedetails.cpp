@@ -28,15 +28,39 @@ struct BodyRow {
 
 // By calculation id; every id occurs once.
 constexpr BodyRow kBodies[] = {
+    {Calc::EffectiveRates, schedules::EffectiveRates},
     {Calc::SinglePayment, schedules::SinglePayment},
     {Calc::PeriodicPayments, schedules::PeriodicPayments},
     {Calc::Annuity, schedules::Annuity},
+    {Calc::SinkingFund, schedules::SinkingFund},
     {Calc::Amortization, schedules::Amortization},
+    {Calc::RuleOf78, schedules::RuleOf78},
+    {Calc::Balloon, schedules::Balloon},
+    {Calc::InterestOnlyLoan, schedules::InterestOnlyLoan},
+    {Calc::FixedPrincipalLoan, schedules::FixedPrincipalLoan},
+    {Calc::PrepaidInterestLoan, schedules::PrepaidInterestLoan},
+    {Calc::ExtraPrincipalPaymentsLoan, schedules::ExtraPrincipalPaymentsLoan},
+    {Calc::SinkingFundLoan, schedules::SinkingFundLoan},
+    {Calc::EquipmentLease, schedules::EquipmentLease},
+    {Calc::FractionalWithdrawals, schedules::FractionalWithdrawals},
     {Calc::Investments, schedules::Investments},
     {Calc::Perpetuity, schedules::Perpetuity},
     {Calc::CreditCards, schedules::CreditCards},
     {Calc::SavingsGoal, schedules::SavingsGoal},
     {Calc::PeriodicWithdrawals, schedules::PeriodicWithdrawals},
+    {Calc::ActuarialInterestDates, schedules::InterestDates},
+    {Calc::SimpleInterestDates, schedules::InterestDates},
+    {Calc::BSOptionPricing, schedules::OptionGreeks},
+    {Calc::Factors, schedules::FactorTable},
+    {Calc::CompoundInterestDates, schedules::CompoundInterestDates},
+    {Calc::DepreciationClassic, schedules::DepreciationClassic},
+    {Calc::DepreciationMACRS, schedules::DepreciationMACRS},
+    {Calc::BondBookValue, schedules::BondBookValue},
+    {Calc::BondDuration, schedules::BondDuration},
+    {Calc::DateSeries, schedules::DateSeries},
+    {Calc::YearFraction, schedules::YearFractions},
+    {Calc::PeriodsDays, schedules::PeriodsDays},
+    {Calc::BankHolidays, schedules::BankHolidays},
 };
 
 // The steps of the other folders, reached through the window.
@@ -89,7 +113,15 @@ void CalculateDetails(WMain& w) {
   if (const ScheduleBody body = ScheduleBodyOf(w.values->Calculation)) {
     WindowSeam seam(w);
     ScheduleContext context{*w.cv, *w.values, w.DetailField, w.DetailPeriodsDates, w.ProgressBarCalculating, seam,
-                            startDay, w.BevelButtonResult(0).Result()};
+                            startDay, {}};
+    for (int k = 0; k < 2; ++k) context.window.dateDays[k] = w.FieldDate(k).DayNumber;
+    for (int k = 0; k < 4; ++k) context.window.results[k] = w.BevelButtonResult(k).Result();
+    const PopupChoices& compounding = w.PopupPeriods(0);
+    for (int row = 0; row < compounding.ListCount(); ++row) {
+      const auto at = static_cast<std::size_t>(row);
+      context.window.compoundingRows.emplace_back(compounding.List(row),
+                                                  at < compounding.Values.size() ? compounding.Values[at] : 0);
+    }
     body(context);
   }
   w.WaitDetailCalculate.SetMode(platform::Timer::ModeOff);

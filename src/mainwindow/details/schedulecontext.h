@@ -9,6 +9,8 @@
 // handled and no timer fires while the lists are half written.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CXCalcValues;
 class CXDocValues;
@@ -28,6 +30,17 @@ public:
   virtual void ShowPeriodsDates(std::int32_t choice) = 0;
 };
 
+// What a few tables show of the window itself rather than of the record: the two date fields
+// and the result buttons as they stand when the schedule runs.
+struct WindowReadings {
+  // The day numbers of the first and the second date field.
+  std::int32_t dateDays[2] = {0, 0};
+  // The texts of the four result buttons.
+  std::string results[4];
+  // The rows of the compounding pop-up: their texts and their codes.
+  std::vector<std::pair<std::string, std::int32_t>> compoundingRows;
+};
+
 struct ScheduleContext {
   CXCalcValues& cv;
   const CXDocValues& values;
@@ -39,9 +52,7 @@ struct ScheduleContext {
   ScheduleSeam& seam;
   // The day of period 0: today, or the start date of the date-options sheet.
   std::int32_t startDay = 0;
-  // The text of the first result button as the calculation left it: a perpetuity whose result
-  // shows the infinity sign has no finite present value.
-  std::string firstResult{};
+  WindowReadings window;
 };
 
 // A schedule body: writes every row of one calculation's schedule.

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "controls/custom/oteditnumberfield.h"
 #include "mainwindow/calculate/calculatebench.h"
@@ -25,6 +26,32 @@ constexpr double kMaxAmount = 1e13;
 struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
   // Rates show at least 4 decimals, so that the savings goal's periodic rate shows its digits.
   MiscellaneousCalculations() { MGlobalsAndConstants::gPercentageRounding = 4; }
+
+  // The spreadsheet's PV and FV rows of unit payments at its monthly rates, each with the nominal
+  // annual rate to type for it when compounding and paying monthly.
+  struct PvFvRow {
+    std::string function;
+    int n, type;
+    double value;
+    const char* typedRate;
+    std::string line;
+  };
+  static std::vector<PvFvRow> MonthlyPvFvRows() {
+    const std::array<std::pair<double, const char*>, 4> rates = {
+        {{0.0001, "0.12"}, {0.001, "1.2"}, {0.004166666666666667, "5"}, {0.01, "12"}}};
+    std::vector<PvFvRow> rows;
+    std::ifstream in(CORVEX_TEST_DATA_DIR "/engine/tvm_spreadsheet_reference.txt");
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream fields(line);
+      std::string fn;
+      double i = 0, value = 0;
+      int n = 0, type = 0;
+      if (!(fields >> fn >> i >> n >> type >> value) || (fn != "PV" && fn != "FV")) continue;
+      for (const auto& [rate, typed] : rates)
+        if (rate == i) rows.push_back({fn, n, type, value, typed, line});
+    }
+    return rows;
+  }
 
   // Id 5: the annuity pop-up's row (0 payment, 1 future value, 2 present value given), the rate,
   // compounding and payments per year, the term in years, the amount and the timing.
@@ -74,13 +101,19 @@ struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
   // with 1) and the future value.
   void SinkingFund(const std::string& rate, std::int32_t periods, const std::string& term,
                    const std::string& futureValue, std::int32_t durationType = 0) {
-    Calculation(Calc::SinkingFund);
+    RateTermAmount(Calc::SinkingFund, rate, periods, term, futureValue, durationType);
+  }
+  // Ids 8 and 57: rate, compounding and payments per year, term (years with durationType 0,
+  // payments with 1) and one amount.
+  void RateTermAmount(std::int32_t id, const std::string& rate, std::int32_t periods, const std::string& term,
+                      const std::string& amount, std::int32_t durationType) {
+    Calculation(id);
     w().values->DurationType = durationType;
     Number(0, rate, 0.01, 100, kPercent);
     Periods(0, periods);
     Periods(1, periods);
-    Number(3, term, 1, durationType == 0 ? 100 : 1200, kCount, true);
-    Number(4, futureValue, 0.01, kMaxAmount, kAmount);
+    Number(3, term, 1, durationType == 0 ? 100 : 36500, kCount, true);
+    Number(4, amount, 0.01, kMaxAmount, kAmount);
   }
 };
 
@@ -111,35 +144,24 @@ TEST_F(MiscellaneousCalculations, TheAnnuityFindsTheTwoAmountsNotGivenAndTheTimi
 }
 
 TEST_F(MiscellaneousCalculations, TheAnnuityAndTheSinkingFundAgreeWithTheSpreadsheetsPvAndFv) {
-  std::ifstream in(CORVEX_TEST_DATA_DIR "/engine/tvm_spreadsheet_reference.txt");
-  ASSERT_TRUE(in) << "missing tvm_spreadsheet_reference.txt";
-  const std::array<std::pair<double, const char*>, 4> rates = {
-      {{0.0001, "0.12"}, {0.001, "1.2"}, {0.004166666666666667, "5"}, {0.01, "12"}}};
+  const std::vector<PvFvRow> rows = MonthlyPvFvRows();
+  ASSERT_FALSE(rows.empty()) << "missing tvm_spreadsheet_reference.txt";
   int compared = 0;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string fn;
-    double i = 0, value = 0;
-    int n = 0, type = 0;
-    if (!(fields >> fn >> i >> n >> type >> value) || (fn != "PV" && fn != "FV") || n % 12 != 0) continue;
-    if (fn == "FV" && type != 0) continue;
-    for (const auto& [rate, typed] : rates) {
-      if (rate != i) continue;
-      const std::string years = std::to_string(n / 12);
-      // A spreadsheet's payments at the start of each period are the timing 0, at the end 1.
-      Annuity(0, typed, 12, years, "100.00", type == 1 ? "0" : "1");
+  for (const PvFvRow& row : rows) {
+    if (row.n % 12 != 0 || (row.function == "FV" && row.type != 0)) continue;
+    const std::string years = std::to_string(row.n / 12);
+    // A spreadsheet's payments at the start of each period are the timing 0, at the end 1.
+    Annuity(0, row.typedRate, 12, years, "100.00", row.type == 1 ? "0" : "1");
+    Compute();
+    const double shown = OTEditNumberField::NumberOfText(Result(row.function == "PV" ? 0 : 1));
+    EXPECT_NEAR(shown, 100 * row.value, 0.005) << Describe() << "; spreadsheet: " << row.line;
+    if (row.function == "FV") {
+      SinkingFund(row.typedRate, 12, years, "100,000.00");
       Compute();
-      const double shown = OTEditNumberField::NumberOfText(Result(fn == "PV" ? 0 : 1));
-      EXPECT_NEAR(shown, 100 * value, 0.005) << Describe() << "; spreadsheet: " << line;
-      if (fn == "FV") {
-        SinkingFund(typed, 12, years, "100,000.00");
-        Compute();
-        EXPECT_NEAR(OTEditNumberField::NumberOfText(Result(0)), 100000 / value, 0.005)
-            << Describe() << "; spreadsheet: " << line;
-      }
-      ++compared;
+      EXPECT_NEAR(OTEditNumberField::NumberOfText(Result(0)), 100000 / row.value, 0.005)
+          << Describe() << "; spreadsheet: " << row.line;
     }
+    ++compared;
   }
   EXPECT_GT(compared, 10);
 }
@@ -252,4 +274,180 @@ TEST_F(MiscellaneousCalculations, TheSinkingFundsPaymentReachesTheFutureValue) {
     Compute();
     EXPECT_EQ(Result(0), "61.02 $") << Describe();
   }
+}
+
+namespace {
+
+struct FlowCalculations : MiscellaneousCalculations {
+  // Id 45: rate, compounding and investments per year, term (years with durationType 0,
+  // investments with 1), periodic investment, initial balance and timing (0 start, 1 end).
+  void Investments(const std::string& rate, std::int32_t compounding, std::int32_t investments,
+                   const std::string& term, const std::string& payment, const std::string& balance,
+                   std::int32_t timing, std::int32_t durationType = 0) {
+    Calculation(Calc::Investments);
+    w().values->DurationType = durationType;
+    w().values->InvestmentOccurs = timing;
+    w().DoingUpdate = true;
+    w().PopupInvestmentOccurs.SetupPeriodsInvestmentStart();
+    w().PopupInvestmentOccurs.SetValue(timing);
+    w().DoingUpdate = false;
+    Number(0, rate, 0.01, 100, kPercent);
+    Periods(0, compounding);
+    Periods(1, investments);
+    Number(3, term, 1, durationType == 0 ? 100 : 36500, kCount, true);
+    Number(4, payment, 0.01, kMaxAmount, kAmount);
+    Number(5, balance, 0, kMaxAmount, kAmount);
+  }
+  // Id 18: rate, compounding and withdrawals per year, balance, first withdrawal and its change
+  // (gradient type 0 none, 1 percentage, 2 amount).
+  void Withdrawals(const std::string& rate, std::int32_t periods, const std::string& balance,
+                   const std::string& withdrawal, std::int32_t gradientType = 0, const std::string& change = "") {
+    Calculation(Calc::PeriodicWithdrawals);
+    w().values->DurationType = 1;
+    w().values->GradientType = gradientType;
+    Number(0, rate, 0.01, 100, kPercent);
+    Periods(0, periods);
+    Periods(1, periods);
+    Number(3, balance, 0.01, kMaxAmount, kAmount);
+    Number(4, withdrawal, 0.01, kMaxAmount, kAmount);
+    if (gradientType == 1) Number(5, change, -25, 25, kPercent);
+    if (gradientType == 2) Number(5, change, 0, kMaxAmount, kAmount);
+  }
+  // Id 57: rate, compounding and withdrawals per year, term (years with durationType 0,
+  // withdrawals with 1) and balance.
+  void Fractional(const std::string& rate, std::int32_t periods, const std::string& term, const std::string& balance,
+                  std::int32_t durationType = 0) {
+    RateTermAmount(Calc::FractionalWithdrawals, rate, periods, term, balance, durationType);
+  }
+};
+
+}  // namespace
+
+TEST_F(FlowCalculations, InvestmentsAtTheStartOrTheEndOfEachPeriodOnTopOfABalance) {
+  struct Case {
+    const char* term;
+    std::int32_t durationType;
+    const char* balance;
+    std::int32_t timing;
+    Texts expected;
+  };
+  const Case cases[] = {
+      {"10", 0, "0", 0, {"9,052.38 $", "16,469.87 $", "12,000.00 $", "4,469.87 $"}},
+      {"10", 0, "0", 1, {"9,007.35 $", "16,387.93 $", "12,000.00 $", "4,387.93 $"}},
+      {"10", 0, "1,000", 1, {"10,007.35 $", "18,207.33 $", "13,000.00 $", "5,207.33 $"}},
+      {"120", 1, "0", 0, {"9,052.38 $", "16,469.87 $", "12,000.00 $", "4,469.87 $"}},
+      {"120", 1, "1,000", 1, {"10,007.35 $", "18,207.33 $", "13,000.00 $", "5,207.33 $"}},
+  };
+  for (const Case& c : cases) {
+    Investments("6", 12, 12, c.term, "100", c.balance, c.timing, c.durationType);
+    Compute();
+    EXPECT_EQ(Results(), c.expected) << Describe() << " timing " << c.timing;
+    EXPECT_EQ(w().cv->DetailPeriods, std::stoi(c.term)) << Describe();
+    EXPECT_EQ(w().cv->InputDefermentPeriods, c.timing) << Describe();
+  }
+}
+
+TEST_F(FlowCalculations, InvestmentsAgreeWithTheSpreadsheetsFvAndPv) {
+  // 100 a period with nothing to start: the future value is 100 FV(i, n, -1, 0, type), the present
+  // value 100 PV(i, n, -1, 0, type); a spreadsheet's type 1 is the investment at the start.
+  const std::vector<PvFvRow> rows = MonthlyPvFvRows();
+  ASSERT_FALSE(rows.empty()) << "missing tvm_spreadsheet_reference.txt";
+  for (const PvFvRow& row : rows) {
+    Investments(row.typedRate, 12, 12, std::to_string(row.n), "100", "0", row.type == 1 ? 0 : 1, 1);
+    Compute();
+    const double shown = OTEditNumberField::NumberOfText(Result(row.function == "PV" ? 0 : 1));
+    EXPECT_NEAR(shown, 100 * row.value, 0.005) << Describe() << "; spreadsheet: " << row.line;
+  }
+  EXPECT_GT(rows.size(), 50u);
+}
+
+TEST_F(FlowCalculations, WithdrawalsLastUntilTheBalanceIsUsedUp) {
+  struct Case {
+    const char* rate;
+    std::int32_t periods;
+    const char* withdrawal;
+    std::int32_t gradientType;
+    const char* change;
+    Texts expected;
+  };
+  const Case cases[] = {
+      {"8", 12, "1,000", 0, "", {"166", "0.6667 % ", "165,341.29 $", "65,341.29 $"}},
+      {"6", 1, "10,000", 0, "", {"16", "6.0000 % ", "157,309.89 $", "57,309.89 $"}},
+      {"6", 1, "10,000", 1, "3", {"13", "6.0000 % ", "148,005.88 $", "48,005.88 $"}},
+      {"6", 1, "10,000", 2, "500", {"12", "6.0000 % ", "144,937.39 $", "44,937.39 $"}},
+      // The first withdrawal takes the balance and its one period's interest.
+      {"6", 1, "200,000", 0, "", {"1", "6.0000 % ", "106,000.00 $", "6,000.00 $"}},
+  };
+  for (const Case& c : cases) {
+    Withdrawals(c.rate, c.periods, "100,000", c.withdrawal, c.gradientType, c.change);
+    Compute();
+    EXPECT_EQ(Results(), c.expected) << Describe() << " gradient type " << c.gradientType;
+    EXPECT_NEAR(w().cv->Paid - w().cv->Interest, 100000, 1e-6) << Describe();
+    EXPECT_EQ(w().cv->DetailPeriods, std::stoi(c.expected[0])) << Describe();
+    EXPECT_EQ(w().cv->Balance, 0) << Describe();
+  }
+}
+
+TEST_F(FlowCalculations, ABalanceThatOutlastsTheLongestTermIsEndlessOrBeyondTheBound) {
+  struct Case {
+    const char* rate;
+    std::int32_t periods;
+    const char* withdrawal;
+    std::int32_t gradientType;
+    const char* change;
+    Texts expected;
+    std::int32_t detailPeriods;
+  };
+  const Case cases[] = {
+      // The withdrawal is half the interest: the balance grows.
+      {"12", 12, "500", 0, "", {"∞", "1.0000 % ", "∞ $", "∞ $"}, 1202},
+      // Withdrawals that shrink by a quarter each year add up to 40,000 in all.
+      {"6", 1, "10,000", 1, "-25", {"∞", "6.0000 % ", "∞ $", "∞ $"}, 102},
+      // 1 more than the interest: the balance shrinks too slowly.
+      {"6", 1, "6,001", 0, "", {"> 100", "6.0000 % ", "? $", "? $"}, 102},
+  };
+  for (const Case& c : cases) {
+    Withdrawals(c.rate, c.periods, "100,000", c.withdrawal, c.gradientType, c.change);
+    Compute();
+    EXPECT_EQ(Results(), c.expected) << Describe() << " gradient type " << c.gradientType;
+    EXPECT_EQ(w().cv->DetailPeriods, c.detailPeriods) << Describe();
+    // Over the limit the totals keep the decimals typed in the balance and the withdrawal.
+    EXPECT_EQ(w().cv->Precision, 0) << Describe();
+  }
+  Withdrawals("6", 1, "100,000.000", "6,001");
+  Compute();
+  EXPECT_EQ(w().cv->Precision, 3) << Describe();
+  // After 101 periods of 6,001: 100,000 - 1 x ((1.06^101 - 1) / 0.06).
+  EXPECT_NEAR(w().cv->Balance, 94022.33, 0.005) << Describe();
+}
+
+TEST_F(FlowCalculations, FractionalWithdrawalsDrawTheBalanceDownToNothing) {
+  struct Case {
+    const char* rate;
+    std::int32_t periods;
+    const char* term;
+    std::int32_t durationType;
+    const char* balance;
+    const char* total;
+    const char* interest;
+  };
+  const Case cases[] = {
+      // 100.00, then 100 x 1.01, ... up to 111.57.
+      {"12", 12, "1", 0, "1,200", "1,268.25 $", "68.25 $"},
+      {"12", 12, "12", 1, "1,200", "1,268.25 $", "68.25 $"},
+      // 2,000.00 up to 2,524.95.
+      {"6", 1, "5", 0, "10,000", "11,274.19 $", "1,274.19 $"},
+      {"6", 1, "1", 0, "10,000", "10,000.00 $", "0.00 $"},
+  };
+  for (const Case& c : cases) {
+    Fractional(c.rate, c.periods, c.term, c.balance, c.durationType);
+    for (std::int32_t k = 0; k < 4; ++k) w().BevelButtonResult(k).SetResult("x");
+    Compute();
+    EXPECT_EQ(Results(), (Texts{c.total, c.interest, "x", "x"})) << Describe();
+  }
+  // A hundred years of daily withdrawals run to their end.
+  Fractional("5", 365, "100", "1,000,000");
+  Compute();
+  EXPECT_EQ(w().cv->DetailPeriods, 100) << Describe();
+  EXPECT_GT(OTEditNumberField::NumberOfText(Result(0)), 1000000) << Describe();
 }

@@ -252,3 +252,27 @@ TEST_F(ScheduleDriver, AHundredYearsOfDailyPaymentsCompleteInOneCallWithNoTimerF
   EXPECT_EQ(w().DetailField.GetCell(101, 5), "0.00");
   EXPECT_NEAR(cv.DetailPaid, 365 * cv.Payment, 1e-6);
 }
+
+TEST_F(ScheduleDriver, TablesReadTheDateFieldsResultsAndCompoundingRowsOfTheWindow) {
+  w().values->Calculation = Calc::ActuarialInterestDates;
+  w().FieldDate(0).DayNumber = MDates::DaynumberFromDayMonthYear(15, 1, 2009);
+  w().FieldDate(1).DayNumber = MDates::DaynumberFromDayMonthYear(20, 7, 2009);
+  w().BevelButtonResult(2).SetResult("6");
+  w().BevelButtonResult(3).SetResult("5");
+  w().CalculateDetails();
+  ASSERT_EQ(w().DetailField.ListCount(), 1);
+  EXPECT_EQ(w().DetailField.GetCell(1, 1), DateText(15, 1, 2009));
+  EXPECT_EQ(w().DetailField.GetCell(1, 2), DateText(20, 7, 2009));
+  EXPECT_EQ(w().DetailField.GetCell(1, 3), "6/5");
+
+  w().values->Calculation = Calc::PeriodsDays;
+  w().DoingUpdate = true;
+  w().PopupPeriods(0).SetupPeriodsNormal();
+  w().DoingUpdate = false;
+  w().cv->InputStartDay = MDates::DaynumberFromDayMonthYear(1, 3, 2009);
+  w().cv->InputEndDay = w().cv->InputStartDay + 10;
+  w().CalculateDetails();
+  ASSERT_EQ(w().DetailField.ListCount(), w().PopupPeriods(0).ListCount());
+  for (std::int32_t row = 1; row <= w().DetailField.ListCount(); ++row)
+    EXPECT_EQ(w().DetailField.GetCell(row, 1), w().PopupPeriods(0).List(row - 1)) << "row " << row;
+}

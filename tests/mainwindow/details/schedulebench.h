@@ -79,9 +79,13 @@ public:
     cv.InputPaymentPeriods = paymentsPerYear;
     cv.DetailPeriods = years;
     cv.PeriodFactor = termInPeriods ? 1 : paymentsPerYear;
+    cv.Periods = years;
     const double n = years * cv.PeriodFactor;
     cv.Payment = rate == 0 ? loan / n : loan * rate / (1 - std::pow(1 + rate, -n));
+    cv.Interest = n * cv.Payment - loan;
   }
+  // The number of payments of the loan set by Loan.
+  std::int32_t Payments() const { return static_cast<std::int32_t>(cv.DetailPeriods * cv.PeriodFactor); }
 
   // The term and rate of a time-value schedule: `rate` per payment period, discrete
   // compounding, `units` years of `perYear` payments or, when inPeriods, `units` payments.
@@ -95,7 +99,7 @@ public:
   }
 
   void Write(ScheduleBody body) {
-    ScheduleContext context{cv, values, field, periodsDates, progress, seam, startDay};
+    ScheduleContext context{cv, values, field, periodsDates, progress, seam, startDay, window};
     body(context);
   }
 
@@ -143,4 +147,5 @@ public:
   OTProgressBar progress{"ProgressBarCalculating"};
   ListSeam seam{cv, field, periodsDates};
   std::int32_t startDay = 0;
+  WindowReadings window;
 };

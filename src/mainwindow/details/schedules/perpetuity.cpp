@@ -97,7 +97,7 @@ void Perpetuity(ScheduleContext& s) {
       s.field.SetCell(rows, kPaid, inf);
     }
     s.field.SetCell(rows, kFutureValue, inf);
-    if (s.firstResult.find(inf) != std::string::npos) s.field.SetCell(rows, kPresentValue, inf);
+    if (s.window.results[0].find(inf) != std::string::npos) s.field.SetCell(rows, kPresentValue, inf);
     else WriteValue(s, rows, kPresentValue, cv.PresentValue, decimals);
   } else {
     if (s.values.GradientType == 0) WriteValue(s, rows, kPayments, cv.DetailPayment, decimals);

@@ -1,0 +1,25 @@
+#include "controls/convert.h"
+#include "mainwindow/calcvalues.h"
+#include "mainwindow/details/schedulerows.h"
+#include "mainwindow/details/schedules/loanrows.h"
+#include "mainwindow/details/schedules/schedules.h"
+#include "texts/locwindowmaindetails.h"
+
+namespace schedules {
+
+// The level payments leave the balloon owed after the last of them; it is paid in a closing
+// row dated with the last payment. The balance before the balloon is shown as computed.
+void Balloon(ScheduleContext& s) {
+  CXCalcValues& cv = s.cv;
+  const std::int32_t n = cv.DetailPeriods;
+  cv.DetailPayment = cv.Payment;
+  cv.DetailPrincipal = cv.InputInitialAmount;
+  WriteLoanRows(s, n + 2, cv.DetailPrincipal, {StartLevelPaymentRow, PayInterestOnBalance, WriteLevelPaymentRow});
+
+  const std::int32_t row = n + 2;
+  WriteFirstColumn(s, row, PeriodDate(s, platform::CInt32(n * cv.PeriodFactor)), LocWindowMainDetails::Balloon());
+  WriteRepaymentCells(s, row, cv.InputResidual);
+  EndLoanRows(s);
+}
+
+}  // namespace schedules

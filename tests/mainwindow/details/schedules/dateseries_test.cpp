@@ -1,0 +1,123 @@
+// The date series, the periods-and-days table and the bank holidays.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "dates/bankholidays.h"
+#include "dates/datetexts.h"
+#include "mainwindow/details/schedulebench.h"
+#include "mainwindow/details/schedules/schedules.h"
+#include "prefs/prefsglobals.h"
+
+namespace {
+constexpr std::int32_t kExactDays = 2;
+constexpr std::int32_t k30360Days = 3;
+constexpr std::int32_t k30E360Days = 4;
+constexpr std::int32_t kActuarialDays = 5;
+
+struct DateTables : ::testing::Test, ScheduleBench {
+  void Series(std::int32_t day, std::int32_t month, std::int32_t year, std::int32_t ppy, std::int32_t periods) {
+    cv.InputStartDay = MDates::DaynumberFromDayMonthYear(day, month, year);
+    cv.InputPPY = ppy;
+    cv.InputIntervalPeriods = periods;
+  }
+};
+}  // namespace
+
+TEST_F(DateTables, AMonthlySeriesFromTheLastOfJanuaryIsSteppedFromTheStart) {
+  Series(31, 1, 2009, 12, 3);
+  values.DateAdjustmentDateSeries = 0;
+  Write(schedules::DateSeries);
+  ASSERT_EQ(field.ListCount(), 4);
+  EXPECT_EQ(Date(1), DateText(31, 1, 2009));
+  EXPECT_EQ(Date(2), DateText(28, 2, 2009));
+  EXPECT_EQ(Date(3), DateText(31, 3, 2009));
+  EXPECT_EQ(Date(4), DateText(30, 4, 2009));
+  EXPECT_EQ(Period(4), "3");
+  for (std::int32_t column = 2; column <= 5; ++column) EXPECT_EQ(Cell(1, column), "");
+  EXPECT_EQ(cv.EndDay, MDates::DaynumberFromDayMonthYear(30, 4, 2009));
+  EXPECT_EQ(seam.shows, 0);
+}
+
+TEST_F(DateTables, ABackwardSeriesCountsPeriodsUpAndDaysPositive) {
+  Series(15, 3, 2009, 12, -3);
+  Write(schedules::DateSeries);
+  ASSERT_EQ(field.ListCount(), 4);
+  EXPECT_EQ(Date(2), DateText(15, 2, 2009));
+  EXPECT_EQ(Date(4), DateText(15, 12, 2008));
+  EXPECT_EQ(Period(2), "1");
+  EXPECT_EQ(Period(4), "3");
+  EXPECT_EQ(Cell(2, kExactDays), "28");
+  EXPECT_EQ(Cell(3, kExactDays), "31");
+  EXPECT_EQ(Cell(3, k30360Days), "30");
+}
+
+TEST_F(DateTables, FromFifteenJanuaryToFifteenFebruaryCountsFourWays) {
+  Series(15, 1, 2009, 12, 1);
+  Write(schedules::DateSeries);
+  EXPECT_EQ(Cell(2, kExactDays), "31");
+  EXPECT_EQ(Cell(2, k30360Days), "30");
+  EXPECT_EQ(Cell(2, k30E360Days), "30");
+  EXPECT_EQ(Cell(2, kActuarialDays), "30");
+  Series(15, 1, 2009, 12, 0);
+  Write(schedules::DateSeries);
+  EXPECT_EQ(field.ListCount(), 1);
+}
+
+TEST_F(DateTables, PeriodsAndDaysForEveryFrequencyOfThePopUp) {
+  cv.InputStartDay = MDates::DaynumberFromDayMonthYear(1, 3, 2009);
+  cv.InputEndDay = cv.InputStartDay + 10;
+  window.compoundingRows = {{"weekly", 52}, {"biweekly", 26}, {"daily", 365}};
+  Write(schedules::PeriodsDays);
+  ASSERT_EQ(field.ListCount(), 3);
+  EXPECT_EQ(Cell(1, 1), "weekly");
+  EXPECT_EQ(Cell(1, 2), "1");
+  EXPECT_EQ(Cell(1, 3), "3");
+  EXPECT_EQ(Cell(2, 2), "0");
+  EXPECT_EQ(Cell(2, 3), "10");
+  EXPECT_EQ(Cell(3, 2), "10");
+  EXPECT_EQ(Cell(3, 3), "0");
+}
+
+TEST_F(DateTables, BankHolidaysOnWeekdaysWithLongDates) {
+  cv.BankHolidays = std::make_unique<OTBankHolidays>();
+  MGlobalsAndConstants::gHolidayCountryKey = "US";
+  cv.InputHolidaysYear = 2009;
+  Write(schedules::BankHolidays);
+  OTBankHolidays& holidays = *cv.BankHolidays;
+  ASSERT_GT(field.ListCount(), 5);
+  ASSERT_EQ(static_cast<std::size_t>(field.ListCount()), holidays.HolidayDaynumbers.size());
+  for (std::int32_t row = 1; row <= field.ListCount(); ++row) {
+    const auto at = static_cast<std::size_t>(row - 1);
+    EXPECT_EQ(Cell(row, 1), MDates::LongDateFromDaynumber(holidays.HolidayDaynumbers[at]));
+    EXPECT_NE(Cell(row, 1), MDates::DaynumberToDateString(holidays.HolidayDaynumbers[at]));
+    EXPECT_EQ(Cell(row, 2), holidays.HolidayNames[at]);
+  }
+  // Holidays on a Saturday or Sunday are left out: 4 July 2009 was a Saturday. Day 0,
+  // 1 January 1904, was a Friday.
+  for (const std::int32_t day : holidays.HolidayDaynumbers) {
+    const std::int32_t weekday = (day + 5) % 7;  // 0 Sunday
+    EXPECT_TRUE(weekday >= 1 && weekday <= 5) << MDates::DaynumberToDateString(day);
+  }
+  EXPECT_EQ(holidays.HolidayDaynumbers.end(), std::find(holidays.HolidayDaynumbers.begin(), holidays.HolidayDaynumbers.end(),
+                                                        MDates::DaynumberFromDayMonthYear(4, 7, 2009)));
+  // A year the holiday rules do not cover gives an empty table.
+  cv.InputHolidaysYear = 1900;
+  Write(schedules::BankHolidays);
+  EXPECT_EQ(field.ListCount(), 0);
+}
+
+TEST_F(DateTables, AnUnreadableHolidayFileGivesAnEmptyTableNotThePreviousHolidays) {
+  cv.BankHolidays = std::make_unique<OTBankHolidays>();
+  MGlobalsAndConstants::gHolidayCountryKey = "US";
+  cv.InputHolidaysYear = 2009;
+  Write(schedules::BankHolidays);
+  ASSERT_GT(field.ListCount(), 5);
+  cv.BankHolidays = std::make_unique<OTBankHolidays>(std::filesystem::path("/nonexistent/BankHolidays.plist"));
+  Write(schedules::BankHolidays);
+  EXPECT_EQ(field.ListCount(), 0);
+}

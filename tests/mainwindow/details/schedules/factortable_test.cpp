@@ -1,0 +1,109 @@
+// The compound-interest factor table: the factors of one group for 1 to n periods.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "engine/globalsandconstants.h"
+#include "mainwindow/details/schedulebench.h"
+#include "mainwindow/details/schedules/schedules.h"
+
+namespace {
+
+constexpr std::int32_t kSinglePayment = 0;
+constexpr std::int32_t kUniformSeries = 1;
+constexpr std::int32_t kArithmeticGradient = 2;
+constexpr std::int32_t kDiscrete = 2;
+constexpr std::int32_t kContinuous = 1;
+
+struct FactorTable : ::testing::Test, ScheduleBench {
+  FactorTable() {
+    MGlobalsAndConstants::gPrecision = {true, true, false, false};
+    MGlobalsAndConstants::gPrecisionDigits = 3;
+  }
+  void Factors(double rate, std::int32_t n, std::int32_t group, std::int32_t type) {
+    cv.InputRate = rate;
+    cv.DetailPeriods = n;
+    cv.Precision = 6;
+    values.FactorPaymentTypeValue = group;
+    values.FactorCompoundingType = type;
+  }
+};
+
+}  // namespace
+
+TEST_F(FactorTable, SinglePaymentAtTenPercent) {
+  Factors(0.1, 2, kSinglePayment, kDiscrete);
+  Write(schedules::FactorTable);
+  ASSERT_EQ(field.ListCount(), 2);
+  EXPECT_EQ(Cell(1, 1), "1");
+  EXPECT_EQ(Cell(1, 2), "0.909091");
+  EXPECT_EQ(Cell(1, 3), "1.100000");
+  EXPECT_EQ(Cell(2, 1), "2");
+  EXPECT_EQ(Cell(2, 2), "0.826446");
+  EXPECT_EQ(Cell(2, 3), "1.210000");
+  EXPECT_EQ(Cell(2, 4), "");
+  EXPECT_DOUBLE_EQ(cv.Factors[1], 1.21);
+}
+
+TEST_F(FactorTable, LargeFactorsShowTheTooBigTextFromTheirSixteenthDigit) {
+  Factors(0.25, 400, kSinglePayment, kDiscrete);
+  Write(schedules::FactorTable);
+  ASSERT_EQ(field.ListCount(), 400);
+  const std::string tooBig = MNumberFormatting::FormatDoubleWP(1e20, 2);
+  EXPECT_NE(Cell(154, 3), tooBig);
+  EXPECT_NEAR(Value(154, 3), std::pow(1.25, 154), 1);
+  EXPECT_EQ(Cell(155, 3), tooBig);
+  EXPECT_EQ(Cell(400, 3), tooBig);
+  Factors(0.25, 400, kUniformSeries, kDiscrete);
+  Write(schedules::FactorTable);
+  EXPECT_NE(Cell(148, 5), tooBig);
+  EXPECT_EQ(Cell(149, 5), tooBig);
+  EXPECT_EQ(progress.Maximum(), 400);
+  EXPECT_FALSE(progress.Visible());
+}
+
+TEST_F(FactorTable, ContinuousGradientPresentWorthIsTheGradientTimesThePresentWorthOfTheSeries) {
+  Factors(0.05, 30, kArithmeticGradient, kContinuous);
+  Write(schedules::FactorTable);
+  const double ag = cv.Factors[0];
+  const double pg = cv.Factors[1];
+  Factors(0.05, 30, kUniformSeries, kContinuous);
+  Write(schedules::FactorTable);
+  EXPECT_NEAR(pg, ag * cv.Factors[1], 1e-9);
+  const double e = std::exp(0.05);
+  EXPECT_NEAR(Value(30, 5), (std::exp(0.05 * 30) - 1) / (e - 1), 5e-7);
+}
+
+TEST_F(FactorTable, TheFactorsMatchTheSpreadsheetsPresentAndFutureValues) {
+  int compared = 0;
+  for (const std::string kind : {"PV1", "FV1"}) {
+    for (const std::string& line : ReferenceLines("payments_spreadsheet_reference.txt", kind)) {
+      std::istringstream in(line);
+      double rate = 0, amount = 0, value = 0;
+      std::int32_t n = 0;
+      in >> rate >> n >> amount >> value;
+      if (n > 400 || value / amount > 1e8) continue;
+      Factors(rate, n, kSinglePayment, kDiscrete);
+      Write(schedules::FactorTable);
+      EXPECT_NEAR(cv.Factors[kind == "PV1" ? 0 : 1], value / amount, 1e-12 * (1 + value / amount)) << kind << " " << line;
+      ++compared;
+    }
+  }
+  for (const std::string& line : ReferenceLines("payments_spreadsheet_reference.txt", "PV")) {
+    std::istringstream in(line);
+    double rate = 0, amount = 0, value = 0;
+    std::int32_t n = 0, type = 0;
+    in >> rate >> n >> type >> amount >> value;
+    if (type != 0 || n > 400) continue;
+    Factors(rate, n, kUniformSeries, kDiscrete);
+    Write(schedules::FactorTable);
+    EXPECT_NEAR(cv.Factors[1], value / amount, 1e-9) << "P/A " << line;
+    EXPECT_NEAR(cv.Factors[0], amount / value, 1e-9) << "A/P " << line;
+    EXPECT_NEAR(Value(n, 3), value / amount, 5e-7) << line;
+    ++compared;
+  }
+  EXPECT_GT(compared, 70);
+}

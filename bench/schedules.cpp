@@ -2,7 +2,8 @@
 // into both details lists. Targets: a 100-year daily loan (36,500 payments in 101 rows) under
 // 50 ms, a loan of 3,650 daily payments counted in periods (3,651 rows) under 10 ms; the
 // schedules of one row per payment period over 100 years of daily payments (about 36,500
-// rows) under 100 ms.
+// rows) under 100 ms; the open-ended schedules capped at the maximum term of daily payments
+// (3,653 rows) under 10 ms.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -72,5 +73,29 @@ BENCHMARK_CAPTURE(BM_PaymentPeriodRows, ExtraPrincipal, schedules::ExtraPrincipa
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaymentPeriodRows, FractionalWithdrawals, schedules::FractionalWithdrawals)
     ->Unit(benchmark::kMillisecond);
+
+// Credit cards, savings goal and periodic withdrawals past the maximum term of daily payments:
+// 3,650 periods, an ellipsis row and a closing row.
+void BM_CappedDaily(benchmark::State& state, ScheduleBody body) {
+  ScheduleBench bench;
+  bench.Term(0.0001, 365, 3652, /*inPeriods=*/true);
+  bench.cv.MaxTerm = 3650;
+  bench.cv.PrecisionAmt = 2;
+  bench.cv.InputLoanAmount = 100000;
+  bench.cv.InputLoanPmtMinPct = 0.0001;
+  bench.cv.InputLoanAbsMinPmt = 1;
+  bench.cv.InputInitialAmount = 0;
+  bench.cv.InputPayment = 1;
+  bench.cv.InputFutureValue = 1e9;
+  bench.cv.InputPresentValue = 100000;
+  for (auto _ : state) {
+    bench.Write(body);
+    benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
+  }
+  if (bench.field.ListCount() != 3653) state.SkipWithError("rows missing");
+}
+BENCHMARK_CAPTURE(BM_CappedDaily, CreditCards, schedules::CreditCards)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CappedDaily, SavingsGoal, schedules::SavingsGoal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CappedDaily, PeriodicWithdrawals, schedules::PeriodicWithdrawals)->Unit(benchmark::kMillisecond);
 
 }  // namespace

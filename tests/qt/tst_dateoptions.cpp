@@ -18,6 +18,7 @@
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/memory/savedinputslots.h"
+#include "prefs/prefsglobals.h"
 #include "qt/program.h"
 #include "qt/windowhost.h"
 #include "temporaryhome.h"
@@ -65,6 +66,9 @@ void DateOptionsTest::returnStoresTheTypedDateAndClosesTheSheet() {
   qtui::WindowHost* mainHost = program_->Hosts().HostOf(w);
   QVERIFY(mainHost);
   QVERIFY(QTest::qWaitForWindowExposed(mainHost));
+  // The triangle stays shown only for a calculation with a schedule: the arrow timer that the
+  // end of every calculation starts shows or hides it by this flag.
+  MGlobalsAndConstants::gState[2] = true;
   w.PopupArrowDetails.SetVisible(true);
   // Clicks that reach the details triangle change its value (whatever its action does next).
   int triangleClicks = 0;

@@ -34,6 +34,11 @@ void WriteValue(ScheduleContext& s, std::int32_t row, std::int32_t column, doubl
   s.field.SetCell(row, column, MNumberFormatting::FormatDoubleWP(value, decimals));
 }
 
+void WriteTextRow(ScheduleContext& s, std::int32_t row, const std::string& text) {
+  s.seam.UpdatePeriodsDatesRow(row, text, text);
+  for (std::int32_t column = 2; column <= 5; ++column) s.field.SetCell(row, column, text);
+}
+
 void ShowChosenColumn(ScheduleContext& s) { s.seam.ShowPeriodsDates(s.cv.ShowPeriodsDates); }
 
 }  // namespace schedules

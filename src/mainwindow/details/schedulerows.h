@@ -30,6 +30,9 @@ void WritePaymentPeriodColumn(ScheduleContext& s, std::int32_t row, std::int32_t
 void WriteFirstColumn(ScheduleContext& s, std::int32_t row, const std::string& date, const std::string& period);
 // A value cell, formatted with `decimals` decimals.
 void WriteValue(ScheduleContext& s, std::int32_t row, std::int32_t column, double value, std::int32_t decimals);
+// Column 1 (both texts) and value columns 2 to 5 of row `row` all showing `text`: the ellipsis
+// row ("...") of a schedule cut at its maximum term.
+void WriteTextRow(ScheduleContext& s, std::int32_t row, const std::string& text);
 // After the last row: column 1 shows what cv.ShowPeriodsDates chooses, under its heading.
 void ShowChosenColumn(ScheduleContext& s);
 

@@ -1,6 +1,9 @@
 #include "mainwindow/memory/memorysteps.h"
 
 #include "mainwindow/behaviour/wmainsteps.h"
+#include "mainwindow/memory/inputclear.h"
+#include "mainwindow/memory/inputdates.h"
+#include "mainwindow/memory/inputsave.h"
 #include "mainwindow/memory/requiredinputcheck.h"
 #include "mainwindow/memory/restorefield.h"
 #include "mainwindow/memory/savefield.h"
@@ -10,4 +13,9 @@ void BindMemorySteps(WMainSteps& steps) {
   steps.InputDatesFilled.Bind(memory::InputDatesFilled);
   steps.InputSaveField.Bind(memory::InputSaveField);
   steps.InputRestoreField.Bind(memory::InputRestoreField);
+  steps.InputSave.Bind(memory::InputSave);
+  steps.InputClear.Bind(memory::InputClear);
+  steps.InputSaveDates.Bind(memory::InputSaveDates);
+  steps.InputRestoreDates.Bind(memory::InputRestoreDates);
+  steps.DateConvert.Bind(memory::DateConvert);
 }

@@ -106,6 +106,12 @@ public:
   std::string Cell(std::int32_t row, std::int32_t column) const { return field.GetCell(row, column); }
   std::string Date(std::int32_t row) const { return periodsDates.GetCell(row, 1); }
   std::string Period(std::int32_t row) const { return periodsDates.GetCell(row, 2); }
+  // A five-column row as "period | column 2 | ... | column 5".
+  std::string RowText(std::int32_t row) const {
+    std::string text = Period(row);
+    for (std::int32_t column = 2; column <= 5; ++column) text += " | " + Cell(row, column);
+    return text;
+  }
   // The value of a cell as a number, its grouping commas dropped; NaN for a text that is not
   // a number (empty, the too-big text, the infinity sign).
   double Value(std::int32_t row, std::int32_t column) const {

@@ -112,4 +112,29 @@ void Annuity(ScheduleContext& s);
 // each period.
 void Investments(ScheduleContext& s);
 
+// Schedules without a fixed end: when the count passed the maximum term they show the periods
+// up to it, an ellipsis row ("..." in every cell) and a closing row that tells what lies
+// beyond.
+
+// Perpetuity (6): a row of zeros per deferred period, then 50 rows of payments with the total
+// paid and the future and present values so far, an ellipsis row and the limits ("∞" where a
+// column grows without bound).
+void Perpetuity(ScheduleContext& s);
+
+// Credit cards (13): per payment period the payment (a percentage of the balance with an
+// absolute minimum, or a fixed amount), its interest and principal parts and the balance; a
+// debt that outlasts the maximum term closes with "∞" when it never falls below the initial
+// debt, "?" otherwise.
+void CreditCards(ScheduleContext& s);
+
+// Savings goal (17): the first deposit at the start, then per period the deposit, the interest
+// and the balance, the last deposit cut so that the balance lands on the goal; a goal not met
+// within the maximum term closes with "?" and "> " and the goal.
+void SavingsGoal(ScheduleContext& s);
+
+// Periodic withdrawals (18): per period the withdrawal (level, or changing by a percentage or an
+// amount), the interest earned, the net change and the balance; a balance that outlasts the
+// maximum term closes with "∞" when it never changes or grows, "?" when it shrinks too slowly.
+void PeriodicWithdrawals(ScheduleContext& s);
+
 }  // namespace schedules

@@ -1,0 +1,32 @@
+#include "mainwindow/memory/inputsave.h"
+
+#include <cstddef>
+
+#include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/mainwindowglobals.h"
+#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/memory/savemap.h"
+
+namespace memory {
+
+void InputSave(WMain& w) {
+  if (w.IsRestoring) return;
+  const std::vector<SaveStep>* steps = SaveStepsOf(MGlobalsAndConstants::gLastCalc);
+  if (!steps) return;
+  CXDocValues& values = *w.values;
+  for (const SaveStep& step : *steps) {
+    if (!step.Holds(values)) continue;
+    switch (step.kind) {
+      case SaveKind::Field: w.InputSaveField(step.index, step.slot); break;
+      case SaveKind::Code:
+        values.SavedInput[static_cast<std::size_t>(step.slot)] = static_cast<double>(w.PopupPeriods(step.index).ValueSet);
+        break;
+      case SaveKind::Duration:
+        w.InputSaveField(step.index, values.DurationType == 1 ? Slot::Periods : Slot::Years);
+        break;
+      case SaveKind::Dates: w.InputSaveDates(false); break;
+    }
+  }
+}
+
+}  // namespace memory

@@ -48,8 +48,9 @@ TEST_F(SuffixesAndFields, AHiddenNumberFieldHasNoUnit) {
         w.ChangeFieldProperties();
         w.ChangeISOCodes();
         for (int i = 0; i < 6; ++i)
-          if (!w.FieldInput(i).Visible())
+          if (!w.FieldInput(i).Visible()) {
             EXPECT_EQ(w.inputISO(i).Text(), "") << "id " << id << " field " << i << " option code " << code;
+          }
       }
   }
 }

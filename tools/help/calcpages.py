@@ -112,7 +112,7 @@ page("caFindRate",
      inputs=[("Interest is compounded", COMPOUNDING),
              ("Periods are", "With a single payment: the period in which a term in periods is counted. With "
               "periodic payments the row reads \"Payments are made\" and gives the payment frequency."),
-             ("Number of", TERM),
+             ("Number of years or payments", TERM),
              ("Present value", "With a single payment: the amount at the start, at least 1."),
              ("Future value", "The amount reached at the end, at least 1."),
              ("Periodic payment", "With periodic payments: the amount of each payment.")],
@@ -133,7 +133,7 @@ page("caSinglePmt",
              ("Interest is compounded", COMPOUNDING + " Never gives simple interest; continuously is offered "
               "too."),
              ("Periods are", "The length of the periods in which the term is counted."),
-             ("Number of", "The term, in years or in periods, as the pop-up beside the caption says."),
+             ("Number of years or periods", "The term, in years or in periods, as the pop-up beside the caption says."),
              ("Single payment", "The amount.")],
      results=[("Present value", "The amount discounted over the term."),
               ("Future value", "The amount grown over the term."),
@@ -155,7 +155,7 @@ page("caPeriodPmt",
      inputs=[("Nominal annual rate", RATE),
              ("Interest is compounded", COMPOUNDING),
              ("Payments are made", PAYMENTS),
-             ("Number of", TERM),
+             ("Number of years or payments", TERM),
              ("First payment", "The amount of the first payment."),
              ("Periodic change", "The change from one payment to the next, when the pop-up asks for one.")],
      results=[("Present value", "What the series is worth at its start."),
@@ -178,7 +178,7 @@ page("caAnnuity",
      inputs=[("Nominal annual rate", RATE),
              ("Interest is compounded", COMPOUNDING),
              ("Payments are made", PAYMENTS),
-             ("Number of", TERM),
+             ("Number of years or payments", TERM),
              ("Periodic payment, Future value or Present value", "The amount chosen in the pop-up."),
              ("Number of periods before first payment", "0 puts the first payment at the start of the first "
               "period (an annuity due), 1 at its end (an ordinary annuity), and each further period defers "
@@ -251,7 +251,7 @@ page("caSinking",
      inputs=[("Nominal annual rate", RATE),
              ("Interest is compounded", COMPOUNDING),
              ("Payments are made", PAYMENTS),
-             ("Number of", TERM),
+             ("Number of years or payments", TERM),
              ("Future value", "The amount to build up.")],
      results=[("Periodic payment", "The payment at the end of each period."),
               ("Present value", "What the payments are worth today."),
@@ -270,7 +270,7 @@ page("caInvestments",
      inputs=[("Nominal annual rate", RATE),
              ("Interest is compounded", COMPOUNDING),
              ("Investments are made", "How often an investment is made."),
-             ("Number of", TERM),
+             ("Number of years or payments", TERM),
              ("Periodic investment at", "The amount of each investment."),
              ("Initial investment balance", "What is invested at the start; it may be 0.")],
      results=[("Present value", "What the investments and the initial balance are worth today."),
@@ -315,7 +315,7 @@ page("caFractionalWithdrawals",
      inputs=[("Nominal annual rate", RATE),
              ("Interest is compounded", COMPOUNDING),
              ("Withdrawals are made", "How often a withdrawal is taken."),
-             ("Number of", "The term, in years or in withdrawals, as the pop-up beside the caption says."),
+             ("Number of years or withdrawals", "The term, in years or in withdrawals, as the pop-up beside the caption says."),
              ("Current balance", "The balance at the start.")],
      results=[("Total withdrawn", "The sum of the withdrawals."),
               ("Total interest", "The total withdrawn less the balance.")],
@@ -329,7 +329,7 @@ page("caFractionalWithdrawals",
 LOAN_INPUTS = [("Nominal annual rate", RATE),
                ("Interest is compounded", COMPOUNDING),
                ("Payments are made", PAYMENTS),
-               ("Number of", TERM),
+               ("Number of years or payments", TERM),
                ("Loan amount", "The amount borrowed.")]
 LOAN_DETAILS = ("<p>A start row with the loan amount, then one row per payment with the payment, its interest "
                 "part, its principal part and the balance left. With a term in years and more than one "
@@ -421,7 +421,7 @@ page("caSinkingFundLoan",
              ("Nominal annual rate for sinking fund", "The yearly rate that the fund earns."),
              ("Interest is compounded", COMPOUNDING),
              ("Payments are made", PAYMENTS),
-             ("Number of", TERM),
+             ("Number of years or payments", TERM),
              ("Loan amount", "The amount borrowed.")],
      results=[("Periodic payment", "The loan interest plus the deposit into the fund."),
               ("IO/SF fractions", "The two parts of the payment: the interest on the loan and the deposit "
@@ -514,3 +514,472 @@ page("caEquipmentLease",
      notes="The payment is rounded up by one unit of its last decimal, so that the lessor is never short. A "
            "residual above the cost plus points gives no results.",
      related=others("caEquipmentLease", LOANS))
+
+# Assets.
+page("caCapCost",
+     about="The capitalized cost of an asset: its cost, plus the fund that replaces it at the end of every "
+           "useful life for ever, plus the capital whose interest pays its yearly maintenance. It compares "
+           "assets with different lives and running costs.",
+     inputs=[("Nominal annual rate", RATE),
+             ("Asset cost", "The price of the asset."),
+             ("Useful life in years", "How long the asset lasts before it is replaced."),
+             ("Salvage value", "What the asset is worth at the end of its life."),
+             ("Annual maintenance cost", "What it costs to run each year."),
+             ("Units produced per year", "The asset's yearly output; 0 when it does not apply.")],
+     results=[("Capitalized cost", "The cost, the replacement fund and the maintenance capital together."),
+              ("Capitalized cost per unit", "The capitalized cost divided by the units produced per year; "
+               "\"not applicable\" with 0 units.")],
+     notes="This calculation has no details.",
+     example="<p>Cost 10,000, salvage 0, maintenance 0, life 10 years, rate 10 %: capitalized cost "
+             "10,000 + 10,000 ÷ (1.1<sup>10</sup> − 1), about 16,274.54.</p>",
+     related=["caDepClassic", "caDepMACRS", "caPerpetuity"])
+
+page("caDepClassic",
+     about="A year-by-year depreciation schedule by one of six classic methods.",
+     options=[("Depreciation method", "straight line; declining balance; declining / straight (declining "
+               "balance, switching to straight line when that gives more); fixed percentage; sinking fund; sum "
+               "of digits (of the years).")],
+     inputs=[("Depreciation method", "The method, chosen in the pop-up."),
+             ("Asset cost", "The price of the asset."),
+             ("Useful life in years", "The years over which it is written off."),
+             ("Salvage value", "What is left at the end of its life."),
+             ("Declining balance factor", "For the two declining-balance methods: the rate as a multiple of "
+              "the straight-line rate, in percent, for example 200 for double declining balance."),
+             ("Fixed depreciation percentage", "For the fixed-percentage method: the share of the book value "
+              "written off each year."),
+             ("Nominal annual rate", "For the sinking-fund method: the rate at which the fund grows.")],
+     results=[("Depreciation schedule", "\"see details\": the schedule is in the details."),
+              ("Solved depreciation percentage", "For the fixed-percentage method: the percentage that brings "
+               "the cost down to the salvage value over the useful life.")],
+     details="<p>One row per year: the year, the percentage written off, the depreciation, the accumulated "
+             "depreciation and the book value.</p>",
+     related=["caDepMACRS", "caCapCost"])
+
+page("caDepMACRS",
+     about="A depreciation schedule under the Modified Accelerated Cost Recovery System of United States tax "
+           "law: a method, a recovery period (property class), a convention and the month or quarter in which "
+           "the asset is placed in use.",
+     options=[("Depreciation method", "declining 200 %, declining 150 %, straight line (other) or straight "
+               "line (real) property."),
+              ("Property class", "The recovery period in years: 3, 5, 7 or 10 years for 200 % declining "
+               "balance, a class life for 150 % declining balance and straight line (other), and 27.5, 31.5, "
+               "39 or 40 years for real property."),
+              ("Convention", "half-year or mid-quarter; real property always uses mid-month."),
+              ("Placed in use in", "With the mid-quarter convention the quarter, for real property the month, "
+               "in which the asset starts to be used.")],
+     inputs=[("Depreciation method", "The method, chosen in the pop-up."),
+             ("Asset cost", "The cost basis of the asset."),
+             ("Property class", "The recovery period, chosen in the pop-up."),
+             ("Convention", "Chosen in the pop-up.")],
+     results=[("Depreciation schedule", "\"see details\": the schedule is in the details.")],
+     details="<p>One row per year: the year, the percentage of the cost, the depreciation, the accumulated "
+             "depreciation and the book value.</p>",
+     related=["caDepClassic", "caCapCost"])
+
+# Bonds.
+BONDS = ["caBondBookValue", "caBondDuration", "caBondPrice", "caBondYield", "caZeroBondPrice", "caZeroBondYield"]
+COUPON_INPUTS = [("Settlement date", "The day the bond is bought."),
+                 ("Redemption date", "The day it is repaid; it must follow the settlement date."),
+                 ("coupon rate", "The yearly coupon in percent of the face value. The pop-up before the "
+                  "caption gives the coupon frequency: Annual, Semiannual or Quarterly."),
+                 ("Face value", "The nominal amount of the bond, on which the coupons are paid."),
+                 ("Redemption value", "The amount paid back on the redemption date.")]
+QUOTE = ("A quote is a price in percent of the face value, written as a whole number and eighths: 98 3/4, "
+         "101 1/8.")
+
+page("caBondPrice",
+     about="The price of a coupon bond bought between two coupon days, from the yield you require; or, from "
+           "its market quote, the yield to maturity it offers.",
+     options=[("Required yield or Market quote", "The pop-up of the first row chooses what you give.")],
+     inputs=[("Required yield", "The yearly yield to maturity you require, in percent; or the Market quote in "
+              "percent of the face value.")] + COUPON_INPUTS,
+     results=[("Market price", "The clean price, without accrued interest."),
+              ("Accrued interest", "The interest of the running coupon period, owed to the seller."),
+              ("Market quote", "With the yield given: the price as a quote. " + QUOTE),
+              ("Yield to maturity", "With the quote given: the yield found, in percent."),
+              ("Purchase price", "The market price plus the accrued interest.")],
+     notes="This calculation has no details. Entering the quote found from a required yield gives that yield "
+           "back as the yield to maturity.",
+     related=others("caBondPrice", BONDS))
+
+page("caBondYield",
+     about="The yields of a coupon bond bought at its market quote: the current yield, the average yield and "
+           "the yield to maturity.",
+     inputs=[("Market quote", "The price in percent of the face value.")] + COUPON_INPUTS,
+     results=[("Market price", "The quote applied to the face value."),
+              ("Current yield", "The yearly coupon divided by the market price."),
+              ("Average yield", "The yearly income (the coupons plus the gain or loss at redemption, spread over "
+               "the term) divided by the average of the price and the redemption value; \"&lt; 0\" or "
+               "\"&gt; 100\" when it lies outside those bounds."),
+              ("Yield to maturity", "The rate at which the discounted coupons and redemption value equal the "
+               "price; \"?\" when no rate is found.")],
+     notes="This calculation has no details.",
+     related=others("caBondYield", BONDS))
+
+page("caBondBookValue",
+     about="The book value of a coupon bond at the coupon day on or before settlement, priced at the required "
+           "yield, and how it is amortized to the redemption value.",
+     inputs=[("Required yield", "The yearly yield in percent.")] + COUPON_INPUTS,
+     results=[("Initial book value", "The value at the coupon day on or before settlement."),
+              ("Premium/Discount", "The difference to the redemption value; the caption reads Premium when "
+               "the book value is above it and Discount when it is below."),
+              ("Initial market quote", "The book value as a quote. " + QUOTE),
+              ("Number of coupon payments", "The coupons still to come, the one paid at redemption "
+               "included.")],
+     details="<p>One row per coupon date: the date, the coupon, the interest earned at the required yield, the "
+             "adjustment of the premium or discount, and the book value.</p>",
+     related=others("caBondBookValue", BONDS))
+
+page("caBondDuration",
+     about="The Macaulay duration of a coupon bond, the average time until its payments weighted by their "
+           "present values, and the modified duration, which measures how its price moves with its yield.",
+     inputs=[("Required yield", "The yearly yield in percent.")] + COUPON_INPUTS,
+     results=[("Macaulay duration", "In years."),
+              ("Modified duration", "The Macaulay duration divided by one plus the yield of a coupon "
+               "period.")],
+     details="<p>One row per remaining payment: its time in years, the payment, its present value, its weight "
+             "and the time times the weight, whose sum is the duration.</p>",
+     notes="Time is counted in 30/360 year fractions from settlement.",
+     related=others("caBondDuration", BONDS))
+
+page("caZeroBondPrice",
+     about="The price of a bond that pays no coupons, from the yield you require.",
+     inputs=[("Required yield", "The yearly yield in percent."),
+             ("Interest is compounded", COMPOUNDING),
+             ("Settlement date", "The day the bond is bought."),
+             ("Redemption date", "The day it is repaid."),
+             ("Redemption value", "The amount paid back.")],
+     results=[("Purchase price", "The redemption value discounted to settlement."),
+              ("Market quote", "The price in percent of the redemption value. " + QUOTE)],
+     notes="Time is counted on 30-day months of a 360-day year. This calculation has no details.",
+     related=others("caZeroBondPrice", BONDS))
+
+page("caZeroBondYield",
+     about="The yield to maturity of a bond that pays no coupons, bought at its market quote.",
+     inputs=[("Market quote", "The price in percent of the redemption value."),
+             ("Interest is compounded", COMPOUNDING),
+             ("Settlement date", "The day the bond is bought."),
+             ("Redemption date", "The day it is repaid."),
+             ("Redemption value", "The amount paid back.")],
+     results=[("Purchase price", "The quote applied to the redemption value."),
+              ("Yield to maturity", "The yearly yield; \"?\" when the two dates are less than a day apart on "
+               "30-day months.")],
+     notes="Time is counted on 30-day months of a 360-day year. A quote of 100 gives a yield of 0. This "
+           "calculation has no details.",
+     related=others("caZeroBondYield", BONDS))
+
+# Dates.
+DATES = ["caTimeDates", "caTermDate", "caDateSeries", "caYearFraction", "caPeriodsDays", "caHolidays"]
+DATE_INPUT = "Typed in your system's date order; Edit &gt; Today puts today's date in."
+
+page("caTimeDates",
+     about="The number of days between two dates, counted exactly and on 30-day months.",
+     inputs=[("Start date", DATE_INPUT), ("End date", "The second date; it may lie before the first.")],
+     results=[("Exact time in days", "The calendar days between the dates."),
+              ("Approximate time in days", "The days counted as if every month had 30 days and every year "
+               "360.")],
+     example="<p>From 31 January to 1 March of one year the approximate time is 30 days; the exact time is 29 "
+             "or 30 days, depending on the leap year.</p>",
+     notes="This calculation has no details.",
+     related=others("caTimeDates", DATES))
+
+page("caTermDate",
+     about="The date that lies a number of days after or before a given date.",
+     inputs=[("Given date", DATE_INPUT),
+             ("Add or subtract days", "From −366 to 366; a negative number counts back.")],
+     results=[("Term date [short]", "The date in the short form of your system."),
+              ("Term date [long]", "The same date in the long form of your system.")],
+     notes="This calculation has no details.",
+     related=others("caTermDate", DATES))
+
+page("caDateSeries",
+     about="A series of dates at a fixed interval from a start date, with its end date, adjusted for month "
+           "ends and business days if you wish.",
+     options=[("Date adjustment", "none; end of month (a series that starts on the last day of a month "
+               "stays on month ends); preceding weekday, preceding modified, following weekday or following "
+               "modified (move a date that falls on a weekend to a business day). With half-monthly periods "
+               "only none and end of month are offered; for biweekly, weekly and daily periods the pop-up is "
+               "hidden.")],
+     inputs=[("Periods are", "The interval: annual to daily."),
+             ("Number of periods", "Up to 100 years of periods; a negative number runs the series backward."),
+             ("Start date", DATE_INPUT),
+             ("Date adjustment", "Chosen in the pop-up.")],
+     results=[("End date", "The date of the last period, in long form."),
+              ("Approximate time in days", "The days from the start to the end date on 30-day months."),
+              ("Exact time in days", "The calendar days between them.")],
+     details="<p>One row per date of the series, from the start date: the date or the period number, and "
+             "the days from the start counted as actual days (act/act), by 30/360, by 30E/360 and by the "
+             "actuarial count.</p>",
+     related=others("caDateSeries", DATES))
+
+page("caYearFraction",
+     about="The fraction of a year between two dates under each day-count convention, with the leap days "
+           "and leap years in between.",
+     inputs=[("Start date", DATE_INPUT), ("End date", "The second date.")],
+     results=[("Number of leap days", "The 29 Februaries between the dates."),
+              ("Number of full leap years", "The leap years that lie whole between them.")],
+     details="<p>The year fraction between the two dates, with nine decimals, under every day-count "
+             "convention that Corvex knows (act/act, act/365, act/360, the 30/360 family and others), and by "
+             "the actuarial count for every compounding frequency and the year lengths 365, 364 and 360, in "
+             "groups with a caption each.</p>",
+     related=others("caYearFraction", DATES) + ["caInterestDatesCompound"])
+
+page("caPeriodsDays",
+     about="The whole periods and the remaining stub days between two dates, as the actuarial method of "
+           "interest counts them.",
+     inputs=[("Start date", DATE_INPUT), ("End date", "The second date."),
+             ("Periods are", "The period length: annual to daily.")],
+     results=[("Number of full periods", "The whole periods between the dates."),
+              ("Number of stub days", "The days left over.")],
+     details="<p>One row per period length, from annual to daily: the full periods and the stub days between "
+             "the two dates.</p>",
+     related=others("caPeriodsDays", DATES) + ["caInterestDatesActuarial"])
+
+page("caHolidays",
+     about="The bank holidays of a country in a year, the days on which the date adjustments do not fall.",
+     inputs=[("Country", "One of the countries whose holidays Corvex knows."),
+             ("Year", "From 2000 to 2050.")],
+     results=[("Holiday list", "\"see details\": the holidays are listed in the details.")],
+     details="<p>One row per holiday: its date and its name. Holidays that fall on a weekend are not "
+             "listed.</p>",
+     notes="Corvex knows the holidays it has a rule for; a few recent or one-off holidays are missing.",
+     related=others("caHolidays", DATES))
+
+# Interest.
+INTEREST = ["caInterestDatesSimple", "caInterestDatesActuarial", "caInterestDatesCompound"]
+ROUNDING = ("Calculation &gt; Rounding chooses how the end value is rounded to the currency's decimals: None, "
+            "Nearest, Up or Down; the interest carries the same rounding.")
+BETWEEN_DATES = [("Start date", DATE_INPUT), ("End date", "The day up to which interest runs."),
+                 ("Start value", "The amount at the start date.")]
+
+page("caInterestDatesSimple",
+     about="Simple interest on an amount from one date to another: interest for the whole periods of the "
+           "span and for its stub days, never added to the balance.",
+     inputs=[("Nominal annual rate", RATE),
+             ("Periods are", "The length of the interest periods.")] + BETWEEN_DATES +
+            [("Year length", "365, 364 or 360 days: the year over which the stub days are counted.")],
+     results=[("End value", "The start value plus the interest."),
+              ("Total interest", "The interest earned."),
+              ("Number of full periods", "The whole periods between the dates."),
+              ("Number of stub days", "The days left over.")],
+     details="<p>One row per period: from, to, the periods or days, the rate and the interest.</p>",
+     notes=ROUNDING,
+     example="<p>1,000 at 10 % with annual periods from 1 March 2007 to 1 March 2009: 2 periods, 0 stub days, "
+             "end value 1,200.00.</p>",
+     related=others("caInterestDatesSimple", INTEREST) + ["caPeriodsDays"])
+
+page("caInterestDatesActuarial",
+     about="Interest by the actuarial method: compound interest over the whole periods between two dates and "
+           "simple interest over the stub days.",
+     inputs=[("Nominal annual rate", RATE),
+             ("Interest is compounded", COMPOUNDING + " Continuously compounds over the actual days.")] +
+            BETWEEN_DATES +
+            [("Year length", "365, 364 or 360 days: the year over which the stub days are counted.")],
+     results=[("End value", "The start value plus the interest."),
+              ("Total interest", "The interest earned."),
+              ("Number of full periods", "The whole periods between the dates; \"-\" with continuous "
+               "compounding."),
+              ("Number of stub days", "The days left over; \"-\" with continuous compounding.")],
+     details="<p>One row per period: from, to, the periods or days, the rate and the interest.</p>",
+     notes=ROUNDING,
+     example="<p>1,000 at 10 % with annual periods from 1 March 2007 to 1 March 2009: end value 1,210.00. "
+             "Compounded continuously over one year of 365 days with a year length of 365: 1,105.17.</p>",
+     related=others("caInterestDatesActuarial", INTEREST) + ["caPeriodsDays"])
+
+page("caInterestDatesCompound",
+     about="Compound interest on an amount from one date to another, over the year fraction of a day-count "
+           "convention, at a fixed rate or at the rates of a variable interest table.",
+     options=[("Fixed rate or Variable rate", "The pop-up of the first row. With a variable rate a second "
+               "pop-up chooses the <a href=\"tables.html#taToc\">variable interest table</a>, and both dates "
+               "must lie within its periods."),
+              ("Day count", "One of sixteen conventions: act/act, act/act EUR, act/365 F, act/365 L, act/365 NL, "
+               "act/360, 30/360, 30E/360, 30E+/360, 30/360 ISDA, 30/360 US Bond, 30E/360 ISDA, 30/360 US, 30/360 "
+               "SIA, 30/360 BMA and 30/360 IT.")],
+     inputs=[("Fixed rate", "The yearly rate in percent, when the pop-up says so."),
+             ("Interest is compounded", COMPOUNDING + " Never gives simple interest.")] + BETWEEN_DATES +
+            [("Day count", "The convention, chosen in the pop-up.")],
+     results=[("End value", "The start value plus the interest."),
+              ("Total interest", "The interest earned."),
+              ("Total interest days", "The days on which interest runs under the convention: 360 times the "
+               "year fraction for the 30/360 family."),
+              ("Number of leap days", "The 29 Februaries between the dates.")],
+     details="<p>One row per period of the table (one row with a fixed rate): from, to, the days, the rate and "
+             "the interest.</p>",
+     notes=ROUNDING,
+     related=others("caInterestDatesCompound", INTEREST) + ["caYearFraction", "caSinglePmt"])
+
+page("caInterestFactors",
+     about="The factors of a compound interest table for a rate per period and a number of periods: single "
+           "payments, uniform series or arithmetic gradients, with discrete or continuous compounding.",
+     options=[("Compounding type", "discrete or continuous. With continuous compounding the rate is a "
+               "nominal annual rate and the factors are written in square brackets."),
+              ("Interest factors", "single payment: (P/F, i %, n) and (F/P, i %, n). uniform series: "
+               "(A/P, i %, n), (P/A, i %, n), (A/F, i %, n) and (F/A, i %, n). arithmetic gradient: "
+               "(A/G, i %, n) and (P/G, i %, n).")],
+     inputs=[("Effective periodic rate", "The rate of one period, i, in percent (Nominal annual rate with "
+              "continuous compounding)."),
+             ("Compounding type", "Chosen in the pop-up."),
+             ("Interest factors", "The family of factors, chosen in the pop-up."),
+             ("Number of periods", "n.")],
+     results=[("(P/F, i %, n)", "and the other factors of the family chosen: P present value, F future value, "
+               "A uniform payment, G gradient. (P/F, i %, n) is the present value of 1 paid after n periods.")],
+     details="<p>One row per period from 1 to n with the factors of the family for that period.</p>",
+     example="<p>i = 10 %, n = 10, discrete: P/F 0.385543, F/P 2.593742; A/P 0.162745, P/A 6.144567, A/F "
+             "0.062745, F/A 15.937425; A/G 3.725461, P/G 22.891342.</p>",
+     related=["caSinglePmt", "caPeriodPmt"])
+
+# Options.
+page("caBlackScholes",
+     about="The prices of a European call and put option on a stock that pays a dividend yield, by the "
+           "Black-Scholes model.",
+     inputs=[("Risk free rate", "The yearly rate in percent."),
+             ("Term in years", "The time to expiry."),
+             ("Underlying stock price", "The price of the stock today."),
+             ("Annual dividend yield", "In percent; 0 for a stock without dividends."),
+             ("Option strike price", "The price at which the option may be exercised."),
+             ("Volatility", "The yearly volatility of the stock's returns, in percent.")],
+     results=[("Call option price", "The value of the right to buy at the strike price."),
+              ("Put option price", "The value of the right to sell at the strike price.")],
+     details="<p>The sensitivities of both options: delta, gamma, vega, theta and rho.</p>",
+     example="<p>Rate 5 %, 1 year, stock and strike 100, no dividend, volatility 20 %: call 10.450576, put "
+             "5.573518. With a dividend yield of 3 %: call 8.652526, put 6.730915.</p>",
+     related=["caBSImpliedVolatility"])
+
+page("caBSImpliedVolatility",
+     about="The volatility at which the Black-Scholes model gives an option's market price.",
+     options=[("Call option price or Put option price", "The pop-up of the last row says which option's price "
+               "you give.")],
+     inputs=[("Risk free rate", "The yearly rate in percent."),
+             ("Term in years", "The time to expiry."),
+             ("Underlying stock price", "The price of the stock today."),
+             ("Annual dividend yield", "In percent."),
+             ("Option strike price", "The price at which the option may be exercised."),
+             ("Call option price", "The market price of the option.")],
+     results=[("Implied volatility", "In percent; \"&gt; 500 %\" when no volatility up to 500 % reaches the "
+               "price.")],
+     example="<p>With the inputs of the Black-Scholes example and a call price of 10.450576: 20.0000 %.</p>",
+     notes="This calculation has no details.",
+     related=["caBlackScholes"])
+
+# Life.
+LIFE = ["caLifeProbability", "caPureEndowment", "caPureEndowmentPmt", "caWholeLifeAnnuity",
+        "caWholeLifeAnnuityPmt", "caTempLifeAnnuity", "caTempLifeAnnuityPmt", "caWholeLifeInsurance",
+        "caTempLifeInsurance", "caTempEndowmentInsurance"]
+TABLE = [("Country", "The country of the life table."),
+         ("Life table", "The year and the gender of the table; see <a href=\"lifetables.html#ltToc\">Life "
+          "Tables</a>.")]
+AGE = [("Current age", "The age of the person today, in whole years.")]
+LIFE_NOTE = "The results are net single premiums: no costs or profit are added. This calculation has no details."
+FREQUENCY = ("payments", "The pop-up before the caption chooses how often the annuity pays: Annual, "
+             "Semiannual, Quarterly or Monthly.")
+
+page("caLifeProbability",
+     about="The probabilities that a person of a given age lives to, or dies before, two later ages.",
+     inputs=TABLE + AGE + [("Target age x", "The first age."), ("Target age y", "The second age, at least x.")],
+     results=[("Survival to age x", "The probability of being alive at age x."),
+              ("Survival to age y", "The probability of being alive at age y."),
+              ("Death before age x", "The probability of dying before age x."),
+              ("Death between x and y", "The probability of dying between the two ages.")],
+     notes="With age x equal to the current age, the survival to x is 100 % and the death before x 0. This "
+           "calculation has no details.",
+     related=others("caLifeProbability", LIFE))
+
+page("caPureEndowment",
+     about="The single premium that pays an amount at a future age if the person is then alive.",
+     inputs=TABLE + AGE + [("Payment at age", "The age at which the amount is paid."),
+                           ("Future payment", "The amount paid."),
+                           ("Nominal annual rate", RATE)],
+     results=[("Net single premium", "The future payment times the factor."),
+              ("Pure endowment factor", "The present value of 1 paid at that age to a survivor.")],
+     notes=LIFE_NOTE,
+     related=others("caPureEndowment", LIFE))
+
+page("caPureEndowmentPmt",
+     about="The amount paid at a future age, if the person is then alive, that a single premium buys.",
+     inputs=TABLE + AGE + [("Payment at age", "The age at which the amount is paid."),
+                           ("Net single premium", "The premium paid today."),
+                           ("Nominal annual rate", RATE)],
+     results=[("Future payment", "The premium divided by the factor."),
+              ("Pure endowment factor", "The present value of 1 paid at that age to a survivor.")],
+     notes=LIFE_NOTE,
+     related=others("caPureEndowmentPmt", LIFE))
+
+page("caWholeLifeAnnuity",
+     about="The single premium of an annuity paid from a given age for as long as the person lives.",
+     inputs=TABLE + AGE + [("Payments start at age", "The age of the first payment."), FREQUENCY,
+                           ("Nominal annual rate", RATE)],
+     results=[("Net single premium", "The yearly amount of the payments times the factor."),
+              ("Life annuity factor", "The present value of payments of 1 a year for life.")],
+     notes=LIFE_NOTE,
+     related=others("caWholeLifeAnnuity", LIFE))
+
+page("caWholeLifeAnnuityPmt",
+     about="The payments for life, from a given age, that a single premium buys.",
+     inputs=TABLE + AGE + [("payments start at age", "The age of the first payment; the pop-up before the "
+                            "caption chooses how often the annuity pays: Annual, Semiannual, Quarterly or "
+                            "Monthly."),
+                           ("Net single premium", "The premium paid today."),
+                           ("Nominal annual rate", RATE)],
+     results=[("Annual payments", "The payment at the frequency chosen (the caption names it): the premium "
+               "divided by the factor and by the payments per year."),
+              ("Life annuity factor", "The present value of payments of 1 a year for life.")],
+     notes=LIFE_NOTE,
+     related=others("caWholeLifeAnnuityPmt", LIFE))
+
+page("caTempLifeAnnuity",
+     about="The single premium of an annuity paid from a given age for a number of years, while the person "
+           "lives.",
+     inputs=[("Country - life table", "The country, and beside it the year and gender, of the "
+              "<a href=\"lifetables.html#ltToc\">life table</a>.")] + AGE +
+            [("Payments start at age", "The age of the first payment."), FREQUENCY,
+             ("Nominal annual rate", RATE),
+             ("Duration in years", "How many years the annuity pays at most.")],
+     results=[("Net single premium", "The yearly amount of the payments times the factor."),
+              ("Temporary life annuity factor", "The present value of payments of 1 a year for the term, "
+               "while alive.")],
+     notes="A term that runs past the last age of the table is cut there, with a message. " + LIFE_NOTE,
+     related=others("caTempLifeAnnuity", LIFE))
+
+page("caTempLifeAnnuityPmt",
+     about="The payments for a number of years, while the person lives, that a single premium buys.",
+     inputs=[("Country - life table", "The country, and beside it the year and gender, of the "
+              "<a href=\"lifetables.html#ltToc\">life table</a>.")] + AGE +
+            [("payments start at age", "The age of the first payment; the pop-up before the caption chooses "
+              "how often the annuity pays: Annual, Semiannual, Quarterly or Monthly."),
+             ("Net single premium", "The premium paid today."),
+             ("Nominal annual rate", RATE),
+             ("Duration in years", "How many years the annuity pays at most.")],
+     results=[("Annual payments", "The payment at the frequency chosen (the caption names it)."),
+              ("Temporary life annuity factor", "The present value of payments of 1 a year for the term, "
+               "while alive.")],
+     notes=LIFE_NOTE,
+     related=others("caTempLifeAnnuityPmt", LIFE))
+
+page("caWholeLifeInsurance",
+     about="The single premium of an insurance that pays its face value at death, whenever it occurs.",
+     inputs=TABLE + AGE + [("Policy face value", "The amount paid at death."), ("Nominal annual rate", RATE)],
+     results=[("Net single premium", "The face value times the factor."),
+              ("Whole life insurance factor", "The present value of 1 paid at death.")],
+     notes=LIFE_NOTE,
+     related=others("caWholeLifeInsurance", LIFE))
+
+page("caTempLifeInsurance",
+     about="The single premium of an insurance that pays its face value if death occurs within a term of "
+           "years.",
+     inputs=TABLE + AGE + [("Term in years", "The years the insurance covers."),
+                           ("Policy face value", "The amount paid at death."), ("Nominal annual rate", RATE)],
+     results=[("Net single premium", "The face value times the factor."),
+              ("N-year term insurance factor", "The present value of 1 paid at death within the term.")],
+     notes=LIFE_NOTE,
+     related=others("caTempLifeInsurance", LIFE))
+
+page("caTempEndowmentInsurance",
+     about="The single premium of an insurance that pays its face value at death within a term of years, or "
+           "at the end of the term to a survivor.",
+     inputs=TABLE + AGE + [("Term in years", "The years the insurance runs."),
+                           ("Policy face value", "The amount paid."), ("Nominal annual rate", RATE)],
+     results=[("Net single premium", "The face value times the factor."),
+              ("N-year term endowment factor", "The term insurance factor plus the pure endowment factor to "
+               "the end of the term.")],
+     notes=LIFE_NOTE,
+     related=others("caTempEndowmentInsurance", LIFE))

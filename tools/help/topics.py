@@ -62,8 +62,8 @@ loan amount of the other loans.</p>
 <li>When you switch to another calculation, its fields are filled with the last values typed for
 their quantities, and the results are computed at once when every input is there.</li>
 <li>This happens only while "Copy values when switching between calculations" is on in the General
-pane of the <a href="preferences.html#prToc">Preferences</a>. With the setting off, each
-calculation keeps only what was typed in it.</li>
+pane of the <a href="preferences.html#prToc">Preferences</a>. With the setting off, the fields of the
+calculation you switch to start empty.</li>
 <li>"Save values when quitting" keeps the inputs from one run of the program to the next.</li>
 <li>A value keeps the number of decimals with which it was typed. The Precision pane decides
 whether that precision is kept when you switch calculations.</li>

@@ -737,7 +737,7 @@ page("caPeriodsDays",
 
 page("caHolidays",
      about="The bank holidays of a country in a year, the days on which the date adjustments do not fall.",
-     inputs=[("Country", "One of the countries whose holidays Corvex knows."),
+     inputs=[("Country", "One of the fourteen countries whose holidays Corvex knows."),
              ("Year", "From 2000 to 2050.")],
      results=[("Holiday list", "\"see details\": the holidays are listed in the details.")],
      details="<p>One row per holiday: its date and its name. Holidays that fall on a weekend are not "

@@ -307,9 +307,10 @@ FAQ = """
 result button shows "Too big!" instead; check the inputs, usually a term or a rate that is much
 larger than intended.</p>
 <h2>Why does a result read "?"?</h2>
-<p>No value exists for these inputs: for example no rate makes the payments reach the future value,
-or a negative effective rate has no nominal rate. The question mark is followed by the unit the
-result would have had.</p>
+<p>No value exists for these inputs: for example no rate makes the payments reach the future value
+in <a href="caFindRate.html#caFindRate">Find Rate</a>, or continuous compounding has no periodic rate
+in <a href="caEffective.html#caEffective">Effective Rates</a>. The question mark
+is followed by the unit the result would have had.</p>
 <h2>What do "∞", "&gt;" and "&lt;" in a result mean?</h2>
 <p>"∞" means the value has no end: a perpetuity that grows as fast as the interest, or a loan whose
 payment never covers its interest. "&gt; " or "&lt; " before a number means the value lies beyond

@@ -79,7 +79,7 @@ page("caEquivalent",
 page("caPeriodicToAnnual",
      about="Turns the rate of one period, such as a monthly rate of 1.5 %, into the nominal and the "
            "effective annual rate.",
-     inputs=[("Effective periodic rate", "The rate of one compounding period, in percent."),
+     inputs=[("Effective periodic rate", "The rate of one compounding period, in percent, from 0.0001 to 100."),
              ("Interest is compounded", COMPOUNDING)],
      results=[("Nominal annual rate", "The periodic rate times the periods per year."),
               ("Effective annual rate", "The periodic rate compounded over a year. When the nominal rate "
@@ -90,7 +90,7 @@ page("caPeriodicToAnnual",
 page("caInflation",
      about="Shows what a rate of return is worth after income tax and after inflation.",
      inputs=[("Effective annual rate", "The yearly return before tax, in percent."),
-             ("Marginal tax rate", "The share of the return taken by tax, in percent."),
+             ("Marginal tax rate", "The share of the return taken by tax, in percent, from 0 to 55."),
              ("Annual inflation rate", "The yearly rise in prices, in percent, from 0 to 100.")],
      results=[("Real annual after-tax rate of return", "The return after tax: the rate times one minus the "
                "tax rate."),
@@ -477,7 +477,7 @@ page("caCreditCard",
      inputs=[("Nominal annual rate", RATE),
              ("Interest is compounded", COMPOUNDING),
              ("Payments are made", PAYMENTS),
-             ("Initial debt", "The balance owed."),
+             ("Initial debt", "The balance owed, at least 1."),
              ("Payments are a", "The percentage of the debt (0.01 to 100) or the fixed amount, as the pop-up "
               "says."),
              ("Absolute minimum payment", "With a percentage: the smallest payment made while the debt "
@@ -499,12 +499,13 @@ page("caEquipmentLease",
            "residual value back at the end, and may collect some payments in advance at signing.",
      inputs=[("Nominal annual rate", RATE + " Interest is charged monthly."),
              ("Equipment cost", "The cost of the equipment."),
-             ("Points", "A fee in percent of the cost, financed with it: 2 points on 10,000 finance 10,200."),
+             ("Points", "A fee in percent of the cost, from 0 to 10, financed with it: 2 points on 10,000 finance "
+              "10,200."),
              ("Residual value", "The value the lessor gets back at the end; it cannot exceed the cost plus "
               "points."),
-             ("Number of monthly payments", "The term in months."),
-             ("Number of advance payments", "The payments made at signing, which take the place of the last "
-              "payments of the term.")],
+             ("Number of monthly payments", "The term in months, from 1 to 120."),
+             ("Number of advance payments", "The payments made at signing, from 0 to 24; they take the place of "
+              "the last payments of the term.")],
      results=[("Periodic payment", "The monthly payment."),
               ("Paid off over time", "The cost plus points less the residual value."),
               ("Total paid", "The residual value and all payments, the advance ones included."),
@@ -521,8 +522,8 @@ page("caCapCost",
            "useful life for ever, plus the capital whose interest pays its yearly maintenance. It compares "
            "assets with different lives and running costs.",
      inputs=[("Nominal annual rate", RATE),
-             ("Asset cost", "The price of the asset."),
-             ("Useful life in years", "How long the asset lasts before it is replaced."),
+             ("Asset cost", "The price of the asset, at least 1,000."),
+             ("Useful life in years", "How long the asset lasts before it is replaced, up to 100 years."),
              ("Salvage value", "What the asset is worth at the end of its life."),
              ("Annual maintenance cost", "What it costs to run each year."),
              ("Units produced per year", "The asset's yearly output; 0 when it does not apply.")],
@@ -541,10 +542,10 @@ page("caDepClassic",
                "of digits (of the years).")],
      inputs=[("Depreciation method", "The method, chosen in the pop-up."),
              ("Asset cost", "The price of the asset."),
-             ("Useful life in years", "The years over which it is written off."),
+             ("Useful life in years", "The years over which it is written off, from 1 to 100."),
              ("Salvage value", "What is left at the end of its life."),
              ("Declining balance factor", "For the two declining-balance methods: the rate as a multiple of "
-              "the straight-line rate, in percent, for example 200 for double declining balance."),
+              "the straight-line rate, in percent, for example 200 for double declining balance; from 100 to 200."),
              ("Fixed depreciation percentage", "For the fixed-percentage method: the share of the book value "
               "written off each year."),
              ("Nominal annual rate", "For the sinking-fund method: the rate at which the fund grows.")],
@@ -591,8 +592,8 @@ page("caBondPrice",
      about="The price of a coupon bond bought between two coupon days, from the yield you require; or, from "
            "its market quote, the yield to maturity it offers.",
      options=[("Required yield or Market quote", "The pop-up of the first row chooses what you give.")],
-     inputs=[("Required yield", "The yearly yield to maturity you require, in percent; or the Market quote in "
-              "percent of the face value.")] + COUPON_INPUTS,
+     inputs=[("Required yield", "The yearly yield to maturity you require, in percent, from 0.01 to 100; or "
+              "the Market quote in percent of the face value, from 25 to 300.")] + COUPON_INPUTS,
      results=[("Market price", "The clean price, without accrued interest."),
               ("Accrued interest", "The interest of the running coupon period, owed to the seller."),
               ("Market quote", "With the yield given: the price as a quote. " + QUOTE),
@@ -605,7 +606,7 @@ page("caBondPrice",
 page("caBondYield",
      about="The yields of a coupon bond bought at its market quote: the current yield, the average yield and "
            "the yield to maturity.",
-     inputs=[("Market quote", "The price in percent of the face value.")] + COUPON_INPUTS,
+     inputs=[("Market quote", "The price in percent of the face value, from 25 to 300.")] + COUPON_INPUTS,
      results=[("Market price", "The quote applied to the face value."),
               ("Current yield", "The yearly coupon divided by the market price."),
               ("Average yield", "The yearly income (the coupons plus the gain or loss at redemption, spread over "
@@ -656,7 +657,7 @@ page("caZeroBondPrice",
 
 page("caZeroBondYield",
      about="The yield to maturity of a bond that pays no coupons, bought at its market quote.",
-     inputs=[("Market quote", "The price in percent of the redemption value."),
+     inputs=[("Market quote", "The price in percent of the redemption value, from 10 to 100."),
              ("Interest is compounded", COMPOUNDING),
              ("Settlement date", "The day the bond is bought."),
              ("Redemption date", "The day it is repaid."),
@@ -816,11 +817,11 @@ page("caInterestFactors",
               ("Interest factors", "single payment: (P/F, i %, n) and (F/P, i %, n). uniform series: "
                "(A/P, i %, n), (P/A, i %, n), (A/F, i %, n) and (F/A, i %, n). arithmetic gradient: "
                "(A/G, i %, n) and (P/G, i %, n).")],
-     inputs=[("Effective periodic rate", "The rate of one period, i, in percent (Nominal annual rate with "
-              "continuous compounding)."),
+     inputs=[("Effective periodic rate", "The rate of one period, i, in percent, from 0.0001 to 25 (Nominal "
+              "annual rate with continuous compounding)."),
              ("Compounding type", "Chosen in the pop-up."),
              ("Interest factors", "The family of factors, chosen in the pop-up."),
-             ("Number of periods", "n.")],
+             ("Number of periods", "n, from 1 to 400.")],
      results=[("(P/F, i %, n)", "and the other factors of the family chosen: P present value, F future value, "
                "A uniform payment, G gradient. (P/F, i %, n) is the present value of 1 paid after n periods.")],
      details="<p>One row per period from 1 to n with the factors of the family for that period.</p>",
@@ -832,12 +833,12 @@ page("caInterestFactors",
 page("caBlackScholes",
      about="The prices of a European call and put option on a stock that pays a dividend yield, by the "
            "Black-Scholes model.",
-     inputs=[("Risk free rate", "The yearly rate in percent."),
-             ("Term in years", "The time to expiry."),
+     inputs=[("Risk free rate", "The yearly rate in percent, from 0 to 100."),
+             ("Term in years", "The time to expiry, from 0.001 to 10 years."),
              ("Underlying stock price", "The price of the stock today."),
              ("Annual dividend yield", "In percent; 0 for a stock without dividends."),
              ("Option strike price", "The price at which the option may be exercised."),
-             ("Volatility", "The yearly volatility of the stock's returns, in percent.")],
+             ("Volatility", "The yearly volatility of the stock's returns, in percent, from 0.01 to 100.")],
      results=[("Call option price", "The value of the right to buy at the strike price."),
               ("Put option price", "The value of the right to sell at the strike price.")],
      details="<p>The sensitivities of both options: delta, gamma, vega, theta and rho.</p>",
@@ -849,8 +850,8 @@ page("caBSImpliedVolatility",
      about="The volatility at which the Black-Scholes model gives an option's market price.",
      options=[("Call option price or Put option price", "The pop-up of the last row says which option's price "
                "you give.")],
-     inputs=[("Risk free rate", "The yearly rate in percent."),
-             ("Term in years", "The time to expiry."),
+     inputs=[("Risk free rate", "The yearly rate in percent, from 0 to 100."),
+             ("Term in years", "The time to expiry, from 0.001 to 10 years."),
              ("Underlying stock price", "The price of the stock today."),
              ("Annual dividend yield", "In percent."),
              ("Option strike price", "The price at which the option may be exercised."),
@@ -868,20 +869,21 @@ LIFE = ["caLifeProbability", "caPureEndowment", "caPureEndowmentPmt", "caWholeLi
 TABLE = [("Country", "The country of the life table."),
          ("Life table", "The year and the gender of the table; see <a href=\"lifetables.html#ltToc\">Life "
           "Tables</a>.")]
-AGE = [("Current age", "The age of the person today, in whole years.")]
+AGE = [("Current age", "The age of the person today, in whole years; the ages of a page lie between 0 and the "
+                        "last age of the chosen table, and none comes before the current age.")]
 LIFE_NOTE = "The results are net single premiums: no costs or profit are added. This calculation has no details."
 FREQUENCY = ("payments", "The pop-up before the caption chooses how often the annuity pays: Annual, "
              "Semiannual, Quarterly or Monthly.")
 
 page("caLifeProbability",
      about="The probabilities that a person of a given age lives to, or dies before, two later ages.",
-     inputs=TABLE + AGE + [("Target age x", "The first age."), ("Target age y", "The second age, at least x.")],
+     inputs=TABLE + AGE + [("Target age x", "The first age, above the current age."),
+                           ("Target age y", "The second age, above x and at most the last age of the table.")],
      results=[("Survival to age x", "The probability of being alive at age x."),
               ("Survival to age y", "The probability of being alive at age y."),
               ("Death before age x", "The probability of dying before age x."),
               ("Death between x and y", "The probability of dying between the two ages.")],
-     notes="With age x equal to the current age, the survival to x is 100 % and the death before x 0. This "
-           "calculation has no details.",
+     notes="This calculation has no details.",
      related=others("caLifeProbability", LIFE))
 
 page("caPureEndowment",

@@ -339,6 +339,11 @@ CALCULATIONS_INTRO = """
 <p>Corvex offers 55 calculations in ten groups, in the order of the Calculation menu. Each has a
 page of its own, listed below. The Life group is shown only when the program finds its life
 tables.</p>
+<p>Common limits: a nominal annual rate lies between 0.01 % and 100 %; an amount between 0.01 (0
+where a page says so) and 1,000,000,000,000, a single or periodic payment up to 100,000,000,000. A
+term in years goes up to 100 years; a term in periods up to 100 years of them, and 2,600 for weekly
+periods. A field whose value lies outside its limits turns red; its help tag, shown when the mouse
+rests on it, gives the limits.</p>
 """
 
 # anchor, page, heading (the Help menu's caption), body, sections (anchor, body; the section's

@@ -797,7 +797,8 @@ page("caInterestDatesCompound",
               ("Day count", "One of sixteen conventions: act/act, act/act EUR, act/365 F, act/365 L, act/365 NL, "
                "act/360, 30/360, 30E/360, 30E+/360, 30/360 ISDA, 30/360 US Bond, 30E/360 ISDA, 30/360 US, 30/360 "
                "SIA, 30/360 BMA and 30/360 IT.")],
-     inputs=[("Fixed rate", "The yearly rate in percent, when the pop-up says so."),
+     inputs=[("Fixed rate", "The yearly rate in percent, from 0.01 to 100, when the pop-up says so. With "
+              "Variable rate the field takes a rate that is added to each rate of the table, from 0 to 10 %."),
              ("Interest is compounded", COMPOUNDING + " Never gives simple interest.")] + BETWEEN_DATES +
             [("Day count", "The convention, chosen in the pop-up.")],
      results=[("End value", "The start value plus the interest."),

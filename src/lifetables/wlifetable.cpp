@@ -146,6 +146,10 @@ void WLifeTable::AddMenuHandlers() {
     EditCopy();
     return false;
   });
+  SetMenuHandler("FilePrintResults", [this](platform::MenuItem&) {
+    PrintTable();
+    return false;
+  });
 }
 
 void WLifeTable::Event_Open() {

@@ -213,10 +213,10 @@ page("caPerpetuity",
                "by a percentage at least as fast as the periodic rate."),
               ("Total paid", "\"∞\", unless the payments shrink by a percentage: then the sum of all the "
                "payments.")],
-     details="<p>One row per period: the payment, the total paid, and the future and present values. As "
-             "the payments never end, the list is cut short: a row of \"...\" follows the last period "
-             "listed, then a closing row with the values at infinity (\"∞\", or \"?\" where no value can "
-             "be given).</p>",
+     details="<p>One row per period before the first payment, then the first 50 payments, each with the "
+             "payment, the total paid, and the future and present values. As the payments never end, a row of "
+             "\"...\" follows, then a closing row with the values at infinity (\"∞\", or \"?\" where no "
+             "value can be given).</p>",
      example="<p>5 % compounded annually, yearly payments of 100.00, the first at the end of the first year: "
              "present value 2,000.00. Growing by 10.00 a year: 6,000.00. Growing by 2 % a year: 3,400.00. "
              "Shrinking by 5 % a year: 950.00, total paid 2,000.00.</p>",
@@ -639,7 +639,8 @@ page("caBondDuration",
               ("Modified duration", "The Macaulay duration divided by one plus the yield of a coupon "
                "period.")],
      details="<p>One row per remaining payment: its time in years, the payment, its present value, its weight "
-             "and the time times the weight, whose sum is the duration.</p>",
+             "and the time times the weight. A closing row, Totals, adds them up; its last column is the "
+             "duration.</p>",
      notes="Time is counted in 30/360 year fractions from settlement.",
      related=others("caBondDuration", BONDS))
 

@@ -512,7 +512,7 @@ page("caEquipmentLease",
               ("Total interest", "The total paid less the cost plus points.")],
      details="<p>One row per month: the payment, its interest part, its principal part and the balance; a "
              "closing row, Residual, shows the residual value.</p>",
-     notes="The payment is rounded up by one unit of its last decimal, so that the lessor is never short. A "
+     notes="The payment shown carries one unit of its last decimal more than the level payment found. A "
            "residual above the cost plus points gives no results.",
      related=others("caEquipmentLease", LOANS))
 
@@ -599,8 +599,8 @@ page("caBondPrice",
               ("Market quote", "With the yield given: the price as a quote. " + QUOTE),
               ("Yield to maturity", "With the quote given: the yield found, in percent."),
               ("Purchase price", "The market price plus the accrued interest.")],
-     notes="This calculation has no details. Entering the quote found from a required yield gives that yield "
-           "back as the yield to maturity.",
+     notes="This calculation has no details. Entering the market price found from a required yield, in "
+           "percent of the face value, as the market quote gives that yield back as the yield to maturity.",
      related=others("caBondPrice", BONDS))
 
 page("caBondYield",
@@ -698,7 +698,8 @@ page("caDateSeries",
            "ends and business days if you wish.",
      options=[("Date adjustment", "none; end of month (a series that starts on the last day of a month "
                "stays on month ends); preceding weekday, preceding modified, following weekday or following "
-               "modified (move a date that falls on a weekend to a business day). With half-monthly periods "
+               "modified (move a date that falls on a Saturday or Sunday to a weekday; bank holidays are not "
+               "looked at). With half-monthly periods "
                "only none and end of month are offered; for biweekly, weekly and daily periods the pop-up is "
                "hidden.")],
      inputs=[("Periods are", "The interval: annual to daily."),
@@ -737,7 +738,7 @@ page("caPeriodsDays",
      related=others("caPeriodsDays", DATES) + ["caInterestDatesActuarial"])
 
 page("caHolidays",
-     about="The bank holidays of a country in a year, the days on which the date adjustments do not fall.",
+     about="The bank holidays of a country in a year.",
      inputs=[("Country", "One of the fourteen countries whose holidays Corvex knows."),
              ("Year", "From 2000 to 2050.")],
      results=[("Holiday list", "\"see details\": the holidays are listed in the details.")],
@@ -796,7 +797,8 @@ page("caInterestDatesCompound",
               ("Day count", "One of sixteen conventions: act/act, act/act EUR, act/365 F, act/365 L, act/365 NL, "
                "act/360, 30/360, 30E/360, 30E+/360, 30/360 ISDA, 30/360 US Bond, 30E/360 ISDA, 30/360 US, 30/360 "
                "SIA, 30/360 BMA and 30/360 IT.")],
-     inputs=[("Fixed rate", "The yearly rate in percent, when the pop-up says so."),
+     inputs=[("Fixed rate", "The yearly rate in percent, from 0.01 to 100, when the pop-up says so. With "
+              "Variable rate the field takes a rate that is added to each rate of the table, from 0 to 10 %."),
              ("Interest is compounded", COMPOUNDING + " Never gives simple interest.")] + BETWEEN_DATES +
             [("Day count", "The convention, chosen in the pop-up.")],
      results=[("End value", "The start value plus the interest."),

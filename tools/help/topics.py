@@ -285,7 +285,8 @@ principal.</dd>
 <dd>The rule that counts the days between two dates and the days of a year, for example actual
 days over 365, or 30 days to each month over 360.</dd>
 <dt>Business day</dt>
-<dd>A day that is neither a weekend day nor a bank holiday of the chosen country.</dd>
+<dd>A weekday, Monday to Friday. The date adjustments move dates off weekends only; the bank
+holidays are listed by the Bank Holidays calculation.</dd>
 <dt>Yield to maturity</dt>
 <dd>The rate at which the coupons and the redemption of a bond, discounted, equal its price.</dd>
 <dt>Duration</dt>

@@ -57,15 +57,6 @@ struct RestoreSaved : ::testing::Test, MemoryFixture {
       ASSERT_NE(p.ListIndex(), p.DefaultIndex);
     }
   }
-  void ClearOptions() {
-    CXDocValues& v = *w().values;
-    for (std::int32_t CXDocValues::*option :
-         {&CXDocValues::DurationType, &CXDocValues::GradientType, &CXDocValues::AnnuityType,
-          &CXDocValues::CreditCardPaymentType, &CXDocValues::FindRatePaymentType, &CXDocValues::FindValueType,
-          &CXDocValues::BondYieldQuote, &CXDocValues::OptionCallPut, &CXDocValues::DepreciationTypeClassic,
-          &CXDocValues::FixedVariableInterest})
-      v.*option = 0;
-  }
   std::int32_t DefaultCode(int k) {
     const PopupChoices& p = w().PopupPeriods(k);
     return p.Values[static_cast<std::size_t>(p.DefaultIndex)];
@@ -272,29 +263,10 @@ TEST_F(RestoreSaved, EverySavedFieldComesBackAndOnlyTheListedHiddenFieldsAreWrit
                                              Calc::BankHolidays};
   const std::set<std::int32_t> hiddenTerm = {Calc::PeriodicToAnnualRates, Calc::YearFraction, Calc::DepreciationMACRS,
                                              Calc::PeriodsDays, Calc::BankHolidays};
-  struct Option {
-    std::int32_t CXDocValues::*member;
-    std::vector<std::int32_t> codes;
-  };
-  const std::vector<Option> options = {
-      {&CXDocValues::DurationType, {0, 1}},          {&CXDocValues::GradientType, {0, 1, 2}},
-      {&CXDocValues::AnnuityType, {0, 1, 2}},        {&CXDocValues::CreditCardPaymentType, {0, 1}},
-      {&CXDocValues::FindRatePaymentType, {0, 1}},   {&CXDocValues::FindValueType, {0, 1}},
-      {&CXDocValues::BondYieldQuote, {0, 1}},        {&CXDocValues::OptionCallPut, {0, 1}},
-      {&CXDocValues::DepreciationTypeClassic, {0, 1, 2, 3, 4, 5}}, {&CXDocValues::FixedVariableInterest, {0, 1}},
-  };
-  std::vector<std::vector<std::pair<std::int32_t CXDocValues::*, std::int32_t>>> settings{{}};
-  for (const Option& o : options)
-    for (std::int32_t code : o.codes)
-      if (code != 0) settings.push_back({{o.member, code}});
-  for (std::int32_t payment : {0, 1})
-    for (std::int32_t value : {0, 1})
-      settings.push_back({{&CXDocValues::FindRatePaymentType, payment}, {&CXDocValues::FindValueType, value}});
-
   int checked = 0;
   for (std::int32_t id = 1; id <= 57; ++id) {
     if (id == 54 || id == 55) continue;
-    for (const auto& setting : settings) {
+    for (const OptionSetting& setting : OptionSettings()) {
       ClearOptions();
       std::string what = "id " + std::to_string(id) + " codes";
       for (const auto& [member, code] : setting) {

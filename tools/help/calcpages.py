@@ -139,8 +139,9 @@ page("caSinglePmt",
               ("Future value", "The amount grown over the term."),
               ("Total paid", "The amount itself."),
               ("Total interest", "The future value less the amount.")],
-     details="<p>One row per period: the amount, the interest of the period, and the future and present "
-             "values reached so far. " + AMOUNT_DETAILS + "</p>",
+     details="<p>One row per year, or per period when the term is given in periods: the amount, the "
+             "interest earned so far, the amount's value at the end of that span (future value) and the value "
+             "today of the amount due then (present value).</p>",
      example="<p>1,000.00 at 10 % compounded annually for 5 years: present value 620.92, future value "
              "1,610.51, total interest 610.51. With compounding never (simple interest): 666.67 and 1,500.00; "
              "continuously: 606.53 and 1,648.72.</p>",
@@ -162,8 +163,10 @@ page("caPeriodPmt",
               ("Future value", "What it is worth at its last payment."),
               ("Total paid", "The sum of all payments."),
               ("Total interest", "The future value less the total paid.")],
-     details="<p>One row per payment: the payment, the total paid so far, and the future and present values "
-             "of the payments made so far. " + AMOUNT_DETAILS + "</p>",
+     details="<p>One row per year, or per payment when the term is given in payments: the payments of the "
+             "span, the total paid so far, and what the payments so far are worth at the latest payment "
+             "(future value) and at the start (present value). Edit &gt; Show Dates shows dates in the first "
+             "column.</p>",
      notes="A percentage change may lie between −25 % and 25 % a period. When a negative amount change would make a payment fall below zero before the last one, Corvex "
            "says so, empties the change field and shows no results.",
      related=["caSinglePmt", "caAnnuity", "caInvestments"])
@@ -213,10 +216,10 @@ page("caPerpetuity",
                "by a percentage at least as fast as the periodic rate."),
               ("Total paid", "\"∞\", unless the payments shrink by a percentage: then the sum of all the "
                "payments.")],
-     details="<p>One row per period: the payment, the total paid, and the future and present values. As "
-             "the payments never end, the list is cut short: a row of \"...\" follows the last period "
-             "listed, then a closing row with the values at infinity (\"∞\", or \"?\" where no value can "
-             "be given).</p>",
+     details="<p>One row per period before the first payment, then the first 50 payments, each with the "
+             "payment, the total paid, and the future and present values. As the payments never end, a row of "
+             "\"...\" follows, then a closing row with the values at infinity (\"∞\", or \"?\" where no "
+             "value can be given).</p>",
      example="<p>5 % compounded annually, yearly payments of 100.00, the first at the end of the first year: "
              "present value 2,000.00. Growing by 10.00 a year: 6,000.00. Growing by 2 % a year: 3,400.00. "
              "Shrinking by 5 % a year: 950.00, total paid 2,000.00.</p>",
@@ -257,8 +260,8 @@ page("caSinking",
               ("Present value", "What the payments are worth today."),
               ("Total paid", "The sum of the payments."),
               ("Total interest", "The future value less the total paid.")],
-     details="<p>One row per payment: the payment, the total paid, the interest and the balance of the "
-             "fund.</p>",
+     details="<p>One row per year, or per payment when the term is given in payments: the deposits, their "
+             "running total, the interest earned so far and the fund.</p>",
      example="<p>6 % compounded yearly, yearly payments over 10 years, a future value of 10,000: periodic "
              "payment 758.68, present value 5,583.95, total paid 7,586.80, total interest 2,413.20.</p>",
      related=["caSavings", "caSinkingFundLoan", "caAnnuity"])
@@ -428,8 +431,8 @@ page("caSinkingFundLoan",
                "into the sinking fund."),
               ("Total paid", "The sum of all payments."),
               ("Total interest", "The total paid less the loan amount.")],
-     details="<p>A start row, then one row per payment: the payment, the total paid, the sinking fund and the "
-             "loan balance.</p>",
+     details="<p>One row per year, or per payment when the term is given in payments: the payments (interest "
+             "and deposit), their running total, the sinking fund and the loan balance net of the fund.</p>",
      notes="The loan's interest for one period is the loan amount times the loan rate divided by the payments "
            "per year, whatever the compounding.",
      example="<p>100,000, loan rate 8 %, fund rate 4 %, interest compounded and paid annually, 10 years: "
@@ -466,7 +469,9 @@ page("caExtraPrincipal",
               ("Required number of payments", "The regular payments needed with the extra payments."),
               ("Total paid", "All payments, the extra ones included."),
               ("Total interest", "The interest paid.")],
-     details=LOAN_DETAILS,
+     details="<p>One row per payment period: the whole payment, its interest part, its principal part "
+             "(regular and extra together) and the balance. A payment that includes an extra payment is "
+             "marked \"+ \".</p>",
      notes="An extra payment larger than the balance left pays only that balance and ends the loan.",
      related=others("caExtraPrincipal", LOANS))
 
@@ -510,8 +515,10 @@ page("caEquipmentLease",
               ("Paid off over time", "The cost plus points less the residual value."),
               ("Total paid", "The residual value and all payments, the advance ones included."),
               ("Total interest", "The total paid less the cost plus points.")],
-     details="<p>One row per month: the payment, its interest part, its principal part and the balance; a "
-             "closing row, Residual, shows the residual value.</p>",
+     details="<p>Month by month: the advance payments at the start, then the months with a payment "
+             "(payment, interest part, principal part, balance), then the months that the advance payments "
+             "cover (the balance growing by its interest), and a last row, Residual, for the residual "
+             "value.</p>",
      notes="The payment shown carries one unit of its last decimal more than the level payment found. A "
            "residual above the cost plus points gives no results.",
      related=others("caEquipmentLease", LOANS))
@@ -639,7 +646,8 @@ page("caBondDuration",
               ("Modified duration", "The Macaulay duration divided by one plus the yield of a coupon "
                "period.")],
      details="<p>One row per remaining payment: its time in years, the payment, its present value, its weight "
-             "and the time times the weight, whose sum is the duration.</p>",
+             "and the time times the weight. A closing row, Totals, adds them up; its last column is the "
+             "duration.</p>",
      notes="Time is counted in 30/360 year fractions from settlement.",
      related=others("caBondDuration", BONDS))
 
@@ -764,7 +772,7 @@ page("caInterestDatesSimple",
               ("Total interest", "The interest earned."),
               ("Number of full periods", "The whole periods between the dates."),
               ("Number of stub days", "The days left over.")],
-     details="<p>One row per period: from, to, the periods or days, the rate and the interest.</p>",
+     details="<p>One row: the two dates, the full periods and stub days, the rate and the interest.</p>",
      notes=ROUNDING,
      example="<p>1,000 at 10 % with annual periods from 1 March 2007 to 1 March 2009: 2 periods, 0 stub days, "
              "end value 1,200.00.</p>",
@@ -782,7 +790,7 @@ page("caInterestDatesActuarial",
               ("Number of full periods", "The whole periods between the dates; \"-\" with continuous "
                "compounding."),
               ("Number of stub days", "The days left over; \"-\" with continuous compounding.")],
-     details="<p>One row per period: from, to, the periods or days, the rate and the interest.</p>",
+     details="<p>One row: the two dates, the full periods and stub days, the rate and the interest.</p>",
      notes=ROUNDING,
      example="<p>1,000 at 10 % with annual periods from 1 March 2007 to 1 March 2009: end value 1,210.00. "
              "Compounded continuously over one year of 365 days with a year length of 365: 1,105.17.</p>",

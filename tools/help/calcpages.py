@@ -952,11 +952,12 @@ page("caTempLifeAnnuity",
               "<a href=\"lifetables.html#ltToc\">life table</a>.")] + AGE +
             [("Payments start at age", "The age of the first payment."), FREQUENCY,
              ("Nominal annual rate", RATE),
-             ("Duration in years", "How many years the annuity pays at most.")],
+             ("Duration in years", "How many years the annuity pays at most; the term cannot run past the "
+              "last age of the table.")],
      results=[("Net single premium", "The yearly amount of the payments times the factor."),
               ("Temporary life annuity factor", "The present value of payments of 1 a year for the term, "
                "while alive.")],
-     notes="A term that runs past the last age of the table is cut there, with a message. " + LIFE_NOTE,
+     notes=LIFE_NOTE,
      related=others("caTempLifeAnnuity", LIFE))
 
 page("caTempLifeAnnuityPmt",
@@ -967,7 +968,8 @@ page("caTempLifeAnnuityPmt",
               "how often the annuity pays: Annual, Semiannual, Quarterly or Monthly."),
              ("Net single premium", "The premium paid today."),
              ("Nominal annual rate", RATE),
-             ("Duration in years", "How many years the annuity pays at most.")],
+             ("Duration in years", "How many years the annuity pays at most; the term cannot run past the "
+              "last age of the table.")],
      results=[("Annual payments", "The payment at the frequency chosen (the caption names it)."),
               ("Temporary life annuity factor", "The present value of payments of 1 a year for the term, "
                "while alive.")],

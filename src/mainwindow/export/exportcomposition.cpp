@@ -3,22 +3,23 @@
 #include "controls/custom/wsavedetailsdata.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/export/exportinputlines.h"
-#include "mainwindow/export/exportlines.h"
+#include "mainwindow/export/exportinputtext.h"
 #include "texts/locwindowmaindetails.h"
 
-namespace exportlines {
+namespace exportdocument {
 
 namespace {
 
 constexpr double kTitleSize = 13;
 constexpr double kBodySize = 10;
 
-// Joins the cells with TAB and ends the line with CR; an empty last cell leaves its TAB.
-void AppendRow(std::string row) {
-  if (!row.empty()) row.pop_back();
-  row.append(kCR);
-  Append(row);
+void Append(const std::string& text) { WSaveDetailsData::Instance().OutField.SetSelText(text); }
+
+// The cells, each followed by TAB, with the last TAB replaced by CR: an empty last cell leaves
+// the TAB before it.
+void AppendRow(std::string cells) {
+  if (!cells.empty()) cells.pop_back();
+  Append(cells + "\r");
 }
 
 // Schedules of one row per period carry "Period" whatever the term's unit.
@@ -29,28 +30,28 @@ bool PeriodHeading(const WMain& w) {
 
 void AppendDetails(const WMain& w) {
   const DetailTable& list = w.DetailField;
+  // In the period/date form the list's first column, which shows dates or periods on screen,
+  // gives way to two columns: the period or year, then the date.
   const bool periodsDates = w.cv->CanShowPeriodsDates;
-  const int columns = list.ColumnCount();
-  std::string heading(kCR);
-  int first = 0;
+  const int first = periodsDates ? 1 : 0;
+  std::string heading = "\r";
   if (periodsDates) {
     heading += (PeriodHeading(w) ? LocWindowMainDetails::Period() : LocWindowMainDetails::Year()) + "\t";
     heading += LocWindowMainDetails::Date() + "\t";
-    first = 1;
   }
-  for (int c = first; c < columns; ++c) heading += list.Heading(c) + "\t";
+  for (int c = first; c < list.ColumnCount(); ++c) heading += list.Heading(c) + "\t";
   AppendRow(heading);
   for (int i = 0; i < list.ListCount(); ++i) {
     std::string row;
     if (periodsDates) row += w.DetailPeriodsDates.Cell(i, 1) + "\t" + w.DetailPeriodsDates.Cell(i, 0) + "\t";
-    for (int c = first; c < columns; ++c) row += list.Cell(i, c) + "\t";
+    for (int c = first; c < list.ColumnCount(); ++c) row += list.Cell(i, c) + "\t";
     AppendRow(row);
   }
 }
 
 }  // namespace
 
-void ComposeExport(WMain& w, const InputLinesCases& cases) {
+void ComposeExport(WMain& w, const std::string& inputLines) {
   StyledTextArea& out = WSaveDetailsData::Instance().OutField;
   out.SetText("");
   out.SetSelBold(true);
@@ -59,15 +60,15 @@ void ComposeExport(WMain& w, const InputLinesCases& cases) {
   out.SetSelBold(false);
   out.SetSelTextSize(kBodySize);
   out.SetSelText("\r\r");
-  cases.Run(w, w.values->Calculation);
-  Append(kCR);
+  if (!inputLines.empty()) Append(inputLines);
+  Append("\r");
   for (int k = 0; k < 4; ++k) {
     const TBBevelButtonResult& button = w.BevelButtonResult(k);
-    if (!button.Caption().empty()) Line(button.Caption(), button.Result());
+    if (!button.Caption().empty()) Append(button.Caption() + "\t" + button.Result() + "\r");
   }
   if (w.values->DetailShown && w.DetailField.ListCount() > 0) AppendDetails(w);
 }
 
-void SaveDetailsSetup(WMain& w) { ComposeExport(w, ProgramInputLinesCases()); }
+void SaveDetailsSetup(WMain& w) { ComposeExport(w, inputlines::ExportInputLines(w)); }
 
-}  // namespace exportlines
+}  // namespace exportdocument

@@ -5,6 +5,6 @@
 #include "mainwindow/export/savedetails.h"
 
 void BindExportSteps(WMainSteps& steps) {
-  steps.SaveDetailsSetup.Bind(exportlines::SaveDetailsSetup);
-  steps.SaveDetails.Bind(exportlines::SaveDetails);
+  steps.SaveDetailsSetup.Bind(exportdocument::SaveDetailsSetup);
+  steps.SaveDetails.Bind(exportdocument::SaveDetails);
 }

@@ -4,7 +4,7 @@
 #include "mainwindow/behaviour/wmain.h"
 #include "texts/locmessage.h"
 
-namespace exportlines {
+namespace exportdocument {
 
 void SaveDetails(WMain& w, std::int32_t kind) {
   w.SaveDetailsSetup();
@@ -15,4 +15,4 @@ void SaveDetails(WMain& w, std::int32_t kind) {
   ExportFile::SaveBuffer(*file);
 }
 
-}  // namespace exportlines
+}  // namespace exportdocument

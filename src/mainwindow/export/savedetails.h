@@ -6,7 +6,7 @@
 
 class WMain;
 
-namespace exportlines {
+namespace exportdocument {
 
 // Composes the document first, whatever the user then chooses. A cancelled dialog writes nothing
 // and leaves the document in the buffer; otherwise the file is written safely (a failure shows
@@ -14,4 +14,4 @@ namespace exportlines {
 // other kind composes and asks nothing.
 void SaveDetails(WMain& w, std::int32_t kind);
 
-}  // namespace exportlines
+}  // namespace exportdocument

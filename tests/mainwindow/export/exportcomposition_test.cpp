@@ -1,31 +1,21 @@
-// The export document byte for byte: title block, input lines of the calculation's case, the
-// empty line, result lines, and the schedule in its period/date or plain form.
+// The export document byte for byte: title block, input lines, the empty line, result lines, and
+// the schedule in its period/date or plain form.
 #include <gtest/gtest.h>
 
 #include "mainwindow/calculationids.h"
 #include "mainwindow/export/exportcomposition.h"
-#include "mainwindow/export/exportinputlines.h"
-#include "mainwindow/export/exportlines.h"
 #include "mainwindow/export/exportfixture.h"
 
-using exportlines::ComposeExport;
-using exportlines::InputLinesCases;
+using exportdocument::ComposeExport;
 
 namespace {
 
-constexpr std::int32_t kNoCase = 54;
-
-// One input line for every calculation, so that the tests show where input lines stand.
-InputLinesCases OneLine() {
-  InputLinesCases cases;
-  cases.Add({Calc::Amortization, Calc::Annuity, Calc::Factors},
-            [](WMain&) { exportlines::Line("Loan amount", "100,000", " USD"); });
-  return cases;
-}
+constexpr std::int32_t kNoInputLines = 54;
 
 struct ExportComposition : ::testing::Test, ExportFixture {
-  std::string Composed(const InputLinesCases& cases = OneLine()) {
-    ComposeExport(w(), cases);
+  // The document with one input line, so that the tests show where input lines stand.
+  std::string Composed(const std::string& inputLines = "Loan amount\t100,000 USD\r") {
+    ComposeExport(w(), inputLines);
     return buffer.Text();
   }
   // A two-row loan schedule whose list shows the dates in its first column.
@@ -69,7 +59,7 @@ TEST_F(ExportComposition, TheFirstHeadingFollowsTheTermAndTheCalculation) {
     Calculation(c.id, "T");
     w().values->DurationType = c.durationType;
     LoanSchedule();
-    const std::string text = Composed(InputLinesCases());
+    const std::string text = Composed("");
     const std::string heading = std::string("\r\r") + c.first + "\tDate\tPayment\t";
     EXPECT_NE(text.find(heading), std::string::npos)
         << "id " << c.id << " duration type " << c.durationType << " gives " << text;
@@ -100,10 +90,11 @@ TEST_F(ExportComposition, AnEmptyListGivesNoHeading) {
   EXPECT_EQ(Composed(), kTitle + kInputs + "Payment\t1.00\r");
 }
 
-TEST_F(ExportComposition, AnIdWithoutACaseWritesNoInputLines) {
-  Calculation(kNoCase, "");
+TEST_F(ExportComposition, AnIdWithoutInputLinesGoesOnWithTheResults) {
+  Calculation(kNoInputLines, "");
   Result(0, "A", "1");
-  EXPECT_EQ(Composed(), "Corvex\r\r\r\rA\t1\r");
+  w().SaveDetailsSetup();
+  EXPECT_EQ(buffer.Text(), "Corvex\r\r\r\rA\t1\r");
 }
 
 TEST_F(ExportComposition, TheTitleIsBoldAndTheBodyTenPoints) {

@@ -1,8 +1,0 @@
-#include "mainwindow/export/exportinputlines.h"
-
-namespace exportlines {
-
-// Each group of calculations adds its cases here, one call per group's file.
-void AddInputLinesCases(InputLinesCases&) {}
-
-}  // namespace exportlines

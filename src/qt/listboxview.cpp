@@ -333,20 +333,37 @@ private:
   // mouse position is the same on screen and in the model.
   void ApplyColumnWidths() {
     auto widths = MExtendListbox::ColumnWidthsInPixels(m_);
-    auto* header = Table()->horizontalHeader();
+    auto* w = Table();
+    auto* header = w->horizontalHeader();
+    // Columns that only share out the list's width ("75*,80*") have nothing to scroll to
+    // sideways: the pixels that rounding or the frame leave over are no reason for a scroll bar.
+    const bool shared = !fitColumns_ && SharesWidth(m_.ColumnWidths());
+    w->setHorizontalScrollBarPolicy(shared ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     if (!widths.empty()) {
       // A vertical scroll bar takes its room from the last column, and so does the list's frame
-      // in a list whose columns share the visible width; columns wider than the list scroll.
+      // in a list whose columns fit the visible width; columns wider than the list scroll.
       std::int64_t sum = 0;
       for (auto v : widths) sum += v;
-      std::int64_t room = Table()->viewport()->width();
-      if (!fitColumns_) room += 2 * Table()->frameWidth();
+      std::int64_t room = w->viewport()->width();
+      if (!fitColumns_) room += 2 * w->frameWidth();
       const std::int64_t excess = sum - room;
       if (excess > 0 && sum <= m_.Width())
         widths.back() = static_cast<std::int32_t>(std::max<std::int64_t>(0, widths.back() - excess));
     }
     for (int c = 0; c < static_cast<int>(widths.size()) && c < header->count(); ++c)
       header->resizeSection(c, widths[static_cast<size_t>(c)]);
+  }
+
+  // Whether every column of a column-widths text is a share of the list's width ("2*").
+  static bool SharesWidth(const std::string& text) {
+    bool any = false;
+    for (const QString& entry : ToQ(text).split(',')) {
+      const QString e = entry.trimmed();
+      if (e.isEmpty()) continue;
+      if (!e.endsWith('*')) return false;
+      any = true;
+    }
+    return any;
   }
 
   // The model's selection as runs of rows.

@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -17,6 +18,7 @@
 
 #include "app/application.h"
 #include "app/appmainwindow.h"
+#include "controls/custom/mextendlistbox.h"
 #include "mainwindow/behaviour/wdateoptions.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/behaviour/wmainsteps.h"
@@ -37,6 +39,7 @@ private slots:
   void helpTagsBecomeToolTipsOverTheHeadingAndTheRows();
   void draggedRowsCarryTheirText();
   void theFocusFlagFollowsTheKeyboardFocus();
+  void theScrollBarTakesItsRoomFromTheLastColumn();
 
 private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
@@ -184,6 +187,29 @@ void DetailsInteractionTest::theFocusFlagFollowsTheKeyboardFocus() {
   QVERIFY(field->isVisible());
   field->setFocus();
   QTRY_VERIFY(!w.DetailField.HasFocus());
+}
+
+void DetailsInteractionTest::theScrollBarTakesItsRoomFromTheLastColumn() {
+  WMain& w = Main();
+  QTableView* table = Table();
+  QHeaderView* header = table->horizontalHeader();
+  auto sections = [&] {
+    int sum = 0;
+    for (int c = 0; c < header->count(); ++c) sum += header->sectionSize(c);
+    return sum;
+  };
+  const int firstWidth = header->sectionSize(0);
+  w.DetailSetup(60);
+  QTRY_VERIFY(table->verticalScrollBar()->isVisible());
+  // The columns end where the scroll bar starts (the list's frame aside); the others keep their widths.
+  QTRY_VERIFY2(sections() <= table->viewport()->width() + 2 * table->frameWidth(),
+               qPrintable(QString("sections %1, rows %2 wide").arg(sections()).arg(table->viewport()->width())));
+  QVERIFY(sections() >= table->viewport()->width());
+  QCOMPARE(header->sectionSize(0), firstWidth);
+  w.DetailSetup(3);
+  QTRY_VERIFY(!table->verticalScrollBar()->isVisible());
+  // Without the scroll bar the last column has its full width again.
+  QTRY_COMPARE(header->sectionSize(header->count() - 1), MExtendListbox::ColumnWidthsInPixels(w.DetailField).back());
 }
 
 QTEST_MAIN(DetailsInteractionTest)

@@ -45,8 +45,18 @@ public:
   std::vector<Line> lines;
 };
 
-// Answers the dialogs as the test says and hands out a recording surface for each job.
+// Answers the dialogs as the test says and hands out a recording surface for each job; what a
+// job drew is kept in printed when the job ends.
 class FakePrintingSystem : public PrintingSystem {
+  class JobGraphics : public RecordingGraphics {
+  public:
+    explicit JobGraphics(FakePrintingSystem& owner) : owner_(owner) {}
+    ~JobGraphics() override { owner_.printed.push_back(*this); }
+
+  private:
+    FakePrintingSystem& owner_;
+  };
+
 public:
   FakePrintingSystem() { InstallPrintingSystem(this); }
   ~FakePrintingSystem() override { InstallPrintingSystem(nullptr); }
@@ -58,7 +68,7 @@ public:
   }
   std::unique_ptr<Graphics> OpenPrinterDialog(const PrinterSetup&) override {
     if (!confirmPrint) return nullptr;
-    auto g = std::make_unique<RecordingGraphics>();
+    auto g = std::make_unique<JobGraphics>(*this);
     g->FirstPage = firstPage;
     g->LastPage = lastPage;
     g->Copies = copies;
@@ -75,6 +85,7 @@ public:
   PrinterSetup chosen{"letter portrait", 300, 300, 2400, 3300};
   std::int32_t firstPage = 1, lastPage = 9999, copies = 1;
   std::vector<PrinterSetup> seenSetups;
+  std::vector<RecordingGraphics> printed;
 };
 
 }  // namespace MPrinting

@@ -45,8 +45,18 @@ public:
   std::vector<Line> lines;
 };
 
-// Answers the dialogs as the test says and hands out a recording surface for each job.
+// Answers the dialogs as the test says and hands out a recording surface for each job; a job
+// that the printout releases is kept in `printed`, as it stood then.
 class FakePrintingSystem : public PrintingSystem {
+  class ReleasedJob : public RecordingGraphics {
+  public:
+    explicit ReleasedJob(std::vector<RecordingGraphics>& into) : into_(into) {}
+    ~ReleasedJob() override { into_.push_back(*this); }
+
+  private:
+    std::vector<RecordingGraphics>& into_;
+  };
+
 public:
   FakePrintingSystem() { InstallPrintingSystem(this); }
   ~FakePrintingSystem() override { InstallPrintingSystem(nullptr); }
@@ -57,8 +67,9 @@ public:
     return true;
   }
   std::unique_ptr<Graphics> OpenPrinterDialog(const PrinterSetup&) override {
+    ++printDialogs;
     if (!confirmPrint) return nullptr;
-    auto g = std::make_unique<RecordingGraphics>();
+    auto g = std::make_unique<ReleasedJob>(printed);
     g->FirstPage = firstPage;
     g->LastPage = lastPage;
     g->Copies = copies;
@@ -75,6 +86,8 @@ public:
   PrinterSetup chosen{"letter portrait", 300, 300, 2400, 3300};
   std::int32_t firstPage = 1, lastPage = 9999, copies = 1;
   std::vector<PrinterSetup> seenSetups;
+  int printDialogs = 0;
+  std::vector<RecordingGraphics> printed;
 };
 
 }  // namespace MPrinting

@@ -1,6 +1,5 @@
 #include "lifetables/wlifetable.h"
 
-#include <charconv>
 #include <initializer_list>
 
 #include "controls/custom/mcarbondeclares.h"
@@ -10,6 +9,7 @@
 #include "engine/numberformatting.h"
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablereaders.h"
+#include "lifetables/lifetableselection.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "prefs/prefsglobals.h"
 #include "texts/loclanguage.h"
@@ -41,12 +41,6 @@ void SetItemEnabled(platform::MenuBar& bar, const char* name, bool enabled) {
 }
 
 platform::Font SmallSystem() { return {"SmallSystem", 0, false, false}; }
-
-std::int32_t YearNumber(const std::string& text) {
-  std::int32_t year = 0;
-  std::from_chars(text.data(), text.data() + text.size(), year);
-  return year;
-}
 
 }  // namespace
 
@@ -152,6 +146,10 @@ void WLifeTable::AddMenuHandlers() {
     EditCopy();
     return false;
   });
+  SetMenuHandler("FilePrintResults", [this](platform::MenuItem&) {
+    PrintTable();
+    return false;
+  });
 }
 
 void WLifeTable::Event_Open() {
@@ -246,20 +244,7 @@ void WLifeTable::DisplayWindowLifeTable() {
 }
 
 void WLifeTable::SetCountryAndYearPopups(const std::string& name) {
-  const std::string country = MLifeTables::GetLifeTableCountryID(name);
-  const std::int32_t year = YearNumber(MLifeTables::GetLifeTableYear(name));
-  const std::string gender = MLifeTables::GetLifeTableGender(name);
-  const OTLifeTablesDictionary* index = MLifeTables::LifeTables.get();
-  if (index && index->HasKeys(country, year, gender)) {
-    PopupLifeTableCountry.SetValueCountries(country);
-    PopupLifeTableYear.SetTable(name);
-  } else if (index && !country.empty() && index->HasID(country)) {
-    PopupLifeTableCountry.SetValueCountries(country);
-    PopupLifeTableYear.SetDefault();
-  } else {
-    PopupLifeTableCountry.SetDefault();
-    PopupLifeTableYear.SetDefault();
-  }
+  SelectLifeTableRows(PopupLifeTableCountry, PopupLifeTableYear, name);
   DisplayWindowLifeTable();
 }
 

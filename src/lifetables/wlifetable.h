@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/custom/mprinting.h"
 #include "controls/custom/otbuttonclass.h"
 #include "controls/kinds.h"
 #include "controls/window.h"
@@ -55,6 +56,11 @@ public:
   void EditCopy();
   void EditSelectAll();
 
+  // Prints the shown table: the page setup when none exists, the print dialog, then every copy.
+  void PrintTable();
+  // The counting pass of the printout: leaves the page total of one copy in MPrinting.
+  void PrintCountPages();
+
   // Cleared the first time the window is placed without its stored placement.
   bool isInitializing = true;
 
@@ -80,6 +86,10 @@ private:
   void Event_Close();
   void Event_EnableMenuItems(platform::MenuBar& bar);
   void AddMenuHandlers();
+  // The printout of one copy, or its layout alone for the counting pass.
+  void PrintDocument(MPrinting::Graphics& g, bool counting);
+  // The first page of a copy adds the file name, source and description to the header.
+  void PrintPageHeader(MPrinting::Graphics& g, bool firstPage);
   // The selected rows' cells, each followed by a TAB except, when lastTab is false, the last.
   std::string SelectedRowsText(bool lastTab) const;
 };

@@ -1,11 +1,18 @@
 // The life-table viewer on screen, on copies of the shipped US tables and one table of another
-// country: the user changes the year and the country, selects two rows and copies them.
+// country: a table printed to PDF; the user changes the year and the country, selects two rows
+// and copies them.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
 
@@ -14,6 +21,7 @@
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
+#include "qt/qtprinting.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
 #include "qt/windowhosts.h"
@@ -21,11 +29,47 @@
 #include "texts/localizedstring.h"
 #include "texts/popuplists.h"
 
+namespace {
+
+// The print dialog confirmed at once: the job prints into a PDF file on A4 at the printers'
+// resolution.
+class PdfPrinting : public MPrinting::PrintingSystem {
+public:
+  explicit PdfPrinting(QString file) : file_(std::move(file)) {}
+  static std::unique_ptr<QPrinter> Printer(const QString& file) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter));
+    printer->setResolution(qtui::QtPrintingSystem::kResolution);
+    return printer;
+  }
+  bool PageSetupDialog(MPrinting::PrinterSetup&) override { return false; }
+  std::unique_ptr<MPrinting::Graphics> OpenPrinterDialog(const MPrinting::PrinterSetup&) override {
+    return std::make_unique<qtui::QtPrinterGraphics>(Printer(file_));
+  }
+  MPrinting::PrinterSetup SetupFromString(const std::string&) override { return {}; }
+
+private:
+  QString file_;
+};
+
+QString RunTool(const QString& tool, const QStringList& arguments) {
+  QProcess p;
+  p.start(tool, arguments);
+  if (!p.waitForFinished(60000)) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
 class LifeTableViewerTest : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
   void cleanupTestCase();
+  void printsEveryPageToPdf();
   void yearCountryAndCopy();
 
 private:
@@ -66,6 +110,40 @@ void LifeTableViewerTest::cleanupTestCase() {
   MGlobalsAndConstants::gPopupLifeTableCountryName = {""};
   MGlobalsAndConstants::gPopupLifeTableCountryID = {""};
   platform::InstallServices(previous_);
+}
+
+void LifeTableViewerTest::printsEveryPageToPdf() {
+  if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("pdfinfo (poppler-utils) is not installed");
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("life table.pdf");
+  PdfPrinting printing(pdf);
+  MPrinting::InstallPrintingSystem(&printing);
+  MPrinting::gPrinterSetup = qtui::QtPrintingSystem::SetupOf(*PdfPrinting::Printer(dir.filePath("setup.pdf")));
+  WLifeTable& w = WLifeTable::ShowWindow();
+  QCOMPARE(QString::fromStdString(w.OutAbbreviation.Text()), QString("NCHS US 2010 F"));
+  w.PrintTable();
+  MPrinting::InstallPrintingSystem(nullptr);
+  MPrinting::gPrinterSetup.reset();
+
+  const int total = MPrinting::pTotalPages;
+  QVERIFY2(total >= 2, qPrintable(QString::number(total)));
+  const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(RunTool("pdfinfo", {pdf}));
+  QVERIFY(pages.hasMatch());
+  QCOMPARE(pages.captured(1).toInt(), total);
+  QStringList text = RunTool("pdftotext", {"-layout", pdf, "-"}).split('\f');
+  if (!text.isEmpty() && text.last().trimmed().isEmpty()) text.removeLast();
+  QCOMPARE(text.size(), total);
+  for (int p = 1; p <= total; ++p) {
+    const QString& page = text[p - 1];
+    QVERIFY2(page.contains(QString("Page: %1 of %2").arg(p).arg(total)), qPrintable(page.left(400)));
+    QVERIFY2(page.contains("United States 2010 F"), qPrintable(page.left(400)));
+    QVERIFY(page.contains("Age"));
+    // The file name, source and description lines on the first page only.
+    QCOMPARE(page.contains("Source:"), p == 1);
+    QCOMPARE(page.contains("Description:"), p == 1);
+    QCOMPARE(page.contains("NCHS US 2010 F"), p == 1);
+  }
+  QVERIFY(text.last().contains(QString::fromStdString(w.ListLifeTable.Cell(w.ListLifeTable.ListCount() - 1, 0))));
 }
 
 void LifeTableViewerTest::yearCountryAndCopy() {

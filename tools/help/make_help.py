@@ -1,61 +1,25 @@
 #!/usr/bin/env python3
-"""Writes the help book "Corvex Help" into resources/help/: one HTML page per topic of the Help
-menu and per calculation, the index page, and anchors.txt, the index from anchor names to pages
-that the program reads. Run by hand from the repository root after editing the tables below;
-the output is committed."""
+"""Writes the help book "Corvex Help" into resources/help/: one page per topic of the Help menu
+(topics.py) and per calculation (calcpages.py), the contents page index.html, the shared style
+sheet corvex.css, and anchors.txt, the index from anchor names to pages that the program reads.
+Run by hand from the repository root after editing the page sources; the output is committed.
+
+Every page is well-formed XHTML with no scripts and no outside resources, so that the tests can
+parse it and the book works from any folder; pages link to each other by relative links only."""
 import html
 import os
+import sys
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "help")
+sys.dont_write_bytecode = True  # the page sources are imported; keep the tree clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import calcpages  # noqa: E402
+from topics import TOPICS  # noqa: E402
 
-# Help-menu topics: anchor, page, title, paragraph, and anchors of sections inside the page.
-TOPICS = [
-    ("stToc", "start.html", "Getting Started",
-     "Choose a calculation from the Calculation menu, the pop-up button or the previous and next "
-     "buttons, type the inputs into the fields and read the results at once in the result buttons. "
-     "Where a calculation has a schedule, Show Details opens it beneath the results.", []),
-    ("caToc", "calculations.html", "Calculations",
-     "Corvex offers 55 calculations in ten groups: assets and depreciation, bonds, dates, interest, "
-     "life contingencies, loans and leases, options, payments, rates and miscellaneous. Each has a "
-     "page of its own, listed below.", []),
-    ("exToc", "combining.html", "Combining Calculations",
-     "The inputs are kept by quantity: an amount or a rate typed in one calculation reappears in "
-     "another that asks for the same quantity, so that the result of one calculation can feed the next.", []),
-    ("taToc", "tables.html", "Variable Interest Tables",
-     "A variable interest table lists the periods of a loan or an investment with the rate that "
-     "applies from each start date. Tables are created, edited, duplicated, renamed, locked and "
-     "deleted from the File menu, and a calculation may use one instead of a fixed rate.", []),
-    ("ltToc", "lifetables.html", "Life Tables",
-     "The life tables shipped with Corvex give, by country, year and gender, the survivors and "
-     "deaths at each age; the life calculations read their probabilities from the table chosen.",
-     [("ltLifeTables", "The Life Tables Window",
-       "The Life Tables window shows the chosen table with its columns, and copies, saves and prints it.")]),
-    ("cuToc", "currencies.html", "Currencies",
-     "Amounts can be entered and shown in any of 184 currencies; they convert through the euro at "
-     "the rates of the currency table.",
-     [("cuEMU", "Euro Currencies",
-       "The currencies that the euro replaced keep their fixed conversion rates."),
-      ("cuECB", "Online Updates",
-       "The daily euro reference rates of the European Central Bank can be downloaded to update the table."),
-      ("cuOther", "Manual Updates",
-       "Rates of the other currencies are entered by hand as units per euro."),
-      ("cuOnline", "Online Resources",
-       "Web sites that publish exchange rates help to keep the manual rates current.")]),
-    ("prToc", "preferences.html", "Preferences",
-     "The preferences set the rounding and number of decimals, the copy format, the tables folder, "
-     "the currency display and the update check, in four panes.", []),
-    ("mnToc", "menus.html", "Menus",
-     "The File, Edit, Calculation, Currency, Window and Help menus hold the commands of Corvex; "
-     "keyboard shortcuts are shown beside the commands.", []),
-    ("glToc", "glossary.html", "Glossary",
-     "Terms used by the calculations: periods per year, compounding, day count conventions, "
-     "nominal and effective rates, annuities due and ordinary annuities.", []),
-    ("faqToc", "faq.html", "Frequently Asked Questions",
-     "Answers to questions that users ask often: why a result shows as too big, how rounding works "
-     "and how to move inputs from one calculation to another.", []),
-]
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "help")
+STYLE_SHEET = "corvex.css"
 
-# Calculations in the order of their groups: anchor, title, paragraph.
+# The calculations in the order of the Calculation menu's groups: anchor, name, and the one-line
+# summary that the Calculations page lists beside the name.
 CALCULATIONS = [
     ("Assets", [
         ("caCapCost", "Capitalized Cost", "The present value of an asset's first cost and of its replacements for ever."),
@@ -134,48 +98,93 @@ CALCULATIONS = [
     ]),
 ]
 
-STYLE = "body{font-family:sans-serif;max-width:40em;margin:2em auto;line-height:1.4}"
+
+# Where a group's list starts on the Calculations page.
+def group_id(group):
+    return "group-" + group.lower().replace(" ", "-")
 
 
-def page(title, body):
-    return ("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-            f"<title>{html.escape(title)} - Corvex Help</title>\n<style>{STYLE}</style>\n</head>\n"
-            f"<body>\n{body}<p><a href=\"index.html\">Corvex Help</a></p>\n</body>\n</html>\n")
+def group_of(anchor):
+    for group, calcs in CALCULATIONS:
+        if any(a == anchor for a, _, _ in calcs):
+            return group
+    raise KeyError(anchor)
+
+
+def name_of(anchor):
+    for _, calcs in CALCULATIONS:
+        for a, t, _ in calcs:
+            if a == anchor:
+                return t
+    raise KeyError(anchor)
+
+
+STYLE = """body { font-family: sans-serif; max-width: 44em; margin: 1.5em auto; padding: 0 1em; line-height: 1.45; }
+h1 { font-size: 1.6em; margin-bottom: 0.3em; }
+h2 { font-size: 1.2em; margin-top: 1.4em; }
+p.nav { font-size: 0.9em; color: #555; }
+p.summary { font-size: 1.05em; }
+dt { font-weight: bold; margin-top: 0.5em; }
+dd { margin-left: 1.5em; }
+table { border-collapse: collapse; margin: 0.5em 0; }
+th, td { border: 1px solid #bbb; padding: 0.2em 0.6em; text-align: left; vertical-align: top; }
+th { background: #eee; }
+.example { background: #f4f4f4; border-left: 3px solid #999; padding: 0.3em 0.8em; }
+"""
+
+
+def page(title, body, nav=""):
+    links = "<a href=\"index.html\">Corvex Help</a>" + nav
+    return ("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\" xml:lang=\"en\">\n"
+            "<head>\n<meta charset=\"utf-8\"/>\n"
+            f"<title>{html.escape(title)} - Corvex Help</title>\n"
+            f"<link rel=\"stylesheet\" type=\"text/css\" href=\"{STYLE_SHEET}\"/>\n</head>\n"
+            f"<body>\n<p class=\"nav\">{links}</p>\n{body.strip()}\n</body>\n</html>\n")
+
+
+def write(name, text):
+    with open(os.path.join(OUT, name), "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+
+def calculation_list():
+    body = ""
+    for group, calcs in CALCULATIONS:
+        body += f"<h2 id=\"{group_id(group)}\">{html.escape(group)}</h2>\n<ul>\n"
+        for a, t, summary in calcs:
+            body += f"<li><a href=\"{a}.html#{a}\">{html.escape(t)}</a>: {html.escape(summary)}</li>\n"
+        body += "</ul>\n"
+    return body
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    write(STYLE_SHEET, STYLE)
     index = []
     for anchor, name, title, text, sections in TOPICS:
-        body = f"<h1 id=\"{anchor}\">{html.escape(title)}</h1>\n<p>{html.escape(text)}</p>\n"
+        body = f"<h1 id=\"{anchor}\">{html.escape(title)}</h1>\n{text.strip()}\n"
+        index.append((anchor, name))
         if anchor == "caToc":
-            for group, calcs in CALCULATIONS:
-                body += f"<h2>{html.escape(group)}</h2>\n<ul>\n"
-                for a, t, _ in calcs:
-                    body += f"<li><a href=\"{a}.html#{a}\">{html.escape(t)}</a></li>\n"
-                body += "</ul>\n"
+            body += calculation_list()
         for sa, st, sp in sections:
-            body += f"<h2 id=\"{sa}\">{html.escape(st)}</h2>\n<p>{html.escape(sp)}</p>\n"
+            body += f"<h2 id=\"{sa}\">{html.escape(st)}</h2>\n{sp.strip()}\n"
             index.append((sa, name))
-        with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
-            f.write(page(title, body))
-        index.insert(len(index) - len(sections), (anchor, name))
-    for _, calcs in CALCULATIONS:
-        for a, t, text in calcs:
-            with open(os.path.join(OUT, a + ".html"), "w", encoding="utf-8") as f:
-                f.write(page(t, f"<h1 id=\"{a}\">{html.escape(t)}</h1>\n<p>{html.escape(text)}</p>\n"
-                                "<p><a href=\"calculations.html#caToc\">Calculations</a></p>\n"))
+        write(name, page(title, body))
+    for group, calcs in CALCULATIONS:
+        for a, t, summary in calcs:
+            nav = (f" &gt; <a href=\"calculations.html#caToc\">Calculations</a>"
+                   f" &gt; <a href=\"calculations.html#{group_id(group)}\">{html.escape(group)}</a>")
+            body = f"<h1 id=\"{a}\">{html.escape(t)}</h1>\n" + calcpages.body(a, summary, name_of)
+            write(a + ".html", page(t, body, nav))
             index.append((a, a + ".html"))
     body = "<h1>Corvex Help</h1>\n<ul>\n"
     for anchor, name, title, _, _ in TOPICS:
         body += f"<li><a href=\"{name}#{anchor}\">{html.escape(title)}</a></li>\n"
     body += "</ul>\n"
-    with open(os.path.join(OUT, "index.html"), "w", encoding="utf-8") as f:
-        f.write(page("Contents", body))
-    with open(os.path.join(OUT, "anchors.txt"), "w", encoding="utf-8") as f:
-        f.write("# Help anchors and the pages that carry them, written by tools/help/make_help.py.\n")
-        for anchor, name in index:
-            f.write(f"{anchor}\t{name}\n")
+    write("index.html", page("Contents", body))
+    lines = ["# Help anchors and the pages that carry them, written by tools/help/make_help.py.\n"]
+    lines += [f"{anchor}\t{name}\n" for anchor, name in index]
+    write("anchors.txt", "".join(lines))
 
 
 if __name__ == "__main__":

@@ -45,16 +45,16 @@ public:
   std::vector<Line> lines;
 };
 
-// Answers the dialogs as the test says and hands out a recording surface for each job; a job
-// that the printout releases is kept in `printed`, as it stood then.
+// Answers the dialogs as the test says and hands out a recording surface for each job; what a
+// job drew is kept in printed when the job ends.
 class FakePrintingSystem : public PrintingSystem {
-  class ReleasedJob : public RecordingGraphics {
+  class JobGraphics : public RecordingGraphics {
   public:
-    explicit ReleasedJob(std::vector<RecordingGraphics>& into) : into_(into) {}
-    ~ReleasedJob() override { into_.push_back(*this); }
+    explicit JobGraphics(FakePrintingSystem& owner) : owner_(owner) {}
+    ~JobGraphics() override { owner_.printed.push_back(*this); }
 
   private:
-    std::vector<RecordingGraphics>& into_;
+    FakePrintingSystem& owner_;
   };
 
 public:
@@ -69,7 +69,7 @@ public:
   std::unique_ptr<Graphics> OpenPrinterDialog(const PrinterSetup&) override {
     ++printDialogs;
     if (!confirmPrint) return nullptr;
-    auto g = std::make_unique<ReleasedJob>(printed);
+    auto g = std::make_unique<JobGraphics>(*this);
     g->FirstPage = firstPage;
     g->LastPage = lastPage;
     g->Copies = copies;

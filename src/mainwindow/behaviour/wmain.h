@@ -311,6 +311,7 @@ public:
   void PopupDurationSetup(std::int32_t kind) { steps_.PopupDurationSetup(*this, kind); }
   std::int32_t IndexForHolidayCountryKey() { return steps_.IndexForHolidayCountryKey(*this); }
   void SetCountryAndYearPopups(const std::string& lifeTableFile) { steps_.SetCountryAndYearPopups(*this, lifeTableFile); }
+  bool PopupLifeTableCountriesMatchDictCountries() { return steps_.PopupLifeTableCountriesMatchDictCountries(*this); }
   // Input memory.
   bool InputFilled() { return steps_.InputFilled(*this); }
   bool InputDatesFilled() { return steps_.InputDatesFilled(*this); }

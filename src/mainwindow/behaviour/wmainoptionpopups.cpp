@@ -383,11 +383,15 @@ void WMain::PopupYearLength_Change() {
 // Extra principal payments are never more frequent than the payments: choosing a higher
 // frequency raises the payment frequency to it, with a beep. The check in the other direction
 // is CheckLoanExtraPmtsPopup, run when the payment frequency drops.
+// While a switch restores the calculation, the payment frequency in the record is still that of
+// the calculation being left (none at start-up): the first selection of the stored frequency
+// compared with it would beep and raise the payment frequency for nothing, and end the switch's
+// restoring early. The switch checks the pair itself once 49's own frequency is restored.
 void WMain::PopupLoanExtraPmtPPY_Change() {
   if (PopupLoanExtraPmtPPY.ListIndex() < 0) return;
   const std::int32_t code = PopupLoanExtraPmtPPY.ValueSet;
   values->LoanExtraPmtPPY = code;
-  if (cv->InputPaymentPeriods < code) {
+  if (!IsRestoring && cv->InputPaymentPeriods < code) {
     platform::Beep();
     IsRestoring = true;
     PopupPeriods(1).SetValue(code);

@@ -208,6 +208,7 @@ public:
   Step<void(std::int32_t kind)> PopupDurationSetup{this, "PopupDurationSetup"};
   Step<std::int32_t()> IndexForHolidayCountryKey{this, "IndexForHolidayCountryKey"};
   Step<void(const std::string& lifeTableFile)> SetCountryAndYearPopups{this, "SetCountryAndYearPopups"};
+  Step<bool()> PopupLifeTableCountriesMatchDictCountries{this, "PopupLifeTableCountriesMatchDictCountries"};
 
   // Input memory (memory/).
   Step<bool()> InputFilled{this, "InputFilled"};

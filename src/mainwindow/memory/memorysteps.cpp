@@ -1,10 +1,13 @@
 #include "mainwindow/memory/memorysteps.h"
 
 #include "mainwindow/behaviour/wmainsteps.h"
+#include "mainwindow/memory/focusrecord.h"
 #include "mainwindow/memory/inputclear.h"
 #include "mainwindow/memory/inputdates.h"
 #include "mainwindow/memory/inputsave.h"
+#include "mainwindow/memory/lifeannuityamount.h"
 #include "mainwindow/memory/requiredinputcheck.h"
+#include "mainwindow/memory/resetvalues.h"
 #include "mainwindow/memory/restorefield.h"
 #include "mainwindow/memory/savefield.h"
 
@@ -18,4 +21,9 @@ void BindMemorySteps(WMainSteps& steps) {
   steps.InputSaveDates.Bind(memory::InputSaveDates);
   steps.InputRestoreDates.Bind(memory::InputRestoreDates);
   steps.DateConvert.Bind(memory::DateConvert);
+  steps.ClearFocusData.Bind(memory::ClearFocusData);
+  steps.InputSaveFocusDate.Bind(memory::InputSaveFocusDate);
+  steps.DisplayFocusData.Bind(memory::DisplayFocusData);
+  steps.ResetValues.Bind(memory::ResetValues);
+  steps.ChangeLifeAnnuityAmount.Bind(memory::ChangeLifeAnnuityAmount);
 }

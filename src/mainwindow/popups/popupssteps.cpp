@@ -3,6 +3,7 @@
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/popups/changepopups.h"
 #include "mainwindow/popups/languagelayout.h"
+#include "mainwindow/popups/lifetablepopups.h"
 #include "mainwindow/popups/popupsetups.h"
 
 void BindPopupsSteps(WMainSteps& steps) {
@@ -13,4 +14,8 @@ void BindPopupsSteps(WMainSteps& steps) {
   steps.PopupMACRSSetup.Bind(popups::PopupMACRSSetup);
   steps.CheckLoanExtraPmtsPopup.Bind(popups::CheckLoanExtraPmtsPopup);
   steps.IndexForHolidayCountryKey.Bind(popups::IndexForHolidayCountryKey);
+  steps.SetCountryAndYearPopups.Bind(popups::SetCountryAndYearPopups);
+  steps.SetYearFromCountry.Bind(popups::SetYearFromCountry);
+  steps.ReadLifeTable.Bind(popups::ReadLifeTable);
+  steps.PopupLifeTableCountriesMatchDictCountries.Bind(popups::PopupLifeTableCountriesMatchDictCountries);
 }

@@ -113,6 +113,23 @@ TEST_F(HelpBook, EveryAnchorOpensAnExistingPageThatCarriesIt) {
   }
 }
 
+// The other way round: an index entry that nothing in the program opens is a page no user
+// reaches through a help button or the Help menu.
+TEST_F(HelpBook, EveryIndexEntryIsAnAnchorThatTheCodeOpens) {
+  const std::set<std::string> named = AnchorsNamedInTheCode();
+  std::ifstream index(fs::path(CORVEX_RESOURCES_DIR) / "help" / "anchors.txt");
+  ASSERT_TRUE(index) << "the help book's index is missing";
+  std::string line;
+  int entries = 0;
+  while (std::getline(index, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string anchor = line.substr(0, line.find('\t'));
+    ++entries;
+    EXPECT_TRUE(named.count(anchor)) << "index entry " << anchor << " is opened nowhere in src/";
+  }
+  EXPECT_EQ(entries, 70);
+}
+
 TEST_F(HelpBook, LookupOpensThePageAtItsAnchorInTheBrowser) {
   EXPECT_TRUE(MCarbonDeclares::AppleHelpLookupAnchor("cuECB"));
   ASSERT_EQ(fakes.urls.opened.size(), 1u);

@@ -11,8 +11,11 @@
 
 #include "app/calculationmenu.h"
 #include "dates/bankholidays.h"
+#include "lifetablebundle.h"
 #include "mainwindow/calculationids.h"
+#include "mainwindow/captions/captionssteps.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "mainwindow/notation/lifeannuitycaption.h"
 #include "mainwindow/popups/popupssteps.h"
 #include "texts/popuplists.h"
 
@@ -35,6 +38,7 @@ struct ChangePopups : ::testing::Test, MainWindowFixture {
   WMain& OpenPopups(const std::string& lang = "en") {
     texts::SetCurrentLanguage(lang);
     G::gPopupQuarter = {"", "Q1", "Q2", "Q3", "Q4"};
+    tables.Scan();
     WMain& w = Open([](WMainSteps& s) { BindPopupsSteps(s); });
     G::gLastCalc = 0;
     w.cv->BankHolidays = std::make_unique<OTBankHolidays>();
@@ -56,6 +60,9 @@ struct ChangePopups : ::testing::Test, MainWindowFixture {
       if (w().LabelInput(k).Top() == c.Top()) return k;
     return -1;
   }
+
+  // The life calculations can be chosen only when life tables exist.
+  LifeTableBundle tables;
 };
 
 using Names = std::set<std::string>;
@@ -297,6 +304,47 @@ TEST_F(ChangePopups, ExtraPaymentsAreCheckedOnlyByTheSwitch) {
   EXPECT_GT(log.Position("CheckLoanExtraPmtsPopup"), log.Position("InputRestoreSaved"));
 }
 
+// The first selection of the stored extra-payment frequency meets the payment frequency of the
+// calculation being left (none at start-up): the pair is checked once, after the restore has
+// selected 49's own payment frequency.
+TEST_F(ChangePopups, ExtraPaymentsMeetTheRestoredPaymentFrequency) {
+  struct Case {
+    const char* what;
+    std::int32_t from;  // 0: the window's first set-up
+    std::int32_t fromPayments, payments, extra;
+    int beeps;
+    std::int32_t after;
+  };
+  const Case cases[] = {
+      {"start-up, monthly restored", 0, 0, 12, 12, 0, 12},
+      {"from annual payments, monthly restored", Calc::Amortization, 1, 12, 12, 0, 12},
+      {"from monthly payments, quarterly restored", Calc::Amortization, 12, 4, 12, 1, 4},
+      {"start-up, quarterly restored", 0, 0, 4, 12, 1, 4},
+  };
+  for (const Case& c : cases) {
+    WMain& w = OpenPopups();
+    w.values->LoanExtraPmtPPY = c.extra;
+    // The restore selects the payment frequency of each calculation, as the memory folder does.
+    w.Steps().InputRestoreSaved.Bind([&c](WMain& window, std::int32_t) {
+      window.PopupPeriods(1).SetValue(window.values->Calculation == Calc::ExtraPrincipalPaymentsLoan ? c.payments
+                                                                                                      : c.fromPayments);
+    });
+    if (c.from != 0) w.ChangeCalculation(c.from);
+    else w.IsRestoring = true;
+    ASSERT_EQ(w.cv->InputPaymentPeriods, c.fromPayments) << c.what;
+    fakes.sound.beeps = 0;
+    log.Clear();
+    w.ChangeCalculation(Calc::ExtraPrincipalPaymentsLoan);
+    EXPECT_EQ(fakes.sound.beeps, c.beeps) << c.what;
+    EXPECT_EQ(w.values->LoanExtraPmtPPY, c.after) << c.what;
+    EXPECT_EQ(w.PopupLoanExtraPmtPPY.ValueSet, c.after) << c.what;
+    EXPECT_EQ(w.PopupPeriods(1).ValueSet, c.payments) << c.what << ": the payment frequency stays as restored";
+    EXPECT_EQ(w.cv->InputPaymentPeriods, c.payments) << c.what;
+    EXPECT_EQ(log.Count("CheckLoanExtraPmtsPopup"), 1) << c.what;
+    EXPECT_FALSE(w.IsRestoring) << c.what;
+  }
+}
+
 TEST_F(ChangePopups, ExtraPaymentsStandForTheLanguage) {
   for (auto [lang, left] : {std::pair{"en", -1}, {"nl", -1}, {"de", -1}, {"it", 124}, {"fr", 172}}) {
     WMain& w = OpenPopups(lang);
@@ -346,6 +394,25 @@ TEST_F(ChangePopups, LifeAnnuityFrequencyRowsAndWording) {
     if (c.worded) {
       EXPECT_GT(log.Position("ChangeLifeAnnuityResultLabel"), log.Position("SetCountryAndYearPopups")) << c.id;
     }
+  }
+}
+
+// The payment calculations word their result after the stored frequency even when its row is
+// already selected, which raises no change.
+TEST_F(ChangePopups, LifeAnnuityPaymentsWordTheResultAfterASwitchFromAPremium) {
+  tables.Scan();
+  for (std::int32_t id : {Calc::WholeLifeAnnuityPayment, Calc::TemporaryLifeAnnuityPayment}) {
+    WMain& w = Open([](WMainSteps& s) {
+      BindPopupsSteps(s);
+      BindCaptionsSteps(s);
+      s.ChangeLifeAnnuityResultLabel.Bind(notation::ChangeLifeAnnuityResultLabel);
+    });
+    G::gLastCalc = 0;
+    w.values->LifeAnnuityPPY = 12;
+    w.ChangeCalculation(Calc::WholeLifeAnnuityPremium);
+    ASSERT_EQ(w.PopupLifeAnnuityPPY.ValueSet, 12);
+    w.ChangeCalculation(id);
+    EXPECT_EQ(w.BevelButtonResult(0).Caption(), "Monthly payments:") << id;
   }
 }
 

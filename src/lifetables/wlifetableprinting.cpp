@@ -1,0 +1,64 @@
+// The life-table viewer's printout: a header with the title, the chosen country and year and the
+// page number on every page, the file name, source and description on the first page of each
+// copy only, then one line per age in seven right-aligned columns.
+#include "controls/custom/mprinting.h"
+#include "controls/custom/printjob.h"
+#include "lifetables/wlifetable.h"
+#include "texts/locprinting.h"
+
+namespace {
+
+constexpr const char* kPrintFont = "Lucida Grande";
+constexpr std::int32_t kTitleSize = 12;
+constexpr std::int32_t kTextSize = 9;
+// Where the file name, the source and the description start.
+constexpr std::int32_t kInfoColumn = 2;
+
+}  // namespace
+
+void WLifeTable::PrintTable() {
+  MPrinting::RunPrintJob([this] { PrintCountPages(); }, [this](MPrinting::Graphics& g) { PrintDocument(g, false); });
+}
+
+void WLifeTable::PrintCountPages() {
+  MPrinting::CountPages([this](MPrinting::Graphics& g, bool counting) { PrintDocument(g, counting); });
+}
+
+void WLifeTable::PrintDocument(MPrinting::Graphics& g, bool counting) {
+  using namespace MPrinting;
+  PrintPageHeader(g, true);
+  const int columns = ListLifeTable.ColumnCount();
+  for (int r = 0; r < ListLifeTable.ListCount(); ++r) {
+    if (!PageHeightOK()) {
+      NewPage(g, counting);
+      PrintPageHeader(g, false);
+    }
+    for (int c = 0; c < columns; ++c) PrintText7(g, ListLifeTable.Cell(r, c), c + 1, true, c == columns - 1 ? 1 : 0);
+  }
+}
+
+void WLifeTable::PrintPageHeader(MPrinting::Graphics& g, bool firstPage) {
+  using namespace MPrinting;
+  SetPrintTextProperties(g, kPrintFont, kTitleSize, true);
+  PrintText7(g, LocPrinting::LifeTable(), 0, false, 1);
+  PrintText7(g, PopupLifeTableCountry.Text() + " " + PopupLifeTableYear.Text(), 0, false, 0);
+  SetPrintTextProperties(g, kTextSize, false);
+  PrintPageNumber(g);
+  PrintLine(g);
+  if (firstPage) {
+    // The ages take a narrow first column, the six values six columns of equal width. The
+    // columns stay in force for the later pages.
+    SetPrintColumns(50, 80, 80, 80, 80, 80, 80);
+    PrintText7(g, OutAbbreviation.Text(), kInfoColumn, false, 1);
+    PrintText7(g, LabelLifeTable[1]->Text(), 0, false, 0);
+    PrintText7(g, OutSource.Text(), kInfoColumn, false, 1);
+    PrintText7(g, LabelLifeTable[2]->Text(), 0, false, 0);
+    PrintText7(g, OutDescription.Text(), kInfoColumn, false, 1);
+    PrintLine(g);
+  }
+  SetPrintTextProperties(g, kTextSize, true);
+  const int columns = ListLifeTable.ColumnCount();
+  for (int c = 0; c < columns; ++c) PrintText7(g, ListLifeTable.Heading(c), c + 1, true, c == columns - 1 ? 1 : 0);
+  PrintLine(g);
+  SetPrintTextProperties(g, kTextSize, false);
+}

@@ -1,0 +1,25 @@
+#include "mainwindow/memory/lifeannuityamount.h"
+
+#include <algorithm>
+
+#include "engine/numberformatting.h"
+#include "mainwindow/behaviour/wmain.h"
+
+namespace memory {
+
+void ChangeLifeAnnuityAmount(WMain& w, std::int32_t k) {
+  CXCalcValues& cv = *w.cv;
+  const std::int32_t next = w.values->LifeAnnuityPPY;
+  OTEditNumberField& field = w.FieldInput(k);
+  if (!field.Text().empty() && cv.LastLifeAnnuityPPY > 0 && next > 0) {
+    const double ratio = static_cast<double>(cv.LastLifeAnnuityPPY) / static_cast<double>(next);
+    // The text as the field reads it, separators of the system included ("1,200.00" is 1200).
+    const double amount = OTEditNumberField::NumberOfText(field.Text()) * ratio;
+    const std::int32_t decimals = std::max(field.Precision, MNumberFormatting::PrecisionCur());
+    field.SetText(MNumberFormatting::FormatDoubleWP(amount, decimals));
+    field.SetSelStart(field.Length());
+  }
+  cv.LastLifeAnnuityPPY = next;
+}
+
+}  // namespace memory

@@ -1,0 +1,50 @@
+#pragma once
+// Life tables for the main window's model tests: the index scanned from the bundle's life-table
+// folder (the shipped one, or a test's own folder of small files whose source line is their own
+// name, so the loaded table tells which one it was) and the country lists the country pop-up is
+// filled from. The life calculations can only be chosen when tables exist; everything is put
+// back at the end.
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/fakes.h"
+#include "lifetables/lifetablefolder.h"
+#include "lifetables/lifetablereaders.h"
+#include "lifetables/lifetablesdictionary.h"
+#include "texts/popuplists.h"
+
+class LifeTableBundle {
+public:
+  LifeTableBundle()
+      : savedNames_(MGlobalsAndConstants::gPopupLifeTableCountryName),
+        savedIDs_(MGlobalsAndConstants::gPopupLifeTableCountryID) {
+    MGlobalsAndConstants::gPopupLifeTableCountryName = {"", "Canada", "France", "Netherlands", "United States", "Italy"};
+    MGlobalsAndConstants::gPopupLifeTableCountryID = {"", "CA", "FR", "NL", "US", "IT"};
+  }
+  ~LifeTableBundle() {
+    MLifeTables::LifeTables.reset();
+    MLifeTables::MainLifeTable = OTLifeTable();
+    MGlobalsAndConstants::gPopupLifeTableCountryName = savedNames_;
+    MGlobalsAndConstants::gPopupLifeTableCountryID = savedIDs_;
+  }
+  LifeTableBundle(const LifeTableBundle&) = delete;
+  LifeTableBundle& operator=(const LifeTableBundle&) = delete;
+
+  // A folder of the test's own files in place of the shipped tables.
+  void UseOwnFolder(platform::FakeServices& fakes) { folder_ = std::make_unique<LifeTableFolder>(fakes); }
+  void Write(std::initializer_list<std::string> names) const {
+    for (const std::string& name : names) folder_->Write(name, name + "\nd\n\nh\n0\t100\t0\t1\n1\t50\t50\t1\n");
+  }
+  void Remove(const std::string& name) const { folder_->Remove(name); }
+  // The index of the folder as it is now.
+  void Scan() const { MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>(); }
+  // The source line of the table the calculations use.
+  static std::string Loaded() { return MLifeTables::MainLifeTable.source; }
+
+private:
+  std::unique_ptr<LifeTableFolder> folder_;
+  std::vector<std::string> savedNames_;
+  std::vector<std::string> savedIDs_;
+};

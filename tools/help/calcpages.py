@@ -139,8 +139,9 @@ page("caSinglePmt",
               ("Future value", "The amount grown over the term."),
               ("Total paid", "The amount itself."),
               ("Total interest", "The future value less the amount.")],
-     details="<p>One row per period: the amount, the interest of the period, and the future and present "
-             "values reached so far. " + AMOUNT_DETAILS + "</p>",
+     details="<p>One row per year, or per period when the term is given in periods: the amount, the "
+             "interest earned so far, the amount's value at the end of that span (future value) and the value "
+             "today of the amount due then (present value).</p>",
      example="<p>1,000.00 at 10 % compounded annually for 5 years: present value 620.92, future value "
              "1,610.51, total interest 610.51. With compounding never (simple interest): 666.67 and 1,500.00; "
              "continuously: 606.53 and 1,648.72.</p>",
@@ -162,8 +163,10 @@ page("caPeriodPmt",
               ("Future value", "What it is worth at its last payment."),
               ("Total paid", "The sum of all payments."),
               ("Total interest", "The future value less the total paid.")],
-     details="<p>One row per payment: the payment, the total paid so far, and the future and present values "
-             "of the payments made so far. " + AMOUNT_DETAILS + "</p>",
+     details="<p>One row per year, or per payment when the term is given in payments: the payments of the "
+             "span, the total paid so far, and what the payments so far are worth at the latest payment "
+             "(future value) and at the start (present value). Edit &gt; Show Dates shows dates in the first "
+             "column.</p>",
      notes="A percentage change may lie between −25 % and 25 % a period. When a negative amount change would make a payment fall below zero before the last one, Corvex "
            "says so, empties the change field and shows no results.",
      related=["caSinglePmt", "caAnnuity", "caInvestments"])
@@ -183,8 +186,8 @@ page("caAnnuity",
              ("Number of periods before first payment", "0 puts the first payment at the start of the first "
               "period (an annuity due), 1 at its end (an ordinary annuity), and each further period defers "
               "the series by one more period.")],
-     results=[("Present value", "When the payment is given: the value of the payments at the start. When "
-               "the future value is given it stands in the second button."),
+     results=[("Present value", "When the payment or the future value is given: the value of the payments "
+               "at the start (in the second button when the future value is given)."),
               ("Future value", "The value at the last payment; it does not depend on when the first payment "
                "falls."),
               ("Periodic payment", "When the future or the present value is given: the payment found."),
@@ -213,10 +216,10 @@ page("caPerpetuity",
                "by a percentage at least as fast as the periodic rate."),
               ("Total paid", "\"∞\", unless the payments shrink by a percentage: then the sum of all the "
                "payments.")],
-     details="<p>One row per period: the payment, the total paid, and the future and present values. As "
-             "the payments never end, the list is cut short: a row of \"...\" follows the last period "
-             "listed, then a closing row with the values at infinity (\"∞\", or \"?\" where no value can "
-             "be given).</p>",
+     details="<p>One row per period before the first payment, then the first 50 payments, each with the "
+             "payment, the total paid, and the future and present values. As the payments never end, a row of "
+             "\"...\" follows, then a closing row with the values at infinity (\"∞\", or \"?\" where no "
+             "value can be given).</p>",
      example="<p>5 % compounded annually, yearly payments of 100.00, the first at the end of the first year: "
              "present value 2,000.00. Growing by 10.00 a year: 6,000.00. Growing by 2 % a year: 3,400.00. "
              "Shrinking by 5 % a year: 950.00, total paid 2,000.00.</p>",
@@ -257,8 +260,8 @@ page("caSinking",
               ("Present value", "What the payments are worth today."),
               ("Total paid", "The sum of the payments."),
               ("Total interest", "The future value less the total paid.")],
-     details="<p>One row per payment: the payment, the total paid, the interest and the balance of the "
-             "fund.</p>",
+     details="<p>One row per year, or per payment when the term is given in payments: the deposits, their "
+             "running total, the interest earned so far and the fund.</p>",
      example="<p>6 % compounded yearly, yearly payments over 10 years, a future value of 10,000: periodic "
              "payment 758.68, present value 5,583.95, total paid 7,586.80, total interest 2,413.20.</p>",
      related=["caSavings", "caSinkingFundLoan", "caAnnuity"])
@@ -428,8 +431,8 @@ page("caSinkingFundLoan",
                "into the sinking fund."),
               ("Total paid", "The sum of all payments."),
               ("Total interest", "The total paid less the loan amount.")],
-     details="<p>A start row, then one row per payment: the payment, the total paid, the sinking fund and the "
-             "loan balance.</p>",
+     details="<p>One row per year, or per payment when the term is given in payments: the payments (interest "
+             "and deposit), their running total, the sinking fund and the loan balance net of the fund.</p>",
      notes="The loan's interest for one period is the loan amount times the loan rate divided by the payments "
            "per year, whatever the compounding.",
      example="<p>100,000, loan rate 8 %, fund rate 4 %, interest compounded and paid annually, 10 years: "
@@ -466,7 +469,9 @@ page("caExtraPrincipal",
               ("Required number of payments", "The regular payments needed with the extra payments."),
               ("Total paid", "All payments, the extra ones included."),
               ("Total interest", "The interest paid.")],
-     details=LOAN_DETAILS,
+     details="<p>One row per payment period: the whole payment, its interest part, its principal part "
+             "(regular and extra together) and the balance. A payment that includes an extra payment is "
+             "marked \"+ \".</p>",
      notes="An extra payment larger than the balance left pays only that balance and ends the loan.",
      related=others("caExtraPrincipal", LOANS))
 
@@ -510,9 +515,11 @@ page("caEquipmentLease",
               ("Paid off over time", "The cost plus points less the residual value."),
               ("Total paid", "The residual value and all payments, the advance ones included."),
               ("Total interest", "The total paid less the cost plus points.")],
-     details="<p>One row per month: the payment, its interest part, its principal part and the balance; a "
-             "closing row, Residual, shows the residual value.</p>",
-     notes="The payment is rounded up by one unit of its last decimal, so that the lessor is never short. A "
+     details="<p>Month by month: the advance payments at the start, then the months with a payment "
+             "(payment, interest part, principal part, balance), then the months that the advance payments "
+             "cover (the balance growing by its interest), and a last row, Residual, for the residual "
+             "value.</p>",
+     notes="The payment shown carries one unit of its last decimal more than the level payment found. A "
            "residual above the cost plus points gives no results.",
      related=others("caEquipmentLease", LOANS))
 
@@ -599,8 +606,8 @@ page("caBondPrice",
               ("Market quote", "With the yield given: the price as a quote. " + QUOTE),
               ("Yield to maturity", "With the quote given: the yield found, in percent."),
               ("Purchase price", "The market price plus the accrued interest.")],
-     notes="This calculation has no details. Entering the quote found from a required yield gives that yield "
-           "back as the yield to maturity.",
+     notes="This calculation has no details. Entering the market price found from a required yield, in "
+           "percent of the face value, as the market quote gives that yield back as the yield to maturity.",
      related=others("caBondPrice", BONDS))
 
 page("caBondYield",
@@ -639,7 +646,8 @@ page("caBondDuration",
               ("Modified duration", "The Macaulay duration divided by one plus the yield of a coupon "
                "period.")],
      details="<p>One row per remaining payment: its time in years, the payment, its present value, its weight "
-             "and the time times the weight, whose sum is the duration.</p>",
+             "and the time times the weight. A closing row, Totals, adds them up; its last column is the "
+             "duration.</p>",
      notes="Time is counted in 30/360 year fractions from settlement.",
      related=others("caBondDuration", BONDS))
 
@@ -698,7 +706,8 @@ page("caDateSeries",
            "ends and business days if you wish.",
      options=[("Date adjustment", "none; end of month (a series that starts on the last day of a month "
                "stays on month ends); preceding weekday, preceding modified, following weekday or following "
-               "modified (move a date that falls on a weekend to a business day). With half-monthly periods "
+               "modified (move a date that falls on a Saturday or Sunday to a weekday; bank holidays are not "
+               "looked at). With half-monthly periods "
                "only none and end of month are offered; for biweekly, weekly and daily periods the pop-up is "
                "hidden.")],
      inputs=[("Periods are", "The interval: annual to daily."),
@@ -737,7 +746,7 @@ page("caPeriodsDays",
      related=others("caPeriodsDays", DATES) + ["caInterestDatesActuarial"])
 
 page("caHolidays",
-     about="The bank holidays of a country in a year, the days on which the date adjustments do not fall.",
+     about="The bank holidays of a country in a year.",
      inputs=[("Country", "One of the fourteen countries whose holidays Corvex knows."),
              ("Year", "From 2000 to 2050.")],
      results=[("Holiday list", "\"see details\": the holidays are listed in the details.")],
@@ -763,7 +772,7 @@ page("caInterestDatesSimple",
               ("Total interest", "The interest earned."),
               ("Number of full periods", "The whole periods between the dates."),
               ("Number of stub days", "The days left over.")],
-     details="<p>One row per period: from, to, the periods or days, the rate and the interest.</p>",
+     details="<p>One row: the two dates, the full periods and stub days, the rate and the interest.</p>",
      notes=ROUNDING,
      example="<p>1,000 at 10 % with annual periods from 1 March 2007 to 1 March 2009: 2 periods, 0 stub days, "
              "end value 1,200.00.</p>",
@@ -781,7 +790,7 @@ page("caInterestDatesActuarial",
               ("Number of full periods", "The whole periods between the dates; \"-\" with continuous "
                "compounding."),
               ("Number of stub days", "The days left over; \"-\" with continuous compounding.")],
-     details="<p>One row per period: from, to, the periods or days, the rate and the interest.</p>",
+     details="<p>One row: the two dates, the full periods and stub days, the rate and the interest.</p>",
      notes=ROUNDING,
      example="<p>1,000 at 10 % with annual periods from 1 March 2007 to 1 March 2009: end value 1,210.00. "
              "Compounded continuously over one year of 365 days with a year length of 365: 1,105.17.</p>",
@@ -796,7 +805,8 @@ page("caInterestDatesCompound",
               ("Day count", "One of sixteen conventions: act/act, act/act EUR, act/365 F, act/365 L, act/365 NL, "
                "act/360, 30/360, 30E/360, 30E+/360, 30/360 ISDA, 30/360 US Bond, 30E/360 ISDA, 30/360 US, 30/360 "
                "SIA, 30/360 BMA and 30/360 IT.")],
-     inputs=[("Fixed rate", "The yearly rate in percent, when the pop-up says so."),
+     inputs=[("Fixed rate", "The yearly rate in percent, from 0.01 to 100, when the pop-up says so. With "
+              "Variable rate the field takes a rate that is added to each rate of the table, from 0 to 10 %."),
              ("Interest is compounded", COMPOUNDING + " Never gives simple interest.")] + BETWEEN_DATES +
             [("Day count", "The convention, chosen in the pop-up.")],
      results=[("End value", "The start value plus the interest."),
@@ -822,8 +832,15 @@ page("caInterestFactors",
              ("Compounding type", "Chosen in the pop-up."),
              ("Interest factors", "The family of factors, chosen in the pop-up."),
              ("Number of periods", "n, from 1 to 400.")],
-     results=[("(P/F, i %, n)", "and the other factors of the family chosen: P present value, F future value, "
-               "A uniform payment, G gradient. (P/F, i %, n) is the present value of 1 paid after n periods.")],
+     results=[("(P/F, i %, n)", "Single payment: the present value of 1 paid after n periods."),
+              ("(F/P, i %, n)", "Single payment: what 1 grows to in n periods."),
+              ("(A/P, i %, n)", "Uniform series: the payment that repays a present value of 1 in n periods."),
+              ("(P/A, i %, n)", "Uniform series: the present value of n payments of 1."),
+              ("(A/F, i %, n)", "Uniform series: the payment that builds up 1 in n periods."),
+              ("(F/A, i %, n)", "Uniform series: what n payments of 1 grow to."),
+              ("(A/G, i %, n)", "Arithmetic gradient: the uniform payment equal to payments that grow by 1 "
+               "each period."),
+              ("(P/G, i %, n)", "Arithmetic gradient: the present value of those growing payments.")],
      details="<p>One row per period from 1 to n with the factors of the family for that period.</p>",
      example="<p>i = 10 %, n = 10, discrete: P/F 0.385543, F/P 2.593742; A/P 0.162745, P/A 6.144567, A/F "
              "0.062745, F/A 15.937425; A/G 3.725461, P/G 22.891342.</p>",
@@ -935,11 +952,12 @@ page("caTempLifeAnnuity",
               "<a href=\"lifetables.html#ltToc\">life table</a>.")] + AGE +
             [("Payments start at age", "The age of the first payment."), FREQUENCY,
              ("Nominal annual rate", RATE),
-             ("Duration in years", "How many years the annuity pays at most.")],
+             ("Duration in years", "How many years the annuity pays at most; the term cannot run past the "
+              "last age of the table.")],
      results=[("Net single premium", "The yearly amount of the payments times the factor."),
               ("Temporary life annuity factor", "The present value of payments of 1 a year for the term, "
                "while alive.")],
-     notes="A term that runs past the last age of the table is cut there, with a message. " + LIFE_NOTE,
+     notes=LIFE_NOTE,
      related=others("caTempLifeAnnuity", LIFE))
 
 page("caTempLifeAnnuityPmt",
@@ -950,7 +968,8 @@ page("caTempLifeAnnuityPmt",
               "how often the annuity pays: Annual, Semiannual, Quarterly or Monthly."),
              ("Net single premium", "The premium paid today."),
              ("Nominal annual rate", RATE),
-             ("Duration in years", "How many years the annuity pays at most.")],
+             ("Duration in years", "How many years the annuity pays at most; the term cannot run past the "
+              "last age of the table.")],
      results=[("Annual payments", "The payment at the frequency chosen (the caption names it)."),
               ("Temporary life annuity factor", "The present value of payments of 1 a year for the term, "
                "while alive.")],

@@ -186,8 +186,8 @@ page("caAnnuity",
              ("Number of periods before first payment", "0 puts the first payment at the start of the first "
               "period (an annuity due), 1 at its end (an ordinary annuity), and each further period defers "
               "the series by one more period.")],
-     results=[("Present value", "When the payment is given: the value of the payments at the start. When "
-               "the future value is given it stands in the second button."),
+     results=[("Present value", "When the payment or the future value is given: the value of the payments "
+               "at the start (in the second button when the future value is given)."),
               ("Future value", "The value at the last payment; it does not depend on when the first payment "
                "falls."),
               ("Periodic payment", "When the future or the present value is given: the payment found."),
@@ -832,8 +832,15 @@ page("caInterestFactors",
              ("Compounding type", "Chosen in the pop-up."),
              ("Interest factors", "The family of factors, chosen in the pop-up."),
              ("Number of periods", "n, from 1 to 400.")],
-     results=[("(P/F, i %, n)", "and the other factors of the family chosen: P present value, F future value, "
-               "A uniform payment, G gradient. (P/F, i %, n) is the present value of 1 paid after n periods.")],
+     results=[("(P/F, i %, n)", "Single payment: the present value of 1 paid after n periods."),
+              ("(F/P, i %, n)", "Single payment: what 1 grows to in n periods."),
+              ("(A/P, i %, n)", "Uniform series: the payment that repays a present value of 1 in n periods."),
+              ("(P/A, i %, n)", "Uniform series: the present value of n payments of 1."),
+              ("(A/F, i %, n)", "Uniform series: the payment that builds up 1 in n periods."),
+              ("(F/A, i %, n)", "Uniform series: what n payments of 1 grow to."),
+              ("(A/G, i %, n)", "Arithmetic gradient: the uniform payment equal to payments that grow by 1 "
+               "each period."),
+              ("(P/G, i %, n)", "Arithmetic gradient: the present value of those growing payments.")],
      details="<p>One row per period from 1 to n with the factors of the family for that period.</p>",
      example="<p>i = 10 %, n = 10, discrete: P/F 0.385543, F/P 2.593742; A/P 0.162745, P/A 6.144567, A/F "
              "0.062745, F/A 15.937425; A/G 3.725461, P/G 22.891342.</p>",
@@ -945,11 +952,12 @@ page("caTempLifeAnnuity",
               "<a href=\"lifetables.html#ltToc\">life table</a>.")] + AGE +
             [("Payments start at age", "The age of the first payment."), FREQUENCY,
              ("Nominal annual rate", RATE),
-             ("Duration in years", "How many years the annuity pays at most.")],
+             ("Duration in years", "How many years the annuity pays at most; the term cannot run past the "
+              "last age of the table.")],
      results=[("Net single premium", "The yearly amount of the payments times the factor."),
               ("Temporary life annuity factor", "The present value of payments of 1 a year for the term, "
                "while alive.")],
-     notes="A term that runs past the last age of the table is cut there, with a message. " + LIFE_NOTE,
+     notes=LIFE_NOTE,
      related=others("caTempLifeAnnuity", LIFE))
 
 page("caTempLifeAnnuityPmt",
@@ -960,7 +968,8 @@ page("caTempLifeAnnuityPmt",
               "how often the annuity pays: Annual, Semiannual, Quarterly or Monthly."),
              ("Net single premium", "The premium paid today."),
              ("Nominal annual rate", RATE),
-             ("Duration in years", "How many years the annuity pays at most.")],
+             ("Duration in years", "How many years the annuity pays at most; the term cannot run past the "
+              "last age of the table.")],
      results=[("Annual payments", "The payment at the frequency chosen (the caption names it)."),
               ("Temporary life annuity factor", "The present value of payments of 1 a year for the term, "
                "while alive.")],

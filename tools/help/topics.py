@@ -314,12 +314,13 @@ in <a href="caFindRate.html#caFindRate">Find Rate</a>, or continuous compounding
 in <a href="caEffective.html#caEffective">Effective Rates</a>. The question mark
 is followed by the unit the result would have had.</p>
 <h2>What do "∞", "&gt;" and "&lt;" in a result mean?</h2>
-<p>"∞" means the value has no end: a perpetuity that grows as fast as the interest, or a loan whose
-payment never covers its interest. "&gt; " or "&lt; " before a number means the value lies beyond
+<p>"∞" means the value has no end: the present value of a perpetuity whose payments grow as fast
+as the interest, the total paid of payments that never end, or a balance that the withdrawals
+never use up. "&gt; " or "&lt; " before a number means the value lies beyond
 that bound, for example a term longer than the longest term a calculation accepts.</p>
 <h2>Why do no results appear?</h2>
-<p>A calculation computes only when every input it needs has a value. Fill the empty fields; an
-input outside its limits is not taken.</p>
+<p>A calculation computes only when every input it needs has a valid value. Fill the empty fields;
+a field whose value lies outside its limits turns red and counts as missing.</p>
 <h2>Where are my tables and inputs stored?</h2>
 <p>The variable interest tables are files in the folder "Corvex Tables", which lies where the
 General pane of the <a href="preferences.html#prToc">Preferences</a> says. The preferences and the

@@ -360,6 +360,8 @@ public:
   // Details export and results printing.
   void SaveDetailsSetup() { steps_.SaveDetailsSetup(*this); }
   void PrintResults() { steps_.PrintResults(*this); }
+  std::int32_t SetPrintDetailsSize() { return steps_.SetPrintDetailsSize(*this); }
+  void PrintCountPages() { steps_.PrintCountPages(*this); }
 
 private:
   void AttachHandlers();

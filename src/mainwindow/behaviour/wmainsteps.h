@@ -267,4 +267,9 @@ public:
 
   // Results printing (printing/).
   Step<void()> PrintResults{this, "PrintResults"};
+  // The text size of the printout's body in points: 9, or 8 for a wide details table.
+  Step<std::int32_t()> SetPrintDetailsSize{this, "SetPrintDetailsSize",
+                                           [](WMain&) -> std::int32_t { return 9; }};
+  // The page total of the coming printout, left in the printing helpers.
+  Step<void()> PrintCountPages{this, "PrintCountPages"};
 };

@@ -196,7 +196,7 @@ public:
 // on (none: the desktop's own drag pointer).
 struct DragItem {
   std::string text;
-  std::optional<MouseCursor> cursor;
+  std::optional<MouseCursor> cursor = std::nullopt;
 };
 
 // A value kept beside a cell's text, as the framework's cell tags are: nothing, an integer, a

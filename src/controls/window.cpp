@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <memory>
 
+#include "controls/focushandon.h"
 #include "controls/kinds.h"
 #include "controls/services.h"
 
 namespace platform {
 
 namespace {
+
+bool gHandingOn = false;
 std::vector<Window*>& Order() {
   static std::vector<Window*> order;  // front first
   return order;
@@ -271,8 +274,18 @@ void Window::FocusNext(bool backwards) {
 }
 
 void Window::RecheckFocus() {
-  if (focus_ && (!focus_->Shown() || !focus_->Enabled())) FocusNext(false);
+  if (!focus_ || (focus_->Shown() && focus_->Enabled())) return;
+  struct Mark {
+    bool outer = gHandingOn;
+    Mark() { gHandingOn = true; }
+    ~Mark() { gHandingOn = outer; }
+    Mark(const Mark&) = delete;
+    Mark& operator=(const Mark&) = delete;
+  } mark;
+  FocusNext(false);
 }
+
+bool HandingOnFocus() { return gHandingOn; }
 
 bool Window::TypeKey(const std::string& key) {
   const LifeToken::Watch alive = life_.Watched();

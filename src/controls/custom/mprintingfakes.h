@@ -67,6 +67,7 @@ public:
     return true;
   }
   std::unique_ptr<Graphics> OpenPrinterDialog(const PrinterSetup&) override {
+    ++printDialogs;
     if (!confirmPrint) return nullptr;
     auto g = std::make_unique<JobGraphics>(*this);
     g->FirstPage = firstPage;
@@ -85,6 +86,7 @@ public:
   PrinterSetup chosen{"letter portrait", 300, 300, 2400, 3300};
   std::int32_t firstPage = 1, lastPage = 9999, copies = 1;
   std::vector<PrinterSetup> seenSetups;
+  int printDialogs = 0;
   std::vector<RecordingGraphics> printed;
 };
 

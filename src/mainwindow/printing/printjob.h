@@ -1,0 +1,47 @@
+#pragma once
+// The results printout of the main window: the print command, the page frame that every copy
+// fills (page header, "Input" heading, input lines, results section, details schedule) and the
+// type styles that its sections share. The layout runs on the printing helpers (MPrinting), whose
+// state serves one printout at a time.
+#include <cstdint>
+#include <string>
+
+class WMain;
+namespace MPrinting {
+class Graphics;
+}
+
+// Appended to percentages by the input lines and the title suffix.
+inline constexpr const char* kPrintPercentSuffix = " %";
+// Font of the whole printout; the page header sets it, every later style keeps it.
+inline constexpr const char* kPrintFont = "Lucida Grande";
+// Size in points of the two title lines of each page.
+inline constexpr std::int32_t kPrintTitleSize = 12;
+
+// The texts of one print command, prepared before any dialog opens.
+struct PrintTitles {
+  std::string title;        // first line of every page
+  std::string titleSuffix;  // after the calculation title
+};
+
+PrintTitles MakePrintTitles(WMain& w);
+// For the factors: " - ", the rate of the first field read as a number and written back in its
+// shortest exact form (the system's decimal separator, no grouping), and " %". Else empty.
+std::string PrintTitleSuffix(WMain& w);
+
+// The section headings and the details column headings: the body size, bold.
+void PrintHeadingStyle(WMain& w, MPrinting::Graphics& g);
+// The page number, input lines, result lines and schedule rows: the body size, not bold.
+void PrintTextStyle(WMain& w, MPrinting::Graphics& g);
+
+// Title, calculation title with the page number on its baseline, and a rule; leaves the text
+// style set and the position one line below the rule.
+void PrintPageHeader(WMain& w, MPrinting::Graphics& g, const PrintTitles& titles);
+
+// One copy, from the top of its first page: header, "Input" and its rule, the input lines of
+// the current calculation, the results section and the details schedule.
+void PrintResultsCopy(WMain& w, MPrinting::Graphics& g, const PrintTitles& titles);
+
+// The File menu's Print Results: page setup when there is none, the width check, the print
+// dialog, the text size, the page count, then the copies. A cancelled dialog prints nothing.
+void PrintResults(WMain& w);

@@ -1,0 +1,166 @@
+// The results printout of the started program, drawn through the Qt printer graphics into a PDF
+// with a fixed page size and read back with pdftotext and pdfinfo: an installment loan with its
+// results, one copy and two.
+#include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <string>
+
+#include "app/application.h"
+#include "app/appmainwindow.h"
+#include "controls/custom/mprinting.h"
+#include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
+#include "mainwindow/mainwindowapp.h"
+#include "mainwindow/mainwindowsteps.h"
+#include "qt/program.h"
+#include "qt/qtprinting.h"
+#include "qt/qtservices.h"
+#include "temporaryhome.h"
+
+namespace {
+// The print dialog answered at once: a PDF printer on Letter paper with fixed margins, at the
+// resolution of the program's printers, with the copies and page range the test sets.
+class PdfPrinting : public MPrinting::PrintingSystem {
+public:
+  QString file;
+  int copies = 1, firstPage = 0, lastPage = 0;
+
+  static std::unique_ptr<QPrinter> Printer() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                       QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter));
+    printer->setResolution(qtui::QtPrintingSystem::kResolution);
+    return printer;
+  }
+  bool PageSetupDialog(MPrinting::PrinterSetup& setup) override {
+    setup = qtui::QtPrintingSystem::SetupOf(*Printer());
+    return true;
+  }
+  std::unique_ptr<MPrinting::Graphics> OpenPrinterDialog(const MPrinting::PrinterSetup&) override {
+    auto printer = Printer();
+    printer->setOutputFileName(file);
+    auto g = std::make_unique<qtui::QtPrinterGraphics>(std::move(printer));
+    if (!g->IsActive()) return nullptr;
+    g->Copies = copies;
+    if (firstPage > 0) g->FirstPage = firstPage;
+    if (lastPage > 0) g->LastPage = lastPage;
+    return g;
+  }
+  MPrinting::PrinterSetup SetupFromString(const std::string&) override {
+    return qtui::QtPrintingSystem::SetupOf(*Printer());
+  }
+};
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess p;
+  p.start(program, arguments);
+  if (!p.waitForFinished(30000)) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList PdfPages(const QString& pdf) {
+  QStringList pages = Run("pdftotext", {"-layout", pdf, "-"}).split('\f');
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+int PdfPageCount(const QString& pdf) {
+  const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(Run("pdfinfo", {pdf}));
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+}  // namespace
+
+class ResultsPrintTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void installmentLoanPrintsOnePage();
+  void twoCopiesPrintTwoPagesNumberedOne();
+
+private:
+  WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
+  // Prints the window's calculation into a fresh PDF; its path.
+  QString Print(const QString& name, int copies);
+
+  QTemporaryDir home_;
+  std::unique_ptr<qtui::Program> program_;
+  PdfPrinting printing_;
+};
+
+void ResultsPrintTest::initTestCase() {
+  // The PDFs are read back with poppler's tools (scripts/install-deps.sh installs them).
+  QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext (poppler-utils) is missing");
+  QVERIFY2(!QStandardPaths::findExecutable("pdfinfo").isEmpty(), "pdfinfo (poppler-utils) is missing");
+  QVERIFY(home_.isValid());
+  UseTemporaryHome(home_);
+  program_ = std::make_unique<qtui::Program>([](WMainSteps& steps) { BindMainWindowSteps(steps); });
+  QVERIFY(program_->Start());
+  MPrinting::InstallPrintingSystem(&printing_);
+  MPrinting::gPrinterSetup.reset();
+
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Amortization);
+  w.DetailShow(false);
+  // Compounded and paid monthly, then typed as the user would: the window calculates once every
+  // input is filled.
+  w.PopupPeriods(0).SetValue(12);
+  w.PopupPeriods(1).SetValue(12);
+  const char* inputs[] = {"6", "", "", "30", "100000", ""};
+  for (int i = 0; i < 6; ++i)
+    for (const char* c = inputs[i]; *c; ++c) w.FieldInput(i).TypeKey(std::string(1, *c));
+  QTRY_VERIFY_WITH_TIMEOUT(w.cv->ResultsCalculated, 10000);
+}
+
+void ResultsPrintTest::cleanupTestCase() {
+  MPrinting::InstallPrintingSystem(nullptr);
+  MPrinting::gPrinterSetup.reset();
+  program_.reset();
+}
+
+QString ResultsPrintTest::Print(const QString& name, int copies) {
+  printing_.file = home_.filePath(name);
+  printing_.copies = copies;
+  Main().PrintResults();
+  return printing_.file;
+}
+
+void ResultsPrintTest::installmentLoanPrintsOnePage() {
+  WMain& w = Main();
+  const QString pdf = Print("loan.pdf", 1);
+  QCOMPARE(PdfPageCount(pdf), 1);
+  const QStringList pages = PdfPages(pdf);
+  QCOMPARE(pages.size(), 1);
+  const QString& page = pages[0];
+  for (const QString& text : {QString("Corvex"), qtui::ToQ(w.CalculationTitle.Text()), QString("Page: 1 of 1"),
+                              QString("Input"), QString("Results")})
+    QVERIFY2(page.contains(text), qPrintable(text + " not in:\n" + page));
+  for (int i = 0; i < 4; ++i) {
+    const TBBevelButtonResult& b = w.BevelButtonResult(i);
+    if (b.Caption().empty()) continue;
+    QVERIFY2(page.contains(qtui::ToQ(b.Caption())), qPrintable(qtui::ToQ(b.Caption()) + " not in:\n" + page));
+    QVERIFY2(page.contains(qtui::ToQ(b.Result())), qPrintable(qtui::ToQ(b.Result()) + " not in:\n" + page));
+  }
+}
+
+void ResultsPrintTest::twoCopiesPrintTwoPagesNumberedOne() {
+  const QString pdf = Print("copies.pdf", 2);
+  QCOMPARE(PdfPageCount(pdf), 2);
+  const QStringList pages = PdfPages(pdf);
+  QCOMPARE(pages.size(), 2);
+  for (const QString& page : pages) {
+    QVERIFY(page.contains("Page: 1 of 1"));
+    QVERIFY(page.contains("Results"));
+  }
+}
+
+QTEST_MAIN(ResultsPrintTest)
+#include "tst_resultsprint.moc"

@@ -6,12 +6,15 @@
 #include "controls/focushandon.h"
 #include "controls/kinds.h"
 #include "controls/services.h"
+#include "controls/startvalues.h"
 
 namespace platform {
 
 namespace {
 
 bool gHandingOn = false;
+// Put back before every test (controls/startvalues.h).
+const StartValues kStart{gHandingOn};
 std::vector<Window*>& Order() {
   static std::vector<Window*> order;  // front first
   return order;

@@ -80,7 +80,13 @@ void InputRestoreFocusField(WMain& w) {
                                              const platform::Control* c = ControlOf(w, t);
                                              return c != nullptr && c->Visible();
                                            });
-    if (platform::Control* control = ControlOf(w, target)) control->SetFocus();
+    if (platform::Control* control = ControlOf(w, target)) {
+      // A control that already holds the focus, handed on to it while the inputs were rebuilt,
+      // raises no got-focus: its row is recorded here as the got-focus would.
+      if (control->HasFocus() && target.kind == FocusTarget::Kind::Number) w.InputSaveFocusField();
+      else if (control->HasFocus()) w.InputSaveFocusDate(target.index);
+      else control->SetFocus();
+    }
   }
   FirstVisibleInput(w);
 }

@@ -34,10 +34,18 @@ struct FocusRestore : ::testing::Test, MainWindowFixture {
     w().Show();
   }
 
-  // Lays out calculation `id` as a switch does, with no control focused.
+  // Lays out calculation `id` as a switch does, with no control focused. The life calculations
+  // show their age fields only with a life table loaded, which this window has not: their
+  // fields are shown as with one.
   void Layout(std::int32_t id) {
     if (G::gLastCalc == id) G::gLastCalc = 0;
     w().ChangeCalculation(id);
+    using namespace Calc;
+    int first = 0, last = -1;
+    if (id == Probability || id == WholeLifeInsurancePremium) first = 2, last = 4;
+    else if (id == TemporaryLifeAnnuityPremium || id == TemporaryLifeAnnuityPayment) first = 1, last = 5;
+    else if (WMain::IsALifeCalc(id)) first = 2, last = 5;
+    for (int k = first; k <= last; ++k) w().FieldInput(k).SetVisible(true);
     w().ClearFocus();
   }
   static void Remember(const Rows& rows) {
@@ -325,3 +333,4 @@ TEST_F(FocusRestore, AFocusHandedOnFromAHiddenFieldIsNotRemembered) {
   w().FieldInput(0).SetFocus();
   EXPECT_EQ(Memory(), "0");
 }
+

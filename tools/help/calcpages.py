@@ -79,7 +79,7 @@ page("caEquivalent",
 page("caPeriodicToAnnual",
      about="Turns the rate of one period, such as a monthly rate of 1.5 %, into the nominal and the "
            "effective annual rate.",
-     inputs=[("Effective periodic rate", "The rate of one compounding period, in percent."),
+     inputs=[("Effective periodic rate", "The rate of one compounding period, in percent, from 0.0001 to 100."),
              ("Interest is compounded", COMPOUNDING)],
      results=[("Nominal annual rate", "The periodic rate times the periods per year."),
               ("Effective annual rate", "The periodic rate compounded over a year. When the nominal rate "
@@ -90,7 +90,7 @@ page("caPeriodicToAnnual",
 page("caInflation",
      about="Shows what a rate of return is worth after income tax and after inflation.",
      inputs=[("Effective annual rate", "The yearly return before tax, in percent."),
-             ("Marginal tax rate", "The share of the return taken by tax, in percent."),
+             ("Marginal tax rate", "The share of the return taken by tax, in percent, from 0 to 55."),
              ("Annual inflation rate", "The yearly rise in prices, in percent, from 0 to 100.")],
      results=[("Real annual after-tax rate of return", "The return after tax: the rate times one minus the "
                "tax rate."),
@@ -139,8 +139,9 @@ page("caSinglePmt",
               ("Future value", "The amount grown over the term."),
               ("Total paid", "The amount itself."),
               ("Total interest", "The future value less the amount.")],
-     details="<p>One row per period: the amount, the interest of the period, and the future and present "
-             "values reached so far. " + AMOUNT_DETAILS + "</p>",
+     details="<p>One row per year, or per period when the term is given in periods: the amount, the "
+             "interest earned so far, the amount's value at the end of that span (future value) and the value "
+             "today of the amount due then (present value).</p>",
      example="<p>1,000.00 at 10 % compounded annually for 5 years: present value 620.92, future value "
              "1,610.51, total interest 610.51. With compounding never (simple interest): 666.67 and 1,500.00; "
              "continuously: 606.53 and 1,648.72.</p>",
@@ -162,8 +163,10 @@ page("caPeriodPmt",
               ("Future value", "What it is worth at its last payment."),
               ("Total paid", "The sum of all payments."),
               ("Total interest", "The future value less the total paid.")],
-     details="<p>One row per payment: the payment, the total paid so far, and the future and present values "
-             "of the payments made so far. " + AMOUNT_DETAILS + "</p>",
+     details="<p>One row per year, or per payment when the term is given in payments: the payments of the "
+             "span, the total paid so far, and what the payments so far are worth at the latest payment "
+             "(future value) and at the start (present value). Edit &gt; Show Dates shows dates in the first "
+             "column.</p>",
      notes="A percentage change may lie between −25 % and 25 % a period. When a negative amount change would make a payment fall below zero before the last one, Corvex "
            "says so, empties the change field and shows no results.",
      related=["caSinglePmt", "caAnnuity", "caInvestments"])
@@ -183,8 +186,8 @@ page("caAnnuity",
              ("Number of periods before first payment", "0 puts the first payment at the start of the first "
               "period (an annuity due), 1 at its end (an ordinary annuity), and each further period defers "
               "the series by one more period.")],
-     results=[("Present value", "When the payment is given: the value of the payments at the start. When "
-               "the future value is given it stands in the second button."),
+     results=[("Present value", "When the payment or the future value is given: the value of the payments "
+               "at the start (in the second button when the future value is given)."),
               ("Future value", "The value at the last payment; it does not depend on when the first payment "
                "falls."),
               ("Periodic payment", "When the future or the present value is given: the payment found."),
@@ -213,10 +216,10 @@ page("caPerpetuity",
                "by a percentage at least as fast as the periodic rate."),
               ("Total paid", "\"∞\", unless the payments shrink by a percentage: then the sum of all the "
                "payments.")],
-     details="<p>One row per period: the payment, the total paid, and the future and present values. As "
-             "the payments never end, the list is cut short: a row of \"...\" follows the last period "
-             "listed, then a closing row with the values at infinity (\"∞\", or \"?\" where no value can "
-             "be given).</p>",
+     details="<p>One row per period before the first payment, then the first 50 payments, each with the "
+             "payment, the total paid, and the future and present values. As the payments never end, a row of "
+             "\"...\" follows, then a closing row with the values at infinity (\"∞\", or \"?\" where no "
+             "value can be given).</p>",
      example="<p>5 % compounded annually, yearly payments of 100.00, the first at the end of the first year: "
              "present value 2,000.00. Growing by 10.00 a year: 6,000.00. Growing by 2 % a year: 3,400.00. "
              "Shrinking by 5 % a year: 950.00, total paid 2,000.00.</p>",
@@ -257,8 +260,8 @@ page("caSinking",
               ("Present value", "What the payments are worth today."),
               ("Total paid", "The sum of the payments."),
               ("Total interest", "The future value less the total paid.")],
-     details="<p>One row per payment: the payment, the total paid, the interest and the balance of the "
-             "fund.</p>",
+     details="<p>One row per year, or per payment when the term is given in payments: the deposits, their "
+             "running total, the interest earned so far and the fund.</p>",
      example="<p>6 % compounded yearly, yearly payments over 10 years, a future value of 10,000: periodic "
              "payment 758.68, present value 5,583.95, total paid 7,586.80, total interest 2,413.20.</p>",
      related=["caSavings", "caSinkingFundLoan", "caAnnuity"])
@@ -428,8 +431,8 @@ page("caSinkingFundLoan",
                "into the sinking fund."),
               ("Total paid", "The sum of all payments."),
               ("Total interest", "The total paid less the loan amount.")],
-     details="<p>A start row, then one row per payment: the payment, the total paid, the sinking fund and the "
-             "loan balance.</p>",
+     details="<p>One row per year, or per payment when the term is given in payments: the payments (interest "
+             "and deposit), their running total, the sinking fund and the loan balance net of the fund.</p>",
      notes="The loan's interest for one period is the loan amount times the loan rate divided by the payments "
            "per year, whatever the compounding.",
      example="<p>100,000, loan rate 8 %, fund rate 4 %, interest compounded and paid annually, 10 years: "
@@ -466,7 +469,9 @@ page("caExtraPrincipal",
               ("Required number of payments", "The regular payments needed with the extra payments."),
               ("Total paid", "All payments, the extra ones included."),
               ("Total interest", "The interest paid.")],
-     details=LOAN_DETAILS,
+     details="<p>One row per payment period: the whole payment, its interest part, its principal part "
+             "(regular and extra together) and the balance. A payment that includes an extra payment is "
+             "marked \"+ \".</p>",
      notes="An extra payment larger than the balance left pays only that balance and ends the loan.",
      related=others("caExtraPrincipal", LOANS))
 
@@ -477,7 +482,7 @@ page("caCreditCard",
      inputs=[("Nominal annual rate", RATE),
              ("Interest is compounded", COMPOUNDING),
              ("Payments are made", PAYMENTS),
-             ("Initial debt", "The balance owed."),
+             ("Initial debt", "The balance owed, at least 1."),
              ("Payments are a", "The percentage of the debt (0.01 to 100) or the fixed amount, as the pop-up "
               "says."),
              ("Absolute minimum payment", "With a percentage: the smallest payment made while the debt "
@@ -499,19 +504,22 @@ page("caEquipmentLease",
            "residual value back at the end, and may collect some payments in advance at signing.",
      inputs=[("Nominal annual rate", RATE + " Interest is charged monthly."),
              ("Equipment cost", "The cost of the equipment."),
-             ("Points", "A fee in percent of the cost, financed with it: 2 points on 10,000 finance 10,200."),
+             ("Points", "A fee in percent of the cost, from 0 to 10, financed with it: 2 points on 10,000 finance "
+              "10,200."),
              ("Residual value", "The value the lessor gets back at the end; it cannot exceed the cost plus "
               "points."),
-             ("Number of monthly payments", "The term in months."),
-             ("Number of advance payments", "The payments made at signing, which take the place of the last "
-              "payments of the term.")],
+             ("Number of monthly payments", "The term in months, from 1 to 120."),
+             ("Number of advance payments", "The payments made at signing, from 0 to 24; they take the place of "
+              "the last payments of the term.")],
      results=[("Periodic payment", "The monthly payment."),
               ("Paid off over time", "The cost plus points less the residual value."),
               ("Total paid", "The residual value and all payments, the advance ones included."),
               ("Total interest", "The total paid less the cost plus points.")],
-     details="<p>One row per month: the payment, its interest part, its principal part and the balance; a "
-             "closing row, Residual, shows the residual value.</p>",
-     notes="The payment is rounded up by one unit of its last decimal, so that the lessor is never short. A "
+     details="<p>Month by month: the advance payments at the start, then the months with a payment "
+             "(payment, interest part, principal part, balance), then the months that the advance payments "
+             "cover (the balance growing by its interest), and a last row, Residual, for the residual "
+             "value.</p>",
+     notes="The payment shown carries one unit of its last decimal more than the level payment found. A "
            "residual above the cost plus points gives no results.",
      related=others("caEquipmentLease", LOANS))
 
@@ -521,8 +529,8 @@ page("caCapCost",
            "useful life for ever, plus the capital whose interest pays its yearly maintenance. It compares "
            "assets with different lives and running costs.",
      inputs=[("Nominal annual rate", RATE),
-             ("Asset cost", "The price of the asset."),
-             ("Useful life in years", "How long the asset lasts before it is replaced."),
+             ("Asset cost", "The price of the asset, at least 1,000."),
+             ("Useful life in years", "How long the asset lasts before it is replaced, up to 100 years."),
              ("Salvage value", "What the asset is worth at the end of its life."),
              ("Annual maintenance cost", "What it costs to run each year."),
              ("Units produced per year", "The asset's yearly output; 0 when it does not apply.")],
@@ -541,10 +549,10 @@ page("caDepClassic",
                "of digits (of the years).")],
      inputs=[("Depreciation method", "The method, chosen in the pop-up."),
              ("Asset cost", "The price of the asset."),
-             ("Useful life in years", "The years over which it is written off."),
+             ("Useful life in years", "The years over which it is written off, from 1 to 100."),
              ("Salvage value", "What is left at the end of its life."),
              ("Declining balance factor", "For the two declining-balance methods: the rate as a multiple of "
-              "the straight-line rate, in percent, for example 200 for double declining balance."),
+              "the straight-line rate, in percent, for example 200 for double declining balance; from 100 to 200."),
              ("Fixed depreciation percentage", "For the fixed-percentage method: the share of the book value "
               "written off each year."),
              ("Nominal annual rate", "For the sinking-fund method: the rate at which the fund grows.")],
@@ -591,21 +599,21 @@ page("caBondPrice",
      about="The price of a coupon bond bought between two coupon days, from the yield you require; or, from "
            "its market quote, the yield to maturity it offers.",
      options=[("Required yield or Market quote", "The pop-up of the first row chooses what you give.")],
-     inputs=[("Required yield", "The yearly yield to maturity you require, in percent; or the Market quote in "
-              "percent of the face value.")] + COUPON_INPUTS,
+     inputs=[("Required yield", "The yearly yield to maturity you require, in percent, from 0.01 to 100; or "
+              "the Market quote in percent of the face value, from 25 to 300.")] + COUPON_INPUTS,
      results=[("Market price", "The clean price, without accrued interest."),
               ("Accrued interest", "The interest of the running coupon period, owed to the seller."),
               ("Market quote", "With the yield given: the price as a quote. " + QUOTE),
               ("Yield to maturity", "With the quote given: the yield found, in percent."),
               ("Purchase price", "The market price plus the accrued interest.")],
-     notes="This calculation has no details. Entering the quote found from a required yield gives that yield "
-           "back as the yield to maturity.",
+     notes="This calculation has no details. Entering the market price found from a required yield, in "
+           "percent of the face value, as the market quote gives that yield back as the yield to maturity.",
      related=others("caBondPrice", BONDS))
 
 page("caBondYield",
      about="The yields of a coupon bond bought at its market quote: the current yield, the average yield and "
            "the yield to maturity.",
-     inputs=[("Market quote", "The price in percent of the face value.")] + COUPON_INPUTS,
+     inputs=[("Market quote", "The price in percent of the face value, from 25 to 300.")] + COUPON_INPUTS,
      results=[("Market price", "The quote applied to the face value."),
               ("Current yield", "The yearly coupon divided by the market price."),
               ("Average yield", "The yearly income (the coupons plus the gain or loss at redemption, spread over "
@@ -638,7 +646,8 @@ page("caBondDuration",
               ("Modified duration", "The Macaulay duration divided by one plus the yield of a coupon "
                "period.")],
      details="<p>One row per remaining payment: its time in years, the payment, its present value, its weight "
-             "and the time times the weight, whose sum is the duration.</p>",
+             "and the time times the weight. A closing row, Totals, adds them up; its last column is the "
+             "duration.</p>",
      notes="Time is counted in 30/360 year fractions from settlement.",
      related=others("caBondDuration", BONDS))
 
@@ -656,7 +665,7 @@ page("caZeroBondPrice",
 
 page("caZeroBondYield",
      about="The yield to maturity of a bond that pays no coupons, bought at its market quote.",
-     inputs=[("Market quote", "The price in percent of the redemption value."),
+     inputs=[("Market quote", "The price in percent of the redemption value, from 10 to 100."),
              ("Interest is compounded", COMPOUNDING),
              ("Settlement date", "The day the bond is bought."),
              ("Redemption date", "The day it is repaid."),
@@ -697,7 +706,8 @@ page("caDateSeries",
            "ends and business days if you wish.",
      options=[("Date adjustment", "none; end of month (a series that starts on the last day of a month "
                "stays on month ends); preceding weekday, preceding modified, following weekday or following "
-               "modified (move a date that falls on a weekend to a business day). With half-monthly periods "
+               "modified (move a date that falls on a Saturday or Sunday to a weekday; bank holidays are not "
+               "looked at). With half-monthly periods "
                "only none and end of month are offered; for biweekly, weekly and daily periods the pop-up is "
                "hidden.")],
      inputs=[("Periods are", "The interval: annual to daily."),
@@ -736,7 +746,7 @@ page("caPeriodsDays",
      related=others("caPeriodsDays", DATES) + ["caInterestDatesActuarial"])
 
 page("caHolidays",
-     about="The bank holidays of a country in a year, the days on which the date adjustments do not fall.",
+     about="The bank holidays of a country in a year.",
      inputs=[("Country", "One of the fourteen countries whose holidays Corvex knows."),
              ("Year", "From 2000 to 2050.")],
      results=[("Holiday list", "\"see details\": the holidays are listed in the details.")],
@@ -762,7 +772,7 @@ page("caInterestDatesSimple",
               ("Total interest", "The interest earned."),
               ("Number of full periods", "The whole periods between the dates."),
               ("Number of stub days", "The days left over.")],
-     details="<p>One row per period: from, to, the periods or days, the rate and the interest.</p>",
+     details="<p>One row: the two dates, the full periods and stub days, the rate and the interest.</p>",
      notes=ROUNDING,
      example="<p>1,000 at 10 % with annual periods from 1 March 2007 to 1 March 2009: 2 periods, 0 stub days, "
              "end value 1,200.00.</p>",
@@ -780,7 +790,7 @@ page("caInterestDatesActuarial",
               ("Number of full periods", "The whole periods between the dates; \"-\" with continuous "
                "compounding."),
               ("Number of stub days", "The days left over; \"-\" with continuous compounding.")],
-     details="<p>One row per period: from, to, the periods or days, the rate and the interest.</p>",
+     details="<p>One row: the two dates, the full periods and stub days, the rate and the interest.</p>",
      notes=ROUNDING,
      example="<p>1,000 at 10 % with annual periods from 1 March 2007 to 1 March 2009: end value 1,210.00. "
              "Compounded continuously over one year of 365 days with a year length of 365: 1,105.17.</p>",
@@ -795,7 +805,8 @@ page("caInterestDatesCompound",
               ("Day count", "One of sixteen conventions: act/act, act/act EUR, act/365 F, act/365 L, act/365 NL, "
                "act/360, 30/360, 30E/360, 30E+/360, 30/360 ISDA, 30/360 US Bond, 30E/360 ISDA, 30/360 US, 30/360 "
                "SIA, 30/360 BMA and 30/360 IT.")],
-     inputs=[("Fixed rate", "The yearly rate in percent, when the pop-up says so."),
+     inputs=[("Fixed rate", "The yearly rate in percent, from 0.01 to 100, when the pop-up says so. With "
+              "Variable rate the field takes a rate that is added to each rate of the table, from 0 to 10 %."),
              ("Interest is compounded", COMPOUNDING + " Never gives simple interest.")] + BETWEEN_DATES +
             [("Day count", "The convention, chosen in the pop-up.")],
      results=[("End value", "The start value plus the interest."),
@@ -816,13 +827,20 @@ page("caInterestFactors",
               ("Interest factors", "single payment: (P/F, i %, n) and (F/P, i %, n). uniform series: "
                "(A/P, i %, n), (P/A, i %, n), (A/F, i %, n) and (F/A, i %, n). arithmetic gradient: "
                "(A/G, i %, n) and (P/G, i %, n).")],
-     inputs=[("Effective periodic rate", "The rate of one period, i, in percent (Nominal annual rate with "
-              "continuous compounding)."),
+     inputs=[("Effective periodic rate", "The rate of one period, i, in percent, from 0.0001 to 25 (Nominal "
+              "annual rate with continuous compounding)."),
              ("Compounding type", "Chosen in the pop-up."),
              ("Interest factors", "The family of factors, chosen in the pop-up."),
-             ("Number of periods", "n.")],
-     results=[("(P/F, i %, n)", "and the other factors of the family chosen: P present value, F future value, "
-               "A uniform payment, G gradient. (P/F, i %, n) is the present value of 1 paid after n periods.")],
+             ("Number of periods", "n, from 1 to 400.")],
+     results=[("(P/F, i %, n)", "Single payment: the present value of 1 paid after n periods."),
+              ("(F/P, i %, n)", "Single payment: what 1 grows to in n periods."),
+              ("(A/P, i %, n)", "Uniform series: the payment that repays a present value of 1 in n periods."),
+              ("(P/A, i %, n)", "Uniform series: the present value of n payments of 1."),
+              ("(A/F, i %, n)", "Uniform series: the payment that builds up 1 in n periods."),
+              ("(F/A, i %, n)", "Uniform series: what n payments of 1 grow to."),
+              ("(A/G, i %, n)", "Arithmetic gradient: the uniform payment equal to payments that grow by 1 "
+               "each period."),
+              ("(P/G, i %, n)", "Arithmetic gradient: the present value of those growing payments.")],
      details="<p>One row per period from 1 to n with the factors of the family for that period.</p>",
      example="<p>i = 10 %, n = 10, discrete: P/F 0.385543, F/P 2.593742; A/P 0.162745, P/A 6.144567, A/F "
              "0.062745, F/A 15.937425; A/G 3.725461, P/G 22.891342.</p>",
@@ -832,12 +850,12 @@ page("caInterestFactors",
 page("caBlackScholes",
      about="The prices of a European call and put option on a stock that pays a dividend yield, by the "
            "Black-Scholes model.",
-     inputs=[("Risk free rate", "The yearly rate in percent."),
-             ("Term in years", "The time to expiry."),
+     inputs=[("Risk free rate", "The yearly rate in percent, from 0 to 100."),
+             ("Term in years", "The time to expiry, from 0.001 to 10 years."),
              ("Underlying stock price", "The price of the stock today."),
              ("Annual dividend yield", "In percent; 0 for a stock without dividends."),
              ("Option strike price", "The price at which the option may be exercised."),
-             ("Volatility", "The yearly volatility of the stock's returns, in percent.")],
+             ("Volatility", "The yearly volatility of the stock's returns, in percent, from 0.01 to 100.")],
      results=[("Call option price", "The value of the right to buy at the strike price."),
               ("Put option price", "The value of the right to sell at the strike price.")],
      details="<p>The sensitivities of both options: delta, gamma, vega, theta and rho.</p>",
@@ -849,8 +867,8 @@ page("caBSImpliedVolatility",
      about="The volatility at which the Black-Scholes model gives an option's market price.",
      options=[("Call option price or Put option price", "The pop-up of the last row says which option's price "
                "you give.")],
-     inputs=[("Risk free rate", "The yearly rate in percent."),
-             ("Term in years", "The time to expiry."),
+     inputs=[("Risk free rate", "The yearly rate in percent, from 0 to 100."),
+             ("Term in years", "The time to expiry, from 0.001 to 10 years."),
              ("Underlying stock price", "The price of the stock today."),
              ("Annual dividend yield", "In percent."),
              ("Option strike price", "The price at which the option may be exercised."),
@@ -868,20 +886,21 @@ LIFE = ["caLifeProbability", "caPureEndowment", "caPureEndowmentPmt", "caWholeLi
 TABLE = [("Country", "The country of the life table."),
          ("Life table", "The year and the gender of the table; see <a href=\"lifetables.html#ltToc\">Life "
           "Tables</a>.")]
-AGE = [("Current age", "The age of the person today, in whole years.")]
+AGE = [("Current age", "The age of the person today, in whole years; the ages of a page lie between 0 and the "
+                        "last age of the chosen table, and none comes before the current age.")]
 LIFE_NOTE = "The results are net single premiums: no costs or profit are added. This calculation has no details."
 FREQUENCY = ("payments", "The pop-up before the caption chooses how often the annuity pays: Annual, "
              "Semiannual, Quarterly or Monthly.")
 
 page("caLifeProbability",
      about="The probabilities that a person of a given age lives to, or dies before, two later ages.",
-     inputs=TABLE + AGE + [("Target age x", "The first age."), ("Target age y", "The second age, at least x.")],
+     inputs=TABLE + AGE + [("Target age x", "The first age, above the current age."),
+                           ("Target age y", "The second age, above x and at most the last age of the table.")],
      results=[("Survival to age x", "The probability of being alive at age x."),
               ("Survival to age y", "The probability of being alive at age y."),
               ("Death before age x", "The probability of dying before age x."),
               ("Death between x and y", "The probability of dying between the two ages.")],
-     notes="With age x equal to the current age, the survival to x is 100 % and the death before x 0. This "
-           "calculation has no details.",
+     notes="This calculation has no details.",
      related=others("caLifeProbability", LIFE))
 
 page("caPureEndowment",
@@ -933,11 +952,12 @@ page("caTempLifeAnnuity",
               "<a href=\"lifetables.html#ltToc\">life table</a>.")] + AGE +
             [("Payments start at age", "The age of the first payment."), FREQUENCY,
              ("Nominal annual rate", RATE),
-             ("Duration in years", "How many years the annuity pays at most.")],
+             ("Duration in years", "How many years the annuity pays at most; the term cannot run past the "
+              "last age of the table.")],
      results=[("Net single premium", "The yearly amount of the payments times the factor."),
               ("Temporary life annuity factor", "The present value of payments of 1 a year for the term, "
                "while alive.")],
-     notes="A term that runs past the last age of the table is cut there, with a message. " + LIFE_NOTE,
+     notes=LIFE_NOTE,
      related=others("caTempLifeAnnuity", LIFE))
 
 page("caTempLifeAnnuityPmt",
@@ -948,7 +968,8 @@ page("caTempLifeAnnuityPmt",
               "how often the annuity pays: Annual, Semiannual, Quarterly or Monthly."),
              ("Net single premium", "The premium paid today."),
              ("Nominal annual rate", RATE),
-             ("Duration in years", "How many years the annuity pays at most.")],
+             ("Duration in years", "How many years the annuity pays at most; the term cannot run past the "
+              "last age of the table.")],
      results=[("Annual payments", "The payment at the frequency chosen (the caption names it)."),
               ("Temporary life annuity factor", "The present value of payments of 1 a year for the term, "
                "while alive.")],

@@ -14,7 +14,7 @@ the current calculation carries a check mark.</li>
 <li>The left and right arrow buttons, and Previous Calculation and Next Calculation in the
 Calculation menu, step through the calculations in the order of the menu.</li>
 </ul>
-<p>The Life group is offered only when the program finds its life tables.
+<p>The Life group can be chosen only when the program finds its life tables.
 See <a href="calculations.html#caToc">Calculations</a> for the full list.</p>
 <h2>Typing the inputs</h2>
 <p>Each calculation shows up to six number fields and up to two date fields, with their
@@ -115,8 +115,9 @@ age, how many of a starting group are still alive and how many die within the ye
 life tables of the United States for the years 2000 to 2010, one for women and one for men in each
 year, derived from data published by the National Center for Health Statistics (NCHS).</p>
 <p>The <a href="calculations.html#caToc">Life</a> calculations choose their table with two pop-up
-menus, the country and the year with the gender. When no life table can be read, the Life group is
-missing from the Calculation menu and File &gt; Life Tables is disabled.</p>
+menus, the country and the year with the gender. When no life table can be read, the Life group of the
+Calculation menu and File &gt; Life Tables are disabled, and the calculation button's list leaves
+the group out.</p>
 """
 
 LIFE_VIEWER = """
@@ -285,7 +286,8 @@ principal.</dd>
 <dd>The rule that counts the days between two dates and the days of a year, for example actual
 days over 365, or 30 days to each month over 360.</dd>
 <dt>Business day</dt>
-<dd>A day that is neither a weekend day nor a bank holiday of the chosen country.</dd>
+<dd>A weekday, Monday to Friday. The date adjustments move dates off weekends only; the bank
+holidays are listed by the Bank Holidays calculation.</dd>
 <dt>Yield to maturity</dt>
 <dd>The rate at which the coupons and the redemption of a bond, discounted, equal its price.</dd>
 <dt>Duration</dt>
@@ -312,12 +314,13 @@ in <a href="caFindRate.html#caFindRate">Find Rate</a>, or continuous compounding
 in <a href="caEffective.html#caEffective">Effective Rates</a>. The question mark
 is followed by the unit the result would have had.</p>
 <h2>What do "∞", "&gt;" and "&lt;" in a result mean?</h2>
-<p>"∞" means the value has no end: a perpetuity that grows as fast as the interest, or a loan whose
-payment never covers its interest. "&gt; " or "&lt; " before a number means the value lies beyond
+<p>"∞" means the value has no end: the present value of a perpetuity whose payments grow as fast
+as the interest, the total paid of payments that never end, or a balance that the withdrawals
+never use up. "&gt; " or "&lt; " before a number means the value lies beyond
 that bound, for example a term longer than the longest term a calculation accepts.</p>
 <h2>Why do no results appear?</h2>
-<p>A calculation computes only when every input it needs has a value. Fill the empty fields; an
-input outside its limits is not taken.</p>
+<p>A calculation computes only when every input it needs has a valid value. Fill the empty fields;
+a field whose value lies outside its limits turns red and counts as missing.</p>
 <h2>Where are my tables and inputs stored?</h2>
 <p>The variable interest tables are files in the folder "Corvex Tables", which lies where the
 General pane of the <a href="preferences.html#prToc">Preferences</a> says. The preferences and the
@@ -337,8 +340,13 @@ on "Minimum number of significant digits" in the Precision pane of the
 
 CALCULATIONS_INTRO = """
 <p>Corvex offers 55 calculations in ten groups, in the order of the Calculation menu. Each has a
-page of its own, listed below. The Life group is shown only when the program finds its life
+page of its own, listed below. The Life group can be chosen only when the program finds its life
 tables.</p>
+<p>Common limits: a nominal annual rate lies between 0.01 % and 100 %; an amount between 0.01 (0
+where a page says so) and 1,000,000,000,000, a single or periodic payment up to 100,000,000,000. A
+term in years goes up to 100 years; a term in periods up to 100 years of them, and 2,600 for weekly
+periods. A field whose value lies outside its limits turns red; its help tag, shown when the mouse
+rests on it, gives the limits.</p>
 """
 
 # anchor, page, heading (the Help menu's caption), body, sections (anchor, body; the section's

@@ -15,7 +15,7 @@ void InputSave(WMain& w) {
   if (!steps) return;
   CXDocValues& values = *w.values;
   for (const SaveStep& step : *steps) {
-    if (!step.Holds(values)) continue;
+    if (!step.Saved() || !step.Holds(values)) continue;
     switch (step.kind) {
       case SaveKind::Field: w.InputSaveField(step.index, step.slot); break;
       case SaveKind::Code:
@@ -25,6 +25,7 @@ void InputSave(WMain& w) {
         w.InputSaveField(step.index, values.DurationType == 1 ? Slot::Periods : Slot::Years);
         break;
       case SaveKind::Dates: w.InputSaveDates(false); break;
+      case SaveKind::DateLimits: break;
     }
   }
 }

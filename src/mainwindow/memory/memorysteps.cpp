@@ -9,6 +9,7 @@
 #include "mainwindow/memory/requiredinputcheck.h"
 #include "mainwindow/memory/resetvalues.h"
 #include "mainwindow/memory/restorefield.h"
+#include "mainwindow/memory/restoresaved.h"
 #include "mainwindow/memory/savefield.h"
 
 void BindMemorySteps(WMainSteps& steps) {
@@ -18,6 +19,7 @@ void BindMemorySteps(WMainSteps& steps) {
   steps.InputRestoreField.Bind(memory::InputRestoreField);
   steps.InputSave.Bind(memory::InputSave);
   steps.InputClear.Bind(memory::InputClear);
+  steps.InputRestoreSaved.Bind(memory::InputRestoreSaved);
   steps.InputSaveDates.Bind(memory::InputSaveDates);
   steps.InputRestoreDates.Bind(memory::InputRestoreDates);
   steps.DateConvert.Bind(memory::DateConvert);

@@ -19,6 +19,7 @@ SaveStep Code0() { return {SaveKind::Code, 0, Slot::CompoundingCode}; }
 SaveStep Code1() { return {SaveKind::Code, 1, Slot::PaymentCode}; }
 SaveStep Duration() { return {SaveKind::Duration, 3, Slot::Years}; }
 SaveStep Dates() { return {SaveKind::Dates, 0, Slot::FirstDate}; }
+SaveStep DateLimits(std::int32_t field) { return {SaveKind::DateLimits, field, 0}; }
 
 SaveCondition Condition(SaveOption option, std::initializer_list<std::int32_t> codes, bool otherThan) {
   SaveCondition c{option, {}, 0, otherThan};
@@ -62,20 +63,21 @@ std::map<std::int32_t, std::vector<SaveStep>> BuildMap() {
                          gradientPercent, gradientAmount};
   m[Calc::Amortization] = loan;
   m[Calc::SinkingFund] = {Rate(), Code0(), Code1(), Duration(), Field(4, Slot::FutureValue)};
-  m[Calc::Time] = {Dates()};
+  m[Calc::Time] = {Field(0, Slot::FirstDate), DateLimits(0), Field(1, Slot::SecondDate), DateLimits(1)};
   m[Calc::CompoundInterestDates] = {Field(0, Slot::VariableAddRate).IfNot(O::FixedVariableInterest, {0}),
-                                    Rate().If(O::FixedVariableInterest, {0}), Code0(), Dates(),
+                                    Rate().If(O::FixedVariableInterest, {0}), Code0(), Dates(), DateLimits(1),
                                     Field(4, Slot::PresentValue)};
-  m[Calc::ActuarialInterestDates] = {Rate(), Code0(), Dates(), Field(4, Slot::PresentValue)};
-  m[Calc::SimpleInterestDates] = {Rate(), Code0(), Dates(), Field(4, Slot::PresentValue)};
+  m[Calc::ActuarialInterestDates] = {Rate(), Code0(), Dates(), DateLimits(1), Field(4, Slot::PresentValue)};
+  m[Calc::SimpleInterestDates] = m[Calc::ActuarialInterestDates];
   m[Calc::CreditCards] = {Rate(),
                           Code0(),
                           Code1(),
-                          Field(3, Slot::PresentValue),
                           Field(4, Slot::Payment).IfNot(O::CreditCardPaymentType, {0}),
-                          Field(4, Slot::PaymentPercent).If(O::CreditCardPaymentType, {0}),
-                          Field(5, Slot::AbsoluteMinimumPayment).If(O::CreditCardPaymentType, {0})};
-  m[Calc::FindRate] = {Code0(),
+                          Field(5, Slot::AbsoluteMinimumPayment).If(O::CreditCardPaymentType, {0}),
+                          Field(3, Slot::PresentValue),
+                          Field(4, Slot::PaymentPercent).If(O::CreditCardPaymentType, {0})};
+  m[Calc::FindRate] = {Rate().RestoreOnly(),
+                       Code0(),
                        Code1(),
                        Duration(),
                        Field(4, Slot::PresentValue).If(O::FindRatePaymentType, {0}),
@@ -83,7 +85,7 @@ std::map<std::int32_t, std::vector<SaveStep>> BuildMap() {
                        Field(4, Slot::PresentValue).If(O::FindRatePaymentType, {1}).If(O::FindValueType, {1}),
                        Field(4, Slot::FutureValue).If(O::FindRatePaymentType, {1}).If(O::FindValueType, {0}),
                        Field(5, Slot::Payment).If(O::FindRatePaymentType, {1})};
-  m[Calc::PeriodicToAnnualRates] = {Field(0, Slot::EffectivePeriodicRate), Code0(), Code1()};
+  m[Calc::PeriodicToAnnualRates] = {Field(0, Slot::EffectivePeriodicRate), Code0(), Code1(), Duration().RestoreOnly()};
   m[Calc::Balloon] = with(loan, {Field(5, Slot::EndValue)});
   m[Calc::SavingsGoal] = {Rate(), Code0(), Code1(), Field(3, Slot::CurrentBalance), Field(4, Slot::Payment),
                           Field(5, Slot::FutureValue)};
@@ -91,7 +93,7 @@ std::map<std::int32_t, std::vector<SaveStep>> BuildMap() {
                                   gradientPercent, gradientAmount};
   m[Calc::Inflation] = {Rate(), Field(1, Slot::TaxRate), Field(2, Slot::InflationRate)};
   m[Calc::BondPrice] = with({Rate().If(O::BondYieldQuote, {0}), Field(0, Slot::MarketQuote).If(O::BondYieldQuote, {1}),
-                             Dates()},
+                             Dates(), DateLimits(1)},
                             {bondFields[0], bondFields[1], bondFields[2]});
   m[Calc::EquipmentLease] = {Rate(),
                              Field(1, Slot::AssetCost),
@@ -105,22 +107,22 @@ std::map<std::int32_t, std::vector<SaveStep>> BuildMap() {
                               Field(3, Slot::EndValue),
                               Field(4, Slot::MaintenanceCost),
                               Field(5, Slot::UnitsPerYear)};
-  m[Calc::BondYield] = with({Field(0, Slot::MarketQuote), Dates()}, {bondFields[0], bondFields[1], bondFields[2]});
-  m[Calc::TermDate] = {Field(0, Slot::FirstDate), Field(1, Slot::AddSubtractDays)};
-  m[Calc::BondBookValue] = with({Rate(), Dates()}, {bondFields[0], bondFields[1], bondFields[2]});
-  m[Calc::ZeroBondPrice] = {Rate(), Code0(), Dates(), Field(4, Slot::RedemptionValue)};
-  m[Calc::ZeroBondYield] = {Field(0, Slot::MarketQuote), Code0(), Dates(), Field(4, Slot::RedemptionValue)};
+  m[Calc::BondYield] = with({Field(0, Slot::MarketQuote), Dates(), DateLimits(1)}, {bondFields[0], bondFields[1], bondFields[2]});
+  m[Calc::TermDate] = {Rate().RestoreOnly(), DateLimits(0), Field(0, Slot::FirstDate), Field(1, Slot::AddSubtractDays)};
+  m[Calc::BondBookValue] = with({Rate(), Dates(), DateLimits(1)}, {bondFields[0], bondFields[1], bondFields[2]});
+  m[Calc::ZeroBondPrice] = {Rate(), Code0(), Dates(), DateLimits(1), Field(4, Slot::RedemptionValue)};
+  m[Calc::ZeroBondYield] = {Field(0, Slot::MarketQuote), Code0(), Dates(), DateLimits(1), Field(4, Slot::RedemptionValue)};
   m[Calc::DepreciationClassic] = {Field(1, Slot::AssetCost),
                                   Field(2, Slot::UsefulLife),
                                   Field(3, Slot::EndValue),
                                   Field(4, Slot::DecliningBalanceFactor).If(O::DepreciationTypeClassic, {4, 5}),
                                   Field(4, Slot::FixedDepreciationPercent).If(O::DepreciationTypeClassic, {1}),
                                   Field(4, Slot::Rate).If(O::DepreciationTypeClassic, {3})};
-  m[Calc::DateSeries] = {Field(0, Slot::FirstDate), Code1(), Field(1, Slot::Periods)};
-  m[Calc::YearFraction] = {Dates()};
+  m[Calc::DateSeries] = {Rate().RestoreOnly(), Field(0, Slot::FirstDate), DateLimits(0), Code1(), Field(1, Slot::Periods)};
+  m[Calc::YearFraction] = {Rate().RestoreOnly(), Duration().RestoreOnly(), Dates(), DateLimits(1)};
   m[Calc::RuleOf78] = loan;
   m[Calc::Factors] = {Rate(), Field(3, Slot::Periods)};
-  m[Calc::DepreciationMACRS] = {Field(1, Slot::AssetCost)};
+  m[Calc::DepreciationMACRS] = {Rate().RestoreOnly(), Field(1, Slot::AssetCost), Duration().RestoreOnly()};
   m[Calc::Probability] = {Field(2, Slot::CurrentAge), Field(3, Slot::TargetAge), Field(4, Slot::TargetAgeY)};
   m[Calc::PureEndowmentPremium] = {Field(2, Slot::CurrentAge), Field(3, Slot::TargetAge), Field(4, Slot::EndowmentPayment),
                                    Field(5, Slot::Rate)};
@@ -142,8 +144,8 @@ std::map<std::int32_t, std::vector<SaveStep>> BuildMap() {
   m[Calc::SinkingFundLoan] = {Rate(), Field(1, Slot::SinkingFundRate), Code0(), Code1(), Duration(),
                               Field(5, Slot::PresentValue)};
   m[Calc::Investments] = {Rate(), Code0(), Code1(), Duration(), Field(4, Slot::Payment), Field(5, Slot::CurrentBalance)};
-  m[Calc::PeriodsDays] = {Dates(), Code0()};
-  m[Calc::BankHolidays] = {Field(1, Slot::HolidayYear)};
+  m[Calc::PeriodsDays] = {Rate().RestoreOnly(), Duration().RestoreOnly(), Dates(), DateLimits(1), Code0()};
+  m[Calc::BankHolidays] = {Rate().RestoreOnly(), Field(1, Slot::HolidayYear), Duration().RestoreOnly()};
   m[Calc::BSOptionPricing] = {Rate(),
                               Field(1, Slot::OptionTerm),
                               Field(2, Slot::StockPrice),
@@ -155,7 +157,7 @@ std::map<std::int32_t, std::vector<SaveStep>> BuildMap() {
   m[Calc::NYearTermInsurance] = {Field(2, Slot::CurrentAge), Field(3, Slot::InsuranceTerm),
                                  Field(4, Slot::PolicyFaceValue), Field(5, Slot::Rate)};
   m[Calc::NYearTermEndowment] = m[Calc::NYearTermInsurance];
-  m[Calc::BondDuration] = with({Rate(), Dates()}, {bondFields[0], bondFields[1], bondFields[2]});
+  m[Calc::BondDuration] = with({Rate(), Dates(), DateLimits(1)}, {bondFields[0], bondFields[1], bondFields[2]});
   m[Calc::BSImpliedVolatility] = {Rate(),
                                   Field(1, Slot::OptionTerm),
                                   Field(2, Slot::StockPrice),
@@ -168,6 +170,32 @@ std::map<std::int32_t, std::vector<SaveStep>> BuildMap() {
 }
 
 bool IsDateSlot(std::int32_t slot) { return slot == Slot::FirstDate || slot == Slot::SecondDate; }
+
+// The restore group of each number slot; the date slots are in the dates group.
+struct SlotGroup {
+  RestoreGroup group;
+  std::initializer_list<std::int32_t> slots;
+};
+const SlotGroup kSlotGroups[] = {
+    {kGroupRates,
+     {Slot::Rate, Slot::EffectivePeriodicRate, Slot::InflationRate, Slot::TaxRate, Slot::CouponRate, Slot::MarketQuote,
+      Slot::Points, Slot::DecliningBalanceFactor, Slot::FixedDepreciationPercent, Slot::SinkingFundRate,
+      Slot::Volatility, Slot::DividendYield, Slot::VariableAddRate}},
+    {kGroupCounts,
+     {Slot::Periods, Slot::Years, Slot::AdvancePayments, Slot::AddSubtractDays, Slot::UsefulLife, Slot::CurrentAge,
+      Slot::TargetAge, Slot::TargetAgeY, Slot::DurationYears, Slot::OptionTerm, Slot::InsuranceTerm}},
+    {kGroupSecondInputs, {Slot::ChangePercent, Slot::ChangeAmount, Slot::PaymentPercent}},
+    {kGroupDeferment, {Slot::DeferredPeriods}},
+    {kGroupDates, {Slot::FirstDate, Slot::SecondDate}},
+};
+
+// Every other slot holds an amount.
+RestoreGroup GroupOfSlot(std::int32_t slot) {
+  for (const SlotGroup& g : kSlotGroups)
+    for (std::int32_t s : g.slots)
+      if (s == slot) return g.group;
+  return kGroupAmounts;
+}
 
 }  // namespace
 
@@ -203,6 +231,23 @@ SaveStep SaveStep::IfNot(SaveOption option, std::initializer_list<std::int32_t> 
   return With(*this, Condition(option, codes, true));
 }
 
+SaveStep SaveStep::RestoreOnly() const {
+  SaveStep step = *this;
+  step.restoreOnly = true;
+  return step;
+}
+
+std::int32_t SaveStep::Group() const {
+  switch (kind) {
+    case SaveKind::Field: return GroupOfSlot(slot);
+    case SaveKind::Code: return index == 0 ? kGroupCompoundingPopup : kGroupPaymentPopup;
+    case SaveKind::Duration: return kGroupCounts;
+    case SaveKind::Dates:
+    case SaveKind::DateLimits: return kGroupDates;
+  }
+  return kGroupAmounts;
+}
+
 const std::vector<SaveStep>* SaveStepsOf(std::int32_t calculation) {
   static const std::map<std::int32_t, std::vector<SaveStep>> map = BuildMap();
   const auto found = map.find(calculation);
@@ -215,7 +260,7 @@ std::vector<SavedPair> SavedPairs(const CXDocValues& values, std::int32_t calcul
   if (!steps) return pairs;
   using In = SavedPair::Input;
   for (const SaveStep& step : *steps) {
-    if (!step.Holds(values)) continue;
+    if (!step.Saved() || !step.Holds(values)) continue;
     switch (step.kind) {
       case SaveKind::Field:
         pairs.push_back({IsDateSlot(step.slot) ? In::Date : In::Number, step.index, step.slot});
@@ -228,6 +273,7 @@ std::vector<SavedPair> SavedPairs(const CXDocValues& values, std::int32_t calcul
         pairs.push_back({In::Date, 0, Slot::FirstDate});
         pairs.push_back({In::Date, 1, Slot::SecondDate});
         break;
+      case SaveKind::DateLimits: break;
     }
   }
   return pairs;

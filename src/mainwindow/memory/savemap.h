@@ -2,6 +2,13 @@
 // Which input of each calculation is saved into which quantity slot (savedinputslots.h), and
 // under which option codes. Saving the inputs runs a calculation's steps in order; restoring
 // reads the same field-to-slot pairs, so the two directions never disagree.
+//
+// The restore writes the fields group by group (rates, the two periods pop-ups, amounts, counts
+// and terms, option-dependent second inputs, deferment, dates), each group in the order of the
+// calculation's steps: the order decides which cross-field limits a restored text meets. A
+// step's group follows from its slot. Two kinds of step serve the restore alone: the date
+// fields' limits after a date (set before the date in the term date, after it elsewhere), and
+// fields that the calculation hides but whose slot the restore still writes.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +51,20 @@ enum class SaveKind {
   Code,      // the code of PopupPeriods(index) into `slot`, as a value only
   Duration,  // field 3 into the periods slot with the term in periods, otherwise into the years
   Dates,     // both date fields into the first- and second-date slots
+  DateLimits,  // restore only: the date fields' limits after date field `index` changed
+};
+
+// The restore groups, in the order they run.
+enum RestoreGroup : std::int32_t {
+  kGroupRates = 0,
+  kGroupCompoundingPopup = 1,
+  kGroupPaymentPopup = 2,
+  kGroupAmounts = 3,
+  kGroupCounts = 4,
+  kGroupSecondInputs = 5,
+  kGroupDeferment = 6,
+  kGroupDates = 7,
+  kRestoreGroups = 8,
 };
 
 struct SaveStep {
@@ -53,11 +74,16 @@ struct SaveStep {
   // Both must hold.
   SaveCondition when{};
   SaveCondition also{};
+  // Written by the restore but not saved: a field the calculation does not show.
+  bool restoreOnly = false;
 
   // Adds a condition (the first free one of the two).
   SaveStep If(SaveOption option, std::initializer_list<std::int32_t> codes) const;
   SaveStep IfNot(SaveOption option, std::initializer_list<std::int32_t> codes) const;
+  SaveStep RestoreOnly() const;
   bool Holds(const CXDocValues& values) const { return when.Holds(values) && also.Holds(values); }
+  bool Saved() const { return !restoreOnly && kind != SaveKind::DateLimits; }
+  std::int32_t Group() const;
 };
 
 // The steps of a calculation in the order they run; nullptr for an id that saves nothing.

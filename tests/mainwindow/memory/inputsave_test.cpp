@@ -28,15 +28,6 @@ struct InputSave : ::testing::Test, MemoryFixture {
     w().values->Calculation = id;
     G::gLastCalc = id;
   }
-  void ClearOptions() {
-    CXDocValues& v = *w().values;
-    for (std::int32_t CXDocValues::*option :
-         {&CXDocValues::DurationType, &CXDocValues::GradientType, &CXDocValues::AnnuityType,
-          &CXDocValues::CreditCardPaymentType, &CXDocValues::FindRatePaymentType, &CXDocValues::FindValueType,
-          &CXDocValues::BondYieldQuote, &CXDocValues::OptionCallPut, &CXDocValues::DepreciationTypeClassic,
-          &CXDocValues::FixedVariableInterest})
-      v.*option = 0;
-  }
   // Every slot that holds a value, as "slot=value" in slot order.
   std::string Filled() {
     std::string all;
@@ -198,30 +189,10 @@ TEST_F(InputSave, EveryNumberFieldShownIsSaved) {
     BindRulesSteps(s);
     BindMemorySteps(s);
   });
-  struct Option {
-    std::int32_t CXDocValues::*member;
-    std::vector<std::int32_t> codes;
-  };
-  const std::vector<Option> options = {
-      {&CXDocValues::DurationType, {0, 1}},          {&CXDocValues::GradientType, {0, 1, 2}},
-      {&CXDocValues::AnnuityType, {0, 1, 2}},        {&CXDocValues::CreditCardPaymentType, {0, 1}},
-      {&CXDocValues::FindRatePaymentType, {0, 1}},   {&CXDocValues::FindValueType, {0, 1}},
-      {&CXDocValues::BondYieldQuote, {0, 1}},        {&CXDocValues::OptionCallPut, {0, 1}},
-      {&CXDocValues::DepreciationTypeClassic, {0, 1, 2, 3, 4, 5}}, {&CXDocValues::FixedVariableInterest, {0, 1}},
-  };
   int checked = 0;
   for (std::int32_t id = 1; id <= 57; ++id) {
     if (id == 54 || id == 55) continue;
-    // Every combination of the codes is too many; each option on its own over the others at 0,
-    // and the two find-rate options together, reach every branch of both tables.
-    std::vector<std::vector<std::pair<std::int32_t CXDocValues::*, std::int32_t>>> settings{{}};
-    for (const Option& o : options)
-      for (std::int32_t code : o.codes)
-        if (code != 0) settings.push_back({{o.member, code}});
-    for (std::int32_t payment : {0, 1})
-      for (std::int32_t value : {0, 1})
-        settings.push_back({{&CXDocValues::FindRatePaymentType, payment}, {&CXDocValues::FindValueType, value}});
-    for (const auto& setting : settings) {
+    for (const OptionSetting& setting : OptionSettings()) {
       ClearOptions();
       std::string codes;
       for (const auto& [member, code] : setting) {

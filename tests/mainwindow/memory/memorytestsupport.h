@@ -4,6 +4,8 @@
 // with DoingUpdate set so that the typing handlers stay out of it.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/appglobals.h"
 #include "dates/daynumbers.h"
@@ -57,6 +59,43 @@ struct MemoryFixture : MainWindowFixture {
     w().values->SavedInput[at] = value;
     w().values->SavedInputValid[at] = valid;
     w().values->SavedInputPrecision[at] = precision;
+  }
+
+  // Every option code that decides a field's slot back at 0.
+  void ClearOptions() {
+    CXDocValues& v = *w().values;
+    for (std::int32_t CXDocValues::*option :
+         {&CXDocValues::DurationType, &CXDocValues::GradientType, &CXDocValues::AnnuityType,
+          &CXDocValues::CreditCardPaymentType, &CXDocValues::FindRatePaymentType, &CXDocValues::FindValueType,
+          &CXDocValues::BondYieldQuote, &CXDocValues::OptionCallPut, &CXDocValues::DepreciationTypeClassic,
+          &CXDocValues::FixedVariableInterest})
+      v.*option = 0;
+  }
+
+  using OptionSetting = std::vector<std::pair<std::int32_t CXDocValues::*, std::int32_t>>;
+  // The option codes to try on every calculation: none, each code other than 0 on its own (the
+  // others at 0), and the two find-rate options together. Every combination is too many; these
+  // reach every branch of the save map.
+  static std::vector<OptionSetting> OptionSettings() {
+    struct Option {
+      std::int32_t CXDocValues::*member;
+      std::vector<std::int32_t> codes;
+    };
+    const std::vector<Option> options = {
+        {&CXDocValues::DurationType, {0, 1}},          {&CXDocValues::GradientType, {0, 1, 2}},
+        {&CXDocValues::AnnuityType, {0, 1, 2}},        {&CXDocValues::CreditCardPaymentType, {0, 1}},
+        {&CXDocValues::FindRatePaymentType, {0, 1}},   {&CXDocValues::FindValueType, {0, 1}},
+        {&CXDocValues::BondYieldQuote, {0, 1}},        {&CXDocValues::OptionCallPut, {0, 1}},
+        {&CXDocValues::DepreciationTypeClassic, {0, 1, 2, 3, 4, 5}}, {&CXDocValues::FixedVariableInterest, {0, 1}},
+    };
+    std::vector<OptionSetting> settings{{}};
+    for (const Option& o : options)
+      for (std::int32_t code : o.codes)
+        if (code != 0) settings.push_back({{o.member, code}});
+    for (std::int32_t payment : {0, 1})
+      for (std::int32_t value : {0, 1})
+        settings.push_back({{&CXDocValues::FindRatePaymentType, payment}, {&CXDocValues::FindValueType, value}});
+    return settings;
   }
 
   std::array<bool, 4> savedPrecision = MGlobalsAndConstants::gPrecision;

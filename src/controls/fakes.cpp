@@ -111,6 +111,15 @@ bool FakeHttp::Connect() {
   return true;
 }
 
+std::optional<std::filesystem::path> FakeFileDialogs::AskSaveFile(const SaveFileRequest& request) {
+  asked.push_back(request);
+  if (answers.empty()) return std::nullopt;
+  std::filesystem::path chosen = std::move(answers.front());
+  answers.pop_front();
+  if (chosen.empty()) return std::nullopt;
+  return chosen;
+}
+
 FakeServices::FakeServices(InstallMode mode) : installed_(mode == Install) {
   if (installed_) {
     previous_ = InstalledServices();
@@ -125,7 +134,7 @@ FakeServices::~FakeServices() {
 }
 
 ServiceSet FakeServices::Set() {
-  return ServiceSet{&alerts, &clipboard, &sound, &urls, &folders, &clock, &numberFormat, &dateFormat, &languages, &scheduler, &http};
+  return ServiceSet{&alerts, &clipboard, &sound, &urls, &folders, &clock, &numberFormat, &dateFormat, &languages, &scheduler, &http, &fileDialogs};
 }
 
 }  // namespace platform

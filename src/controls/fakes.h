@@ -135,6 +135,15 @@ private:
   int lastId_ = 0;
 };
 
+// Answers the save-file dialogs with the queued paths in order; an empty path, or none queued,
+// cancels.
+class FakeFileDialogs : public FileDialogs {
+public:
+  std::optional<std::filesystem::path> AskSaveFile(const SaveFileRequest& request) override;
+  std::deque<std::filesystem::path> answers;
+  std::vector<SaveFileRequest> asked;
+};
+
 class FakeServices {
 public:
   enum InstallMode { Install, DoNotInstall };
@@ -156,6 +165,7 @@ public:
   FakeLanguages languages;
   VirtualScheduler scheduler;
   FakeHttp http;
+  FakeFileDialogs fileDialogs;
 
 private:
   bool installed_;

@@ -13,8 +13,9 @@ ServiceSet& Installed() {
   return set;
 }
 
-// What a call reaches when nothing is installed: no dialog (the default button), no sound,
-// an empty clipboard, fixed folders under the temporary folder, the clock of the fakes.
+// What a call reaches when nothing is installed: no dialog (the default button, a cancelled
+// file dialog), no sound, an empty clipboard, fixed folders under the temporary folder, the
+// clock of the fakes.
 FakeServices& StandIns() {
   static FakeServices* standIns = new FakeServices(FakeServices::DoNotInstall);
   return *standIns;
@@ -61,6 +62,9 @@ platform::Scheduler& TheScheduler() {
 }
 
 platform::Http& TheHttp() { return Installed().http ? *Installed().http : StandIns().http; }
+platform::FileDialogs& TheFileDialogs() {
+  return Installed().fileDialogs ? *Installed().fileDialogs : StandIns().fileDialogs;
+}
 
 namespace {
 // Scheme and host of an absolute address, lower-cased; empty when it has none.

@@ -4,6 +4,7 @@
 // nothing is installed, calls reach quiet stand-ins (no dialog, no sound, empty clipboard).
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,22 @@ bool BrowserAllowed(const std::string& url);
 // "localhost", "[::1]" or an IPv4 literal 127.x.y.z.
 bool IsLoopbackHost(const std::string& host);
 
+// The save-file dialog of the front window (a sheet where the system has them). The filter
+// names the file kinds offered, by extension without the dot ("txt").
+struct SaveFileRequest {
+  std::string proposedName;
+  std::string prompt;
+  std::string filterName;
+  std::vector<std::string> extensions;
+};
+
+class FileDialogs {
+public:
+  virtual ~FileDialogs() = default;
+  // The chosen file, exactly as the user named it (no extension added); nothing on cancel.
+  virtual std::optional<std::filesystem::path> AskSaveFile(const SaveFileRequest& request) = 0;
+};
+
 struct ServiceSet {
   AlertPresenter* alerts = nullptr;
   Clipboard* clipboard = nullptr;
@@ -170,6 +187,7 @@ struct ServiceSet {
   Languages* languages = nullptr;
   Scheduler* scheduler = nullptr;
   Http* http = nullptr;
+  FileDialogs* fileDialogs = nullptr;
 };
 
 // The installed services; members left null reach the quiet stand-ins.
@@ -187,6 +205,7 @@ platform::DateFormat& TheDateFormat();
 platform::Languages& TheLanguages();
 platform::Scheduler& TheScheduler();
 platform::Http& TheHttp();
+platform::FileDialogs& TheFileDialogs();
 
 // Shortcut for the system beep.
 inline void Beep() { TheSound().Beep(); }

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -174,9 +175,26 @@ void QtScheduler::Stop(int id) {
   }
 }
 
+std::optional<std::filesystem::path> QtFileDialogs::AskSaveFile(const platform::SaveFileRequest& request) {
+  QStringList patterns;
+  for (const std::string& extension : request.extensions) patterns << "*." + QString::fromStdString(extension);
+  QString filter = QString::fromStdString(request.filterName);
+  if (!patterns.isEmpty()) filter += " (" + patterns.join(' ') + ")";
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.prompt));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setWindowModality(Qt::WindowModal);
+  dialog.setNameFilter(filter);
+  // The name stays as the user typed it: the kind is in the proposed name, not in the filter.
+  dialog.setDefaultSuffix(QString());
+  dialog.selectFile(QString::fromStdString(request.proposedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(dialog.selectedFiles().first().toStdString());
+}
+
 QtServices::QtServices() : previous_(platform::InstalledServices()) {
   platform::InstallServices(platform::ServiceSet{&alerts, &clipboard, &sound, &urls, &folders, &clock,
-                                                 &numberFormat, &dateFormat, &languages, &scheduler, &http});
+                                                 &numberFormat, &dateFormat, &languages, &scheduler, &http, &fileDialogs});
 }
 
 QtServices::~QtServices() { platform::InstallServices(previous_); }

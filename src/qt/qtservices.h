@@ -88,6 +88,12 @@ private:
   int lastId_ = 0;
 };
 
+// QFileDialog, window-modal to the active window; the filter lists the extensions as patterns.
+class QtFileDialogs : public platform::FileDialogs {
+public:
+  std::optional<std::filesystem::path> AskSaveFile(const platform::SaveFileRequest& request) override;
+};
+
 // Owns one of each and installs them for its lifetime.
 class QtServices {
 public:
@@ -104,6 +110,7 @@ public:
   QtLanguages languages;
   QtScheduler scheduler;
   QtHttp http;
+  QtFileDialogs fileDialogs;
 
 private:
   platform::ServiceSet previous_;

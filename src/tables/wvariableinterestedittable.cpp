@@ -178,6 +178,10 @@ void WVariableInterestEditTable::AddMenuHandlers() {
     EditCopy();
     return false;
   });
+  SetMenuHandler("FilePrintResults", [this](platform::MenuItem&) {
+    PrintTable();
+    return false;
+  });
 }
 
 void WVariableInterestEditTable::Event_Open() {

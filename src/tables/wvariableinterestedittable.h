@@ -13,6 +13,7 @@
 #include <string>
 
 #include "controls/custom/cficonbutton.h"
+#include "controls/custom/mprinting.h"
 #include "controls/kinds.h"
 #include "controls/window.h"
 #include "tables/edittablemodel.h"
@@ -80,6 +81,11 @@ public:
   // Italian, French and Dutch captions need the period buttons at their own widths.
   void LanguageSpecific();
 
+  // Prints the shown table: the page setup when none exists, the print dialog, then every copy.
+  void PrintTable();
+  // The counting pass of the printout: leaves the page total of one copy in MPrinting.
+  void PrintCountPages();
+
 private:
   void Event_Open();
   void Event_Activate();
@@ -119,6 +125,15 @@ private:
   void OpenPeriodDialog(std::int32_t mode, std::string line);
   void ShowPeriodDialog();
   void ShowTableNameDialog();
+
+  // The printout of one copy, or its layout alone for the counting pass.
+  void PrintDocument(MPrinting::Graphics& g, bool counting);
+  // Title, table line and page number, the caption ("Periods" on the first page of a copy,
+  // "Periods (continued)" after it), the heading row and their rules.
+  void PrintPageHeader(MPrinting::Graphics& g, bool firstPage);
+  // The five fields of a heading or period row on one line.
+  void PrintRow(MPrinting::Graphics& g, const std::string& period, const std::string& from, const std::string& to,
+                const std::string& days, const std::string& rate);
 
   MTables::EditTableModel editing_;
   // A new dialog for every period action; the last one stays until the next one or the editor

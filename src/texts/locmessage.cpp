@@ -82,6 +82,7 @@ constexpr texts::NamedText kTexts[] = {
      "Corvex could not locate any valid life table files.\r"
      "The Life Tables window will now close."},
     {"LocMessage.ErrorFNReadMainLifeNotFound", "The ReadMainLifeTable method could not find: '"},
+    {"LocMessage.ErrorFileNotSaved", "The file \"#\" could not be saved."},
 };
 constexpr texts::TextModule kModule{"LocMessage", kTexts};
 }  // namespace
@@ -218,6 +219,10 @@ std::string ErrorNoLifeTablesFoundWindow(std::string_view lang) {
 }
 std::string ErrorFNReadMainLifeNotFound(std::string_view lang) {
   return kModule.Text(kModule.Row("ErrorFNReadMainLifeNotFound"), lang);
+}
+
+std::string ErrorFileNotSaved(std::string_view lang) {
+  return kModule.Text(kModule.Row("ErrorFileNotSaved"), lang);
 }
 
 }  // namespace LocMessage

@@ -69,6 +69,8 @@ std::string ErrorNoLifeTablesFound(std::string_view lang = "");
 std::string ErrorActiveLifeTableHasChanged(std::string_view lang = "");
 std::string ErrorNoLifeTablesFoundWindow(std::string_view lang = "");
 std::string ErrorFNReadMainLifeNotFound(std::string_view lang = "");
+// A file could not be written; the caller puts the file's name in place of the first "#".
+std::string ErrorFileNotSaved(std::string_view lang = "");
 
 // The module's texts in its own order, with their English defaults.
 const texts::TextModule& Module();

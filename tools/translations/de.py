@@ -316,6 +316,7 @@ WORDINGS = {
     "LocMessage.ErrorActiveLifeTableHasChanged": "Die bisher aktive Sterbetafel ist nicht mehr verfügbar. \rBitte wählen Sie eine andere Sterbetafel.",
     "LocMessage.ErrorNoLifeTablesFoundWindow": "Corvex hat keine gültigen Sterbetafel-Dateien gefunden.\rDas Fenster Sterbetafeln wird jetzt geschlossen.",
     "LocMessage.ErrorFNReadMainLifeNotFound": "Die Methode ReadMainLifeTable konnte nicht finden: '",
+    "LocMessage.ErrorFileNotSaved": "Die Datei \"#\" konnte nicht gesichert werden.",
     "LocPopups.PeriodsQuarterly": "vierteljährlich",
     "LocPopups.PeriodsBiMonthly": "zweimonatlich",
     "LocPopups.PeriodsMonthly": "monatlich",

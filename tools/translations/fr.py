@@ -316,6 +316,7 @@ WORDINGS = {
     "LocMessage.ErrorActiveLifeTableHasChanged": "La table de mortalité active jusqu'ici n'est plus disponible. \rVeuillez sélectionner une autre table de mortalité.",
     "LocMessage.ErrorNoLifeTablesFoundWindow": "Corvex n'a trouvé aucun fichier de table de mortalité valide.\rLa fenêtre Tables de mortalité va se fermer.",
     "LocMessage.ErrorFNReadMainLifeNotFound": "La méthode ReadMainLifeTable n'a pas trouvé: '",
+    "LocMessage.ErrorFileNotSaved": "Le fichier \"#\" n'a pas pu être enregistré.",
     "LocPopups.PeriodsQuarterly": "trimestrielle",
     "LocPopups.PeriodsBiMonthly": "bimestrielle",
     "LocPopups.PeriodsMonthly": "mensuelle",

@@ -315,6 +315,7 @@ WORDINGS = {
     "LocMessage.ErrorActiveLifeTableHasChanged": "La tavola di mortalità attiva in precedenza non è più disponibile. \rSelezionare un'altra tavola di mortalità.",
     "LocMessage.ErrorNoLifeTablesFoundWindow": "Corvex non ha trovato alcun file valido di tavole di mortalità.\rLa finestra Tavole di mortalità verrà chiusa.",
     "LocMessage.ErrorFNReadMainLifeNotFound": "Il metodo ReadMainLifeTable non ha trovato: '",
+    "LocMessage.ErrorFileNotSaved": "Impossibile salvare il file \"#\".",
     "LocPopups.PeriodsQuarterly": "trimestrale",
     "LocPopups.PeriodsBiMonthly": "bimestrale",
     "LocPopups.PeriodsMonthly": "mensile",

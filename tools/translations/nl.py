@@ -316,6 +316,7 @@ WORDINGS = {
     "LocMessage.ErrorActiveLifeTableHasChanged": "De eerder actieve sterftetafel is niet meer beschikbaar. \rSelecteer een andere sterftetafel.",
     "LocMessage.ErrorNoLifeTablesFoundWindow": "Corvex kon geen geldige sterftetafelbestanden vinden.\rHet venster Sterftetafels wordt nu gesloten.",
     "LocMessage.ErrorFNReadMainLifeNotFound": "De methode ReadMainLifeTable kon niet vinden: '",
+    "LocMessage.ErrorFileNotSaved": "Het bestand \"#\" kon niet worden bewaard.",
     "LocPopups.PeriodsQuarterly": "per kwartaal",
     "LocPopups.PeriodsBiMonthly": "tweemaandelijks",
     "LocPopups.PeriodsMonthly": "maandelijks",

@@ -1,10 +1,10 @@
 #include "mainwindow/printing/printjob.h"
 
 #include <charconv>
-#include <memory>
 
 #include "controls/custom/mprinting.h"
 #include "controls/custom/oteditnumberfield.h"
+#include "controls/custom/printjob.h"
 #include "engine/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
@@ -55,21 +55,11 @@ void PrintResultsCopy(WMain& w, MPrinting::Graphics& g, const PrintTitles& title
 }
 
 void PrintResults(WMain& w) {
-  using namespace MPrinting;
   const PrintTitles titles = MakePrintTitles(w);
-  if (!gPrinterSetup && !DoPageSetup()) return;
-  SetPageProperties();
-  if (!PageWideEnough()) return;
-  const std::unique_ptr<Graphics> g = ThePrintingSystem().OpenPrinterDialog(*gPrinterSetup);
-  if (!g) return;
-  w.cv->PrintTextSize = w.SetPrintDetailsSize();
-  w.PrintCountPages();
-  // Each copy starts on a sheet of its own, numbered from 1, with the total counted above.
-  for (std::int32_t copy = 1; copy <= g->Copies; ++copy) {
-    PrintResultsCopy(w, *g, titles);
-    if (g->Copies > 1 && copy < g->Copies) {
-      g->NextPage();
-      SetPageProperties();
-    }
-  }
+  MPrinting::RunPrintJob(
+      [&w] {
+        w.cv->PrintTextSize = w.SetPrintDetailsSize();
+        w.PrintCountPages();
+      },
+      [&w, &titles](MPrinting::Graphics& g) { PrintResultsCopy(w, g, titles); });
 }

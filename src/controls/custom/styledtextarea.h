@@ -1,0 +1,60 @@
+#pragma once
+// A styled multi-line text that is filled by insertions and read back as plain text: the text
+// area of the export buffer. Each character carries a bold flag and a size in points; the style
+// set with SetSelBold and SetSelTextSize applies to the text inserted next. Text is inserted at
+// the insertion point, which then stands after it, so successive insertions append. It has no
+// selection of its own: the insertion point is where the last insertion ended, or the start
+// after the text was emptied.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controls/control.h"
+
+class StyledTextArea : public platform::Control {
+public:
+  // A stretch of text in one style; byte offsets into Text().
+  struct Run {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    bool bold = false;
+    double size = 0;
+    bool operator==(const Run&) const = default;
+  };
+
+  StyledTextArea(std::string name, int index = -1);
+  std::string_view Kind() const override { return "StyledTextArea"; }
+
+  // The whole text without styles.
+  const std::string& Text() const { return text_; }
+  // Replaces the whole text, in the control's own font style, and puts the insertion point
+  // after it (at the start for the empty text).
+  void SetText(std::string text);
+
+  bool SelBold() const { return selBold_; }
+  void SetSelBold(bool bold) { selBold_ = bold; }
+  double SelTextSize() const { return selSize_; }
+  void SetSelTextSize(double points) { selSize_ = points; }
+  // Inserts text at the insertion point in the current insertion style.
+  void SetSelText(std::string_view text);
+  // The insertion point, a byte offset into Text().
+  std::size_t SelStart() const { return insertion_; }
+
+  // The styles of the text in order, neighbours of one style merged.
+  std::vector<Run> Runs() const;
+
+  // Writes the plain text (UTF-8, line ends as they stand) to file through a temporary file
+  // renamed over it, so that a failed write leaves an existing file whole. The flag is the one
+  // the callers pass (true); the plain text is written either way. True when the file was
+  // written.
+  bool Save(const std::filesystem::path& file, bool flag);
+
+private:
+  std::string text_;
+  std::vector<Run> runs_;
+  std::size_t insertion_ = 0;
+  bool selBold_ = false;
+  double selSize_ = 0;
+};

@@ -1,0 +1,88 @@
+// The export buffer's text area: insertions append in the style set before each, setting the
+// text replaces everything, and Save writes the plain text.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "controls/custom/styledtextarea.h"
+#include "controls/custom/wsavedetailsdata.h"
+
+namespace fs = std::filesystem;
+using Run = StyledTextArea::Run;
+
+namespace {
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string RunsText(const std::vector<Run>& runs) {
+  std::string text;
+  for (const Run& r : runs)
+    text += "[" + std::to_string(r.start) + "+" + std::to_string(r.length) + (r.bold ? " bold " : " ") +
+            std::to_string(static_cast<int>(r.size)) + "]";
+  return text;
+}
+}  // namespace
+
+TEST(StyledTextArea, InsertionsComeOutInOrderWithTheStyleSetBeforeEach) {
+  StyledTextArea area("OutField");
+  area.SetSelBold(true);
+  area.SetSelTextSize(13);
+  area.SetSelText("Corvex\rLoan");
+  area.SetSelBold(false);
+  area.SetSelTextSize(10);
+  area.SetSelText("\r\r");
+  area.SetSelText("Rate\t5 %\r");
+  EXPECT_EQ(area.Text(), "Corvex\rLoan\r\rRate\t5 %\r");
+  EXPECT_EQ(area.SelStart(), area.Text().size());
+  EXPECT_EQ(RunsText(area.Runs()), "[0+11 bold 13][11+11 10]");
+}
+
+TEST(StyledTextArea, SettingTheTextReplacesTextAndStyles) {
+  StyledTextArea area("OutField");
+  area.SetTextFont({"Geneva", 9, false, false});
+  area.SetSelBold(true);
+  area.SetSelText("old export");
+  area.SetText("");
+  EXPECT_EQ(area.Text(), "");
+  EXPECT_EQ(area.SelStart(), 0u);
+  EXPECT_TRUE(area.Runs().empty());
+  area.SetSelText("new");
+  EXPECT_EQ(area.Text(), "new");
+  area.SetText("whole");
+  EXPECT_EQ(area.SelStart(), 5u);
+  EXPECT_EQ(RunsText(area.Runs()), "[0+5 9]");
+  area.SetSelBold(true);
+  area.SetSelTextSize(12);
+  area.SetSelText("!");
+  EXPECT_EQ(area.Text(), "whole!");
+  EXPECT_EQ(RunsText(area.Runs()), "[0+5 9][5+1 bold 12]");
+}
+
+TEST(StyledTextArea, SaveWritesThePlainTextUnchanged) {
+  const fs::path folder = fs::temp_directory_path() / ("corvex-styled-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  StyledTextArea area("OutField");
+  area.SetSelBold(true);
+  area.SetSelText("Titel \xC3\xA4\r");
+  area.SetSelBold(false);
+  area.SetSelText("a\tb\r");
+  EXPECT_TRUE(area.Save(folder / "out.txt", true));
+  EXPECT_EQ(ReadAll(folder / "out.txt"), "Titel \xC3\xA4\ra\tb\r");
+  EXPECT_FALSE(area.Save(folder / "out.txt" / "below a file", true));
+  fs::remove_all(folder);
+}
+
+TEST(WSaveDetailsData, IsOneHiddenWindowWithItsForm) {
+  WSaveDetailsData& w = WSaveDetailsData::Instance();
+  EXPECT_EQ(&w, &WSaveDetailsData::Instance());
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(w.Title(), "Corvex Data");
+  EXPECT_EQ(w.OutField.TextFont().name, "Geneva");
+  EXPECT_EQ(w.OutField.SelTextSize(), 9);
+  EXPECT_EQ(w.Find("OutField"), &w.OutField);
+  EXPECT_EQ(w.Find("EditFilename"), &w.EditFilename);
+}

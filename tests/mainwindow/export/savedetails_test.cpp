@@ -1,0 +1,71 @@
+// The File menu's save commands through a fake dialog: the proposed names, the file written with
+// the composed text, a cancelled dialog, and the alert of a file that could not be saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "mainwindow/calculationids.h"
+#include "mainwindow/export/exportfixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct SaveDetails : ::testing::Test, ExportFixture {
+  SaveDetails() {
+    fs::create_directories(folder);
+    Calculation(Calc::Amortization, "Amortization");
+    Result(0, "Payment", "1,000.00");
+  }
+  fs::path folder = fakes.folders.root / "Documents";
+  const std::string composed = "Corvex\rAmortization\r\r\rPayment\t1,000.00\r";
+};
+}  // namespace
+
+TEST_F(SaveDetails, EachKindProposesItsExtensionUnderOneFilter) {
+  for (int kind = 0; kind < 3; ++kind) w().SaveDetails(kind);
+  ASSERT_EQ(fakes.fileDialogs.asked.size(), 3u);
+  EXPECT_EQ(fakes.fileDialogs.asked[0].proposedName, "Corvex Results.txt");
+  EXPECT_EQ(fakes.fileDialogs.asked[1].proposedName, "Corvex Results.xls");
+  EXPECT_EQ(fakes.fileDialogs.asked[2].proposedName, "Corvex Results.doc");
+  for (const auto& asked : fakes.fileDialogs.asked)
+    EXPECT_EQ(asked.extensions, (std::vector<std::string>{"txt", "xls", "doc"}));
+}
+
+TEST_F(SaveDetails, TheChosenFileHoldsTheComposedTextUnderTheNameAsTyped) {
+  fakes.fileDialogs.answers = {folder / "my loan"};
+  w().SaveDetails(1);
+  EXPECT_EQ(ReadAll(folder / "my loan"), composed);
+  EXPECT_FALSE(fs::exists(folder / "my loan.xls"));
+  EXPECT_EQ(buffer.Text(), "");
+  EXPECT_TRUE(fakes.alerts.shown.empty());
+}
+
+TEST_F(SaveDetails, ACancelledDialogWritesNothingAndKeepsTheComposedText) {
+  w().SaveDetails(2);
+  EXPECT_EQ(buffer.Text(), composed);
+  EXPECT_TRUE(fs::is_empty(folder));
+  fakes.fileDialogs.answers = {folder / "again.doc"};
+  w().SaveDetails(2);
+  EXPECT_EQ(ReadAll(folder / "again.doc"), composed) << "the next save composes afresh";
+}
+
+TEST_F(SaveDetails, AnUnknownKindComposesAndAsksNothing) {
+  w().SaveDetails(3);
+  EXPECT_TRUE(fakes.fileDialogs.asked.empty());
+  EXPECT_EQ(buffer.Text(), composed);
+}
+
+TEST_F(SaveDetails, AFileThatCannotBeWrittenIsReportedByName) {
+  std::ofstream(folder / "plain") << "x";
+  fakes.fileDialogs.answers = {folder / "plain" / "Corvex Results.txt"};
+  w().SaveDetails(0);
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  EXPECT_EQ(fakes.alerts.shown[0].explanation, "The file \"Corvex Results.txt\" could not be saved.");
+  EXPECT_EQ(buffer.Text(), "");
+}

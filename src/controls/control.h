@@ -48,6 +48,9 @@ struct Font {
 // An RGB colour as 0xRRGGBB.
 using Color = unsigned int;
 
+// The mouse pointer, over a window or carried by a drag.
+enum class MouseCursor { Arrow, PointingHand };
+
 class Control : public MenuResponder {
 public:
   // name: the control's name on its window form; index: its place in a control array, or -1.

@@ -9,6 +9,7 @@
 // - a check box raises Action when its value changes; a radio button when it becomes selected;
 // - a tab panel raises Change when its value changes.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -191,9 +192,11 @@ public:
   virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
 };
 
-// What rows dragged out of a list carry: plain text.
+// What rows dragged out of a list carry: plain text, and the pointer shown while the drag goes
+// on (none: the desktop's own drag pointer).
 struct DragItem {
   std::string text;
+  std::optional<MouseCursor> cursor = std::nullopt;
 };
 
 // A value kept beside a cell's text, as the framework's cell tags are: nothing, an integer, a
@@ -291,6 +294,11 @@ public:
   // A mouse press at (x, y), measured from the list's top left with the heading included; true
   // takes the press over, so that the list neither selects a row nor sorts.
   Event<bool(int x, int y)> MouseDown;
+  // The release of a press that MouseDown took over, measured as MouseDown measures; a press the
+  // list handled itself raises nothing here.
+  Event<void(int x, int y)> MouseUp;
+  // The pointer moving over the list, heading included, measured as MouseDown measures.
+  Event<void(int x, int y)> MouseMove;
   // The user starts dragging rows out of the list (row: the row under the mouse); the handler
   // puts what the drag carries on the item. True lets the drag go on. Without a handler rows
   // cannot be dragged.

@@ -24,9 +24,6 @@ enum class WindowFrame { Document, Modal, Sheet, Floating, Plain };
 
 enum class WindowProp { Title, Geometry, Visible, Frame, Controls, Focus, Modified, Repaint, Cursor, Limits, Owner };
 
-// The mouse pointer over the window.
-enum class MouseCursor { Arrow, PointingHand };
-
 class Window : public MenuResponder {
 public:
   explicit Window(std::string name);

@@ -1,6 +1,7 @@
 #include "lifetables/wlifetable.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "controls/custom/mcarbondeclares.h"
 #include "controls/custom/mwindowstuff.h"
@@ -150,6 +151,13 @@ void WLifeTable::AddMenuHandlers() {
     PrintTable();
     return false;
   });
+  const std::pair<const char*, int> saves[] = {
+      {"FileSaveResults", 0}, {"FileSaveAsExcelDocument", 1}, {"FileSaveAsWordDocument", 2}};
+  for (const auto& [name, kind] : saves)
+    SetMenuHandler(name, [this, kind = kind](platform::MenuItem&) {
+      SaveTable(kind);
+      return false;
+    });
 }
 
 void WLifeTable::Event_Open() {

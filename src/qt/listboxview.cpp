@@ -1,6 +1,7 @@
 #include "qt/listboxview.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -12,7 +13,9 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
+#include <iterator>
 
 #include "controls/custom/detailtable.h"
 #include "controls/custom/menuicons.h"
@@ -44,6 +47,45 @@ private:
   QPainter& painter_;
   QRect cell_;
   QColor color_ = Qt::black;
+};
+
+// The standard arrow pointer drawn as a picture, for a drag that asks for it: the desktop shows
+// its own drag pointers otherwise, and a pointer shape cannot be given to a drag.
+QPixmap ArrowPointer() {
+  QPixmap arrow(12, 19);
+  arrow.fill(Qt::transparent);
+  QPainter p(&arrow);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPointF outline[] = {{0.5, 0.5}, {0.5, 16.5}, {4.5, 12.5}, {7.5, 18.5}, {9.5, 17.5}, {6.5, 11.5}, {11.5, 11.5}};
+  p.setPen(QPen(Qt::white, 1));
+  p.setBrush(Qt::black);
+  p.drawPolygon(outline, int(std::size(outline)));
+  return arrow;
+}
+
+// The table view of a list: drags carry the pointer the list's DragRow asks for.
+class ListTableView : public QTableView {
+public:
+  using QTableView::QTableView;
+
+protected:
+  void startDrag(Qt::DropActions actions) override {
+    auto* items = static_cast<ListBoxItems*>(model());
+    QModelIndexList indexes;
+    for (const QModelIndex& index : selectedIndexes())
+      if (items->flags(index) & Qt::ItemIsDragEnabled) indexes.append(index);
+    if (indexes.isEmpty()) return;
+    QMimeData* data = items->mimeData(indexes);
+    if (!data) return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    if (items->DragCursor() == platform::MouseCursor::Arrow) {
+      const QPixmap arrow = ArrowPointer();
+      for (const Qt::DropAction a : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction, Qt::IgnoreAction})
+        drag->setDragCursor(arrow, a);
+    }
+    drag->exec(actions, Qt::CopyAction);
+  }
 };
 
 class CellDelegate : public QStyledItemDelegate {
@@ -85,7 +127,7 @@ public:
   // fitColumns: the columns share the visible width (a scroll bar takes its room from the last
   // column); the details list keeps the widths its owner computed.
   ListBoxView(platform::ListBox& m, QWidget* parent, bool fitColumns)
-      : ControlView(m, new QTableView(parent)), m_(m), fitColumns_(fitColumns) {
+      : ControlView(m, new ListTableView(parent)), m_(m), fitColumns_(fitColumns) {
     auto* w = Table();
     items_ = new ListBoxItems(m_, w);
     w->setModel(items_);
@@ -105,7 +147,8 @@ public:
                      [this](int column) { Guard("list", [&] { m_.ClickHeading(column); }); });
     w->setShowGrid(false);
     w->setWordWrap(false);
-    w->setAlternatingRowColors(!fitColumns_);
+    // Lists that draw their own line under each cell show no alternating rows.
+    w->setAlternatingRowColors(!fitColumns_ && !m_.CellBackgroundPaint.IsHandled());
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->setSelectionBehavior(QAbstractItemView::SelectRows);
     w->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -113,6 +156,9 @@ public:
     w->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     w->setDragDropMode(QAbstractItemView::DragOnly);
     w->setDragEnabled(m_.DragRow.IsHandled());
+    // The pointer's movement reaches the owner, which may change the help tag as it goes.
+    w->viewport()->setMouseTracking(true);
+    w->horizontalHeader()->viewport()->setMouseTracking(true);
     w->viewport()->installEventFilter(this);
     w->horizontalHeader()->viewport()->installEventFilter(this);
     w->installEventFilter(this);
@@ -167,18 +213,44 @@ protected:
 private:
   bool Filter(QObject* watched, QEvent* event) {
     auto* w = Table();
+    const bool inRows = watched == w->viewport();
+    const bool inHeading = watched == w->horizontalHeader()->viewport();
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick: {
         auto* e = static_cast<QMouseEvent*>(event);
-        if (watched == w || e->button() != Qt::LeftButton) break;
+        if (!(inRows || inHeading) || e->button() != Qt::LeftButton) break;
         SetKeyboardState(e->modifiers());
-        QPoint at = static_cast<QWidget*>(watched)->mapTo(w, e->position().toPoint());
-        // The owner measures from the list's top left, its heading one row high.
-        if (watched != w->viewport()) at.setY(std::clamp(at.y(), 0, std::max(0, m_.DefaultRowHeight() - 1)));
-        if (m_.MouseDown.IsHandled() && m_.MouseDown(at.x(), at.y())) return true;
-        if (watched == w->viewport()) items_->SetDragRow(w->rowAt(e->position().toPoint().y()));
+        const QPoint at = ModelPoint(watched, e->position().toPoint());
+        pressTaken_ = m_.MouseDown.IsHandled() && m_.MouseDown(at.x(), at.y());
+        if (pressTaken_) return true;
+        if (inRows) items_->SetDragRow(w->rowAt(e->position().toPoint().y()));
         break;
+      }
+      case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (!(inRows || inHeading) || e->button() != Qt::LeftButton || !pressTaken_) break;
+        pressTaken_ = false;
+        SetKeyboardState(e->modifiers());
+        const QPoint at = ModelPoint(watched, e->position().toPoint());
+        m_.MouseUp(at.x(), at.y());
+        return true;
+      }
+      case QEvent::MouseMove: {
+        if (!(inRows || inHeading)) break;
+        auto* e = static_cast<QMouseEvent*>(event);
+        const QPoint at = ModelPoint(watched, e->position().toPoint());
+        m_.MouseMove(at.x(), at.y());
+        break;
+      }
+      case QEvent::ToolTip: {
+        // The list's help tag, over its rows and its heading alike.
+        if (!(inRows || inHeading)) break;
+        auto* e = static_cast<QHelpEvent*>(event);
+        const QString tip = w->toolTip();
+        if (tip.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(e->globalPos(), tip, static_cast<QWidget*>(watched));
+        return true;
       }
       case QEvent::Enter:
         if (watched == w) m_.MouseEnter();
@@ -187,12 +259,26 @@ private:
         if (watched == w) m_.MouseExit();
         break;
       case QEvent::Resize:
-        if (watched == w->viewport()) ApplyColumnWidths();
+        if (inRows) ApplyColumnWidths();
         break;
       default:
         break;
     }
     return false;
+  }
+
+  // A point of the rows or of the heading as the list's owner measures it: from the list's top
+  // left, the heading one row high (0 to the row height less one, however tall it is drawn),
+  // the rows starting one pixel below the row height; x as the columns lie, before scrolling.
+  QPoint ModelPoint(QObject* watched, QPoint p) const {
+    auto* w = Table();
+    const int rowHeight = m_.DefaultRowHeight();
+    const int headingHeight = w->horizontalHeader()->isVisible() ? w->horizontalHeader()->height() : 0;
+    int y = p.y();
+    if (watched == w->viewport()) y += headingHeight;
+    if (y < 0) return {p.x(), y};
+    if (y < headingHeight) return {p.x(), std::min(y, rowHeight - 1)};
+    return {p.x(), rowHeight + 1 + (y - headingHeight)};
   }
 
   enum : unsigned { kReset = 1, kCells = 2, kSelection = 4, kScroll = 8 };
@@ -247,17 +333,37 @@ private:
   // mouse position is the same on screen and in the model.
   void ApplyColumnWidths() {
     auto widths = MExtendListbox::ColumnWidthsInPixels(m_);
-    auto* header = Table()->horizontalHeader();
-    if (fitColumns_ && !widths.empty()) {
-      // The list's frame and a vertical scroll bar take their room from the last column.
+    auto* w = Table();
+    auto* header = w->horizontalHeader();
+    // Columns that only share out the list's width ("75*,80*") have nothing to scroll to
+    // sideways: the pixels that rounding or the frame leave over are no reason for a scroll bar.
+    const bool shared = !fitColumns_ && SharesWidth(m_.ColumnWidths());
+    w->setHorizontalScrollBarPolicy(shared ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    if (!widths.empty()) {
+      // A vertical scroll bar takes its room from the last column, and so does the list's frame
+      // in a list whose columns fit the visible width; columns wider than the list scroll.
       std::int64_t sum = 0;
       for (auto v : widths) sum += v;
-      const std::int64_t excess = sum - Table()->viewport()->width();
+      std::int64_t room = w->viewport()->width();
+      if (!fitColumns_) room += 2 * w->frameWidth();
+      const std::int64_t excess = sum - room;
       if (excess > 0 && sum <= m_.Width())
         widths.back() = static_cast<std::int32_t>(std::max<std::int64_t>(0, widths.back() - excess));
     }
     for (int c = 0; c < static_cast<int>(widths.size()) && c < header->count(); ++c)
       header->resizeSection(c, widths[static_cast<size_t>(c)]);
+  }
+
+  // Whether every column of a column-widths text is a share of the list's width ("2*").
+  static bool SharesWidth(const std::string& text) {
+    bool any = false;
+    for (const QString& entry : ToQ(text).split(',')) {
+      const QString e = entry.trimmed();
+      if (e.isEmpty()) continue;
+      if (!e.endsWith('*')) return false;
+      any = true;
+    }
+    return any;
   }
 
   // The model's selection as runs of rows.
@@ -312,6 +418,7 @@ private:
   bool applying_ = false;
   bool fromUser_ = false;
   bool userScrolled_ = false;
+  bool pressTaken_ = false;
 };
 
 }  // namespace
@@ -370,7 +477,9 @@ QMimeData* ListBoxItems::mimeData(const QModelIndexList& indexes) const {
   int row = dragRow_;
   if (row < 0 && !indexes.isEmpty()) row = indexes.front().row();
   platform::DragItem item;
+  dragCursor_.reset();
   if (!Guard("list", [&] { return list_.DragRow(item, row); })) return nullptr;
+  dragCursor_ = item.cursor;
   auto* mime = new QMimeData;
   mime->setText(ToQ(item.text));
   return mime;

@@ -6,14 +6,17 @@
 // shown, and the user's scrolling goes back to it.
 //
 // What the list's owner handles reaches it from the view: presses (heading included) through
-// MouseDown, which may take a press over; heading clicks, which sort the list unless the owner
-// takes them; double-clicks with the modifier keys; dragged rows through DragRow as plain text;
+// MouseDown, which may take a press over, and then the release of that press through MouseUp;
+// the pointer's movement through MouseMove, the list's help tag showing over rows and heading;
+// heading clicks, which sort the list unless the owner takes them; double-clicks with the
+// modifier keys; dragged rows through DragRow as plain text, with the pointer it asks for;
 // each cell's background through CellBackgroundPaint; the mouse entering and leaving. Rows may be
 // bold and carry a picture, columns are aligned with an offset.
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QPixmap>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "controls/kinds.h"
@@ -40,6 +43,8 @@ public:
   void SetFont(const QFont& font) { font_ = font; }
   // The row under the mouse as a drag starts.
   void SetDragRow(int row) { dragRow_ = row; }
+  // The pointer that the last drag asked for; none for the desktop's own.
+  std::optional<platform::MouseCursor> DragCursor() const { return dragCursor_; }
 
 private:
   QVariant Picture(const std::string& name) const;
@@ -49,6 +54,7 @@ private:
   int rows_ = 0;
   int columns_ = 0;
   int dragRow_ = -1;
+  mutable std::optional<platform::MouseCursor> dragCursor_;
   QFont font_;
 };
 

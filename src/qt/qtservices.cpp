@@ -185,6 +185,10 @@ std::optional<std::filesystem::path> QtFileDialogs::AskSaveFile(const platform::
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setWindowModality(Qt::WindowModal);
   dialog.setNameFilter(filter);
+  // Exports start in the user's documents folder rather than wherever the program was started.
+  const std::filesystem::path documents = platform::TheFolders().Documents();
+  std::error_code error;
+  if (std::filesystem::is_directory(documents, error)) dialog.setDirectory(QString::fromStdString(documents.string()));
   // The name stays as the user typed it: the kind is in the proposed name, not in the filter.
   dialog.setDefaultSuffix(QString());
   dialog.selectFile(QString::fromStdString(request.proposedName));

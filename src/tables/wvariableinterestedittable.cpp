@@ -1,6 +1,7 @@
 #include "tables/wvariableinterestedittable.h"
 
 #include <memory>
+#include <utility>
 
 #include "controls/custom/mcarbondeclares.h"
 #include "controls/custom/mwindowstuff.h"
@@ -182,6 +183,13 @@ void WVariableInterestEditTable::AddMenuHandlers() {
     PrintTable();
     return false;
   });
+  const std::pair<const char*, int> saves[] = {
+      {"FileSaveResults", 0}, {"FileSaveAsExcelDocument", 1}, {"FileSaveAsWordDocument", 2}};
+  for (const auto& [name, kind] : saves)
+    SetMenuHandler(name, [this, kind = kind](platform::MenuItem&) {
+      SaveTable(kind);
+      return false;
+    });
 }
 
 void WVariableInterestEditTable::Event_Open() {

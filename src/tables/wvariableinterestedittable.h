@@ -81,6 +81,13 @@ public:
   // Italian, French and Dutch captions need the period buttons at their own widths.
   void LanguageSpecific();
 
+  // Saves the shown table as a file of the export kind (0 text, 1 spreadsheet, 2 word-processor
+  // document): composes it, asks for the file and writes it; a failed write is reported.
+  void SaveTable(int kind);
+  // Composes the shown table in the export buffer, replacing what it held: the title with the
+  // table's name, the heading line and one line per period.
+  void SaveTableSetup();
+
   // Prints the shown table: the page setup when none exists, the print dialog, then every copy.
   void PrintTable();
   // The counting pass of the printout: leaves the page total of one copy in MPrinting.

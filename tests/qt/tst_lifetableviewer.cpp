@@ -6,9 +6,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
@@ -21,6 +18,7 @@
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
+#include "pdfprinting.h"
 #include "qt/qtprinting.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
@@ -29,40 +27,8 @@
 #include "texts/localizedstring.h"
 #include "texts/popuplists.h"
 
-namespace {
-
-// The print dialog confirmed at once: the job prints into a PDF file on A4 at the printers'
-// resolution.
-class PdfPrinting : public MPrinting::PrintingSystem {
-public:
-  explicit PdfPrinting(QString file) : file_(std::move(file)) {}
-  static std::unique_ptr<QPrinter> Printer(const QString& file) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(file);
-    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                       QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter));
-    printer->setResolution(qtui::QtPrintingSystem::kResolution);
-    return printer;
-  }
-  bool PageSetupDialog(MPrinting::PrinterSetup&) override { return false; }
-  std::unique_ptr<MPrinting::Graphics> OpenPrinterDialog(const MPrinting::PrinterSetup&) override {
-    return std::make_unique<qtui::QtPrinterGraphics>(Printer(file_));
-  }
-  MPrinting::PrinterSetup SetupFromString(const std::string&) override { return {}; }
-
-private:
-  QString file_;
-};
-
-QString RunTool(const QString& tool, const QStringList& arguments) {
-  QProcess p;
-  p.start(tool, arguments);
-  if (!p.waitForFinished(60000)) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-}  // namespace
+using pdfprinting::PdfPrinting;
+using pdfprinting::RunTool;
 
 class LifeTableViewerTest : public QObject {
   Q_OBJECT

@@ -32,13 +32,14 @@ class PdfPrinting : public MPrinting::PrintingSystem {
 public:
   QString file;
   int copies = 1, firstPage = 0, lastPage = 0;
+  static inline int resolution = qtui::QtPrintingSystem::kResolution;
 
   static std::unique_ptr<QPrinter> Printer() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                        QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter));
-    printer->setResolution(qtui::QtPrintingSystem::kResolution);
+    printer->setResolution(resolution);
     return printer;
   }
   bool PageSetupDialog(MPrinting::PrinterSetup& setup) override {
@@ -86,12 +87,13 @@ private slots:
   void cleanupTestCase();
   void installmentLoanPrintsOnePage();
   void twoCopiesPrintTwoPagesNumberedOne();
+  void aLongScheduleIsNumberedOutOfItsTotal();
   void lifeAnnuityPaymentLineFollowsTheLanguage();
 
 private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
   // Prints the window's calculation into a fresh PDF; its path.
-  QString Print(const QString& name, int copies);
+  QString Print(const QString& name, int copies, int firstPage = 0, int lastPage = 0);
 
   QTemporaryDir home_;
   std::unique_ptr<qtui::Program> program_;
@@ -128,9 +130,11 @@ void ResultsPrintTest::cleanupTestCase() {
   program_.reset();
 }
 
-QString ResultsPrintTest::Print(const QString& name, int copies) {
+QString ResultsPrintTest::Print(const QString& name, int copies, int firstPage, int lastPage) {
   printing_.file = home_.filePath(name);
   printing_.copies = copies;
+  printing_.firstPage = firstPage;
+  printing_.lastPage = lastPage;
   Main().PrintResults();
   return printing_.file;
 }
@@ -177,6 +181,52 @@ void ResultsPrintTest::twoCopiesPrintTwoPagesNumberedOne() {
     QVERIFY(page.contains("Page: 1 of 1"));
     QVERIFY(page.contains("Results"));
   }
+}
+
+// 100 years of monthly payments on Letter paper at 1,200 dots per inch: every page carries its
+// number out of the total, the total is the number of pages printed, and pages after the first
+// continue the schedule.
+void ResultsPrintTest::aLongScheduleIsNumberedOutOfItsTotal() {
+  WMain& w = Main();
+  PdfPrinting::resolution = 1200;
+  MPrinting::gPrinterSetup.reset();
+  // The schedule's 1,201 rows as the details table shows them (the printout copies its texts).
+  w.values->DetailShown = true;
+  w.DetailField.DeleteAllRows();
+  w.DetailPeriodsDates.DeleteAllRows();
+  w.DetailField.SetColumnCount(5);
+  w.DetailPeriodsDates.SetColumnCount(2);
+  for (int r = 0; r <= 1200; ++r) {
+    w.DetailField.AddRow({std::to_string(r), "599.55", "500.00", "99.55", "99,900.45"});
+    w.DetailPeriodsDates.AddRow({"12/31/2099", std::to_string(r)});
+  }
+  QVERIFY(w.cv->CanShowPeriodsDates);
+
+  const QString pdf = Print("schedule.pdf", 1);
+  const int total = PdfPageCount(pdf);
+  QVERIFY2(total > 10, qPrintable(QString("pages: %1").arg(total)));
+  QCOMPARE(MPrinting::pTotalPages, total);
+  const QStringList pages = PdfPages(pdf);
+  QCOMPARE(pages.size(), total);
+  for (int p = 1; p <= total; ++p) {
+    QVERIFY2(pages[p - 1].contains(QString("Page: %1 of %2").arg(p).arg(total)), qPrintable(pages[p - 1].left(400)));
+    QCOMPARE(pages[p - 1].contains("Details (continued)"), p > 1);
+  }
+  QVERIFY(pages[0].contains("Details"));
+
+  const QStringList range = PdfPages(Print("range.pdf", 1, 2, 3));
+  QCOMPARE(range.size(), 2);
+  QVERIFY(range[0].contains(QString("Page: 2 of %1").arg(total)));
+  QVERIFY(range[1].contains(QString("Page: 3 of %1").arg(total)));
+
+  const QString copies = Print("copies.pdf", 2);
+  QCOMPARE(PdfPageCount(copies), 2 * total);
+  const QStringList both = PdfPages(copies);
+  QCOMPARE(both.size(), 2 * total);
+  QVERIFY(both[total].contains(QString("Page: 1 of %1").arg(total)));
+  QVERIFY(both.last().contains(QString("Page: %1 of %1").arg(total)));
+  w.values->DetailShown = false;
+  PdfPrinting::resolution = qtui::QtPrintingSystem::kResolution;
 }
 
 // The whole-life annuity's payment line: the payments-per-year row first in English, the

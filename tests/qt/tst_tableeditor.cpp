@@ -1,9 +1,14 @@
 // The table editor on screen: choosing a table in the pop-up, selecting periods with the mouse,
 // the Delete key with its question, headings that select nothing, the list's help tag and the
-// dragged rows, and an Option double-click that opens the split dialog as a sheet.
+// dragged rows, an Option double-click that opens the split dialog as a sheet, and a long table
+// printed to PDF.
 #include <QHeaderView>
 #include <QMimeData>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
+#include "pdfprinting.h"
 #include "tablesqt.h"
 #include "tables/wvariableinteresteditperiod.h"
 
@@ -16,6 +21,7 @@ private slots:
   void deleteKeyRemovesTheSelectedPeriod();
   void listShowsTheTableAsTheModelHasIt();
   void optionDoubleClickOpensTheSplitSheet();
+  void printsEveryPageWithItsHeaderToPdf();
 };
 
 namespace {
@@ -125,6 +131,51 @@ void TableEditorTest::optionDoubleClickOpensTheSplitSheet() {
   QVERIFY(!sheet->isVisible());
   QVERIFY(env.hosts.HostOf(editor)->windowFlags().testFlag(Qt::WindowCloseButtonHint));
   QCOMPARE(env.Get("A"), tablesqt::Image(kThree));
+}
+
+
+void TableEditorTest::printsEveryPageWithItsHeaderToPdf() {
+  if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("pdfinfo (poppler-utils) is not installed");
+  tablesqt::Environment env;
+  tablesqt::Records records{{0, 0.0}};
+  for (int k = 0; k < 200; ++k) records.emplace_back(1000 + 30 * k, 0.5 + 0.25 * k);
+  records.emplace_back(1000 + 30 * 200, 0.0);
+  env.Put("Long", records);
+  WVariableInterestEditTable editor;
+  editor.Show();
+  QCOMPARE(editor.EditTableList.ListCount(), 200);
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("rate table.pdf");
+  pdfprinting::PdfPrinting printing(pdf);
+  MPrinting::InstallPrintingSystem(&printing);
+  MPrinting::gPrinterSetup =
+      qtui::QtPrintingSystem::SetupOf(*pdfprinting::PdfPrinting::Printer(dir.filePath("setup.pdf")));
+  editor.PrintTable();
+  MPrinting::InstallPrintingSystem(nullptr);
+  MPrinting::gPrinterSetup.reset();
+
+  const int total = MPrinting::pTotalPages;
+  QVERIFY2(total >= 3, qPrintable(QString::number(total)));
+  const QRegularExpressionMatch pages =
+      QRegularExpression("Pages:\\s+(\\d+)").match(pdfprinting::RunTool("pdfinfo", {pdf}));
+  QVERIFY(pages.hasMatch());
+  QCOMPARE(pages.captured(1).toInt(), total);
+  QStringList text = pdfprinting::RunTool("pdftotext", {"-layout", pdf, "-"}).split('\f');
+  if (!text.isEmpty() && text.last().trimmed().isEmpty()) text.removeLast();
+  QCOMPARE(text.size(), total);
+  for (int p = 1; p <= total; ++p) {
+    const QString& page = text[p - 1];
+    QVERIFY2(page.contains("Corvex Variable Interest Table"), qPrintable(page.left(400)));
+    QVERIFY2(page.contains("Table: Long"), qPrintable(page.left(400)));
+    QVERIFY2(page.contains(QString("Page: %1 of %2").arg(p).arg(total)), qPrintable(page.left(400)));
+    QVERIFY2(page.contains(p == 1 ? "Periods" : "Periods (continued)"), qPrintable(page.left(400)));
+    QCOMPARE(page.contains("Periods (continued)"), p > 1);
+    QVERIFY2(page.contains(QRegularExpression("Period\\s+From\\s+to\\s+Actual days\\s+Rate")),
+             qPrintable(page.left(600)));
+  }
+  QVERIFY(text.first().contains(QRegularExpression("\\b1\\s+" + QRegularExpression::escape(qtui::ToQ(editor.EditTableList.Cell(0, 0))))));
+  QVERIFY(text.last().contains(qtui::ToQ(editor.EditTableList.Cell(199, 3)) + " %"));
 }
 
 QTEST_MAIN(TableEditorTest)

@@ -94,6 +94,19 @@ std::int32_t ColumnClicked(const platform::ListBox& list, std::int32_t x) {
 
 std::int32_t MouseOverColumn(const platform::ListBox& list, std::int32_t x) { return ColumnClicked(list, x); }
 
+std::string SelectedRowsText(const platform::ListBox& list) {
+  std::string text;
+  const int rows = list.ListCount();
+  const int last = list.ColumnCount() - 1;
+  if (last < 0) return text;
+  for (int r = 0; r < rows; ++r) {
+    if (!list.Selected(r)) continue;
+    for (int c = 0; c < last; ++c) text += list.Cell(r, c) + '\t';
+    text += list.Cell(r, last) + '\r';
+  }
+  return text;
+}
+
 void AddRows(platform::ListBox& list, std::int32_t n) {
   for (std::int32_t i = 0; i < n; ++i)
     list.AddRow(std::vector<std::string>(static_cast<size_t>(std::max(1, list.ColumnCount()))));

@@ -2,6 +2,7 @@
 // Operations that any list box of the calculator can use as if they were its own: the column
 // under a horizontal mouse position, and adding and removing rows in bulk.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "controls/kinds.h"
@@ -15,6 +16,9 @@ namespace MExtendListbox {
 std::int32_t ColumnClicked(const platform::ListBox& list, std::int32_t x);
 // The same, for the list's mouse-move event.
 std::int32_t MouseOverColumn(const platform::ListBox& list, std::int32_t x);
+// The selected rows from the top as text for a drag: in each row the cells of every column but
+// the last followed by a TAB, then the last cell followed by a CR; empty when no row is selected.
+std::string SelectedRowsText(const platform::ListBox& list);
 // Appends n empty rows; nothing for n <= 0.
 void AddRows(platform::ListBox& list, std::int32_t n);
 // Empties the list. When rows were selected, Change is raised once, with the list empty.

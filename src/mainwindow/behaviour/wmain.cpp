@@ -29,6 +29,12 @@ void WMain::AttachHandlers() {
   DetailField.GotFocus.Handle([this] { DetailField_GotFocus(); });
   DetailField.LostFocus.Handle([this] { DetailField_LostFocus(); });
   DetailField.MouseEnter.Handle([this] { DetailField_MouseEnter(); });
+  DetailField.MouseDown.Handle([this](int x, int y) { return DetailField_MouseDown(x, y); });
+  DetailField.MouseUp.Handle([this](int x, int y) { DetailField_MouseUp(x, y); });
+  DetailField.MouseMove.Handle([this](int x, int y) { DetailField_MouseMove(x, y); });
+  DetailField.CellBackgroundPaint.Handle(
+      [this](platform::CellGraphics& g, int row, int column) { return DetailField_CellBackgroundPaint(g, row, column); });
+  DetailField.DragRow.Handle([this](platform::DragItem& drag, int row) { return DetailField_DragRow(drag, row); });
   HeaderCanvas.Open.Handle([this] { HeaderCanvas_Open(); });
   HeaderCanvas.PaintEvent.Handle([this](CanvasDrawing::TextMeasure& measure) { HeaderCanvas_Paint(measure); });
   Activate.Handle([this] { Event_Activate(); });

@@ -349,10 +349,12 @@ public:
   bool DetailField_MouseDown(std::int32_t x, std::int32_t y) { return steps_.DetailField_MouseDown(*this, x, y); }
   void DetailField_MouseUp(std::int32_t x, std::int32_t y) { steps_.DetailField_MouseUp(*this, x, y); }
   void DetailField_MouseMove(std::int32_t x, std::int32_t y) { steps_.DetailField_MouseMove(*this, x, y); }
-  bool DetailField_CellBackgroundPaint(std::int32_t row, std::int32_t column) {
-    return steps_.DetailField_CellBackgroundPaint(*this, row, column);
+  bool DetailField_CellBackgroundPaint(platform::CellGraphics& g, std::int32_t row, std::int32_t column) {
+    return steps_.DetailField_CellBackgroundPaint(*this, g, row, column);
   }
-  bool DetailField_DragRow(std::string& drag, std::int32_t row) { return steps_.DetailField_DragRow(*this, drag, row); }
+  bool DetailField_DragRow(platform::DragItem& drag, std::int32_t row) {
+    return steps_.DetailField_DragRow(*this, drag, row);
+  }
   void HeaderCanvas_Open() { steps_.HeaderCanvas_Open(*this); }
   void HeaderCanvas_Paint(CanvasDrawing::TextMeasure& measure) { steps_.HeaderCanvas_Paint(*this, measure); }
   // Details export and results printing.

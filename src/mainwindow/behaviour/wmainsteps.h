@@ -29,6 +29,10 @@ class WMainSteps;
 namespace CanvasDrawing {
 class TextMeasure;
 }
+namespace platform {
+class CellGraphics;
+struct DragItem;
+}
 
 // The calls of the window's steps in the order they ran: "ChangeLabels()", "DateProperties(0)",
 // "DetailShow(true)", "SetYearFromCountry(\"USA2000F\")".
@@ -251,10 +255,10 @@ public:
   Step<bool(std::int32_t x, std::int32_t y)> DetailField_MouseDown{this, "DetailField_MouseDown"};
   Step<void(std::int32_t x, std::int32_t y)> DetailField_MouseUp{this, "DetailField_MouseUp"};
   Step<void(std::int32_t x, std::int32_t y)> DetailField_MouseMove{this, "DetailField_MouseMove"};
-  Step<bool(std::int32_t row, std::int32_t column)> DetailField_CellBackgroundPaint{
+  Step<bool(platform::CellGraphics& g, std::int32_t row, std::int32_t column)> DetailField_CellBackgroundPaint{
       this, "DetailField_CellBackgroundPaint"};
-  // The drag text of the selected rows goes into `drag`; true lets the drag start.
-  Step<bool(std::string& drag, std::int32_t row)> DetailField_DragRow{this, "DetailField_DragRow"};
+  // The drag text of the selected rows goes onto `drag`; true lets the drag start.
+  Step<bool(platform::DragItem& drag, std::int32_t row)> DetailField_DragRow{this, "DetailField_DragRow"};
   Step<void()> HeaderCanvas_Open{this, "HeaderCanvas_Open"};
   Step<void(CanvasDrawing::TextMeasure& measure)> HeaderCanvas_Paint{this, "HeaderCanvas_Paint"};
 

@@ -1,6 +1,5 @@
 #include "mainwindow/printing/printingsteps.h"
 
-#include "controls/custom/mprinting.h"
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/printing/printjob.h"
 #include "mainwindow/printing/textsize.h"
@@ -8,5 +7,5 @@
 void BindPrintingSteps(WMainSteps& steps) {
   steps.PrintResults.Bind(PrintResults);
   steps.SetPrintDetailsSize.Bind(SetPrintDetailsSize);
-  steps.PrintCountPages.Bind([](WMain&) { MPrinting::ResetTotalPages(); });
+  steps.PrintCountPages.Bind(PrintCountPages);
 }

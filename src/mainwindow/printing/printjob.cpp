@@ -8,6 +8,7 @@
 #include "engine/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
+#include "mainwindow/printing/detailsschedule.h"
 #include "mainwindow/printing/inputlines.h"
 #include "mainwindow/printing/resultssection.h"
 #include "texts/locprinting.h"
@@ -44,7 +45,7 @@ void PrintPageHeader(WMain& w, MPrinting::Graphics& g, const PrintTitles& titles
   PrintLine(g);
 }
 
-void PrintResultsCopy(WMain& w, MPrinting::Graphics& g, const PrintTitles& titles) {
+void PrintResultsCopy(WMain& w, MPrinting::Graphics& g, const PrintTitles& titles, bool counting) {
   PrintPageHeader(w, g, titles);
   PrintHeadingStyle(w, g);
   MPrinting::PrintText(g, LocPrinting::Input(), 0, false, 1);
@@ -52,6 +53,13 @@ void PrintResultsCopy(WMain& w, MPrinting::Graphics& g, const PrintTitles& title
   MPrinting::PrintLine(g);
   PrintInputLines(w, g);
   PrintResultsSection(w, g);
+  PrintDetailsSchedule(w, g, titles, counting);
+}
+
+void PrintCountPages(WMain& w) {
+  const PrintTitles titles = MakePrintTitles(w);
+  MPrinting::ResetTotalPages();
+  MPrinting::CountPages([&](MPrinting::Graphics& g, bool counting) { PrintResultsCopy(w, g, titles, counting); });
 }
 
 void PrintResults(WMain& w) {

@@ -39,8 +39,13 @@ void PrintTextStyle(WMain& w, MPrinting::Graphics& g);
 void PrintPageHeader(WMain& w, MPrinting::Graphics& g, const PrintTitles& titles);
 
 // One copy, from the top of its first page: header, "Input" and its rule, the input lines of
-// the current calculation, the results section and the details schedule.
-void PrintResultsCopy(WMain& w, MPrinting::Graphics& g, const PrintTitles& titles);
+// the current calculation, the results section and the details schedule. counting: the dry run
+// of the page count, on a surface that draws nothing, whose page breaks are counted.
+void PrintResultsCopy(WMain& w, MPrinting::Graphics& g, const PrintTitles& titles, bool counting = false);
+
+// The page total of the printout: a dry run of one copy's layout, so that the total is the
+// number of pages that each copy prints.
+void PrintCountPages(WMain& w);
 
 // The File menu's Print Results: page setup when there is none, the width check, the print
 // dialog, the text size, the page count, then the copies. A cancelled dialog prints nothing.

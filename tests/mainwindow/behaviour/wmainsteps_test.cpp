@@ -20,9 +20,9 @@ TEST_F(StepTable, PlaceholdersAnswerNothingAndTheWindowStillWorks) {
   EXPECT_FALSE(w.InputDatesFilled());
   EXPECT_FALSE(w.DetailField_MouseDown(3, 4));
   EXPECT_EQ(w.CalculateTable(1234.5, 40000, 40365, 0.25), 1234.5);
-  std::string drag = "kept";
+  platform::DragItem drag{"kept", std::nullopt};
   EXPECT_FALSE(w.DetailField_DragRow(drag, 1));
-  EXPECT_EQ(drag, "kept");
+  EXPECT_EQ(drag.text, "kept");
   for (StepBase* step : w.Steps().All()) EXPECT_FALSE(step->Bound()) << step->Name();
 
   // A switch and typing run through the placeholders and calculate nothing.

@@ -21,9 +21,13 @@ struct SaveDetails : ::testing::Test, ExportFixture {
     fs::create_directories(folder);
     Calculation(Calc::Amortization, "Amortization");
     Result(0, "Payment", "1,000.00");
+    w().SaveDetailsSetup();
+    composed = buffer.Text();
+    buffer.SetText("");
   }
   fs::path folder = fakes.folders.root / "Documents";
-  const std::string composed = "Corvex\rAmortization\r\r\rPayment\t1,000.00\r";
+  // The document of the calculation as the window shows it, input lines included.
+  std::string composed;
 };
 }  // namespace
 
@@ -38,6 +42,8 @@ TEST_F(SaveDetails, EachKindProposesItsExtensionUnderOneFilter) {
 }
 
 TEST_F(SaveDetails, TheChosenFileHoldsTheComposedTextUnderTheNameAsTyped) {
+  EXPECT_EQ(composed.rfind("Corvex\rAmortization\r\r" + w().LabelInput(0).Text() + "\t", 0), 0u) << composed;
+  EXPECT_NE(composed.find("\r\rPayment\t1,000.00\r"), std::string::npos) << composed;
   fakes.fileDialogs.answers = {folder / "my loan"};
   w().SaveDetails(1);
   EXPECT_EQ(ReadAll(folder / "my loan"), composed);

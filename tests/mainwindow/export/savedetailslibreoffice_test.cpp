@@ -43,8 +43,9 @@ TEST_F(SavedFilesInLibreOffice, TheSpreadsheetHasOneRowPerLineAndOneCellPerField
   ASSERT_FALSE(rows.empty());
   const auto expected = libreoffice::Cells(composed, rows[0].size());
   EXPECT_EQ(rows, expected);
-  EXPECT_EQ(rows.size(), 10u);
-  EXPECT_EQ(rows[7], (std::vector<std::string>{"Year", "Date", "Payment", "Interest", "Balance"}));
+  EXPECT_EQ(rows.size(), libreoffice::Lines(composed).size());
+  EXPECT_EQ(rows[rows.size() - 3], (std::vector<std::string>{"Year", "Date", "Payment", "Interest", "Balance"}));
+  EXPECT_EQ(rows.back(), (std::vector<std::string>{"2", "1/1/11", "1,000.00", "376.00", ""}));
 }
 
 TEST_F(SavedFilesInLibreOffice, WriterReadsTheComposedText) {

@@ -1,0 +1,48 @@
+// The life-table viewer's export: the shown table composed in the export buffer, saved as text,
+// as a spreadsheet or as a word-processor document.
+#include "controls/custom/exportfile.h"
+#include "controls/custom/wsavedetailsdata.h"
+#include "lifetables/wlifetable.h"
+#include "texts/locwindowtables.h"
+
+namespace {
+
+constexpr double kTitleSize = 13;
+constexpr double kTextSize = 10;
+
+// The cells with a TAB between them and a CR after the last.
+template <class CellOf>
+std::string Line(int columns, CellOf cell) {
+  std::string line;
+  for (int c = 0; c < columns; ++c) line += (c > 0 ? "\t" : "") + cell(c);
+  return line + '\r';
+}
+
+}  // namespace
+
+void WLifeTable::SaveTable(int kind) {
+  SaveTableSetup();
+  // The suggested name is the same for every table: only the title line names the choice.
+  const auto file = ExportFile::AskFile(LocWindowTables::DefaultLifeTableName() + ExportFile::Extension(kind),
+                                        LocWindowTables::AskSaveTable());
+  if (!file) return;
+  ExportFile::SaveBuffer(*file);
+}
+
+void WLifeTable::SaveTableSetup() {
+  StyledTextArea& out = WSaveDetailsData::Instance().OutField;
+  out.SetText("");
+  out.SetSelBold(true);
+  out.SetSelTextSize(kTitleSize);
+  out.SetSelText(LocWindowTables::DefaultLifeTableName() + ": " + PopupLifeTableCountry.Text() + " " +
+                 PopupLifeTableYear.Text());
+  out.SetSelBold(false);
+  out.SetSelTextSize(kTextSize);
+  out.SetSelText("\r\r");
+  out.SetSelText(LabelLifeTable[1]->Text() + " " + OutSource.Text() + "\r");
+  out.SetSelText(LabelLifeTable[2]->Text() + " " + OutDescription.Text() + "\r");
+  const int columns = ListLifeTable.ColumnCount();
+  out.SetSelText("\r" + Line(columns, [this](int c) { return ListLifeTable.Heading(c); }));
+  for (int r = 0; r < ListLifeTable.ListCount(); ++r)
+    out.SetSelText(Line(columns, [this, r](int c) { return ListLifeTable.Cell(r, c); }));
+}

@@ -1,0 +1,97 @@
+#include "mainwindow/printing/detailsschedule.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "controls/custom/detailtable.h"
+#include "controls/custom/mprinting.h"
+#include "controls/custom/printjob.h"
+#include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
+#include "mainwindow/printing/printjob.h"
+#include "texts/locprinting.h"
+#include "texts/locwindowmaindetails.h"
+
+namespace {
+
+using namespace MPrinting;
+
+// Rows of these calculations are payment periods whatever the term's unit, as on the screen
+// and in the export.
+bool PeriodHeading(const WMain& w) {
+  const std::int32_t id = w.values->Calculation;
+  return w.values->DurationType == 1 || id == Calc::Annuity || id == Calc::DateSeries || id == Calc::Investments;
+}
+
+// The cells of one printed line: the headings (row -1) or the cells of row `row`.
+class ScheduleLine {
+public:
+  ScheduleLine(WMain& w, Graphics& g) : w_(w), g_(g), columns_(w.DetailField.ColumnCount()) {}
+
+  void SetColumns() {
+    if (w_.cv->CanShowPeriodsDates) {
+      SetPrintColumnsPeriods(75, 100, 100, 100, 100);
+    } else {
+      const auto& width = w_.DetailsColumnWidth;
+      SetPrintColumns(width[1], width[2], width[3], width[4], width[5]);
+    }
+  }
+
+  void Print(int row) {
+    const DetailTable& list = w_.DetailField;
+    auto cell = [&](int k) { return row < 0 ? list.Heading(k) : list.Cell(row, k); };
+    const int last = columns_ - 1;
+    if (w_.cv->CanShowPeriodsDates) {
+      // The list's own first column (period or date, as the screen shows it) gives way to both.
+      const DetailTable& periods = w_.DetailPeriodsDates;
+      if (row < 0) {
+        PrintText(g_, PeriodHeading(w_) ? LocWindowMainDetails::Period() : LocWindowMainDetails::Year(), 0, false, 0);
+        PrintText(g_, LocWindowMainDetails::Date(), 1, false, 0);
+      } else {
+        PrintText(g_, periods.Cell(row, 1), 0, false, 0);
+        PrintText(g_, periods.Cell(row, 0), 1, false, 0);
+      }
+      for (int k = 1; k < last; ++k) PrintText(g_, cell(k), k + 2, true, 0);
+      if (last >= 1) PrintText(g_, cell(last), 10, true, 1);
+      else MakeNewLine(1);
+    } else {
+      PrintText(g_, cell(0), 0, false, last >= 1 ? 0 : 1);
+      for (int k = 1; k < last; ++k) PrintText(g_, cell(k), k + 1, true, 0);
+      if (last >= 1) PrintText(g_, cell(last), columns_, true, 1);
+    }
+  }
+
+private:
+  WMain& w_;
+  Graphics& g_;
+  int columns_;
+};
+
+// The heading block: the section heading, the column headings (bold) and the rule; leaves the
+// text style set.
+void PrintScheduleHeading(WMain& w, Graphics& g, ScheduleLine& line, const std::string& heading) {
+  PrintHeadingStyle(w, g);
+  PrintText(g, heading, 0, false, 1);
+  line.SetColumns();
+  line.Print(-1);
+  PrintLine(g);
+  PrintTextStyle(w, g);
+}
+
+}  // namespace
+
+void PrintDetailsSchedule(WMain& w, Graphics& g, const PrintTitles& titles, bool counting) {
+  if (!w.values->DetailShown || w.DetailField.ListCount() <= 0) return;
+  ScheduleLine line(w, g);
+  MakeNewLine(1);
+  PrintScheduleHeading(w, g, line, LocPrinting::Details());
+  const int rows = w.DetailField.ListCount();
+  for (int row = 0; row < rows; ++row) {
+    if (!PageHeightOK()) {
+      NewPage(g, counting);
+      PrintPageHeader(w, g, titles);
+      PrintScheduleHeading(w, g, line, LocPrinting::DetailsContinued());
+    }
+    line.Print(row);
+  }
+}

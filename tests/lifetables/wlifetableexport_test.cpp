@@ -1,0 +1,137 @@
+// The life-table viewer's export: the composed text, byte for byte, the save dialog's suggested
+// name, the three Save commands, a cancelled and a failed save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "controls/custom/wsavedetailsdata.h"
+#include "wlifetablefixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WLifeTableExportTest : public WLifeTableTest {
+protected:
+  void TearDown() override {
+    Buffer().SetText("");
+    WLifeTableTest::TearDown();
+  }
+  WLifeTable& OpenOn(int rows, const std::string& source = "Source S", const std::string& description = "Desc D") {
+    folder.Write("NCHS US 2010 F", TableFile(rows, source, description));
+    MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+    return Open();
+  }
+  static StyledTextArea& Buffer() { return WSaveDetailsData::Instance().OutField; }
+  static std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  fs::path Documents() const {
+    fs::create_directories(fakes.folders.root / "Documents");
+    return fakes.folders.root / "Documents";
+  }
+};
+
+const std::string kTwoRows =
+    "Corvex Life Table: United States 2010 F\r"
+    "\r"
+    "Source: Source S\r"
+    "Description: Desc D\r"
+    "\r"
+    "Age\tlx\tdx\tqx\tLx\tTx\tex\r"
+    "0\t100,000\t500\t0.005\t99,500\t7,000,000\t75.25\r"
+    "+1\t99,500\t597\t0.006\t99,500\t7,000,000\t75.25\r";
+
+}  // namespace
+
+TEST_F(WLifeTableExportTest, ComposesTitleTableLinesHeadingsAndRows) {
+  WLifeTable& w = OpenOn(2);
+  Buffer().SetText("left over from another export");
+  w.SaveTableSetup();
+  EXPECT_EQ(Buffer().Text(), kTwoRows);
+  // The title bold at 13 points, the rest plain at 10.
+  const size_t title = std::string("Corvex Life Table: United States 2010 F").size();
+  EXPECT_EQ(Buffer().Runs(),
+            (std::vector<StyledTextArea::Run>{{0, title, true, 13}, {title, kTwoRows.size() - title, false, 10}}));
+}
+
+TEST_F(WLifeTableExportTest, AnEmptySourceOrDescriptionKeepsItsCaptionAndBlank) {
+  struct Case {
+    std::string source, description, lines;
+  } cases[] = {
+      {"", "Desc D", "Source: \rDescription: Desc D\r"},
+      {"Source S", "", "Source: Source S\rDescription: \r"},
+      {"", "", "Source: \rDescription: \r"},
+  };
+  for (const Case& c : cases) {
+    WLifeTable::ResetForTests();
+    WLifeTable& w = OpenOn(1, c.source, c.description);
+    w.SaveTableSetup();
+    const std::string start = "Corvex Life Table: United States 2010 F\r\r" + c.lines + "\rAge\t";
+    EXPECT_EQ(Buffer().Text().substr(0, start.size()), start)
+        << "source '" << c.source << "', description '" << c.description << "'";
+  }
+}
+
+TEST_F(WLifeTableExportTest, SaveCommandsWriteTheKindsUnderOneSuggestedName) {
+  Tables({"NCHS US 2010 F", "HMD IT 2009 M"}, 2);
+  Open();
+  struct Case {
+    const char* command;
+    const char* suggested;
+  } cases[] = {{"FileSaveResults", "Corvex Life Table.txt"},
+               {"FileSaveAsExcelDocument", "Corvex Life Table.xls"},
+               {"FileSaveAsWordDocument", "Corvex Life Table.doc"}};
+  for (const Case& c : cases) {
+    const fs::path file = Documents() / (std::string("saved ") + c.command);
+    fakes.fileDialogs.answers = {file};
+    fakes.fileDialogs.asked.clear();
+    ASSERT_TRUE(Enabled(c.command)) << c.command;
+    router.Choose(c.command);
+    ASSERT_EQ(fakes.fileDialogs.asked.size(), 1u) << c.command;
+    EXPECT_EQ(fakes.fileDialogs.asked[0].proposedName, c.suggested);
+    EXPECT_EQ(fakes.fileDialogs.asked[0].prompt,
+              "Please enter the name and choose the location for the current Table file.");
+    EXPECT_EQ(Read(file), kTwoRows) << c.command;
+    EXPECT_EQ(Buffer().Text(), "") << "a completed save empties the buffer";
+  }
+  // Another country and year: the same suggested name, only the title changes.
+  WLifeTable& w = *WLifeTable::OpenWindow();
+  w.SetCountryAndYearPopups("HMD IT 2009 M");
+  const fs::path file = Documents() / "italy.xls";
+  fakes.fileDialogs.answers = {file};
+  fakes.fileDialogs.asked.clear();
+  w.SaveTable(1);
+  EXPECT_EQ(fakes.fileDialogs.asked.at(0).proposedName, "Corvex Life Table.xls");
+  EXPECT_EQ(Read(file).substr(0, 35), "Corvex Life Table: Italy 2009 M\r\rSo");
+  EXPECT_TRUE(fakes.alerts.shown.empty());
+}
+
+TEST_F(WLifeTableExportTest, ACancelledSaveWritesNothingAndLeavesNoTraceInTheNext) {
+  WLifeTable& w = OpenOn(2);
+  w.SaveTable(0);  // no answer queued: cancelled
+  EXPECT_EQ(Buffer().Text(), kTwoRows) << "composed before the dialog, kept on cancel";
+  EXPECT_FALSE(fs::exists(Documents() / "Corvex Life Table.txt"));
+  const fs::path file = Documents() / "after.txt";
+  fakes.fileDialogs.answers = {file};
+  w.SaveTable(0);
+  EXPECT_EQ(Read(file), kTwoRows);
+  EXPECT_TRUE(fakes.alerts.shown.empty());
+}
+
+TEST_F(WLifeTableExportTest, AFailedWriteShowsTheAlertWithTheFileName) {
+  WLifeTable& w = OpenOn(2);
+  // A folder that is a regular file cannot hold the new file, for every user.
+  const fs::path notAFolder = Documents() / "plain file";
+  std::ofstream(notAFolder) << "x";
+  fakes.fileDialogs.answers = {notAFolder / "Life.xls"};
+  w.SaveTable(1);
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  const std::string said = fakes.alerts.shown[0].message + " " + fakes.alerts.shown[0].explanation;
+  EXPECT_NE(said.find("\"Life.xls\""), std::string::npos) << said;
+  EXPECT_EQ(Buffer().Text(), "") << "the buffer is emptied after a failed save too";
+  EXPECT_EQ(Read(notAFolder), "x");
+}

@@ -1,0 +1,295 @@
+// The details schedule of the printout on a recording surface at 288 dots per inch: which
+// columns print where in the two layouts, the period heading, the page breaks with their
+// repeated heading block, and the page total counted by a dry run of the same layout.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "controls/custom/mprinting.h"
+#include "controls/custom/mprintingfakes.h"
+#include "mainwindow/calculationids.h"
+#include "mainwindow/mainwindowfixture.h"
+#include "mainwindow/printing/printingsteps.h"
+
+using MPrinting::RecordingGraphics;
+
+namespace {
+// 612 points wide: the block runs from 56 to 556 points (224 to 2224 pixels).
+constexpr std::int32_t kLeft = 224, kRight = 2224;
+
+struct SchedulePrinting : ::testing::Test, MainWindowFixture {
+  MPrinting::FakePrintingSystem printing;
+
+  void SetUp() override {
+    printing.chosen = {"letter", 288, 288, 2448, 3168};
+    MPrinting::gPrinterSetup = printing.chosen;
+  }
+  // A window showing `rows` rows of `columns` columns: cell "r<row>c<column>", headings
+  // "H<column>", period "p<row>" and date "d<row>" in the companion table.
+  WMain& OpenWith(std::int32_t id, bool periodsDates, int columns, int rows) {
+    WMain& w = Open([](WMainSteps& s) { BindPrintingSteps(s); });
+    w.values->Calculation = id;
+    w.values->DetailShown = true;
+    w.cv->CanShowPeriodsDates = periodsDates;
+    w.CalculationTitle.SetText("Loan");
+    for (int i = 1; i < 4; ++i) w.BevelButtonResult(i).SetCaption("");
+    w.BevelButtonResult(0).SetCaption("Payment:");
+    w.BevelButtonResult(0).SetResult("100.00");
+    w.DetailField.SetColumnCount(columns);
+    w.DetailPeriodsDates.SetColumnCount(2);
+    for (int k = 0; k < columns; ++k) {
+      w.DetailField.SetHeading(k, "H" + std::to_string(k));
+      w.DetailsColumnWidth[static_cast<size_t>(k + 1)] = 100;
+    }
+    for (int r = 0; r < rows; ++r) {
+      std::vector<std::string> cells;
+      for (int k = 0; k < columns; ++k) cells.push_back("r" + std::to_string(r) + "c" + std::to_string(k));
+      w.DetailField.AddRow(cells);
+      w.DetailPeriodsDates.AddRow({"d" + std::to_string(r), "p" + std::to_string(r)});
+    }
+    return w;
+  }
+  const RecordingGraphics& Job() {
+    EXPECT_EQ(printing.printed.size(), 1u);
+    return printing.printed.front();
+  }
+  static const RecordingGraphics::Text* Find(const RecordingGraphics& g, const std::string& text) {
+    for (const auto& t : g.texts)
+      if (t.text == text) return &t;
+    return nullptr;
+  }
+  static std::vector<std::string> Line(const RecordingGraphics& g, std::int32_t y, int sheet = 1) {
+    std::vector<std::string> out;
+    for (const auto& t : g.texts)
+      if (t.y == y && t.sheet == sheet) out.push_back(t.text);
+    return out;
+  }
+  static std::int32_t Column(int k) { return MPrinting::pPosColumn[static_cast<size_t>(k)] * 4; }
+  static std::int32_t EndsAt(const RecordingGraphics::Text& t) {
+    return t.x + static_cast<std::int32_t>(t.text.size()) * t.size / 2;
+  }
+};
+}  // namespace
+
+TEST_F(SchedulePrinting, HiddenOrEmptyDetailsPrintNothingAfterTheResults) {
+  for (bool hidden : {true, false}) {
+    printing.printed.clear();
+    WMain& w = OpenWith(Calc::Amortization, true, 5, hidden ? 3 : 0);
+    w.values->DetailShown = !hidden;
+    w.PrintResults();
+    const RecordingGraphics& g = Job();
+    EXPECT_EQ(g.texts.back().text, "100.00") << (hidden ? "hidden" : "empty");
+    EXPECT_EQ(Find(g, "Details"), nullptr);
+    EXPECT_EQ(g.lines.size(), 3u);  // the header's, Input's and Results' rules
+  }
+}
+
+TEST_F(SchedulePrinting, TwoColumnsInThePeriodsAndDatesLayout) {
+  WMain& w = OpenWith(Calc::Amortization, true, 2, 1);
+  w.PrintResults();
+  const RecordingGraphics& g = Job();
+  // Results end at 540 + 54; a blank line, "Details", the headings, the rule, the row.
+  const std::int32_t details = 648, headings = 702, row = 810;
+  EXPECT_EQ(Line(g, details), std::vector<std::string>{"Details"});
+  EXPECT_EQ(Line(g, headings), (std::vector<std::string>{"Year", "Date", "H1"}));
+  EXPECT_EQ(Line(g, row), (std::vector<std::string>{"p0", "d0", "r0c1"}));
+  EXPECT_EQ(Find(g, "p0")->x, kLeft);
+  EXPECT_EQ(Find(g, "d0")->x, Column(1));
+  EXPECT_EQ(EndsAt(*Find(g, "r0c1")), kRight);
+  EXPECT_TRUE(Find(g, "H1")->bold);
+  EXPECT_FALSE(Find(g, "r0c1")->bold);
+  EXPECT_EQ(g.lines.back().y1, 756 - 18);
+}
+
+TEST_F(SchedulePrinting, TwoColumnsInTheTableLayout) {
+  WMain& w = OpenWith(Calc::Amortization, false, 2, 1);
+  w.DetailsColumnWidth[1] = 100;
+  w.DetailsColumnWidth[2] = 300;
+  w.PrintResults();
+  const RecordingGraphics& g = Job();
+  EXPECT_EQ(Line(g, 810), (std::vector<std::string>{"r0c0", "r0c1"}));
+  EXPECT_EQ(Find(g, "r0c0")->x, kLeft);
+  EXPECT_EQ(Find(g, "H0")->x, kLeft);
+  // Column 1 ends at print column 2, which the two on-screen widths put at the block's end.
+  EXPECT_EQ(Column(1), (56 + 125) * 4);
+  EXPECT_EQ(EndsAt(*Find(g, "r0c1")), Column(2));
+  EXPECT_EQ(Column(2), kRight);
+}
+
+TEST_F(SchedulePrinting, FiveColumnsPrintSixInThePeriodsAndDatesLayout) {
+  WMain& w = OpenWith(Calc::Amortization, true, 5, 1);
+  w.PrintResults();
+  const RecordingGraphics& g = Job();
+  EXPECT_EQ(Line(g, 810), (std::vector<std::string>{"p0", "d0", "r0c1", "r0c2", "r0c3", "r0c4"}));
+  EXPECT_EQ(Line(g, 702), (std::vector<std::string>{"Year", "Date", "H1", "H2", "H3", "H4"}));
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_EQ(EndsAt(*Find(g, "r0c" + std::to_string(k))), Column(k + 2)) << "column " << k;
+  EXPECT_EQ(EndsAt(*Find(g, "r0c4")), kRight);
+  // The list's own first column gives way to the period and the date.
+  EXPECT_EQ(Find(g, "r0c0"), nullptr);
+  EXPECT_EQ(Find(g, "H0"), nullptr);
+}
+
+TEST_F(SchedulePrinting, TableLayoutOfFiveColumnsEndsAtPrintColumnFive) {
+  WMain& w = OpenWith(Calc::Amortization, false, 5, 1);
+  w.PrintResults();
+  const RecordingGraphics& g = Job();
+  EXPECT_EQ(Line(g, 810), (std::vector<std::string>{"r0c0", "r0c1", "r0c2", "r0c3", "r0c4"}));
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_EQ(EndsAt(*Find(g, "r0c" + std::to_string(k))), Column(k + 1)) << "column " << k;
+}
+
+TEST_F(SchedulePrinting, PeriodHeading) {
+  const struct {
+    std::int32_t id, duration;
+    const char* heading;
+  } cases[] = {
+      {Calc::Amortization, 0, "Year"},  {Calc::Amortization, 1, "Period"}, {Calc::Annuity, 0, "Period"},
+      {Calc::DateSeries, 0, "Period"}, {Calc::Investments, 0, "Period"},  {Calc::SinkingFund, 0, "Year"},
+  };
+  for (const auto& c : cases) {
+    printing.printed.clear();
+    WMain& w = OpenWith(c.id, true, 3, 1);
+    w.values->DurationType = c.duration;
+    w.PrintResults();
+    EXPECT_EQ(Line(Job(), 702).front(), c.heading) << "id " << c.id << ", duration type " << c.duration;
+  }
+}
+
+TEST_F(SchedulePrinting, APercentSignDropsTheBlankAfterIt) {
+  WMain& w = OpenWith(Calc::Amortization, true, 3, 1);
+  w.DetailField.SetCell(1, 2, "5.25 % ");  // rows and columns from 1
+  w.DetailField.SetHeading(2, "Rate % p.a.");
+  w.PrintResults();
+  EXPECT_NE(Find(Job(), "5.25 %"), nullptr);
+  EXPECT_NE(Find(Job(), "Rate %p.a."), nullptr);
+}
+
+TEST_F(SchedulePrinting, AHeadingBlockThatEndsTooLowPutsTheFirstRowOnTheNextPage) {
+  // The heading row's rule leaves the position at 810; a page 850 pixels high takes no row
+  // below it (810 + 54 > 850), while a continuation page, whose heading block ends at 486, takes
+  // both.
+  printing.chosen.height = 850;
+  MPrinting::gPrinterSetup = printing.chosen;
+  WMain& w = OpenWith(Calc::Amortization, true, 3, 2);
+  w.PrintResults();
+  const RecordingGraphics& g = Job();
+  EXPECT_EQ(Line(g, 702, 1), (std::vector<std::string>{"Year", "Date", "H1", "H2"}));
+  EXPECT_EQ(g.sheet, 2);
+  EXPECT_EQ(Line(g, 810, 1), std::vector<std::string>{});
+  // The second page: the header with its number, "Details (continued)", the headings, the rule
+  // and the first row.
+  EXPECT_EQ(Line(g, 144, 2), std::vector<std::string>{"Corvex"});
+  EXPECT_EQ(Line(g, 216, 2), (std::vector<std::string>{"Loan", "Page: 2 of 2"}));
+  EXPECT_EQ(Line(g, 324, 2), std::vector<std::string>{"Details (continued)"});
+  EXPECT_EQ(Line(g, 378, 2), (std::vector<std::string>{"Year", "Date", "H1", "H2"}));
+  EXPECT_EQ(Line(g, 486, 2), (std::vector<std::string>{"p0", "d0", "r0c1", "r0c2"}));
+  EXPECT_EQ(Line(g, 540, 2), (std::vector<std::string>{"p1", "d1", "r1c1", "r1c2"}));
+  EXPECT_EQ(Line(g, 216, 1).back(), "Page: 1 of 2");
+  int rules = 0;
+  for (const auto& l : g.lines) rules += l.sheet == 2 ? 1 : 0;
+  EXPECT_EQ(rules, 2);
+}
+
+namespace {
+// Counts the sheets of a printout and keeps its page-number texts; draws nothing else.
+class PageCounter : public MPrinting::Graphics {
+public:
+  void SetTextFont(const std::string&) override {}
+  void SetTextSize(std::int32_t) override {}
+  void SetBold(bool) override {}
+  std::int32_t StringWidth(const std::string&) override { return 0; }
+  void DrawString(const std::string& text, std::int32_t, std::int32_t) override {
+    if (text.rfind("Page: ", 0) == 0) numbers.push_back(text);
+  }
+  void SetPenHeight(std::int32_t) override {}
+  void DrawLine(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void NextPage() override { ++sheets; }
+  int sheets = 1;
+  std::vector<std::string> numbers;
+};
+
+class CountingPrinting : public MPrinting::PrintingSystem {
+public:
+  CountingPrinting() { MPrinting::InstallPrintingSystem(this); }
+  ~CountingPrinting() override { MPrinting::InstallPrintingSystem(nullptr); }
+  bool PageSetupDialog(MPrinting::PrinterSetup&) override { return false; }
+  std::unique_ptr<MPrinting::Graphics> OpenPrinterDialog(const MPrinting::PrinterSetup&) override {
+    auto g = std::make_unique<Counted>(*this);
+    return g;
+  }
+  MPrinting::PrinterSetup SetupFromString(const std::string&) override { return {}; }
+  int sheets = 0;
+  std::vector<std::string> numbers;
+
+private:
+  class Counted : public PageCounter {
+  public:
+    explicit Counted(CountingPrinting& into) : into_(into) {}
+    ~Counted() override {
+      into_.sheets = sheets;
+      into_.numbers = numbers;
+    }
+
+  private:
+    CountingPrinting& into_;
+  };
+};
+}  // namespace
+
+// The page total is the number of pages the printout makes, so that the last page always reads
+// "Page: N of N", over schedule lengths, body sizes, resolutions and page heights.
+TEST_F(SchedulePrinting, ThePageTotalIsThePagesPrinted) {
+  const int rowCounts[] = {1, 2, 17, 1201, 3651, 36501};
+  WMain& w = OpenWith(Calc::Amortization, true, 5, 0);
+  for (int k = 0; k < 4; ++k) w.BevelButtonResult(k).SetCaption("Result " + std::to_string(k));
+  int filled = 0;
+  CountingPrinting counting;
+  for (int rows : rowCounts) {
+    for (; filled < rows; ++filled) {
+      w.DetailField.AddRow({"", "1,234,567.89", "12,345.67", "1,234.56", "1,222,222.22"});
+      w.DetailPeriodsDates.AddRow({"12/31/2099", std::to_string(filled + 1)});
+    }
+    for (bool wide : {false, true}) {
+      // A cell of 18 characters makes the body 8 points.
+      w.DetailField.SetCell(1, 1, wide ? std::string(18, '9') : std::string());  // from 1
+      for (std::int32_t dpi : {72, 288, 300, 600, 1200}) {
+        for (double inches : {3.0, 10.0, 10.5, 13.5}) {
+          // The longest schedules once per body size, to keep the test fast.
+          if (rows > 1300 && (dpi != 1200 || inches != 10.0)) continue;
+          const auto height = static_cast<std::int32_t>(inches * dpi);
+          MPrinting::gPrinterSetup = MPrinting::PrinterSetup{"", dpi, dpi, 8 * dpi, height};
+          w.PrintResults();
+          const std::string what = std::to_string(rows) + " rows, " + (wide ? "8" : "9") + " points, " +
+                                   std::to_string(dpi) + " dpi, " + std::to_string(height) + " high";
+          ASSERT_EQ(static_cast<int>(counting.numbers.size()), counting.sheets) << what;
+          const std::string last = "Page: " + std::to_string(counting.sheets) + " of " + std::to_string(counting.sheets);
+          ASSERT_EQ(counting.numbers.back(), last) << what;
+          ASSERT_EQ(MPrinting::pTotalPages, counting.sheets) << what;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(SchedulePrinting, CopiesShareTheTotalAndEachStartsAtPageOne) {
+  printing.chosen.height = 1200;
+  MPrinting::gPrinterSetup = printing.chosen;
+  printing.copies = 2;
+  WMain& w = OpenWith(Calc::Amortization, true, 3, 20);
+  w.PrintResults();
+  const RecordingGraphics& g = Job();
+  std::vector<std::string> numbers;
+  for (const auto& t : g.texts)
+    if (t.text.rfind("Page: ", 0) == 0) numbers.push_back(t.text);
+  const int total = MPrinting::pTotalPages;
+  ASSERT_GT(total, 1);
+  ASSERT_EQ(static_cast<int>(numbers.size()), 2 * total);
+  EXPECT_EQ(g.sheet, 2 * total);
+  for (int copy = 0; copy < 2; ++copy)
+    for (int p = 1; p <= total; ++p)
+      EXPECT_EQ(numbers[static_cast<size_t>(copy * total + p - 1)],
+                "Page: " + std::to_string(p) + " of " + std::to_string(total));
+}

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Corvex need, where they are missing,
 # and the de_DE.UTF-8 locale, under which a test checks that the process locale changes no
-# number the program formats. LibreOffice (headless, without its desktop parts) opens the exported
-# files in the export tests.
+# number the program formats.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
@@ -11,7 +10,6 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev
   poppler-utils
-  libreoffice-calc-nogui libreoffice-writer-nogui
   locales
 )
 sudo=""

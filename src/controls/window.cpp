@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <memory>
 
+#include "controls/focushandon.h"
 #include "controls/kinds.h"
 #include "controls/services.h"
+#include "controls/startvalues.h"
 
 namespace platform {
 
 namespace {
+
+bool gHandingOn = false;
+// Put back before every test (controls/startvalues.h).
+const StartValues kStart{gHandingOn};
 std::vector<Window*>& Order() {
   static std::vector<Window*> order;  // front first
   return order;
@@ -271,8 +277,18 @@ void Window::FocusNext(bool backwards) {
 }
 
 void Window::RecheckFocus() {
-  if (focus_ && (!focus_->Shown() || !focus_->Enabled())) FocusNext(false);
+  if (!focus_ || (focus_->Shown() && focus_->Enabled())) return;
+  struct Mark {
+    bool outer = gHandingOn;
+    Mark() { gHandingOn = true; }
+    ~Mark() { gHandingOn = outer; }
+    Mark(const Mark&) = delete;
+    Mark& operator=(const Mark&) = delete;
+  } mark;
+  FocusNext(false);
 }
+
+bool HandingOnFocus() { return gHandingOn; }
 
 bool Window::TypeKey(const std::string& key) {
   const LifeToken::Watch alive = life_.Watched();

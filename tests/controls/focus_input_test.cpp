@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/focushandon.h"
 #include "controls/kinds.h"
 #include "controls/menu.h"
 #include "controls/window.h"
@@ -112,6 +113,31 @@ TEST(FocusAndInput, APaneThatHidesTakesTheFocusFromItsControls) {
   EXPECT_EQ(first.Text(), "") << "a control on a pane not shown takes no input";
   tabs.SetVisible(false);
   EXPECT_EQ(w.Focus(), nullptr);
+}
+
+// The got-focus handler of the control that receives the focus can tell a focus handed on from
+// a control being hidden or disabled from one that code or Tab gave.
+TEST(FocusAndInput, TheFocusHandlersKnowWhenTheFocusIsHandedOn) {
+  struct Case {
+    const char* name;
+    std::function<void(FocusFixture&)> act;
+    bool handedOn;
+  };
+  const Case cases[] = {
+      {"code gives the focus", [](FocusFixture& f) { f.c.SetFocus(); }, false},
+      {"Tab moves the focus", [](FocusFixture& f) { f.window.FocusNext(); }, false},
+      {"the focused control hides", [](FocusFixture& f) { f.a.SetVisible(false); }, true},
+      {"the focused control is disabled", [](FocusFixture& f) { f.a.SetEnabled(false); }, true},
+  };
+  for (const Case& c : cases) {
+    FocusFixture f;
+    f.window.SetFocus(&f.a);
+    std::vector<bool> seen;
+    for (TextField* x : {&f.b, &f.c}) x->GotFocus.Handle([&] { seen.push_back(HandingOnFocus()); });
+    c.act(f);
+    EXPECT_EQ(seen, std::vector<bool>{c.handedOn}) << c.name;
+    EXPECT_FALSE(HandingOnFocus()) << c.name << ": the mark ends with the hand-on";
+  }
 }
 
 TEST(FocusAndInput, UserInputNeverReachesAControlThatTakesNoInput) {

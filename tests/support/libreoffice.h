@@ -1,9 +1,14 @@
 #pragma once
-// Opens exported files in LibreOffice, headless, for tests that check what a spreadsheet or a
-// word processor makes of them. Each call starts soffice with a temporary home folder and user
-// profile (its first start there takes several seconds) and removes them afterwards. The
-// packages libreoffice-calc-nogui and libreoffice-writer-nogui provide soffice
-// (scripts/install-deps.sh installs them); without it the calls fail the test.
+// What LibreOffice makes of exported files: the rows Calc reads from a TAB-separated file, the
+// text Writer reads from a text file. The readings are recorded once, where LibreOffice is
+// installed, and committed under tests/data/libreoffice/, one file per reading, named by the
+// kind of reading and a hash of the file's bytes. A test that exports a file the recorded one
+// does not match fails and says how to record it again:
+//
+//   CORVEX_RECORD_LIBREOFFICE=1 ctest -R <test>     (runs soffice headless; commit the new files)
+//
+// so the tests need no office suite, and a change of the exported bytes is never passed
+// unnoticed.
 //
 //   std::vector<std::vector<std::string>> rows;
 //   ASSERT_TRUE(libreoffice::SpreadsheetRows(file, rows));    // a TAB-separated text file
@@ -13,12 +18,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "testpaths.h"
 
 namespace libreoffice {
 
@@ -60,10 +69,44 @@ inline bool Convert(const Scratch& scratch, const std::string& arguments, const 
                               " > " + Quoted(log) + " 2>&1";
   const int status = std::system(command.c_str());
   if (status != 0 || !std::filesystem::exists(expected)) {
-    ADD_FAILURE() << "LibreOffice did not convert (status " << status << "; install it with "
-                  << "scripts/install-deps.sh):\n" << command << "\n" << ReadAll(log);
+    ADD_FAILURE() << "LibreOffice did not convert (status " << status
+                  << "; recording needs LibreOffice's soffice):\n" << command << "\n" << ReadAll(log);
     return false;
   }
+  return true;
+}
+
+// 64-bit FNV-1a of the bytes, in hexadecimal: names a recorded reading after the file it read.
+inline std::string Hash(const std::string& bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+  return text;
+}
+
+// The recorded reading of `kind` for the file, or a fresh one from soffice when
+// CORVEX_RECORD_LIBREOFFICE is set (then also written to the recorded folder).
+template <typename Read>
+bool Recorded(const std::string& kind, const std::filesystem::path& file, std::string& reading, Read read) {
+  const std::filesystem::path folder = std::filesystem::path(CORVEX_TEST_DATA_DIR) / "libreoffice";
+  const std::filesystem::path recorded = folder / (kind + "-" + Hash(ReadAll(file)) + ".txt");
+  const char* record = std::getenv("CORVEX_RECORD_LIBREOFFICE");
+  if (record != nullptr && *record != '\0') {
+    if (!read(reading)) return false;
+    std::filesystem::create_directories(folder);
+    std::ofstream(recorded, std::ios::binary) << reading;
+    return true;
+  }
+  if (!std::filesystem::exists(recorded)) {
+    ADD_FAILURE() << "No recorded LibreOffice reading (" << kind << ") of the exported file " << file
+                  << "; its bytes changed. Where LibreOffice is installed, record it with\n"
+                  << "  CORVEX_RECORD_LIBREOFFICE=1 ctest -R <this test>\n"
+                  << "check the new file " << recorded << " and commit it (remove the stale ones).\n"
+                  << "The exported file holds:\n" << ReadAll(file);
+    return false;
+  }
+  reading = ReadAll(recorded);
   return true;
 }
 
@@ -73,19 +116,25 @@ inline bool Convert(const Scratch& scratch, const std::string& arguments, const 
 // as separator, UTF-8, every column as text. Each row holds the sheet's cells up to its last
 // used column (empty cells included).
 inline bool SpreadsheetRows(const std::filesystem::path& file, std::vector<std::vector<std::string>>& rows) {
-  detail::Scratch scratch;
-  const std::filesystem::path out = scratch.path / "out";
-  // Columns 1 to 20 as text (type 2), so that no cell is read as a number or a date.
-  std::string columns;
-  for (int c = 1; c <= 20; ++c) columns += (c > 1 ? "/" : "") + std::to_string(c) + "/2";
-  const std::string filter = "Text - txt - csv (StarCalc)";
-  const std::string arguments = "--infilter=" + detail::Quoted(filter + ":9,34,76,1," + columns) +
-                                " --convert-to " + detail::Quoted("csv:" + filter + ":9,34,76,1") + " " +
-                                detail::Quoted(file.string());
-  const std::filesystem::path csv = out / (file.stem().string() + ".csv");
-  if (!detail::Convert(scratch, arguments, out, csv)) return false;
+  std::string csvText;
+  const bool read = detail::Recorded("calc", file, csvText, [&](std::string& out) {
+    detail::Scratch scratch;
+    const std::filesystem::path outdir = scratch.path / "out";
+    // Columns 1 to 20 as text (type 2), so that no cell is read as a number or a date.
+    std::string columns;
+    for (int c = 1; c <= 20; ++c) columns += (c > 1 ? "/" : "") + std::to_string(c) + "/2";
+    const std::string filter = "Text - txt - csv (StarCalc)";
+    const std::string arguments = "--infilter=" + detail::Quoted(filter + ":9,34,76,1," + columns) +
+                                  " --convert-to " + detail::Quoted("csv:" + filter + ":9,34,76,1") + " " +
+                                  detail::Quoted(file.string());
+    const std::filesystem::path csv = outdir / (file.stem().string() + ".csv");
+    if (!detail::Convert(scratch, arguments, outdir, csv)) return false;
+    out = detail::ReadAll(csv);
+    return true;
+  });
+  if (!read) return false;
   rows.clear();
-  std::istringstream in(detail::ReadAll(csv));
+  std::istringstream in(csvText);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -116,13 +165,17 @@ inline bool SpreadsheetRows(const std::filesystem::path& file, std::vector<std::
 // ends), saved as UTF-8 text. The import is named: Writer's own detection reads a ".doc" file of
 // plain text with another filter, which loses its line breaks.
 inline bool WriterText(const std::filesystem::path& file, std::string& text) {
-  detail::Scratch scratch;
-  const std::filesystem::path out = scratch.path / "out";
-  const std::string arguments = "--infilter=" + detail::Quoted("Text (encoded):UTF8,CR,,") + " --convert-to " +
-                                detail::Quoted("txt:Text (encoded):UTF8") + " " + detail::Quoted(file.string());
-  const std::filesystem::path txt = out / (file.stem().string() + ".txt");
-  if (!detail::Convert(scratch, arguments, out, txt)) return false;
-  text = detail::ReadAll(txt);
+  const bool read = detail::Recorded("writer", file, text, [&](std::string& out) {
+    detail::Scratch scratch;
+    const std::filesystem::path outdir = scratch.path / "out";
+    const std::string arguments = "--infilter=" + detail::Quoted("Text (encoded):UTF8,CR,,") + " --convert-to " +
+                                  detail::Quoted("txt:Text (encoded):UTF8") + " " + detail::Quoted(file.string());
+    const std::filesystem::path txt = outdir / (file.stem().string() + ".txt");
+    if (!detail::Convert(scratch, arguments, outdir, txt)) return false;
+    out = detail::ReadAll(txt);
+    return true;
+  });
+  if (!read) return false;
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "controls/focushandon.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/mainwindowglobals.h"
 
@@ -14,6 +15,7 @@ void ClearFocusData(WMain& w) {
 }
 
 void InputSaveFocusDate(WMain& w, std::int32_t k) {
+  if (platform::HandingOnFocus()) return;
   const OTEditDateField& field = w.FieldDate(k);
   for (int i = 0; i < 6; ++i)
     if (field.Top() == w.LabelInput(i).Top())

@@ -12,7 +12,8 @@ namespace memory {
 void ClearFocusData(WMain& w);
 // Records the focus of date field k in the entry of the input row whose caption is level with
 // it (same top); the other rows keep their entries, so a number field's row remembered before
-// stays remembered beside the date's.
+// stays remembered beside the date's. A focus that the window hands on from a
+// hidden or disabled control records nothing.
 void InputSaveFocusDate(WMain& w, std::int32_t k);
 // Empties the focus label.
 void DisplayFocusData(WMain& w);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/memory/focusrecord.h"
+#include "mainwindow/memory/focusrestore.h"
 #include "mainwindow/memory/inputclear.h"
 #include "mainwindow/memory/inputdates.h"
 #include "mainwindow/memory/inputsave.h"
@@ -24,7 +25,9 @@ void BindMemorySteps(WMainSteps& steps) {
   steps.InputRestoreDates.Bind(memory::InputRestoreDates);
   steps.DateConvert.Bind(memory::DateConvert);
   steps.ClearFocusData.Bind(memory::ClearFocusData);
+  steps.InputSaveFocusField.Bind(memory::InputSaveFocusField);
   steps.InputSaveFocusDate.Bind(memory::InputSaveFocusDate);
+  steps.InputRestoreFocusField.Bind(memory::InputRestoreFocusField);
   steps.DisplayFocusData.Bind(memory::DisplayFocusData);
   steps.ResetValues.Bind(memory::ResetValues);
   steps.ChangeLifeAnnuityAmount.Bind(memory::ChangeLifeAnnuityAmount);

@@ -22,6 +22,7 @@
 #include "qt/program.h"
 #include "qt/qtprinting.h"
 #include "qt/qtservices.h"
+#include "texts/localizedstring.h"
 #include "temporaryhome.h"
 
 namespace {
@@ -87,6 +88,7 @@ private slots:
   void installmentLoanPrintsOnePage();
   void twoCopiesPrintTwoPagesNumberedOne();
   void aLongScheduleIsNumberedOutOfItsTotal();
+  void lifeAnnuityPaymentLineFollowsTheLanguage();
 
 private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
@@ -153,6 +155,21 @@ void ResultsPrintTest::installmentLoanPrintsOnePage() {
     QVERIFY2(page.contains(qtui::ToQ(b.Caption())), qPrintable(qtui::ToQ(b.Caption()) + " not in:\n" + page));
     QVERIFY2(page.contains(qtui::ToQ(b.Result())), qPrintable(qtui::ToQ(b.Result()) + " not in:\n" + page));
   }
+  // The five input lines: rate, the two frequencies, the term with its unit, the amount.
+  const std::string inputs[] = {
+      w.LabelInput(0).Text(), w.FieldInput(0).Text() + " %", w.LabelInput(1).Text(), w.PopupPeriods(0).Text(),
+      w.LabelInput(2).Text(), w.PopupPeriods(1).Text(),      w.LabelInput(3).Text() + " " + w.PopupDuration.Text(),
+      w.FieldInput(3).Text(), w.LabelInput(4).Text(),        w.FieldInput(4).Text() + w.cv->CurString};
+  // pdftotext may drop the blank before a percent sign: compared without blanks.
+  QString packed = page;
+  packed.remove(' ');
+  int from = packed.indexOf("Input");
+  for (const std::string& text : inputs) {
+    const int at = packed.indexOf(qtui::ToQ(text).remove(' '), from);
+    QVERIFY2(at > from, qPrintable(qtui::ToQ(text) + " not in order in:\n" + page));
+    from = at;
+  }
+  QVERIFY2(from < packed.indexOf("Results"), qPrintable(page));
 }
 
 void ResultsPrintTest::twoCopiesPrintTwoPagesNumberedOne() {
@@ -210,6 +227,29 @@ void ResultsPrintTest::aLongScheduleIsNumberedOutOfItsTotal() {
   QVERIFY(both.last().contains(QString("Page: %1 of %1").arg(total)));
   w.values->DetailShown = false;
   PdfPrinting::resolution = qtui::QtPrintingSystem::kResolution;
+}
+
+// The whole-life annuity's payment line: the payments-per-year row first in English, the
+// caption first in Italian.
+void ResultsPrintTest::lifeAnnuityPaymentLineFollowsTheLanguage() {
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::WholeLifeAnnuityPremium);
+  for (const char* language : {"en", "it"}) {
+    texts::SetCurrentLanguage(language);
+    w.ChangeLabels();
+    w.PopupLifeAnnuityPPY.SetupPeriodsLifeAnnuityPPY();
+    w.PopupLifeAnnuityPPY.SetListIndex(w.PopupLifeAnnuityPPY.ListCount() - 1);
+    const std::string caption = w.LabelInput(4).Text();
+    const std::string row = w.PopupLifeAnnuityPPY.Text();
+    QVERIFY(!caption.empty() && !row.empty());
+    const std::string expected = std::string(language) == "it" ? caption + " " + row : row + " " + caption;
+    const QStringList pages = PdfPages(Print(QString("annuity-%1.pdf").arg(language), 1));
+    QVERIFY(!pages.isEmpty());
+    QVERIFY2(pages[0].contains(qtui::ToQ(expected)), qPrintable(qtui::ToQ(expected) + " not in:\n" + pages[0]));
+  }
+  texts::SetCurrentLanguage("en");
+  w.ChangeLabels();
+  w.PopupLifeAnnuityPPY.SetupPeriodsLifeAnnuityPPY();
 }
 
 QTEST_MAIN(ResultsPrintTest)

@@ -2,6 +2,8 @@
 
 #include "controls/custom/mprinting.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/export/inputline.h"
+#include "prefs/cxdocvalues.h"
 
 void PrintInputLine(WMain& w, MPrinting::Graphics& g, const PrintedInputLine& line) {
   using namespace MPrinting;
@@ -17,4 +19,32 @@ void PrintInputLine(WMain& w, MPrinting::Graphics& g, const PrintedInputLine& li
   PrintText(g, line.right, 10, true, line.linesAfter);
 }
 
-void PrintInputLines(WMain&, MPrinting::Graphics&) {}
+namespace {
+
+PrintedInputLine::Middle MiddleOf(const inputlines::Mark& mark) {
+  switch (mark.kind) {
+    case inputlines::Mark::Kind::None: return PrintedInputLine::Middle::None;
+    case inputlines::Mark::Kind::Notation: return PrintedInputLine::Middle::Notation;
+    case inputlines::Mark::Kind::PrefixAlone: return PrintedInputLine::Middle::PrefixAlone;
+  }
+  return PrintedInputLine::Middle::None;
+}
+
+}  // namespace
+
+void PrintInputLines(WMain& w, MPrinting::Graphics& g) {
+  using namespace inputlines;
+  const Lines* lines = LinesOf(w.values->Calculation);
+  if (lines == nullptr) return;
+  for (const InputLine& line : *lines) {
+    if (!Writes(w, line, Medium::Print)) continue;
+    PrintedInputLine printed;
+    printed.left = PartText(w, line.caption);
+    printed.middle = MiddleOf(line.mark);
+    printed.notationIndex = line.mark.index;
+    printed.hasRight = line.hasValue;
+    if (line.hasValue) printed.right = PartText(w, line.value) + SuffixText(w, line.suffix);
+    printed.linesAfter = line.linesAfter;
+    PrintInputLine(w, g, printed);
+  }
+}

@@ -66,6 +66,10 @@ struct SchedulePrinting : ::testing::Test, MainWindowFixture {
       if (t.y == y && t.sheet == sheet) out.push_back(t.text);
     return out;
   }
+  // The calculation's input lines stand between "Input" and "Results"; the positions these
+  // tests give are those of a printout without them ("Results" at 432), moved down by the
+  // block's height.
+  static std::int32_t InputBlock(const RecordingGraphics& g) { return Find(g, "Results")->y - 432; }
   static std::int32_t Column(int k) { return MPrinting::pPosColumn[static_cast<size_t>(k)] * 4; }
   static std::int32_t EndsAt(const RecordingGraphics::Text& t) {
     return t.x + static_cast<std::int32_t>(t.text.size()) * t.size / 2;
@@ -91,7 +95,7 @@ TEST_F(SchedulePrinting, TwoColumnsInThePeriodsAndDatesLayout) {
   w.PrintResults();
   const RecordingGraphics& g = Job();
   // Results end at 540 + 54; a blank line, "Details", the headings, the rule, the row.
-  const std::int32_t details = 648, headings = 702, row = 810;
+  const std::int32_t in = InputBlock(g), details = 648 + in, headings = 702 + in, row = 810 + in;
   EXPECT_EQ(Line(g, details), std::vector<std::string>{"Details"});
   EXPECT_EQ(Line(g, headings), (std::vector<std::string>{"Year", "Date", "H1"}));
   EXPECT_EQ(Line(g, row), (std::vector<std::string>{"p0", "d0", "r0c1"}));
@@ -100,7 +104,7 @@ TEST_F(SchedulePrinting, TwoColumnsInThePeriodsAndDatesLayout) {
   EXPECT_EQ(EndsAt(*Find(g, "r0c1")), kRight);
   EXPECT_TRUE(Find(g, "H1")->bold);
   EXPECT_FALSE(Find(g, "r0c1")->bold);
-  EXPECT_EQ(g.lines.back().y1, 756 - 18);
+  EXPECT_EQ(g.lines.back().y1, 756 - 18 + in);
 }
 
 TEST_F(SchedulePrinting, TwoColumnsInTheTableLayout) {
@@ -109,7 +113,7 @@ TEST_F(SchedulePrinting, TwoColumnsInTheTableLayout) {
   w.DetailsColumnWidth[2] = 300;
   w.PrintResults();
   const RecordingGraphics& g = Job();
-  EXPECT_EQ(Line(g, 810), (std::vector<std::string>{"r0c0", "r0c1"}));
+  EXPECT_EQ(Line(g, 810 + InputBlock(g)), (std::vector<std::string>{"r0c0", "r0c1"}));
   EXPECT_EQ(Find(g, "r0c0")->x, kLeft);
   EXPECT_EQ(Find(g, "H0")->x, kLeft);
   // Column 1 ends at print column 2, which the two on-screen widths put at the block's end.
@@ -122,8 +126,8 @@ TEST_F(SchedulePrinting, FiveColumnsPrintSixInThePeriodsAndDatesLayout) {
   WMain& w = OpenWith(Calc::Amortization, true, 5, 1);
   w.PrintResults();
   const RecordingGraphics& g = Job();
-  EXPECT_EQ(Line(g, 810), (std::vector<std::string>{"p0", "d0", "r0c1", "r0c2", "r0c3", "r0c4"}));
-  EXPECT_EQ(Line(g, 702), (std::vector<std::string>{"Year", "Date", "H1", "H2", "H3", "H4"}));
+  EXPECT_EQ(Line(g, 810 + InputBlock(g)), (std::vector<std::string>{"p0", "d0", "r0c1", "r0c2", "r0c3", "r0c4"}));
+  EXPECT_EQ(Line(g, 702 + InputBlock(g)), (std::vector<std::string>{"Year", "Date", "H1", "H2", "H3", "H4"}));
   for (int k = 1; k <= 3; ++k)
     EXPECT_EQ(EndsAt(*Find(g, "r0c" + std::to_string(k))), Column(k + 2)) << "column " << k;
   EXPECT_EQ(EndsAt(*Find(g, "r0c4")), kRight);
@@ -136,7 +140,7 @@ TEST_F(SchedulePrinting, TableLayoutOfFiveColumnsEndsAtPrintColumnFive) {
   WMain& w = OpenWith(Calc::Amortization, false, 5, 1);
   w.PrintResults();
   const RecordingGraphics& g = Job();
-  EXPECT_EQ(Line(g, 810), (std::vector<std::string>{"r0c0", "r0c1", "r0c2", "r0c3", "r0c4"}));
+  EXPECT_EQ(Line(g, 810 + InputBlock(g)), (std::vector<std::string>{"r0c0", "r0c1", "r0c2", "r0c3", "r0c4"}));
   for (int k = 1; k <= 4; ++k)
     EXPECT_EQ(EndsAt(*Find(g, "r0c" + std::to_string(k))), Column(k + 1)) << "column " << k;
 }
@@ -154,7 +158,9 @@ TEST_F(SchedulePrinting, PeriodHeading) {
     WMain& w = OpenWith(c.id, true, 3, 1);
     w.values->DurationType = c.duration;
     w.PrintResults();
-    EXPECT_EQ(Line(Job(), 702).front(), c.heading) << "id " << c.id << ", duration type " << c.duration;
+    const std::vector<std::string> headings = Line(Job(), 702 + InputBlock(Job()));
+    ASSERT_FALSE(headings.empty()) << "id " << c.id;
+    EXPECT_EQ(headings.front(), c.heading) << "id " << c.id << ", duration type " << c.duration;
   }
 }
 
@@ -168,17 +174,19 @@ TEST_F(SchedulePrinting, APercentSignDropsTheBlankAfterIt) {
 }
 
 TEST_F(SchedulePrinting, AHeadingBlockThatEndsTooLowPutsTheFirstRowOnTheNextPage) {
-  // The heading row's rule leaves the position at 810; a page 850 pixels high takes no row
-  // below it (810 + 54 > 850), while a continuation page, whose heading block ends at 486, takes
-  // both.
-  printing.chosen.height = 850;
+  // The heading row's rule leaves the position at 810 below the input lines (the amortization's
+  // five and the blank line after them, 6 x 54); a page 850 pixels high below them takes no row
+  // (810 + 54 > 850), while a continuation page, whose heading block ends at 486, takes both.
+  constexpr std::int32_t in = 6 * 54;
+  printing.chosen.height = 850 + in;
   MPrinting::gPrinterSetup = printing.chosen;
   WMain& w = OpenWith(Calc::Amortization, true, 3, 2);
   w.PrintResults();
   const RecordingGraphics& g = Job();
-  EXPECT_EQ(Line(g, 702, 1), (std::vector<std::string>{"Year", "Date", "H1", "H2"}));
+  EXPECT_EQ(InputBlock(g), in);
+  EXPECT_EQ(Line(g, 702 + in, 1), (std::vector<std::string>{"Year", "Date", "H1", "H2"}));
   EXPECT_EQ(g.sheet, 2);
-  EXPECT_EQ(Line(g, 810, 1), std::vector<std::string>{});
+  EXPECT_EQ(Line(g, 810 + in, 1), std::vector<std::string>{});
   // The second page: the header with its number, "Details (continued)", the headings, the rule
   // and the first row.
   EXPECT_EQ(Line(g, 144, 2), std::vector<std::string>{"Corvex"});

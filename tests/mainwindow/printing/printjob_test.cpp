@@ -78,19 +78,29 @@ TEST_F(ResultsPrinting, PageFrameHeaderInputAndResults) {
   const RecordingGraphics& g = Job();
   // Titles at 12 points (48 pixels, lines of 72), body at 9 (36 pixels, lines of 54); the
   // first baseline half an inch down.
+  // The amortization's five input lines with the form's own captions, the first with its
+  // notation, then the empty line before "Results".
   const std::vector<std::string> expected = {
       At("Corvex", kLeft, 144),
       At("Installment Loan", kLeft, 216),
       At("Page: 1 of 1", RightAligned("Page: 1 of 1", 36), 216),
       At("Input", kLeft, 324),
-      At("Results", kLeft, 432),
-      At("Payment:", kLeft, 540),
-      At("P", kMiddle - 18, 540),
-      At("1", kMiddle + 4, 548),
-      At("1,234.56", RightAligned("1,234.56", 36), 540),
-      At("Interest %paid:", kLeft, 594),
-      At("5.5 %", RightAligned("5.5 %", 36), 594),
-      At("Total:", kLeft, 648),
+      At("line 1", kLeft, 432),
+      At("j", kMiddle - 18, 432),
+      At("x", kMiddle + 4, 440),
+      At(" %", RightAligned(" %", 36), 432),
+      At("line 2", kLeft, 486),
+      At("line 3", kLeft, 540),
+      At("line 4 ", kLeft, 594),
+      At("line 5", kLeft, 648),
+      At("Results", kLeft, 756),
+      At("Payment:", kLeft, 864),
+      At("P", kMiddle - 18, 864),
+      At("1", kMiddle + 4, 872),
+      At("1,234.56", RightAligned("1,234.56", 36), 864),
+      At("Interest %paid:", kLeft, 918),
+      At("5.5 %", RightAligned("5.5 %", 36), 918),
+      At("Total:", kLeft, 972),
   };
   EXPECT_EQ(Texts(g), expected);
   for (const char* bold : {"Corvex", "Installment Loan", "Input", "Results"}) {
@@ -107,7 +117,7 @@ TEST_F(ResultsPrinting, PageFrameHeaderInputAndResults) {
   // The rules of the header, "Input" and "Results", each across the block, half a text height
   // above its baseline.
   ASSERT_EQ(g.lines.size(), 3u);
-  const std::int32_t ruleY[] = {252, 360, 468};
+  const std::int32_t ruleY[] = {252, 360, 792};
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(g.lines[i].x1, kLeft) << i;
     EXPECT_EQ(g.lines[i].x2, kRight) << i;
@@ -126,7 +136,7 @@ TEST_F(ResultsPrinting, OnlyTheFirstTwoButtonsPrintANotationAndOnlyWithAPrefix) 
   w.PrintResults();
   std::vector<std::string> drawn;
   for (const auto& t : Job().texts)
-    if (t.y >= 540) drawn.push_back(t.text);
+    if (t.y >= 864) drawn.push_back(t.text);
   const std::vector<std::string> expected = {"A:", "1", "B:", "p1", "n1", "2", "C:", "3", "   ", "4"};
   EXPECT_EQ(drawn, expected);
 }

@@ -113,6 +113,7 @@ private slots:
   void cleanupTestCase();
   void eachGroupCalculatesAsTheWorkedExamples_data();
   void eachGroupCalculatesAsTheWorkedExamples();
+  void switchingAwayAndBackKeepsTheTypedInputs();
 
 private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
@@ -164,8 +165,8 @@ void CalculatorTest::ChooseCalculation(std::int32_t id) {
   QCOMPARE(Main().values->Calculation, id);
 }
 
-// Typing replaces what the field holds: a click into it, End, one Backspace per character, then
-// the keys. A choice opens the pop-up's list and takes the row with Return.
+// Typing replaces what the field holds: a click into it, Select All and Backspace, then the
+// keys. A choice opens the pop-up's list and takes the row with Return.
 void CalculatorTest::Give(const Input& input) {
   WMain& w = Main();
   if (input.field >= 0) {
@@ -175,8 +176,10 @@ void CalculatorTest::Give(const Input& input) {
     ActivateWindow();
     QTest::mouseClick(field, Qt::LeftButton);
     QTRY_VERIFY(field->hasFocus());
-    QTest::keyClick(field, Qt::Key_End);
-    for (qsizetype n = field->text().size(); n > 0; --n) QTest::keyClick(field, Qt::Key_Backspace);
+    // Select All, then Backspace: the number fields take no Home or End key.
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QVERIFY2(field->text().isEmpty(), qPrintable(QString("field %1 holds %2").arg(input.field).arg(field->text())));
     QTest::keyClicks(field, input.keys);
     QCOMPARE(field->text(), input.keys);
     return;
@@ -255,6 +258,37 @@ void CalculatorTest::eachGroupCalculatesAsTheWorkedExamples() {
     tail << rows.data(rows.index(rows.rowCount() - 1, column)).toString();
   QCOMPARE(tail.join(" | "), QString(c.lastRowAfterFirstColumn));
   ShowDetails(false);
+}
+
+// The typed inputs are saved when the calculation is left and written back when it is chosen
+// again, with the same results.
+void CalculatorTest::switchingAwayAndBackKeepsTheTypedInputs() {
+  const Case& loan = Cases()[2];
+  QCOMPARE(loan.id, Calc::Amortization);
+  ChooseCalculation(loan.id);
+  if (QTest::currentTestFailed()) return;
+  for (const Input& input : loan.inputs) {
+    Give(input);
+    if (QTest::currentTestFailed()) return;
+  }
+  QTRY_COMPARE(ResultText(0), QString::fromUtf8(loan.results[0]));
+  for (std::int32_t other : {Calc::BSOptionPricing, Calc::Factors}) {
+    ChooseCalculation(other);
+    if (QTest::currentTestFailed()) return;
+  }
+  ChooseCalculation(loan.id);
+  WMain& w = Main();
+  for (const Input& input : loan.inputs) {
+    if (input.field >= 0) {
+      // Written back in the field's own format: "6" comes back as "6.0000".
+      const QString shown = qobject_cast<QLineEdit*>(WidgetOf(w.FieldInput(input.field)))->text();
+      QCOMPARE(QString(shown).remove(',').toDouble(), QString(input.keys).remove(',').toDouble());
+    } else {
+      const platform::Control* popup = w.Find(input.popup.toStdString(), input.popupIndex);
+      QCOMPARE(qobject_cast<QComboBox*>(WidgetOf(*popup))->currentText(), input.choice);
+    }
+  }
+  for (int k = 0; k < 4; ++k) QTRY_COMPARE(ResultText(k), QString::fromUtf8(loan.results[k]));
 }
 
 // The system's number format decides the separators typed and shown: the test runs under the

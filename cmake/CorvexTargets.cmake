@@ -38,7 +38,8 @@ set(CORVEX_TEST_SUPPORT_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/startvaluesb
 
 # corvex_gtest_folder(<folder under tests> [RECURSE] LIBS <targets>...)
 # One GoogleTest program per test folder, named after the folder (tests/controls/custom ->
-# test_controls_custom); every TEST becomes its own CTest entry. RECURSE adds the sources of
+# test_controls_custom); every TEST becomes its own CTest entry (under the sanitizers, the
+# program is one entry). RECURSE adds the sources of
 # every subfolder too (tests/mainwindow/form/ belongs to test_mainwindow); without it a
 # subfolder needs its own program. The guard test fails on a source that no program takes.
 function(corvex_gtest_folder folder)
@@ -57,12 +58,15 @@ function(corvex_gtest_folder folder)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${CORVEX_GENERATED_DIR})
   target_compile_definitions(${name} PRIVATE ${CORVEX_TEST_DEFINITIONS})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
-  # Under the sanitizers the whole program also runs once in a random order: a test that
-  # depends on what another left behind fails there (the seed is printed at the start).
+  # Under the sanitizers each program runs as a whole, once, in a random order: every test runs
+  # under them without a sanitized process start per test, and a test that depends on what
+  # another left behind fails there (the seed is printed at the start). The plain build runs
+  # every test in its own process.
   if(CORVEX_SANITIZE)
     add_test(NAME shuffle.${name} COMMAND ${name} --gtest_shuffle)
     set_tests_properties(shuffle.${name} PROPERTIES TIMEOUT 600)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endif()
 endfunction()
 

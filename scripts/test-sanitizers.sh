@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the model of Corvex with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/
-# and runs its tests under them: every test, each GoogleTest program once more as a whole in a
-# random order (shuffle.*), and the replay of every fuzz corpus.
+# and runs its tests under them: each GoogleTest program as a whole in a random order (shuffle.*,
+# every test of it in one process), and the replay of every fuzz corpus.
 # The Qt renderer and its QtTests are left out of this run to keep CI short; set
 # CORVEX_SANITIZE_QT=ON to include them. Any report fails the run. Extra arguments go to the
 # configure step.

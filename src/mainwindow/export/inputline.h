@@ -123,11 +123,7 @@ struct InputLine {
     return l;
   }
   // Leaves an empty printed line below this one.
-  InputLine Blank() const {
-    InputLine l = *this;
-    l.linesAfter = 2;
-    return l;
-  }
+  InputLine Blank() const { return Advance(2); }
   InputLine Advance(std::int32_t lines) const {
     InputLine l = *this;
     l.linesAfter = lines;

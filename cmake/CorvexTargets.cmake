@@ -4,7 +4,8 @@
 # Precompiled headers: nearly every source includes the same standard headers, and every test
 # source GoogleTest, or QtTest with Qt Widgets. Each set is parsed once per build instead of once
 # per source. Only system headers go in, so an edit of the project's own headers rebuilds what it
-# rebuilt before; a source still includes what it uses, as a build with CORVEX_PCH=OFF checks.
+# rebuilt before; a source still includes what it uses, as a build with a compiler cache (which
+# has none) checks.
 set(CORVEX_PCH_STD <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory>
   <optional> <span> <sstream> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
 
@@ -27,7 +28,7 @@ function(corvex_use_pch target owner)
   endif()
 endfunction()
 
-if(CORVEX_PCH)
+if(CORVEX_USE_PCH)
   corvex_pch_owner(corvex_pch_std HEADERS ${CORVEX_PCH_STD})
 endif()
 

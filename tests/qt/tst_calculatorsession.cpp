@@ -65,6 +65,7 @@ class CalculatorSessionTest : public QObject {
 private slots:
   void initTestCase();
   void cleanupTestCase();
+  void quittingAndStartingAgainRestoresTheCalculationItsInputsAndPlace_data();
   void quittingAndStartingAgainRestoresTheCalculationItsInputsAndPlace();
   void savedTextAndPrintoutHoldTheResultsAndSchedule_data();
   void savedTextAndPrintoutHoldTheResultsAndSchedule();
@@ -73,8 +74,9 @@ private:
   // The program started in the test's home, with the save dialog answered by the test and the
   // printing dialogs confirmed into a PDF.
   bool Start();
-  // File > Quit, as a person chooses it: the program's event loop ends with status 0.
-  void QuitThroughTheFileMenu();
+  // Quits as a person does, through File > Quit or the window's close box: the program's event
+  // loop ends with status 0 and the program goes.
+  void QuitThrough(bool closeBox);
   // An item of the File menu as a person finds it when the menu opens.
   QAction* FileItem(const char* name);
 
@@ -109,10 +111,14 @@ bool CalculatorSessionTest::Start() {
   return true;
 }
 
-void CalculatorSessionTest::QuitThroughTheFileMenu() {
-  QAction* quit = FileItem("FileQuit");
-  QVERIFY(quit);
-  QTimer::singleShot(0, quit, &QAction::trigger);
+void CalculatorSessionTest::QuitThrough(bool closeBox) {
+  if (closeBox) {
+    QTimer::singleShot(0, &app_.Host(), &QWidget::close);
+  } else {
+    QAction* quit = FileItem("FileQuit");
+    QVERIFY(quit);
+    QTimer::singleShot(0, quit, &QAction::trigger);
+  }
   // Ends a loop that the quit failed to end.
   QTimer watchdog;
   watchdog.setSingleShot(true);
@@ -133,14 +139,23 @@ QAction* CalculatorSessionTest::FileItem(const char* name) {
 // The calculation differs from the one a first start shows. The window goes to a place other
 // than where the program put it, well inside the screen: the program moves a window that passes
 // the screen's edges back inside them.
+void CalculatorSessionTest::quittingAndStartingAgainRestoresTheCalculationItsInputsAndPlace_data() {
+  QTest::addColumn<QString>("group");
+  QTest::addColumn<bool>("closeBox");
+  QTest::newRow("File > Quit") << "payments" << false;
+  QTest::newRow("close box") << "loans" << true;
+}
+
 void CalculatorSessionTest::quittingAndStartingAgainRestoresTheCalculationItsInputsAndPlace() {
-  const Case* payments = FindCase("payments");
-  QVERIFY(payments);
-  app_.ChooseCalculation(payments->id);
+  QFETCH(QString, group);
+  QFETCH(bool, closeBox);
+  const Case* c = FindCase(group.toUtf8().constData());
+  QVERIFY(c);
+  app_.ChooseCalculation(c->id);
   if (QTest::currentTestFailed()) return;
-  app_.GiveAll(payments->inputs);
+  app_.GiveAll(c->inputs);
   if (QTest::currentTestFailed()) return;
-  for (int k = 0; k < 4; ++k) QTRY_COMPARE_WITH_TIMEOUT(app_.ResultText(k), QString::fromUtf8(payments->results[k]), 5000);
+  for (int k = 0; k < 4; ++k) QTRY_COMPARE_WITH_TIMEOUT(app_.ResultText(k), QString::fromUtf8(c->results[k]), 5000);
   const QString title = QString::fromStdString(app_.Main().CalculationTitle.Text());
 
   const QRect screen = app_.Host().screen()->availableGeometry();
@@ -150,7 +165,7 @@ void CalculatorSessionTest::quittingAndStartingAgainRestoresTheCalculationItsInp
   QTRY_COMPARE(app_.Host().pos(), place);
   const QRect shown = app_.Host().geometry();
 
-  QuitThroughTheFileMenu();
+  QuitThrough(closeBox);
   if (QTest::currentTestFailed()) return;
   QVERIFY(QFileInfo::exists(home_.filePath("data/Orvantek/Corvex/CorvexValues.plist")));
   // A new process starts with the program's module-level values as they were at its start.
@@ -158,12 +173,12 @@ void CalculatorSessionTest::quittingAndStartingAgainRestoresTheCalculationItsInp
   QVERIFY(Start());
 
   QCOMPARE(QString::fromStdString(app_.Main().CalculationTitle.Text()), title);
-  QAction* item = app_.MenuAction(QString::fromStdString(MCalculationMenu::ItemNameOf(payments->id)));
+  QAction* item = app_.MenuAction(QString::fromStdString(MCalculationMenu::ItemNameOf(c->id)));
   QVERIFY(item);
   QVERIFY(item->isChecked());
   QCOMPARE(app_.Host().pos(), place);
   QCOMPARE(app_.Host().geometry(), shown);
-  for (const Input& input : payments->inputs) {
+  for (const Input& input : c->inputs) {
     if (input.field >= 0) {
       // Written back in the field's own format: "10" may come back as "10.0000".
       QLineEdit* field = app_.Field(input.field);
@@ -175,7 +190,7 @@ void CalculatorSessionTest::quittingAndStartingAgainRestoresTheCalculationItsInp
       QCOMPARE(popup->currentText(), input.choice);
     }
   }
-  for (int k = 0; k < 4; ++k) QTRY_COMPARE_WITH_TIMEOUT(app_.ResultText(k), QString::fromUtf8(payments->results[k]), 5000);
+  for (int k = 0; k < 4; ++k) QTRY_COMPARE_WITH_TIMEOUT(app_.ResultText(k), QString::fromUtf8(c->results[k]), 5000);
 }
 
 // The pages of each printout on A4 with 12.7 mm margins at 288 dots per inch (4 dots per point),

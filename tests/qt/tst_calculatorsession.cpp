@@ -142,13 +142,15 @@ QAction* CalculatorSessionTest::FileItem(const char* name) {
 void CalculatorSessionTest::quittingAndStartingAgainRestoresTheCalculationItsInputsAndPlace_data() {
   QTest::addColumn<QString>("group");
   QTest::addColumn<bool>("closeBox");
-  QTest::newRow("File > Quit") << "payments" << false;
-  QTest::newRow("close box") << "loans" << true;
+  QTest::addColumn<bool>("details");  // the details shown when the program quits
+  QTest::newRow("File > Quit") << "payments" << false << false;
+  QTest::newRow("close box, details shown") << "loans" << true << true;
 }
 
 void CalculatorSessionTest::quittingAndStartingAgainRestoresTheCalculationItsInputsAndPlace() {
   QFETCH(QString, group);
   QFETCH(bool, closeBox);
+  QFETCH(bool, details);
   const Case* c = FindCase(group.toUtf8().constData());
   QVERIFY(c);
   app_.ChooseCalculation(c->id);
@@ -157,6 +159,10 @@ void CalculatorSessionTest::quittingAndStartingAgainRestoresTheCalculationItsInp
   if (QTest::currentTestFailed()) return;
   for (int k = 0; k < 4; ++k) QTRY_COMPARE_WITH_TIMEOUT(app_.ResultText(k), QString::fromUtf8(c->results[k]), 5000);
   const QString title = QString::fromStdString(app_.Main().CalculationTitle.Text());
+  if (details) {
+    app_.ShowDetails(true);
+    QTRY_COMPARE_WITH_TIMEOUT(app_.Details()->model()->rowCount(), c->detailRows, 5000);
+  }
 
   const QRect screen = app_.Host().screen()->availableGeometry();
   const QPoint before = app_.Host().pos();
@@ -191,6 +197,12 @@ void CalculatorSessionTest::quittingAndStartingAgainRestoresTheCalculationItsInp
     }
   }
   for (int k = 0; k < 4; ++k) QTRY_COMPARE_WITH_TIMEOUT(app_.ResultText(k), QString::fromUtf8(c->results[k]), 5000);
+  QTableView* table = app_.Details();
+  QVERIFY(table);
+  QCOMPARE(table->isVisible(), details);
+  if (!details) return;
+  QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), c->detailRows, 5000);
+  app_.ShowDetails(false);
 }
 
 // The pages of each printout on A4 with 12.7 mm margins at 288 dots per inch (4 dots per point),

@@ -169,6 +169,11 @@ void CalculatorSessionTest::quittingAndStartingAgainRestoresTheCalculationItsInp
   const QPoint place(before.x() + (before.x() > screen.left() + 40 ? -23 : 23), before.y() + 17);
   app_.Host().move(place);
   QTRY_COMPARE(app_.Host().pos(), place);
+  if (details) {
+    const QSize size = app_.Host().size() + QSize(37, 41);
+    app_.Host().resize(size);
+    QTRY_COMPARE(app_.Host().size(), size);
+  }
   const QRect shown = app_.Host().geometry();
 
   QuitThrough(closeBox);

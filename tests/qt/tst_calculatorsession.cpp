@@ -1,8 +1,8 @@
 // The calculator across a session, as a person uses it: the real program started in a temporary
-// home, quit through File > Quit and started again in the same home, where the calculation, the
-// typed inputs and the window's place come back from the values file; and the File menu's save
-// and print commands on worked examples with a details schedule, read back from the saved text
-// file and from the printed PDF.
+// home, quit through File > Quit or the window's close box and started again in the same home,
+// where the calculation, the typed inputs, the details and the window's place and size come back
+// from the values file; and the File menu's save and print commands on worked examples with a
+// details schedule, read back from the saved text file and from the printed PDF.
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -302,10 +302,13 @@ void CalculatorSessionTest::savedTextAndPrintoutHoldTheResultsAndSchedule() {
   QTRY_VERIFY(QFileInfo::exists(pdf));
   QCOMPARE(PdfPageCount(pdf), pages);
   QString printed = pdfprinting::RunTool("pdftotext", {"-layout", pdf, "-"});
-  for (int k = 0; k < 4; ++k) {
-    const QString result = app_.ResultText(k);
-    if (!result.isEmpty())
-      QVERIFY2(printed.contains(result.trimmed()), qPrintable(result + " not in the printout:\n" + printed));
+  // Each result's caption, then its text at the end of the same line.
+  for (const QString& result : results) {
+    const QStringList parts = result.split('\t');
+    const QRegularExpression line(QRegularExpression::escape(parts[0]) + ".*\\s" +
+                                      QRegularExpression::escape(parts[1].trimmed()) + "\\s*$",
+                                  QRegularExpression::MultilineOption);
+    QVERIFY2(line.match(printed).hasMatch(), qPrintable(parts.join(" ... ") + " not a line of the printout:\n" + printed));
   }
   QVERIFY2(printed.contains(QString("Page: 1 of %1").arg(pages)), qPrintable(printed));
   // The schedule's last row, its cells in order on one printed line.

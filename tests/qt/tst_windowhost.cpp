@@ -66,6 +66,7 @@ private slots:
   void textAreaKeepsReturn();
   void unhandledKeysReachTheWindowOnce();
   void newMaximumHeightLimitsTheUsersResizeAtOnce();
+  void aWindowMovedByTheUserStaysWhereItWasPut();
   void standardFontSizesAreTheSameForViewsAndDrawnControls();
 
 private:
@@ -259,6 +260,26 @@ void WindowHostTest::newMaximumHeightLimitsTheUsersResizeAtOnce() {
   w.SetLimits(293, 293, 293, 293);
   QCOMPARE(host.size(), QSize(293, 293));
   QCOMPARE(host.minimumSize(), host.maximumSize());
+}
+
+// The window's rectangle is its client area; the user moves the frame. The offscreen platform
+// draws a frame of a few pixels around every window, as window managers do.
+void WindowHostTest::aWindowMovedByTheUserStaysWhereItWasPut() {
+  platform::Window w("W");
+  w.SetBounds(50, 60, 400, 300);
+  qtui::WindowHost host(w);
+  w.Show();
+  QVERIFY(QTest::qWaitForWindowExposed(&host));
+  QTRY_COMPARE(host.geometry().topLeft(), QPoint(50, 60));
+  const QPoint frame = host.geometry().topLeft() - host.pos();
+  for (const QPoint& place : {QPoint(120, 90), QPoint(140, 110)}) {
+    host.move(place);  // the user drags the title bar
+    QTRY_COMPARE(host.pos(), place);
+    QCOMPARE(host.geometry().topLeft(), place + frame);
+    QCOMPARE(QPoint(w.Left(), w.Top()), place + frame);
+  }
+  w.SetBounds(70, 80, 400, 300);
+  QCOMPARE(host.geometry().topLeft(), QPoint(70, 80));
 }
 
 void WindowHostTest::standardFontSizesAreTheSameForViewsAndDrawnControls() {

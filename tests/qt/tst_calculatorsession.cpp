@@ -1,8 +1,8 @@
 // The calculator across a session, as a person uses it: the real program started in a temporary
-// home, quit through File > Quit and started again in the same home, where the calculation, the
-// typed inputs and the window's place come back from the values file; and the File menu's save
-// and print commands on worked examples with a details schedule, read back from the saved text
-// file and from the printed PDF.
+// home, quit through File > Quit or the window's close box and started again in the same home,
+// where the calculation, the typed inputs, the details and the window's place and size come back
+// from the values file; and the File menu's save and print commands on worked examples with a
+// details schedule, read back from the saved text file and from the printed PDF.
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -142,13 +142,15 @@ QAction* CalculatorSessionTest::FileItem(const char* name) {
 void CalculatorSessionTest::quittingAndStartingAgainRestoresTheCalculationItsInputsAndPlace_data() {
   QTest::addColumn<QString>("group");
   QTest::addColumn<bool>("closeBox");
-  QTest::newRow("File > Quit") << "payments" << false;
-  QTest::newRow("close box") << "loans" << true;
+  QTest::addColumn<bool>("details");  // the details shown when the program quits
+  QTest::newRow("File > Quit") << "payments" << false << false;
+  QTest::newRow("close box, details shown") << "loans" << true << true;
 }
 
 void CalculatorSessionTest::quittingAndStartingAgainRestoresTheCalculationItsInputsAndPlace() {
   QFETCH(QString, group);
   QFETCH(bool, closeBox);
+  QFETCH(bool, details);
   const Case* c = FindCase(group.toUtf8().constData());
   QVERIFY(c);
   app_.ChooseCalculation(c->id);
@@ -157,12 +159,21 @@ void CalculatorSessionTest::quittingAndStartingAgainRestoresTheCalculationItsInp
   if (QTest::currentTestFailed()) return;
   for (int k = 0; k < 4; ++k) QTRY_COMPARE_WITH_TIMEOUT(app_.ResultText(k), QString::fromUtf8(c->results[k]), 5000);
   const QString title = QString::fromStdString(app_.Main().CalculationTitle.Text());
+  if (details) {
+    app_.ShowDetails(true);
+    QTRY_COMPARE_WITH_TIMEOUT(app_.Details()->model()->rowCount(), c->detailRows, 5000);
+  }
 
   const QRect screen = app_.Host().screen()->availableGeometry();
   const QPoint before = app_.Host().pos();
   const QPoint place(before.x() + (before.x() > screen.left() + 40 ? -23 : 23), before.y() + 17);
   app_.Host().move(place);
   QTRY_COMPARE(app_.Host().pos(), place);
+  if (details) {
+    const QSize size = app_.Host().size() + QSize(37, 41);
+    app_.Host().resize(size);
+    QTRY_COMPARE(app_.Host().size(), size);
+  }
   const QRect shown = app_.Host().geometry();
 
   QuitThrough(closeBox);
@@ -191,6 +202,12 @@ void CalculatorSessionTest::quittingAndStartingAgainRestoresTheCalculationItsInp
     }
   }
   for (int k = 0; k < 4; ++k) QTRY_COMPARE_WITH_TIMEOUT(app_.ResultText(k), QString::fromUtf8(c->results[k]), 5000);
+  QTableView* table = app_.Details();
+  QVERIFY(table);
+  QCOMPARE(table->isVisible(), details);
+  if (!details) return;
+  QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), c->detailRows, 5000);
+  app_.ShowDetails(false);
 }
 
 // The pages of each printout on A4 with 12.7 mm margins at 288 dots per inch (4 dots per point),
@@ -285,10 +302,13 @@ void CalculatorSessionTest::savedTextAndPrintoutHoldTheResultsAndSchedule() {
   QTRY_VERIFY(QFileInfo::exists(pdf));
   QCOMPARE(PdfPageCount(pdf), pages);
   QString printed = pdfprinting::RunTool("pdftotext", {"-layout", pdf, "-"});
-  for (int k = 0; k < 4; ++k) {
-    const QString result = app_.ResultText(k);
-    if (!result.isEmpty())
-      QVERIFY2(printed.contains(result.trimmed()), qPrintable(result + " not in the printout:\n" + printed));
+  // Each result's caption, then its text at the end of the same line.
+  for (const QString& result : results) {
+    const QStringList parts = result.split('\t');
+    const QRegularExpression line(QRegularExpression::escape(parts[0]) + ".*\\s" +
+                                      QRegularExpression::escape(parts[1].trimmed()) + "\\s*$",
+                                  QRegularExpression::MultilineOption);
+    QVERIFY2(line.match(printed).hasMatch(), qPrintable(parts.join(" ... ") + " not a line of the printout:\n" + printed));
   }
   QVERIFY2(printed.contains(QString("Page: 1 of %1").arg(pages)), qPrintable(printed));
   // The schedule's last row, its cells in order on one printed line.

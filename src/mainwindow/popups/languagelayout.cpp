@@ -83,16 +83,18 @@ struct Column {
 // In German the start-or-end-of-period choice of the investments would keep the form's left edge
 // 635, outside the window: it takes the French left edge, which ends it before the number fields.
 // German keeps the form's place of a pop-up whose rows fit it; a pop-up with a longer German row
-// is widened to hold it (the factor pop-ups move left to end with the frequency pop-ups), and the
-// change-per-period choice starts after its German caption.
+// is widened to hold it (the pop-ups of the right-hand column move left to end with the frequency
+// pop-ups; the depreciation pop-ups keep one width), and the change-per-period choice starts
+// after its German caption.
 const Column kColumns[] = {
-    {{"PopupDepreciationType", -1}, {W(146), LW(222, 186), W(166), kSame, W(166)}},
-    {{"PopupDepreciationMACRSLife", -1}, {W(146), W(146), W(146), kSame, W(146)}},
-    {{"PopupDepreciationMACRSConvention", -1}, {W(146), W(146), W(146), kSame, W(146)}},
-    {{"PopupMACRSStart", -1}, {W(146), W(146), W(146), kSame, W(146)}},
+    {{"PopupDepreciationType", -1}, {W(146), LW(222, 186), W(166), W(146), W(166)}},
+    {{"PopupDepreciationMACRSLife", -1}, {W(146), W(146), W(146), W(146), W(146)}},
+    {{"PopupDepreciationMACRSConvention", -1}, {W(146), W(146), W(146), W(146), W(146)}},
+    {{"PopupMACRSStart", -1}, {W(146), W(146), W(146), W(146), W(146)}},
     {{"PopupBondCouponFrequency", -1}, {W(98), LW(96, 98), LW(123, 106), W(118), W(108)}},
     {{"PopupBondYieldQuote", -1}, {W(116), W(162), W(138), W(148), W(136)}},
-    {{"PopupDateAdjustmentDateSeries", -1}, {W(146), LW(242, 166), LW(262, 166), kSame, W(146)}},
+    {{"PopupDateAdjustmentDateSeries", -1}, {W(146), LW(242, 166), LW(262, 166), LW(294, 170), W(146)}},
+    {{"PopupHolidayCountry", -1}, {kSame, kSame, kSame, LW(294, 170), kSame}},
     {{"PopupFixedVariableInterest", -1}, {W(104), W(120), W(110), W(134), W(120)}},
     {{"PopupFactorPaymentType", -1}, {W(146), LW(238, 170), W(146), LW(294, 170), W(146)}},
     {{"PopupFactorCompoundingType", -1}, {W(146), LW(238, 170), W(146), LW(294, 170), W(146)}},

@@ -56,7 +56,8 @@ TEST_F(LanguageLayout, GermanKeepsTheFormsPlacesAndMovesTheRightLockedOnes) {
   WMain& w = LaidOut("de");
   ASSERT_EQ(w.Width(), 500);
   EXPECT_EQ(w.PopupDepreciationType.Left(), 258 + 60);
-  EXPECT_EQ(w.PopupDepreciationType.Width(), 128);
+  EXPECT_EQ(w.PopupDepreciationType.Width(), 146) << "wide enough for \"linear (Immobilien)\"";
+  EXPECT_EQ(w.PopupMACRSStart.Width(), 146);
   // The country pop-up ends six pixels before the year pop-up, both wide enough for the names.
   EXPECT_EQ(w.PopupLifeTableYear.Left(), 258 + 60);
   EXPECT_EQ(w.PopupLifeTableCountry.Width(), 146);
@@ -72,9 +73,11 @@ TEST_F(LanguageLayout, GermanKeepsTheFormsPlacesAndMovesTheRightLockedOnes) {
   EXPECT_EQ(w.PopupCreditCardPayment.Left(), 120);
   EXPECT_EQ(w.PopupCreditCardPayment.Width(), 160);
   EXPECT_EQ(w.PopupFixedVariableInterest.Width(), 134);
-  // The factor pop-ups end where the frequency pop-ups end.
-  EXPECT_EQ(w.PopupFactorPaymentType.Left() + w.PopupFactorPaymentType.Width(),
-            w.PopupPeriods(0).Left() + w.PopupPeriods(0).Width());
+  // The widened pop-ups of the right-hand column end where the frequency pop-ups end.
+  for (const platform::Control* c : {static_cast<const platform::Control*>(&w.PopupFactorPaymentType),
+                                     static_cast<const platform::Control*>(&w.PopupDateAdjustmentDateSeries),
+                                     static_cast<const platform::Control*>(&w.PopupHolidayCountry)})
+    EXPECT_EQ(c->Left() + c->Width(), w.PopupPeriods(0).Left() + w.PopupPeriods(0).Width()) << c->Name();
 }
 
 TEST_F(LanguageLayout, EachLanguagePlacesItsColumn) {

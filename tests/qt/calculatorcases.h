@@ -128,6 +128,16 @@ inline const std::vector<Case>& Cases() {
        -1, ""},
       // Dates are typed day, month, year, the order of the system's short date under the test's
       // locale; "/" separates them as well as the system's own separator.
+      // A change of the payment frequency rescales a term typed in payments: 360 monthly payments
+      // become 30 annual ones (worked out apart at the annual rate 1.005^12 - 1; the last principal
+      // part is the payment discounted one year).
+      {"loans: term in payments rescaled to annual payments",
+       Calc::Amortization,
+       {Type(0, "6"), Pick("PopupPeriods", 0, "monthly"), Pick("PopupPeriods", 1, "monthly"),
+        Pick("PopupDuration", "payments:"), Type(3, "360"), Type(4, "100,000.00"), Pick("PopupPeriods", 1, "annually")},
+       {"7,395.79 €", "602,257.52 €", "221,873.79 €", "121,873.79 €"},
+       "7,395.79",
+       31, "7,395.79 | 429.66 | 6,966.14 | 0.00"},
       {"dates",
        Calc::Time,
        {TypeDate(0, "31/01/2009"), TypeDate(1, "01/03/2009")},
@@ -272,6 +282,23 @@ inline const std::vector<Case>& Cases() {
         Type(3, "65"), Pick("PopupLifeAnnuityPPY", "Monthly"), Type(4, "1,000.00"), Type(5, "5")},
        {"19,121.45 €", "1.593455", "", ""},
        "19,121.45",
+       -1, ""},
+      // A change of the payments per year rescales the amount typed: 12,000.00 a year become
+      // 1,000.00 a month, and the premium stays as above.
+      {"life: whole life annuity, frequency changed after the amount",
+       Calc::WholeLifeAnnuityPremium,
+       {Pick("PopupLifeTableYear", "2005 M"), Type(2, "30"), Type(3, "65"), Pick("PopupLifeAnnuityPPY", "Annual"),
+        Type(4, "12,000.00"), Type(5, "5"), Pick("PopupLifeAnnuityPPY", "Monthly")},
+       {"19,121.45 €", "1.593455", "", ""},
+       "19,121.45",
+       -1, ""},
+      // The table chosen after the inputs counts: the same inputs on the default table first.
+      {"life: whole life insurance, table chosen last",
+       Calc::WholeLifeInsurancePremium,
+       {Pick("PopupLifeTableYear", "2010 F"), Type(2, "30"), Type(3, "100,000.00"), Type(4, "5"),
+        Pick("PopupLifeTableYear", "2005 M")},
+       {"13,050.38 €", "0.130504", "", ""},
+       "13,050.38",
        -1, ""},
       {"life: whole life insurance",
        Calc::WholeLifeInsurancePremium,

@@ -129,8 +129,8 @@ void LanguageLayoutTest::everyRowFitsItsPopup_data() {
   for (const char* lang : {"en", "de"}) QTest::newRow(lang) << QString(lang);
 }
 
-// The pop-ups filled as the window opens, and the term-unit pop-up with the rows of each kind of
-// term.
+// The pop-ups filled as the window opens, the term-unit pop-up with the rows of each kind of term,
+// and the other row sets of the pop-ups whose rows change with the calculation.
 void LanguageLayoutTest::everyRowFitsItsPopup() {
   QFETCH(QString, lang);
   texts::SetCurrentLanguage(lang.toStdString());
@@ -151,6 +151,31 @@ void LanguageLayoutTest::everyRowFitsItsPopup() {
     popups::PopupDurationSetup(w, kind);
     QVERIFY(duration->count() > 0);
     cut << RowsThatDoNotFit(*duration, "PopupDuration");
+  }
+  // The row sets that the calculations put into the pop-ups later.
+  struct Filling {
+    PopupChoices& popup;
+    void (PopupChoices::*setup)();
+    const char* name;
+  };
+  const Filling fillings[] = {
+      {w.PopupDepreciationType, &PopupChoices::SetupPeriodsDepreciationClassic, "PopupDepreciationType"},
+      {w.PopupDepreciationType, &PopupChoices::SetupPeriodsDepreciationMACRS, "PopupDepreciationType"},
+      {w.PopupDepreciationMACRSConvention, &PopupChoices::SetupPeriodsDepreciationMACRSConvention_MY_MQ,
+       "PopupDepreciationMACRSConvention"},
+      {w.PopupDepreciationMACRSConvention, &PopupChoices::SetupPeriodsDepreciationMACRSConvention_MQ_MM,
+       "PopupDepreciationMACRSConvention"},
+      {w.PopupDateAdjustmentDateSeries, &PopupChoices::SetupPeriodsAdjustDateSimple, "PopupDateAdjustmentDateSeries"},
+      {w.PopupDateAdjustmentDateSeries, &PopupChoices::SetupPeriodsAdjustDateExtended, "PopupDateAdjustmentDateSeries"},
+      {w.PopupDayCount, &PopupChoices::SetupPeriodsDaycount, "PopupDayCount"},
+      {w.PopupYearLength, &PopupChoices::SetupPeriodsYearLength, "PopupYearLength"},
+      {w.PopupInvestmentOccurs, &PopupChoices::SetupPeriodsInvestmentStart, "PopupInvestmentOccurs"},
+  };
+  for (const Filling& f : fillings) {
+    (f.popup.*f.setup)();
+    const auto* combo = qobject_cast<const QComboBox*>(host.ViewOf(f.popup)->Widget());
+    QVERIFY2(combo && combo->count() > 0, f.name);
+    cut << RowsThatDoNotFit(*combo, f.name);
   }
   QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -32,11 +33,37 @@ namespace {
 
 // A label that passes the mouse to its model: a press it asks to follow (a link) brings the
 // release wherever it happens, in the label's coordinates; entering and leaving it are reported.
+//
+// A one-line text wider than its label is drawn in a smaller font, a pixel at a time down to
+// kSmallestFittedPixels, so that a long caption or calculation name shows whole rather than cut
+// at the label's edge; a text that fits keeps the label's own font.
 class ModelLabel : public QLabel {
 public:
   ModelLabel(platform::Label& m, QWidget* parent) : QLabel(parent), m_(m) {}
 
+  // The font the model asks for, before any fitting.
+  void SetOwnFont(const QFont& font) {
+    own_ = font;
+    hasOwn_ = true;
+    FitText();
+  }
+  void FitText() {
+    if (!hasOwn_) return;
+    QFont fitted = own_;
+    const int room = contentsRect().width();
+    // A label not yet given a width has nothing to fit.
+    if (!wordWrap() && fitted.pixelSize() > 0 && room > 0) {
+      while (fitted.pixelSize() > kSmallestFittedPixels && QFontMetrics(fitted).horizontalAdvance(text()) > room)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    }
+    if (fitted != font()) setFont(fitted);
+  }
+
 protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QLabel::resizeEvent(e);
+    FitText();
+  }
   void mousePressEvent(QMouseEvent* e) override {
     const QPoint at = e->position().toPoint();
     bool wanted = false;
@@ -60,8 +87,11 @@ protected:
   }
 
 private:
+  static constexpr int kSmallestFittedPixels = 9;
   platform::Label& m_;
   bool tracking_ = false;
+  QFont own_;
+  bool hasOwn_ = false;
 };
 
 class LabelView : public ControlView {
@@ -81,6 +111,10 @@ protected:
       Qt::Alignment align = ToQAlign(m_.Alignment());
       if (m_.Multiline()) align = (align & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
       w->setAlignment(align);
+      static_cast<ModelLabel*>(w)->FitText();
+    } else if (p == platform::Prop::Font) {
+      ControlView::Sync(p);
+      static_cast<ModelLabel*>(w)->SetOwnFont(w->font());
     } else if (p == platform::Prop::TextColor) {
       QPalette pal = w->palette();
       pal.setColor(QPalette::WindowText, QColor::fromRgb(m_.TextColor()));

@@ -83,13 +83,17 @@ void WindowHost::PushGeometry() {
   content_->setGeometry(0, bar, model_.Width(), model_.Height());
 }
 
+// The model's rectangle is the host's client area, as PushGeometry places it: x() and y() of a
+// top-level widget are its frame's corner, which would move the window by the frame's width at
+// each move the user makes.
 void WindowHost::PullGeometry(bool live) {
   const int bar = BarHeight();
   if (menuBar_) menuBar_->setGeometry(0, 0, width(), bar);
   content_->setGeometry(0, bar, width(), height() - bar);
+  const QPoint corner = geometry().topLeft();
   Guard("window's size", [&] {
-    if (live) model_.SetBoundsLive(x(), y(), width(), height() - bar);
-    else model_.SetBounds(x(), y(), width(), height() - bar);
+    if (live) model_.SetBoundsLive(corner.x(), corner.y(), width(), height() - bar);
+    else model_.SetBounds(corner.x(), corner.y(), width(), height() - bar);
   });
 }
 

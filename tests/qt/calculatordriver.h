@@ -32,18 +32,21 @@
 namespace calculator {
 
 // One input as a person gives it: keys typed into number field `field`, or the row with text
-// `choice` picked in the pop-up named `popup` (with its index for a control array).
+// `choice` picked in the pop-up named `popup` (with its index for a control array), or keys
+// typed into date field `date`.
 struct Input {
   int field = -1;
   QString keys;
   QString popup;
   int popupIndex = -1;
   QString choice;
+  int date = -1;
 };
 
 inline Input Type(int field, const char* keys) { return {field, keys, {}, -1, {}}; }
 inline Input Pick(const char* popup, int index, const char* choice) { return {-1, {}, popup, index, choice}; }
 inline Input Pick(const char* popup, const char* choice) { return {-1, {}, popup, -1, choice}; }
+inline Input TypeDate(int date, const char* keys) { return {-1, keys, {}, -1, {}, date}; }
 
 // The program started as `corvex` starts, in whatever home the test has set up.
 class Driver {
@@ -93,6 +96,10 @@ public:
   // Typing replaces what the field holds: a click into it, Select All and Backspace, then the
   // keys. A choice opens the pop-up's list and takes the row with Return.
   void Give(const Input& input) {
+    if (input.date >= 0) {
+      GiveDate(input.date, input.keys);
+      return;
+    }
     if (input.field >= 0) {
       QLineEdit* field = Field(input.field);
       QVERIFY(field);
@@ -151,6 +158,30 @@ public:
     QTRY_VERIFY(triangle->isVisible());
     if (Main().PopupArrowDetails.Value() != show) QTest::mouseClick(triangle, Qt::LeftButton);
     QCOMPARE(Main().PopupArrowDetails.Value(), show);
+    // Opening the details calculates again and fills the schedule after the 500 ms wait, with
+    // the progress bar shown meanwhile; until then the list may still hold the rows of the
+    // calculation before, emptied.
+    if (show) QTRY_VERIFY_WITH_TIMEOUT(!WidgetOf(Main().ProgressBarCalculating)->isVisible(), 5000);
+  }
+
+  // Dates
+  QLineEdit* DateField(int k) { return qobject_cast<QLineEdit*>(WidgetOf(Main().FieldDate(k))); }
+  // Replaces what date field `k` holds with the keys, as a person types a date: a click into the
+  // field, Select All and Backspace, then the day, month and year with their separators. The
+  // date may lie outside its limits until the other date of the pair is typed, so its validity
+  // shows in the results, not here.
+  void GiveDate(int k, const QString& keys) {
+    QLineEdit* field = DateField(k);
+    QVERIFY(field);
+    QVERIFY2(field->isVisible(), qPrintable(QString("date field %1").arg(k)));
+    ActivateWindow();
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QVERIFY2(field->text().isEmpty(), qPrintable(QString("date field %1 holds %2").arg(k).arg(field->text())));
+    QTest::keyClicks(field, keys);
+    QCOMPARE(field->text(), keys);
   }
 
 private:

@@ -1,6 +1,10 @@
 // The main window laid out for each interface language on screen: the Qt window takes the
-// model's minimum width and every option pop-up's widget stands at its model's place.
+// model's minimum width, every option pop-up's widget stands at its model's place, and in English
+// and German every row of a pop-up fits its width with the renderer's fonts.
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 #include <QtTest>
 #include <memory>
@@ -8,6 +12,7 @@
 
 #include "controls/fakes.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/popups/popupsetups.h"
 #include "mainwindow/popups/popupssteps.h"
 #include "qt/controlview.h"
 #include "qt/qtservices.h"
@@ -33,6 +38,27 @@ const char* const kPopups[] = {
     "PopupOptionCallPut", "PopupLifeTableCountry", "PopupLifeTableYear", "PopupYearLength", "PopupHolidayCountry",
 };
 
+// The width a pop-up needs to show a row whole: the text with the style's frame and arrow.
+int NeededWidth(const QComboBox& combo, const QString& text) {
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.currentText = text;
+  const QSize content(combo.fontMetrics().horizontalAdvance(text), combo.fontMetrics().height());
+  return combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, &combo).width();
+}
+
+// "PopupAnnuity: "Periodische Zahlung:" needs 145, has 136" for each row that does not fit.
+QStringList RowsThatDoNotFit(const QComboBox& combo, const char* name) {
+  QStringList out;
+  for (int r = 0; r < combo.count(); ++r) {
+    const QString text = combo.itemText(r);
+    const int needed = NeededWidth(combo, text);
+    if (needed > combo.width())
+      out << QString("%1: \"%2\" needs %3, has %4").arg(name, text).arg(needed).arg(combo.width());
+  }
+  return out;
+}
+
 }  // namespace
 
 class LanguageLayoutTest : public QObject {
@@ -42,6 +68,8 @@ private slots:
   void cleanupTestCase();
   void eachLanguageOnScreen_data();
   void eachLanguageOnScreen();
+  void everyRowFitsItsPopup_data();
+  void everyRowFitsItsPopup();
 
 private:
   qtui::QtServices services_;
@@ -94,6 +122,62 @@ void LanguageLayoutTest::eachLanguageOnScreen() {
   const QWidget* table = host.ViewOf(w.PopupMainTable)->Widget();
   QCOMPARE(table->geometry().right() + 1 + 6, w.PlusRate.Left());
   host.hide();
+}
+
+void LanguageLayoutTest::everyRowFitsItsPopup_data() {
+  QTest::addColumn<QString>("lang");
+  for (const char* lang : {"en", "de"}) QTest::newRow(lang) << QString(lang);
+}
+
+// The pop-ups filled as the window opens, the term-unit pop-up with the rows of each kind of term,
+// and the other row sets of the pop-ups whose rows change with the calculation.
+void LanguageLayoutTest::everyRowFitsItsPopup() {
+  QFETCH(QString, lang);
+  texts::SetCurrentLanguage(lang.toStdString());
+  WMain w([](WMainSteps& s) { BindPopupsSteps(s); }, application_, WMain::Opening::RecordsOnly);
+  w.LanguageSpecific();
+  qtui::WindowHost host(w);
+  QStringList cut;
+  int rows = 0;
+  for (const char* name : kPopups) {
+    const auto* combo = qobject_cast<const QComboBox*>(host.ViewOf(*w.Find(name))->Widget());
+    QVERIFY2(combo, name);
+    rows += combo->count();
+    cut << RowsThatDoNotFit(*combo, name);
+  }
+  QVERIFY2(rows > 30, qPrintable(QString("only %1 rows filled").arg(rows)));
+  const auto* duration = qobject_cast<const QComboBox*>(host.ViewOf(w.PopupDuration)->Widget());
+  for (int kind : {1, 2, 3}) {
+    popups::PopupDurationSetup(w, kind);
+    QVERIFY(duration->count() > 0);
+    cut << RowsThatDoNotFit(*duration, "PopupDuration");
+  }
+  // The row sets that the calculations put into the pop-ups later.
+  struct Filling {
+    PopupChoices& popup;
+    void (PopupChoices::*setup)();
+    const char* name;
+  };
+  const Filling fillings[] = {
+      {w.PopupDepreciationType, &PopupChoices::SetupPeriodsDepreciationClassic, "PopupDepreciationType"},
+      {w.PopupDepreciationType, &PopupChoices::SetupPeriodsDepreciationMACRS, "PopupDepreciationType"},
+      {w.PopupDepreciationMACRSConvention, &PopupChoices::SetupPeriodsDepreciationMACRSConvention_MY_MQ,
+       "PopupDepreciationMACRSConvention"},
+      {w.PopupDepreciationMACRSConvention, &PopupChoices::SetupPeriodsDepreciationMACRSConvention_MQ_MM,
+       "PopupDepreciationMACRSConvention"},
+      {w.PopupDateAdjustmentDateSeries, &PopupChoices::SetupPeriodsAdjustDateSimple, "PopupDateAdjustmentDateSeries"},
+      {w.PopupDateAdjustmentDateSeries, &PopupChoices::SetupPeriodsAdjustDateExtended, "PopupDateAdjustmentDateSeries"},
+      {w.PopupDayCount, &PopupChoices::SetupPeriodsDaycount, "PopupDayCount"},
+      {w.PopupYearLength, &PopupChoices::SetupPeriodsYearLength, "PopupYearLength"},
+      {w.PopupInvestmentOccurs, &PopupChoices::SetupPeriodsInvestmentStart, "PopupInvestmentOccurs"},
+  };
+  for (const Filling& f : fillings) {
+    (f.popup.*f.setup)();
+    const auto* combo = qobject_cast<const QComboBox*>(host.ViewOf(f.popup)->Widget());
+    QVERIFY2(combo && combo->count() > 0, f.name);
+    cut << RowsThatDoNotFit(*combo, f.name);
+  }
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 
 QTEST_MAIN(LanguageLayoutTest)

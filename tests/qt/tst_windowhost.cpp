@@ -66,7 +66,9 @@ private slots:
   void textAreaKeepsReturn();
   void unhandledKeysReachTheWindowOnce();
   void newMaximumHeightLimitsTheUsersResizeAtOnce();
+  void aWindowMovedByTheUserStaysWhereItWasPut();
   void standardFontSizesAreTheSameForViewsAndDrawnControls();
+  void aOneLineTextTooWideForItsLabelIsDrawnSmaller();
 
 private:
   qtui::QtServices services_;
@@ -261,6 +263,26 @@ void WindowHostTest::newMaximumHeightLimitsTheUsersResizeAtOnce() {
   QCOMPARE(host.minimumSize(), host.maximumSize());
 }
 
+// The window's rectangle is its client area; the user moves the frame. The offscreen platform
+// draws a frame of a few pixels around every window, as window managers do.
+void WindowHostTest::aWindowMovedByTheUserStaysWhereItWasPut() {
+  platform::Window w("W");
+  w.SetBounds(50, 60, 400, 300);
+  qtui::WindowHost host(w);
+  w.Show();
+  QVERIFY(QTest::qWaitForWindowExposed(&host));
+  QTRY_COMPARE(host.geometry().topLeft(), QPoint(50, 60));
+  const QPoint frame = host.geometry().topLeft() - host.pos();
+  for (const QPoint& place : {QPoint(120, 90), QPoint(140, 110)}) {
+    host.move(place);  // the user drags the title bar
+    QTRY_COMPARE(host.pos(), place);
+    QCOMPARE(host.geometry().topLeft(), place + frame);
+    QCOMPARE(QPoint(w.Left(), w.Top()), place + frame);
+  }
+  w.SetBounds(70, 80, 400, 300);
+  QCOMPARE(host.geometry().topLeft(), QPoint(70, 80));
+}
+
 void WindowHostTest::standardFontSizesAreTheSameForViewsAndDrawnControls() {
   struct Case {
     const char* face;
@@ -280,6 +302,41 @@ void WindowHostTest::standardFontSizesAreTheSameForViewsAndDrawnControls() {
     QVERIFY2(drawnFont.pixelSize() == c.pixels, qPrintable(what + QString(": drawn %1 px").arg(drawnFont.pixelSize())));
     QCOMPARE(viewFont.family(), drawnFont.family());
   }
+}
+
+void WindowHostTest::aOneLineTextTooWideForItsLabelIsDrawnSmaller() {
+  platform::Window w("W");
+  w.SetBounds(0, 0, 500, 100);
+  auto& label = w.Add<platform::Label>("Label");
+  label.SetBounds(10, 10, 120, 21);
+  label.SetTextFont(platform::Font{"System", 13, true, false});
+  const QString name = "Zahlungen einer lebenslangen Leibrente";
+  label.SetText(name.toStdString());
+  qtui::WindowHost host(w);
+  host.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&host));
+  const auto* view = qobject_cast<const QLabel*>(host.ViewOf(label)->Widget());
+  QVERIFY(view);
+  auto pixels = [&] { return view->font().pixelSize(); };
+  auto advance = [&] { return view->fontMetrics().horizontalAdvance(view->text()); };
+  QVERIFY2(pixels() < 13 && pixels() >= 9, qPrintable(QString("%1 px").arg(pixels())));
+  QVERIFY2(pixels() == 9 || advance() <= 120, qPrintable(QString("%1 px, %2 wide in 120").arg(pixels()).arg(advance())));
+  QVERIFY(view->font().bold());
+  // Room enough, by a wider label or a shorter text, gives the label's own size back.
+  label.SetBounds(10, 10, 480, 21);
+  QCOMPARE(pixels(), 13);
+  label.SetBounds(10, 10, 120, 21);
+  QVERIFY(pixels() < 13);
+  label.SetText("Annuity");
+  QCOMPARE(pixels(), 13);
+  // A new font for the label is fitted as well.
+  label.SetText(name.toStdString());
+  label.SetTextFont(platform::Font{"System", 12, false, false});
+  QVERIFY2(pixels() < 12 && !view->font().bold(), qPrintable(QString("%1 px").arg(pixels())));
+  // A text of several lines wraps instead.
+  label.SetMultiline(true);
+  label.SetText(name.toStdString());
+  QCOMPARE(pixels(), 12);
 }
 
 QTEST_MAIN(WindowHostTest)

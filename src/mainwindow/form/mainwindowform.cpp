@@ -49,9 +49,10 @@ const Font kNotation{"System", 9};
 
 // The inventory of the form, in the order of creation.
 const Row kForm[] = {
-    // Header row.
-    {"CalculationTitleShadow", -1, Label, 21, 12, 321, 21, "LTR", kShown, 9, true, {"System", 13, true}, "Calculation"},
-    {"CalculationTitle", -1, Label, 21, 11, 321, 21, "LTR", kShown, 10, true, {"System", 0, true}, "Calculation"},
+    // Header row. The calculation's name ends six pixels before the calculator button, so that a
+    // long name never runs under the buttons.
+    {"CalculationTitleShadow", -1, Label, 21, 12, 235, 21, "LTR", kShown, 9, true, {"System", 13, true}, "Calculation"},
+    {"CalculationTitle", -1, Label, 21, 11, 235, 21, "LTR", kShown, 10, true, {"System", 0, true}, "Calculation"},
     {"OTButtonCalcs", -1, Picture, 262, 11, 37, 22, "TR", kShown, 11, true, {}, ""},
     {"OTButtonLeft", -1, Picture, 311, 11, 21, 22, "TR", kShown, 12, true, {}, ""},
     {"OTButtonRight", -1, Picture, 331, 11, 21, 22, "TR", kShown, 13, true, {}, ""},

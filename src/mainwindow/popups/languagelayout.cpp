@@ -73,7 +73,7 @@ constexpr LeftWidth LW(int left, int width) { return {left, width}; }
 constexpr LeftWidth kSame{};
 
 // Left edge and width per language, in the order of kLanguages. The country pop-up then ends six
-// pixels before the year pop-up, except in German.
+// pixels before the year pop-up.
 struct Column {
   Name control;
   std::array<LeftWidth, 5> set;
@@ -82,28 +82,33 @@ struct Column {
 
 // In German the start-or-end-of-period choice of the investments would keep the form's left edge
 // 635, outside the window: it takes the French left edge, which ends it before the number fields.
+// German keeps the form's place of a pop-up whose rows fit it; a pop-up with a longer German row
+// is widened to hold it (the pop-ups of the right-hand column move left to end with the frequency
+// pop-ups; the depreciation pop-ups keep one width), and the change-per-period choice starts
+// after its German caption.
 const Column kColumns[] = {
-    {{"PopupDepreciationType", -1}, {W(146), LW(222, 186), W(166), kSame, W(166)}},
-    {{"PopupDepreciationMACRSLife", -1}, {W(146), W(146), W(146), kSame, W(146)}},
-    {{"PopupDepreciationMACRSConvention", -1}, {W(146), W(146), W(146), kSame, W(146)}},
-    {{"PopupMACRSStart", -1}, {W(146), W(146), W(146), kSame, W(146)}},
-    {{"PopupBondCouponFrequency", -1}, {W(98), LW(96, 98), LW(123, 106), W(98), W(108)}},
+    {{"PopupDepreciationType", -1}, {W(146), LW(222, 186), W(166), W(146), W(166)}},
+    {{"PopupDepreciationMACRSLife", -1}, {W(146), W(146), W(146), W(146), W(146)}},
+    {{"PopupDepreciationMACRSConvention", -1}, {W(146), W(146), W(146), W(146), W(146)}},
+    {{"PopupMACRSStart", -1}, {W(146), W(146), W(146), W(146), W(146)}},
+    {{"PopupBondCouponFrequency", -1}, {W(98), LW(96, 98), LW(123, 106), W(118), W(108)}},
     {{"PopupBondYieldQuote", -1}, {W(116), W(162), W(138), W(148), W(136)}},
-    {{"PopupDateAdjustmentDateSeries", -1}, {W(146), LW(242, 166), LW(262, 166), kSame, W(146)}},
-    {{"PopupFixedVariableInterest", -1}, {W(104), W(120), W(110), W(126), W(120)}},
-    {{"PopupFactorPaymentType", -1}, {W(146), LW(238, 170), W(146), kSame, W(146)}},
-    {{"PopupFactorCompoundingType", -1}, {W(146), LW(238, 170), W(146), kSame, W(146)}},
-    {{"PopupLifeTableYear", -1}, {W(146), W(146), W(146), kSame, W(146)}},
-    {{"PopupLifeTableCountry", -1}, {W(146), W(146), W(146), kSame, W(146)}, true},
-    {{"PopupLifeAnnuityPPY", -1}, {W(96), W(96), W(105), kSame, W(104)}},
-    {{"PopupDuration", -1}, {W(102), W(106), W(110), kSame, W(100)}},
-    {{"PopupLoanExtraPmtPPY", -1}, {W(114), W(100), W(120), kSame, W(136)}},
-    {{"PopupCreditCardPayment", -1}, {LW(108, 160), LW(87, 158), LW(125, 166), LW(120, 150), LW(128, 160)}},
-    {{"PopupOptionCallPut", -1}, {W(126), W(166), W(183), kSame, W(116)}},
-    {{"PopupGradient", -1}, {LW(112, 96), LW(137, 97), LW(158, 104), LW(136, 96), LW(150, 96)}},
+    {{"PopupDateAdjustmentDateSeries", -1}, {W(146), LW(242, 166), LW(262, 166), LW(294, 170), W(146)}},
+    {{"PopupHolidayCountry", -1}, {kSame, kSame, kSame, LW(294, 170), kSame}},
+    {{"PopupFixedVariableInterest", -1}, {W(104), W(120), W(110), W(134), W(120)}},
+    {{"PopupFactorPaymentType", -1}, {W(146), LW(238, 170), W(146), LW(294, 170), W(146)}},
+    {{"PopupFactorCompoundingType", -1}, {W(146), LW(238, 170), W(146), LW(294, 170), W(146)}},
+    {{"PopupLifeTableYear", -1}, {W(146), W(146), W(146), W(146), W(146)}},
+    {{"PopupLifeTableCountry", -1}, {W(146), W(146), W(146), W(146), W(146)}, true},
+    {{"PopupLifeAnnuityPPY", -1}, {W(96), W(96), W(105), W(116), W(104)}},
+    {{"PopupDuration", -1}, {W(102), W(106), W(110), W(100), W(100)}},
+    {{"PopupLoanExtraPmtPPY", -1}, {W(114), W(100), W(120), W(120), W(136)}},
+    {{"PopupCreditCardPayment", -1}, {LW(108, 160), LW(87, 158), LW(125, 166), LW(120, 160), LW(128, 160)}},
+    {{"PopupOptionCallPut", -1}, {W(126), W(166), W(183), W(170), W(116)}},
+    {{"PopupGradient", -1}, {LW(112, 96), LW(137, 97), LW(158, 104), LW(150, 96), LW(150, 96)}},
     {{"PopupFindValue", -1}, {W(116), W(114), W(118), kSame, W(120)}},
     {{"PopupFindRatePayment", -1}, {W(146), W(146), W(146), kSame, W(146)}},
-    {{"PopupAnnuity", -1}, {W(136), W(150), W(150), kSame, W(140)}},
+    {{"PopupAnnuity", -1}, {W(136), W(150), W(150), W(150), W(140)}},
     {{"PopupInvestmentOccurs", -1}, {LW(146, 120), LW(150, 156), LW(166, 148), LW(166, 80), LW(145, 117)}},
 };
 

@@ -240,7 +240,7 @@ TEST_F(MainForm, ResizingMovesAndStretchesByTheLocks) {
       {w.PopupAnnuity, 635, 138, 136, 18},         {w.PopupArrowDetails, 10, 276, 12, 12},
       {w.DetailString, 29, 273, 139, 18},          {w.ProgressBarCalculating, 30, 278, 595, 12},
       {w.Prefix(3), 428, 140, 6, 12},              {w.inputISO(1), 595, 81, 30, 18},
-      {w.OTButtonHelp, 600, 11, 24, 23},           {w.CalculationTitle, 21, 11, 521, 21},
+      {w.OTButtonHelp, 600, 11, 24, 23},           {w.CalculationTitle, 21, 11, 435, 21},
       {w.BevelButtonResult(3), 228, 246, 412, 25}, {w.DetailPeriodsDates, 650, -52, 149, 51},
   };
   for (const Place& p : places) {

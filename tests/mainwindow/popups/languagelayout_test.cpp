@@ -28,7 +28,7 @@ TEST_F(LanguageLayout, TheTablePopupFollowsTheFixedOrVariableChoice) {
     const char* lang;
     int left;
   };
-  for (Case c : {Case{"en", 129}, Case{"it", 145}, Case{"nl", 145}, Case{"fr", 135}, Case{"de", 151}}) {
+  for (Case c : {Case{"en", 129}, Case{"it", 145}, Case{"nl", 145}, Case{"fr", 135}, Case{"de", 159}}) {
     WMain& w = LaidOut(c.lang);
     EXPECT_EQ(w.PopupMainTable.Left(), c.left) << c.lang;
     EXPECT_EQ(w.PlusRate.Left() - (w.PopupMainTable.Left() + w.PopupMainTable.Width()), 6) << c.lang;
@@ -49,24 +49,35 @@ TEST_F(LanguageLayout, TheMinimumWidthWidensANarrowerWindowOnly) {
   }
 }
 
-// German sets only the window and six pop-ups; the others keep the form's place after the common
-// placement, and those locked to the right edge move as the window widens.
+// German keeps the form's place of the pop-ups whose rows fit it, after the common placement, and
+// those locked to the right edge move as the window widens; pop-ups with longer German rows are
+// widened.
 TEST_F(LanguageLayout, GermanKeepsTheFormsPlacesAndMovesTheRightLockedOnes) {
   WMain& w = LaidOut("de");
   ASSERT_EQ(w.Width(), 500);
   EXPECT_EQ(w.PopupDepreciationType.Left(), 258 + 60);
-  EXPECT_EQ(w.PopupDepreciationType.Width(), 128);
-  EXPECT_EQ(w.PopupLifeTableCountry.Left(), 635 + 60);
-  EXPECT_EQ(w.PopupLifeTableCountry.Width(), 80) << "the year pop-up's width at the common placement";
+  EXPECT_EQ(w.PopupDepreciationType.Width(), 146) << "wide enough for \"linear (Immobilien)\"";
+  EXPECT_EQ(w.PopupMACRSStart.Width(), 146);
+  // The country pop-up ends six pixels before the year pop-up, both wide enough for the names.
+  EXPECT_EQ(w.PopupLifeTableYear.Left(), 258 + 60);
+  EXPECT_EQ(w.PopupLifeTableCountry.Width(), 146);
+  EXPECT_EQ(w.PopupLifeTableCountry.Left(), 258 + 60 - 146 - 6);
   EXPECT_EQ(w.FieldInput(0).Left() - w.PopupDepreciationType.Left(), 262 - 258);
   // The start-or-end-of-period choice of the investments stays inside the window, before the
   // number fields.
   EXPECT_EQ(w.PopupInvestmentOccurs.Width(), 80);
   EXPECT_EQ(w.PopupInvestmentOccurs.Left(), 166);
   EXPECT_LE(w.PopupInvestmentOccurs.Left() + w.PopupInvestmentOccurs.Width(), w.FieldInput(4).Left());
-  EXPECT_EQ(w.PopupGradient.Left(), 136);
+  // The change-per-period choice starts after its caption "Periodische Änderung:".
+  EXPECT_EQ(w.PopupGradient.Left(), 150);
   EXPECT_EQ(w.PopupCreditCardPayment.Left(), 120);
-  EXPECT_EQ(w.PopupFixedVariableInterest.Width(), 126);
+  EXPECT_EQ(w.PopupCreditCardPayment.Width(), 160);
+  EXPECT_EQ(w.PopupFixedVariableInterest.Width(), 134);
+  // The widened pop-ups of the right-hand column end where the frequency pop-ups end.
+  for (const platform::Control* c : {static_cast<const platform::Control*>(&w.PopupFactorPaymentType),
+                                     static_cast<const platform::Control*>(&w.PopupDateAdjustmentDateSeries),
+                                     static_cast<const platform::Control*>(&w.PopupHolidayCountry)})
+    EXPECT_EQ(c->Left() + c->Width(), w.PopupPeriods(0).Left() + w.PopupPeriods(0).Width()) << c->Name();
 }
 
 TEST_F(LanguageLayout, EachLanguagePlacesItsColumn) {

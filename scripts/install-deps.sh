@@ -4,7 +4,7 @@
 # number the program formats.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config ccache
+  cmake ninja-build g++ pkg-config ccache mold
   qt6-base-dev libgl-dev
   qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -2,8 +2,9 @@
 # Sources are found by globbing, so a new file in a known folder needs no edit here.
 
 # Precompiled headers: nearly every source includes the same standard headers, and every test
-# source GoogleTest, or QtTest with Qt Widgets. Each set is parsed once per build instead of once
-# per source. Only system headers go in, so an edit of the project's own headers rebuilds what it
+# source GoogleTest. Each set is parsed once per build instead of once per source (the
+# Qt sources have none: loading a precompiled Qt header cost their small sources more than it
+# saved). Only system headers go in, so an edit of the project's own headers rebuilds what it
 # rebuilt before; a source still includes what it uses, as a build with a compiler cache (which
 # has none) checks.
 set(CORVEX_PCH_STD <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory>

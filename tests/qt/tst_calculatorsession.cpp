@@ -21,6 +21,7 @@
 #include "controls/startvalues.h"
 #include "pdfprinting.h"
 #include "qt/qtmenubar.h"
+#include "quitloop.h"
 #include "temporaryhome.h"
 
 using namespace calculator;
@@ -119,12 +120,7 @@ void CalculatorSessionTest::QuitThrough(bool closeBox) {
     QVERIFY(quit);
     QTimer::singleShot(0, quit, &QAction::trigger);
   }
-  // Ends a loop that the quit failed to end.
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-  watchdog.start(30000);
-  QCOMPARE(QApplication::exec(), 0);
+  QCOMPARE(RunUntilQuit(), 0);
   QVERIFY(!app_.Host().isVisible());
   app_.Quit();
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "quitloop.h"
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "controls/window.h"
@@ -71,12 +72,7 @@ void StartupTest::startsWithTheMainWindowShownAndQuitsThroughFileQuit() {
   QAction* quit = ActionNamed(file, "FileQuit");
   QVERIFY(quit);
   QTimer::singleShot(0, quit, &QAction::trigger);
-  // Ends a loop that the quit failed to end.
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-  watchdog.start(30000);
-  QCOMPARE(QApplication::exec(), 0);
+  QCOMPARE(RunUntilQuit(), 0);
 
   QVERIFY(window.IsClosed());
   QVERIFY(!host->isVisible());

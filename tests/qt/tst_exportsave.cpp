@@ -27,6 +27,7 @@
 #include "controls/services.h"
 #include "dates/daynumbers.h"
 #include "lifetables/wlifetable.h"
+#include "qt/qtmenubar.h"
 #include "support/workbook.h"
 #include "tables/tablefile.h"
 #include "tables/tablesfolder.h"
@@ -181,7 +182,7 @@ WVariableInterestEditTable& ExportSaveTest::Editor() {
   MTables::CurrentEditTableName() = "Loan Rates";
   WVariableInterestEditTable::ShowEditor();
   WVariableInterestEditTable& editor = *WVariableInterestEditTable::OpenEditor();
-  QTRY_COMPARE(editor.EditTableList.ListCount(), 3);
+  [&] { QTRY_COMPARE(editor.EditTableList.ListCount(), 3); }();
   return editor;
 }
 
@@ -376,7 +377,9 @@ void ExportSaveTest::libreOfficeReadsEverySavedFile() {
     for (int r = 0; r < list.ListCount(); ++r) {
       const HtmlRow& row = rows[heading + 1 + r];
       QVERIFY2(row.size() >= list.ColumnCount() + 1, qPrintable(Describe(row)));
-      QVERIFY2(row[0].numeric && row[0].value == r + 1, qPrintable(Describe(row)));
+      // The year as the details show it, then the date.
+      const QString year = QString::fromStdString(w.DetailPeriodsDates.Cell(r, 1));
+      QVERIFY2(row[0].numeric && row[0].value == Figure(year), qPrintable(year + ": " + Describe(row)));
       QVERIFY2(row[1].numeric, qPrintable("the date is a date: " + Describe(row)));
       for (int c = 1; c < list.ColumnCount(); ++c) {
         const QString shown = QString::fromStdString(list.Cell(r, c));

@@ -26,6 +26,7 @@ struct Cell {
   double number = 0;    // the value of a numeric cell
   std::string format;   // the number format ("General" when the style gives none)
   bool bold = false;
+  bool right = false;   // aligned right by its style
 };
 
 struct Sheet {
@@ -99,7 +100,11 @@ inline bool Read(const std::filesystem::path& file, Sheet& sheet, std::string& e
   std::map<int, std::string> formatCodes;
   for (pugi::xml_node f : styles.child("styleSheet").child("numFmts").children("numFmt"))
     formatCodes[f.attribute("numFmtId").as_int()] = f.attribute("formatCode").value();
-  std::vector<std::pair<std::string, bool>> xfs;  // format and bold per style index
+  struct Style {
+    std::string format;
+    bool bold, right;
+  };
+  std::vector<Style> xfs;
   std::vector<bool> boldFonts;
   for (pugi::xml_node font : styles.child("styleSheet").child("fonts").children("font"))
     boldFonts.push_back(static_cast<bool>(font.child("b")));
@@ -107,8 +112,9 @@ inline bool Read(const std::filesystem::path& file, Sheet& sheet, std::string& e
     const int id = xf.attribute("numFmtId").as_int();
     const auto found = formatCodes.find(id);
     const size_t font = xf.attribute("fontId").as_uint();
-    xfs.emplace_back(found != formatCodes.end() ? found->second : detail::BuiltInFormat(id),
-                     font < boldFonts.size() && boldFonts[font]);
+    xfs.push_back({found != formatCodes.end() ? found->second : detail::BuiltInFormat(id),
+                   font < boldFonts.size() && boldFonts[font],
+                   std::string(xf.child("alignment").attribute("horizontal").value()) == "right"});
   }
   std::vector<std::string> shared;
   if (detail::Member(file, "xl/sharedStrings.xml", xml, error)) {
@@ -128,8 +134,9 @@ inline bool Read(const std::filesystem::path& file, Sheet& sheet, std::string& e
     for (pugi::xml_node c : row.children("c")) {
       Cell cell;
       const size_t style = c.attribute("s").as_uint();
-      cell.format = style < xfs.size() ? xfs[style].first : "General";
-      cell.bold = style < xfs.size() && xfs[style].second;
+      cell.format = style < xfs.size() ? xfs[style].format : "General";
+      cell.bold = style < xfs.size() && xfs[style].bold;
+      cell.right = style < xfs.size() && xfs[style].right;
       const std::string type = c.attribute("t").value();
       if (type == "s") {
         const size_t index = c.child("v").text().as_uint();

@@ -165,6 +165,26 @@ double SizeOf(const Line& line) { return line.size > 0 ? line.size : kBodySize; 
 // Width of a text in characters, for the column widths of both files.
 int Width(const std::string& text) { return platform::utf8::Length(text); }
 
+// Per column of the table, whether most of its filled cells are numbers or dates: its heading
+// then stands right, over the figures.
+std::vector<bool> FigureColumns(const std::vector<const Line*>& lines, const Conventions& conventions) {
+  std::vector<int> figures, texts;
+  for (const Line* line : lines) {
+    if (line->role != Line::Role::Row) continue;
+    if (figures.size() < line->cells.size()) {
+      figures.resize(line->cells.size(), 0);
+      texts.resize(line->cells.size(), 0);
+    }
+    for (size_t c = 0; c < line->cells.size(); ++c) {
+      if (line->cells[c].empty()) continue;
+      (ReadCell(line->cells[c], conventions).type == CellValue::Type::Text ? texts[c] : figures[c]) += 1;
+    }
+  }
+  std::vector<bool> columns(figures.size());
+  for (size_t c = 0; c < columns.size(); ++c) columns[c] = figures[c] > texts[c];
+  return columns;
+}
+
 // --- RTF ---------------------------------------------------------------------------------
 
 std::string RtfText(std::string_view text) {
@@ -215,17 +235,14 @@ std::string RtfParagraphStyle(const Line& line) {
 void AppendRtfTable(std::string& out, const std::vector<const Line*>& rows, const Conventions& conventions) {
   size_t columns = 0;
   for (const Line* line : rows) columns = std::max(columns, line->cells.size());
-  // Column widths from the longest text; a column is aligned right when its cells are numbers
-  // or dates.
+  // Column widths from the longest text; a cell is aligned right when it holds a number or a
+  // date, a heading when its column does.
   std::vector<int> chars(columns, 1);
-  std::vector<int> numeric(columns, 0), text(columns, 0);
-  for (const Line* line : rows) {
-    for (size_t c = 0; c < line->cells.size(); ++c) {
+  for (const Line* line : rows)
+    for (size_t c = 0; c < line->cells.size(); ++c)
       chars[c] = std::max(chars[c], Width(line->cells[c]) + (line->role == Line::Role::Heading ? 1 : 0));
-      if (line->role != Line::Role::Row || line->cells[c].empty()) continue;
-      (ReadCell(line->cells[c], conventions).type == CellValue::Type::Text ? text[c] : numeric[c]) += 1;
-    }
-  }
+  std::vector<bool> figures = FigureColumns(rows, conventions);
+  figures.resize(columns, false);
   std::vector<int> widths(columns);
   int total = 0;
   for (size_t c = 0; c < columns; ++c) total += widths[c] = chars[c] * kTwipsPerCharacter + 2 * kCellPadding;
@@ -246,7 +263,7 @@ void AppendRtfTable(std::string& out, const std::vector<const Line*>& rows, cons
     out += cellDefinitions + "\n";
     for (size_t c = 0; c < columns; ++c) {
       const std::string cell = c < line->cells.size() ? line->cells[c] : std::string();
-      bool right = heading ? numeric[c] > text[c] : ReadCell(cell, conventions).type != CellValue::Type::Text;
+      const bool right = heading ? figures[c] : ReadCell(cell, conventions).type != CellValue::Type::Text;
       out += "\\pard\\intbl\\plain\\f0\\fs" + std::to_string(static_cast<int>(SizeOf(*line) * 2 + 0.5));
       if (heading) out += "\\b";
       out += right ? "\\qr " : "\\ql ";
@@ -369,7 +386,8 @@ bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& convention
   }
   lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Corvex");
   std::map<std::pair<std::string, int>, lxw_format*> formats;
-  // A format by its number format and its style: 0 plain, 1 bold, 2 the title's bold and size.
+  // A format by its number format and its style: 0 plain, 1 a heading, 2 the heading of a
+  // column of figures (bold, on the right), 3 a title line (bold in its size).
   auto formatOf = [&](const std::string& numberFormat, int style, double size) -> lxw_format* {
     if (numberFormat.empty() && style == 0) return nullptr;
     const auto key = std::make_pair(numberFormat + "@" + std::to_string(size), style);
@@ -378,17 +396,21 @@ bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& convention
     lxw_format* format = workbook_add_format(workbook);
     if (!numberFormat.empty()) format_set_num_format(format, numberFormat.c_str());
     if (style > 0) format_set_bold(format);
-    if (style == 2) format_set_font_size(format, size);
+    if (style == 2) format_set_align(format, LXW_ALIGN_RIGHT);
+    if (style == 3) format_set_font_size(format, size);
     formats.emplace(key, format);
     return format;
   };
   std::vector<int> widths;
+  std::vector<const Line*> all;
+  for (const Line& line : lines) all.push_back(&line);
+  const std::vector<bool> figures = FigureColumns(all, conventions);
   for (size_t r = 0; r < lines.size() && r < LXW_ROW_MAX; ++r) {
     const Line& line = lines[r];
     const auto row = static_cast<lxw_row_t>(r);
     const bool heading = line.role == Line::Role::Heading;
-    const int style = line.bold ? 2 : heading ? 1 : 0;
     for (size_t c = 0; c < line.cells.size() && c < LXW_COL_MAX; ++c) {
+      const int style = line.bold ? 3 : !heading ? 0 : c < figures.size() && figures[c] ? 2 : 1;
       const std::string& text = line.cells[c];
       // A line of one cell (a title, a source) runs on over the empty cells beside it.
       if (line.cells.size() > 1) {

@@ -187,7 +187,8 @@ TEST(ExportWorkbook, ReadBackEveryFigureSitsInItsOwnCellAsANumberWithItsFormat) 
   Compose(area, "Corvex\nAmortization",
           "\nInterest rate\t6.000 %\nLoan amount\t10,000.00 \xE2\x82\xAC\nCompounding\tMonthly\n\n"
           "Payment\t193.33 \xE2\x82\xAC\n\n",
-          "Period\tDate\tPayment\tBalance\n1\t09/27/1906\t193.33\t9,856.67\n2\t10/27/1906\t193.33\t\n");
+          "Period\tDate\tPayment\tBalance\tNote\n1\t09/27/1906\t193.33\t9,856.67\tfirst\n"
+          "2\t10/27/1906\t193.33\t\t\n");
   std::string bytes, reason;
   ASSERT_TRUE(ExportFormats::WorkbookBytes(ExportFormats::LinesOf(area), English(), bytes, reason)) << reason;
   const fs::path file = fakes.folders.root / "loan.xlsx";
@@ -233,6 +234,9 @@ TEST(ExportWorkbook, ReadBackEveryFigureSitsInItsOwnCellAsANumberWithItsFormat) 
   }
   EXPECT_TRUE(sheet.At("A1")->bold && sheet.At("A10")->bold && sheet.At("D10")->bold) << "title and headings";
   EXPECT_FALSE(sheet.At("A4")->bold || sheet.At("A11")->bold);
+  EXPECT_TRUE(sheet.At("A10")->right && sheet.At("D10")->right) << "the headings of figures stand right";
+  EXPECT_FALSE(sheet.At("E10")->right) << "the heading of a column of text stays left";
+  EXPECT_EQ(sheet.At("E11")->text, "first");
   EXPECT_EQ(sheet.At("D12"), nullptr) << "an empty cell stays empty";
   EXPECT_EQ(sheet.At("C3"), nullptr);
 }

@@ -227,7 +227,9 @@ TEST_F(WLifeTablePrintingTest, HeadingLinesWiderThanThePageWrapAndTheCountFollow
     std::string& joined = t.y < descriptionY ? sourceLines : descriptionLines;
     joined += (joined.empty() ? "" : " ") + t.text;
     ++(t.y < descriptionY ? sourceCount : descriptionCount);
-    if (t.y == sourceY) EXPECT_EQ(t.text.rfind("Human", 0), 0u) << "the first line beside its caption";
+    if (t.y == sourceY) {
+      EXPECT_EQ(t.text.rfind("Human", 0), 0u) << "the first line beside its caption";
+    }
   }
   EXPECT_EQ(sourceLines, source);
   EXPECT_EQ(descriptionLines, description);

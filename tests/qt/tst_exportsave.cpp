@@ -79,7 +79,10 @@ QVector<HtmlRow> HtmlRows(const QString& html) {
       HtmlCell out;
       out.text = Plain(m.captured(2));
       const auto v = value.match(m.captured(1));
-      if (v.hasMatch()) out.numeric = true, out.value = v.captured(1).toDouble();
+      if (v.hasMatch()) {
+        out.numeric = true;
+        out.value = v.captured(1).toDouble();
+      }
       cells << out;
     }
     rows << cells;
@@ -89,7 +92,8 @@ QVector<HtmlRow> HtmlRows(const QString& html) {
 
 QString Describe(const HtmlRow& row) {
   QStringList cells;
-  for (const HtmlCell& c : row) cells << (c.numeric ? QString("[%1=%2]").arg(c.text).arg(c.value) : "\"" + c.text + "\"");
+  for (const HtmlCell& c : row)
+    cells << (c.numeric ? QString("[%1=%2]").arg(c.text).arg(c.value) : "\"" + c.text + "\"");
   return cells.join(" ");
 }
 
@@ -306,8 +310,11 @@ void ExportSaveTest::textLeavingTheProgramEndsItsLinesWithLf() {
     QCOMPARE(ends, 0);
   } else {
     QCOMPARE(text.back(), '\n');
-    if (lines > 0) QCOMPARE(ends, lines);
-    else QVERIFY2(ends > 1, qPrintable(QString("%1 lines").arg(ends)));
+    if (lines > 0) {
+      QCOMPARE(ends, lines);
+    } else {
+      QVERIFY2(ends > 1, qPrintable(QString("%1 lines").arg(ends)));
+    }
   }
 }
 
@@ -326,7 +333,8 @@ void ExportSaveTest::libreOfficeReadsEverySavedFile() {
   };
   QStringList arguments;
   for (const auto& [name, save] : producers) {
-    for (const auto& [kind, extension] : std::vector<std::pair<int, std::string>>{{0, ".txt"}, {1, ".xlsx"}, {2, ".rtf"}}) {
+    for (const auto& [kind, extension] :
+         std::vector<std::pair<int, std::string>>{{0, ".txt"}, {1, ".xlsx"}, {2, ".rtf"}}) {
       const fs::path file = Saved(save, kind, files / (name + "-" + std::to_string(kind) + extension));
       QVERIFY2(fs::exists(file), file.c_str());
       arguments << QString::fromStdString(file.string());
@@ -357,7 +365,9 @@ void ExportSaveTest::libreOfficeReadsEverySavedFile() {
   QVERIFY2(process.exitCode() == 0, qPrintable(log));
   auto html = [&](const std::string& stem) {
     QFile file(out + "/" + QString::fromStdString(stem) + ".html");
-    [&] { QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName() + " missing; soffice said:\n" + log)); }();
+    [&] {
+      QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName() + " missing; soffice said:\n" + log));
+    }();
     return QString::fromUtf8(file.readAll());
   };
 
@@ -443,15 +453,17 @@ void ExportSaveTest::libreOfficeReadsEverySavedFile() {
     const std::string saved = ReadAll(files / (std::string(stem) + ".txt"));
     const auto lines = std::count(saved.begin(), saved.end(), '\n');
     const QString text = html(stem);
-    static const QRegularExpression paragraph(R"(<(p|pre)[ >](.*?)</\1>)", QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression paragraph(R"(<(p|pre)[ >](.*?)</\1>)",
+                                              QRegularExpression::DotMatchesEverythingOption);
     int read = 0;
     for (auto m = paragraph.globalMatch(text); m.hasNext();) {
       const auto match = m.next();
-      read += match.captured(1) == "pre" ? static_cast<int>(QTextDocumentFragment::fromHtml("<pre>" + match.captured(2) + "</pre>")
-                                                               .toPlainText()
-                                                               .split('\n')
-                                                               .size())
-                                         : 1;
+      read += match.captured(1) == "pre"
+                  ? static_cast<int>(QTextDocumentFragment::fromHtml("<pre>" + match.captured(2) + "</pre>")
+                                         .toPlainText()
+                                         .split('\n')
+                                         .size())
+                  : 1;
     }
     QVERIFY2(read == lines, qPrintable(QString("%1: %2 lines saved, %3 read").arg(stem).arg(lines).arg(read)));
   }

@@ -22,11 +22,11 @@ namespace workbook {
 struct Cell {
   enum Kind { Number, Text };
   Kind kind = Text;
-  std::string text;     // the text of a text cell
-  double number = 0;    // the value of a numeric cell
-  std::string format;   // the number format ("General" when the style gives none)
+  std::string text;    // the text of a text cell
+  double number = 0;   // the value of a numeric cell
+  std::string format;  // the number format ("General" when the style gives none)
   bool bold = false;
-  bool right = false;   // aligned right by its style
+  bool right = false;  // aligned right by its style
 };
 
 struct Sheet {
@@ -79,8 +79,8 @@ inline bool Parse(const std::string& xml, pugi::xml_document& doc, const std::st
 // The number formats that spreadsheets know by their id alone.
 inline std::string BuiltInFormat(int id) {
   static const std::map<int, std::string> kFormats{
-      {0, "General"}, {1, "0"},        {2, "0.00"},    {3, "#,##0"},   {4, "#,##0.00"},
-      {9, "0%"},      {10, "0.00%"},   {14, "m/d/yy"}, {49, "@"},
+      {0, "General"}, {1, "0"},      {2, "0.00"},    {3, "#,##0"}, {4, "#,##0.00"},
+      {9, "0%"},      {10, "0.00%"}, {14, "m/d/yy"}, {49, "@"},
   };
   auto found = kFormats.find(id);
   return found == kFormats.end() ? "built-in " + std::to_string(id) : found->second;
@@ -127,8 +127,7 @@ inline bool Read(const std::filesystem::path& file, Sheet& sheet, std::string& e
     }
   }
   error.clear();
-  if (!detail::Member(file, "xl/worksheets/sheet1.xml", xml, error) ||
-      !detail::Parse(xml, data, "sheet1.xml", error))
+  if (!detail::Member(file, "xl/worksheets/sheet1.xml", xml, error) || !detail::Parse(xml, data, "sheet1.xml", error))
     return false;
   for (pugi::xml_node row : data.child("worksheet").child("sheetData").children("row")) {
     for (pugi::xml_node c : row.children("c")) {

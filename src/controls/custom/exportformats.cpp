@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "controls/custom/styledtextarea.h"
-#include "controls/utf8.h"
 #include "controls/services.h"
+#include "controls/utf8.h"
 #include "dates/dateglobals.h"
 #include "plist/safefile.h"
 
@@ -38,8 +38,10 @@ std::string Clean(std::string_view text) {
   for (size_t at = 0; at < text.size();) {
     char32_t cp = 0;
     const size_t length = platform::utf8::Next(text, at, cp);
-    if (cp == platform::utf8::kIllFormed) out += "\xEF\xBF\xBD";
-    else if (cp >= 0x20 || cp == '\t') out.append(text.substr(at, length));
+    if (cp == platform::utf8::kIllFormed)
+      out += "\xEF\xBF\xBD";
+    else if (cp >= 0x20 || cp == '\t')
+      out.append(text.substr(at, length));
     at += length;
   }
   return out;
@@ -252,9 +254,10 @@ void AppendRtfTable(std::string& out, const std::vector<const Line*>& rows, cons
   int right = 0;
   for (size_t c = 0; c < columns; ++c) {
     right += widths[c];
-    cellDefinitions += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
-                       "\\clbrdrr\\brdrs\\brdrw10\\cellx" +
-                       std::to_string(right);
+    cellDefinitions +=
+        "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
+        "\\clbrdrr\\brdrs\\brdrw10\\cellx" +
+        std::to_string(right);
   }
   for (const Line* line : rows) {
     const bool heading = line->role == Line::Role::Heading;
@@ -292,8 +295,10 @@ std::vector<Line> LinesOf(const StyledTextArea& area) {
       line.bold = runs[run].bold;
       line.size = runs[run].size;
     }
-    if (table && start == *table) line.role = Line::Role::Heading;
-    else if (table && start > *table && end > start) line.role = Line::Role::Row;
+    if (table && start == *table)
+      line.role = Line::Role::Heading;
+    else if (table && start > *table && end > start)
+      line.role = Line::Role::Row;
     lines.push_back(std::move(line));
     if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
     start = end + 1;
@@ -322,9 +327,12 @@ Conventions CurrentConventions() {
   if (kinds.size() != 3) return c;
   int day = -1, month = -1, year = -1;
   for (int k = 0; k < 3; ++k) {
-    if (kinds[k] == "dd") day = k;
-    else if (kinds[k] == "mm") month = k;
-    else if (kinds[k] == "yyyy") year = k;
+    if (kinds[k] == "dd")
+      day = k;
+    else if (kinds[k] == "mm")
+      month = k;
+    else if (kinds[k] == "yyyy")
+      year = k;
   }
   if (day < 0 || month < 0 || year < 0) return c;
   c.day = day;
@@ -433,8 +441,8 @@ bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& convention
     }
   }
   for (size_t c = 0; c < widths.size(); ++c)
-    worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                         std::clamp(widths[c] + 2, 9, 60), nullptr);
+    worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), std::clamp(widths[c] + 2, 9, 60),
+                         nullptr);
   const lxw_error error = workbook_close(workbook);
   if (error != LXW_NO_ERROR) {
     reason = lxw_strerror(error);

@@ -120,7 +120,9 @@ TEST(ExportCells, TextsAreReadAsTheNumbersAndDatesTheyShow) {
       {"1.234,56", German(), Number(1234.56, "#,##0.00")},
       {"1,5 %", German(), Number(0.015, "0.0 %")},
       {"27.09.1906", German(), Date(1906, 9, 27, "dd\\.mm\\.yyyy")},
-      {"1\xE2\x80\xAF" "234,56", French(), Number(1234.56, "#,##0.00")},
+      {"1\xE2\x80\xAF"
+       "234,56",
+       French(), Number(1234.56, "#,##0.00")},
       // Texts that only look like numbers or dates stay text.
       {"17,436.91 \xE2\x82\xAC", German(), text},
       {"12 years", English(), text},
@@ -166,7 +168,7 @@ TEST(ExportLines, LinesEndAtLfCrOrCrLfAndKnowTheirStyleAndTheTable) {
   Compose(area, "Corvex\nLoan", "\nRate\t5 %\r\nTerm\t10\r\n", "Year\tBalance\n1\t900.00\n2\t\n");
   const std::vector<Line> lines = ExportFormats::LinesOf(area);
   ASSERT_EQ(lines.size(), 8u);
-  const std::vector<std::string> cells{"[Corvex]", "[Loan]",    "[]",     "[Rate][5 %]",
+  const std::vector<std::string> cells{"[Corvex]",   "[Loan]",          "[]",          "[Rate][5 %]",
                                        "[Term][10]", "[Year][Balance]", "[1][900.00]", "[2][]"};
   for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(Cells(lines[i]), cells[i]) << "line " << i;
   EXPECT_TRUE(lines[0].bold && lines[1].bold);
@@ -228,8 +230,11 @@ TEST(ExportWorkbook, ReadBackEveryFigureSitsInItsOwnCellAsANumberWithItsFormat) 
     const workbook::Cell* cell = sheet.At(e.cell);
     ASSERT_NE(cell, nullptr) << e.cell;
     EXPECT_EQ(cell->kind, e.kind) << e.cell << " holds \"" << cell->text << "\" " << cell->number;
-    if (e.kind == K::Text) EXPECT_EQ(cell->text, e.text) << e.cell;
-    else EXPECT_DOUBLE_EQ(cell->number, e.number) << e.cell;
+    if (e.kind == K::Text) {
+      EXPECT_EQ(cell->text, e.text) << e.cell;
+    } else {
+      EXPECT_DOUBLE_EQ(cell->number, e.number) << e.cell;
+    }
     EXPECT_EQ(cell->format, e.format) << e.cell;
   }
   EXPECT_TRUE(sheet.At("A1")->bold && sheet.At("A10")->bold && sheet.At("D10")->bold) << "title and headings";
@@ -243,8 +248,10 @@ TEST(ExportWorkbook, ReadBackEveryFigureSitsInItsOwnCellAsANumberWithItsFormat) 
 
 TEST(ExportRichText, ParagraphsBeforeTheTableAndOneTableRowPerLine) {
   StyledTextArea area("OutField");
-  Compose(area, "Corvex Life Table: Fran\xC3\xA7" "e {2010}", "\nSource: a\\b\n\n",
-          "Age\tlx\tqx\n0\t100,000\t0.00500\n1\t99,500\t0.00050\n");
+  Compose(area,
+          "Corvex Life Table: Fran\xC3\xA7"
+          "e {2010}",
+          "\nSource: a\\b\n\n", "Age\tlx\tqx\n0\t100,000\t0.00500\n1\t99,500\t0.00050\n");
   const std::string rtf = ExportFormats::RichText(ExportFormats::LinesOf(area), English());
   EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi", 0), 0u) << rtf;
   EXPECT_EQ(rtf.back(), '\n');

@@ -103,7 +103,9 @@ void WMain::PopupMACRSStart_Change() {
   if (InputFilled()) Calculate();
 }
 
-// Tests no flag: a restore that selects the frequency rescales the typed amount as well.
+// Tests no flag: a restore that selects the frequency rescales the typed amount as well. The
+// payment of 36 and 37 is rescaled from the frequency the pop-up showed until this change, so
+// every change records its frequency, whichever calculation the pop-up shows it in.
 void WMain::PopupLifeAnnuityPPY_Change() {
   if (PopupLifeAnnuityPPY.ListIndex() < 0) return;
   values->LifeAnnuityPPY = PopupLifeAnnuityPPY.ValueSet;
@@ -111,8 +113,11 @@ void WMain::PopupLifeAnnuityPPY_Change() {
     case Calc::WholeLifeAnnuityPremium: ChangeLifeAnnuityAmount(4); break;
     case Calc::TemporaryLifeAnnuityPremium: ChangeLifeAnnuityAmount(3); break;
     case Calc::WholeLifeAnnuityPayment:
-    case Calc::TemporaryLifeAnnuityPayment: ChangeLifeAnnuityResultLabel(); break;
-    default: break;
+    case Calc::TemporaryLifeAnnuityPayment:
+      ChangeLifeAnnuityResultLabel();
+      cv->LastLifeAnnuityPPY = values->LifeAnnuityPPY;
+      break;
+    default: cv->LastLifeAnnuityPPY = values->LifeAnnuityPPY; break;
   }
   if (InputFilled()) Calculate();
 }

@@ -34,7 +34,8 @@ void WMain::PopupFactorPaymentType_Change() {
 }
 
 // Classic methods change the fields; the MACRS methods change the pop-ups of recovery period,
-// convention and start.
+// convention and start. The results of the method before go at once: the new method's inputs
+// may be incomplete (an empty factor), and its results come only from its own inputs.
 void WMain::PopupDepreciationType_Change() {
   const std::int32_t id = values->Calculation;
   if (IsRestoring) {
@@ -58,6 +59,7 @@ void WMain::PopupDepreciationType_Change() {
     values->DepreciationTypeMACRS = PopupDepreciationType.ValueSet;
     PopupMACRSSetup();
   }
+  OutputReset();
   InputChanged();
 }
 

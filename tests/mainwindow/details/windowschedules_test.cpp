@@ -76,34 +76,38 @@ struct WindowSchedules : ::testing::Test, WholeWindow {
 
 }  // namespace
 
-// 100,000 at 8 % with a fund that earns nothing, ten annual payments: 8,000 interest and a
-// deposit of 10,000 a year; the fund grows by 10,000 a year and the balance falls to 0.
+// A fund that earns nothing grows by its deposits and the balance falls to 0. 100,000 at 8 %
+// over ten annual payments: 8,000 interest and a deposit of 10,000 a year. 120,000 at 8 % over
+// 30 years of monthly payments: 800.00 interest and 333.33 a month, twelve of each a year row.
 TEST_F(WindowSchedules, ASinkingFundAtZeroGrowsByItsDepositsAndTheBalanceFallsToZero) {
-  SinkingFundLoan("8", "0", kAnnual, "10", "100,000.00");
-  ASSERT_EQ(Rows(), 11);
-  EXPECT_EQ(Cell(1, kBalance), "100,000.00");
-  for (int year = 1; year <= 10; ++year) {
-    const int row = year + 1;
-    SCOPED_TRACE("year " + std::to_string(year));
-    EXPECT_EQ(Cell(row, kPayments), "18,000.00");
-    EXPECT_EQ(Cell(row, kSecond), Amount(18000.0 * year));
-    EXPECT_EQ(Cell(row, kThird), Amount(10000.0 * year));
-    EXPECT_EQ(Cell(row, kBalance), Amount(100000.0 - 10000.0 * year));
-  }
-}
-
-// Monthly: 120,000 at 8 % over 30 years, a fund at 0 % takes 333.33 a month beside the loan's
-// 800.00 of interest; each year row holds twelve of each.
-TEST_F(WindowSchedules, ASinkingFundAtZeroWithMonthlyDepositsShowsYearRows) {
-  SinkingFundLoan("8", "0", kMonthly, "30", "120,000.00");
-  ASSERT_EQ(Rows(), 31);
-  for (int year : {1, 2, 15, 29, 30}) {
-    const int row = year + 1;
-    SCOPED_TRACE("year " + std::to_string(year));
-    EXPECT_EQ(Cell(row, kPayments), "13,600.00");
-    EXPECT_EQ(Cell(row, kSecond), Amount(13600.0 * year));
-    EXPECT_EQ(Cell(row, kThird), Amount(4000.0 * year));
-    EXPECT_EQ(Cell(row, kBalance), Amount(120000.0 - 4000.0 * year));
+  struct Case {
+    std::int32_t perYear;
+    const char* years;
+    double loan;
+    const char* loanTyped;
+    const char* rowPayments;
+    double rowDeposits;
+    std::vector<int> checked;
+  };
+  const Case cases[] = {
+      {kAnnual, "10", 100000, "100,000.00", "18,000.00", 10000, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {kMonthly, "30", 120000, "120,000.00", "13,600.00", 4000, {1, 2, 15, 29, 30}},
+  };
+  for (const Case& c : cases) {
+    SinkingFundLoan("8", "0", c.perYear, c.years, c.loanTyped);
+    const int years = std::stoi(c.years);
+    ASSERT_EQ(Rows(), years + 1) << c.perYear << " a year";
+    EXPECT_EQ(Cell(1, kBalance), c.loanTyped);
+    const double rowPaid = ValueOf(c.rowPayments);
+    for (int year : c.checked) {
+      const int row = year + 1;
+      SCOPED_TRACE(std::to_string(c.perYear) + " a year, year " + std::to_string(year));
+      EXPECT_EQ(Cell(row, kPayments), c.rowPayments);
+      EXPECT_EQ(Cell(row, kSecond), Amount(rowPaid * year));
+      EXPECT_EQ(Cell(row, kThird), Amount(c.rowDeposits * year));
+      EXPECT_EQ(Cell(row, kBalance), Amount(c.loan - c.rowDeposits * year));
+    }
+    ShowDetails(false);
   }
 }
 

@@ -8,6 +8,11 @@ namespace {
 // The first Monday on or after day n, whose weekday is w.
 std::int32_t MondayOnOrAfter(std::int32_t n, std::int32_t w) { return n + (7 - w) % 7; }
 
+// A New Zealand holiday on day n of weekday w, observed on the Monday after a weekend from 2014.
+std::int32_t NZWeekendToMonday(std::int32_t n, std::int32_t w, std::int32_t year) {
+  return year >= 2014 && w >= 5 ? MondayOnOrAfter(n, w) : n;
+}
+
 }  // namespace
 
 // Federal holidays: a Sunday holiday is observed on the Monday; a Saturday New Year's Day is
@@ -261,11 +266,18 @@ std::int32_t OTBankHolidays::NZDayAfterNewYear(std::int32_t year) {
   return DayAfter(n, Weekday(n), moved);
 }
 
-// Kept on its date, on a weekend too.
-std::int32_t OTBankHolidays::NZWaitangiDay(std::int32_t year) { return D(6, 2, year); }
+// Waitangi Day and ANZAC Day stayed on their dates, on a weekend too, until 2013. The Holidays
+// (Full Recognition of Waitangi Day and ANZAC Day) Amendment Act 2013 observes them on the
+// following Monday when they fall on a Saturday or a Sunday, from 2014. The Monday is not marked,
+// as New Zealand's other moved holidays are not.
+std::int32_t OTBankHolidays::NZWaitangiDay(std::int32_t year) {
+  const std::int32_t n = D(6, 2, year);
+  return NZWeekendToMonday(n, Weekday(n), year);
+}
 
 std::int32_t OTBankHolidays::NZANZACDay(std::int32_t year) {
-  return SundayToMonday(D(25, 4, year), MoveMark::None);
+  const std::int32_t n = D(25, 4, year);
+  return NZWeekendToMonday(n, Weekday(n), year);
 }
 
 std::int32_t OTBankHolidays::NZQueensBirthDay(std::int32_t year) {

@@ -39,7 +39,10 @@ bool HasMenuBar(platform::WindowFrame frame) {
 }  // namespace
 
 WindowHost::WindowHost(platform::Window& model, MenuBarRenderer* menus, QWidget* parent)
-    : QWidget(parent, Qt::Window), model_(model), content_(new QWidget(this)) {
+    : QWidget(parent, Qt::Window), model_(model) {
+  // Made here, once every member holds its value: a new child sends the host an event, and the
+  // host's event handler reads its flags.
+  content_ = new QWidget(this);
   Hosts()[&model_] = this;
   setFont(ToQFont(platform::Font{}, font()));
   if (menus && HasMenuBar(model_.Frame())) menuBar_ = menus->CreateMenuBar(this);

@@ -11,6 +11,7 @@
 #include "texts/locmessage.h"
 #include "texts/locpopups.h"
 #include "texts/locprinting.h"
+#include "texts/locsystemreasons.h"
 #include "texts/locwindowabout.h"
 #include "texts/locwindowmain.h"
 #include "texts/locwindowmaindetails.h"
@@ -44,6 +45,7 @@ const std::vector<const TextModule*>& CatalogueModules() {
       &LocWindowCurrencies::Module(),
       &OTBankHolidaysTexts::Module(),
       &MDaycountTexts::Module(),
+      &LocSystemReasons::Module(),
   };
   return modules;
 }

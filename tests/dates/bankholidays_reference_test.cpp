@@ -84,10 +84,11 @@ const Expected kExpected[] = {
      [](int, std::int32_t n) { return Is(n, 22, 9, 2022); }},
     // New Zealand.
     {"NZ", Side::ReferenceOnly,
-     "Waitangi Day and ANZAC Day on a weekend are observed on the Monday (by law from 2014, by the reference in "
-     "every year); NZWaitangiDay never moves and NZANZACDay moves a Sunday only",
+     "Waitangi Day and ANZAC Day on a weekend are observed on the Monday by law from 2014; the reference moves "
+     "them in the years before too",
      [](int y, std::int32_t n) {
-       return Weekday(n) == kMonday && (Is(n, 7, 2, y) || Is(n, 8, 2, y) || Is(n, 27, 4, y));
+       return y < 2014 && Weekday(n) == kMonday &&
+              (Is(n, 7, 2, y) || Is(n, 8, 2, y) || Is(n, 26, 4, y) || Is(n, 27, 4, y));
      }},
     {"NZ", Side::ReferenceOnly, "Matariki (a Friday in June or July, from 2022) has no key",
      [](int y, std::int32_t n) { return y >= 2022 && Weekday(n) == kFriday && (Month(n) == 6 || Month(n) == 7); }},

@@ -57,6 +57,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocWindowCurrencies", 35, 0},
     {"OTBankHolidays", 1, 0},
     {"MDaycount", 7, 0},
+    {"LocSystemReasons", 15, 0},
 };
 
 TEST_F(CatalogueTest, EachModuleHoldsItsNumberOfTexts) {

@@ -1,0 +1,68 @@
+#include "texts/locsystemreasons.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace LocSystemReasons {
+
+namespace {
+constexpr texts::NamedText kTexts[] = {
+    {"LocSystemReasons.PermissionDenied", "permission denied"},
+    {"LocSystemReasons.NoSpace", "no space left on the disk"},
+    {"LocSystemReasons.QuotaExceeded", "the disk quota is used up"},
+    {"LocSystemReasons.ReadOnly", "the disk is read-only"},
+    {"LocSystemReasons.NotFound", "the file or folder does not exist"},
+    {"LocSystemReasons.NotAFolder", "a part of the path is not a folder"},
+    {"LocSystemReasons.IsAFolder", "it is a folder, not a file"},
+    {"LocSystemReasons.InputOutput", "the disk reported a read or write error"},
+    {"LocSystemReasons.NameTooLong", "the name is too long"},
+    {"LocSystemReasons.TooManyOpen", "too many files are open"},
+    {"LocSystemReasons.TooManyLinks", "too many symbolic links in the path"},
+    {"LocSystemReasons.FileTooLarge", "the file is too large"},
+    {"LocSystemReasons.InUse", "the file is in use"},
+    {"LocSystemReasons.Exists", "a file of that name already exists"},
+    {"LocSystemReasons.OutOfMemory", "not enough memory"},
+};
+constexpr texts::TextModule kModule{"LocSystemReasons", kTexts};
+
+struct Phrase {
+  int errorNumber;
+  std::size_t row;
+};
+const Phrase kPhrases[] = {
+    {EACCES, kModule.Row("PermissionDenied")},
+    {EPERM, kModule.Row("PermissionDenied")},
+    {ENOSPC, kModule.Row("NoSpace")},
+    {EDQUOT, kModule.Row("QuotaExceeded")},
+    {EROFS, kModule.Row("ReadOnly")},
+    {ENOENT, kModule.Row("NotFound")},
+    {ENOTDIR, kModule.Row("NotAFolder")},
+    {EISDIR, kModule.Row("IsAFolder")},
+    {EIO, kModule.Row("InputOutput")},
+    {ENAMETOOLONG, kModule.Row("NameTooLong")},
+    {EMFILE, kModule.Row("TooManyOpen")},
+    {ENFILE, kModule.Row("TooManyOpen")},
+    {ELOOP, kModule.Row("TooManyLinks")},
+    {EFBIG, kModule.Row("FileTooLarge")},
+    {EBUSY, kModule.Row("InUse")},
+    {ETXTBSY, kModule.Row("InUse")},
+    {EEXIST, kModule.Row("Exists")},
+    {ENOMEM, kModule.Row("OutOfMemory")},
+};
+}  // namespace
+
+const texts::TextModule& Module() { return kModule; }
+
+std::string ReasonInWords(int errorNumber, std::string_view lang) {
+  for (const Phrase& phrase : kPhrases)
+    if (phrase.errorNumber == errorNumber) return kModule.Text(phrase.row, lang);
+  return std::strerror(errorNumber);
+}
+
+std::string ReasonInWords(const std::error_code& error, std::string_view lang) {
+  if (error.category() == std::generic_category() || error.category() == std::system_category())
+    return ReasonInWords(error.value(), lang);
+  return error.message();
+}
+
+}  // namespace LocSystemReasons

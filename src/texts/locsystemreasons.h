@@ -1,0 +1,21 @@
+#pragma once
+// The system's reason for a failed file operation, in words of the interface language: an
+// error number of the system (errno, or the value of a std::error_code of the generic or
+// system category) becomes a short phrase such as "permission denied" or "no space left on the
+// disk", to stand after a colon in a message ("Reason: no space left on the disk."). A number
+// without a phrase of its own gives the system's own English text for it, never a bare number.
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "texts/textmodule.h"
+
+namespace LocSystemReasons {
+
+std::string ReasonInWords(int errorNumber, std::string_view lang = "");
+std::string ReasonInWords(const std::error_code& error, std::string_view lang = "");
+
+// The module's texts in its own order, with their English defaults.
+const texts::TextModule& Module();
+
+}  // namespace LocSystemReasons

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "mainwindow/calculationids.h"
 #include "mainwindow/wholewindow.h"
@@ -112,5 +113,21 @@ TEST_F(LifeAnnuityAcrossCalculations, EveryChangeKeepsTheYearlyAmount) {
       EXPECT_EQ(Payment(), c.shown) << "calculation " << id << ": " << c.typed << " at " << c.from << " a year, "
                                     << c.to << " a year chosen";
     }
+  }
+}
+
+// The payment calculations name the frequency in their result's caption, drawn again at once
+// even while inputs are missing and nothing is calculated.
+TEST_F(LifeAnnuityAcrossCalculations, ThePaymentCaptionFollowsTheFrequencyAtOnce) {
+  Choose(Calc::WholeLifeAnnuityPayment);
+  std::string drawn;
+  w().BevelButtonResult(0).Changed.Add([&](platform::Prop p) {
+    if (p == CustomCanvas::kRepaint) drawn = w().BevelButtonResult(0).Caption();
+  });
+  const std::pair<std::int32_t, const char*> cases[] = {
+      {kQuarterly, "Quarterly payments:"}, {kAnnual, "Annual payments:"}, {kMonthly, "Monthly payments:"}};
+  for (const auto& [frequency, caption] : cases) {
+    Pick(w().PopupLifeAnnuityPPY, frequency);
+    EXPECT_EQ(drawn, caption) << "frequency " << frequency;
   }
 }

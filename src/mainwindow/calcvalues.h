@@ -188,8 +188,8 @@ public:
   // Today's day number when the application was last deactivated; on activation a different day re-
   // runs the calculation.
   std::int32_t LastToday = 0;
-  // Payments per year of the life annuity when its amount was last set, used to rescale the amount
-  // when the frequency changes.
+  // Payments per year that the life-annuity frequency pop-up shows, recorded at each of its
+  // changes in every calculation: the payment typed is rescaled from it when the frequency changes.
   std::int32_t LastLifeAnnuityPPY = 0;
   // The term's years-or-periods choice (0 years, 1 periods) recorded when it was last switched.
   std::int32_t LastYearsPeriodsInputType = 0;

@@ -10,6 +10,7 @@
 #include "tables/edittablemodel.h"
 #include "tables/tablefile.h"
 #include "tables/tablesfolder.h"
+#include "tables/tablesinuse.h"
 #include "tables/tablesprefs.h"
 #include "tables/wvariableinterestedittable.h"
 #include "texts/locapp.h"
@@ -286,10 +287,14 @@ bool WVariableInterestEditFilename::CarryOut(const std::string& name) {
       WriteEditTable(name);
       return true;
     case 3: {
-      // The new file first: the old one goes only once the table is safe under its new name.
+      // The new file first: the old one goes only once the table is safe under its new name,
+      // and the calculations that used it follow it there.
       const std::string old = CurrentEditTableName();
       CurrentEditTableName() = name;
-      if (WriteEditTable(name)) DeleteEditTable(old);
+      if (WriteEditTable(name)) {
+        DeleteEditTable(old);
+        TableRenamed(old, name);
+      }
       return true;
     }
     case 4:
@@ -299,9 +304,13 @@ bool WVariableInterestEditFilename::CarryOut(const std::string& name) {
   }
 }
 
+// A table that a calculation uses is named as such before the question: the calculation will
+// read another table once this one is gone.
 bool WVariableInterestEditFilename::DeleteTable(const std::string& name) {
   const std::string question = MTables::IsLocked(name) ? LocMessage::SureToDeleteLockedTable() : LocMessage::SureToDeleteTable();
-  if (MAlerts::AskTableAlert(2, WithName(question, name)) != 1) {
+  std::string text = WithName(question, name);
+  if (MTables::TableInUse(name)) text = WithName(LocMessage::TableInUse(), name) + "\r" + text;
+  if (MAlerts::AskTableAlert(2, text) != 1) {
     FilenameList.SetListIndex(-1);
     return false;
   }

@@ -14,6 +14,7 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.SureToDeleteTable", "Are you sure you want to delete the table \"#\"?"},
     {"LocMessage.SureToDeletePeriod", "Are you sure you want to delete this period?"},
     {"LocMessage.SureToDeleteLockedTable", "The table \"#\" is locked.\rAre you sure you want to delete this table?"},
+    {"LocMessage.TableInUse", "The table \"#\" is used by a calculation, which will use another table."},
     {"LocMessage.SameSeparators",
      "The decimal point and the thousands separator set in the Numbers Control Panel are incompatible "
      "with Corvex, because they are identical.\r\r"
@@ -104,6 +105,7 @@ std::string SureToDeletePeriod(std::string_view lang) { return kModule.Text(kMod
 std::string SureToDeleteLockedTable(std::string_view lang) {
   return kModule.Text(kModule.Row("SureToDeleteLockedTable"), lang);
 }
+std::string TableInUse(std::string_view lang) { return kModule.Text(kModule.Row("TableInUse"), lang); }
 std::string SameSeparators(std::string_view lang) { return kModule.Text(kModule.Row("SameSeparators"), lang); }
 std::string FileExists(std::string_view lang) { return kModule.Text(kModule.Row("FileExists"), lang); }
 std::string FileExistsInvisible(std::string_view lang) {

@@ -14,6 +14,7 @@ std::string TooBig(std::string_view lang = "");
 std::string SureToDeleteTable(std::string_view lang = "");
 std::string SureToDeletePeriod(std::string_view lang = "");
 std::string SureToDeleteLockedTable(std::string_view lang = "");
+std::string TableInUse(std::string_view lang = "");
 std::string SameSeparators(std::string_view lang = "");
 std::string FileExists(std::string_view lang = "");
 std::string FileExistsInvisible(std::string_view lang = "");

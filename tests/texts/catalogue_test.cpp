@@ -27,7 +27,7 @@ using CatalogueTest = TextsTest;
 // (the version line, the about text and the calculation name) are functions without a name
 // of their own, so the module tables hold that many fewer rows. LocMenuWindow holds the three
 // Window menu items that the desktop needs besides the menu's title; LocMessage the message for
-// a data folder that cannot be created.
+// a data folder that cannot be created and the one that names a rate table in use.
 struct ModuleCount {
   const char* module;
   std::size_t texts;
@@ -47,7 +47,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocMenuWindow", 1 + 3, 0},
     {"LocLinks", 2, 0},
     {"LocHelp", 66, 0},
-    {"LocMessage", 60 + 2, 0},
+    {"LocMessage", 60 + 3, 0},
     {"LocPrinting", 13, 0},
     {"LocPopups", 84, 0},
     {"LocLanguage", 2, 0},
@@ -143,6 +143,8 @@ TEST_F(CatalogueTest, TrickyDefaultsComeBackExactly) {
       {"LocMessage.SureToDeleteTable", LocMessage::SureToDeleteTable(), "Are you sure you want to delete the table \"#\"?"},
       {"LocMessage.SureToDeleteLockedTable", LocMessage::SureToDeleteLockedTable(),
        "The table \"#\" is locked.\rAre you sure you want to delete this table?"},
+      {"LocMessage.TableInUse", LocMessage::TableInUse(),
+       "The table \"#\" is used by a calculation, which will use another table."},
       {"LocMessage.ErrorActiveLifeTableHasChanged", LocMessage::ErrorActiveLifeTableHasChanged(),
        "The previously active life table is no longer available. \rPlease select an alternative life table."},
       {"LocMessage.ErrorReadingPrefs", LocMessage::ErrorReadingPrefs(), "Error reading preferences. Type :"},

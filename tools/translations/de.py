@@ -262,6 +262,7 @@ WORDINGS = {
     "LocMessage.SureToDeleteTable": "Möchten Sie die Tabelle \"#\" wirklich löschen?",
     "LocMessage.SureToDeletePeriod": "Möchten Sie diese Periode wirklich löschen?",
     "LocMessage.SureToDeleteLockedTable": "Die Tabelle \"#\" ist geschützt.\rMöchten Sie diese Tabelle wirklich löschen?",
+    "LocMessage.TableInUse": "Die Tabelle \"#\" wird von einer Berechnung verwendet, die dann eine andere Tabelle verwendet.",
     "LocMessage.SameSeparators": "Das Dezimaltrennzeichen und das Tausendertrennzeichen im Kontrollfeld Zahlen sind mit Corvex nicht vereinbar, weil sie gleich sind.\r\rCorvex kann erst fortfahren, wenn dies behoben ist.",
     "LocMessage.FileExists": "Im Ordner Tabellen gibt es bereits eine Datei mit dem Namen \"#\".\rBitte wählen Sie einen anderen Namen.",
     "LocMessage.FileExistsInvisible": "Im Ordner Tabellen gibt es bereits eine unsichtbare Datei mit dem Namen \"#\".\rBitte wählen Sie einen anderen Namen.",

@@ -262,6 +262,7 @@ WORDINGS = {
     "LocMessage.SureToDeleteTable": "Voulez-vous vraiment supprimer la table \"#\"?",
     "LocMessage.SureToDeletePeriod": "Voulez-vous vraiment supprimer cette période?",
     "LocMessage.SureToDeleteLockedTable": "La table \"#\" est verrouillée.\rVoulez-vous vraiment supprimer cette table?",
+    "LocMessage.TableInUse": "La table \"#\" est utilisée par un calcul, qui utilisera une autre table.",
     "LocMessage.SameSeparators": "Le séparateur décimal et le séparateur de milliers définis dans le tableau de bord Nombres sont incompatibles avec Corvex, car ils sont identiques.\r\rCorvex ne pourra pas continuer tant que ce problème ne sera pas corrigé.",
     "LocMessage.FileExists": "Un fichier nommé \"#\" existe déjà dans le dossier Tables.\rVeuillez choisir un autre nom.",
     "LocMessage.FileExistsInvisible": "Un fichier invisible nommé \"#\" existe déjà dans le dossier Tables.\rVeuillez choisir un autre nom.",

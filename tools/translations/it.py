@@ -261,6 +261,7 @@ WORDINGS = {
     "LocMessage.SureToDeleteTable": "Eliminare davvero la tabella \"#\"?",
     "LocMessage.SureToDeletePeriod": "Eliminare davvero questo periodo?",
     "LocMessage.SureToDeleteLockedTable": "La tabella \"#\" è bloccata.\rEliminare davvero questa tabella?",
+    "LocMessage.TableInUse": "La tabella \"#\" è usata da un calcolo, che userà un'altra tabella.",
     "LocMessage.SameSeparators": "Il separatore decimale e il separatore delle migliaia impostati nel pannello di controllo Numeri non sono compatibili con Corvex, perché sono identici.\r\rCorvex non può continuare finché il problema non è risolto.",
     "LocMessage.FileExists": "Nella cartella Tabelle esiste già un file di nome \"#\".\rScegliere un altro nome.",
     "LocMessage.FileExistsInvisible": "Nella cartella Tabelle esiste già un file invisibile di nome \"#\".\rScegliere un altro nome.",

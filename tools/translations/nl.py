@@ -262,6 +262,7 @@ WORDINGS = {
     "LocMessage.SureToDeleteTable": "Weet u zeker dat u de tabel \"#\" wilt verwijderen?",
     "LocMessage.SureToDeletePeriod": "Weet u zeker dat u deze periode wilt verwijderen?",
     "LocMessage.SureToDeleteLockedTable": "De tabel \"#\" is vergrendeld.\rWeet u zeker dat u deze tabel wilt verwijderen?",
+    "LocMessage.TableInUse": "De tabel \"#\" wordt gebruikt door een berekening, die dan een andere tabel gebruikt.",
     "LocMessage.SameSeparators": "Het decimaalteken en het scheidingsteken voor duizendtallen in het regelpaneel Getallen zijn niet geschikt voor Corvex, omdat ze gelijk zijn.\r\rCorvex kan pas verder als dit is opgelost.",
     "LocMessage.FileExists": "Er bestaat al een bestand met de naam \"#\" in de map Tabellen.\rKies een andere naam.",
     "LocMessage.FileExistsInvisible": "Er bestaat al een onzichtbaar bestand met de naam \"#\" in de map Tabellen.\rKies een andere naam.",

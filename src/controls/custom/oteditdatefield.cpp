@@ -6,6 +6,7 @@
 #include "controls/custom/fieldeditcommands.h"
 #include "controls/custom/otcolors.h"
 #include "controls/services.h"
+#include "controls/utf8.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
@@ -63,6 +64,7 @@ std::int32_t WholeNumber(std::string_view part) {
 }  // namespace
 
 OTEditDateField::OTEditDateField(std::string name, int index) : TextField(std::move(name), index) {
+  SetLimitText(kLongestDate);
   AnswerSelectAllAndClear(*this, HasFocus);
   SetMenuHandler("EditToday", [this](platform::MenuItem&) {
     if (HasFocus) {
@@ -173,6 +175,11 @@ bool OTEditDateField::FilterKey(const std::string& key) {
 }
 
 bool OTEditDateField::PasteTextOK(std::string_view text) const {
+  // No date is longer than kLongestDate: a longer text (a whole document on the clipboard) is
+  // refused before it is looked at, as the test runs at every menu opening.
+  constexpr size_t kMaxBytesPerCharacter = 4;
+  if (text.size() > static_cast<size_t>(kLongestDate) * kMaxBytesPerCharacter) return false;
+  if (platform::utf8::Length(text) > kLongestDate) return false;
   // Only digits and separators may come in, so that a date followed by other text is refused.
   MDates::SystemDateFormat();
   const std::string slashed = Slashed(text);

@@ -39,6 +39,11 @@ public:
   // The text forms a real calendar date, whether or not within the limits.
   bool IsValidDate = false;
 
+  // The longest date any date order shows: a day and a month of two digits, a year of four
+  // (1904 to 9999) and two separators of one character. The field takes no longer text, typed
+  // or pasted.
+  static constexpr int kLongestDate = 10;
+
   static std::string Period() { return "."; }
   static std::string Dash() { return "-"; }
   static std::string Slash() { return "/"; }

@@ -8,11 +8,12 @@ WMain::WMain(const Binder& bind, MainWindowApplication& application, Opening ope
   AttachHelpTagHandlers();
   AttachPopupHandlers();
   if (bind) bind(steps_);
+  InstallRateTableUsers();
   Open.Handle([this] { Event_Open(); });
   OpenHidden();
 }
 
-WMain::~WMain() = default;
+WMain::~WMain() { RemoveRateTableUsers(); }
 
 void WMain::AttachHandlers() {
   FieldInput.Handle(&platform::TextField::TextChange, [this](OTEditNumberField& f) { FieldInput_TextChange(f); });

@@ -25,6 +25,7 @@
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/form/mainwindowform.h"
 #include "prefs/cxdocvalues.h"
+#include "tables/tablesinuse.h"
 
 class WDateOptions;
 
@@ -383,6 +384,9 @@ private:
   void HeaderButtonsEnabled(bool enabled);
   // Activation step 7: the rate-table pop-up follows tables that changed meanwhile.
   void CheckMainTable();
+  // The table editor learns which table the window's calculations read (wmainratetables.cpp).
+  void InstallRateTableUsers();
+  void RemoveRateTableUsers();
   // Activation step 9: the MACRS life pop-up is filled again for the stored method.
   void RefillMACRSLife();
   // The limits that follow the field just edited, for the calculations whose fields bound
@@ -393,4 +397,6 @@ private:
   MainWindowApplication& application_;
   Opening opening_;
   std::unique_ptr<platform::Window> dateOptions_;
+  // The window as the user of the rate tables, installed while it exists.
+  std::unique_ptr<MTables::TableUsers> rateTableUsers_;
 };

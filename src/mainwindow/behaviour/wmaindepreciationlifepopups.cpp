@@ -34,7 +34,8 @@ void WMain::PopupFactorPaymentType_Change() {
 }
 
 // Classic methods change the fields; the MACRS methods change the pop-ups of recovery period,
-// convention and start.
+// convention and start. The results of the method before go at once: the new method's inputs
+// may be incomplete (an empty factor), and its results come only from its own inputs.
 void WMain::PopupDepreciationType_Change() {
   const std::int32_t id = values->Calculation;
   if (IsRestoring) {
@@ -58,6 +59,7 @@ void WMain::PopupDepreciationType_Change() {
     values->DepreciationTypeMACRS = PopupDepreciationType.ValueSet;
     PopupMACRSSetup();
   }
+  OutputReset();
   InputChanged();
 }
 
@@ -103,7 +105,9 @@ void WMain::PopupMACRSStart_Change() {
   if (InputFilled()) Calculate();
 }
 
-// Tests no flag: a restore that selects the frequency rescales the typed amount as well.
+// Tests no flag: a restore that selects the frequency rescales the typed amount as well. The
+// payment of 36 and 37 is rescaled from the frequency the pop-up showed until this change, so
+// every change records its frequency, whichever calculation the pop-up shows it in.
 void WMain::PopupLifeAnnuityPPY_Change() {
   if (PopupLifeAnnuityPPY.ListIndex() < 0) return;
   values->LifeAnnuityPPY = PopupLifeAnnuityPPY.ValueSet;
@@ -111,8 +115,11 @@ void WMain::PopupLifeAnnuityPPY_Change() {
     case Calc::WholeLifeAnnuityPremium: ChangeLifeAnnuityAmount(4); break;
     case Calc::TemporaryLifeAnnuityPremium: ChangeLifeAnnuityAmount(3); break;
     case Calc::WholeLifeAnnuityPayment:
-    case Calc::TemporaryLifeAnnuityPayment: ChangeLifeAnnuityResultLabel(); break;
-    default: break;
+    case Calc::TemporaryLifeAnnuityPayment:
+      ChangeLifeAnnuityResultLabel();
+      cv->LastLifeAnnuityPPY = values->LifeAnnuityPPY;
+      break;
+    default: cv->LastLifeAnnuityPPY = values->LifeAnnuityPPY; break;
   }
   if (InputFilled()) Calculate();
 }

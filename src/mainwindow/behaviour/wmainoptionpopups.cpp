@@ -11,6 +11,10 @@
 // recalculations: InputChanged, Calculate when the inputs are filled, or Calculate, which tests
 // the inputs and the flags itself.
 //
+// A handler whose change shows other inputs (a field appears, goes or changes its meaning)
+// resets the outputs before it recalculates: results and details belong to the inputs shown,
+// and with the new inputs incomplete they stay empty.
+//
 // Selecting a row by program raises the pop-up's Change at once, so handlers run nested: the
 // extra-payment pop-up raises the payment frequency with IsRestoring set around that one
 // selection, and the payment frequency of the date series rebuilds the date-adjustment pop-up.
@@ -176,6 +180,7 @@ void WMain::PopupAnnuity_Change() {
   ChangeLabels();
   InputRestoreSaved(0);
   DoingUpdate = false;
+  OutputReset();
   InputChanged();
 }
 
@@ -193,6 +198,7 @@ void WMain::PopupGradient_Change() {
     ChangeFieldProperties();
     ChangeISOCodes();
     InputRestoreSaved(0);
+    OutputReset();
   }
   InputChanged();
 }
@@ -272,6 +278,7 @@ void WMain::PopupCreditCardPayment_Change() {
   OTEditNumberField& payment = FieldInput(4);
   payment.SetText(payment.Text());
   payment.SetSelStart(payment.Length());
+  OutputReset();
   InputChanged();
 }
 
@@ -289,6 +296,7 @@ void WMain::PopupFindRatePayment_Change() {
   ChangePopups();
   InputRestoreSaved(0);
   DoingUpdate = false;
+  OutputReset();
   InputChanged();
 }
 
@@ -307,6 +315,7 @@ void WMain::PopupFindValue_Change() {
   ChangeLabels();
   InputRestoreSaved(0);
   DoingUpdate = false;
+  OutputReset();
   InputChanged();
 }
 
@@ -331,6 +340,7 @@ void WMain::PopupBondYieldQuote_Change() {
   ChangeLabels();
   InputRestoreSaved(0);
   DoingUpdate = false;
+  OutputReset();
   Calculate();
 }
 

@@ -234,7 +234,7 @@ void MainWindowForm::SetClassProperties() {
   LabelFocus.SetTextColor(0xFFCC66);
 
   for (OTEditNumberField& field : FieldInput) field.SetLimitText(field.Index() == 5 ? 13 : 17);
-  for (OTEditDateField& field : FieldDate) field.SetLimitText(0);
+  for (OTEditDateField& field : FieldDate) field.SetLimitText(OTEditDateField::kLongestDate);
   FieldInput(2).SetHelpTag("Enter something here");
   PopupGradient.SetHelpTag("Select the periodic payment change");
 

@@ -15,6 +15,9 @@ void ChangeLifeAnnuityResultLabel(WMain& w) {
     w.BevelButtonResult(0).SetCaption(frequency + " " + payments);
   else if (WindowLanguage::IsAnyOf({"Italian", "French"}))
     w.BevelButtonResult(0).SetCaption(payments + " " + frequency);
+  // A change of the frequency alone calculates nothing while inputs are missing: the button
+  // draws its new caption at once all the same.
+  w.BevelButtonResult(0).Refresh();
 }
 
 }  // namespace notation

@@ -35,7 +35,6 @@ struct UnitRow {
 
 constexpr SubRow kGradient[] = {{0, ".....-"}, {1, ".....P"}, {2, ".....C"}};
 constexpr SubRow kCreditCardPayment[] = {{0, "....PC"}, {1, "....C-"}};
-constexpr SubRow kYieldQuote[] = {{0, "P....."}, {1, "-....."}};
 constexpr SubRow kDepreciation[] = {{1, "....P."}, {3, "....P."}, {4, "....P."}, {5, "....P."}};
 constexpr SubRow kNoDepreciationRate{0, "....-."};
 
@@ -47,10 +46,12 @@ constexpr UnitRow kRows[] = {
     // Bonds.
     {Calc::BondBookValue, "P--PCC"},
     {Calc::BondDuration, "P--PCC"},
-    {Calc::BondPrice, "?--PCC", &CXDocValues::BondYieldQuote, kYieldQuote},
-    {Calc::BondYield, "---PCC"},
+    // A market quote is a percentage of the face or redemption value, as the quotes among the
+    // results show it: the required yield and the quote alike carry the percent text.
+    {Calc::BondPrice, "P--PCC"},
+    {Calc::BondYield, "P--PCC"},
     {Calc::ZeroBondPrice, "P---C-"},
-    {Calc::ZeroBondYield, "----C-"},
+    {Calc::ZeroBondYield, "P---C-"},
     // Dates.
     {Calc::Time, "------"},
     {Calc::TermDate, "------"},

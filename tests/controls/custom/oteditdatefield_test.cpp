@@ -162,6 +162,8 @@ TEST_F(DateFieldTest, PasteCheck) {
   } cases[] = {
       {"15/6/2020", true}, {"15-06-2020", true}, {"15.6.2020", true}, {"", false},          {"15/6", false},
       {"1/2/3/4", false},  {"31/4/2020", false}, {"15/6/1850", false}, {"15/6/2020x", false}, {" 15/6/2020", false},
+      // No date any order shows is longer than ten characters: leading zeros beyond it are refused.
+      {"15/06/2020", true}, {"015/06/2020", false}, {"15/6/002020", false},
   };
   for (const auto& c : cases) {
     fakes.clipboard.text = c.clipboard;
@@ -232,5 +234,23 @@ TEST_F(DateFieldTest, CheckingAgainstNewLimitsKeepsTextAndCaret) {
   field.IsValidCheck();
   EXPECT_TRUE(field.IsValid);
   EXPECT_EQ(field.BackColor(), kWhite);
+  EXPECT_EQ(changes, 0);
+}
+
+// A field takes no text longer than the longest date: typing stops at ten characters, and a
+// longer text on the clipboard is refused as a whole, whatever it holds after the tenth.
+TEST_F(DateFieldTest, TheTextIsNoLongerThanTheLongestDate) {
+  EXPECT_EQ(field.LimitText(), OTEditDateField::kLongestDate);
+  EXPECT_EQ(OTEditDateField::kLongestDate, 10);
+  field.SetText("");
+  for (char c : std::string("15/06/20201")) field.TypeKey(std::string(1, c));
+  EXPECT_EQ(field.Text(), "15/06/2020");
+  const std::string huge = "01/01/" + std::string(10'000'000, '0') + "2020";
+  fakes.clipboard.text = huge;
+  EXPECT_FALSE(field.ClipboardOK());
+  field.SetText("");
+  changes = 0;
+  EXPECT_FALSE(field.Paste(huge));
+  EXPECT_EQ(field.Text(), "");
   EXPECT_EQ(changes, 0);
 }

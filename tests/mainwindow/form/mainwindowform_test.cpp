@@ -116,7 +116,7 @@ TEST_F(MainForm, OpeningSetsUpTheFieldsButtonsAndLabels) {
     EXPECT_EQ(f.Width(), 124);
     EXPECT_EQ(f.MinimumDay, 366);
     EXPECT_EQ(f.MaximumDay, 108477);
-    EXPECT_EQ(f.LimitText(), 0);
+    EXPECT_EQ(f.LimitText(), 10) << "the longest date: two-digit day and month, four-digit year, two separators";
   }
   EXPECT_EQ(w.OTButtonHelp.ButtonStyle, 2);
   EXPECT_EQ(w.OTButtonHelp.Caption(), "?");

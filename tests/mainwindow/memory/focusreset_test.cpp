@@ -188,17 +188,20 @@ TEST_F(LifeAnnuityRescale, TheTemporaryAnnuityRescalesFieldThree) {
   EXPECT_EQ(w().FieldInput(4).Text(), "7");
 }
 
-TEST_F(LifeAnnuityRescale, ChangesInThePaymentCalculationsLeaveTheRecordedFrequency) {
+// The pop-up shows one frequency for every life calculation: a change made in another one is
+// the frequency shown when the premium calculation rescales next.
+TEST_F(LifeAnnuityRescale, ChangesInOtherCalculationsAreTheFrequencyShown) {
   Frequency(12);
-  for (std::int32_t id : {Calc::WholeLifeAnnuityPayment, Calc::TemporaryLifeAnnuityPayment}) {
+  for (std::int32_t id : {Calc::WholeLifeAnnuityPayment, Calc::TemporaryLifeAnnuityPayment, Calc::Probability}) {
     w().values->Calculation = id;
-    Frequency(id == Calc::WholeLifeAnnuityPayment ? 1 : 2);
-    EXPECT_EQ(w().cv->LastLifeAnnuityPPY, 12) << id;
+    const std::int32_t chosen = id == Calc::WholeLifeAnnuityPayment ? 1 : id == Calc::Probability ? 4 : 2;
+    Frequency(chosen);
+    EXPECT_EQ(w().cv->LastLifeAnnuityPPY, chosen) << id;
   }
   w().values->Calculation = Calc::WholeLifeAnnuityPremium;
   Number(4, "10");
-  Frequency(4);
-  EXPECT_EQ(w().FieldInput(4).Text(), "30.00") << "from the monthly frequency recorded before";
+  Frequency(1);
+  EXPECT_EQ(w().FieldInput(4).Text(), "40.00") << "from the quarterly frequency shown before";
 }
 
 TEST_F(LifeAnnuityRescale, TheDecimalsAreTheTypedOnesOrTheCurrencysWhicheverAreMore) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "currencies/currencystrings.h"
 #include "currencies/mcurrencies.h"
@@ -75,7 +76,7 @@ TEST_F(UnitSuffixes, TheOptionsDecideTheirLabels) {
       {Calc::PeriodicWithdrawals, &CXDocValues::GradientType, 1, {P, N, N, C, C, P}},
       {Calc::CreditCards, &CXDocValues::CreditCardPaymentType, 0, {P, N, N, C, P, C}},
       {Calc::CreditCards, &CXDocValues::CreditCardPaymentType, 1, {P, N, N, C, C, N}},
-      {Calc::BondPrice, &CXDocValues::BondYieldQuote, 1, {N, N, N, P, C, C}},
+      {Calc::BondPrice, &CXDocValues::BondYieldQuote, 1, {P, N, N, P, C, C}},
       {Calc::BondPrice, &CXDocValues::BondYieldQuote, 0, {P, N, N, P, C, C}},
       {Calc::DepreciationClassic, &CXDocValues::DepreciationTypeClassic, 0, {N, C, N, C, N, N}},
       {Calc::DepreciationClassic, &CXDocValues::DepreciationTypeClassic, 1, {N, C, N, C, P, N}},
@@ -91,6 +92,27 @@ TEST_F(UnitSuffixes, TheOptionsDecideTheirLabels) {
   for (const Case& c : cases) {
     if (c.choice) w().values.get()->*c.choice = c.code;
     EXPECT_EQ(Shown(c.id), c.expected) << "id " << c.id << " code " << c.code;
+  }
+}
+
+// A market quote is a percentage of the face or redemption value: "%" stands beside "Market
+// quote:" in the bond yield, the zero-coupon bond yield and the bond price given its quote, as
+// beside the required yield.
+TEST_F(UnitSuffixes, TheMarketQuoteCarriesThePercentText) {
+  OpenIn(Calc::BondYield);
+  const std::pair<std::int32_t, Suffixes> cases[] = {
+      {Calc::BondYield, {P, N, N, P, C, C}},
+      {Calc::ZeroBondYield, {P, N, N, N, C, N}},
+      {Calc::ZeroBondPrice, {P, N, N, N, C, N}},
+  };
+  for (const auto& [id, expected] : cases) {
+    Shown(Calc::Time);
+    EXPECT_EQ(Shown(id), expected) << "id " << id;
+  }
+  for (std::int32_t code : {1, 0}) {
+    w().values->BondYieldQuote = code;
+    Shown(Calc::Time);
+    EXPECT_EQ(Shown(Calc::BondPrice)[0], P) << "yield/quote code " << code;
   }
 }
 

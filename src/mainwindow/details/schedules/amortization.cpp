@@ -3,9 +3,9 @@
 
 namespace schedules {
 
-// The payment is the same in every period, the last one included: what the arithmetic leaves
-// over after the last payment shows as 0 when it is below 1e-7 (a remainder of -1e-10 never
-// shows as "-0.00"), and as it is otherwise.
+// The payment is the same in every period but the last, which clears the balance: it differs
+// from the others by what the arithmetic of the level payment leaves over, so the schedule
+// closes at 0.
 void Amortization(ScheduleContext& s) { WriteLevelPaymentLoan(s, PayInterestOnBalance); }
 
 }  // namespace schedules

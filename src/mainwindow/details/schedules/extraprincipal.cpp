@@ -17,8 +17,9 @@ constexpr const char* kExtraMarker = "+ ";
 }  // namespace
 
 // One row per payment period, also for a term in years. The dispatcher counted the periods
-// until the balance is repaid with this same recurrence, so the balance reaches 0 in the last
-// row; the loop runs all of them whatever the balance.
+// until the balance is repaid with this same recurrence; the loop runs all of them whatever the
+// balance, and the last period's payment clears what is left, absorbing what the arithmetic of
+// the level payment leaves over, so the balance closes at 0.
 void ExtraPrincipalPaymentsLoan(ScheduleContext& s) {
   CXCalcValues& cv = s.cv;
   const std::int32_t decimals = cv.Precision;
@@ -40,15 +41,16 @@ void ExtraPrincipalPaymentsLoan(ScheduleContext& s) {
       cv.DetailPaid = payment - cv.DetailInterest;
     } else {
       cv.DetailMinimumPmt = cv.DetailBalance + cv.DetailInterest;
-      cv.DetailPaid = cv.DetailMinimumPmt - cv.DetailInterest;
+      cv.DetailPaid = cv.DetailBalance;
     }
     std::string marker;
     const double left = cv.DetailBalance - cv.DetailPaid;
     if (interval != 0 && k % interval == 0 && left > 0 && extra > 0) {
       marker = kExtraMarker;
-      cv.DetailPaid += std::min(extra, left);
+      cv.DetailPaid = extra < left ? cv.DetailPaid + extra : cv.DetailBalance;
     }
-    cv.DetailBalance -= cv.DetailPaid;
+    if (k == cv.DetailPeriods) cv.DetailPaid = cv.DetailBalance;
+    cv.DetailBalance = cv.DetailPaid == cv.DetailBalance ? 0 : cv.DetailBalance - cv.DetailPaid;
     s.progress.increment(k + 1);
 
     const std::int32_t row = k + 1;

@@ -12,11 +12,11 @@ void StartRow(CXCalcValues& cv) {
   cv.DetailTotalPrincipal = 0;
 }
 
-// The same principal part every time, the last one taking what the others leave; the interest
-// on the balance before the payment comes on top.
+// The same principal part every time, the last one taking the balance the others leave; the
+// interest on the balance before the payment comes on top.
 void Pay(CXCalcValues& cv, std::int32_t, bool last) {
   cv.DetailInterest = cv.DetailBalance * cv.PeriodicRate;
-  if (last) cv.PrincipalPmt = cv.PrincipalLastPmt;
+  if (last) cv.PrincipalPmt = cv.DetailBalance;
   cv.DetailPayment = cv.DetailInterest + cv.PrincipalPmt;
   cv.DetailBalance = cv.DetailBalance - cv.PrincipalPmt;
   cv.DetailPaid += cv.DetailPayment;

@@ -45,11 +45,24 @@ void EndLoanRows(ScheduleContext& s) {
   s.progress.done();
 }
 
-void PayInterestOnBalance(CXCalcValues& cv, std::int32_t, bool) {
+void AbsorbResidue(CXCalcValues& cv, double closing) {
+  cv.DetailPayment = cv.DetailPrincipal + cv.DetailInterest - closing;
+}
+
+namespace {
+void PayInterestOnBalanceClosingAt(CXCalcValues& cv, bool last, double closing) {
   cv.DetailInterest = cv.DetailPrincipal * cv.PeriodicRate;
-  cv.DetailPrincipal = cv.DetailPrincipal + cv.DetailInterest - cv.DetailPayment;
+  if (last) AbsorbResidue(cv, closing);
+  cv.DetailPrincipal = last ? closing : cv.DetailPrincipal + cv.DetailInterest - cv.DetailPayment;
   cv.DetailPaid += cv.DetailPayment;
   cv.DetailTotalInterest += cv.DetailInterest;
+}
+}  // namespace
+
+void PayInterestOnBalance(CXCalcValues& cv, std::int32_t, bool last) { PayInterestOnBalanceClosingAt(cv, last, 0); }
+
+void PayInterestOnBalanceToBalloon(CXCalcValues& cv, std::int32_t, bool last) {
+  PayInterestOnBalanceClosingAt(cv, last, cv.InputResidual);
 }
 
 void WriteLevelPaymentLoan(ScheduleContext& s, void (*pay)(CXCalcValues& cv, std::int32_t k, bool last)) {

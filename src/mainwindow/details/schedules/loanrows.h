@@ -42,8 +42,17 @@ void WriteRepaymentCells(ScheduleContext& s, std::int32_t row, double amount);
 void EndLoanRows(ScheduleContext& s);
 
 // A level payment with the interest on the balance DetailPrincipal before it; the rest repays
-// principal. The row sums DetailPaid and DetailTotalInterest grow.
+// principal. The row sums DetailPaid and DetailTotalInterest grow. The last payment is what
+// clears the balance with its interest: it absorbs what the arithmetic of the level payments
+// leaves over (a few cents on the largest loans), so the schedule closes at 0, as a lender's
+// last instalment does.
 void PayInterestOnBalance(CXCalcValues& cv, std::int32_t k, bool last);
+// The same for a loan that the level payments bring down to the balloon cv.InputResidual: the
+// last one leaves exactly the balloon.
+void PayInterestOnBalanceToBalloon(CXCalcValues& cv, std::int32_t k, bool last);
+// The last payment of a level-payment loan: DetailPayment becomes what brings the balance
+// DetailPrincipal, with DetailInterest added, down to `closing`.
+void AbsorbResidue(CXCalcValues& cv, double closing);
 
 // The loans whose level payment cv.Payment repays cv.InputLoanAmount: the start row, the
 // payment rows with `pay` for every payment, the zero test and the end.

@@ -9,11 +9,13 @@
 namespace schedules {
 
 namespace {
-// Successive payment k prepays the interest of the period after it; the last one carries none.
-void Pay(CXCalcValues& cv, std::int32_t k, bool) {
+// Successive payment k prepays the interest of the period after it; the last one carries none
+// and clears the balance, absorbing what the arithmetic leaves over.
+void Pay(CXCalcValues& cv, std::int32_t k, bool last) {
   const std::int32_t payments = platform::CInt32(cv.Periods * cv.PeriodFactor);
   cv.DetailInterest = cv.Payment * MCalcsFinancial::factorPrepaidSuccessiveInterest(cv.PeriodicRate, payments, k);
-  cv.DetailPrincipal = (cv.DetailPrincipal + cv.DetailInterest) - cv.DetailPayment;
+  if (last) AbsorbResidue(cv, 0);
+  cv.DetailPrincipal = last ? 0 : (cv.DetailPrincipal + cv.DetailInterest) - cv.DetailPayment;
   cv.DetailPaid += cv.DetailPayment;
   cv.DetailTotalInterest += cv.DetailInterest;
 }

@@ -15,8 +15,15 @@ constexpr std::int32_t kFifth = 5;
 
 enum class Fund { Target, Loan };
 
+// What `deposits` level deposits have grown to. A fund that earns nothing holds their sum: the
+// limit of the uniform-series factor ((1 + i)^n - 1) / i as i goes to 0, where the factor itself
+// divides 0 by 0.
+double FundAfter(const CXCalcValues& cv, double deposit, std::int32_t deposits) {
+  if (cv.PeriodicRate == 0) return deposit * deposits;
+  return deposit * MCalcsFinancial::factorUniformSeriesFutureValue(cv.PeriodicRate, deposits, cv.CompoundingType);
+}
+
 // Every row is computed from its index: the deposits so far and the fund they have grown to.
-// At a fund rate of 0 the fund divides 0 by 0 and its cells show what the formatter gives.
 void WriteFund(ScheduleContext& s, Fund kind) {
   CXCalcValues& cv = s.cv;
   const std::int32_t n = cv.DetailPeriods;
@@ -32,10 +39,19 @@ void WriteFund(ScheduleContext& s, Fund kind) {
   for (std::int32_t i = 1; i <= n; ++i) {
     s.progress.increment(i);
     const std::int32_t deposits = platform::CInt32(i * cv.PeriodFactor);
+    double rowPayments = perRow * cv.PeriodFactor;
     cv.DetailPaid = perRow * i * cv.PeriodFactor;
-    cv.DetailBalance = deposit * MCalcsFinancial::factorUniformSeriesFutureValue(cv.PeriodicRate, deposits, cv.CompoundingType);
+    cv.DetailBalance = FundAfter(cv, deposit, deposits);
+    // The loan's last deposit absorbs what the arithmetic leaves over: the fund repays the loan
+    // exactly and the balance closes at 0.
+    if (kind == Fund::Loan && i == n) {
+      const double residue = cv.InputLoanAmount - cv.DetailBalance;
+      rowPayments += residue;
+      cv.DetailPaid += residue;
+      cv.DetailBalance = cv.InputLoanAmount;
+    }
     WritePeriodColumn(s, i + 1, i);
-    WriteValue(s, i + 1, kPayments, perRow * cv.PeriodFactor, decimals);
+    WriteValue(s, i + 1, kPayments, rowPayments, decimals);
     WriteValue(s, i + 1, kTotalPaid, cv.DetailPaid, decimals);
     if (kind == Fund::Target) {
       cv.DetailInterest = cv.DetailBalance - cv.DetailPaid;
@@ -46,8 +62,6 @@ void WriteFund(ScheduleContext& s, Fund kind) {
       WriteValue(s, i + 1, kFifth, cv.InputLoanAmount - cv.DetailBalance, decimals);
     }
   }
-  if (kind == Fund::Loan && cv.InputLoanAmount - cv.DetailBalance < kZeroBalance)
-    WriteValue(s, n + 1, kFifth, 0, decimals);
 
   ShowChosenColumn(s);
   s.progress.done();

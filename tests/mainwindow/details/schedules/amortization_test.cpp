@@ -91,27 +91,40 @@ TEST_F(Amortization, YearRowsOfWeeklyAndTwoWeeklyPaymentsLie364DaysApartAndDaily
   }
 }
 
-TEST_F(Amortization, AFinalRemainderBelowOneTenMillionthShowsAsZeroWithoutSignAndALargerOneAsItIs) {
+// The last payment absorbs what the level payment leaves over, above or below: the balance
+// closes at 0 without a sign, and the payment column shows the payment that closed it.
+TEST_F(Amortization, TheLastPaymentAbsorbsTheRemainderAndTheBalanceClosesAtZero) {
   struct Case {
     double payment;
     std::int32_t decimals;
+    const char* lastPayment;
     const char* lastBalance;
   };
-  // One payment at rate 0 repays 100 less the payment.
+  // One payment at rate 0 repays 100 whatever the level payment.
   const Case cases[] = {
-      {100.0000000001, 2, "0.00"},
-      {100.0000000001, 4, "0.0000"},
-      {100.0, 2, "0.00"},
-      {99.995, 3, "0.005"},
-      {99.9999998, 7, "0.0000002"},
+      {100.0000000001, 2, "100.00", "0.00"},
+      {100.0000000001, 4, "100.0000", "0.0000"},
+      {100.0, 2, "100.00", "0.00"},
+      {99.995, 3, "100.000", "0.000"},
+      {99.9999998, 7, "100.0000000", "0.0000000"},
   };
   for (const Case& c : cases) {
     Loan(0, 100, 1, 1);
     cv.Payment = c.payment;
     cv.Precision = c.decimals;
     Write(schedules::Amortization);
+    EXPECT_EQ(Cell(2, kPayments), c.lastPayment) << "payment " << c.payment;
     EXPECT_EQ(Cell(2, kBalance), c.lastBalance) << "payment " << c.payment << " balance " << cv.DetailPrincipal;
   }
+  // Two payments: the first is the level one, the second absorbs.
+  Loan(0, 100, 1, 2, /*termInPeriods=*/true);
+  cv.Payment = 49.995;
+  cv.Precision = 3;
+  Write(schedules::Amortization);
+  EXPECT_EQ(Cell(2, kPayments), "49.995");
+  EXPECT_EQ(Cell(2, kBalance), "50.005");
+  EXPECT_EQ(Cell(3, kPayments), "50.005");
+  EXPECT_EQ(Cell(3, kBalance), "0.000");
 }
 
 TEST_F(Amortization, TermZeroGivesTheStartRowAlone) {
@@ -211,7 +224,8 @@ TEST_F(Amortization, TheProgressBarRunsOverTheRowsAndCloses) {
   EXPECT_EQ(progress.Value(), 100);
   EXPECT_FALSE(progress.Visible());
   EXPECT_EQ(field.ListCount(), 101);
-  // The running values hold the last row's.
-  EXPECT_DOUBLE_EQ(cv.DetailPayment, cv.Payment);
+  // The running values hold the last row's, whose last payment absorbed the remainder.
+  EXPECT_NEAR(cv.DetailPayment, cv.Payment, 1e-6);
   EXPECT_NEAR(cv.DetailPaid, 365 * cv.Payment, 1e-6);
+  EXPECT_EQ(cv.DetailPrincipal, 0);
 }

@@ -96,16 +96,23 @@ TEST_F(SinkingFund, TheLoanShowsTheWholePaymentTheFundAndTheBalanceNetOfTheFund)
   EXPECT_EQ(Cell(6, kFifth), "0.00");
 }
 
-TEST_F(SinkingFund, AFundRateOfZeroStillWritesEveryRow) {
+// A fund that earns nothing holds the sum of its deposits: 1,200 over four years of monthly
+// deposits of 25.00 grows by 300.00 a year, and the balance net of it falls to 0.
+TEST_F(SinkingFund, AFundRateOfZeroGrowsByItsDeposits) {
   Term(0, 12, 4);
-  cv.InputLoanAmount = 1000;
-  cv.DetailPayment = Deposit(1000, 0, 48);
+  cv.InputLoanAmount = 1200;
+  cv.DetailPayment = 1200.0 / 48;
   cv.Payment = cv.DetailPayment + 5;
   Write(schedules::SinkingFundLoan);
   ASSERT_EQ(field.ListCount(), 5);
   for (std::int32_t row = 2; row <= 5; ++row) {
-    EXPECT_EQ(Period(row), std::to_string(row - 1));
-    EXPECT_NE(Cell(row, kFourth), "") << "row " << row;
+    const std::int32_t year = row - 1;
+    EXPECT_EQ(Period(row), std::to_string(year));
+    EXPECT_EQ(Cell(row, kPayments), "360.00") << "row " << row;
+    EXPECT_NEAR(Value(row, kTotalPaid), 360.0 * year, 0.005) << "row " << row;
+    EXPECT_NEAR(Value(row, kFourth), 300.0 * year, 0.005) << "row " << row;
+    EXPECT_NEAR(Value(row, kFifth), 1200 - 300.0 * year, 0.005) << "row " << row;
   }
+  EXPECT_EQ(Cell(5, kFifth), "0.00");
   EXPECT_EQ(fakes.sound.beeps, 0);
 }

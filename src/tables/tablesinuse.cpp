@@ -1,0 +1,11 @@
+#include "tables/tablesinuse.h"
+
+namespace MTables {
+
+bool TableInUse(const std::string& name) { return gTableUsers && gTableUsers->UsesTable(name); }
+
+void TableRenamed(const std::string& from, const std::string& to) {
+  if (gTableUsers) gTableUsers->TableRenamed(from, to);
+}
+
+}  // namespace MTables

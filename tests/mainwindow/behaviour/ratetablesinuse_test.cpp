@@ -1,0 +1,172 @@
+// The rate table that the compound interest between dates reads, renamed and deleted in the
+// table editor while the calculation is filled in: a rename carries the calculation along to
+// the new name, with the same rates and results; deleting the table says first that a
+// calculation uses it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "dates/daynumbers.h"
+#include "mainwindow/calculationids.h"
+#include "mainwindow/wholewindow.h"
+#include "tables/tableimage.h"
+#include "tables/tablesprefs.h"
+#include "tables/wvariableinteresteditfilename.h"
+#include "tables/wvariableinterestedittable.h"
+#include "texts/locmessage.h"
+
+namespace {
+
+constexpr std::int32_t kFixed = 0;
+constexpr std::int32_t kVariable = 1;
+
+struct RateTablesInUse : ::testing::Test, WholeWindow {
+  RateTablesInUse() {
+    MTables::SetTablesFolderLocationCode(0);
+    MTables::CurrentEditTableName().clear();
+    std::filesystem::create_directories(Folder());
+    const std::int32_t start = MDates::DaynumberFromDayMonthYear(1, 1, 2000);
+    const std::int32_t end = MDates::DaynumberFromDayMonthYear(1, 1, 2030);
+    // "Default Table" at 10 %, "Prime" at 4 % over the same span.
+    Put("Default Table", tablestest::Image({{0, 0.0}, {start, 10.0}, {end, 0.0}}));
+    Put("Prime", tablestest::Image({{0, 0.0}, {start, 4.0}, {end, 0.0}}));
+  }
+  ~RateTablesInUse() override {
+    editor.reset();
+    MTables::CurrentEditTableName().clear();
+    MTables::gTableActionFilename = 0;
+  }
+
+  std::filesystem::path Folder() { return fakes.folders.Documents() / "Corvex Tables"; }
+  void Put(const std::string& name, const std::string& bytes) {
+    std::ofstream(Folder() / name, std::ios::binary | std::ios::trunc) << bytes;
+  }
+
+  // 10,000.00 from 1 January 2010 to 1 January 2012, compounded yearly, at the table's rates
+  // with no margin.
+  void InterestOn(const std::string& table) {
+    Choose(Calc::CompoundInterestDates);
+    Pick(w().PopupFixedVariableInterest, kVariable);
+    for (int row = 0; row < w().PopupMainTable.ListCount(); ++row)
+      if (w().PopupMainTable.List(row) == table) w().PopupMainTable.SetListIndex(row);
+    ASSERT_EQ(w().PopupMainTable.Text(), table);
+    Pick(w().PopupPeriods(0), 1);
+    Type(0, "0");
+    TypeDate(0, "1/1/2010");
+    TypeDate(1, "1/1/2012");
+    Type(4, "10,000.00");
+  }
+
+  // The editor on `current`, its table-name dialog opened by the File menu's command in `mode`
+  // (3 rename, 4 delete).
+  WVariableInterestEditFilename& NameDialog(int mode, const std::string& current) {
+    MTables::CurrentEditTableName() = current;
+    if (!editor) editor = std::make_unique<WVariableInterestEditTable>();
+    editor->Show();
+    if (mode == 3) editor->Editing().TableRename();
+    else editor->Editing().TableDelete();
+    EXPECT_NE(editor->TableNameDialog(), nullptr);
+    return *editor->TableNameDialog();
+  }
+  void Rename(const std::string& from, const std::string& to) {
+    WVariableInterestEditFilename& d = NameDialog(3, from);
+    d.FilenameField.SetFocus();
+    for (char c : to) d.FilenameField.TypeKey(std::string(1, c));
+    ASSERT_TRUE(d.OKButton.Enabled());
+    d.OKButton.Push();
+  }
+  // The user comes back to the main window.
+  void BackToTheWindow() {
+    editor->Close();
+    editor.reset();
+    w().Show();
+    Settle();
+  }
+
+  std::unique_ptr<WVariableInterestEditTable> editor;
+};
+
+}  // namespace
+
+TEST_F(RateTablesInUse, ARenameCarriesTheCalculationAlongWithItsResults) {
+  InterestOn("Prime");
+  const auto results = Results();
+  ASSERT_EQ(results[0].substr(0, 9), "10,816.00") << "two years at 4 %";
+
+  Rename("Prime", "Prime Rate");
+  ASSERT_TRUE(std::filesystem::exists(Folder() / "Prime Rate"));
+  ASSERT_FALSE(std::filesystem::exists(Folder() / "Prime"));
+  BackToTheWindow();
+
+  EXPECT_EQ(w().values->MainWindowInterestTablename, "Prime Rate");
+  EXPECT_EQ(w().PopupMainTable.Text(), "Prime Rate");
+  EXPECT_EQ(Results(), results) << "the same table under its new name";
+  EXPECT_TRUE(fakes.alerts.shown.empty());
+
+  // Away and back: the calculation still reads the renamed table.
+  Choose(Calc::Amortization);
+  Choose(Calc::CompoundInterestDates);
+  EXPECT_EQ(w().PopupMainTable.Text(), "Prime Rate");
+  EXPECT_EQ(Results(), results);
+}
+
+// Another table's rename leaves the calculation's table alone; with fixed interest chosen the
+// name still follows its table, ready for a variable rate.
+TEST_F(RateTablesInUse, ARenameOfAnotherTableOrUnderFixedInterestKeepsTheChoice) {
+  InterestOn("Prime");
+  Rename("Default Table", "Ten");
+  BackToTheWindow();
+  EXPECT_EQ(w().values->MainWindowInterestTablename, "Prime");
+  EXPECT_EQ(w().PopupMainTable.Text(), "Prime");
+
+  Pick(w().PopupFixedVariableInterest, kFixed);
+  Rename("Prime", "Four");
+  BackToTheWindow();
+  EXPECT_EQ(w().values->MainWindowInterestTablename, "Four");
+  Pick(w().PopupFixedVariableInterest, kVariable);
+  EXPECT_EQ(w().PopupMainTable.Text(), "Four");
+}
+
+TEST_F(RateTablesInUse, DeletingTheTableInUseSaysSoFirst) {
+  InterestOn("Prime");
+  const std::string question = "The table \"Prime\" is used by a calculation, which will use another table.\r"
+                               "Are you sure you want to delete the table \"Prime\"?";
+  WVariableInterestEditFilename& d = NameDialog(4, "Default Table");
+  for (int row = 0; row < d.FilenameList.ListCount(); ++row)
+    if (d.FilenameList.Cell(row, 0) == "Prime") d.FilenameList.SetListIndex(row);
+  fakes.alerts.answers = {2};
+  d.OKButton.Push();
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  EXPECT_EQ(fakes.alerts.shown[0].explanation, question);
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "Prime")) << "cancelled";
+
+  // Confirmed: the table goes.
+  for (int row = 0; row < d.FilenameList.ListCount(); ++row)
+    if (d.FilenameList.Cell(row, 0) == "Prime") d.FilenameList.SetListIndex(row);
+  fakes.alerts.answers = {1};
+  d.OKButton.Push();
+  EXPECT_EQ(fakes.alerts.shown.at(1).explanation, question);
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "Prime"));
+}
+
+// A table no calculation reads is deleted with the plain question: another table, or the
+// calculation's own table while it computes with a fixed rate.
+TEST_F(RateTablesInUse, DeletingATableNoCalculationReadsAsksThePlainQuestion) {
+  InterestOn("Prime");
+  Pick(w().PopupFixedVariableInterest, kFixed);
+  for (const char* table : {"Default Table", "Prime"}) {
+    WVariableInterestEditFilename& d = NameDialog(4, "Default Table");
+    for (int row = 0; row < d.FilenameList.ListCount(); ++row)
+      if (d.FilenameList.Cell(row, 0) == table) d.FilenameList.SetListIndex(row);
+    fakes.alerts.answers = {2};
+    fakes.alerts.shown.clear();
+    d.OKButton.Push();
+    ASSERT_EQ(fakes.alerts.shown.size(), 1u) << table;
+    EXPECT_EQ(fakes.alerts.shown[0].explanation, "Are you sure you want to delete the table \"" + std::string(table) + "\"?");
+    d.Close();
+  }
+}

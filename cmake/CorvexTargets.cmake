@@ -64,7 +64,8 @@ configure_file(${PROJECT_SOURCE_DIR}/tests/support/testpaths.h.in ${CORVEX_GENER
 set(CORVEX_TEST_DEFINITIONS
   CORVEX_SOURCE_DIR=CORVEX_SOURCE_DIR_needs_include_testpaths_h
   CORVEX_RESOURCES_DIR=CORVEX_RESOURCES_DIR_needs_include_testpaths_h
-  CORVEX_TEST_DATA_DIR=CORVEX_TEST_DATA_DIR_needs_include_testpaths_h)
+  CORVEX_TEST_DATA_DIR=CORVEX_TEST_DATA_DIR_needs_include_testpaths_h
+  CORVEX_BUILD_DIR=CORVEX_BUILD_DIR_needs_include_testpaths_h)
 
 # Built into every GoogleTest program: each test starts from the start-up values.
 set(CORVEX_TEST_SUPPORT_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/startvaluesbeforeeachtest.cpp)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Corvex need, where they are missing,
 # and the de_DE.UTF-8 locale, under which a test checks that the process locale changes no
-# number the program formats.
+# number the program formats. LibreOffice Calc and Writer (without their desktop parts) open the
+# exported files in a test; unzip reads the exported workbooks back in the unit tests.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache mold
@@ -9,7 +10,9 @@ packages=(
   qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev
-  poppler-utils
+  libxlsxwriter-dev
+  poppler-utils unzip
+  libreoffice-calc-nogui libreoffice-writer-nogui
   locales
 )
 sudo=""

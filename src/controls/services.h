@@ -160,12 +160,14 @@ bool BrowserAllowed(const std::string& url);
 bool IsLoopbackHost(const std::string& host);
 
 // The save-file dialog of the front window (a sheet where the system has them). The filter
-// names the file kinds offered, by extension without the dot ("txt").
+// names the file kinds offered, by extension without the dot ("txt"). The dialog opens in
+// folder, or in the documents folder when folder is empty or no folder.
 struct SaveFileRequest {
   std::string proposedName;
   std::string prompt;
   std::string filterName;
   std::vector<std::string> extensions;
+  std::string folder;
 };
 
 class FileDialogs {

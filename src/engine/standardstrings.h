@@ -4,7 +4,8 @@
 
 namespace StandardStrings {
 
-// The carriage return, the line end of clipboard and export rows.
+// The carriage return: the line break inside texts shown in alerts, labels and help tags
+// (text that leaves the program ends its lines with LF).
 inline std::string sCR() { return "\r"; }
 // The infinity sign, shown in place of an unbounded result (U+221E).
 inline std::string sINF() { return "\u221E"; }

@@ -304,7 +304,7 @@ std::string WLifeTable::SelectedRowsText(bool lastTab) const {
       text += ListLifeTable.Cell(r, c);
       if (lastTab || c < columns - 1) text += '\t';
     }
-    text += '\r';
+    text += '\n';
   }
   return text;
 }

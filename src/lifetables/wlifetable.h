@@ -49,9 +49,9 @@ public:
   // Moves the pop-ups and the source and description for the current language.
   void LanguageSpecific();
 
-  // The selected rows, each cell followed by a TAB and each row by a CR (the Copy command).
+  // The selected rows, each cell followed by a TAB and each row by a LF (the Copy command).
   std::string CopyText() const;
-  // The selected rows with TABs between cells and a CR after the last one (a drag).
+  // The selected rows with TABs between cells and a LF after the last one (a drag).
   std::string DragText() const;
   void EditCopy();
   void EditSelectAll();

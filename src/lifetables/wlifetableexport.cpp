@@ -10,12 +10,12 @@ namespace {
 constexpr double kTitleSize = 13;
 constexpr double kTextSize = 10;
 
-// The cells with a TAB between them and a CR after the last.
+// The cells with a TAB between them and a line end after the last.
 template <class CellOf>
 std::string Line(int columns, CellOf cell) {
   std::string line;
   for (int c = 0; c < columns; ++c) line += (c > 0 ? "\t" : "") + cell(c);
-  return line + '\r';
+  return line + '\n';
 }
 
 }  // namespace
@@ -23,10 +23,10 @@ std::string Line(int columns, CellOf cell) {
 void WLifeTable::SaveTable(int kind) {
   SaveTableSetup();
   // The suggested name is the same for every table: only the title line names the choice.
-  const auto file = ExportFile::AskFile(LocWindowTables::DefaultLifeTableName() + ExportFile::Extension(kind),
+  const auto file = ExportFile::AskFile(kind, LocWindowTables::DefaultLifeTableName() + ExportFile::Extension(kind),
                                         LocWindowTables::AskSaveTable());
   if (!file) return;
-  ExportFile::SaveBuffer(*file);
+  ExportFile::SaveBuffer(*file, kind);
 }
 
 void WLifeTable::SaveTableSetup() {
@@ -38,11 +38,13 @@ void WLifeTable::SaveTableSetup() {
                  PopupLifeTableYear.Text());
   out.SetSelBold(false);
   out.SetSelTextSize(kTextSize);
-  out.SetSelText("\r\r");
-  out.SetSelText(LabelLifeTable[1]->Text() + " " + OutSource.Text() + "\r");
-  out.SetSelText(LabelLifeTable[2]->Text() + " " + OutDescription.Text() + "\r");
+  out.SetSelText("\n\n");
+  out.SetSelText(LabelLifeTable[1]->Text() + " " + OutSource.Text() + "\n");
+  out.SetSelText(LabelLifeTable[2]->Text() + " " + OutDescription.Text() + "\n");
   const int columns = ListLifeTable.ColumnCount();
-  out.SetSelText("\r" + Line(columns, [this](int c) { return ListLifeTable.Heading(c); }));
+  out.SetSelText("\n");
+  out.MarkTable();
+  out.SetSelText(Line(columns, [this](int c) { return ListLifeTable.Heading(c); }));
   for (int r = 0; r < ListLifeTable.ListCount(); ++r)
     out.SetSelText(Line(columns, [this, r](int c) { return ListLifeTable.Cell(r, c); }));
 }

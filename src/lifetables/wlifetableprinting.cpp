@@ -1,6 +1,9 @@
 // The life-table viewer's printout: a header with the title, the chosen country and year and the
 // page number on every page, the file name, source and description on the first page of each
-// copy only, then one line per age in seven right-aligned columns.
+// copy only, then one line per age in seven right-aligned columns. A heading line wider than the
+// room to the right margin goes on over as many lines as it needs, in the page count too.
+#include <algorithm>
+
 #include "controls/custom/mprinting.h"
 #include "controls/custom/printjob.h"
 #include "lifetables/wlifetable.h"
@@ -13,6 +16,8 @@ constexpr std::int32_t kTitleSize = 12;
 constexpr std::int32_t kTextSize = 9;
 // Where the file name, the source and the description start.
 constexpr std::int32_t kInfoColumn = 2;
+// Points kept free between the choice line and the page number beside it.
+constexpr std::int32_t kGap = 12;
 
 }  // namespace
 
@@ -39,9 +44,14 @@ void WLifeTable::PrintDocument(MPrinting::Graphics& g, bool counting) {
 
 void WLifeTable::PrintPageHeader(MPrinting::Graphics& g, bool firstPage) {
   using namespace MPrinting;
-  SetPrintTextProperties(g, kPrintFont, kTitleSize, true);
-  PrintText7(g, LocPrinting::LifeTable(), 0, false, 1);
-  PrintText7(g, PopupLifeTableCountry.Text() + " " + PopupLifeTableYear.Text(), 0, false, 0);
+  // The page number stands right of the choice line's last line: the line keeps the room of a
+  // page number of four digits, the same when counting and when printing.
+  SetPrintTextProperties(g, kPrintFont, kTextSize, false);
+  const std::int32_t pageNumber =
+      g.StringWidth(LocPrinting::Page() + "9999" + LocPrinting::PageOf() + "9999") / std::max<std::int32_t>(pScale, 1);
+  SetPrintTextProperties(g, kTitleSize, true);
+  PrintWrapped7(g, LocPrinting::LifeTable(), 0, 1);
+  PrintWrapped7(g, PopupLifeTableCountry.Text() + " " + PopupLifeTableYear.Text(), 0, 0, pageNumber + kGap);
   SetPrintTextProperties(g, kTextSize, false);
   PrintPageNumber(g);
   PrintLine(g);
@@ -49,11 +59,11 @@ void WLifeTable::PrintPageHeader(MPrinting::Graphics& g, bool firstPage) {
     // The ages take a narrow first column, the six values six columns of equal width. The
     // columns stay in force for the later pages.
     SetPrintColumns(50, 80, 80, 80, 80, 80, 80);
-    PrintText7(g, OutAbbreviation.Text(), kInfoColumn, false, 1);
+    PrintWrapped7(g, OutAbbreviation.Text(), kInfoColumn, 1);
     PrintText7(g, LabelLifeTable[1]->Text(), 0, false, 0);
-    PrintText7(g, OutSource.Text(), kInfoColumn, false, 1);
+    PrintWrapped7(g, OutSource.Text(), kInfoColumn, 1);
     PrintText7(g, LabelLifeTable[2]->Text(), 0, false, 0);
-    PrintText7(g, OutDescription.Text(), kInfoColumn, false, 1);
+    PrintWrapped7(g, OutDescription.Text(), kInfoColumn, 1);
     PrintLine(g);
   }
   SetPrintTextProperties(g, kTextSize, true);

@@ -164,8 +164,8 @@ void plist::Cleanup() {
 void plist::Dump() {
   platform::Clipboard& clipboard = platform::TheClipboard();
   std::string text;
-  for (const std::string& line : headers) text += line + "\r";
+  for (const std::string& line : headers) text += line + "\n";
   clipboard.SetText(text);
   root.Dump(1);
-  clipboard.SetText(clipboard.Text() + "</dict>\r</plist>\r");
+  clipboard.SetText(clipboard.Text() + "</dict>\n</plist>\n");
 }

@@ -49,7 +49,7 @@ public:
   void SaveAsInvisible(const std::filesystem::path& file, bool cleanup = false);
   // Deletes the temporary copy of a binary list.
   void Cleanup();
-  // Puts the text of the file, as a save would write it, on the clipboard (lines ended by CR,
+  // Puts the text of the file, as a save would write it, on the clipboard (lines ended by LF,
   // a search marker after every key line): a debugging aid.
   void Dump();
 

@@ -72,7 +72,7 @@ public:
             bool read);
   // Writing (plistwriter.cpp): the node's entries as lines, each led by level TABs.
   void Write(PlistLineWriter& stream, std::int32_t level) const;
-  // The same lines with a search marker after every key line, each ended by CR, appended to the
+  // The same lines with a search marker after every key line, each ended by LF, appended to the
   // clipboard's text: a debugging aid.
   void Dump(std::int32_t level) const;
   static std::string BracketsToCode(std::string_view text);

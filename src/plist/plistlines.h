@@ -21,7 +21,7 @@ private:
   size_t pos_ = 0;
 };
 
-// Collects lines, each ended by the line end given (LF for files, CR for the clipboard dump).
+// Collects lines, each ended by the line end given (LF for files and the clipboard dump).
 class PlistLineWriter {
 public:
   explicit PlistLineWriter(char lineEnd = '\n') : end_(lineEnd) {}

@@ -68,7 +68,7 @@ void plistDict::WriteLines(PlistLineWriter& out, std::int32_t level, bool dump) 
 }
 
 void plistDict::Dump(std::int32_t level) const {
-  PlistLineWriter out('\r');
+  PlistLineWriter out('\n');
   WriteLines(out, level, true);
   platform::Clipboard& clipboard = platform::TheClipboard();
   clipboard.SetText(clipboard.Text() + out.Text());

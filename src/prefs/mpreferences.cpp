@@ -1,8 +1,11 @@
 #include "prefs/mpreferences.h"
 
+#include <array>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
+#include "controls/custom/exportfile.h"
 #include "controls/custom/mprinting.h"
 #include "controls/services.h"
 #include "controls/startvalues.h"
@@ -65,6 +68,9 @@ void ReadCurrencies(plistDict& root) {
     C::gCurrencyDate[at] = MDates::PlistDateToDaynumber(entry->GetString("date", ""));
   }
 }
+
+// The keys of the folders last used by the save dialogs of the three export kinds.
+constexpr std::array<std::string_view, ExportFile::kKinds> kExportFolderKeys{"Text", "Spreadsheet", "WordProcessor"};
 
 void WriteCurrencies(plistDict& root) {
   if (root.Exists("Currencies")) root.Remove("Currencies");
@@ -181,6 +187,13 @@ void SavePlistToPrefs() {
   G::gPrecision[2] = precision.GetBoolean("PrecisionSwitch", true);
   G::gPrecision[3] = precision.GetBoolean("PrecisionConvert", true);
 
+  plistDict& exportFolders = root.child("ExportFolders");
+  for (size_t k = 0; k < kExportFolderKeys.size(); ++k) {
+    // Only a full path names a folder; anything else leaves the dialog in the documents folder.
+    const std::string folder = exportFolders.GetString(kExportFolderKeys[k], ExportFile::gLastFolders[k]);
+    if (fs::path(folder).is_absolute()) ExportFile::gLastFolders[k] = folder;
+  }
+
   const std::string setup = root.child("Printing").GetString("PrinterSetupData", "");
   std::string bytes;
   // Text that is not Base64 leaves the page setup as it is.
@@ -214,6 +227,10 @@ void SavePrefsToPlist() {
   precision.SetBoolean("UseInputOverride", G::gPrecision[1]);
   precision.SetBoolean("PrecisionSwitch", G::gPrecision[2]);
   precision.SetBoolean("PrecisionConvert", G::gPrecision[3]);
+
+  plistDict& exportFolders = GroupForWriting(root, "ExportFolders");
+  for (size_t k = 0; k < kExportFolderKeys.size(); ++k)
+    exportFolders.SetString(kExportFolderKeys[k], ExportFile::gLastFolders[k]);
 
   plistDict& printing = GroupForWriting(root, "Printing");
   if (MPrinting::gPrinterSetup) {

@@ -185,10 +185,15 @@ std::optional<std::filesystem::path> QtFileDialogs::AskSaveFile(const platform::
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setWindowModality(Qt::WindowModal);
   dialog.setNameFilter(filter);
-  // Exports start in the user's documents folder rather than wherever the program was started.
-  const std::filesystem::path documents = platform::TheFolders().Documents();
+  // Exports start in the folder the caller names (the one last used for the kind of file), else
+  // in the user's documents folder rather than wherever the program was started.
   std::error_code error;
-  if (std::filesystem::is_directory(documents, error)) dialog.setDirectory(QString::fromStdString(documents.string()));
+  const std::filesystem::path folder = request.folder;
+  const std::filesystem::path documents = platform::TheFolders().Documents();
+  if (!folder.empty() && std::filesystem::is_directory(folder, error))
+    dialog.setDirectory(QString::fromStdString(folder.string()));
+  else if (std::filesystem::is_directory(documents, error))
+    dialog.setDirectory(QString::fromStdString(documents.string()));
   // The name stays as the user typed it: the kind is in the proposed name, not in the filter.
   dialog.setDefaultSuffix(QString());
   dialog.selectFile(QString::fromStdString(request.proposedName));

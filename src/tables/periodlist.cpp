@@ -58,13 +58,13 @@ void WVariableInterestEditTable::EditTableList_DoubleClick() {
 }
 
 bool WVariableInterestEditTable::EditTableList_DragRow(platform::DragItem& item, int) {
-  // Dragged rows end with a carriage return and no TAB before it.
+  // Dragged rows end with a line feed and no TAB before it.
   std::string text;
   for (int r = 0; r < EditTableList.ListCount(); ++r) {
     if (!EditTableList.Selected(r)) continue;
     const int last = EditTableList.ColumnCount() - 1;
     for (int c = 0; c < last; ++c) text += EditTableList.Cell(r, c) + '\t';
-    text += EditTableList.Cell(r, last) + '\r';
+    text += EditTableList.Cell(r, last) + '\n';
   }
   if (!text.empty()) item.text = text;
   return true;

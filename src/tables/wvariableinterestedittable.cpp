@@ -342,7 +342,7 @@ void WVariableInterestEditTable::EditCopy() {
   for (int r = 0; r < EditTableList.ListCount(); ++r) {
     if (!EditTableList.Selected(r)) continue;
     for (int c = 0; c < EditTableList.ColumnCount(); ++c) text += EditTableList.Cell(r, c) + '\t';
-    text += '\r';
+    text += '\n';
   }
   if (!text.empty()) platform::TheClipboard().SetText(text);
 }

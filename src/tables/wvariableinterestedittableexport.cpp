@@ -13,13 +13,13 @@ constexpr double kTitleSize = 13;
 constexpr double kTextSize = 10;
 constexpr int kColumns = 4;
 
-// The first cell, then the list's four cells (or headings) with a TAB before each and a CR at
-// the end.
+// The first cell, then the list's four cells (or headings) with a TAB before each and a line
+// end after the last.
 template <class CellOf>
 std::string Line(const std::string& first, CellOf cell) {
   std::string line = first;
   for (int c = 0; c < kColumns; ++c) line += "\t" + cell(c);
-  return line + '\r';
+  return line + '\n';
 }
 
 }  // namespace
@@ -27,10 +27,10 @@ std::string Line(const std::string& first, CellOf cell) {
 void WVariableInterestEditTable::SaveTable(int kind) {
   SaveTableSetup();
   // The suggested name is the same for every table: only the title line names it.
-  const auto file = ExportFile::AskFile(LocWindowTables::DefaultTableName() + ExportFile::Extension(kind),
+  const auto file = ExportFile::AskFile(kind, LocWindowTables::DefaultTableName() + ExportFile::Extension(kind),
                                         LocWindowTables::AskSaveTable());
   if (!file) return;
-  ExportFile::SaveBuffer(*file);
+  ExportFile::SaveBuffer(*file, kind);
 }
 
 void WVariableInterestEditTable::SaveTableSetup() {
@@ -41,7 +41,8 @@ void WVariableInterestEditTable::SaveTableSetup() {
   out.SetSelText(LocWindowTables::DefaultTableName() + ": " + MTables::CurrentEditTableName());
   out.SetSelBold(false);
   out.SetSelTextSize(kTextSize);
-  out.SetSelText("\r");
+  out.SetSelText("\n");
+  out.MarkTable();
   out.SetSelText(Line(LocPrinting::Period(), [this](int c) { return EditTableList.Heading(c); }));
   for (int r = 0; r < EditTableList.ListCount(); ++r)
     out.SetSelText(Line(std::to_string(r + 1), [this, r](int c) { return EditTableList.Cell(r, c); }));

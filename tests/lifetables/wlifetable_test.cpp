@@ -58,7 +58,7 @@ TEST_F(WLifeTableTest, CopyEndsEveryCellWithTabAndDragLeavesItBeforeTheReturn) {
   std::string expected;
   for (int r : {0, 2}) {
     for (int c = 0; c < 7; ++c) expected += w.ListLifeTable.Cell(r, c) + "\t";
-    expected += "\r";
+    expected += "\n";
   }
   EXPECT_EQ(fakes.clipboard.text, expected);
   EXPECT_EQ(std::count(expected.begin(), expected.end(), '\t'), 14);
@@ -66,10 +66,10 @@ TEST_F(WLifeTableTest, CopyEndsEveryCellWithTabAndDragLeavesItBeforeTheReturn) {
   platform::DragItem item;
   EXPECT_TRUE(w.ListLifeTable.DragRow(item, 0));
   std::string dragged = expected;
-  for (size_t at; (at = dragged.find("\t\r")) != std::string::npos;) dragged.erase(at, 1);
+  for (size_t at; (at = dragged.find("\t\n")) != std::string::npos;) dragged.erase(at, 1);
   EXPECT_EQ(item.text, dragged);
   EXPECT_EQ(std::count(item.text.begin(), item.text.end(), '\t'), 12);
-  EXPECT_EQ(std::count(item.text.begin(), item.text.end(), '\r'), 2);
+  EXPECT_EQ(std::count(item.text.begin(), item.text.end(), '\n'), 2);
 }
 
 TEST_F(WLifeTableTest, SelectAllAndTheHeadingPress) {

@@ -1,5 +1,6 @@
 // The life-table viewer's export: the composed text, byte for byte, the save dialog's suggested
-// name, the three Save commands, a cancelled and a failed save.
+// name, the three Save commands, a cancelled and a failed save, and a shipped table saved as a
+// workbook and read back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,8 @@
 #include <string>
 
 #include "controls/custom/wsavedetailsdata.h"
+#include "support/workbook.h"
+#include "testpaths.h"
 #include "wlifetablefixture.h"
 
 namespace fs = std::filesystem;
@@ -36,14 +39,14 @@ protected:
 };
 
 const std::string kTwoRows =
-    "Corvex Life Table: United States 2010 F\r"
-    "\r"
-    "Source: Source S\r"
-    "Description: Desc D\r"
-    "\r"
-    "Age\tlx\tdx\tqx\tLx\tTx\tex\r"
-    "0\t100,000\t500\t0.005\t99,500\t7,000,000\t75.25\r"
-    "+1\t99,500\t597\t0.006\t99,500\t7,000,000\t75.25\r";
+    "Corvex Life Table: United States 2010 F\n"
+    "\n"
+    "Source: Source S\n"
+    "Description: Desc D\n"
+    "\n"
+    "Age\tlx\tdx\tqx\tLx\tTx\tex\n"
+    "0\t100,000\t500\t0.005\t99,500\t7,000,000\t75.25\n"
+    "+1\t99,500\t597\t0.006\t99,500\t7,000,000\t75.25\n";
 
 }  // namespace
 
@@ -62,15 +65,15 @@ TEST_F(WLifeTableExportTest, AnEmptySourceOrDescriptionKeepsItsCaptionAndBlank) 
   struct Case {
     std::string source, description, lines;
   } cases[] = {
-      {"", "Desc D", "Source: \rDescription: Desc D\r"},
-      {"Source S", "", "Source: Source S\rDescription: \r"},
-      {"", "", "Source: \rDescription: \r"},
+      {"", "Desc D", "Source: \nDescription: Desc D\n"},
+      {"Source S", "", "Source: Source S\nDescription: \n"},
+      {"", "", "Source: \nDescription: \n"},
   };
   for (const Case& c : cases) {
     WLifeTable::ResetForTests();
     WLifeTable& w = OpenOn(1, c.source, c.description);
     w.SaveTableSetup();
-    const std::string start = "Corvex Life Table: United States 2010 F\r\r" + c.lines + "\rAge\t";
+    const std::string start = "Corvex Life Table: United States 2010 F\n\n" + c.lines + "\nAge\t";
     EXPECT_EQ(Buffer().Text().substr(0, start.size()), start)
         << "source '" << c.source << "', description '" << c.description << "'";
   }
@@ -82,9 +85,11 @@ TEST_F(WLifeTableExportTest, SaveCommandsWriteTheKindsUnderOneSuggestedName) {
   struct Case {
     const char* command;
     const char* suggested;
-  } cases[] = {{"FileSaveResults", "Corvex Life Table.txt"},
-               {"FileSaveAsExcelDocument", "Corvex Life Table.xls"},
-               {"FileSaveAsWordDocument", "Corvex Life Table.doc"}};
+    // How the file begins: the text itself, a zip package, an RTF document.
+    std::string start;
+  } cases[] = {{"FileSaveResults", "Corvex Life Table.txt", kTwoRows},
+               {"FileSaveAsExcelDocument", "Corvex Life Table.xlsx", std::string("PK\x03\x04", 4)},
+               {"FileSaveAsWordDocument", "Corvex Life Table.rtf", "{\\rtf1"}};
   for (const Case& c : cases) {
     const fs::path file = Documents() / (std::string("saved ") + c.command);
     fakes.fileDialogs.answers = {file};
@@ -95,18 +100,18 @@ TEST_F(WLifeTableExportTest, SaveCommandsWriteTheKindsUnderOneSuggestedName) {
     EXPECT_EQ(fakes.fileDialogs.asked[0].proposedName, c.suggested);
     EXPECT_EQ(fakes.fileDialogs.asked[0].prompt,
               "Please enter the name and choose the location for the current Table file.");
-    EXPECT_EQ(Read(file), kTwoRows) << c.command;
+    EXPECT_EQ(Read(file).substr(0, c.start.size()), c.start) << c.command;
     EXPECT_EQ(Buffer().Text(), "") << "a completed save empties the buffer";
   }
   // Another country and year: the same suggested name, only the title changes.
   WLifeTable& w = *WLifeTable::OpenWindow();
   w.SetCountryAndYearPopups("HMD IT 2009 M");
-  const fs::path file = Documents() / "italy.xls";
+  const fs::path file = Documents() / "italy.txt";
   fakes.fileDialogs.answers = {file};
   fakes.fileDialogs.asked.clear();
-  w.SaveTable(1);
-  EXPECT_EQ(fakes.fileDialogs.asked.at(0).proposedName, "Corvex Life Table.xls");
-  EXPECT_EQ(Read(file).substr(0, 35), "Corvex Life Table: Italy 2009 M\r\rSo");
+  w.SaveTable(0);
+  EXPECT_EQ(fakes.fileDialogs.asked.at(0).proposedName, "Corvex Life Table.txt");
+  EXPECT_EQ(Read(file).substr(0, 35), "Corvex Life Table: Italy 2009 M\n\nSo");
   EXPECT_TRUE(fakes.alerts.shown.empty());
 }
 
@@ -127,11 +132,53 @@ TEST_F(WLifeTableExportTest, AFailedWriteShowsTheAlertWithTheFileName) {
   // A folder that is a regular file cannot hold the new file, for every user.
   const fs::path notAFolder = Documents() / "plain file";
   std::ofstream(notAFolder) << "x";
-  fakes.fileDialogs.answers = {notAFolder / "Life.xls"};
+  fakes.fileDialogs.answers = {notAFolder / "Life.xlsx"};
   w.SaveTable(1);
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   const std::string said = fakes.alerts.shown[0].message + " " + fakes.alerts.shown[0].explanation;
-  EXPECT_NE(said.find("\"Life.xls\""), std::string::npos) << said;
+  EXPECT_NE(said.find("\"Life.xlsx\""), std::string::npos) << said;
   EXPECT_EQ(Buffer().Text(), "") << "the buffer is emptied after a failed save too";
   EXPECT_EQ(Read(notAFolder), "x");
+}
+
+// A shipped table as a workbook: the lines before the table in column A, then the headings in
+// bold and one row per age, each figure a number in its own column with the format it shows.
+TEST_F(WLifeTableExportTest, ASavedWorkbookHoldsOneRowPerAgeWithItsFiguresAsNumbers) {
+  fs::copy_file(fs::path(CORVEX_RESOURCES_DIR) / "LifeTables" / "NCHS US 2010 F", folder.Folder() / "NCHS US 2010 F");
+  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  WLifeTable& w = Open();
+  const platform::ListBox& list = w.ListLifeTable;
+  ASSERT_GT(list.ListCount(), 100);
+  const fs::path file = Documents() / "Corvex Life Table.xlsx";
+  fakes.fileDialogs.answers = {file};
+  w.SaveTable(1);
+  workbook::Sheet sheet;
+  std::string error;
+  ASSERT_TRUE(workbook::Read(file, sheet, error)) << error;
+  // Title, empty line, source, description, empty line and headings before the ages.
+  constexpr int kHead = 6;
+  ASSERT_EQ(sheet.rows, kHead + list.ListCount());
+  EXPECT_EQ(sheet.At("A1")->text, "Corvex Life Table: United States 2010 F");
+  EXPECT_EQ(sheet.At("A3")->text.rfind("Source: ", 0), 0u) << sheet.At("A3")->text;
+  const char* headings[] = {"Age", "lx", "dx", "qx", "Lx", "Tx", "ex"};
+  for (int c = 0; c < 7; ++c) {
+    const workbook::Cell* heading = sheet.At(workbook::Reference(c, kHead));
+    ASSERT_NE(heading, nullptr) << c;
+    EXPECT_EQ(heading->text, headings[c]);
+    EXPECT_TRUE(heading->bold) << headings[c];
+  }
+  for (int r = 0; r < list.ListCount(); ++r) {
+    for (int c = 1; c < 7; ++c) {
+      const std::string reference = workbook::Reference(c, kHead + 1 + r);
+      const workbook::Cell* cell = sheet.At(reference);
+      ASSERT_NE(cell, nullptr) << reference;
+      const std::string shown = list.Cell(r, c);
+      ASSERT_EQ(cell->kind, workbook::Cell::Number) << reference << " shows " << shown;
+      std::string plain;
+      for (char ch : shown) if (ch != ',') plain += ch;
+      EXPECT_DOUBLE_EQ(cell->number, std::stod(plain)) << reference << " shows " << shown;
+      EXPECT_EQ(cell->format.find('#') != std::string::npos, shown.find(',') != std::string::npos)
+          << reference << " shows " << shown << ", format " << cell->format;
+    }
+  }
 }

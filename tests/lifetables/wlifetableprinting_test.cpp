@@ -188,3 +188,52 @@ TEST_F(WLifeTablePrintingTest, EveryCopyStartsWithTheFirstPageHeader) {
   for (int sheet : {2, 4}) EXPECT_EQ(Find(g, sheet, "Source:"), nullptr) << "sheet " << sheet;
   EXPECT_NE(Find(g, 3, "Page: 1 of 2"), nullptr);
 }
+
+// Source and description lines wider than the room between print column 2 and the right margin
+// go on over further lines, broken at blanks: every text of the header fits the printable
+// width, nothing is lost, and the page count follows the taller header.
+TEST_F(WLifeTablePrintingTest, HeadingLinesWiderThanThePageWrapAndTheCountFollows) {
+  const std::string source =
+      "Human Mortality Database, University of California, Berkeley (USA), and Max Planck Institute for "
+      "Demographic Research (Germany), available at www.mortality.org";
+  const std::string description =
+      "Period life table for the total population of the United States, one-year age groups from 0 to "
+      "110 and over, rates of death smoothed above age 80; values rounded to the published decimals";
+  // The room from print column 2 (122 points in) to the right margin holds 84 characters of 9
+  // points on the recording surface: the source takes two lines, the description three.
+  struct Case {
+    int rows, pages;
+  } cases[] = {{41, 1}, {42, 2}, {89, 2}, {90, 3}};
+  for (const Case& c : cases) {
+    printing.printed.clear();
+    WLifeTable::ResetForTests();
+    const RecordingGraphics& g = Print(c.rows, source, description);
+    EXPECT_EQ(Sheets(g), c.pages) << c.rows << " rows";
+    const std::string total = std::to_string(c.pages);
+    EXPECT_NE(Find(g, c.pages, "Page: " + total + " of " + total), nullptr) << c.rows << " rows";
+  }
+  const RecordingGraphics& g = printing.printed.back();
+  const std::int32_t right = MPrinting::pMarginRight * kScale;
+  const auto* headings = Find(g, 1, "Age");
+  ASSERT_NE(headings, nullptr);
+  std::string sourceLines, descriptionLines;
+  int sourceCount = 0, descriptionCount = 0;
+  const std::int32_t sourceY = Find(g, 1, "Source:")->y, descriptionY = Find(g, 1, "Description:")->y;
+  for (const auto& t : g.texts) {
+    if (t.sheet != 1 || t.y >= headings->y) continue;
+    const std::int32_t width = static_cast<std::int32_t>(t.text.size()) * t.size / 2;
+    EXPECT_LE(t.x + width, right) << "\"" << t.text << "\" runs past the right margin";
+    if (t.x != MPrinting::pPosColumn[2] * kScale || t.text == "NCHS US 2010 F") continue;
+    std::string& joined = t.y < descriptionY ? sourceLines : descriptionLines;
+    joined += (joined.empty() ? "" : " ") + t.text;
+    ++(t.y < descriptionY ? sourceCount : descriptionCount);
+    if (t.y == sourceY) {
+      EXPECT_EQ(t.text.rfind("Human", 0), 0u) << "the first line beside its caption";
+    }
+  }
+  EXPECT_EQ(sourceLines, source);
+  EXPECT_EQ(descriptionLines, description);
+  EXPECT_EQ(sourceCount, 2);
+  EXPECT_EQ(descriptionCount, 3);
+  EXPECT_EQ(descriptionY - sourceY, 2 * 27 * kScale / 2) << "the description starts under the source's last line";
+}

@@ -279,11 +279,11 @@ TEST(FileTest, DumpPutsTheFileTextOnTheClipboard) {
   p.root.SetInteger("n", 1);
   p.Dump();
   EXPECT_EQ(fakes.clipboard.text,
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r"
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
-            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\r"
-            "<plist version=\"1.0\">\r<dict>\r"
-            "\t<key>n</key>\r\t<search/>\r\t<integer>1</integer>\r</dict>\r</plist>\r");
+            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+            "<plist version=\"1.0\">\n<dict>\n"
+            "\t<key>n</key>\n\t<search/>\n\t<integer>1</integer>\n</dict>\n</plist>\n");
 }
 
 }  // namespace

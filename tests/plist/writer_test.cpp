@@ -73,19 +73,19 @@ TEST_F(WriterTest, TreesReadBackIdentical) {
 
 TEST_F(WriterTest, DumpMarksSearchFlagsAndAppendsToTheClipboard) {
   platform::FakeServices fakes;
-  fakes.clipboard.text = "before\r";
+  fakes.clipboard.text = "before\n";
   root.SetString("a", "x");
   root.AddArray("list");
   root.child("list").AppendString("e");
   root.Dump(1);
   EXPECT_EQ(fakes.clipboard.text,
-            "before\r\t<key>a</key>\r\t<search/>\r\t<string>x</string>\r"
-            "\t<key>list</key>\r\t<search/>\r\t<array>\r\t\t<string>e</string>\r\t</array>\r");
+            "before\n\t<key>a</key>\n\t<search/>\n\t<string>x</string>\n"
+            "\t<key>list</key>\n\t<search/>\n\t<array>\n\t\t<string>e</string>\n\t</array>\n");
   plist read(folder / "none.plist");
   ReadBody(read, "<key>r</key>\n<string>x</string>");
   fakes.clipboard.text.clear();
   read.root.Dump(0);
-  EXPECT_EQ(fakes.clipboard.text, "<key>r</key>\r<nosearch/>\r<string>x</string>\r");
+  EXPECT_EQ(fakes.clipboard.text, "<key>r</key>\n<nosearch/>\n<string>x</string>\n");
 }
 
 }  // namespace

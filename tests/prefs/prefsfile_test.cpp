@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "controls/custom/exportfile.h"
 #include "controls/custom/mprinting.h"
 #include "currencies/mcurrencies.h"
 #include "dates/daynumbers.h"
@@ -75,6 +76,7 @@ TEST(PreferencesFile, WritingThenReadingRestoresEveryKey) {
   C::gCurrencySymbol[5] = "Fr.";
   C::gConversion[5] = 1.4912345678;
   C::gCurrencyDate[5] = 38001;
+  ExportFile::gLastFolders = {"/home/u/Sheets", "/home/u/Letters <&> \xC3\xA9t\xC3\xA9", ""};
   MPreferences::WritePreferences();
 
   prefstest::StartAgain();
@@ -98,6 +100,8 @@ TEST(PreferencesFile, WritingThenReadingRestoresEveryKey) {
   EXPECT_EQ(C::gCurrencySymbol[5], "Fr.");
   EXPECT_DOUBLE_EQ(C::gConversion[5], 1.4912345678);
   EXPECT_EQ(C::gCurrencyDate[5], 38001);
+  EXPECT_EQ(ExportFile::gLastFolders,
+            (std::array<std::string, 3>{"/home/u/Sheets", "/home/u/Letters <&> \xC3\xA9t\xC3\xA9", ""}));
   // Untouched currencies keep the bundle's values through the file.
   EXPECT_DOUBLE_EQ(C::gConversion[4], 127.5);
   EXPECT_EQ(C::gCurrencyDate[2], MDates::DaynumberFromDayMonthYear(10, 3, 2009));
@@ -249,6 +253,17 @@ TEST(PreferencesFile, PrinterSetupThatIsNoBase64IsIgnored) {
                                                              "\t\t<data>\n\t\t***\n\t\t</data>\n\t</dict>\n"));
   MPreferences::ReadPreferences();
   EXPECT_FALSE(MPrinting::gPrinterSetup.has_value());
+}
+
+// The export folders are kept by kind; only a full path names one.
+TEST(PreferencesFile, ExportFoldersThatAreNoFullPathsAreIgnored) {
+  Env env;
+  prefstest::WriteFile(env.PrefsFile(), prefstest::PlistText("\t<key>ExportFolders</key>\n\t<dict>\n"
+                                                             "\t\t<key>Text</key>\n\t\t<string>relative/x</string>\n"
+                                                             "\t\t<key>Spreadsheet</key>\n\t\t<string>/abs</string>\n"
+                                                             "\t</dict>\n"));
+  MPreferences::ReadPreferences();
+  EXPECT_EQ(ExportFile::gLastFolders, (std::array<std::string, 3>{"", "/abs", ""}));
 }
 
 TEST(TablesFolderFallback, UnwriteablePlacesFallBackToDocuments) {

@@ -168,7 +168,7 @@ void DetailsInteractionTest::draggedRowsCarryTheirText() {
   for (int r : {1, 3}) {
     expected += dates[r - 1];
     for (int c = 2; c <= w.DetailField.ColumnCount(); ++c) expected += QString("\t%1.00").arg(r * 10 + c);
-    expected += "\r";
+    expected += "\n";
   }
   QCOMPARE(mime->text(), expected);
   QCOMPARE(items->DragCursor(), std::optional(platform::MouseCursor::Arrow));

@@ -122,7 +122,7 @@ void DetailTableTest::selectionGoesBothWays() {
 
   platform::MenuItem copy("EditCopy");
   QVERIFY(list.HandleMenu(copy));
-  QCOMPARE(QGuiApplication::clipboard()->text(), QString("a3\tb3\t\r"));
+  QCOMPARE(QGuiApplication::clipboard()->text(), QString("a3\tb3\t\n"));
 }
 
 void DetailTableTest::horizontalScrollingReachesTheModel() {

@@ -177,7 +177,7 @@ void FocusTest::copyOfASelectedDetailsRow() {
   QCOMPARE(details.ListIndex(), 1);
   clipboard_.text.clear();
   QVERIFY(router.Choose("EditCopy"));
-  QCOMPARE(clipboard_.text, std::string("2.1\t2.2\t2.3\t\r"));
+  QCOMPARE(clipboard_.text, std::string("2.1\t2.2\t2.3\t\n"));
 }
 
 void FocusTest::inputMethodTextPassesTheFieldsRules() {

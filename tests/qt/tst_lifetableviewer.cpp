@@ -156,7 +156,7 @@ void LifeTableViewerTest::yearCountryAndCopy() {
   QCOMPARE(w.ListLifeTable.SelCount(), 2);
   w.EditCopy();
   QCOMPARE(QApplication::clipboard()->text(),
-           QString("0\t100,000\t400\t0.0040\t99,600\t8,000,000\t80.00\t\r+1\t99,600\t30\t0.0003\t99,585\t7,900,400\t79.32\t\r"));
+           QString("0\t100,000\t400\t0.0040\t99,600\t8,000,000\t80.00\t\n+1\t99,600\t30\t0.0003\t99,585\t7,900,400\t79.32\t\n"));
 }
 
 QTEST_MAIN(LifeTableViewerTest)

@@ -95,13 +95,13 @@ void TableEditorTest::listShowsTheTableAsTheModelHasIt() {
   QApplication::sendEvent(table, &enter);
   QCOMPARE(table->toolTip(), QString("Select a period to edit, to split or to delete it"));
 
-  // Dragged rows: every selected row, no TAB before its carriage return.
+  // Dragged rows: every selected row, no TAB before its line end.
   editor.EditTableList.SetSelected(2, true);
   QApplication::processEvents();
   std::unique_ptr<QMimeData> drag(table->model()->mimeData(table->selectionModel()->selectedIndexes()));
   QVERIFY(drag);
-  QCOMPARE(drag->text(), qtui::ToQ(Day(1000) + "\t" + Day(1099) + "\t100\t1.0000\r" + Day(1200) + "\t" + Day(1299) +
-                                   "\t100\t3.0000\r"));
+  QCOMPARE(drag->text(), qtui::ToQ(Day(1000) + "\t" + Day(1099) + "\t100\t1.0000\n" + Day(1200) + "\t" + Day(1299) +
+                                   "\t100\t3.0000\n"));
 }
 
 void TableEditorTest::optionDoubleClickOpensTheSplitSheet() {

@@ -257,5 +257,5 @@ TEST_F(PeriodList, DraggedRowsEndWithReturnAndNoTab) {
   w.EditTableList.SetListIndex(0);
   w.EditTableList.SetSelected(2, true);
   EXPECT_TRUE(w.EditTableList.DragRow(item, 2));
-  EXPECT_EQ(item.text, Day(1000) + "\t" + Day(1099) + "\t100\t1.0000\r" + Day(1200) + "\t" + Day(1299) + "\t100\t3.0000\r");
+  EXPECT_EQ(item.text, Day(1000) + "\t" + Day(1099) + "\t100\t1.0000\n" + Day(1200) + "\t" + Day(1299) + "\t100\t3.0000\n");
 }

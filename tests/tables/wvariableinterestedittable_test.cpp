@@ -155,8 +155,8 @@ TEST_F(Editor, CopyEndsEveryCellWithTabAndEveryRowWithReturn) {
   ASSERT_TRUE(Enabled("EditCopy"));
   fakes.clipboard.text = "before";
   Choose("EditCopy");
-  const std::string expected = Day(1000) + "\t" + Day(1099) + "\t100\t1.0000\t\r" + Day(1200) + "\t" + Day(1299) +
-                               "\t100\t3.0000\t\r";
+  const std::string expected = Day(1000) + "\t" + Day(1099) + "\t100\t1.0000\t\n" + Day(1200) + "\t" + Day(1299) +
+                               "\t100\t3.0000\t\n";
   EXPECT_EQ(fakes.clipboard.text, expected);
   Choose("EditSelectAll");
   EXPECT_EQ(SelectedRows(w.EditTableList), (std::vector<int>{0, 1, 2}));

@@ -1,6 +1,6 @@
 // The table editor's export: the composed text byte for byte with its styles, the cells as the
 // list shows them, the three Save commands under one suggested name, a cancelled and a failed
-// save; and a spreadsheet export read back by LibreOffice Calc.
+// save; and a workbook export read back from its package's XML.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +12,7 @@
 
 #include "controls/custom/wsavedetailsdata.h"
 #include "editorfixture.h"
-#include "support/libreoffice.h"
+#include "support/workbook.h"
 
 using tablestest::Image;
 using tablestest::Records;
@@ -46,8 +46,8 @@ protected:
 // One period of 100 days at 1 %, from day 1000 (27 September 1906).
 const Records kOne{{0, 0.0}, {1000, 1.0}, {1100, 0.0}};
 const std::string kOneTitle = "Corvex Table: Solo";
-const std::string kOneExport = kOneTitle + "\rPeriod\tFrom\t to \tActual days\tRate [%]\r" +
-                               "1\t09/27/1906\t01/04/1907\t100\t1.0000\r";
+const std::string kOneExport = kOneTitle + "\nPeriod\tFrom\t to \tActual days\tRate [%]\n" +
+                               "1\t09/27/1906\t01/04/1907\t100\t1.0000\n";
 
 }  // namespace
 
@@ -69,15 +69,15 @@ TEST_F(EditorExport, CellsFollowTheDateOrderAndThePercentagePreferenceOfTheList)
   MGlobalsAndConstants::gPercentageRounding = 2;
   auto& w = Open("Three", {{0, 0.0}, {1000, 1.0}, {1100, 2.5}, {1200, 3.0}, {4000, 0.0}});
   w.SaveTableSetup();
-  EXPECT_EQ(Buffer().Text(), "Corvex Table: Three\rPeriod\tFrom\t to \tActual days\tRate [%]\r"
-                             "1\t27.09.1906\t04.01.1907\t100\t1.00\r"
-                             "2\t05.01.1907\t14.04.1907\t100\t2.50\r"
-                             "3\t15.04.1907\t13.12.1914\t2,800\t3.00\r");
+  EXPECT_EQ(Buffer().Text(), "Corvex Table: Three\nPeriod\tFrom\t to \tActual days\tRate [%]\n"
+                             "1\t27.09.1906\t04.01.1907\t100\t1.00\n"
+                             "2\t05.01.1907\t14.04.1907\t100\t2.50\n"
+                             "3\t15.04.1907\t13.12.1914\t2,800\t3.00\n");
   // Whatever the list shows: its cells as they stand.
   for (int r = 0; r < w.EditTableList.ListCount(); ++r) {
     std::string line = std::to_string(r + 1);
     for (int c = 0; c < 4; ++c) line += "\t" + w.EditTableList.Cell(r, c);
-    EXPECT_NE(Buffer().Text().find("\r" + line + "\r"), std::string::npos) << line;
+    EXPECT_NE(Buffer().Text().find("\n" + line + "\n"), std::string::npos) << line;
   }
 }
 
@@ -86,9 +86,11 @@ TEST_F(EditorExport, SaveCommandsWriteTheKindsUnderOneSuggestedName) {
   struct Case {
     const char* command;
     const char* suggested;
-  } cases[] = {{"FileSaveResults", "Corvex Table.txt"},
-               {"FileSaveAsExcelDocument", "Corvex Table.xls"},
-               {"FileSaveAsWordDocument", "Corvex Table.doc"}};
+    // How the file begins: the text itself, a zip package, an RTF document.
+    std::string start;
+  } cases[] = {{"FileSaveResults", "Corvex Table.txt", kOneExport},
+               {"FileSaveAsExcelDocument", "Corvex Table.xlsx", std::string("PK\x03\x04", 4)},
+               {"FileSaveAsWordDocument", "Corvex Table.rtf", "{\\rtf1"}};
   for (const Case& c : cases) {
     const fs::path file = Saved(std::string("saved ") + c.command);
     fakes.fileDialogs.answers = {file};
@@ -99,20 +101,21 @@ TEST_F(EditorExport, SaveCommandsWriteTheKindsUnderOneSuggestedName) {
     EXPECT_EQ(fakes.fileDialogs.asked[0].proposedName, c.suggested);
     EXPECT_EQ(fakes.fileDialogs.asked[0].prompt,
               "Please enter the name and choose the location for the current Table file.");
-    EXPECT_EQ(Read(file), kOneExport) << c.command;
+    EXPECT_EQ(Read(file).substr(0, c.start.size()), c.start) << c.command;
     EXPECT_EQ(Buffer().Text(), "") << "a completed save empties the buffer";
   }
   // Another table: the same suggested name, only the title changes; a second export of it
   // gives the same file.
   auto& w = Open("Other table", kOne);
-  for (const char* name : {"first.xls", "second.xls"}) {
+  for (const char* name : {"first.rtf", "second.rtf"}) {
     fakes.fileDialogs.answers = {Saved(name)};
     fakes.fileDialogs.asked.clear();
-    w.SaveTable(1);
-    EXPECT_EQ(fakes.fileDialogs.asked.at(0).proposedName, "Corvex Table.xls");
+    w.SaveTable(2);
+    EXPECT_EQ(fakes.fileDialogs.asked.at(0).proposedName, "Corvex Table.rtf");
   }
-  EXPECT_EQ(Read(Saved("first.xls")).substr(0, 27), "Corvex Table: Other table\rP");
-  EXPECT_EQ(Read(Saved("first.xls")), Read(Saved("second.xls")));
+  EXPECT_NE(Read(Saved("first.rtf")).find(" Corvex Table: Other table\\par"), std::string::npos)
+      << Read(Saved("first.rtf"));
+  EXPECT_EQ(Read(Saved("first.rtf")), Read(Saved("second.rtf")));
   EXPECT_TRUE(Alerts().empty());
 }
 
@@ -133,36 +136,56 @@ TEST_F(EditorExport, AFailedWriteShowsTheAlertWithTheFileName) {
   // A folder that is a regular file cannot hold the new file, for every user.
   const fs::path notAFolder = Saved("plain file");
   std::ofstream(notAFolder) << "x";
-  fakes.fileDialogs.answers = {notAFolder / "Rates.xls"};
+  fakes.fileDialogs.answers = {notAFolder / "Rates.xlsx"};
   w.SaveTable(1);
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   const std::string said = fakes.alerts.shown[0].message + " " + fakes.alerts.shown[0].explanation;
-  EXPECT_NE(said.find("\"Rates.xls\""), std::string::npos) << said;
+  EXPECT_NE(said.find("\"Rates.xlsx\""), std::string::npos) << said;
   EXPECT_EQ(Buffer().Text(), "") << "the buffer is emptied after a failed save too";
   EXPECT_EQ(Read(notAFolder), "x");
 }
 
-TEST_F(EditorExport, ASavedSpreadsheetHoldsOneRowPerLineAndFiveCellsPerPeriod) {
+// A long table as a workbook: the title, the headings in bold, then per period its number, its
+// first and last day as dates, its days and its rate as numbers, each in its own column.
+TEST_F(EditorExport, ASavedWorkbookHoldsOneRowPerPeriodWithDatesAndNumbers) {
   Records records{{0, 0.0}};
   for (int k = 0; k < 200; ++k) records.emplace_back(1000 + 30 * k, 0.5 + 0.25 * k);
   records.emplace_back(1000 + 30 * 200, 0.0);
   auto& w = Open("Long", records);
   const platform::ListBox& list = w.EditTableList;
   ASSERT_EQ(list.ListCount(), 200);
-  const fs::path file = Saved("Corvex Table.xls");
+  const fs::path file = Saved("Corvex Table.xlsx");
   fakes.fileDialogs.answers = {file};
   w.SaveTable(1);
-  ASSERT_TRUE(fs::exists(file));
-
-  std::vector<std::vector<std::string>> rows;
-  ASSERT_TRUE(libreoffice::SpreadsheetRows(file, rows));
-  ASSERT_EQ(rows.size(), 202u);
-  // Calc fills the title row out to the sheet's last used column.
-  EXPECT_EQ(rows[0].at(0), "Corvex Table: Long");
-  EXPECT_EQ(rows[1], (std::vector<std::string>{"Period", "From", " to ", "Actual days", "Rate [%]"}));
+  workbook::Sheet sheet;
+  std::string error;
+  ASSERT_TRUE(workbook::Read(file, sheet, error)) << error;
+  ASSERT_EQ(sheet.rows, 202);
+  EXPECT_EQ(sheet.At("A1")->text, "Corvex Table: Long");
+  const char* headings[] = {"Period", "From", " to ", "Actual days", "Rate [%]"};
+  for (int c = 0; c < 5; ++c) {
+    EXPECT_EQ(sheet.At(workbook::Reference(c, 2))->text, headings[c]);
+    EXPECT_TRUE(sheet.At(workbook::Reference(c, 2))->bold) << headings[c];
+  }
+  // Day 0 of the program is 1 January 1904, day 1462 of the spreadsheets.
+  constexpr int kSpreadsheetDay = 1462;
   for (int r = 0; r < list.ListCount(); ++r) {
-    std::vector<std::string> cells{std::to_string(r + 1)};
-    for (int c = 0; c < 4; ++c) cells.push_back(list.Cell(r, c));
-    EXPECT_EQ(rows[2 + static_cast<size_t>(r)], cells) << "period row " << r + 1;
+    const int row = 3 + r;
+    const double first = 1000 + 30 * r, last = first + 29;
+    const std::vector<std::pair<double, std::string>> expected{
+        {r + 1, "0"},
+        {first + kSpreadsheetDay, "mm\\/dd\\/yyyy"},
+        {last + kSpreadsheetDay, "mm\\/dd\\/yyyy"},
+        {30, "0"},
+        {0.5 + 0.25 * r, "0.0000"},
+    };
+    for (int c = 0; c < 5; ++c) {
+      const std::string reference = workbook::Reference(c, row);
+      const workbook::Cell* cell = sheet.At(reference);
+      ASSERT_NE(cell, nullptr) << reference;
+      EXPECT_EQ(cell->kind, workbook::Cell::Number) << reference << " holds \"" << cell->text << "\"";
+      EXPECT_DOUBLE_EQ(cell->number, expected[c].first) << reference;
+      EXPECT_EQ(cell->format, expected[c].second) << reference;
+    }
   }
 }

@@ -51,7 +51,7 @@ std::string DetailTable::CopyText() const {
       text += Cell(r, c);
       text += '\t';
     }
-    text += '\r';
+    text += '\n';
   }
   return text;
 }

@@ -3,7 +3,7 @@
 // find-currency dialog. Its owners fill it through a small vocabulary: columns and their widths
 // in one call, cells addressed from 1 (a wrong address beeps), rows added and removed in bulk,
 // select and deselect all, and a forced relayout. It answers the Edit menu's Copy, copying the
-// selected rows as TAB- and CR-separated text that pastes into a spreadsheet, and Select All.
+// selected rows as TAB- and LF-separated text that pastes into a spreadsheet, and Select All.
 #include <cstdint>
 #include <string>
 
@@ -39,7 +39,7 @@ public:
   void Touch();
 
   // The selected rows in list order, each cell followed by a TAB (the last one too) and each row
-  // by a CR; empty when no row is selected.
+  // by a LF; empty when no row is selected.
   std::string CopyText() const;
   // The Edit menu's Copy: puts the copy text on the clipboard unless it is empty (the clipboard
   // then stays as it was). Handled in every case.

@@ -1,27 +1,40 @@
 #pragma once
 // Saving the export buffer to a file, shared by the main window's details export, the rate-table
-// editor and the life-table viewer: the save dialog with the filter of the export files, the
-// safe write of the buffer's plain text, and the alert that names a file that could not be saved.
+// editor and the life-table viewer: the save dialog of the chosen kind, opened in the folder last
+// used for that kind; the safe write of the buffer as plain text, as a spreadsheet workbook or as
+// an RTF document (exportformats.h); and the alert that names a file that could not be saved.
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ExportFile {
 
-// The extensions of the three export kinds, in the order of the File menu's save commands: 0
-// ".txt", 1 ".xls", 2 ".doc"; empty for any other kind.
+// The export kinds, in the order of the File menu's save commands.
+enum Kind { Text = 0, Spreadsheet = 1, WordProcessor = 2 };
+inline constexpr int kKinds = 3;
+
+// The extension of each kind: 0 ".txt", 1 ".xlsx", 2 ".rtf"; empty for any other kind.
 std::string Extension(int kind);
 
-// Asks for the file to save an export in, proposing proposedName; the one filter of every export
-// matches the three extensions. Nothing when the user cancels.
-std::optional<std::filesystem::path> AskFile(const std::string& proposedName, const std::string& prompt);
+// The folder the save dialog of each kind last chose a file in (empty: none yet, the dialog
+// opens in the documents folder). The preferences keep them between runs.
+extern std::array<std::string, kKinds> gLastFolders;
+
+// Asks for the file to save an export of the kind in, proposing proposedName, with the one
+// filter of the kind, in the folder last used for the kind; a chosen file's folder becomes that
+// folder. Nothing when the user cancels.
+std::optional<std::filesystem::path> AskFile(int kind, const std::string& proposedName, const std::string& prompt);
 
 // The stop alert "The file "<name>" could not be saved." with the file's name.
 void ShowNotSaved(const std::filesystem::path& file);
 
-// Writes the export buffer's plain text to file (an existing file is replaced only once the new
-// one is whole) and shows ShowNotSaved when that fails. The buffer is emptied either way.
-// Returns whether the file was written.
-bool SaveBuffer(const std::filesystem::path& file);
+// Writes the export buffer to file in the form of the kind (an existing file is replaced only
+// once the new one is whole) and shows ShowNotSaved when that fails. units are the texts that
+// may follow a number as its unit besides the percent sign (the calculation's currency), so
+// that the spreadsheet reads such cells as numbers. The buffer is emptied either way. Returns
+// whether the file was written.
+bool SaveBuffer(const std::filesystem::path& file, int kind, const std::vector<std::string>& units = {});
 
 }  // namespace ExportFile

@@ -102,7 +102,7 @@ std::string SelectedRowsText(const platform::ListBox& list) {
   for (int r = 0; r < rows; ++r) {
     if (!list.Selected(r)) continue;
     for (int c = 0; c < last; ++c) text += list.Cell(r, c) + '\t';
-    text += list.Cell(r, last) + '\r';
+    text += list.Cell(r, last) + '\n';
   }
   return text;
 }

@@ -17,7 +17,7 @@ std::int32_t ColumnClicked(const platform::ListBox& list, std::int32_t x);
 // The same, for the list's mouse-move event.
 std::int32_t MouseOverColumn(const platform::ListBox& list, std::int32_t x);
 // The selected rows from the top as text for a drag: in each row the cells of every column but
-// the last followed by a TAB, then the last cell followed by a CR; empty when no row is selected.
+// the last followed by a TAB, then the last cell followed by a LF; empty when no row is selected.
 std::string SelectedRowsText(const platform::ListBox& list);
 // Appends n empty rows; nothing for n <= 0.
 void AddRows(platform::ListBox& list, std::int32_t n);

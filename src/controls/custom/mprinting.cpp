@@ -168,6 +168,51 @@ void PrintText7(Graphics& g, const std::string& text, std::int32_t column, bool 
   MakeNewLine(lines);
 }
 
+std::vector<std::string> WrapText(Graphics& g, const std::string& text, std::int32_t width) {
+  std::vector<std::string> lines;
+  auto fits = [&](const std::string& piece) { return g.StringWidth(piece) <= width; };
+  std::string line;
+  size_t start = 0;
+  for (;;) {
+    const size_t blank = text.find(' ', start);
+    const std::string word = text.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
+    const std::string joined = line.empty() ? word : line + " " + word;
+    if (fits(joined) || (line.empty() && word.empty())) {
+      line = joined;
+    } else {
+      if (!line.empty()) lines.push_back(line);
+      line = word;
+      // A word wider than the line is cut after its last character that fits, at least one.
+      while (!fits(line)) {
+        size_t cut = 0;
+        for (size_t next = 0; next < line.size();) {
+          size_t end = next + 1;
+          while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
+          if (cut > 0 && !fits(line.substr(0, end))) break;
+          cut = end;
+          next = end;
+        }
+        if (cut >= line.size()) break;
+        lines.push_back(line.substr(0, cut));
+        line.erase(0, cut);
+      }
+    }
+    if (blank == std::string::npos) break;
+    start = blank + 1;
+  }
+  lines.push_back(line);
+  return lines;
+}
+
+void PrintWrapped7(Graphics& g, const std::string& text, std::int32_t column, std::int32_t lines,
+                   std::int32_t reserve) {
+  std::int32_t left = pMarginLeft;
+  if (column >= 1 && column <= 7) left = pPosColumn[static_cast<size_t>(column)];
+  const std::vector<std::string> pieces = WrapText(g, text, (pMarginRight - left - reserve) * pScale);
+  for (size_t k = 0; k < pieces.size(); ++k)
+    PrintText7(g, pieces[k], column, false, k + 1 < pieces.size() ? 1 : lines);
+}
+
 void PrintLine(Graphics& g) {
   if (PageInRange(g)) {
     const std::int32_t y = pVerticalPosition - pTextHeight / 2;

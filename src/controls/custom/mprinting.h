@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace MPrinting {
 
@@ -99,6 +100,14 @@ void SetPrintTextProperties(Graphics& g, std::int32_t size, bool bold);
 void PrintText(Graphics& g, const std::string& text, std::int32_t column, bool rightAligned, std::int32_t lines);
 // The same with seven columns: 6 and 7 are columns 6 and 7.
 void PrintText7(Graphics& g, const std::string& text, std::int32_t column, bool rightAligned, std::int32_t lines);
+// The text cut into lines no wider than width device pixels in the current font: at blanks where
+// it can, inside a word only where the word alone is wider. A text that fits is one line.
+std::vector<std::string> WrapText(Graphics& g, const std::string& text, std::int32_t width);
+// PrintText7 of a left-aligned text that may not fit between its column and the right margin,
+// less reserve points: its lines one under the other, one line advance between them, `lines`
+// advances after the last.
+void PrintWrapped7(Graphics& g, const std::string& text, std::int32_t column, std::int32_t lines,
+                   std::int32_t reserve = 0);
 void PrintLine(Graphics& g);
 void PrintNotation(Graphics& g, const std::string& value, const std::string& notation);
 void PrintPageNumber(Graphics& g);

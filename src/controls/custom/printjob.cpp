@@ -1,6 +1,15 @@
 #include "controls/custom/printjob.h"
 
+#include "controls/startvalues.h"
+
 namespace MPrinting {
+
+namespace {
+// The printer of the job whose pages are being counted; none outside RunPrintJob.
+Graphics* gCountingFor = nullptr;
+// Put back before every test (controls/startvalues.h).
+const platform::StartValues kStart{gCountingFor};
+}  // namespace
 
 void NewPage(Graphics& g, bool counting) {
   if (counting)
@@ -10,7 +19,7 @@ void NewPage(Graphics& g, bool counting) {
 }
 
 void CountPages(const std::function<void(Graphics&, bool counting)>& layout) {
-  CountingGraphics none;
+  CountingGraphics none(gCountingFor);
   ResetVerticalPosition();
   layout(none, true);
   ResetVerticalPosition();
@@ -23,7 +32,16 @@ bool RunPrintJob(const std::function<void()>& countPages, const std::function<vo
   std::unique_ptr<Graphics> g = ThePrintingSystem().OpenPrinterDialog(*gPrinterSetup);
   if (!g) return false;
   ResetTotalPages();
-  countPages();
+  {
+    // The count measures on this job's printer, and on nothing once it is over.
+    struct Counting {
+      explicit Counting(Graphics* job) { gCountingFor = job; }
+      ~Counting() { gCountingFor = nullptr; }
+      Counting(const Counting&) = delete;
+      Counting& operator=(const Counting&) = delete;
+    } counting(g.get());
+    countPages();
+  }
   const std::int32_t copies = g->Copies;
   for (std::int32_t copy = 1; copy <= copies; ++copy) {
     printDocument(*g);

@@ -7,6 +7,7 @@ StyledTextArea::StyledTextArea(std::string name, int index) : platform::Control(
 void StyledTextArea::SetText(std::string text) {
   text_ = std::move(text);
   runs_.clear();
+  tableStart_.reset();
   if (!text_.empty()) runs_.push_back({0, text_.size(), TextFont().bold, TextFont().size});
   insertion_ = text_.size();
 }

@@ -7,6 +7,7 @@
 // after the text was emptied.
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,13 @@ public:
   // The styles of the text in order, neighbours of one style merged.
   std::vector<Run> Runs() const;
 
+  // Marks the line that starts at the insertion point as the column headings of a table whose
+  // rows are the lines after it, to the end of the text: the spreadsheet and word-processor
+  // files show it as a table. Emptying the text drops the mark.
+  void MarkTable() { tableStart_ = insertion_; }
+  // Where the table's heading line starts (a byte offset into Text()); none when unmarked.
+  std::optional<std::size_t> TableStart() const { return tableStart_; }
+
   // Writes the plain text (UTF-8, line ends as they stand) to file through a temporary file
   // renamed over it, so that a failed write leaves an existing file whole. The flag is the one
   // the callers pass (true); the plain text is written either way. True when the file was
@@ -55,6 +63,7 @@ private:
   std::string text_;
   std::vector<Run> runs_;
   std::size_t insertion_ = 0;
+  std::optional<std::size_t> tableStart_;
   bool selBold_ = false;
   double selSize_ = 0;
 };

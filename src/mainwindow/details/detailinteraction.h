@@ -30,7 +30,7 @@ void DetailField_MouseMove(WMain& w, std::int32_t x, std::int32_t y);
 // The light-grey line along the cell's bottom pixel row; false leaves the background and the
 // selection to the list.
 bool DetailField_CellBackgroundPaint(WMain& w, platform::CellGraphics& g, std::int32_t row, std::int32_t column);
-// The selected rows as TAB- and CR-separated text, with the arrow pointer; with no row selected
+// The selected rows as TAB- and LF-separated text, with the arrow pointer; with no row selected
 // the drag stays as the list made it. Always lets the drag start.
 bool DetailField_DragRow(WMain& w, platform::DragItem& drag, std::int32_t row);
 

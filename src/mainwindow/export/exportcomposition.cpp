@@ -15,11 +15,11 @@ constexpr double kBodySize = 10;
 
 void Append(const std::string& text) { WSaveDetailsData::Instance().OutField.SetSelText(text); }
 
-// The cells, each followed by TAB, with the last TAB replaced by CR: an empty last cell leaves
-// the TAB before it.
+// The cells, each followed by TAB, with the last TAB replaced by the line end: an empty last cell
+// leaves the TAB before it.
 void AppendRow(std::string cells) {
   if (!cells.empty()) cells.pop_back();
-  Append(cells + "\r");
+  Append(cells + "\n");
 }
 
 // Schedules of one row per period carry "Period" whatever the term's unit.
@@ -34,7 +34,10 @@ void AppendDetails(const WMain& w) {
   // gives way to two columns: the period or year, then the date.
   const bool periodsDates = w.cv->CanShowPeriodsDates;
   const int first = periodsDates ? 1 : 0;
-  std::string heading = "\r";
+  // The empty line before the heading line; the heading line and the rows form the table.
+  Append("\n");
+  WSaveDetailsData::Instance().OutField.MarkTable();
+  std::string heading;
   if (periodsDates) {
     heading += (PeriodHeading(w) ? LocWindowMainDetails::Period() : LocWindowMainDetails::Year()) + "\t";
     heading += LocWindowMainDetails::Date() + "\t";
@@ -56,15 +59,15 @@ void ComposeExport(WMain& w, const std::string& inputLines) {
   out.SetText("");
   out.SetSelBold(true);
   out.SetSelTextSize(kTitleSize);
-  out.SetSelText("Corvex\r" + w.CalculationTitle.Text());
+  out.SetSelText("Corvex\n" + w.CalculationTitle.Text());
   out.SetSelBold(false);
   out.SetSelTextSize(kBodySize);
-  out.SetSelText("\r\r");
+  out.SetSelText("\n\n");
   if (!inputLines.empty()) Append(inputLines);
-  Append("\r");
+  Append("\n");
   for (int k = 0; k < 4; ++k) {
     const TBBevelButtonResult& button = w.BevelButtonResult(k);
-    if (!button.Caption().empty()) Append(button.Caption() + "\t" + button.Result() + "\r");
+    if (!button.Caption().empty()) Append(button.Caption() + "\t" + button.Result() + "\n");
   }
   if (w.values->DetailShown && w.DetailField.ListCount() > 0) AppendDetails(w);
 }

@@ -14,7 +14,7 @@ std::string ExportInputLines(WMain& w) {
     if (!Writes(w, line, Medium::Export)) continue;
     text += PartText(w, line.caption);
     if (line.hasValue) text += "\t" + PartText(w, line.value) + SuffixText(w, line.suffix);
-    text += '\r';
+    text += '\n';
   }
   return text;
 }

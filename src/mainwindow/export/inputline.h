@@ -4,7 +4,7 @@
 // they stand, the selected rows of the option pop-ups). Nothing is parsed or recomputed.
 //
 // A line is a caption part, a value part and a unit suffix, written in the saved text as
-//   caption TAB value suffix CR
+//   caption TAB value suffix LF
 // and printed as the caption at the left margin, an optional notation at the middle and the
 // value with its suffix right-aligned at the right margin, followed by one or two line advances.
 // Both media read the same lines; the few lines that only one of them has say so.

@@ -1,5 +1,8 @@
 #include "mainwindow/export/savedetails.h"
 
+#include <string>
+#include <vector>
+
 #include "controls/custom/exportfile.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "texts/locmessage.h"
@@ -10,9 +13,12 @@ void SaveDetails(WMain& w, std::int32_t kind) {
   w.SaveDetailsSetup();
   const std::string extension = ExportFile::Extension(kind);
   if (extension.empty()) return;
-  const auto file = ExportFile::AskFile(LocMessage::DefaultFilename() + extension, "");
+  const auto file = ExportFile::AskFile(kind, LocMessage::DefaultFilename() + extension, "");
   if (!file) return;
-  ExportFile::SaveBuffer(*file);
+  // The spreadsheet reads the amounts with the calculation's currency suffix as numbers.
+  std::vector<std::string> units;
+  if (!w.cv->CurString.empty()) units.push_back(w.cv->CurString);
+  ExportFile::SaveBuffer(*file, kind, units);
 }
 
 }  // namespace exportdocument

@@ -1,7 +1,7 @@
 #pragma once
-// The File menu's three save commands: the export document of the current calculation written as
-// plain text to a file the user chooses, proposed as "Corvex Results" with ".txt" (kind 0),
-// ".xls" (kind 1) or ".doc" (kind 2). The content is the same for all three.
+// The File menu's three save commands: the export document of the current calculation written to
+// a file the user chooses, proposed as "Corvex Results" with ".txt" (kind 0, plain text), ".xlsx"
+// (kind 1, a spreadsheet workbook) or ".rtf" (kind 2, a word-processor document).
 #include <cstdint>
 
 class WMain;

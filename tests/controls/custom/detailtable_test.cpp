@@ -90,7 +90,7 @@ TEST(DetailTable, CopyTextHasTheSelectedRowsOnly) {
   list.SetSelected(2, true);
   platform::MenuItem copy("EditCopy");
   EXPECT_TRUE(list.HandleMenu(copy));
-  EXPECT_EQ(fakes.clipboard.text, "r1c1\tr1c2\t\rr3c1\tr3c2\t\r");
+  EXPECT_EQ(fakes.clipboard.text, "r1c1\tr1c2\t\nr3c1\tr3c2\t\n");
 }
 
 TEST(DetailTable, EmptySelectedRowStillCopiesItsTabs) {
@@ -99,7 +99,7 @@ TEST(DetailTable, EmptySelectedRowStillCopiesItsTabs) {
   list.SetColumns(3, "");
   list.AddRows(2);
   list.SetListIndex(1);
-  EXPECT_EQ(list.CopyText(), "\t\t\t\r");
+  EXPECT_EQ(list.CopyText(), "\t\t\t\n");
 }
 
 TEST(DetailTable, CopyWithoutSelectionLeavesTheClipboard) {

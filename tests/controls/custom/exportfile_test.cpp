@@ -38,25 +38,56 @@ struct ExportFileTest : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(ExportFileTest, TheDialogOffersTheThreeExportExtensionsUnderOneFilter) {
-  fakes.fileDialogs.answers = {folder / "mine"};
-  const auto chosen = ExportFile::AskFile("Corvex Results.xls", "Save");
-  ASSERT_TRUE(chosen.has_value());
-  EXPECT_EQ(*chosen, folder / "mine");
-  ASSERT_EQ(fakes.fileDialogs.asked.size(), 1u);
-  const platform::SaveFileRequest& asked = fakes.fileDialogs.asked[0];
-  EXPECT_EQ(asked.proposedName, "Corvex Results.xls");
-  EXPECT_EQ(asked.prompt, "Save");
-  EXPECT_EQ(asked.extensions, (std::vector<std::string>{"txt", "xls", "doc"}));
-  EXPECT_FALSE(ExportFile::AskFile("x", "").has_value()) << "no answer queued cancels";
-  EXPECT_EQ(ExportFile::Extension(0) + ExportFile::Extension(1) + ExportFile::Extension(2) + ExportFile::Extension(3),
-            ".txt.xls.doc");
+TEST_F(ExportFileTest, EachKindHasItsOwnFilterNamedAfterItsFormat) {
+  struct Case {
+    int kind;
+    std::string extension, filter;
+  };
+  const Case cases[] = {{0, ".txt", "Text"}, {1, ".xlsx", "Excel Workbook"}, {2, ".rtf", "Rich Text Format"}};
+  for (const Case& c : cases) {
+    fakes.fileDialogs.answers = {folder / "mine"};
+    fakes.fileDialogs.asked.clear();
+    EXPECT_EQ(ExportFile::Extension(c.kind), c.extension);
+    const auto chosen = ExportFile::AskFile(c.kind, "Corvex Results" + c.extension, "Save");
+    ASSERT_TRUE(chosen.has_value()) << c.kind;
+    EXPECT_EQ(*chosen, folder / "mine");
+    ASSERT_EQ(fakes.fileDialogs.asked.size(), 1u);
+    const platform::SaveFileRequest& asked = fakes.fileDialogs.asked[0];
+    EXPECT_EQ(asked.proposedName, "Corvex Results" + c.extension);
+    EXPECT_EQ(asked.prompt, "Save");
+    EXPECT_EQ(asked.filterName, c.filter);
+    EXPECT_EQ(asked.extensions, std::vector<std::string>{c.extension.substr(1)});
+  }
+  EXPECT_FALSE(ExportFile::AskFile(0, "x", "").has_value()) << "no answer queued cancels";
+  fakes.fileDialogs.asked.clear();
+  EXPECT_EQ(ExportFile::Extension(3), "");
+  EXPECT_FALSE(ExportFile::AskFile(3, "x", "").has_value());
+  EXPECT_TRUE(fakes.fileDialogs.asked.empty()) << "no dialog for an unknown kind";
+}
+
+// The dialog of each kind opens where a file of that kind was last chosen; a cancelled dialog
+// forgets nothing.
+TEST_F(ExportFileTest, EachKindOpensInTheFolderLastUsedForIt) {
+  const fs::path sheets = folder / "sheets", texts = folder / "texts";
+  auto ask = [&](int kind, const fs::path& answer) {
+    fakes.fileDialogs.asked.clear();
+    fakes.fileDialogs.answers.clear();
+    if (!answer.empty()) fakes.fileDialogs.answers = {answer};
+    ExportFile::AskFile(kind, "name", "");
+    return fakes.fileDialogs.asked.at(0).folder;
+  };
+  EXPECT_EQ(ask(1, sheets / "a.xlsx"), "") << "none yet: the documents folder";
+  EXPECT_EQ(ask(0, texts / "b.txt"), "");
+  EXPECT_EQ(ask(1, {}), sheets.string());
+  EXPECT_EQ(ask(0, {}), texts.string());
+  EXPECT_EQ(ask(2, {}), "");
+  EXPECT_EQ(ExportFile::gLastFolders, (std::array<std::string, 3>{texts.string(), sheets.string(), ""}));
 }
 
 TEST_F(ExportFileTest, ASavedBufferIsWrittenAndEmptied) {
-  buffer.SetSelText("Corvex\rA\tB\r");
-  EXPECT_TRUE(ExportFile::SaveBuffer(folder / "r.txt"));
-  EXPECT_EQ(ReadAll(folder / "r.txt"), "Corvex\rA\tB\r");
+  buffer.SetSelText("Corvex\nA\tB\n");
+  EXPECT_TRUE(ExportFile::SaveBuffer(folder / "r.txt", 0));
+  EXPECT_EQ(ReadAll(folder / "r.txt"), "Corvex\nA\tB\n");
   EXPECT_EQ(buffer.Text(), "");
   EXPECT_TRUE(fakes.alerts.shown.empty());
 }
@@ -64,22 +95,26 @@ TEST_F(ExportFileTest, ASavedBufferIsWrittenAndEmptied) {
 // A folder that is a regular file cannot hold a file for any user, root included.
 TEST_F(ExportFileTest, AnUnwritablePathShowsTheAlertWithTheFileName) {
   std::ofstream(folder / "plain") << "x";
-  buffer.SetSelText("text");
-  const fs::path file = folder / "plain" / "Corvex Results.xls";
-  EXPECT_FALSE(ExportFile::SaveBuffer(file));
-  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
-  const platform::AlertRequest& alert = fakes.alerts.shown[0];
-  EXPECT_EQ(alert.icon, platform::AlertRequest::Icon::Stop);
-  EXPECT_EQ(alert.message, "Error");
-  EXPECT_EQ(alert.explanation, "The file \"Corvex Results.xls\" could not be saved.");
-  EXPECT_EQ(alert.actionCaption, "OK");
-  EXPECT_FALSE(fs::exists(file));
-  EXPECT_EQ(buffer.Text(), "") << "the buffer is emptied after a failed save too";
+  for (int kind = 0; kind < 3; ++kind) {
+    fakes.alerts.shown.clear();
+    buffer.SetSelText("text\t1,000.00\n");
+    const std::string name = "Corvex Results" + ExportFile::Extension(kind);
+    const fs::path file = folder / "plain" / name;
+    EXPECT_FALSE(ExportFile::SaveBuffer(file, kind)) << kind;
+    ASSERT_EQ(fakes.alerts.shown.size(), 1u) << kind;
+    const platform::AlertRequest& alert = fakes.alerts.shown[0];
+    EXPECT_EQ(alert.icon, platform::AlertRequest::Icon::Stop);
+    EXPECT_EQ(alert.message, "Error");
+    EXPECT_EQ(alert.explanation, "The file \"" + name + "\" could not be saved.");
+    EXPECT_EQ(alert.actionCaption, "OK");
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(buffer.Text(), "") << "the buffer is emptied after a failed save too";
+  }
 }
 
 TEST_F(ExportFileTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
   const fs::path file = folder / "old.txt";
-  std::ofstream(file, std::ios::binary) << "old content\r";
+  std::ofstream(file, std::ios::binary) << "old content\n";
   buffer.SetSelText(std::string(64 * 1024, 'x'));
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit old{};
@@ -87,10 +122,10 @@ TEST_F(ExportFileTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
   rlimit small = old;
   small.rlim_cur = 4096;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = ExportFile::SaveBuffer(file);
+  const bool written = ExportFile::SaveBuffer(file, 0);
   setrlimit(RLIMIT_FSIZE, &old);
   EXPECT_FALSE(written);
-  EXPECT_EQ(ReadAll(file), "old content\r");
+  EXPECT_EQ(ReadAll(file), "old content\n");
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(fakes.alerts.shown[0].explanation, "The file \"old.txt\" could not be saved.");
   size_t files = 0;

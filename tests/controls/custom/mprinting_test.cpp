@@ -4,6 +4,7 @@
 
 #include "controls/custom/mprinting.h"
 #include "controls/custom/mprintingfakes.h"
+#include "controls/custom/printjob.h"
 #include "controls/fakes.h"
 
 using namespace MPrinting;
@@ -243,4 +244,46 @@ TEST_F(Printing, PageSetupKeepsTheOldSetupWhenCancelled) {
   auto restored = NewPrinterSetup("stored");
   EXPECT_EQ(restored.setupString, "stored");
   EXPECT_EQ(restored.horizontalResolution, 288);
+}
+
+// Lines break at blanks; a word wider than the line is cut after its last character that fits
+// (whole UTF-8 characters, at least one). The recording surface measures half the text size a
+// byte: at size 2 a byte is one pixel wide.
+TEST_F(Printing, WrapTextBreaksAtBlanksAndCutsOnlyWordsWiderThanTheLine) {
+  g.SetTextSize(2);
+  struct Case {
+    std::string text;
+    std::int32_t width;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases{
+      {"short", 10, {"short"}},
+      {"", 10, {""}},
+      {"one two three", 7, {"one two", "three"}},
+      {"one two three", 13, {"one two three"}},
+      {"one two three", 3, {"one", "two", "thr", "ee"}},
+      {"abcdefghij k", 4, {"abcd", "efgh", "ij k"}},
+      {"\xC3\xA9\xC3\xA9\xC3\xA9 x", 4, {"\xC3\xA9\xC3\xA9", "\xC3\xA9 x"}},
+      {"word", 0, {"w", "o", "r", "d"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WrapText(g, c.text, c.width), c.lines) << "\"" << c.text << "\" in " << c.width;
+}
+
+// Counting the pages of a job measures on the job's printer: a layout that wraps counts the
+// lines it will print.
+TEST_F(Printing, TheCountingPassMeasuresOnTheJobsPrinter) {
+  printing.chosen = *gPrinterSetup;
+  std::vector<std::int32_t> measured;
+  RunPrintJob(
+      [&] {
+        CountPages([&](Graphics& surface, bool) {
+          surface.SetTextSize(20);
+          measured.push_back(surface.StringWidth("abcd"));
+        });
+      },
+      [&](Graphics& surface) { measured.push_back(surface.StringWidth("abcd")); });
+  EXPECT_EQ(measured, (std::vector<std::int32_t>{40, 40}));
+  CountPages([&](Graphics& surface, bool) { measured.push_back(surface.StringWidth("abcd")); });
+  EXPECT_EQ(measured.back(), 0) << "outside a job nothing measures";
 }

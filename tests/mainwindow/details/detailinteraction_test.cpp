@@ -184,13 +184,13 @@ TEST_F(DetailInteraction, SelectedRowsDragAsTabSeparatedLinesEndedByCarriageRetu
   w.DetailField.SetSelected(2, true);
   platform::DragItem drag;
   EXPECT_TRUE(w.DetailField.DragRow(drag, 2));
-  EXPECT_EQ(drag.text, "a\tb\tc\rg\th\ti\r");
+  EXPECT_EQ(drag.text, "a\tb\tc\ng\th\ti\n");
   EXPECT_EQ(drag.cursor, platform::MouseCursor::Arrow);
 
   w.DetailField.SetColumns(1, "100");
   platform::DragItem one;
   EXPECT_TRUE(w.DetailField.DragRow(one, 0));
-  EXPECT_EQ(one.text, "a\rg\r");
+  EXPECT_EQ(one.text, "a\ng\n");
 }
 
 TEST_F(DetailInteraction, ADragWithoutSelectedRowsLeavesTheDragAlone) {

@@ -209,7 +209,7 @@ TEST_F(WindowSchedules, TheSavedTextAndThePrintoutShowTheClosingPayment) {
 
   w().SaveDetailsSetup();
   const std::string saved = WSaveDetailsData::Instance().OutField.Text();
-  const std::string lastLine = "\t" + payments + "\t" + Cell(last, kSecond) + "\t" + Cell(last, kThird) + "\t0.00\r";
+  const std::string lastLine = "\t" + payments + "\t" + Cell(last, kSecond) + "\t" + Cell(last, kThird) + "\t0.00\n";
   EXPECT_NE(saved.find(lastLine), std::string::npos) << saved;
   WSaveDetailsData::Instance().OutField.SetText("");
 

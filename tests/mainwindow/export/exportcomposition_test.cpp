@@ -14,7 +14,7 @@ constexpr std::int32_t kNoInputLines = 54;
 
 struct ExportComposition : ::testing::Test, ExportFixture {
   // The document with one input line, so that the tests show where input lines stand.
-  std::string Composed(const std::string& inputLines = "Loan amount\t100,000 USD\r") {
+  std::string Composed(const std::string& inputLines = "Loan amount\t100,000 USD\n") {
     ComposeExport(w(), inputLines);
     return buffer.Text();
   }
@@ -27,8 +27,8 @@ struct ExportComposition : ::testing::Test, ExportFixture {
   }
 };
 
-const std::string kTitle = "Corvex\rAmortization\r\r";
-const std::string kInputs = "Loan amount\t100,000 USD\r\r";
+const std::string kTitle = "Corvex\nAmortization\n\n";
+const std::string kInputs = "Loan amount\t100,000 USD\n\n";
 
 }  // namespace
 
@@ -40,10 +40,10 @@ TEST_F(ExportComposition, PeriodDateFormWithTheTermInYears) {
   w().values->DurationType = 0;
   LoanSchedule();
   EXPECT_EQ(Composed(), kTitle + kInputs +
-                            "Payment\t1,000.00 USD\rTotal interest\t776.00 USD\r"
-                            "\rYear\tDate\tPayment\tInterest\tPrincipal\tBalance\r"
-                            "1\t1/1/10\t1,000.00\t400.00\t600.00\t9,400.00\r"
-                            "2\t1/1/11\t1,000.00\t376.00\t624.00\t\r");
+                            "Payment\t1,000.00 USD\nTotal interest\t776.00 USD\n"
+                            "\nYear\tDate\tPayment\tInterest\tPrincipal\tBalance\n"
+                            "1\t1/1/10\t1,000.00\t400.00\t600.00\t9,400.00\n"
+                            "2\t1/1/11\t1,000.00\t376.00\t624.00\t\n");
 }
 
 TEST_F(ExportComposition, TheFirstHeadingFollowsTheTermAndTheCalculation) {
@@ -60,7 +60,7 @@ TEST_F(ExportComposition, TheFirstHeadingFollowsTheTermAndTheCalculation) {
     w().values->DurationType = c.durationType;
     LoanSchedule();
     const std::string text = Composed("");
-    const std::string heading = std::string("\r\r") + c.first + "\tDate\tPayment\t";
+    const std::string heading = std::string("\n\n") + c.first + "\tDate\tPayment\t";
     EXPECT_NE(text.find(heading), std::string::npos)
         << "id " << c.id << " duration type " << c.durationType << " gives " << text;
   }
@@ -70,7 +70,7 @@ TEST_F(ExportComposition, PlainFormCarriesEveryColumnFromTheFirst) {
   Calculation(Calc::Factors, "Factors");
   w().cv->CanShowPeriodsDates = false;
   Schedule({"Period", "Factor"}, {{"1", "1.05"}, {"2", "1.1025"}});
-  EXPECT_EQ(Composed(), "Corvex\rFactors\r\r" + kInputs + "\rPeriod\tFactor\r1\t1.05\r2\t1.1025\r");
+  EXPECT_EQ(Composed(), "Corvex\nFactors\n\n" + kInputs + "\nPeriod\tFactor\n1\t1.05\n2\t1.1025\n");
 }
 
 TEST_F(ExportComposition, WithTheDetailsHiddenTheTextEndsAfterTheResults) {
@@ -79,7 +79,7 @@ TEST_F(ExportComposition, WithTheDetailsHiddenTheTextEndsAfterTheResults) {
   w().values->DetailShown = false;
   EXPECT_EQ(Composed(), kTitle + kInputs) << "no result caption: ends with the empty line after the inputs";
   Result(3, "Balance", "0.00");
-  EXPECT_EQ(Composed(), kTitle + kInputs + "Balance\t0.00\r");
+  EXPECT_EQ(Composed(), kTitle + kInputs + "Balance\t0.00\n");
 }
 
 TEST_F(ExportComposition, AnEmptyListGivesNoHeading) {
@@ -87,14 +87,14 @@ TEST_F(ExportComposition, AnEmptyListGivesNoHeading) {
   Result(0, "Payment", "1.00");
   w().cv->CanShowPeriodsDates = true;
   Schedule({"Date", "Payment"}, {});
-  EXPECT_EQ(Composed(), kTitle + kInputs + "Payment\t1.00\r");
+  EXPECT_EQ(Composed(), kTitle + kInputs + "Payment\t1.00\n");
 }
 
 TEST_F(ExportComposition, AnIdWithoutInputLinesGoesOnWithTheResults) {
   Calculation(kNoInputLines, "");
   Result(0, "A", "1");
   w().SaveDetailsSetup();
-  EXPECT_EQ(buffer.Text(), "Corvex\r\r\r\rA\t1\r");
+  EXPECT_EQ(buffer.Text(), "Corvex\n\n\n\nA\t1\n");
 }
 
 TEST_F(ExportComposition, TheTitleIsBoldAndTheBodyTenPoints) {
@@ -103,7 +103,7 @@ TEST_F(ExportComposition, TheTitleIsBoldAndTheBodyTenPoints) {
   Composed();
   const auto runs = buffer.Runs();
   ASSERT_EQ(runs.size(), 2u);
-  EXPECT_EQ(runs[0], (StyledTextArea::Run{0, std::string("Corvex\rAmortization").size(), true, 13}));
+  EXPECT_EQ(runs[0], (StyledTextArea::Run{0, std::string("Corvex\nAmortization").size(), true, 13}));
   EXPECT_FALSE(runs[1].bold);
   EXPECT_EQ(runs[1].size, 10);
   EXPECT_EQ(runs[1].start + runs[1].length, buffer.Text().size());

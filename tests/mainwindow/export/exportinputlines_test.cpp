@@ -1,4 +1,4 @@
-// The saved input lines of each calculation: caption, TAB, value and suffix, ended by CR, taken
+// The saved input lines of each calculation: caption, TAB, value and suffix, ended by LF, taken
 // from the window's controls as they stand.
 #include <gtest/gtest.h>
 
@@ -210,17 +210,17 @@ TEST_F(ExportInputLines, FieldTextsAsTheyStand) {
               "no currency");
 }
 
-// A loan's rate line ends in "%" and CR, a life rate line in "% " and CR; the saved text keeps
-// the CR as the only line end.
+// A loan's rate line ends in "%" and LF, a life rate line in "% " and LF; the saved text keeps
+// LF as the only line end.
 TEST_F(ExportInputLines, RateLineEnds) {
   w().values->Calculation = Calc::Amortization;
   const std::string loan = inputlines::ExportInputLines(w());
-  EXPECT_NE(loan.find("F0 %\r"), std::string::npos) << loan;
+  EXPECT_NE(loan.find("F0 %\n"), std::string::npos) << loan;
   w().values->Calculation = Calc::PureEndowmentPremium;
   const std::string life = inputlines::ExportInputLines(w());
-  EXPECT_NE(life.find("F5 % \r"), std::string::npos) << life;
-  EXPECT_EQ(loan.find('\n'), std::string::npos);
-  EXPECT_EQ(life.find('\n'), std::string::npos);
+  EXPECT_NE(life.find("F5 % \n"), std::string::npos) << life;
+  EXPECT_EQ(loan.find('\r'), std::string::npos);
+  EXPECT_EQ(life.find('\r'), std::string::npos);
 }
 
 // The coupon line and the life annuities' frequency line put the caption first in Italian and

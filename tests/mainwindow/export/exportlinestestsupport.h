@@ -86,17 +86,17 @@ struct ExportLinesFixture : MainWindowFixture {
     menu.SetListIndex(0);
   }
 
-  // The saved input lines of the calculation, without their CRs; a line that does not end in CR
-  // shows up as "<no CR>".
+  // The saved input lines of the calculation, without their line ends; a line that does not end
+  // in LF shows up as "<no line end>".
   std::vector<std::string> ExportLines(std::int32_t id) {
     w().values->Calculation = id;
     const std::string text = inputlines::ExportInputLines(w());
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-      const std::size_t cr = text.find('\r', start);
+      const std::size_t cr = text.find('\n', start);
       if (cr == std::string::npos) {
-        lines.push_back(text.substr(start) + "<no CR>");
+        lines.push_back(text.substr(start) + "<no line end>");
         break;
       }
       lines.push_back(text.substr(start, cr - start));

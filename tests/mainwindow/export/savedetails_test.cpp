@@ -31,23 +31,24 @@ struct SaveDetails : ::testing::Test, ExportFixture {
 };
 }  // namespace
 
-TEST_F(SaveDetails, EachKindProposesItsExtensionUnderOneFilter) {
+TEST_F(SaveDetails, EachKindProposesItsExtensionUnderItsOwnFilter) {
   for (int kind = 0; kind < 3; ++kind) w().SaveDetails(kind);
   ASSERT_EQ(fakes.fileDialogs.asked.size(), 3u);
   EXPECT_EQ(fakes.fileDialogs.asked[0].proposedName, "Corvex Results.txt");
-  EXPECT_EQ(fakes.fileDialogs.asked[1].proposedName, "Corvex Results.xls");
-  EXPECT_EQ(fakes.fileDialogs.asked[2].proposedName, "Corvex Results.doc");
-  for (const auto& asked : fakes.fileDialogs.asked)
-    EXPECT_EQ(asked.extensions, (std::vector<std::string>{"txt", "xls", "doc"}));
+  EXPECT_EQ(fakes.fileDialogs.asked[1].proposedName, "Corvex Results.xlsx");
+  EXPECT_EQ(fakes.fileDialogs.asked[2].proposedName, "Corvex Results.rtf");
+  EXPECT_EQ(fakes.fileDialogs.asked[0].extensions, std::vector<std::string>{"txt"});
+  EXPECT_EQ(fakes.fileDialogs.asked[1].extensions, std::vector<std::string>{"xlsx"});
+  EXPECT_EQ(fakes.fileDialogs.asked[2].extensions, std::vector<std::string>{"rtf"});
 }
 
 TEST_F(SaveDetails, TheChosenFileHoldsTheComposedTextUnderTheNameAsTyped) {
-  EXPECT_EQ(composed.rfind("Corvex\rAmortization\r\r" + w().LabelInput(0).Text() + "\t", 0), 0u) << composed;
-  EXPECT_NE(composed.find("\r\rPayment\t1,000.00\r"), std::string::npos) << composed;
+  EXPECT_EQ(composed.rfind("Corvex\nAmortization\n\n" + w().LabelInput(0).Text() + "\t", 0), 0u) << composed;
+  EXPECT_NE(composed.find("\n\nPayment\t1,000.00\n"), std::string::npos) << composed;
   fakes.fileDialogs.answers = {folder / "my loan"};
-  w().SaveDetails(1);
+  w().SaveDetails(0);
   EXPECT_EQ(ReadAll(folder / "my loan"), composed);
-  EXPECT_FALSE(fs::exists(folder / "my loan.xls"));
+  EXPECT_FALSE(fs::exists(folder / "my loan.txt"));
   EXPECT_EQ(buffer.Text(), "");
   EXPECT_TRUE(fakes.alerts.shown.empty());
 }
@@ -56,9 +57,9 @@ TEST_F(SaveDetails, ACancelledDialogWritesNothingAndKeepsTheComposedText) {
   w().SaveDetails(2);
   EXPECT_EQ(buffer.Text(), composed);
   EXPECT_TRUE(fs::is_empty(folder));
-  fakes.fileDialogs.answers = {folder / "again.doc"};
-  w().SaveDetails(2);
-  EXPECT_EQ(ReadAll(folder / "again.doc"), composed) << "the next save composes afresh";
+  fakes.fileDialogs.answers = {folder / "again.txt"};
+  w().SaveDetails(0);
+  EXPECT_EQ(ReadAll(folder / "again.txt"), composed) << "the next save composes afresh";
 }
 
 TEST_F(SaveDetails, AnUnknownKindComposesAndAsksNothing) {

@@ -1,0 +1,73 @@
+#pragma once
+// The export buffer's text as the files of the three export kinds: plain text, a spreadsheet
+// workbook (Office Open XML, ".xlsx", written with libxlsxwriter) and a word-processor document
+// (RTF). The buffer holds lines of TAB-separated cells, ended by LF, with a bold flag and a size
+// per character and, where a producer marked one, a table: its column headings and rows.
+//
+// The workbook has one worksheet row per line and one cell per TAB field. A cell whose text is
+// a number as the program shows it (with the system's decimal and thousands separators, a
+// percent or a currency unit after it) becomes a numeric cell with a number format that shows
+// it the same way; a date in the system's date order with a four-digit year becomes a date
+// cell; any other text stays text. The document has the lines before the table as paragraphs
+// (a TAB stop lines up the values after the captions) and the table as a table whose first row
+// holds the column headings.
+#include <string>
+#include <string_view>
+#include <vector>
+
+class StyledTextArea;
+
+namespace ExportFormats {
+
+// One line of the export: its cells, the style of its first character, and its place in the
+// table (none, the heading line, or a row).
+struct Line {
+  enum class Role { Paragraph, Heading, Row };
+  std::vector<std::string> cells;
+  bool bold = false;
+  double size = 0;
+  Role role = Role::Paragraph;
+};
+
+// The lines of the text area: split at LF (a CR or CR LF ends a line as well), each line's
+// cells split at TAB. A text that ends with its line end has no empty line after it.
+std::vector<Line> LinesOf(const StyledTextArea& area);
+
+// How the program writes numbers and dates: the separators of the number format and the date
+// order with its separator.
+struct Conventions {
+  std::string decimalSeparator = ".";
+  std::string thousandsSeparator = ",";
+  // The positions (0, 1, 2) of day, month and year in a date text; day < 0 when the order is
+  // unknown, and then no text is read as a date.
+  int day = -1, month = -1, year = -1;
+  std::string dateSeparator = "/";
+  // The units that may follow a number besides the percent sign, each with its leading blank
+  // (the currency suffix of a calculation, such as " USD"); a number followed by any other text
+  // is text.
+  std::vector<std::string> units;
+};
+// The conventions in force: the system's number format and the date order of the last set-up.
+Conventions CurrentConventions();
+
+// What a cell's text shows.
+struct CellValue {
+  enum class Type { Text, Number, Date };
+  Type type = Type::Text;
+  // Number: the value (a percentage as its fraction, 5 % as 0.05).
+  double number = 0;
+  int year = 0, month = 0, day = 0;
+  // The spreadsheet number format that shows the value as the text did ("#,##0.00",
+  // "0.000 %", "#,##0.00\" €\"", "mm/dd/yyyy").
+  std::string format;
+};
+CellValue ReadCell(std::string_view text, const Conventions& conventions);
+
+// The bytes of the lines' workbook file; false with a reason when it could not be made.
+bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& conventions, std::string& bytes,
+                   std::string& reason);
+
+// The lines as an RTF document.
+std::string RichText(const std::vector<Line>& lines, const Conventions& conventions);
+
+}  // namespace ExportFormats

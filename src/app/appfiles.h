@@ -8,9 +8,10 @@ namespace App {
 
 // The maker's folder "Orvantek" in the user's application-data folder, created when missing.
 std::filesystem::path OrvantekFolder();
-// The data folder "Corvex" in the maker's folder, created (with the maker's folder) when
-// missing. The preferences and the document values live here. A folder that cannot be created
-// is not reported: the files opened in it then fail and their owners go on with defaults.
+// The data folder "Corvex" of the maker's folder "Orvantek" in the user's configuration folder,
+// created (with "Orvantek") when missing. The preferences and the document values live here;
+// the rate tables stay in the application-data folder. A folder that cannot be created is not
+// reported: the files opened in it then fail and their owners go on with defaults.
 std::filesystem::path DataFolder();
 
 // Creates the two file-name converters.

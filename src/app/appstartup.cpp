@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/appfiles.h"
 #include "app/appglobals.h"
@@ -34,6 +35,7 @@
 #include "lifetables/lifetablesdictionary.h"
 #include "prefs/mpreferences.h"
 #include "prefs/prefsglobals.h"
+#include "prefs/settingsfolder.h"
 #include "tables/tablesfolder.h"
 #include "tables/wvariableinterestedittable.h"
 #include "texts/loadstrings.h"
@@ -56,6 +58,23 @@ void ShowFolderNotCreated(const std::filesystem::path& folder, const std::string
   alert.message = LocMessage::FolderNotCreated();
   if (const auto at = alert.message.find('#'); at != std::string::npos) alert.message.replace(at, 1, folder.string());
   alert.explanation = reason;
+  platform::Alerts().Show(alert);
+}
+
+// Settings of an earlier release that could not move to the configuration folder: the program
+// goes on with them where they are and says which stayed and why.
+void ShowSettingsNotMoved(const std::vector<MPreferences::FileNotMoved>& notMoved) {
+  if (notMoved.empty()) return;
+  const auto place = [](std::string text, const std::filesystem::path& folder) {
+    if (const auto at = text.find('#'); at != std::string::npos) text.replace(at, 1, folder.string());
+    return text;
+  };
+  platform::AlertRequest alert;
+  alert.icon = platform::AlertRequest::Icon::Caution;
+  alert.message = place(LocMessage::SettingsNotMoved(), MPreferences::DataFolder());
+  alert.explanation = place(LocMessage::SettingsLeftInPlace(), MPreferences::OldDataFolder());
+  for (const MPreferences::FileNotMoved& file : notMoved)
+    alert.explanation += "\n" + file.file.filename().string() + ": " + file.reason;
   platform::Alerts().Show(alert);
 }
 }  // namespace
@@ -91,6 +110,7 @@ bool Application::Event_Open() {
                          fileError ? fileError->code().message() : failure.what());
     return false;
   }
+  ShowSettingsNotMoved(MPreferences::MoveSettingsFromOldFolder());
   MPreferences::ReadPreferences();
   MNumberFormatting::SetupNumberFormatting();
   OTColors::SetupColors();

@@ -8,6 +8,7 @@
 #include "currencies/mcurrencies.h"
 #include "plist/keyfold.h"
 #include "prefs/mpreferences.h"
+#include "prefs/settingsfolder.h"
 #include "prefs/plistgroup.h"
 #include "prefs/prefsglobals.h"
 #include "prefs/valuechecks.h"
@@ -79,7 +80,7 @@ CXDocValues::CXDocValues(platform::Window* owner) : Owner(owner) {
   SavedInput.assign(R::kSavedInputCount, 0.0);
   SavedInputValid.assign(R::kSavedInputCount, false);
   SavedInputPrecision.assign(R::kSavedInputCount, 0);
-  ValuesPlist = std::make_unique<plist>(MPreferences::DataFolder() / MPreferences::kValuesFileName);
+  ValuesPlist = std::make_unique<plist>(MPreferences::SettingsFile(MPreferences::kValuesFileName));
   // Nothing is saved here, even after an import of older preferences: saving the construction
   // values would wipe the saved inputs of an existing values file. Missing keys take the
   // fallbacks, which the import filled, and the file is written at close.

@@ -17,6 +17,7 @@
 #include "prefs/plistgroup.h"
 #include "prefs/prefsglobals.h"
 #include "prefs/prefspanes.h"
+#include "prefs/settingsfolder.h"
 #include "prefs/valuechecks.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +43,7 @@ fs::path FolderInside(const fs::path& parent, const char* name) {
   return folder;
 }
 
-fs::path PreferencesFile() { return DataFolder() / kPreferencesFileName; }
+fs::path PreferencesFile() { return SettingsFile(kPreferencesFileName); }
 
 // An integer read with the live value as fallback, kept only when it lies in its set.
 void ReadChecked(plistDict& dict, std::string_view key, std::int32_t& live, bool (*allowed)(std::int32_t)) {
@@ -106,7 +107,10 @@ bool FolderWriteable(const fs::path& folder) {
 
 fs::path OrvantekFolder() { return FolderInside(platform::TheFolders().ApplicationData(), "Orvantek"); }
 
-fs::path DataFolder() { return FolderInside(OrvantekFolder(), "Corvex"); }
+// Settings belong in the configuration folder (settingsfolder.h), not beside the rate tables.
+fs::path DataFolder() {
+  return FolderInside(FolderInside(platform::TheFolders().Preferences(), "Orvantek"), "Corvex");
+}
 
 void SetupDefaults() {
   MPrefsPaneGeneral::SetupDefaultsGeneral();

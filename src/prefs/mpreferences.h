@@ -1,5 +1,5 @@
 #pragma once
-// The preferences file "CorvexPreferences.plist" in the data folder, the start-up defaults of
+// The preferences file "CorvexPreferences.plist" in the settings folder, the start-up defaults of
 // every preference, and the one-time import of the preference files of earlier releases.
 //
 // The preferences window uses the file as its undo store: the file is written when the window
@@ -29,9 +29,12 @@ extern std::unique_ptr<plist> prefsPlist;
 // The older resource-fork preferences were imported during this start.
 extern bool ResourceforkPrefsRead;
 
-// The folder "Orvantek" in the user's application-data folder and "Corvex" inside it, each
-// created when missing (a failure to create them is not reported: the files then fail to save).
+// The maker's folder "Orvantek" in the user's application-data folder (the rate tables may live
+// there), created when missing.
 std::filesystem::path OrvantekFolder();
+// The folder of the preferences and the document values: "Orvantek/Corvex" in the user's
+// configuration folder (settingsfolder.h), each created when missing (a failure to create them
+// is not reported: the files then fail to save).
 std::filesystem::path DataFolder();
 
 // Start-up: fills the defaults of the four panes and of the option pop-ups, once.

@@ -2,12 +2,19 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
 
 #include "app/application.h"
+#include "app/appmainwindow.h"
+#include "controls/services.h"
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/mainwindowsteps.h"
 #include "qt/edgeguard.h"
+#include "qt/programicon.h"
 #include "qt/qtmenubar.h"
+#include "qt/windowhost.h"
 #include "texts/interfacelanguage.h"
 
 namespace qtui {
@@ -45,7 +52,38 @@ Program::~Program() {
 }
 
 bool Program::Start() {
+  // Every window shows the program's picture from the moment it opens.
+  Guard("program icon", [] { SetProgramIcon(); });
   return Guard("start-up", [&] { return application_->Event_Open(); });
+}
+
+void Program::QuitAfterFirstPaint() {
+  App::AppMainWindow* main = application_->MainWindow();
+  QWidget* host = main ? hosts_.HostOf(main->Window()) : nullptr;
+  if (!host) {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(2); });
+    return;
+  }
+  // Watches every widget's paint, as the window's own controls may cover the whole window.
+  class FirstPaint : public QObject {
+  public:
+    explicit FirstPaint(QWidget* window) : QObject(window), window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (event->type() == QEvent::Paint && widget && widget->window() == window_ && !done_) {
+        done_ = true;
+        std::printf("Corvex main window painted; resources: %s\n", platform::TheFolders().Resources().c_str());
+        std::fflush(stdout);
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+      }
+      return false;
+    }
+
+  private:
+    QWidget* window_;
+    bool done_ = false;
+  };
+  qApp->installEventFilter(new FirstPaint(host));
 }
 
 }  // namespace qtui

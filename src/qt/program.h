@@ -32,6 +32,11 @@ public:
   // program cannot run (its alert was shown), and the process ends with a non-zero status.
   bool Start();
 
+  // For the check of an installed copy: once anything of the main window has been painted, the
+  // program writes the bundle's folder it uses to standard output and ends with status 0,
+  // without the quit sequence (nothing is saved). Call after Start().
+  void QuitAfterFirstPaint();
+
   App::Application& Application() { return *application_; }
   MenuBarRenderer& Menus() { return *menus_; }
   WindowHosts& Hosts() { return hosts_; }

@@ -84,6 +84,9 @@ constexpr texts::NamedText kTexts[] = {
      "The Life Tables window will now close."},
     {"LocMessage.ErrorFNReadMainLifeNotFound", "The ReadMainLifeTable method could not find: '"},
     {"LocMessage.ErrorFileNotSaved", "The file \"#\" could not be saved."},
+    {"LocMessage.SettingsNotMoved", "The preferences could not be moved to the folder \"#\"."},
+    {"LocMessage.SettingsLeftInPlace",
+     "They stay in the folder \"#\" and are used there; the move is tried again at the next start."},
 };
 constexpr texts::TextModule kModule{"LocMessage", kTexts};
 }  // namespace
@@ -112,6 +115,10 @@ std::string FileExistsInvisible(std::string_view lang) {
   return kModule.Text(kModule.Row("FileExistsInvisible"), lang);
 }
 std::string FolderNotCreated(std::string_view lang) { return kModule.Text(kModule.Row("FolderNotCreated"), lang); }
+std::string SettingsNotMoved(std::string_view lang) { return kModule.Text(kModule.Row("SettingsNotMoved"), lang); }
+std::string SettingsLeftInPlace(std::string_view lang) {
+  return kModule.Text(kModule.Row("SettingsLeftInPlace"), lang);
+}
 std::string ErrorReadingPrefs(std::string_view lang) { return kModule.Text(kModule.Row("ErrorReadingPrefs"), lang); }
 std::string ErrorReadingPrefsID(std::string_view lang) {
   return kModule.Text(kModule.Row("ErrorReadingPrefsID"), lang);

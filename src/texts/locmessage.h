@@ -20,6 +20,10 @@ std::string FileExists(std::string_view lang = "");
 std::string FileExistsInvisible(std::string_view lang = "");
 // A folder that the program needs could not be created; "#" is its path.
 std::string FolderNotCreated(std::string_view lang = "");
+// The preferences of an earlier release could not move to the configuration folder "#"; they
+// stay in the folder "#" of the explanation.
+std::string SettingsNotMoved(std::string_view lang = "");
+std::string SettingsLeftInPlace(std::string_view lang = "");
 std::string ErrorReadingPrefs(std::string_view lang = "");
 std::string ErrorReadingPrefsID(std::string_view lang = "");
 std::string HelpNotOpened(std::string_view lang = "");

@@ -14,22 +14,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The settings go to the configuration folder; the maker's folder for the rate tables stays in
+// the application-data folder.
 TEST(AppFiles, FirstStartCreatesMakerAndDataFolder) {
   platform::FakeServices fakes;
   const fs::path appData = fakes.folders.ApplicationData();
+  const fs::path config = fakes.folders.Preferences();
   fs::create_directories(appData);
-  ASSERT_FALSE(fs::exists(appData / "Orvantek"));
-  EXPECT_EQ(App::DataFolder(), appData / "Orvantek" / "Corvex");
-  EXPECT_TRUE(fs::is_directory(appData / "Orvantek" / "Corvex"));
+  ASSERT_FALSE(fs::exists(config / "Orvantek"));
+  EXPECT_EQ(App::DataFolder(), config / "Orvantek" / "Corvex");
+  EXPECT_TRUE(fs::is_directory(config / "Orvantek" / "Corvex"));
   EXPECT_FALSE(fs::exists(App::DataFolder() / "CorvexPreferences.plist"));
+  EXPECT_FALSE(fs::exists(appData / "Orvantek" / "Corvex"));
+  EXPECT_EQ(App::OrvantekFolder(), appData / "Orvantek");
+  EXPECT_TRUE(fs::is_directory(appData / "Orvantek"));
 }
 
 TEST(AppFiles, ExistingMakerFolderGetsDataFolderAndKeepsItsFiles) {
   platform::FakeServices fakes;
-  const fs::path maker = fakes.folders.ApplicationData() / "Orvantek";
+  const fs::path maker = fakes.folders.Preferences() / "Orvantek";
   fs::create_directories(maker);
   std::ofstream(maker / "other.txt") << "kept";
-  EXPECT_EQ(App::OrvantekFolder(), maker);
   EXPECT_EQ(App::DataFolder(), maker / "Corvex");
   EXPECT_TRUE(fs::is_directory(maker / "Corvex"));
   std::ifstream in(maker / "other.txt");

@@ -67,6 +67,38 @@ TEST_F(Startup, EndsWithTheMainWindowInFrontAndTheSharedStateSized) {
   EXPECT_TRUE(fakes.alerts.shown.empty());
 }
 
+// Preferences of an earlier release that cannot move to the configuration folder stay where they
+// are: the program goes on with them there and says so, in the interface language.
+TEST_F(Startup, SettingsThatCannotMoveStayInUseAndTheUserIsTold) {
+  const std::filesystem::path old = fakes.folders.ApplicationData() / "Orvantek" / "Corvex";
+  prefstest::WriteFile(old / MPreferences::kPreferencesFileName,
+                       prefstest::PlistText("\t<key>General</key>\n\t<dict>\n\t\t<key>CopyFormat</key>\n"
+                                            "\t\t<integer>3</integer>\n\t</dict>\n"));
+  prefstest::WriteFile(fakes.folders.Preferences() / "Orvantek", "not a folder");
+  const std::filesystem::path config = fakes.folders.Preferences() / "Orvantek" / "Corvex";
+  for (const char* lang : {"en", "de"}) {
+    texts::SetCurrentLanguage(lang);
+    fakes.alerts.shown.clear();
+    G::gCopyFormat = 0;
+    Start();
+    EXPECT_EQ(G::gCopyFormat, 3) << lang;
+    ASSERT_EQ(fakes.alerts.shown.size(), 1u) << lang;
+    const platform::AlertRequest& alert = fakes.alerts.shown[0];
+    std::string message = LocMessage::SettingsNotMoved(lang);
+    message.replace(message.find('#'), 1, config.string());
+    EXPECT_EQ(alert.message, message);
+    EXPECT_NE(alert.explanation.find("\"" + old.string() + "\""), std::string::npos) << alert.explanation;
+    EXPECT_NE(alert.explanation.find("\nCorvexPreferences.plist: "), std::string::npos) << alert.explanation;
+    EXPECT_EQ(alert.explanation.find("CorvexValues.plist"), std::string::npos) << "only files that were there";
+    CloseEveryWindow();
+    app.reset();
+    Menu::Instance().ResetForTests();
+    prefstest::StartAgain();
+  }
+  texts::SetCurrentLanguage("en");
+  EXPECT_NE(LocMessage::SettingsNotMoved("de"), LocMessage::SettingsNotMoved("en")) << "shipped in German";
+}
+
 TEST_F(Startup, AnApplicationDataFolderThatIsAFileStopsTheProgramWithANamedFolder) {
   std::filesystem::remove_all(fakes.folders.ApplicationData());
   prefstest::WriteFile(fakes.folders.ApplicationData(), "not a folder");

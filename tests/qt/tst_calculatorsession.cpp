@@ -174,7 +174,7 @@ void CalculatorSessionTest::quittingAndStartingAgainRestoresTheCalculationItsInp
 
   QuitThrough(closeBox);
   if (QTest::currentTestFailed()) return;
-  QVERIFY(QFileInfo::exists(home_.filePath("data/Orvantek/Corvex/CorvexValues.plist")));
+  QVERIFY(QFileInfo::exists(home_.filePath("config/Orvantek/Corvex/CorvexValues.plist")));
   // A new process starts with the program's module-level values as they were at its start.
   platform::ResetForTests();
   QVERIFY(Start());

@@ -1,6 +1,6 @@
 // The program as main() runs it: start-up with the Qt services in a fresh home folder shows the
-// main window, and File > Quit writes the preferences and the values, closes the window and ends
-// the event loop.
+// main window with the program's icon, and File > Quit writes the preferences and the values,
+// closes the window and ends the event loop.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -15,6 +15,7 @@
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/mainwindowsteps.h"
 #include "qt/program.h"
+#include "qt/programicon.h"
 #include "qt/qtmenubar.h"
 #include "qt/windowhost.h"
 
@@ -38,7 +39,7 @@ private:
   QTemporaryDir home_;
 };
 
-// QtFolders takes the data folder from the generic data location and the older preferences from
+// QtFolders takes the rate tables' folder from the generic data location and the settings from
 // the generic config location; both, and Documents, lie in the temporary home.
 void StartupTest::initTestCase() {
   QVERIFY(home_.isValid());
@@ -66,6 +67,16 @@ void StartupTest::startsWithTheMainWindowShownAndQuitsThroughFileQuit() {
   QVERIFY(host);
   QVERIFY(host->isVisible());
   QCOMPARE(host->windowTitle(), QString("Corvex[*]"));
+  // The window carries the program's picture at every size of the desktop's icon themes.
+  const QIcon icon = host->windowIcon();
+  QVERIFY(!icon.isNull());
+  for (const int size : qtui::kProgramIconSizes) {
+    QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+    const QImage image = icon.pixmap(QSize(size, size)).toImage();
+    QCOMPARE(image.size(), QSize(size, size));
+    QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+  }
+  QCOMPARE(qAlpha(icon.pixmap(QSize(64, 64)).toImage().pixel(0, 0)), 0);
 
   QMenu* file = program.Menus().MenuOf("FileMenu");
   QVERIFY(file);
@@ -76,7 +87,7 @@ void StartupTest::startsWithTheMainWindowShownAndQuitsThroughFileQuit() {
 
   QVERIFY(window.IsClosed());
   QVERIFY(!host->isVisible());
-  const QString dataFolder = home_.filePath("data/Orvantek/Corvex");
+  const QString dataFolder = home_.filePath("config/Orvantek/Corvex");
   QVERIFY(QFileInfo::exists(dataFolder + "/CorvexPreferences.plist"));
   QVERIFY(QFileInfo::exists(dataFolder + "/CorvexValues.plist"));
 }

@@ -360,7 +360,7 @@ TEST_F(PrefsWindowTest, CancelPutsBackEveryValueAndAsksNoRefresh) {
 
 TEST_F(PrefsWindowTest, CancelAfterAFailedWriteAtOpeningPutsBackTheValuesAtOpening) {
   // The preferences file cannot be written: its folder would lie inside a regular file.
-  MakeRegularFile(env.fakes.folders.ApplicationData());
+  MakeRegularFile(env.fakes.folders.Preferences());
   G::gCopyFormat = 3;
   G::gPercentageRounding = 6;
   G::gPrecisionDigits = 5;

@@ -164,7 +164,9 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
     case platform::WindowProp::Controls:
       break;
     case platform::WindowProp::Repaint:
-      for (auto& v : views_) v->Widget()->repaint();
+      // The model asks for a redraw at once; the next frame draws it, so that the several
+      // requests of one keystroke cost one paint of the window rather than one each.
+      for (auto& v : views_) v->Widget()->update();
       break;
   }
 }

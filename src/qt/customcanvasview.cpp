@@ -167,6 +167,7 @@ private:
 class CanvasView : public ControlView {
 public:
   CanvasView(CustomCanvas& m, QWidget* parent) : ControlView(m, new CanvasWidget(m, parent)) {}
+  bool DrawsFromModel() const override { return true; }
 
 protected:
   void Sync(platform::Prop p) override {

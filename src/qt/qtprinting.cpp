@@ -8,7 +8,7 @@
 #include <QPrinterInfo>
 #include <QStringList>
 
-#include "qt/qtservices.h"
+#include "qt/qttext.h"
 
 namespace qtui {
 

@@ -28,6 +28,7 @@
 #include "mainwindow/mainwindowsteps.h"
 #include "qt/program.h"
 #include "qt/windowhost.h"
+#include "qt/installmentloan.h"
 #include "qt/temporaryhome.h"
 
 namespace {
@@ -64,17 +65,13 @@ void BM_CorvexKeystroke(benchmark::State& state) {
     }
   }
   WMain& w = MainWindowOf(*gProgram->Application().MainWindow());
-  w.ChangeCalculation(Calc::Amortization);
-  w.DetailShow(false);
+  // Each run of the benchmark starts from empty fields.
+  for (int i = 0; i < 6; ++i) w.FieldInput(i).SetText("");
+  TypeInstallmentLoan(w);
   qtui::WindowHost* host = gProgram->Hosts().HostOf(w);
   if (!QTest::qWaitForWindowExposed(host)) {
     state.SkipWithError("the main window was not shown");
     return;
-  }
-  const char* inputs[] = {"6", "", "", "30", "100000", ""};
-  for (int i = 0; i < 6; ++i) {
-    w.FieldInput(i).SetText("");
-    for (const char* c = inputs[i]; *c; ++c) w.FieldInput(i).TypeKey(std::string(1, *c));
   }
   QWidget* field = host->ViewOf(w.FieldInput(4))->Widget();
   field->setFocus();

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "calculatordriver.h"
+#include "installmentloan.h"
 #include "temporaryhome.h"
 
 using calculator::Driver;
@@ -91,12 +92,8 @@ void PaintingTest::cleanupTestCase() { app_.Quit(); }
 
 void PaintingTest::aKeystrokePaintsEachWidgetOnce() {
   WMain& w = app_.Main();
-  w.ChangeCalculation(Calc::Amortization);
-  w.DetailShow(false);
   // Every input filled, so that each key calculates and writes the results.
-  const char* inputs[] = {"6", "", "", "30", "100000", ""};
-  for (int i = 0; i < 6; ++i)
-    for (const char* c = inputs[i]; *c; ++c) w.FieldInput(i).TypeKey(std::string(1, *c));
+  TypeInstallmentLoan(w);
   QTRY_VERIFY(w.cv->ResultsCalculated);
   QLineEdit* field = app_.Field(4);
   QVERIFY(field && field->isVisible());

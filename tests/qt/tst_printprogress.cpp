@@ -20,6 +20,7 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/mainwindowsteps.h"
+#include "installmentloan.h"
 #include "pdfprinting.h"
 #include "qt/program.h"
 #include "qt/qtprinting.h"
@@ -103,13 +104,7 @@ void PrintProgressTest::initTestCase() {
   MPrinting::gPrinterSetup = qtui::QtPrintingSystem::SetupOf(*pdfprinting::PdfPrinting::Printer(home_.filePath("setup.pdf")));
 
   WMain& w = Main();
-  w.ChangeCalculation(Calc::Amortization);
-  w.DetailShow(false);
-  w.PopupPeriods(0).SetValue(12);
-  w.PopupPeriods(1).SetValue(12);
-  const char* inputs[] = {"6", "", "", "30", "100000", ""};
-  for (int i = 0; i < 6; ++i)
-    for (const char* c = inputs[i]; *c; ++c) w.FieldInput(i).TypeKey(std::string(1, *c));
+  TypeInstallmentLoan(w);
   QTRY_VERIFY_WITH_TIMEOUT(w.cv->ResultsCalculated, 10000);
 }
 

@@ -29,6 +29,10 @@ public:
   QWidget* Widget() const { return widget_; }
   // Brings the whole widget in line with the model.
   void SyncAll();
+  // Whether the widget draws what the model holds when it paints, so that it must be painted
+  // again when the model asks for its window to be redrawn. A widget that only shows the
+  // properties pushed to it repaints itself whenever one changes.
+  virtual bool DrawsFromModel() const { return false; }
 
 protected:
   // Applies one changed property; the base handles what every control has.

@@ -167,6 +167,7 @@ private:
 class CanvasView : public ControlView {
 public:
   CanvasView(CustomCanvas& m, QWidget* parent) : ControlView(m, new CanvasWidget(m, parent)) {}
+  bool DrawsFromModel() const override { return true; }
 
 protected:
   void Sync(platform::Prop p) override {
@@ -182,8 +183,12 @@ public:
 
 protected:
   void Sync(platform::Prop p) override {
-    // The schedule is computed on this thread: the bar must draw now, not when the loop runs.
-    if (p == OTProgressBar::kRedraw) Widget()->repaint();
+    // The schedule is computed on this thread: a bar that counts must draw now, not when the
+    // loop runs. The busy bar waits in the loop, which draws it with the next frame.
+    if (p == OTProgressBar::kRedraw) {
+      if (static_cast<QProgressBar*>(Widget())->maximum() > 0) Widget()->repaint();
+      else Widget()->update();
+    }
     else ProgressBarView::Sync(p);
   }
 };

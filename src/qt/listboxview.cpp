@@ -175,6 +175,9 @@ public:
     items_->SetFont(w->font());
   }
 
+  // The cells are read from the model as they are drawn.
+  bool DrawsFromModel() const override { return true; }
+
 protected:
   void Sync(platform::Prop p) override {
     switch (p) {

@@ -7,6 +7,7 @@
 #include "controls/kinds.h"
 #include "controls/window.h"
 #include "qt/controlview.h"
+#include "qt/plugins.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
 
@@ -94,6 +95,40 @@ bool QtWindowSystem::BestRect(const platform::Control& c, platform::Edges& best)
   const QSize size = probe.sizeHint();
   best = platform::Edges{c.Left(), c.Top(), c.Left() + size.width(), c.Top() + size.height()};
   return true;
+}
+
+PluginPrintingSystem::~PluginPrintingSystem() = default;
+
+MPrinting::PrintingSystem* PluginPrintingSystem::System(bool tell) {
+  if (!tried_) {
+    tried_ = true;
+    if (auto* plugin = PluginOf<PrintingPlugin>("printing", &error_)) system_ = plugin->CreatePrintingSystem();
+  }
+  if (!system_ && tell) {
+    platform::AlertRequest alert;
+    alert.icon = platform::AlertRequest::Icon::Stop;
+    alert.message = "Printing is not available.";
+    alert.explanation = FromQ(error_);
+    platform::Alerts().Show(alert);
+  }
+  return system_.get();
+}
+
+bool PluginPrintingSystem::PageSetupDialog(MPrinting::PrinterSetup& setup) {
+  MPrinting::PrintingSystem* system = System(true);
+  return system && system->PageSetupDialog(setup);
+}
+
+std::unique_ptr<MPrinting::Graphics> PluginPrintingSystem::OpenPrinterDialog(const MPrinting::PrinterSetup& setup) {
+  MPrinting::PrintingSystem* system = System(true);
+  return system ? system->OpenPrinterDialog(setup) : nullptr;
+}
+
+MPrinting::PrinterSetup PluginPrintingSystem::SetupFromString(const std::string& setupString) {
+  if (MPrinting::PrintingSystem* system = System(false)) return system->SetupFromString(setupString);
+  MPrinting::PrinterSetup setup;
+  setup.setupString = setupString;
+  return setup;
 }
 
 QtDesktopServices::QtDesktopServices() : previous_(platform::InstalledDesktopServices()) {

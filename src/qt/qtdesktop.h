@@ -6,7 +6,7 @@
 #include <QRect>
 
 #include "controls/custom/desktop.h"
-#include "qt/qtprinting.h"
+#include "controls/custom/mprinting.h"
 
 namespace qtui {
 
@@ -35,6 +35,23 @@ private:
   QHash<const platform::Window*, QRect> userStates_;
 };
 
+// Printing through the printing plugin, loaded at the first use. Without it the dialogs are
+// cancelled, after an alert that says why, and a setup keeps only its text form.
+class PluginPrintingSystem : public MPrinting::PrintingSystem {
+public:
+  ~PluginPrintingSystem() override;
+  bool PageSetupDialog(MPrinting::PrinterSetup& setup) override;
+  std::unique_ptr<MPrinting::Graphics> OpenPrinterDialog(const MPrinting::PrinterSetup& setup) override;
+  MPrinting::PrinterSetup SetupFromString(const std::string& setupString) override;
+
+private:
+  // The plugin's printing system; nullptr without it, after an alert when `tell`.
+  MPrinting::PrintingSystem* System(bool tell);
+  std::unique_ptr<MPrinting::PrintingSystem> system_;
+  bool tried_ = false;
+  QString error_;
+};
+
 // Owns one of each and installs them, with the printing system, for its lifetime.
 class QtDesktopServices {
 public:
@@ -42,7 +59,7 @@ public:
   ~QtDesktopServices();
   QtScreenList screens;
   QtWindowSystem windows;
-  QtPrintingSystem printing;
+  PluginPrintingSystem printing;
 
 private:
   platform::DesktopServiceSet previous_;

@@ -5,8 +5,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "qt/edgeguard.h"
-#include "qt/qtservices.h"
+#include "qt/qttext.h"
 
 namespace qtui {
 
@@ -19,7 +18,8 @@ struct QtHttp::Pending {
   size_t maxBytes = 0;
 };
 
-QtHttp::QtHttp() : manager_(new QNetworkAccessManager) {}
+QtHttp::QtHttp(std::function<bool(const std::string&)> allowed)
+    : allowed_(std::move(allowed)), manager_(new QNetworkAccessManager) {}
 
 QtHttp::~QtHttp() {
   for (int id : pending_.keys()) Abort(id);
@@ -34,7 +34,7 @@ int QtHttp::Get(const std::string& url, const Options& options, Done done) {
   p->maxBytes = options.maxBytes;
   pending_.insert(id, p);
 
-  if (!platform::FetchAllowed(url)) {
+  if (!allowed_ || !allowed_(url)) {
     // Reported later, on the event loop, like every other answer.
     QTimer::singleShot(0, manager_, [this, id] { Finish(id, {platform::HttpResponse::Error::NotAllowed, 0, {}}); });
     return id;
@@ -53,7 +53,7 @@ int QtHttp::Get(const std::string& url, const Options& options, Done done) {
   QObject::connect(p->reply, &QNetworkReply::redirected, p->reply, [this, id](const QUrl& to) {
     auto it = pending_.find(id);
     if (it == pending_.end()) return;
-    if (platform::FetchAllowed(FromQ(to.toString()))) emit (*it)->reply->redirectAllowed();
+    if (allowed_ && allowed_(FromQ(to.toString()))) emit (*it)->reply->redirectAllowed();
     else Finish(id, {platform::HttpResponse::Error::NotAllowed, 0, {}});
   });
   // The headers of an answer: a redirect's do not count, only the final answer's.
@@ -117,7 +117,7 @@ QtHttp::Done QtHttp::Release(int id) {
 }
 
 void QtHttp::Finish(int id, platform::HttpResponse response) {
-  if (Done done = Release(id)) Guard("network answer", [&] { done(response); });
+  if (Done done = Release(id)) done(response);
 }
 
 void QtHttp::Abort(int id) { Release(id); }

@@ -1,9 +1,12 @@
 #pragma once
 // HTTP GET through QNetworkAccessManager with the checks every download of the program needs:
 // https with certificate checks (plain http only to this machine), a time limit, a size cap,
-// redirects only to allowed addresses, and a dropped connection reported as such.
+// redirects only to allowed addresses, and a dropped connection reported as such. It lives in
+// the network plugin; the program reaches it through PluginHttp, which also guards the answers.
 #include <QHash>
 #include <QNetworkAccessManager>
+#include <functional>
+#include <string>
 
 #include "controls/services.h"
 
@@ -13,7 +16,8 @@ namespace qtui {
 
 class QtHttp : public platform::Http {
 public:
-  QtHttp();
+  // Fetches, and follows redirects to, only the addresses `allowed` accepts.
+  explicit QtHttp(std::function<bool(const std::string&)> allowed);
   ~QtHttp() override;
   int Get(const std::string& url, const Options& options, Done done) override;
   void Abort(int id) override;
@@ -23,6 +27,7 @@ private:
   // Forgets the request and stops its reply; returns its callback, not yet called.
   Done Release(int id);
   void Finish(int id, platform::HttpResponse response);
+  std::function<bool(const std::string&)> allowed_;
   QNetworkAccessManager* manager_;
   QHash<int, Pending*> pending_;
   int lastId_ = 0;

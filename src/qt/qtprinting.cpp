@@ -1,6 +1,11 @@
 #include "qt/qtprinting.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPageSize>
@@ -8,7 +13,7 @@
 #include <QPrinterInfo>
 #include <QStringList>
 
-#include "qt/qtservices.h"
+#include "qt/qttext.h"
 
 namespace qtui {
 
@@ -63,6 +68,159 @@ void QtPrinterGraphics::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t 
 }
 
 void QtPrinterGraphics::NextPage() { printer_->newPage(); }
+
+namespace {
+
+int gRunningJobs = 0;
+
+QFont PrinterFont(const QPainter& painter) {
+  QFont font = painter.font();
+  font.setPixelSize(12);
+  return font;
+}
+
+// Paints the recorded pages of a job in slices from the event loop and ends the job; deletes
+// itself when done or cancelled, or with the application.
+class PagePainter : public QObject {
+public:
+  PagePainter(std::unique_ptr<QPrinter> printer, std::unique_ptr<QPainter> painter,
+              std::vector<std::vector<QtPrintJob::Step>> pages)
+      : QObject(qApp), printer_(std::move(printer)), painter_(std::move(painter)), pages_(std::move(pages)) {
+    ++gRunningJobs;
+    font_ = PrinterFont(*painter_);
+    painter_->setFont(font_);
+    clock_.start();
+    QTimer::singleShot(0, this, [this] { Slice(); });
+  }
+  ~PagePainter() override {
+    // A job still under way when the program ends is not left half-sent.
+    if (painter_->isActive()) {
+      printer_->abort();
+      painter_->end();
+    }
+    delete progress_.data();
+    --gRunningJobs;
+  }
+
+private:
+  void Slice() {
+    if (progress_ && progress_->wasCanceled()) {
+      deleteLater();
+      return;
+    }
+    QElapsedTimer slice;
+    slice.start();
+    while (next_ < pages_.size() && (slice.elapsed() < QtPrintJob::kSliceMs || next_ == 0)) {
+      if (next_ > 0) printer_->newPage();
+      Paint(pages_[next_]);
+      // Painted: the steps are no longer needed.
+      std::vector<QtPrintJob::Step>().swap(pages_[next_]);
+      ++next_;
+    }
+    if (next_ >= pages_.size()) {
+      painter_->end();
+      deleteLater();
+      return;
+    }
+    ShowProgress();
+    QTimer::singleShot(0, this, [this] { Slice(); });
+  }
+
+  void ShowProgress() {
+    const int total = static_cast<int>(pages_.size());
+    if (!progress_ && clock_.elapsed() >= QtPrintJob::kProgressAfterMs) {
+      progress_ = new QProgressDialog(QApplication::activeWindow());
+      progress_->setWindowTitle("Corvex");
+      progress_->setWindowModality(Qt::WindowModal);
+      progress_->setAutoReset(false);
+      progress_->setAutoClose(false);
+      progress_->setMinimumDuration(0);
+      progress_->setRange(0, total);
+      connect(progress_, &QProgressDialog::canceled, this, [this] { deleteLater(); });
+      progress_->show();
+    }
+    if (progress_) {
+      progress_->setLabelText(QString("Printing page %1 of %2").arg(next_ + 1).arg(total));
+      progress_->setValue(static_cast<int>(next_));
+    }
+  }
+
+  void Paint(const std::vector<QtPrintJob::Step>& page) {
+    using Kind = QtPrintJob::Step::Kind;
+    for (const QtPrintJob::Step& step : page) {
+      switch (step.kind) {
+        case Kind::Font: font_.setFamily(step.text); painter_->setFont(font_); break;
+        case Kind::Size: font_.setPixelSize(step.a); painter_->setFont(font_); break;
+        case Kind::Bold: font_.setBold(step.a != 0); painter_->setFont(font_); break;
+        case Kind::Text: painter_->drawText(QPoint(step.a, step.b), step.text); break;
+        case Kind::Pen: {
+          QPen pen = painter_->pen();
+          pen.setWidth(step.a);
+          painter_->setPen(pen);
+          break;
+        }
+        case Kind::Line: painter_->drawLine(step.a, step.b, step.c, step.d); break;
+      }
+    }
+  }
+
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPainter> painter_;
+  std::vector<std::vector<QtPrintJob::Step>> pages_;
+  size_t next_ = 0;
+  QFont font_;
+  QElapsedTimer clock_;
+  QPointer<QProgressDialog> progress_;
+};
+
+}  // namespace
+
+QtPrintJob::QtPrintJob(std::unique_ptr<QPrinter> printer)
+    : printer_(std::move(printer)), painter_(std::make_unique<QPainter>()), pages_(1) {
+  painter_->begin(printer_.get());
+  painter_->setRenderHint(QPainter::TextAntialiasing);
+  font_ = PrinterFont(*painter_);
+  painter_->setFont(font_);
+}
+
+QtPrintJob::~QtPrintJob() {
+  if (painter_->isActive()) new PagePainter(std::move(printer_), std::move(painter_), std::move(pages_));
+}
+
+bool QtPrintJob::IsActive() const { return painter_->isActive(); }
+
+int QtPrintJob::Running() { return gRunningJobs; }
+
+void QtPrintJob::SetTextFont(const std::string& name) {
+  font_.setFamily(ToQ(name));
+  pages_.back().push_back({Step::Kind::Font, font_.family()});
+}
+
+void QtPrintJob::SetTextSize(std::int32_t pixels) {
+  font_.setPixelSize(std::max<std::int32_t>(1, pixels));
+  pages_.back().push_back({Step::Kind::Size, {}, font_.pixelSize()});
+}
+
+void QtPrintJob::SetBold(bool bold) {
+  font_.setBold(bold);
+  pages_.back().push_back({Step::Kind::Bold, {}, bold ? 1 : 0});
+}
+
+std::int32_t QtPrintJob::StringWidth(const std::string& text) {
+  return QFontMetrics(font_, printer_.get()).horizontalAdvance(ToQ(text));
+}
+
+void QtPrintJob::DrawString(const std::string& text, std::int32_t x, std::int32_t y) {
+  pages_.back().push_back({Step::Kind::Text, ToQ(text), x, y});
+}
+
+void QtPrintJob::SetPenHeight(std::int32_t pixels) { pages_.back().push_back({Step::Kind::Pen, {}, pixels}); }
+
+void QtPrintJob::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  pages_.back().push_back({Step::Kind::Line, {}, x1, y1, x2, y2});
+}
+
+void QtPrintJob::NextPage() { pages_.emplace_back(); }
 
 namespace {
 const char kFormName[] = "corvex-page 1";
@@ -151,7 +309,7 @@ std::unique_ptr<MPrinting::Graphics> QtPrintingSystem::OpenPrinterDialog(const M
   // The layout prints its copies itself, each starting again at page 1.
   const int copies = std::max(1, printer->copyCount());
   printer->setCopyCount(1);
-  auto g = std::make_unique<QtPrinterGraphics>(std::move(printer));
+  auto g = std::make_unique<QtPrintJob>(std::move(printer));
   if (!g->IsActive()) return nullptr;
   if (from > 0) g->FirstPage = from;
   if (to > 0) g->LastPage = to;

@@ -15,17 +15,13 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
-#ifdef CORVEX_HAVE_QT_MULTIMEDIA
-#include <QSoundEffect>
-#endif
+#include <iostream>
+#include <set>
 
 #include "dates/datetexts.h"
 #include "qt/edgeguard.h"
 
 namespace qtui {
-
-QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string FromQ(const QString& s) { return s.toUtf8().toStdString(); }
 
 int CodePointsBefore(const QString& text, int units) {
   units = std::clamp(units, 0, static_cast<int>(text.size()));
@@ -73,24 +69,79 @@ int QtAlertPresenter::Show(const platform::AlertRequest& request) {
 std::string QtClipboard::Text() { return FromQ(QGuiApplication::clipboard()->text()); }
 void QtClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(ToQ(text)); }
 
+namespace {
+std::set<QtSound*>& LivingSounds() {
+  static std::set<QtSound*> sounds;
+  return sounds;
+}
+}  // namespace
+
+QtSound::QtSound() { LivingSounds().insert(this); }
+
+QtSound::~QtSound() {
+  LivingSounds().erase(this);
+  player_.reset();
+}
+
+// Sound objects must not outlive Qt Multimedia, whose state goes at the program's exit: a player
+// still there when the application object goes is destroyed with it.
+void QtSound::ReleasePlayers() {
+  for (QtSound* sound : LivingSounds()) sound->player_.reset();
+}
+
 void QtSound::Beep() { QApplication::beep(); }
+
 void QtSound::Play(const std::filesystem::path& file) {
   std::error_code ec;
   if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return;
-#ifdef CORVEX_HAVE_QT_MULTIMEDIA
-  // One effect per file, loaded once and kept for the run, so that repeated plays start at once.
-  static QHash<QString, QSoundEffect*> effects;
-  const QString path = QString::fromStdString(file.string());
-  QSoundEffect*& effect = effects[path];
-  if (!effect) {
-    effect = new QSoundEffect(qApp);
-    effect->setSource(QUrl::fromLocalFile(path));
+  if (!tried_ && QCoreApplication::instance()) {
+    tried_ = true;
+    QString error;
+    if (auto* plugin = PluginOf<SoundPlugin>("sound", &error)) {
+      player_ = plugin->CreatePlayer();
+      static const bool once = (qAddPostRoutine(&QtSound::ReleasePlayers), true);
+      (void)once;
+    } else {
+      std::cerr << "Corvex: sounds play as a beep: " << FromQ(error) << std::endl;
+    }
   }
-  effect->play();
-#else
-  // Without Qt Multimedia the system beep stands in for the sound.
-  QApplication::beep();
-#endif
+  // Without the plugin the system beep stands in for the sound.
+  if (player_) player_->Play(QString::fromStdString(file.string()));
+  else QApplication::beep();
+}
+
+PluginHttp::~PluginHttp() = default;
+
+platform::Http* PluginHttp::Client() {
+  if (!tried_) {
+    tried_ = true;
+    QString error;
+    if (auto* plugin = PluginOf<HttpPlugin>("http", &error)) client_ = plugin->CreateHttp(platform::FetchAllowed);
+    else std::cerr << "Corvex: the network cannot be reached: " << FromQ(error) << std::endl;
+  }
+  return client_.get();
+}
+
+int PluginHttp::Get(const std::string& url, const Options& options, Done done) {
+  Options guarded = options;
+  if (options.connected)
+    guarded.connected = [connected = options.connected] { Guard("network answer", connected); };
+  auto answer = [done = std::move(done)](const platform::HttpResponse& response) {
+    Guard("network answer", [&] { done(response); });
+  };
+  if (platform::Http* client = Client()) return client->Get(url, guarded, std::move(answer));
+  // Without the plugin the request fails as a connection that could not be made, later, on the
+  // event loop, as every answer comes; the ids count down so as not to meet the client's.
+  const int id = --lastRefusal_;
+  refused_.insert(id, std::move(answer));
+  QTimer::singleShot(0, &answers_, [this, id] {
+    if (Done answer = refused_.take(id)) answer(platform::HttpResponse{platform::HttpResponse::Error::Connection, 0, {}});
+  });
+  return id;
+}
+
+void PluginHttp::Abort(int id) {
+  if (refused_.remove(id) == 0 && client_) client_->Abort(id);
 }
 
 bool QtUrlOpener::Open(const std::string& url) { return QDesktopServices::openUrl(QUrl(ToQ(url))); }

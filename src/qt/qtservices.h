@@ -6,7 +6,8 @@
 #include <optional>
 
 #include "controls/services.h"
-#include "qt/qthttp.h"
+#include "qt/plugins.h"
+#include "qt/qttext.h"
 
 class QTimer;
 
@@ -23,10 +24,38 @@ public:
   void SetText(const std::string& text) override;
 };
 
+// The beep is Qt's; sound files play through the sound plugin, loaded at the first sound. Its
+// player goes with this object or, should this outlive it, with the application object.
 class QtSound : public platform::Sound {
 public:
+  QtSound();
+  ~QtSound() override;
   void Beep() override;
   void Play(const std::filesystem::path& file) override;
+
+private:
+  static void ReleasePlayers();
+  std::unique_ptr<SoundPlayer> player_;
+  bool tried_ = false;
+};
+
+// HTTP through the network plugin, loaded at the first request; without it every request ends
+// as a connection that could not be made, and the reason goes to standard error. Answers reach
+// the caller through Guard.
+class PluginHttp : public platform::Http {
+public:
+  ~PluginHttp() override;
+  int Get(const std::string& url, const Options& options, Done done) override;
+  void Abort(int id) override;
+
+private:
+  platform::Http* Client();
+  std::unique_ptr<platform::Http> client_;
+  bool tried_ = false;
+  // Requests refused for want of the plugin, answered on the event loop unless aborted first.
+  QHash<int, Done> refused_;
+  QObject answers_;
+  int lastRefusal_ = 0;
 };
 
 class QtUrlOpener : public platform::UrlOpener {
@@ -109,16 +138,13 @@ public:
   QtDateFormat dateFormat;
   QtLanguages languages;
   QtScheduler scheduler;
-  QtHttp http;
+  PluginHttp http;
   QtFileDialogs fileDialogs;
 
 private:
   platform::ServiceSet previous_;
 };
 
-// UTF-8 model text to and from Qt.
-QString ToQ(const std::string& s);
-std::string FromQ(const QString& s);
 // Positions in a text: the model counts characters (code points), Qt counts UTF-16 units, which
 // differ for characters outside the Basic Multilingual Plane. Both clamp to the text.
 int CodePointsBefore(const QString& text, int units);

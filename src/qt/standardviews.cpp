@@ -367,10 +367,8 @@ private:
 
 class ProgressWheelView : public ControlView {
 public:
-  ProgressWheelView(platform::ProgressWheel& m, QWidget* parent) : ControlView(m, new QProgressBar(parent)) {
-    auto* w = static_cast<QProgressBar*>(Widget());
-    w->setRange(0, 0);  // busy indicator
-    w->setTextVisible(false);
+  ProgressWheelView(platform::ProgressWheel& m, QWidget* parent) : ControlView(m, new BusyProgressBar(parent)) {
+    static_cast<QProgressBar*>(Widget())->setRange(0, 0);  // busy indicator
   }
 };
 

@@ -164,7 +164,11 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
     case platform::WindowProp::Controls:
       break;
     case platform::WindowProp::Repaint:
-      for (auto& v : views_) v->Widget()->repaint();
+      // The model asks for a redraw at once; the next frame draws it, so that the several
+      // requests of one keystroke cost one paint rather than one each. Only the widgets that
+      // draw from the model need it: the others repainted already as their properties changed.
+      for (auto& v : views_)
+        if (v->DrawsFromModel()) v->Widget()->update();
       break;
   }
 }

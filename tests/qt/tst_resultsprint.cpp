@@ -23,6 +23,7 @@
 #include "qt/qtprinting.h"
 #include "qt/qtservices.h"
 #include "texts/localizedstring.h"
+#include "installmentloan.h"
 #include "temporaryhome.h"
 
 namespace {
@@ -112,15 +113,7 @@ void ResultsPrintTest::initTestCase() {
   MPrinting::gPrinterSetup.reset();
 
   WMain& w = Main();
-  w.ChangeCalculation(Calc::Amortization);
-  w.DetailShow(false);
-  // Compounded and paid monthly, then typed as the user would: the window calculates once every
-  // input is filled.
-  w.PopupPeriods(0).SetValue(12);
-  w.PopupPeriods(1).SetValue(12);
-  const char* inputs[] = {"6", "", "", "30", "100000", ""};
-  for (int i = 0; i < 6; ++i)
-    for (const char* c = inputs[i]; *c; ++c) w.FieldInput(i).TypeKey(std::string(1, *c));
+  TypeInstallmentLoan(w);
   QTRY_VERIFY_WITH_TIMEOUT(w.cv->ResultsCalculated, 10000);
 }
 

@@ -1,0 +1,21 @@
+// The printing plugin: the page-setup and print dialogs and the print jobs of Qt Print Support.
+#include <QObject>
+
+#include "qt/plugins.h"
+#include "qt/qtprinting.h"
+
+namespace {
+
+class CorvexPrintingPlugin : public QObject, public qtui::PrintingPlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID "org.orvantek.corvex.PrintingPlugin/1")
+  Q_INTERFACES(qtui::PrintingPlugin)
+public:
+  std::unique_ptr<MPrinting::PrintingSystem> CreatePrintingSystem() override {
+    return std::make_unique<qtui::QtPrintingSystem>();
+  }
+};
+
+}  // namespace
+
+#include "printingplugin.moc"

@@ -1,0 +1,18 @@
+#pragma once
+// The installment loan that the window tests print and type into: 6 % compounded and paid
+// monthly, 30 years, 100,000, typed key by key as the user would, with the details closed. The
+// window calculates once every input is filled. The fields are empty before.
+#include <string>
+
+#include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
+
+inline void TypeInstallmentLoan(WMain& w) {
+  w.ChangeCalculation(Calc::Amortization);
+  w.DetailShow(false);
+  w.PopupPeriods(0).SetValue(12);
+  w.PopupPeriods(1).SetValue(12);
+  const char* inputs[] = {"6", "", "", "30", "100000", ""};
+  for (int i = 0; i < 6; ++i)
+    for (const char* c = inputs[i]; *c; ++c) w.FieldInput(i).TypeKey(std::string(1, *c));
+}

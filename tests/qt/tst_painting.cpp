@@ -1,0 +1,140 @@
+// How often the main window paints: a key typed into a number field with the details closed
+// paints each widget of the window at most once (the model's requests to redraw at once are
+// coalesced into the next frame), and the busy bar shown while a schedule waits repaints only
+// itself, at most once per animation frame.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "calculatordriver.h"
+#include "installmentloan.h"
+#include "temporaryhome.h"
+
+using calculator::Driver;
+
+namespace {
+
+// Counts the paint events of the widgets of one top-level window.
+class PaintCounter : public QObject {
+public:
+  explicit PaintCounter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  ~PaintCounter() override { qApp->removeEventFilter(this); }
+  QHash<QWidget*, int> paints;
+  int Total() const {
+    int total = 0;
+    for (int n : paints) total += n;
+    return total;
+  }
+  int Most() const {
+    int most = 0;
+    for (int n : paints) most = std::max(most, n);
+    return most;
+  }
+  QString MostPainted() const {
+    QWidget* most = nullptr;
+    for (auto it = paints.begin(); it != paints.end(); ++it)
+      if (!most || it.value() > paints.value(most)) most = it.key();
+    return most ? QString("%1 \"%2\" painted %3 times")
+                      .arg(most->metaObject()->className(), most->objectName())
+                      .arg(paints.value(most))
+                : QString("nothing painted");
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(watched);
+      if (w == window_ || window_->isAncestorOf(w)) ++paints[w];
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  QWidget* window_;
+};
+
+// Lets every posted event and pending paint run.
+void Settle() {
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::processEvents();
+    QTest::qWait(20);
+  }
+}
+
+}  // namespace
+
+class PaintingTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void aKeystrokePaintsEachWidgetOnce();
+  void theBusyBarRepaintsOnlyItselfOncePerFrame();
+
+private:
+  QTemporaryDir home_;
+  Driver app_;
+};
+
+void PaintingTest::initTestCase() {
+  QVERIFY(home_.isValid());
+  UseTemporaryHome(home_);
+  // A blinking caret would paint the field on its own clock.
+  QApplication::setCursorFlashTime(0);
+  QVERIFY(app_.Start());
+  app_.ActivateWindow();
+}
+
+void PaintingTest::cleanupTestCase() { app_.Quit(); }
+
+void PaintingTest::aKeystrokePaintsEachWidgetOnce() {
+  WMain& w = app_.Main();
+  // Every input filled, so that each key calculates and writes the results.
+  TypeInstallmentLoan(w);
+  QTRY_VERIFY(w.cv->ResultsCalculated);
+  QLineEdit* field = app_.Field(4);
+  QVERIFY(field && field->isVisible());
+  field->setFocus();
+  QTRY_VERIFY(field->hasFocus());
+  Settle();
+  for (Qt::Key key : {Qt::Key_5, Qt::Key_0, Qt::Key_Backspace}) {
+    PaintCounter counter(&app_.Host());
+    QTest::keyClick(field, key);
+    Settle();
+    QVERIFY2(counter.Total() > 0, "the keystroke painted nothing");
+    QVERIFY2(counter.Most() == 1, qPrintable(counter.MostPainted()));
+  }
+}
+
+void PaintingTest::theBusyBarRepaintsOnlyItselfOncePerFrame() {
+  QWidget* bar = app_.WidgetOf(app_.Main().ProgressBarCalculating);
+  QVERIFY(bar);
+  QVERIFY(!bar->isVisible());
+  // The indeterminate bar as the window shows it during the wait before a schedule.
+  app_.Main().ProgressBarCalculating.start();
+  QTRY_VERIFY(bar->isVisible());
+  Settle();
+  PaintCounter counter(&app_.Host());
+  QElapsedTimer clock;
+  clock.start();
+  QTest::qWait(500);
+  const qint64 elapsed = clock.elapsed();
+  app_.Main().ProgressBarCalculating.done();
+  const int barPaints = counter.paints.value(bar);
+  QVERIFY2(barPaints > 1, "the busy bar does not move");
+  // One frame is a sixtieth of a second at most.
+  QVERIFY2(barPaints <= elapsed * 60 / 1000 + 1, qPrintable(QString("%1 paints in %2 ms").arg(barPaints).arg(elapsed)));
+  QCOMPARE(counter.Total(), barPaints);
+}
+
+int main(int argc, char** argv) {
+  qputenv("LC_ALL", "C.UTF-8");
+  qputenv("LANGUAGE", "en");
+  QApplication application(argc, argv);
+  PaintingTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "tst_painting.moc"

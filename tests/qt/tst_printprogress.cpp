@@ -1,0 +1,188 @@
+// A printout from the print dialog prints its pages from the event loop: the windows keep
+// drawing while a long schedule prints, its progress shows with Cancel, a cancel stops the job,
+// and a job left to run prints every page as laid out.
+#include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <string>
+
+#include "app/application.h"
+#include "app/appmainwindow.h"
+#include "controls/custom/mprinting.h"
+#include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
+#include "mainwindow/mainwindowapp.h"
+#include "mainwindow/mainwindowsteps.h"
+#include "installmentloan.h"
+#include "pdfprinting.h"
+#include "qt/program.h"
+#include "qt/qtprinting.h"
+#include "qt/windowhost.h"
+#include "temporaryhome.h"
+
+namespace {
+
+// The print dialog confirmed at once: the job prints into a PDF file as a job from the dialog.
+class PdfJobs : public MPrinting::PrintingSystem {
+public:
+  QString file;
+  bool PageSetupDialog(MPrinting::PrinterSetup&) override { return false; }
+  std::unique_ptr<MPrinting::Graphics> OpenPrinterDialog(const MPrinting::PrinterSetup&) override {
+    auto job = std::make_unique<qtui::QtPrintJob>(pdfprinting::PdfPrinting::Printer(file));
+    if (!job->IsActive()) return nullptr;
+    return job;
+  }
+  MPrinting::PrinterSetup SetupFromString(const std::string&) override { return {}; }
+};
+
+int PdfPageCount(const QString& pdf) {
+  const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(pdfprinting::RunTool("pdfinfo", {pdf}));
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QProgressDialog* ProgressDialog() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QProgressDialog*>(w); dialog && dialog->isVisible()) return dialog;
+  return nullptr;
+}
+
+// Counts the paint events of a window's widgets.
+class PaintCounter : public QObject {
+public:
+  explicit PaintCounter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  ~PaintCounter() override { qApp->removeEventFilter(this); }
+  int paints = 0;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        (watched == window_ || window_->isAncestorOf(static_cast<QWidget*>(watched))))
+      ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  QWidget* window_;
+};
+
+}  // namespace
+
+class PrintProgressTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void aCancelAfterTheFirstPagesStopsThePrinting();
+  void aJobLeftToRunPrintsEveryPage();
+
+private:
+  WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
+  qtui::WindowHost& Host() { return *program_->Hosts().HostOf(Main()); }
+  // The window's schedule as `rows` rows of the details table.
+  void ScheduleOf(int rows);
+
+  QTemporaryDir home_;
+  std::unique_ptr<qtui::Program> program_;
+  PdfJobs printing_;
+};
+
+void PrintProgressTest::initTestCase() {
+  QVERIFY2(!QStandardPaths::findExecutable("pdfinfo").isEmpty(), "pdfinfo (poppler-utils) is missing");
+  QVERIFY(home_.isValid());
+  UseTemporaryHome(home_);
+  program_ = std::make_unique<qtui::Program>([](WMainSteps& steps) { BindMainWindowSteps(steps); });
+  QVERIFY(program_->Start());
+  QVERIFY(QTest::qWaitForWindowExposed(&Host()));
+  MPrinting::InstallPrintingSystem(&printing_);
+  MPrinting::gPrinterSetup = qtui::QtPrintingSystem::SetupOf(*pdfprinting::PdfPrinting::Printer(home_.filePath("setup.pdf")));
+
+  WMain& w = Main();
+  TypeInstallmentLoan(w);
+  QTRY_VERIFY_WITH_TIMEOUT(w.cv->ResultsCalculated, 10000);
+}
+
+void PrintProgressTest::cleanupTestCase() {
+  MPrinting::InstallPrintingSystem(nullptr);
+  MPrinting::gPrinterSetup.reset();
+  program_.reset();
+}
+
+void PrintProgressTest::ScheduleOf(int rows) {
+  WMain& w = Main();
+  w.values->DetailShown = true;
+  w.DetailField.DeleteAllRows();
+  w.DetailPeriodsDates.DeleteAllRows();
+  w.DetailField.SetColumnCount(5);
+  w.DetailPeriodsDates.SetColumnCount(2);
+  for (int r = 0; r < rows; ++r) {
+    w.DetailField.AddRow({std::to_string(r), "599.55", "500.00", "99.55", "99,900.45"});
+    w.DetailPeriodsDates.AddRow({"12/31/2099", std::to_string(r)});
+  }
+}
+
+void PrintProgressTest::aCancelAfterTheFirstPagesStopsThePrinting() {
+  ScheduleOf(20000);
+  printing_.file = home_.filePath("cancelled.pdf");
+  QElapsedTimer clock;
+  clock.start();
+  Main().PrintResults();
+  // The layout is done; the pages are still to print.
+  QCOMPARE(qtui::QtPrintJob::Running(), 1);
+  const int total = MPrinting::pTotalPages;
+  QVERIFY2(total > 100, qPrintable(QString("pages: %1").arg(total)));
+
+  // The window draws while the pages print.
+  PaintCounter counter(&Host());
+  QTimer redraw;
+  connect(&redraw, &QTimer::timeout, &Host(), [this] { Host().update(); });
+  redraw.start(50);
+  QTRY_VERIFY_WITH_TIMEOUT(ProgressDialog() != nullptr, 10000);
+  QProgressDialog* progress = ProgressDialog();
+  QTRY_VERIFY_WITH_TIMEOUT(progress->value() >= 3, 10000);
+  QVERIFY2(counter.paints > 0, "the window did not draw while printing");
+  QVERIFY(progress->maximum() == total);
+  QVERIFY(progress->labelText().contains(QString("of %1").arg(total)));
+
+  auto* cancel = progress->findChild<QPushButton*>();
+  QVERIFY(cancel);
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  QTRY_COMPARE(qtui::QtPrintJob::Running(), 0);
+  redraw.stop();
+  QVERIFY(ProgressDialog() == nullptr);
+  // The job was stopped, not finished: what it left holds fewer pages than the whole.
+  QVERIFY(PdfPageCount(printing_.file) < total);
+  Main().values->DetailShown = false;
+}
+
+void PrintProgressTest::aJobLeftToRunPrintsEveryPage() {
+  ScheduleOf(3000);
+  printing_.file = home_.filePath("whole.pdf");
+  Main().PrintResults();
+  const int total = MPrinting::pTotalPages;
+  QVERIFY(total > 10);
+  QTRY_VERIFY_WITH_TIMEOUT(qtui::QtPrintJob::Running() == 0, 60000);
+  QCOMPARE(PdfPageCount(printing_.file), total);
+  const QStringList pages = pdfprinting::RunTool("pdftotext", {"-layout", printing_.file, "-"}).split('\f');
+  QVERIFY(pages.size() >= total);
+  for (int p : {1, total / 2, total}) {
+    QVERIFY2(pages[p - 1].contains(QString("Page: %1 of %2").arg(p).arg(total)), qPrintable(pages[p - 1].left(400)));
+  }
+  QCOMPARE(pages[total - 1].contains("Details (continued)"), true);
+  Main().values->DetailShown = false;
+}
+
+int main(int argc, char** argv) {
+  qputenv("LC_ALL", "C.UTF-8");
+  qputenv("LANGUAGE", "en");
+  QApplication application(argc, argv);
+  PrintProgressTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "tst_printprogress.moc"

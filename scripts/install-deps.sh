@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and testing Corvex need, where they are missing,
 # and the de_DE.UTF-8 locale, under which a test checks that the process locale changes no
 # number the program formats. LibreOffice Calc and Writer (without their desktop parts) open the
-# exported files in a test; unzip reads the exported workbooks back in the unit tests.
+# exported files in a test; unzip reads the exported workbooks back in the unit tests. The windows
+# are drawn, and their texts measured by the language-fit test, in DejaVu Sans (fonts-dejavu-core).
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache mold
@@ -12,6 +13,7 @@ packages=(
   libpugixml-dev
   libxlsxwriter-dev
   poppler-utils unzip
+  fonts-dejavu-core
   libreoffice-calc-nogui libreoffice-writer-nogui
   locales
 )

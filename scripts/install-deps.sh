@@ -3,7 +3,8 @@
 # and the de_DE.UTF-8 locale, under which a test checks that the process locale changes no
 # number the program formats. LibreOffice Calc and Writer (without their desktop parts) open the
 # exported files in a test; unzip reads the exported workbooks back in the unit tests;
-# desktop-file-validate checks the installed desktop entry.
+# desktop-file-validate checks the installed desktop entry. The windows are drawn, and their
+# texts measured by the language-fit test, in DejaVu Sans (fonts-dejavu-core).
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache mold
@@ -14,6 +15,7 @@ packages=(
   libxlsxwriter-dev
   poppler-utils unzip
   desktop-file-utils
+  fonts-dejavu-core
   libreoffice-calc-nogui libreoffice-writer-nogui
   locales
 )

@@ -4,6 +4,7 @@
 
 #include "controls/custom/desktop.h"
 #include "controls/custom/mcarbondeclares.h"
+#include "texts/loclanguage.h"
 #include "texts/locwindowabout.h"
 
 namespace {
@@ -21,30 +22,32 @@ WAbout::WAbout()
       labelCopyright(Add<platform::Label>("labelCopyright")),
       EditInfo(Add<platform::TextArea>("EditInfo")),
       ButtonOK(Add<platform::PushButton>("ButtonOK")) {
-  // Centred on the main screen, not resizable.
+  // Centred on the main screen, not resizable. The window carries the menubar on this platform:
+  // in German its titles need 420 pixels, and the window and its centred texts widen to that.
+  const int width = LocLanguage::Language() == "German" ? 420 : 400;
   const auto screens = platform::TheScreens().Screens();
   int left = 100, top = 100;
   if (!screens.empty()) {
-    left = screens[0].Left + (screens[0].Width - 400) / 2;
+    left = screens[0].Left + (screens[0].Width - width) / 2;
     top = screens[0].Top + (screens[0].Height - 380) / 2;
   }
-  SetBounds(left, top, 400, 380);
-  SetLimits(400, 380, 400, 380);
+  SetBounds(left, top, width, 380);
+  SetLimits(width, 380, width, 380);
 
-  CanvasLogo.SetBounds(168, 22, 64, 64);
-  labelProgram.SetBounds(20, 92, 360, 21);
+  CanvasLogo.SetBounds((width - 64) / 2, 22, 64, 64);
+  labelProgram.SetBounds(20, 92, width - 40, 21);
   labelProgram.SetAlignment(platform::Align::Center);
   labelProgram.SetTextFont({"System", 13, true, false});
-  LabelVersionInfo.SetBounds(20, 116, 360, 28);
+  LabelVersionInfo.SetBounds(20, 116, width - 40, 28);
   LabelVersionInfo.SetAlignment(platform::Align::Center);
   LabelVersionInfo.SetTextFont({"SmallSystem", 11, true, false});
-  labelCopyright.SetBounds(20, 148, 360, 30);
+  labelCopyright.SetBounds(20, 148, width - 40, 30);
   labelCopyright.SetAlignment(platform::Align::Center);
   labelCopyright.SetTextFont({"SmallSystem", 11, false, false});
-  EditInfo.SetBounds(0, 186, 400, 136);
+  EditInfo.SetBounds(0, 186, width, 136);
   EditInfo.SetReadOnly(true);
   EditInfo.SetTextFont({"SmallSystem", 11, false, false});
-  ButtonOK.SetBounds(296, 340, 84, 20);
+  ButtonOK.SetBounds(width - 104, 340, 84, 20);
   ButtonOK.SetDefault(true);
   ButtonOK.SetTabStop(false);
 

@@ -231,6 +231,7 @@ void WPrefs::ShowMe() {
 
 void WPrefs::LanguageSpecific() {
   const std::string language = LocLanguage::Language();
+  FitLanguage(language);
   if (language == "Italian") return;
   if (language == "French") {
     PopupPrecisionDigits.SetLeft(250);
@@ -238,6 +239,24 @@ void WPrefs::LanguageSpecific() {
   }
   PopupTryoutDecimals.SetTop(AdjustPrecisionTryoutLabel[0]->Top() - 2);
   PopupTryoutInput.SetTop(PopupTryoutDecimals.Top());
+}
+
+// The room that the longer captions of some languages need: the pop-ups after a caption start 3
+// pixels after its end, and a pop-up, button or heading holds its longest text.
+void WPrefs::FitLanguage(const std::string& language) {
+  if (language == "Italian") {
+    PopupPDecimals.SetLeft(119);
+    PopupCopyResults.SetBounds(201, PopupCopyResults.Top(), 260, PopupCopyResults.Height());
+  } else if (language == "German") {
+    for (platform::PushButton* revert : Revert) revert->SetWidth(97);
+    PopupCopyResults.SetBounds(171, PopupCopyResults.Top(), 290, PopupCopyResults.Height());
+  } else if (language == "Dutch") {
+    PopupTryoutDecimals.SetLeft(137);
+    AdjustPrecisionTryoutLabel[0]->SetWidth(113);
+    AdjustPrecisionTryoutLabel[1]->SetWidth(105);
+  }
+  // The German heading over the sample results, one word, ends 2 pixels before the arrow after it.
+  if (language == "German") AdjustPrecisionTryoutLabel[2]->SetWidth(96);
 }
 
 void WPrefs::PrefsPane_Open() {

@@ -127,6 +127,7 @@ public:
   void PaneDefaultsEnabled(std::int32_t p);
   // French moves the significant-digits pop-up; English, Dutch and German raise the try-out
   // pop-ups to the top of their captions; Italian moves nothing.
+  void FitLanguage(const std::string& language);
   void LanguageSpecific();
   // The samples (wprefssamples.cpp): the whole try-out grid, the percentage sample, and the two
   // copy-format samples of the chosen format.

@@ -195,7 +195,7 @@ std::vector<Row> FormRows() {
        nullptr, 30, kNone},
       {K::PopupMenu, "PopupCorvexTablesFolder", -1, kGeneral, 247, 180, 214, 18, Face::Small, nullptr, nullptr, 31,
        kNone},
-      {K::Label, "CurrenciesNote", -1, kRounding, 21, 88, 440, 68, Face::Small, L::RoundingCurrenciesText, nullptr, 14,
+      {K::Label, "CurrenciesNote", -1, kRounding, 21, 88, 440, 78, Face::Small, L::RoundingCurrenciesText, nullptr, 14,
        kMultiline},
       {K::Separator, "Separator6", -1, kRounding, 21, 284, 440, 4, Face::None, nullptr, nullptr, 15, kNone},
       {K::CheckBox, "CheckSaveValues", -1, kGeneral, 19, 82, 440, 20, Face::Small, L::GeneralGroupSaveValues, nullptr,
@@ -247,7 +247,9 @@ platform::TabPanel& WPrefs::BuildForm(WPrefs& w) {
     if (auto* label = dynamic_cast<platform::Label*>(&c)) label->SetMultiline((row.flags & kMultiline) != 0);
     if (auto* rect = dynamic_cast<platform::Rectangle*>(&c)) {
       rect->SetFillColor(kWhite);
-      rect->SetBorderColors(kBorderGrey, kWhite);
+      // A white edge would vanish against this platform's light window background: the sample
+      // fields are framed grey on all four sides.
+      rect->SetBorderColors(kBorderGrey, kBorderGrey);
     }
     if (auto* button = dynamic_cast<platform::PushButton*>(&c)) {
       // Return presses the shown pane's Save, Escape its Cancel.

@@ -37,7 +37,7 @@ std::array<T*, N> AddArray(platform::Window& window, const char* name, std::arra
 
 // The lists' column widths: the ISO code and symbol columns keep 65 and 60 pixels, the others
 // share the rest in proportion.
-constexpr const char* kListColumnWidths = "180*, 65, 60, 75*, 75*, 100*, 40*";
+constexpr const char* kListColumnWidths = "180*, 65, 60, 75*, 75*, 100*, 72";
 
 }  // namespace
 
@@ -176,7 +176,7 @@ void WCurrencies::CreateForm() {
   };
   const Place places[] = {
       {&GroupOnline, 22, 68, 160, 18, false},     {LabelOnline[0], 22, 95, 598, 48, true},
-      {&GroupManualUpdate, 22, 224, 235, 18, false}, {LabelOnline[1], 22, 253, 560, 18, false},
+      {&GroupManualUpdate, 22, 224, 300, 18, false}, {LabelOnline[1], 22, 253, 560, 18, false},
       {LabelOnline[2], 52, 278, 150, 18, false},  {&WebsiteECB, 220, 278, 400, 16, false},
       {LabelOnline[3], 52, 304, 150, 18, false},  {&WebsiteOANDA, 220, 305, 400, 16, false},
   };

@@ -60,8 +60,8 @@ WLifeTable::WLifeTable()
   LabelLifeTable[2] = &Add<platform::Label>("LabelLifeTable", 2);
 
   SetFrame(platform::WindowFrame::Document);
-  SetLimits(550, 318, 700, 32000);
-  SetBounds(100, 100, 560, 430);
+  SetLimits(550, 341, 700, 32000);
+  SetBounds(100, 100, 560, 453);
 
   LabelLifeTable[0]->SetBounds(20, 10, 100, 18);
   PopupLifeTableCountry.SetBounds(110, 10, 144, 18);
@@ -69,15 +69,18 @@ WLifeTable::WLifeTable()
   PopupLifeTableYear.SetBounds(110, 34, 144, 18);
   OutAbbreviation.SetBounds(310, 34, 150, 18);
   LabelLifeTable[1]->SetBounds(20, 58, 45, 18);
-  OutSource.SetBounds(110, 58, 431, 18);
+  // The source takes two lines and the description three: the tables' own texts are long.
+  OutSource.SetBounds(110, 58, 431, 28);
+  OutSource.SetMultiline(true);
   OutSource.SetLocks(true, true, true, false);
-  LabelLifeTable[2]->SetBounds(19, 82, 100, 18);
-  OutDescription.SetBounds(113, 82, 428, 18);
+  LabelLifeTable[2]->SetBounds(19, 88, 100, 18);
+  OutDescription.SetBounds(113, 88, 428, 42);
+  OutDescription.SetMultiline(true);
   OutDescription.SetLocks(true, true, true, false);
   OTButtonHelp.SetBounds(518, 11, 24, 23);
   OTButtonHelp.SetLocks(false, true, true, false);
   OTButtonHelp.SetTabStop(false);
-  ListLifeTable.SetBounds(0, 111, 560, 305);
+  ListLifeTable.SetBounds(0, 134, 560, 305);
   ListLifeTable.SetLocks(true, true, true, true);
 
   for (platform::Control* c : std::initializer_list<platform::Control*>{
@@ -211,8 +214,12 @@ void WLifeTable::LanguageSpecific() {
   else if (language == "French") left = 130;
   PopupLifeTableCountry.SetLeft(left);
   PopupLifeTableYear.SetLeft(left);
+  // The texts keep their right edge: moved right, they become narrower.
+  const int right = OutSource.Left() + OutSource.Width();
   OutSource.SetLeft(PopupLifeTableCountry.Left() + 6);
+  OutSource.SetWidth(right - OutSource.Left());
   OutDescription.SetLeft(OutSource.Left());
+  OutDescription.SetWidth(right - OutDescription.Left());
 }
 
 void WLifeTable::ListLifeTable_Open() {

@@ -353,14 +353,17 @@ void WVariableInterestEditTable::WindowPosition(bool useStored) {
 
 void WVariableInterestEditTable::LanguageSpecific() {
   const std::string language = LocLanguage::Language();
-  if (language != "Italian" && language != "French" && language != "Dutch") return;
+  // The window carries the menubar on this platform: in German its titles need 420 pixels.
+  if (language == "German") SetLimits(420, MinHeight(), MaxWidth(), MaxHeight());
+  if (language != "Italian" && language != "French" && language != "Dutch" && language != "German") return;
   for (platform::PushButton* b : {&AddPeriodButton, &EditPeriodButton, &SplitPeriodButton, &DeletePeriodButton}) {
     MCarbonDeclares::CDSetControlOptimumSize(*b);
     b->SetWidth(b->Width() - 6);
   }
   DeletePeriodButton.SetLeft(Width() - DeletePeriodButton.Width() - 20);
   EditTableMenu.SetLeft(60);
-  AddPeriodButton.SetLeft(60);
+  // The period buttons start 3 pixels after the longest "Periods:" caption of these languages.
+  AddPeriodButton.SetLeft(66);
   EditPeriodButton.SetLeft(AddPeriodButton.Left() + AddPeriodButton.Width() + 6);
   SplitPeriodButton.SetLeft(EditPeriodButton.Left() + EditPeriodButton.Width() + 6);
 }

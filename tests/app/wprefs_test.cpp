@@ -167,7 +167,7 @@ TEST_F(PrefsWindowTest, FormPlacesRolesAndOrder) {
   }
   EXPECT_EQ(w.Rectangle1.FillColor(), 0xFFFFFFu);
   EXPECT_EQ(w.Rectangle1.TopLeftColor(), 0x777777u);
-  EXPECT_EQ(w.Rectangle1.BottomRightColor(), 0xFFFFFFu);
+  EXPECT_EQ(w.Rectangle1.BottomRightColor(), 0x777777u);
   EXPECT_TRUE(w.CurrenciesNote.Multiline());
   EXPECT_FALSE(w.FormatCopiedAs.Multiline());
   EXPECT_EQ(w.GroupResultsPrecision.TextFont(), (platform::Font{"System", 11, true, false}));

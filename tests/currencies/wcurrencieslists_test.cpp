@@ -99,7 +99,7 @@ TEST_F(CurrenciesWindowTest, LanguageSpecificFontsAndColumnWidths) {
     EXPECT_EQ(w.LabelEMU.TextFont().size, c.emuLine) << c.language;
     EXPECT_EQ(w.LabelECB.TextFont().size, 0) << c.language;
     for (int pane = 0; pane < 3; ++pane)
-      EXPECT_EQ(w.List(pane).ColumnWidths(), "180*, 65, 60, 75*, 75*, 100*, 40*") << c.language << " " << pane;
+      EXPECT_EQ(w.List(pane).ColumnWidths(), "180*, 65, 60, 75*, 75*, 100*, 72") << c.language << " " << pane;
     WCurrencies::ResetForTests();
   }
 }

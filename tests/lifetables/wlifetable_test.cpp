@@ -97,6 +97,9 @@ TEST_F(WLifeTableTest, LanguageMovesThePopupsAndTheTexts) {
     EXPECT_EQ(w.PopupLifeTableYear.Left(), c.popups) << c.code;
     EXPECT_EQ(w.OutSource.Left(), c.popups + 6) << c.code;
     EXPECT_EQ(w.OutDescription.Left(), c.popups + 6) << c.code;
+    // Their right edges stay inside the window.
+    EXPECT_EQ(w.OutSource.Left() + w.OutSource.Width(), 541) << c.code;
+    EXPECT_EQ(w.OutDescription.Left() + w.OutDescription.Width(), 541) << c.code;
     w.Close();
   }
 }
@@ -108,7 +111,7 @@ TEST_F(WLifeTableTest, PlacementCentresEveryOpeningUnlessTheStoredOneApplies) {
     // The main screen's available width is 1440.
     EXPECT_EQ(w.Left(), (1440 - 560) / 2) << opening;
     EXPECT_EQ(w.Width(), 560) << opening;
-    EXPECT_EQ(w.Height(), 430) << opening;
+    EXPECT_EQ(w.Height(), 453) << opening;
     EXPECT_TRUE(MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown);
     w.SetBounds(30, 200, 600, 400);
     w.Close();

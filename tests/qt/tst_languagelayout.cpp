@@ -3,8 +3,6 @@
 // and German every row of a pop-up fits its width with the renderer's fonts.
 #include <QApplication>
 #include <QComboBox>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QWidget>
 #include <QtTest>
 #include <memory>
@@ -18,6 +16,7 @@
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
 #include "texts/localizedstring.h"
+#include "textfit.h"
 
 namespace {
 
@@ -38,21 +37,12 @@ const char* const kPopups[] = {
     "PopupOptionCallPut", "PopupLifeTableCountry", "PopupLifeTableYear", "PopupYearLength", "PopupHolidayCountry",
 };
 
-// The width a pop-up needs to show a row whole: the text with the style's frame and arrow.
-int NeededWidth(const QComboBox& combo, const QString& text) {
-  QStyleOptionComboBox option;
-  option.initFrom(&combo);
-  option.currentText = text;
-  const QSize content(combo.fontMetrics().horizontalAdvance(text), combo.fontMetrics().height());
-  return combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, &combo).width();
-}
-
 // "PopupAnnuity: "Periodische Zahlung:" needs 145, has 136" for each row that does not fit.
 QStringList RowsThatDoNotFit(const QComboBox& combo, const char* name) {
   QStringList out;
   for (int r = 0; r < combo.count(); ++r) {
     const QString text = combo.itemText(r);
-    const int needed = NeededWidth(combo, text);
+    const int needed = textfit::ComboNeeds(combo, text);
     if (needed > combo.width())
       out << QString("%1: \"%2\" needs %3, has %4").arg(name, text).arg(needed).arg(combo.width());
   }

@@ -216,15 +216,15 @@ TEST_F(Editor, LayoutPerLanguage) {
     const char* lang;
     bool own;
   };
-  for (const Case& c : {Case{"en", false}, Case{"de", false}, Case{"it", true}, Case{"fr", true}, Case{"nl", true}}) {
+  for (const Case& c : {Case{"en", false}, Case{"de", true}, Case{"it", true}, Case{"fr", true}, Case{"nl", true}}) {
     texts::SetCurrentLanguage(c.lang);
     auto& w = Open();
     auto best = [](const platform::PushButton& b) { return 20 + 7 * static_cast<int>(b.Caption().size()); };
     if (c.own) {
       EXPECT_EQ(w.EditTableMenu.Left(), 60) << c.lang;
-      EXPECT_EQ(w.AddPeriodButton.Left(), 60) << c.lang;
+      EXPECT_EQ(w.AddPeriodButton.Left(), 66) << c.lang;
       EXPECT_EQ(w.AddPeriodButton.Width(), best(w.AddPeriodButton) - 6) << c.lang;
-      EXPECT_EQ(w.EditPeriodButton.Left(), 60 + w.AddPeriodButton.Width() + 6) << c.lang;
+      EXPECT_EQ(w.EditPeriodButton.Left(), 66 + w.AddPeriodButton.Width() + 6) << c.lang;
       EXPECT_EQ(w.SplitPeriodButton.Left(), w.EditPeriodButton.Left() + w.EditPeriodButton.Width() + 6) << c.lang;
       EXPECT_EQ(w.SplitPeriodButton.Width(), best(w.SplitPeriodButton) - 6) << c.lang;
       EXPECT_EQ(w.DeletePeriodButton.Width(), best(w.DeletePeriodButton) - 6) << c.lang;

@@ -154,6 +154,11 @@ void WDateOptions::LanguageSpecific() {
     CheckToday.SetWidth(70);
     PopupDateAdjustmentDetails.SetLeft(PopupDateAdjustmentDetails.Left() - 40);
     PopupDateAdjustmentDetails.SetWidth(169);
+  } else if (language == "French") {
+    // The French caption with its date format ends at 177; the box starts 3 pixels later and
+    // keeps its right edge.
+    CheckToday.SetLeft(181);
+    CheckToday.SetWidth(84);
   }
 }
 

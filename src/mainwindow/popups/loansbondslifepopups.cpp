@@ -101,7 +101,7 @@ void LifePopups(WMain& w, std::int32_t id) {
   switch (id) {
     case Calc::WholeLifeAnnuityPremium:
       CountryAboveYear(w);
-      LifeAnnuityFrequency(w, 4, 82, 82);
+      LifeAnnuityFrequency(w, 4, 82, 89);
       break;
     case Calc::WholeLifeAnnuityPayment:
       CountryAboveYear(w);
@@ -110,7 +110,7 @@ void LifePopups(WMain& w, std::int32_t id) {
       break;
     case Calc::TemporaryLifeAnnuityPremium:
       CountryBesideYear(w);
-      LifeAnnuityFrequency(w, 3, 82, 82);
+      LifeAnnuityFrequency(w, 3, 82, 89);
       break;
     case Calc::TemporaryLifeAnnuityPayment:
       CountryBesideYear(w);

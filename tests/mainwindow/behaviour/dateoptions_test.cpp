@@ -270,7 +270,7 @@ TEST_F(DateOptions, CheckBoxAndPopupFollowTheLanguage) {
     int checkLeft, checkWidth, popupLeft, popupWidth;
   };
   for (const Case c : {Case{"en", 200, 60, 271, 129}, Case{"it", 200, 60, 271, 129}, Case{"nl", 180, 70, 231, 169},
-                       Case{"fr", 178, 85, 271, 129}, Case{"de", 178, 85, 271, 129}}) {
+                       Case{"fr", 181, 84, 271, 129}, Case{"de", 178, 85, 271, 129}}) {
     texts::SetCurrentLanguage(c.lang);
     Open();
     WDateOptions& s = Sheet();

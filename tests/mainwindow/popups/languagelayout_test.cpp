@@ -88,10 +88,10 @@ TEST_F(LanguageLayout, EachLanguagePlacesItsColumn) {
   };
   const Case cases[] = {
       {"en", "PopupInvestmentOccurs", 146, 120}, {"it", "PopupDepreciationType", 222, 186},
-      {"it", "PopupBondCouponFrequency", 96, 98}, {"fr", "PopupDateAdjustmentDateSeries", 262, 166},
+      {"it", "PopupBondCouponFrequency", 104, 98}, {"fr", "PopupDateAdjustmentDateSeries", 262, 166},
       {"fr", "PopupOptionCallPut", 13, 183},      {"nl", "PopupLoanExtraPmtPPY", 13, 136},
       {"en", "PopupBondCouponFrequency", 13, 98}, {"it", "PopupFactorPaymentType", 238, 170},
-      {"en", "PopupYearLength", 318, 146},        {"nl", "PopupCreditCardPayment", 128, 160},
+      {"en", "PopupYearLength", 318, 146},        {"nl", "PopupCreditCardPayment", 128, 178},
   };
   for (const Case& c : cases) {
     WMain& w = LaidOut(c.lang);

@@ -1,0 +1,413 @@
+// Every text fits its place in the interface language: the program runs in one language per
+// process (the language and country come from the environment, as a user's session gives them;
+// ctest runs it in all five), opens every window, dialog and sheet and every calculation's form
+// with every combination of the options that change what it shows, and measures each caption,
+// button, check box, pop-up row, tab, column heading and menu title in the font it is drawn with
+// against its room (tests/qt/textfit.h). A first test shows that the measure catches each kind
+// of fault on a window made to have them.
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/calculationmenu.h"
+#include "app/wabout.h"
+#include "app/wcheckforupdates.h"
+#include "app/wprefs.h"
+#include "calculatordriver.h"
+#include "controls/kinds.h"
+#include "currencies/wcurrencies.h"
+#include "lifetables/wlifetable.h"
+#include "mainwindow/behaviour/wdateoptions.h"
+#include "qt/qtmenubar.h"
+#include "tables/wvariableinteresteditfilename.h"
+#include "tables/wvariableinteresteditperiod.h"
+#include "tables/wvariableinterestedittable.h"
+#include "temporaryhome.h"
+#include "textfit.h"
+#include "texts/localizedstring.h"
+
+namespace {
+
+struct LanguageSetting {
+  const char* code;
+  const char* name;
+  const char* locale;  // a country where the language is spoken, for its numbers and dates
+};
+
+const LanguageSetting kLanguages[] = {
+    {"en", "English", "en_US.UTF-8"}, {"it", "Italian", "it_IT.UTF-8"}, {"fr", "French", "fr_FR.UTF-8"},
+    {"nl", "Dutch", "nl_NL.UTF-8"},   {"de", "German", "de_DE.UTF-8"},
+};
+
+// The language of this run: CORVEX_FIT_LANGUAGE ("de"), English without it.
+const LanguageSetting& Language() {
+  const QByteArray code = qgetenv("CORVEX_FIT_LANGUAGE");
+  for (const LanguageSetting& l : kLanguages)
+    if (code == l.code) return l;
+  return kLanguages[0];
+}
+
+// The option pop-ups whose rows are data (tables, countries, years): their rows must fit, but
+// choosing one changes no caption.
+const std::set<std::string> kDataPopups = {"PopupMainTable", "PopupLifeTableCountry", "PopupLifeTableYear",
+                                           "PopupHolidayCountry"};
+
+// What a window shows: every visible control's place and text, and its pop-ups' rows.
+QString Appearance(const qtui::WindowHost& host) {
+  QString out;
+  for (const auto& c : host.Model().Controls()) {
+    const qtui::ControlView* view = host.ViewOf(*c);
+    if (!view || !view->Widget() || !view->Widget()->isVisible()) continue;
+    QWidget* w = view->Widget();
+    const QRect r = w->geometry();
+    out += QString("%1(%2)@%3,%4,%5,%6:").arg(QString::fromStdString(c->Name())).arg(c->Index()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    if (auto* label = qobject_cast<QLabel*>(w)) out += label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) out += button->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < combo->count(); ++i) out += combo->itemText(i) + "|";
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace
+
+class LanguageFitTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void theMeasureCatchesEachKindOfFault();
+  void everyCalculationWithEveryOption();
+  void theDateOptionsSheet();
+  void thePreferencesWindow();
+  void theCurrenciesWindowAndItsSheets();
+  void theRateTableEditorAndItsDialogs();
+  void theLifeTableViewer();
+  void theAboutAndUpdateWindows();
+
+private:
+  qtui::WindowHost* HostOf(const platform::Window& w) { return app_.Program().Hosts().HostOf(w); }
+  // The faults of an open window, named as given; fails when the window is not on screen.
+  QStringList Check(const platform::Window& w, const QString& name);
+  // The main window's faults in the state it is in and in every state that its option
+  // pop-ups, from `from` on in the form's order, lead to.
+  void WalkOptions(WMain& w, const QString& name, std::set<std::string> chosen, QStringList& faults, int& states);
+
+  // Fails with the faults, each on its own line.
+  static void ExpectNone(QStringList faults);
+
+  QTemporaryDir home_;
+  calculator::Driver app_;
+  QString language_;
+};
+
+void LanguageFitTest::ExpectNone(QStringList faults) {
+  faults.removeDuplicates();
+  for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
+  QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 texts do not fit (listed above)").arg(faults.size())));
+}
+
+void LanguageFitTest::initTestCase() {
+  QVERIFY(home_.isValid());
+  UseTemporaryHome(home_);
+  language_ = Language().name;
+  // The fonts measured are the ones drawn on this platform: the window font is DejaVu Sans
+  // (fonts-dejavu-core), the face fontconfig gives for the system's sans serif.
+  const QFontInfo font(QApplication::font());
+  QVERIFY2(font.family() == "DejaVu Sans", qPrintable("the window font is " + font.family() + ", not DejaVu Sans"));
+  QVERIFY(app_.Start());
+  QCOMPARE(QString::fromStdString(texts::CurrentLanguage()), QString(Language().code));
+}
+
+void LanguageFitTest::cleanupTestCase() { app_.Quit(); }
+
+QStringList LanguageFitTest::Check(const platform::Window& w, const QString& name) {
+  QCoreApplication::processEvents();
+  qtui::WindowHost* host = HostOf(w);
+  if (!host || !host->isVisible()) return {language_ + ", " + name + ": not on screen"};
+  // CORVEX_FIT_SHOTS names a folder for pictures of the windows as measured, to look at them:
+  // every window but the main one, and the main window in three calculations.
+  const QString shots = qEnvironmentVariable("CORVEX_FIT_SHOTS");
+  const bool mainShown = name.startsWith("main window") && !name.contains('"') &&
+                         (name.endsWith("CalculationAnnuity") || name.endsWith("CalculationCreditCards") ||
+                          name.endsWith("CalculationInvestments"));
+  if (!shots.isEmpty() && (mainShown || !name.startsWith("main window"))) {
+    QString file = language_ + " " + name;
+    file.replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+    host->window()->grab().save(shots + "/" + file + ".png");
+  }
+  // The main window's unit symbols and their subscripts.
+  return textfit::Faults(*host, name, language_, {{"Prefix", "Notation"}});
+}
+
+// A window with one fault of each kind, and one control of each kind that fits.
+void LanguageFitTest::theMeasureCatchesEachKindOfFault() {
+  platform::Window w("W");
+  w.SetBounds(40, 40, 300, 200);
+  auto add = [&w](auto* kind, const char* name, int left, int top, int width, int height) -> auto& {
+    using Kind = std::remove_pointer_t<decltype(kind)>;
+    auto& c = w.Add<Kind>(name);
+    c.SetBounds(left, top, width, height);
+    return c;
+  };
+  auto& cut = add(static_cast<platform::Label*>(nullptr), "CutLabel", 10, 10, 30, 16);
+  cut.SetText("Hinzufügen:");
+  auto& into = add(static_cast<platform::Label*>(nullptr), "IntoLabel", 10, 30, 80, 16);
+  into.SetText("Perioden:");
+  add(static_cast<platform::PushButton*>(nullptr), "NextButton", 70, 28, 60, 20).SetCaption("OK");
+  add(static_cast<platform::PushButton*>(nullptr), "NarrowButton", 10, 60, 40, 20).SetCaption("Bearbeiten");
+  add(static_cast<platform::CheckBox*>(nullptr), "NarrowBox", 10, 90, 50, 20).SetCaption("Automatisch");
+  auto& popup = add(static_cast<platform::PopupMenu*>(nullptr), "NarrowPopup", 10, 120, 60, 22);
+  popup.AddRow("ja");
+  popup.AddRow("Driemaandelijkse");
+  auto& edge = add(static_cast<platform::Label*>(nullptr), "EdgeLabel", 250, 150, 120, 16);
+  edge.SetText("Beschreibung");
+  add(static_cast<platform::Label*>(nullptr), "Fits", 150, 10, 100, 16).SetText("Rate:");
+  add(static_cast<platform::PushButton*>(nullptr), "Wide", 150, 60, 100, 20).SetCaption("Cancel");
+  qtui::WindowHost host(w);
+  w.Show();
+  QVERIFY(QTest::qWaitForWindowExposed(&host));
+  const QStringList faults = textfit::Faults(host, "Test", "German");
+  const QString all = faults.join('\n');
+  for (const char* expected :
+       {"German, Test: CutLabel \"Hinzufügen:\" is cut: needs", "IntoLabel \"Perioden:\" runs into NextButton",
+        "NarrowButton \"Bearbeiten\" is cut", "NarrowBox \"Automatisch\" is cut",
+        "NarrowPopup \"Driemaandelijkse\" does not fit the pop-up", "EdgeLabel \"Beschreibung\" runs past the window's right edge"})
+    QVERIFY2(all.contains(expected), qPrintable(QString("missing: %1 in\n%2").arg(expected, all)));
+  QVERIFY2(!all.contains("Fits") && !all.contains("Wide") && !all.contains("\"ja\""), qPrintable(all));
+  QCOMPARE(faults.size(), 6);
+
+  // Headings, tabs and menu titles, on Qt's own widgets as the views make them.
+  QWidget plain;
+  plain.resize(200, 120);
+  QTableView table(&plain);
+  QStandardItemModel model(1, 2);
+  model.setHorizontalHeaderLabels({"Anzeigen", "x"});
+  table.setModel(&model);
+  table.setGeometry(0, 0, 200, 60);
+  table.horizontalHeader()->resizeSection(0, 30);
+  QTabWidget tabs(&plain);
+  tabs.setGeometry(0, 60, 80, 60);
+  tabs.addTab(new QWidget, "Allgemein");
+  tabs.addTab(new QWidget, "Wechselkurse");
+  plain.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&plain));
+  QCOMPARE(textfit::HeadingFaults(table).size(), 1);
+  QVERIFY(textfit::HeadingFaults(table).first().contains("Anzeigen"));
+  QVERIFY(!textfit::TabFaults(tabs).isEmpty());
+  QMenuBar bar;
+  for (const char* title : {"Ablage", "Bearbeiten", "Berechnung", "Währung", "Fenster", "Hilfe"}) bar.addMenu(title);
+  bar.resize(120, 24);
+  bar.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&bar));
+  QVERIFY(!textfit::MenuBarFaults(bar).isEmpty());
+  bar.resize(800, 24);
+  QCoreApplication::processEvents();
+  QVERIFY2(textfit::MenuBarFaults(bar).isEmpty(), qPrintable(textfit::MenuBarFaults(bar).join('\n')));
+}
+
+void LanguageFitTest::WalkOptions(WMain& w, const QString& name, std::set<std::string> chosen, QStringList& faults,
+                                  int& states) {
+  ++states;
+  // A fault is told once, with the first state that shows it.
+  const QString prefix = language_ + ", " + name + ": ";
+  for (const QString& fault : Check(w, name)) {
+    const QString what = fault.mid(prefix.size());
+    if (std::none_of(faults.begin(), faults.end(), [&](const QString& f) { return f.endsWith(": " + what); })) faults << fault;
+  }
+  qtui::WindowHost* host = HostOf(w);
+  // The first option pop-up on screen that this path has not chosen in yet.
+  platform::PopupMenu* popup = nullptr;
+  for (const auto& c : w.Controls()) {
+    auto* p = dynamic_cast<platform::PopupMenu*>(c.get());
+    if (!p || chosen.count(p->Name()) || kDataPopups.count(p->Name())) continue;
+    if (!host->ViewOf(*p) || !host->ViewOf(*p)->Widget()->isVisible() || p->ListCount() < 2) continue;
+    popup = p;
+    break;
+  }
+  if (!popup) return;
+  chosen.insert(popup->Name());
+  const int first = popup->ListIndex();
+  // Rows that show the same window lead to the same states: each appearance is walked once.
+  std::set<QString> seen;
+  for (int r = 0; r < popup->ListCount(); ++r) {
+    if (popup->List(r) == "-") continue;
+    popup->SetListIndex(r);
+    QCoreApplication::processEvents();
+    if (!seen.insert(Appearance(*host)).second) continue;
+    WalkOptions(w, name + ", " + QString::fromStdString(popup->Name()) + " \"" + QString::fromStdString(popup->List(r)) + "\"",
+                chosen, faults, states);
+  }
+  if (first >= 0 && first < popup->ListCount()) popup->SetListIndex(first);
+  QCoreApplication::processEvents();
+}
+
+void LanguageFitTest::everyCalculationWithEveryOption() {
+  WMain& w = app_.Main();
+  QStringList faults;
+  int states = 0;
+  for (std::int32_t id : MCalculationMenu::CalculationOrder()) {
+    app_.ChooseCalculation(id);
+    const QString name = QString("main window, %1").arg(QString::fromStdString(MCalculationMenu::ItemNameOf(id)));
+    WalkOptions(w, name, {}, faults, states);
+    // The same with dates in place of periods where the calculation has them.
+    const auto before = w.cv->ShowPeriodsDates;
+    w.EditShowPeriodsDates();
+    if (w.cv->ShowPeriodsDates != before) {
+      WalkOptions(w, name + " (dates)", {}, faults, states);
+      w.EditShowPeriodsDates();
+    }
+  }
+  qInfo("%d states of the main window measured", states);
+  ExpectNone(faults);
+}
+
+void LanguageFitTest::theDateOptionsSheet() {
+  WMain& w = app_.Main();
+  w.ShowDateOptions();
+  WDateOptions* sheet = w.DateOptions();
+  QVERIFY(sheet);
+  QTRY_VERIFY(HostOf(*sheet) && HostOf(*sheet)->isVisible());
+  const QStringList faults = Check(*sheet, "date options");
+  sheet->Close();
+  QCoreApplication::processEvents();
+  ExpectNone(faults);
+}
+
+void LanguageFitTest::thePreferencesWindow() {
+  WPrefs& w = WPrefs::EditPrefs();
+  QStringList faults;
+  for (int pane = 0; pane < static_cast<int>(w.PrefsPane.Captions().size()); ++pane) {
+    w.PrefsPane.SetValue(pane);
+    faults << Check(w, QString("preferences, pane %1").arg(pane + 1));
+  }
+  w.PrefsPane.SetValue(0);
+  w.Close();
+  QCoreApplication::processEvents();
+  ExpectNone(faults);
+}
+
+void LanguageFitTest::theCurrenciesWindowAndItsSheets() {
+  WCurrencies& w = WCurrencies::Instance();
+  QTRY_VERIFY(HostOf(w) && HostOf(w)->isVisible());
+  QStringList faults;
+  const int panes = static_cast<int>(w.TabPanelCurrencies.Captions().size());
+  for (int pane = 0; pane < panes; ++pane) {
+    w.TabPanelCurrencies.SetValue(pane);
+    faults << Check(w, QString("currencies, pane %1").arg(pane + 1));
+  }
+  // The edit sheet of a currency and the find sheet.
+  w.TabPanelCurrencies.SetValue(1);
+  w.ListBoxECB.SetListIndex(0);
+  w.ListBoxECB.DoubleClick();
+  if (platform::Window* sheet = w.Sheet()) {
+    faults << Check(*sheet, "currencies, edit sheet");
+    sheet->Close();
+  } else {
+    faults << "no edit sheet";
+  }
+  QCoreApplication::processEvents();
+  w.ButtonFind[1]->Push();
+  if (platform::Window* sheet = w.Sheet()) {
+    faults << Check(*sheet, "currencies, find sheet");
+    sheet->Close();
+  } else {
+    faults << "no find sheet";
+  }
+  QCoreApplication::processEvents();
+  w.TabPanelCurrencies.SetValue(0);
+  w.SetModified(false);
+  w.Close();
+  QCoreApplication::processEvents();
+  ExpectNone(faults);
+}
+
+void LanguageFitTest::theRateTableEditorAndItsDialogs() {
+  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
+  QVERIFY(editor);
+  QTRY_VERIFY(HostOf(*editor) && HostOf(*editor)->isVisible());
+  QStringList faults = Check(*editor, "rate tables");
+  // The period dialog as each of its buttons opens it, and the table-name dialog.
+  editor->EditTableList.SetListIndex(0);
+  for (platform::PushButton* button : {&editor->AddPeriodButton, &editor->EditPeriodButton, &editor->SplitPeriodButton}) {
+    button->Push();
+    WVariableInterestEditPeriod* dialog = editor->PeriodDialog();
+    if (!dialog || !dialog->Visible()) {
+      faults << QString("no period dialog from %1").arg(QString::fromStdString(button->Name()));
+      continue;
+    }
+    faults << Check(*dialog, "rate tables, period dialog from " + QString::fromStdString(button->Name()));
+    dialog->Close();
+    QCoreApplication::processEvents();
+  }
+  // File > New Table, as the editor in front takes it.
+  QMenu* file = app_.Program().Menus().MenuOf("FileMenu");
+  QVERIFY(file);
+  emit file->aboutToShow();
+  QAction* newTable = app_.MenuAction("FileNewTable");
+  QVERIFY(newTable && newTable->isEnabled());
+  newTable->trigger();
+  if (WVariableInterestEditFilename* dialog = editor->TableNameDialog(); dialog && dialog->Visible()) {
+    faults << Check(*dialog, "rate tables, table-name dialog");
+    dialog->Close();
+  } else {
+    faults << "no table-name dialog";
+  }
+  QCoreApplication::processEvents();
+  editor->Close();
+  QCoreApplication::processEvents();
+  ExpectNone(faults);
+}
+
+void LanguageFitTest::theLifeTableViewer() {
+  WLifeTable& w = WLifeTable::ShowWindow();
+  QTRY_VERIFY(HostOf(w) && HostOf(w)->isVisible());
+  const QStringList faults = Check(w, "life tables");
+  w.Close();
+  QCoreApplication::processEvents();
+  ExpectNone(faults);
+}
+
+void LanguageFitTest::theAboutAndUpdateWindows() {
+  WAbout& about = WAbout::Instance();
+  about.Show();
+  QTRY_VERIFY(HostOf(about) && HostOf(about)->isVisible());
+  QStringList faults = Check(about, "about");
+  about.Close();
+  WCheckForUpdates& updates = WCheckForUpdates::Instance();
+  updates.Show();
+  // No request leaves the machine: the window is measured in each of its layouts.
+  updates.TimerCheck.SetMode(platform::Timer::ModeOff);
+  QTRY_VERIFY(HostOf(updates) && HostOf(updates)->isVisible());
+  for (int mode : {0, 1, 2}) {
+    updates.SetOptimumSizes(mode);
+    faults << Check(updates, QString("check for updates, layout %1").arg(mode));
+  }
+  updates.Close();
+  QCoreApplication::processEvents();
+  ExpectNone(faults);
+}
+
+// The language and the country's formats go into the environment before the application reads
+// them.
+int main(int argc, char** argv) {
+  const LanguageSetting& language = Language();
+  qputenv("LANGUAGE", language.code);
+  qputenv("LC_ALL", language.locale);
+  qputenv("LANG", language.locale);
+  QApplication application(argc, argv);
+  LanguageFitTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "tst_languagefit.moc"

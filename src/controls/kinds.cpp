@@ -540,9 +540,15 @@ void ProgressBar::SetValue(int v) {
 void TabPanel::SetCaptions(std::vector<std::string> c) {
   captions_ = std::move(c);
   Notify(Prop::Caption);
+  // A tab beyond the last caption no longer exists: the last one shows instead.
+  const int last = std::max(0, static_cast<int>(captions_.size()) - 1);
+  if (value_ > last) Select(last);
 }
 void TabPanel::SetValue(int v) {
   if (v == value_ || v < 0 || v >= static_cast<int>(captions_.size())) return;
+  Select(v);
+}
+void TabPanel::Select(int v) {
   value_ = v;
   if (Parent()) Parent()->RecheckFocus();
   Notify(Prop::Value);

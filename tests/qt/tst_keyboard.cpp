@@ -19,6 +19,7 @@
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "app/wabout.h"
+#include "app/wprefs.h"
 #include "controls/custom/mcarbondeclares.h"
 #include "controls/custom/mprinting.h"
 #include "controls/fakes.h"
@@ -110,6 +111,7 @@ private slots:
   void eachShortcutRunsItsCommandOnce();
   void noShortcutReachesTheWindowsBehindADialog();
   void aModelDialogKeepsItsKeys();
+  void thePreferencesKeepTheirKeys();
   void escapeCancelsEveryDialogAndSheet_data();
   void escapeCancelsEveryDialogAndSheet();
   void ctrlWClosesTheWindowOfTheKey_data();
@@ -263,6 +265,24 @@ void KeyboardTest::aModelDialogKeepsItsKeys() {
   QVERIFY(program_->Application().MainWindow());
   sheet->ButtonCancel.Push();
   QVERIFY(!w.DateOptions());
+}
+
+// The preferences are a modal window: Ctrl+Q, Ctrl+S, Ctrl+P and Ctrl+W reach none of the windows
+// behind it (the program goes on, nothing is saved or printed), and Escape cancels it.
+void KeyboardTest::thePreferencesKeepTheirKeys() {
+  CountingDialogs dialogs;
+  const DialogsInstalled installed(dialogs);
+  WPrefs& prefs = WPrefs::EditPrefs();
+  qtui::WindowHost* host = HostOf(prefs);
+  QVERIFY(host);
+  QTRY_VERIFY(host->isActiveWindow());
+  for (Qt::Key key : {Qt::Key_Q, Qt::Key_S, Qt::Key_P, Qt::Key_W})
+    QTest::keyClick(KeyTarget(host), key, Qt::ControlModifier);
+  QVERIFY(WPrefs::Current() == &prefs && host->isVisible());
+  QVERIFY(program_->Application().MainWindow());
+  QCOMPARE(dialogs.saves + dialogs.prints, 0);
+  QTest::keyClick(KeyTarget(host), Qt::Key_Escape);
+  QTRY_VERIFY(!WPrefs::Current() || !WPrefs::Current()->Visible());
 }
 
 void KeyboardTest::escapeCancelsEveryDialogAndSheet_data() {

@@ -541,14 +541,11 @@ void TabPanel::SetCaptions(std::vector<std::string> c) {
   captions_ = std::move(c);
   Notify(Prop::Caption);
   // A tab beyond the last caption no longer exists: the last one shows instead.
-  const int last = std::max(0, static_cast<int>(captions_.size()) - 1);
-  if (value_ > last) Select(last);
+  const int count = static_cast<int>(captions_.size());
+  if (count > 0 && value_ >= count) SetValue(count - 1);
 }
 void TabPanel::SetValue(int v) {
   if (v == value_ || v < 0 || v >= static_cast<int>(captions_.size())) return;
-  Select(v);
-}
-void TabPanel::Select(int v) {
   value_ = v;
   if (Parent()) Parent()->RecheckFocus();
   Notify(Prop::Value);

@@ -440,7 +440,6 @@ public:
   Event<void()> Change;
 
 private:
-  void Select(int v);
   void NotifyPaneMembers(const TabPanel& panel);
   std::vector<std::string> captions_;
   int value_ = 0;

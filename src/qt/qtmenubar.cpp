@@ -69,6 +69,17 @@ bool IsCloseWindowKey(const QKeyEvent& event) {
   return event.key() == Qt::Key_W && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
+// Ctrl+W, when no menu item has it, closes the window of the key as its close box would. True when
+// the key was used up.
+bool CloseWindow(const QKeyEvent& event, QWidget& target) {
+  if (!IsCloseWindowKey(event)) return false;
+  auto* host = qobject_cast<WindowHost*>(target.window());
+  if (!host || !(host->windowFlags() & Qt::WindowCloseButtonHint)) return false;
+  // What the window's close box does: the model may refuse, and may be gone afterwards.
+  host->close();
+  return true;
+}
+
 bool IsTop(const platform::MenuItem& item, const char* name) {
   return item.Parent() && !item.Parent()->Parent() && item.Name() == name;
 }
@@ -252,6 +263,9 @@ bool MenuBarRenderer::HandleShortcut(const QKeyEvent& event) {
   return router_.Invoke(*item);
 }
 
+// Each press runs its command once, whatever opens meanwhile, and only in a window without
+// modality: dialogs, sheets and alerts keep their keys for their own fields. Ctrl+W closes the
+// window of the key.
 bool MenuBarRenderer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyRelease) lastKey_ = {};
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
@@ -270,13 +284,5 @@ bool MenuBarRenderer::eventFilter(QObject* watched, QEvent* event) {
   return used;
 }
 
-bool MenuBarRenderer::CloseWindow(const QKeyEvent& event, QWidget& target) {
-  if (!IsCloseWindowKey(event)) return false;
-  auto* host = qobject_cast<WindowHost*>(target.window());
-  if (!host || !(host->windowFlags() & Qt::WindowCloseButtonHint)) return false;
-  // What the window's close box does: the model may refuse, and may be gone afterwards.
-  host->close();
-  return true;
-}
 
 }  // namespace qtui

@@ -9,9 +9,7 @@
 // menu, Preferences to the end of Edit, Quit to the end of File. Shortcut texts show with Ctrl for
 // Cmd and Alt for Option. Qt itself never triggers a shortcut: an application event filter turns
 // each Ctrl key press into the model's shortcut text and runs the enabling pass before the
-// command, so a shortcut whose item an enabling step disabled does nothing. Each press runs its
-// command once, whatever opens meanwhile, and only in a window without modality: dialogs, sheets
-// and alerts keep their keys for their own fields. Ctrl+W closes the window of the key.
+// command, so a shortcut whose item an enabling step disabled does nothing.
 #include <QObject>
 #include <QString>
 #include <map>
@@ -55,9 +53,6 @@ public:
   bool HandleShortcut(const QKeyEvent& event);
 
 protected:
-  // Ctrl+W, when no menu item has it, closes the window of the key as its close box would. True
-  // when the key was used up.
-  bool CloseWindow(const QKeyEvent& event, QWidget& target);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -14,8 +14,7 @@
 //
 // The user's drag of the size box reaches the model as Resizing at every step and as Resized
 // once the size has rested for a moment, since the platform reports no end of the drag. Tab and
-// Backtab follow the model's keyboard order. One-line fields lie above the other controls, so that
-// a caption reaching over a field never takes the click meant for the field.
+// Backtab follow the model's keyboard order.
 #include <QTimer>
 #include <QWidget>
 #include <memory>

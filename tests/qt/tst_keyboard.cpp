@@ -40,6 +40,7 @@
 #include "tables/wvariableinteresteditfilename.h"
 #include "tables/wvariableinteresteditperiod.h"
 #include "tables/wvariableinterestedittable.h"
+#include "temporaryhome.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
   qtui::WindowHost* HostOf(const platform::Window& w) { return program_->Hosts().HostOf(w); }
   qtui::WindowHost& Host() { return *HostOf(Main()); }
-  // Opens a window by its menu command and waits until it has the keys.
+  // Opens a window ("main", "editor", "viewer", "about") and waits until it has the keys.
   platform::Window* Open(const QString& which);
   bool Activate(platform::Window& w);
 
@@ -134,11 +135,7 @@ private:
 
 void KeyboardTest::initTestCase() {
   QVERIFY(home_.isValid());
-  qputenv("HOME", home_.path().toUtf8());
-  qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
-  qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
-  QApplication::setOrganizationName("Orvantek");
-  QApplication::setApplicationName("Corvex");
+  UseTemporaryHome(home_);
   program_ = std::make_unique<qtui::Program>([](WMainSteps& steps) {
     BindMainWindowSteps(steps);
     steps.ChangePopups.Bind([](WMain& w) { w.PopupMainTable.SetVisible(false); });

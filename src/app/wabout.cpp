@@ -49,6 +49,8 @@ WAbout::WAbout()
   EditInfo.SetTextFont({"SmallSystem", 11, false, false});
   ButtonOK.SetBounds(width - 104, 340, 84, 20);
   ButtonOK.SetDefault(true);
+  // Escape closes the window too: OK is its only way out.
+  ButtonOK.SetCancel(true);
   ButtonOK.SetTabStop(false);
 
   // "OK" is the same in every language.

@@ -540,6 +540,9 @@ void ProgressBar::SetValue(int v) {
 void TabPanel::SetCaptions(std::vector<std::string> c) {
   captions_ = std::move(c);
   Notify(Prop::Caption);
+  // A tab beyond the last caption no longer exists: the last one shows instead.
+  const int count = static_cast<int>(captions_.size());
+  if (count > 0 && value_ >= count) SetValue(count - 1);
 }
 void TabPanel::SetValue(int v) {
   if (v == value_ || v < 0 || v >= static_cast<int>(captions_.size())) return;

@@ -28,6 +28,8 @@ void LayOut(platform::Window& sheet, platform::Label& title, platform::Label& in
   ok.SetEnabled(false);
   cancel.SetBounds(77, 346, 80, 20);
   cancel.SetTextFont({"System", 13, false, false});
+  // Escape cancels the sheet, as in every dialog of this desktop.
+  cancel.SetCancel(true);
   list.SetBounds(0, 57, 330, 270);
   list.SetLocks(true, true, true, true);
   list.SetTextFont({"SmallSystem", 0, false, false});

@@ -105,6 +105,8 @@ WEditCurrency::WEditCurrency()
   for (const char* symbol : kSymbols) PopupCurr.AddRow(symbol);
   ButtonCancel.SetBounds(102, 220, 80, 20);
   ButtonCancel.SetTextFont(kButtonFont);
+  // Escape cancels the sheet, as in every dialog of this desktop.
+  ButtonCancel.SetCancel(true);
   ButtonOK.SetBounds(194, 220, 81, 20);
   ButtonOK.SetTextFont(kButtonFont);
   ButtonOK.SetCaption("OK");

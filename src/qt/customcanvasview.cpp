@@ -176,6 +176,15 @@ protected:
   }
 };
 
+// The main window's heading canvas draws nothing and takes no clicks: what lies under it (the
+// help button of a window made wider) gets them.
+class HeaderView : public CanvasView {
+public:
+  HeaderView(CustomCanvas& m, QWidget* parent) : CanvasView(m, parent) {
+    Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+};
+
 // The main window's bar: the standard bar that can also be made to draw at once.
 class ProgressView : public ProgressBarView {
 public:
@@ -211,7 +220,7 @@ void RegisterCustomCanvasViews() {
   Register<CustomCanvas, CanvasView>("TBBevelButtonResult");
   Register<CustomCanvas, CanvasView>("CFIconButton");
   Register<CustomCanvas, CanvasView>("LogoCanvas");
-  Register<CustomCanvas, CanvasView>("HeaderCanvas");
+  Register<CustomCanvas, HeaderView>("HeaderCanvas");
   Register<CustomCanvas, CanvasView>("BackdropCanvas");
   Register<OTProgressBar, ProgressView>("OTProgressBar");
 }

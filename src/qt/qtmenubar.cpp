@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include "controls/custom/windowmenu.h"
 #include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
+#include "qt/windowhost.h"
 
 namespace qtui {
 
@@ -49,6 +51,33 @@ QIcon IconOf(const std::string& name) {
     return QIcon(canvas);
   }
   return QIcon::fromTheme(Q(name));
+}
+
+// The menus answer keys typed in a window of their own: a dialog, a sheet or an alert keeps every
+// key for its fields and buttons (Ctrl+A selects a field's text there), and the windows behind
+// it get none.
+bool TakesMenuKeys(const QWidget& target) {
+  const QWidget* window = target.window();
+  if (window->windowModality() != Qt::NonModal || qobject_cast<const QDialog*>(window)) return false;
+  // A window shown modal by its model may not have its modality applied yet.
+  if (const auto* host = qobject_cast<const WindowHost*>(window))
+    return host->Model().Frame() != platform::WindowFrame::Modal && host->Model().Frame() != platform::WindowFrame::Sheet;
+  return true;
+}
+
+bool IsCloseWindowKey(const QKeyEvent& event) {
+  return event.key() == Qt::Key_W && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+// Ctrl+W, when no menu item has it, closes the window of the key as its close box would. True when
+// the key was used up.
+bool CloseWindow(const QKeyEvent& event, QWidget& target) {
+  if (!IsCloseWindowKey(event)) return false;
+  auto* host = qobject_cast<WindowHost*>(target.window());
+  if (!host || !(host->windowFlags() & Qt::WindowCloseButtonHint)) return false;
+  // What the window's close box does: the model may refuse, and may be gone afterwards.
+  host->close();
+  return true;
 }
 
 bool IsTop(const platform::MenuItem& item, const char* name) {
@@ -234,6 +263,9 @@ bool MenuBarRenderer::HandleShortcut(const QKeyEvent& event) {
   return router_.Invoke(*item);
 }
 
+// Each press runs its command once, whatever opens meanwhile, and only in a window without
+// modality: dialogs, sheets and alerts keep their keys for their own fields. Ctrl+W closes the
+// window of the key.
 bool MenuBarRenderer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyRelease) lastKey_ = {};
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
@@ -243,7 +275,14 @@ bool MenuBarRenderer::eventFilter(QObject* watched, QEvent* event) {
   const SeenKey seen{event, key->key(), key->modifiers()};
   if (seen == lastKey_) return false;
   lastKey_ = seen;
-  return Guard("keyboard shortcut", [&] { return HandleShortcut(*key); });
+  auto* target = static_cast<QWidget*>(watched);
+  if (!TakesMenuKeys(*target)) return false;
+  const bool used = Guard("keyboard shortcut", [&] { return HandleShortcut(*key) || CloseWindow(*key, *target); });
+  // The command may have opened a dialog whose keys (their releases too) passed this filter
+  // meanwhile; the press the command answered is still this one as it travels up the parents.
+  lastKey_ = seen;
+  return used;
 }
+
 
 }  // namespace qtui

@@ -48,6 +48,17 @@ void ModelLineEdit::keyPressEvent(QKeyEvent* e) {
       QLineEdit::keyPressEvent(e);
       return;
     }
+    // Escape is the window's: it cancels a dialog, whatever characters the field admits.
+    if (e->key() == Qt::Key_Escape) {
+      e->ignore();
+      return;
+    }
+    // Home and End move the caret (with Shift, select) as in every line edit, whatever characters
+    // the field's filter admits.
+    if (e->key() == Qt::Key_Home || e->key() == Qt::Key_End) {
+      QLineEdit::keyPressEvent(e);
+      return;
+    }
     if (e->matches(QKeySequence::Paste)) {
       PasteFromClipboard(false);
       e->accept();
@@ -157,8 +168,13 @@ void TextFieldView::Sync(platform::Prop p) {
       ApplyMaxLength(text);
       if (edit_->text() != text) edit_->setText(text);
       const int start = UnitsBefore(text, field_.SelStart());
-      if (field_.SelLength() > 0) edit_->setSelection(start, UnitsBefore(text, field_.SelStart() + field_.SelLength()) - start);
-      else edit_->setCursorPosition(start);
+      const int end = UnitsBefore(text, field_.SelStart() + field_.SelLength());
+      // A selection the widget already shows keeps its caret at the end the user moves (Shift+Left
+      // grows it to the left); setting it again would move the caret to its right end.
+      const bool shown = edit_->hasSelectedText() ? edit_->selectionStart() == start && edit_->selectionEnd() == end
+                                                  : field_.SelLength() == 0 && edit_->cursorPosition() == start;
+      if (!shown && field_.SelLength() > 0) edit_->setSelection(start, end - start);
+      else if (!shown) edit_->setCursorPosition(start);
       edit_->setAlignment(field_.Alignment() == platform::Align::Right    ? Qt::AlignRight
                           : field_.Alignment() == platform::Align::Center ? Qt::AlignHCenter
                                                                           : Qt::AlignLeft);

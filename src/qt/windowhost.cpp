@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "controls/kinds.h"
 #include "qt/edgeguard.h"
 #include "qt/qtmenubar.h"
 #include "qt/qtservices.h"
@@ -32,6 +33,12 @@ private:
   bool& flag_;
   bool was_;
 };
+
+// One-line fields lie above every other control: a caption or pop-up that reaches over a field
+// never takes a click meant for it.
+bool LiesOnTop(const platform::Control& c) {
+  return dynamic_cast<const platform::TextField*>(&c) && !dynamic_cast<const platform::TextArea*>(&c);
+}
 
 bool HasMenuBar(platform::WindowFrame frame) {
   return frame == platform::WindowFrame::Document || frame == platform::WindowFrame::Floating;
@@ -112,7 +119,12 @@ ControlView* WindowHost::ViewOf(const platform::Control& control) const {
 }
 
 void WindowHost::AddView(platform::Control& control) {
-  if (auto view = MakeView(control, content_)) views_.push_back(std::move(view));
+  auto view = MakeView(control, content_);
+  if (!view) return;
+  views_.push_back(std::move(view));
+  if (LiesOnTop(control)) return;
+  for (auto& v : views_)
+    if (LiesOnTop(v->Model())) v->Widget()->raise();
 }
 
 void WindowHost::SyncWindow(platform::WindowProp p) {

@@ -62,6 +62,8 @@ WVariableInterestEditFilename::WVariableInterestEditFilename()
     b->SetLocks(false, false, true, true);
   }
   OKButton.SetDefault(true);
+  // Escape cancels the sheet, as in every dialog of this desktop.
+  CancelButton.SetCancel(true);
   WhatToDo.SetBounds(20, 74, 360, 18);
   ExistingItems.SetBounds(20, 118, 150, 18);
   LabelTitle.SetBounds(20, 11, 360, 21);

@@ -71,6 +71,8 @@ WVariableInterestEditPeriod::WVariableInterestEditPeriod()
     b->SetTabStop(false);
   }
   OKButton.SetDefault(true);
+  // Escape cancels the sheet, as in every dialog of this desktop.
+  CancelButton.SetCancel(true);
   OKButton.SetEnabled(false);
   for (int i = 0; i < 3; ++i) {
     LabelInput(i).SetBounds(20, 74 + 32 * i, 220, 19);

@@ -222,3 +222,28 @@ TEST(FocusAndInput, ATabPanelRefusesATabItDoesNotHave) {
   EXPECT_EQ(tabs.Value(), 1);
   EXPECT_EQ(changes, 1);
 }
+
+TEST(FocusAndInput, ATabPanelWhoseCaptionsShrinkShowsItsLastTab) {
+  Window w("W");
+  auto& tabs = w.Add<TabPanel>("Tabs");
+  auto& onThird = w.Add<TextField>("OnThird");
+  tabs.SetCaptions({"One", "Two", "Three"});
+  onThird.SetPanel(&tabs, 2);
+  w.Show();
+  tabs.SetValue(2);
+  onThird.SetFocus();
+  int changes = 0;
+  tabs.Change.Handle([&] { ++changes; });
+  tabs.SetCaptions({"One", "Two"});
+  EXPECT_EQ(tabs.Value(), 1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(onThird.Shown());
+  EXPECT_FALSE(onThird.HasFocus());
+  tabs.SetCaptions({"Only"});
+  EXPECT_EQ(tabs.Value(), 0);
+  EXPECT_EQ(changes, 2);
+  // More captions keep the tab shown.
+  tabs.SetCaptions({"One", "Two", "Three"});
+  EXPECT_EQ(tabs.Value(), 0);
+  EXPECT_EQ(changes, 2);
+}

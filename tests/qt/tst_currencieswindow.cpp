@@ -66,6 +66,7 @@ private slots:
   void refusedPagesLeaveTheWindowUnmarked_data();
   void refusedPagesLeaveTheWindowUnmarked();
   void editSheetThenFind();
+  void escapeCancelsEverySheet();
 
 private:
   qtui::WindowHost* Host(const platform::Window& w) const { return hosts_.HostOf(w); }
@@ -312,6 +313,40 @@ void CurrenciesWindowTest::editSheetThenFind() {
   QCOMPARE(w.TabPanelCurrencies.Value(), 1);
   QCOMPARE(w.ListBoxECB.ListIndex(), row);
   QTRY_VERIFY(ListView(w, 1)->selectionModel()->isRowSelected(row, QModelIndex()));
+}
+
+void CurrenciesWindowTest::escapeCancelsEverySheet() {
+  WCurrencies& w = WCurrencies::Instance();
+  QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
+  const auto usd = static_cast<size_t>(IndexOf("USD"));
+  const double rate = C::tConversion[usd];
+  for (const char* which : {"edit", "find", "default"}) {
+    if (std::string(which) == "edit") {
+      w.TabPanelCurrencies.SetValue(1);
+      DoubleClickRow(ListView(w, 1), RowOf(w.ListBoxECB, static_cast<int>(usd)));
+    } else {
+      w.TabPanelCurrencies.SetValue(2);
+      w.ButtonFind[2]->SetVisible(true);
+      w.ButtonDefault[2]->SetVisible(true);
+      (std::string(which) == "find" ? w.ButtonFind[2] : w.ButtonDefault[2])->Push();
+    }
+    platform::Window* sheet = w.Sheet();
+    QVERIFY2(sheet && w.sheetshown, which);
+    qtui::WindowHost* host = Host(*sheet);
+    QVERIFY2(host && QTest::qWaitForWindowExposed(host), which);
+    if (auto* edit = dynamic_cast<WEditCurrency*>(sheet)) {
+      auto* field = WidgetOf<QLineEdit>(*edit, edit->EditRate);
+      field->selectAll();
+      QTest::keyClicks(field, "9.5");
+      QTest::keyClick(field, Qt::Key_Escape);
+    } else {
+      QTest::keyClick(host, Qt::Key_Escape);
+    }
+    QTRY_VERIFY2(!w.sheetshown, which);
+    QVERIFY(C::gCurrenciesShown);
+  }
+  // The edit was cancelled: the rate is what it was.
+  QCOMPARE(C::tConversion[usd], rate);
 }
 
 QTEST_MAIN(CurrenciesWindowTest)

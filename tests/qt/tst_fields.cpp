@@ -34,6 +34,8 @@ private slots:
   void numberFieldTyping();
   void dateFieldTyping();
   void filenameFieldTyping();
+  void caretAndSelectionKeys_data();
+  void caretAndSelectionKeys();
   void pasteByShortcut();
   void pasteByContextMenu();
   void pasteByDrop();
@@ -116,6 +118,59 @@ void FieldsTest::dateFieldTyping() {
   QTest::keyClick(edit, Qt::Key_B, Qt::ControlModifier);
   QCOMPARE(sound_.beeps, 2);
   QCOMPARE(edit->text(), QString("15/6-2020"));
+}
+
+void FieldsTest::caretAndSelectionKeys_data() {
+  QTest::addColumn<bool>("date");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("caret");  // where the caret is put before the keys
+  QTest::addColumn<QList<int>>("keys");  // each key, with Shift where it is negative
+  QTest::addColumn<QString>("typed");  // typed after the keys
+  QTest::addColumn<QString>("after");
+  QTest::addColumn<QString>("selected");
+  const int shift = -1;
+  QTest::newRow("Home, then typing") << false << "123" << 3 << QList<int>{Qt::Key_Home} << "9" << "9123" << "";
+  QTest::newRow("End, then typing") << false << "123" << 0 << QList<int>{Qt::Key_End} << "9" << "1239" << "";
+  QTest::newRow("Shift+Left twice") << false << "1234" << 4 << QList<int>{shift * Qt::Key_Left, shift * Qt::Key_Left} << ""
+                                    << "1234" << "34";
+  QTest::newRow("Shift+Right twice") << false << "1234" << 1 << QList<int>{shift * Qt::Key_Right, shift * Qt::Key_Right}
+                                     << "" << "1234" << "23";
+  QTest::newRow("Shift+Home replaced by typing") << false << "1234" << 2 << QList<int>{shift * Qt::Key_Home} << "9"
+                                                 << "934" << "";
+  QTest::newRow("Shift+End") << false << "1234" << 1 << QList<int>{shift * Qt::Key_End} << "" << "1234" << "234";
+  QTest::newRow("a refused letter after Home") << false << "12" << 2 << QList<int>{Qt::Key_Home} << "x5" << "512" << "";
+  QTest::newRow("date: Home, then typing") << true << "1/6/2020" << 8 << QList<int>{Qt::Key_Home} << "1" << "11/6/2020"
+                                           << "";
+  QTest::newRow("date: Shift+Left twice") << true << "1/6/2020" << 8 << QList<int>{shift * Qt::Key_Left, shift * Qt::Key_Left}
+                                          << "" << "1/6/2020" << "20";
+  QTest::newRow("date: Shift+Home") << true << "1/6/2020" << 3 << QList<int>{shift * Qt::Key_Home} << "" << "1/6/2020"
+                                    << "1/6";
+  QTest::newRow("date: End after Shift+Home") << true << "1/6/2020" << 3 << QList<int>{shift * Qt::Key_Home, Qt::Key_End}
+                                              << "5" << "1/6/20205" << "";
+}
+
+void FieldsTest::caretAndSelectionKeys() {
+  QFETCH(bool, date);
+  QFETCH(QString, text);
+  QFETCH(int, caret);
+  QFETCH(QList<int>, keys);
+  QFETCH(QString, typed);
+  QFETCH(QString, after);
+  QFETCH(QString, selected);
+  platform::TextField& field = date ? static_cast<platform::TextField&>(*date_) : *number_;
+  QLineEdit* edit = Edit(field);
+  field.SetText(text.toStdString());
+  field.SetSelection(caret, 0);
+  QCOMPARE(edit->cursorPosition(), caret);
+  for (int key : keys)
+    QTest::keyClick(edit, static_cast<Qt::Key>(std::abs(key)), key < 0 ? Qt::ShiftModifier : Qt::NoModifier);
+  QTest::keyClicks(edit, typed);
+  QCOMPARE(edit->text(), after);
+  QCOMPARE(QString::fromStdString(field.Text()), after);
+  QCOMPARE(edit->selectedText(), selected);
+  QCOMPARE(QString::fromStdString(field.SelText()), selected);
+  // Only the letter is refused: the caret and selection keys never beep.
+  QCOMPARE(sound_.beeps, typed.contains('x') ? 1 : 0);
 }
 
 void FieldsTest::filenameFieldTyping() {

@@ -97,10 +97,8 @@ void PeriodDialogTest::eachModeChangesTheFileOnOKOnly() {
       // OK is the default button: Return in a field presses it, in every mode.
       if (ok) QTest::keyClick(edit, Qt::Key_Return);
       else {
-        // Cancel is not bound to Escape.
+        // Escape presses Cancel.
         QTest::keyClick(edit, Qt::Key_Escape);
-        QVERIFY2(dialog->IsOpen(), qPrintable(what));
-        QTest::mouseClick(env.WidgetOf<QPushButton>(*dialog, dialog->CancelButton), Qt::LeftButton);
       }
       QVERIFY2(!dialog->IsOpen(), qPrintable(what));
       QVERIFY2(!editor.sheetshown, qPrintable(what));

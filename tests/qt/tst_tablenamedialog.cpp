@@ -17,15 +17,13 @@ private slots:
 namespace {
 
 // Types the name into the dialog's field and clicks OK, or presses Return (OK is the default
-// button). Escape does not cancel the dialog.
+// button).
 void NameAndOK(tablesqt::Environment& env, WVariableInterestEditFilename& d, const QString& name,
                bool byReturn = false) {
   QLineEdit* edit = env.EditOf(d, d.FilenameField);
   QVERIFY(edit && edit->isVisible());
   edit->setFocus();
   QTest::keyClicks(edit, name);
-  QTest::keyClick(edit, Qt::Key_Escape);
-  QVERIFY(d.IsOpen());
   auto* ok = env.WidgetOf<QPushButton>(d, d.OKButton);
   QVERIFY(ok && ok->isEnabled());
   if (byReturn) QTest::keyClick(edit, Qt::Key_Return);

@@ -74,6 +74,8 @@ WDateOptions::WDateOptions()
   ButtonCancel.SetBounds(239, 130, 69, 20);
   ButtonCancel.SetCaption(LocApp::Cancel());
   ButtonCancel.SetTabIndex(6);
+  // Escape cancels the sheet, as in every dialog of this desktop.
+  ButtonCancel.SetCancel(true);
   for (platform::PushButton* button : {&ButtonSave, &ButtonCancel}) {
     button->SetTextFont(SystemFont(13));
     button->SetTabStop(false);

@@ -234,10 +234,8 @@ TEST_F(DateOptions, CancelAfterChangingEverythingStoresNothing) {
   s.PopupDateAdjustmentDetails.SetValue(1);
   s.CheckToday.SetValue(true);
   fakes.sound.beeps = 0;
-  s.TypeKey("\x1b");  // no button answers Escape
-  EXPECT_EQ(w().DateOptions(), &s);
-  EXPECT_FALSE(s.IsClosed());
-  s.ButtonCancel.Push();
+  EXPECT_TRUE(s.ButtonCancel.Cancel());
+  s.TypeKey("\x1b");  // Escape presses Cancel
   EXPECT_EQ(Values().SavedInput[kStartSlot], Day(3, 7, 2010));
   EXPECT_EQ(Values().DateAdjustmentDetails, 0);
   EXPECT_FALSE(Values().UseToday);

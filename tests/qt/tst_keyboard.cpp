@@ -1,0 +1,419 @@
+// The keyboard and the mouse over the program's windows: each menu shortcut runs its command once,
+// even when the command's dialog took keys meanwhile; a dialog, sheet or alert keeps its keys and
+// the windows behind it get none; Escape cancels the dialogs and sheets and Ctrl+W closes the
+// window of the key; a click anywhere in a field of any calculation lands in that field, and the
+// "?" button opens the calculation's help page.
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "app/application.h"
+#include "app/appmainwindow.h"
+#include "app/wabout.h"
+#include "app/wprefs.h"
+#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/mprinting.h"
+#include "controls/fakes.h"
+#include "controls/services.h"
+#include "controls/window.h"
+#include "lifetables/wlifetable.h"
+#include "mainwindow/behaviour/wdateoptions.h"
+#include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calcvalues.h"
+#include "mainwindow/calculationids.h"
+#include "mainwindow/mainwindowapp.h"
+#include "mainwindow/mainwindowsteps.h"
+#include "qt/program.h"
+#include "qt/qtmenubar.h"
+#include "qt/qtservices.h"
+#include "qt/windowhost.h"
+#include "tables/tableimage.h"
+#include "tables/wvariableinteresteditfilename.h"
+#include "tables/wvariableinteresteditperiod.h"
+#include "tables/wvariableinterestedittable.h"
+#include "temporaryhome.h"
+
+namespace {
+
+// The key the user still holds when a dialog opens is released while that dialog runs: its
+// release passes the program's key filter before the command returns.
+void ReleaseHeldKey(Qt::Key key) {
+  if (QWidget* w = QApplication::focusWidget()) QTest::keyRelease(w, key, Qt::ControlModifier);
+}
+
+// Save and print dialogs that count how often they were asked for, and cancel.
+class CountingDialogs : public platform::FileDialogs, public MPrinting::PrintingSystem {
+public:
+  std::optional<std::filesystem::path> AskSaveFile(const platform::SaveFileRequest&) override {
+    ++saves;
+    ReleaseHeldKey(Qt::Key_S);
+    return std::nullopt;
+  }
+  // Printing without a page setup asks for one first: cancelling it cancels the printing.
+  bool PageSetupDialog(MPrinting::PrinterSetup&) override {
+    ++prints;
+    ReleaseHeldKey(Qt::Key_P);
+    return false;
+  }
+  std::unique_ptr<MPrinting::Graphics> OpenPrinterDialog(const MPrinting::PrinterSetup&) override {
+    ++prints;
+    ReleaseHeldKey(Qt::Key_P);
+    return nullptr;
+  }
+  MPrinting::PrinterSetup SetupFromString(const std::string&) override { return {}; }
+  int saves = 0;
+  int prints = 0;
+};
+
+// Installs the counting dialogs for as long as it lives.
+class DialogsInstalled {
+public:
+  explicit DialogsInstalled(CountingDialogs& dialogs) : saved_(platform::InstalledServices()) {
+    platform::ServiceSet set = saved_;
+    set.fileDialogs = &dialogs;
+    platform::InstallServices(set);
+    MPrinting::InstallPrintingSystem(&dialogs);
+  }
+  ~DialogsInstalled() {
+    MPrinting::InstallPrintingSystem(nullptr);
+    platform::InstallServices(saved_);
+  }
+  DialogsInstalled(const DialogsInstalled&) = delete;
+  DialogsInstalled& operator=(const DialogsInstalled&) = delete;
+
+private:
+  platform::ServiceSet saved_;
+};
+
+// The widget that has the keys in a window: its focused widget, or the window itself.
+QWidget* KeyTarget(QWidget* window) {
+  QWidget* focused = QApplication::focusWidget();
+  return focused && focused->window() == window ? focused : window;
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void init();
+  void cleanupTestCase();
+  void eachShortcutRunsItsCommandOnce_data();
+  void eachShortcutRunsItsCommandOnce();
+  void noShortcutReachesTheWindowsBehindADialog();
+  void aModelDialogKeepsItsKeys();
+  void thePreferencesKeepTheirKeys();
+  void escapeCancelsEveryDialogAndSheet_data();
+  void escapeCancelsEveryDialogAndSheet();
+  void ctrlWClosesTheWindowOfTheKey_data();
+  void ctrlWClosesTheWindowOfTheKey();
+  void ctrlWOnTheMainWindowDoesWhatItsCloseBoxDoes();
+  void aClickAnywhereInAFieldLandsInThatField();
+  void theHelpButtonTakesItsClick();
+
+private:
+  WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
+  qtui::WindowHost* HostOf(const platform::Window& w) { return program_->Hosts().HostOf(w); }
+  qtui::WindowHost& Host() { return *HostOf(Main()); }
+  // Opens a window ("main", "editor", "viewer", "about") and waits until it has the keys.
+  platform::Window* Open(const QString& which);
+  bool Activate(platform::Window& w);
+
+  QTemporaryDir home_;
+  std::unique_ptr<qtui::Program> program_;
+};
+
+void KeyboardTest::initTestCase() {
+  QVERIFY(home_.isValid());
+  UseTemporaryHome(home_);
+  program_ = std::make_unique<qtui::Program>([](WMainSteps& steps) {
+    BindMainWindowSteps(steps);
+    steps.ChangePopups.Bind([](WMain& w) { w.PopupMainTable.SetVisible(false); });
+  });
+  QVERIFY(program_->Start());
+  // A rate table for the editor.
+  const std::filesystem::path tables =
+      std::filesystem::path(home_.path().toStdString()) / "Documents" / "Corvex Tables";
+  std::filesystem::create_directories(tables);
+  std::ofstream(tables / "Standard", std::ios::binary) << tablestest::Image(tablestest::kDefault);
+}
+
+void KeyboardTest::init() { QVERIFY(Activate(Main())); }
+
+void KeyboardTest::cleanupTestCase() { program_.reset(); }
+
+bool KeyboardTest::Activate(platform::Window& w) {
+  platform::Desktop::BringToFront(w);
+  qtui::WindowHost* host = HostOf(w);
+  if (!host) return false;
+  host->activateWindow();
+  return QTest::qWaitForWindowActive(host);
+}
+
+platform::Window* KeyboardTest::Open(const QString& which) {
+  platform::Window* w = nullptr;
+  if (which == "main") w = &Main();
+  else if (which == "editor") {
+    WVariableInterestEditTable::ShowEditor();
+    w = WVariableInterestEditTable::OpenEditor();
+  } else if (which == "viewer") w = &WLifeTable::ShowWindow();
+  else if (which == "about") {
+    WAbout::Instance().Show();
+    w = &WAbout::Instance();
+  }
+  if (!w || !Activate(*w)) return nullptr;
+  return w;
+}
+
+void KeyboardTest::eachShortcutRunsItsCommandOnce_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<int>("key");
+  for (const char* window : {"main", "editor", "viewer"}) {
+    QTest::addRow("%s Ctrl+S", window) << window << int(Qt::Key_S);
+    QTest::addRow("%s Ctrl+P", window) << window << int(Qt::Key_P);
+  }
+}
+
+void KeyboardTest::eachShortcutRunsItsCommandOnce() {
+  QFETCH(QString, window);
+  QFETCH(int, key);
+  CountingDialogs dialogs;
+  const DialogsInstalled installed(dialogs);
+  platform::Window* w = Open(window);
+  QVERIFY(w);
+  if (w == &Main()) {
+    // Results to save and print.
+    Main().ChangeCalculation(Calc::EffectiveRates);
+    QWidget* rate = Host().ViewOf(Main().FieldInput(0))->Widget();
+    rate->setFocus();
+    QTest::keyClicks(rate, "5");
+    QVERIFY(Main().cv->ResultsCalculated);
+  }
+  QTest::keyClick(KeyTarget(HostOf(*w)), static_cast<Qt::Key>(key), Qt::ControlModifier);
+  QCOMPARE(key == Qt::Key_S ? dialogs.saves : dialogs.prints, 1);
+  QCOMPARE(key == Qt::Key_S ? dialogs.prints : dialogs.saves, 0);
+  if (w != &Main()) w->Close();
+}
+
+// While a dialog of the platform is open (a file or print dialog), its field keeps the standard
+// editing keys and the program's shortcuts reach none of the windows behind it.
+void KeyboardTest::noShortcutReachesTheWindowsBehindADialog() {
+  CountingDialogs dialogs;
+  const DialogsInstalled installed(dialogs);
+  QDialog dialog(&Host());
+  auto* field = new QLineEdit("/tmp/a file.pdf", &dialog);
+  (new QVBoxLayout(&dialog))->addWidget(field);
+  QString selected;
+  bool done = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    field->setFocus();
+    field->setCursorPosition(3);
+    for (Qt::Key key : {Qt::Key_S, Qt::Key_P, Qt::Key_Q, Qt::Key_W, Qt::Key_D, Qt::Key_K})
+      QTest::keyClick(field, key, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    selected = field->selectedText();
+    done = true;
+    dialog.reject();
+  });
+  dialog.exec();
+  QVERIFY(done);
+  QCOMPARE(selected, QString("/tmp/a file.pdf"));
+  QCOMPARE(dialogs.saves, 0);
+  QCOMPARE(dialogs.prints, 0);
+  QVERIFY(program_->Application().MainWindow());
+  QVERIFY(Host().isVisible());
+}
+
+// A dialog or sheet of the program keeps its keys too: Ctrl+A selects the text of its field and
+// the commands of the windows behind it do not run.
+void KeyboardTest::aModelDialogKeepsItsKeys() {
+  CountingDialogs dialogs;
+  const DialogsInstalled installed(dialogs);
+  WMain& w = Main();
+  w.ShowDateOptions();
+  WDateOptions* sheet = w.DateOptions();
+  QVERIFY(sheet);
+  qtui::WindowHost* host = HostOf(*sheet);
+  QVERIFY(host);
+  QTRY_VERIFY(host->isActiveWindow());
+  auto* field = qobject_cast<QLineEdit*>(host->ViewOf(sheet->EditStartDateField)->Widget());
+  QVERIFY(field);
+  field->setFocus();
+  sheet->EditStartDateField.SetText("1/2/2020");
+  for (Qt::Key key : {Qt::Key_S, Qt::Key_P, Qt::Key_Q, Qt::Key_K})
+    QTest::keyClick(field, key, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(field->selectedText(), QString("1/2/2020"));
+  QCOMPARE(QString::fromStdString(sheet->EditStartDateField.SelText()), QString("1/2/2020"));
+  QCOMPARE(dialogs.saves, 0);
+  QCOMPARE(dialogs.prints, 0);
+  QCOMPARE(w.DateOptions(), sheet);
+  QVERIFY(program_->Application().MainWindow());
+  sheet->ButtonCancel.Push();
+  QVERIFY(!w.DateOptions());
+}
+
+// The preferences are a modal window: Ctrl+Q, Ctrl+S, Ctrl+P and Ctrl+W reach none of the windows
+// behind it (the program goes on, nothing is saved or printed), and Escape cancels it.
+void KeyboardTest::thePreferencesKeepTheirKeys() {
+  CountingDialogs dialogs;
+  const DialogsInstalled installed(dialogs);
+  WPrefs& prefs = WPrefs::EditPrefs();
+  qtui::WindowHost* host = HostOf(prefs);
+  QVERIFY(host);
+  QTRY_VERIFY(host->isActiveWindow());
+  for (Qt::Key key : {Qt::Key_Q, Qt::Key_S, Qt::Key_P, Qt::Key_W})
+    QTest::keyClick(KeyTarget(host), key, Qt::ControlModifier);
+  QVERIFY(WPrefs::Current() == &prefs && host->isVisible());
+  QVERIFY(program_->Application().MainWindow());
+  QCOMPARE(dialogs.saves + dialogs.prints, 0);
+  QTest::keyClick(KeyTarget(host), Qt::Key_Escape);
+  QTRY_VERIFY(!WPrefs::Current() || !WPrefs::Current()->Visible());
+}
+
+void KeyboardTest::escapeCancelsEveryDialogAndSheet_data() {
+  QTest::addColumn<QString>("dialog");
+  for (const char* d : {"date options", "about", "table name", "period"}) QTest::newRow(d) << d;
+}
+
+void KeyboardTest::escapeCancelsEveryDialogAndSheet() {
+  QFETCH(QString, dialog);
+  platform::Window* shown = nullptr;
+  std::function<bool()> gone;
+  platform::Window* owner = nullptr;
+  if (dialog == "date options") {
+    Main().ShowDateOptions();
+    shown = Main().DateOptions();
+    gone = [this] { return !Main().DateOptions(); };
+  } else if (dialog == "about") {
+    shown = Open("about");
+    gone = [shown] { return !shown->Visible() || shown->IsClosed(); };
+  } else {
+    auto* editor = static_cast<WVariableInterestEditTable*>(Open("editor"));
+    QVERIFY(editor);
+    owner = editor;
+    if (dialog == "table name") {
+      program_->Application().Router().Choose("FileNewTable");
+      shown = editor->TableNameDialog();
+      gone = [editor] { return !editor->TableNameDialog() || !editor->TableNameDialog()->IsOpen(); };
+    } else {
+      editor->AddPeriodButton.Push();
+      shown = editor->PeriodDialog();
+      gone = [editor] { return !editor->PeriodDialog() || !editor->PeriodDialog()->IsOpen(); };
+    }
+  }
+  QVERIFY(shown);
+  qtui::WindowHost* host = HostOf(*shown);
+  QVERIFY(host);
+  QTRY_VERIFY(host->isActiveWindow());
+  QTest::keyClick(KeyTarget(host), Qt::Key_Escape);
+  QTRY_VERIFY(gone());
+  if (owner) owner->Close();
+}
+
+void KeyboardTest::ctrlWClosesTheWindowOfTheKey_data() {
+  QTest::addColumn<QString>("window");
+  for (const char* w : {"editor", "viewer", "about"}) QTest::newRow(w) << w;
+}
+
+void KeyboardTest::ctrlWClosesTheWindowOfTheKey() {
+  QFETCH(QString, window);
+  platform::Window* w = Open(window);
+  QVERIFY(w);
+  const platform::LifeToken::Watch alive = w->Watched();
+  QTest::keyClick(KeyTarget(HostOf(*w)), Qt::Key_W, Qt::ControlModifier);
+  QVERIFY(alive.expired() || w->IsClosed() || !w->Visible());
+  QVERIFY(Host().isVisible());
+}
+
+// The main window's close box asks the application what to do; Ctrl+W sends the same request.
+void KeyboardTest::ctrlWOnTheMainWindowDoesWhatItsCloseBoxDoes() {
+  struct CloseRequests : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() != QEvent::Close) return false;
+      ++count;
+      e->ignore();
+      return true;
+    }
+  } requests;
+  Host().installEventFilter(&requests);
+  QTest::keyClick(KeyTarget(&Host()), Qt::Key_W, Qt::ControlModifier);
+  Host().removeEventFilter(&requests);
+  QCOMPARE(requests.count, 1);
+}
+
+// Every point of every field's rectangle, in every calculation, belongs to that field: no caption
+// or pop-up lying over it takes the click.
+void KeyboardTest::aClickAnywhereInAFieldLandsInThatField() {
+  WMain& w = Main();
+  QWidget* content = Host().ViewOf(w.FieldInput(0))->Widget()->parentWidget();
+  for (std::int32_t id = 1; id <= 57; ++id) {
+    if (id == 54 || id == 55) continue;
+    w.ChangeCalculation(id);
+    QCoreApplication::processEvents();
+    std::vector<platform::TextField*> fields;
+    for (OTEditNumberField& f : w.FieldInput) fields.push_back(&f);
+    for (OTEditDateField& f : w.FieldDate) fields.push_back(&f);
+    for (platform::TextField* f : fields) {
+      QWidget* widget = Host().ViewOf(*f)->Widget();
+      if (!widget->isVisible() || !widget->isEnabled()) continue;
+      const QRect r = widget->geometry();
+      for (int x = r.left(); x <= r.right(); x += 3)
+        for (int y = r.top(); y <= r.bottom(); y += 3) {
+          QWidget* hit = content->childAt(x, y);
+          QVERIFY2(hit == widget || widget->isAncestorOf(hit),
+                   qPrintable(QString("calculation %1, %2 at %3,%4: %5 %6")
+                                  .arg(id)
+                                  .arg(QString::fromStdString(f->Name()))
+                                  .arg(x)
+                                  .arg(y)
+                                  .arg(hit ? hit->metaObject()->className() : "nothing")
+                                  .arg(hit ? hit->objectName() : QString())));
+        }
+    }
+  }
+  w.ChangeCalculation(Calc::Amortization);
+}
+
+void KeyboardTest::theHelpButtonTakesItsClick() {
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::BondPrice);
+  QWidget* help = Host().ViewOf(w.OTButtonHelp)->Widget();
+  QWidget* content = help->parentWidget();
+  const QRect r = help->geometry();
+  for (int x = r.left(); x <= r.right(); x += 2)
+    for (int y = r.top(); y <= r.bottom(); y += 2) {
+      QWidget* hit = content->childAt(x, y);
+      QString what;
+      for (auto& c : w.Controls())
+        if (Host().ViewOf(*c) && Host().ViewOf(*c)->Widget() == hit) what = QString::fromStdString(c->Name());
+      QVERIFY2(hit == help, qPrintable(QString("%1,%2: %3 %4").arg(x).arg(y).arg(what).arg(hit ? hit->metaObject()->className() : "")));
+    }
+  platform::FakeUrlOpener urls;
+  const platform::ServiceSet installed = platform::InstalledServices();
+  platform::ServiceSet faked = installed;
+  faked.urls = &urls;
+  platform::InstallServices(faked);
+  // The click goes where the user clicks: to the window, which hands it to what lies there.
+  const QPoint at = content->mapTo(&Host(), r.center());
+  QWidget* under = Host().childAt(at);
+  QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&Host(), at));
+  platform::InstallServices(installed);
+  QCOMPARE(urls.opened.size(), size_t{1});
+  QCOMPARE(urls.opened[0], MCarbonDeclares::HelpAddressOf("caBondPrice"));
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"

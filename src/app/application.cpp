@@ -24,6 +24,7 @@
 #include "lifetables/lifetablesdictionary.h"
 #include "prefs/mpreferences.h"
 #include "prefs/prefsglobals.h"
+#include "prefs/savedfilealerts.h"
 #include "tables/wvariableinterestedittable.h"
 
 namespace G = MGlobalsAndConstants;
@@ -174,8 +175,29 @@ void Application::DoQuit() {
     }
   }
   quitting_ = true;
-  MPreferences::WritePreferences();
+  if (!SavedOrLetGo()) {
+    quitting_ = false;
+    return;
+  }
   QuitPlatform();
+}
+
+// The preferences, and before the windows close the document values, are written; a save that
+// fails asks whether to go back or quit anyway, once per quit. The main window's close inside
+// the quit writes the preferences again and its values at its close.
+bool Application::SavedOrLetGo() {
+  const bool inside = closingWindows_;
+  if (!inside) quitAnyway_ = false;
+  if (!MPreferences::SavePreferences() && !quitAnyway_) {
+    if (!MSavedFileAlerts::AskQuitAnyway(*MPreferences::prefsPlist)) return false;
+    quitAnyway_ = true;
+  }
+  if (inside || !mainWindow_) return true;
+  if (const plist* values = mainWindow_->SaveValuesFailed(); values && !quitAnyway_) {
+    if (!MSavedFileAlerts::AskQuitAnyway(*values)) return false;
+    quitAnyway_ = true;
+  }
+  return true;
 }
 
 void Application::DoQuitClosingMainWindow() {
@@ -213,6 +235,7 @@ void Application::QuitPlatform() {
   closingWindows_ = false;
   if (refused) {
     quitting_ = false;
+    quitAnyway_ = false;
     return;
   }
   if (EndEventLoop) EndEventLoop();

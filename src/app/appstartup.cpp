@@ -32,6 +32,7 @@
 #include "engine/currencyrounding.h"
 #include "engine/numberformatting.h"
 #include "lifetables/lifetablesdictionary.h"
+#include "plist/safefile.h"
 #include "prefs/mpreferences.h"
 #include "prefs/prefsglobals.h"
 #include "tables/tablesfolder.h"
@@ -91,6 +92,9 @@ bool Application::Event_Open() {
                          fileError ? fileError->code().message() : failure.what());
     return false;
   }
+  // A save killed halfway left its temporary file behind; only one instance runs, so none of
+  // them is being written now.
+  plistfiles::RemoveLeftoverTemporaries(MPreferences::DataFolder());
   MPreferences::ReadPreferences();
   MNumberFormatting::SetupNumberFormatting();
   OTColors::SetupColors();
@@ -100,6 +104,7 @@ bool Application::Event_Open() {
   G::gLastPrefsPane = 0;
   SetupTextConverters();
   MCarbonDeclares::AppleHelpRegisterHelpBook();
+  if (const auto tables = MTables::GetTablesFolderLocation()) plistfiles::RemoveLeftoverTemporaries(*tables);
   MTables::CheckTablesFolder();
   MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
   // The window opens hidden, restoring the last calculation, and clears the start-up flag.

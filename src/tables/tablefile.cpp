@@ -173,6 +173,23 @@ bool IsTableFile(const fs::path& file) {
   return DetectByteOrder(std::string_view(head, 4), size) != TableByteOrder::None;
 }
 
+bool IsCutShortTable(const fs::path& file) {
+  const std::string name = file.filename().string();
+  if (name.empty() || name[0] == '.') return false;
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(file, ec))) return false;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (ec) return false;
+  std::ifstream in(file, std::ios::binary);
+  char head[4];
+  if (!in.read(head, 4)) return false;
+  for (TableByteOrder order : {TableByteOrder::Big, TableByteOrder::Little}) {
+    const auto n = static_cast<std::int32_t>(Get32(std::string_view(head, 4), 0, order));
+    if (n >= 1 && n - 1 <= kMaxTablePeriods && size < 4 + 12 * (static_cast<std::uintmax_t>(n) + 1)) return true;
+  }
+  return false;
+}
+
 namespace {
 // Only a plain file carries a lock: changing the permissions through a link would change a file
 // outside the tables folder.

@@ -8,6 +8,7 @@
 #include "mainwindow/mainwindowsteps.h"
 #include "qt/edgeguard.h"
 #include "qt/qtmenubar.h"
+#include "qt/windowhost.h"
 #include "texts/interfacelanguage.h"
 
 namespace qtui {
@@ -46,6 +47,17 @@ Program::~Program() {
 
 bool Program::Start() {
   return Guard("start-up", [&] { return application_->Event_Open(); });
+}
+
+void Program::BringToFront() {
+  App::AppMainWindow* main = application_->MainWindow();
+  if (main == nullptr || main->Window().IsClosed()) return;
+  Guard("bringing the main window to the front", [&] { application_->ContinueStartup(); });
+  if (WindowHost* host = hosts_.HostOf(main->Window())) {
+    if (host->isMinimized()) host->showNormal();
+    host->raise();
+    host->activateWindow();
+  }
 }
 
 }  // namespace qtui

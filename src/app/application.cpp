@@ -182,21 +182,13 @@ void Application::DoQuit() {
   QuitPlatform();
 }
 
-// The preferences, and before the windows close the document values, are written; a save that
-// fails asks whether to go back or quit anyway, once per quit. The main window's close inside
-// the quit writes the preferences again and its values at its close.
+// The preferences are written; a save that fails asks whether to go back or quit anyway, once
+// per quit. The main window's close inside the quit writes the preferences again.
 bool Application::SavedOrLetGo() {
-  const bool inside = closingWindows_;
-  if (!inside) quitAnyway_ = false;
-  if (!MPreferences::SavePreferences() && !quitAnyway_) {
-    if (!MSavedFileAlerts::AskQuitAnyway(*MPreferences::prefsPlist)) return false;
-    quitAnyway_ = true;
-  }
-  if (inside || !mainWindow_) return true;
-  if (const plist* values = mainWindow_->SaveValuesFailed(); values && !quitAnyway_) {
-    if (!MSavedFileAlerts::AskQuitAnyway(*values)) return false;
-    quitAnyway_ = true;
-  }
+  if (!closingWindows_) quitAnyway_ = false;
+  if (MPreferences::SavePreferences() || quitAnyway_) return true;
+  if (!MSavedFileAlerts::AskQuitAnyway(*MPreferences::prefsPlist)) return false;
+  quitAnyway_ = true;
   return true;
 }
 

@@ -10,9 +10,9 @@
 // enabling step are those of the router's application responder (this object).
 //
 // Quitting. DoQuit refuses while the currencies window or the table editor shows a sheet;
-// otherwise it writes the preferences and the document values and asks the platform to quit. A
-// save that fails shows its folder and reason and lets the user go back (the quit ends, nothing
-// closes) or quit anyway. The platform's quit asks
+// otherwise it writes the preferences and asks the platform to quit. A save that fails shows
+// its folder and reason and lets the user go back (the quit ends, nothing closes) or quit
+// anyway. The platform's quit asks
 // each open window in window order to close (CancelClose with appQuitting), the main window
 // last; the first window that refuses ends the quit with the process still running and clears
 // Quitting, as StopQuitting does (a currencies window kept open for review, the date-options

@@ -4,8 +4,6 @@
 // implements it over the real window, tests over a stand-in.
 #include <cstdint>
 
-class plist;
-
 namespace platform {
 class Window;
 }
@@ -24,10 +22,6 @@ public:
   virtual void InputChanged() = 0;
   // Keeps the window on a screen.
   virtual void WindowPositionCheck() = 0;
-  // The quit writes the document values before any window closes, so that a failed save can
-  // still be answered by going back. The file whose save failed, or nullptr when it was saved
-  // (a window that keeps no values saves nothing).
-  virtual const plist* SaveValuesFailed() { return nullptr; }
 };
 
 }  // namespace App

@@ -18,12 +18,6 @@ public:
   void InputRestoreSaved(std::int32_t mode) override { window_->InputRestoreSaved(mode); }
   void InputChanged() override { window_->InputChanged(); }
   void WindowPositionCheck() override { window_->WindowPositionCheck(); }
-  const plist* SaveValuesFailed() override {
-    if (!window_->values) return nullptr;
-    window_->InputSave();
-    window_->WindowPositionSave();
-    return window_->values->SaveValuesToPlist() ? nullptr : &window_->values->File();
-  }
 
   // Only the window's close handler runs the quit sequence.
   void DoQuit() override { application_.DoQuitClosingMainWindow(); }

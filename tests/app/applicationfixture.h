@@ -61,15 +61,8 @@ public:
   }
   void InputChanged() override { calls.push_back("InputChanged"); }
   void WindowPositionCheck() override { calls.push_back("WindowPositionCheck"); }
-  const plist* SaveValuesFailed() override {
-    ++valuesSaves;
-    return failedValues;
-  }
 
   platform::Window window{"WMain"};
-  // The values file whose save the quit finds failed; none: the values were saved.
-  const plist* failedValues = nullptr;
-  int valuesSaves = 0;
   std::vector<std::string> calls;
   int closes = 0;
   bool startingUpAtCreation = false;

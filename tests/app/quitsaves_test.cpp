@@ -61,34 +61,11 @@ TEST_P(QuitSavesFailing, AFailedPreferencesSaveWaitsForTheAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(FolderRefusingAndDiskFull, QuitSavesFailing, ::testing::ValuesIn(kFailures));
 
-TEST_F(QuitSaves, AFailedValuesSaveIsAskedBeforeAnyWindowCloses) {
-  Start();
-  plist values(MPreferences::DataFolder() / MPreferences::kValuesFileName);
-  values.systemError = ENOSPC;
-  standIn->failedValues = &values;
-  fakes.alerts.shown.clear();
-
-  fakes.alerts.answers = {1};
-  EXPECT_FALSE(Main().Close());
-  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
-  ExpectAsked(fakes.alerts.shown[0], MPreferences::kValuesFileName, MPreferences::DataFolder(),
-              "no space left on the disk");
-  EXPECT_FALSE(Main().IsClosed());
-  EXPECT_EQ(standIn->closes, 0);
-
-  fakes.alerts.answers = {3};
-  EXPECT_TRUE(Main().Close());
-  EXPECT_EQ(fakes.alerts.shown.size(), 2u);
-  EXPECT_EQ(standIn->closes, 1);
-  EXPECT_EQ(loopsEnded, 1);
-}
-
 TEST_F(QuitSaves, SavesThatSucceedAskNothing) {
   App::Application& a = Start();
   fakes.alerts.shown.clear();
   EXPECT_FALSE(a.FileQuit());
   EXPECT_TRUE(fakes.alerts.shown.empty());
-  EXPECT_EQ(standIn->valuesSaves, 1);
   EXPECT_EQ(loopsEnded, 1);
 }
 

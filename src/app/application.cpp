@@ -24,6 +24,7 @@
 #include "lifetables/lifetablesdictionary.h"
 #include "prefs/mpreferences.h"
 #include "prefs/prefsglobals.h"
+#include "prefs/savedfilealerts.h"
 #include "tables/wvariableinterestedittable.h"
 
 namespace G = MGlobalsAndConstants;
@@ -174,8 +175,21 @@ void Application::DoQuit() {
     }
   }
   quitting_ = true;
-  MPreferences::WritePreferences();
+  if (!SavedOrLetGo()) {
+    quitting_ = false;
+    return;
+  }
   QuitPlatform();
+}
+
+// The preferences are written; a save that fails asks whether to go back or quit anyway, once
+// per quit. The main window's close inside the quit writes the preferences again.
+bool Application::SavedOrLetGo() {
+  if (!closingWindows_) quitAnyway_ = false;
+  if (MPreferences::SavePreferences() || quitAnyway_) return true;
+  if (!MSavedFileAlerts::AskQuitAnyway(*MPreferences::prefsPlist)) return false;
+  quitAnyway_ = true;
+  return true;
 }
 
 void Application::DoQuitClosingMainWindow() {
@@ -213,6 +227,7 @@ void Application::QuitPlatform() {
   closingWindows_ = false;
   if (refused) {
     quitting_ = false;
+    quitAnyway_ = false;
     return;
   }
   if (EndEventLoop) EndEventLoop();

@@ -10,7 +10,9 @@
 // enabling step are those of the router's application responder (this object).
 //
 // Quitting. DoQuit refuses while the currencies window or the table editor shows a sheet;
-// otherwise it writes the preferences and asks the platform to quit. The platform's quit asks
+// otherwise it writes the preferences and asks the platform to quit. A save that fails shows
+// its folder and reason and lets the user go back (the quit ends, nothing closes) or quit
+// anyway. The platform's quit asks
 // each open window in window order to close (CancelClose with appQuitting), the main window
 // last; the first window that refuses ends the quit with the process still running and clears
 // Quitting, as StopQuitting does (a currencies window kept open for review, the date-options
@@ -96,6 +98,8 @@ public:
 
 private:
   void InstallMenuHandlers();
+  // The saves of the quit; false when the user chose to go back after a failed one.
+  bool SavedOrLetGo();
   // The platform's quit: the walk over the open windows.
   void QuitPlatform();
   // The separators changed while the application was in the background.
@@ -105,6 +109,8 @@ private:
   MainWindowFactory createMainWindow_;
   std::unique_ptr<AppMainWindow> mainWindow_;
   bool quitting_ = false;
+  // The user chose to quit anyway after a failed save in this quit.
+  bool quitAnyway_ = false;
   // The platform's quit is closing windows.
   bool closingWindows_ = false;
   // The main window's close handler is running the quit sequence.

@@ -33,6 +33,7 @@
 #include "engine/currencyrounding.h"
 #include "engine/numberformatting.h"
 #include "lifetables/lifetablesdictionary.h"
+#include "plist/safefile.h"
 #include "prefs/mpreferences.h"
 #include "prefs/prefsglobals.h"
 #include "prefs/settingsfolder.h"
@@ -111,6 +112,10 @@ bool Application::Event_Open() {
     return false;
   }
   ShowSettingsNotMoved(MPreferences::MoveSettingsFromOldFolder());
+  // A save killed halfway left its temporary file behind; only one instance runs, so none of
+  // them is being written now.
+  plistfiles::RemoveLeftoverTemporaries(MPreferences::DataFolder());
+  plistfiles::RemoveLeftoverTemporaries(MPreferences::OldDataFolder());
   MPreferences::ReadPreferences();
   MNumberFormatting::SetupNumberFormatting();
   OTColors::SetupColors();
@@ -120,6 +125,7 @@ bool Application::Event_Open() {
   G::gLastPrefsPane = 0;
   SetupTextConverters();
   MCarbonDeclares::AppleHelpRegisterHelpBook();
+  if (const auto tables = MTables::GetTablesFolderLocation()) plistfiles::RemoveLeftoverTemporaries(*tables);
   MTables::CheckTablesFolder();
   MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
   // The window opens hidden, restoring the last calculation, and clears the start-up flag.

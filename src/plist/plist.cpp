@@ -63,6 +63,15 @@ void plist::Read(const fs::path& file, const std::optional<fs::path>& fallback) 
     return;
   }
 
+  const std::uintmax_t size = fs::file_size(readPath, ec);
+  if (!ec && size > kMaxFileBytes) {
+    SetFailure(fs::absolute(readPath, ec).string() + " could not be read: larger than " +
+               std::to_string(kMaxFileBytes >> 20) + " MB");
+    unreadable_ = true;
+    emptyRoot();
+    return;
+  }
+
   std::string bytes, reason;
   if (!plistfiles::ReadFile(readPath, bytes, reason)) {
     SetFailure(fs::absolute(readPath, ec).string() + " could not be read: " + reason);
@@ -91,10 +100,11 @@ void plist::Read(const fs::path& file, const std::optional<fs::path>& fallback) 
   PlistLineReader in(bytes);
   switch (ReadHeaderLines(in, headers)) {
     case PlistRootLine::Dict:
-      root.Load(&in, "root", false, nullptr, this, true);
+      if (!root.Load(&in, "root", false, nullptr, this, true) || !EndsList(in)) SetIncomplete(readPath);
       break;
     case PlistRootLine::EmptyDict:
       root.Load(nullptr, "root", false, nullptr, this, false);
+      if (!EndsList(in)) SetIncomplete(readPath);
       break;
     case PlistRootLine::None:
       SetFailure("Not a plist file");
@@ -104,17 +114,49 @@ void plist::Read(const fs::path& file, const std::optional<fs::path>& fallback) 
   }
 }
 
-void plist::Save(bool cleanup) {
+// After the root dictionary only blank lines and "</plist>" may come.
+bool plist::EndsList(PlistLineReader& in) {
+  while (!in.AtEnd()) {
+    std::string_view line = in.ReadLine();
+    while (!line.empty() && static_cast<unsigned char>(line.front()) <= ' ') line.remove_prefix(1);
+    while (!line.empty() && static_cast<unsigned char>(line.back()) <= ' ') line.remove_suffix(1);
+    if (line.empty()) continue;
+    return line == "</plist>";
+  }
+  return false;
+}
+
+void plist::SetIncomplete(const fs::path& readPath) {
   std::error_code ec;
-  const fs::path target = isBinary ? org : savePath;
+  SetFailure(fs::absolute(readPath, ec).string() + " could not be read: the property list is incomplete");
+  unreadable_ = true;
+  root.Reset();
+  root.Load(nullptr, "root", false, nullptr, this, false);
+}
+
+fs::path plist::TargetFile() const { return plistfiles::LinkTarget(isBinary ? org : savePath); }
+
+fs::path plist::AsideName() const { return plistfiles::FreeNameBeside(TargetFile(), ".unreadable"); }
+
+bool plist::Save(bool cleanup) {
+  const bool saved = WriteTree();
+  if (cleanup) Cleanup();
+  return saved;
+}
+
+bool plist::WriteTree() {
+  std::error_code ec;
+  systemError = 0;
+  // A file kept as a symbolic link is set aside and written where the link leads.
+  const fs::path target = TargetFile();
   if (unreadable_) {
     if (fs::exists(target, ec) || fs::is_symlink(target, ec)) {
-      const fs::path aside = plistfiles::FreeNameBeside(target, ".unreadable");
+      const fs::path aside = AsideName();
       fs::rename(target, aside, ec);
       if (ec) {
+        systemError = ec.value();
         SetFailure("Could not set aside " + target.string() + ": " + ec.message());
-        if (cleanup) Cleanup();
-        return;
+        return false;
       }
     }
     headers = StandardHeaders();
@@ -128,32 +170,33 @@ void plist::Save(bool cleanup) {
   out.WriteLine("</plist>");
 
   std::string reason;
-  switch (plistfiles::WriteFileSafely(savePath, out.Text(), reason)) {
+  switch (plistfiles::WriteFileSafely(savePath, out.Text(), reason, &systemError)) {
     case plistfiles::WriteResult::Written:
       break;
     case plistfiles::WriteResult::CannotCreate:
       SetFailure("Could not open file for saving");
-      if (cleanup) Cleanup();
-      return;
+      return false;
     case plistfiles::WriteResult::WriteFailed:
       SetFailure("Could not write file for saving: " + reason);
-      if (cleanup) Cleanup();
-      return;
+      return false;
   }
 
   if (isBinary) {
     std::string bytes;
     if (!bplist::ConvertFileToBinary(savePath, reason)) {
       SetFailure("Could not convert file to binary: " + reason);
-    } else if (!plistfiles::ReadFile(savePath, bytes, reason) ||
-               plistfiles::WriteFileSafely(org, bytes, reason) != plistfiles::WriteResult::Written) {
+      return false;
+    }
+    if (!plistfiles::ReadFile(savePath, bytes, reason) ||
+        plistfiles::WriteFileSafely(org, bytes, reason, &systemError) != plistfiles::WriteResult::Written) {
       SetFailure("Could not write file for saving: " + reason);
+      return false;
     }
   }
-  if (cleanup) Cleanup();
+  return true;
 }
 
-void plist::SaveAsInvisible(const fs::path&, bool cleanup) { Save(cleanup); }
+bool plist::SaveAsInvisible(const fs::path&, bool cleanup) { return Save(cleanup); }
 
 void plist::Cleanup() {
   if (!isBinary) return;

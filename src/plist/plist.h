@@ -4,6 +4,10 @@
 // write the whole tree back with Save. The lines before the root dictionary are kept as they
 // were read and written back unchanged, so a file keeps its own declaration lines.
 //
+// Only a complete file is read: an XML list cut short (the root dictionary or "</plist>" never
+// closed, a value left open), and a file above kMaxFileBytes (refused before it is read) hold no property list for this object, so
+// that no file is ever read in part and then written back shorter.
+//
 // A binary property list is read and written by way of a copy beside it, named after it with
 // " temp" appended, converted to XML at load and back to binary at save (bplist.h).
 //
@@ -13,12 +17,15 @@
 // property list, or a binary list that cannot be converted, is never overwritten: loading
 // leaves it alone, and the first save renames it aside (".unreadable" appended to its name)
 // before it writes the fresh tree with the standard header lines.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "plist/plistdict.h"
+
+class PlistLineReader;
 
 class plist {
 public:
@@ -28,12 +35,17 @@ public:
   plist(const plist&) = delete;
   plist& operator=(const plist&) = delete;
 
+  // The largest file read; a larger one is handled as a file that cannot be read.
+  static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{16} << 20;
+
   // The header lines of a file this object creates.
   static const std::vector<std::string>& StandardHeaders();
 
   plistDict root;
   bool error = false;
   std::string errorMessage;
+  // The system's error number of the last failed save; 0 when the failure had none.
+  int systemError = 0;
   // The file that Save writes: the file asked for, or for a binary list its XML copy.
   std::filesystem::path savePath;
   bool isBinary = false;
@@ -43,10 +55,11 @@ public:
   bool debug = false;
 
   void Load(const std::filesystem::path& file, const std::optional<std::filesystem::path>& fallback);
-  void Save(bool cleanup = false);
+  // True when the file was written; otherwise error, errorMessage and systemError tell why.
+  bool Save(bool cleanup = false);
   // Writes as Save does; this platform has no invisible files, so file and visibility are not
   // used.
-  void SaveAsInvisible(const std::filesystem::path& file, bool cleanup = false);
+  bool SaveAsInvisible(const std::filesystem::path& file, bool cleanup = false);
   // Deletes the temporary copy of a binary list.
   void Cleanup();
   // Puts the text of the file, as a save would write it, on the clipboard (lines ended by LF,
@@ -54,6 +67,13 @@ public:
   void Dump();
 
   const std::vector<std::string>& Headers() const { return headers; }
+
+  // The file read holds no property list this object could read: the tree started empty, and
+  // the first save sets the file aside, under the name AsideName gives now.
+  bool Unreadable() const { return unreadable_; }
+  std::filesystem::path AsideName() const;
+  // The file Save replaces: the file asked for, followed through its symbolic links.
+  std::filesystem::path TargetFile() const;
 
   // Search (plistsearch.cpp): the entries whose value text contains a text (letter case
   // ignored), one per call in walk order: the entries of a node in entry order, and the whole
@@ -82,6 +102,11 @@ private:
   // Load's work; it may run out of memory on a huge file, which Load then treats as a file that
   // cannot be read.
   void Read(const std::filesystem::path& file, const std::optional<std::filesystem::path>& fallback);
+  bool WriteTree();
+  // The text after the root dictionary closes the list.
+  static bool EndsList(PlistLineReader& in);
+  // The file read was incomplete: the tree starts empty and the file is set aside at save.
+  void SetIncomplete(const std::filesystem::path& readPath);
   // The file read held no property list (or could not be read or converted): the first save
   // renames it aside before it writes.
   bool unreadable_ = false;

@@ -68,7 +68,8 @@ public:
 
   // Reading (plistreader.cpp). Replaces the node's entries by those read from the stream, up to
   // and including the node's closing line; with read false (or no stream) the node stays empty.
-  void Load(PlistLineReader* stream, const std::string& name, bool isArray, plistDict* parent, plist* rootClass,
+  // False when the node's text was incomplete (plistreader.cpp); what was read is kept.
+  bool Load(PlistLineReader* stream, const std::string& name, bool isArray, plistDict* parent, plist* rootClass,
             bool read);
   // Writing (plistwriter.cpp): the node's entries as lines, each led by level TABs.
   void Write(PlistLineWriter& stream, std::int32_t level) const;
@@ -255,7 +256,7 @@ private:
   void StoreWindow(const platform::Window& window);
   void RebuildEntryIndex();
   void ClearEntries();
-  void LoadNode(PlistLineReader* stream, const std::string& name, bool isArray, plistDict* parent, plist* rootClass,
+  bool LoadNode(PlistLineReader* stream, const std::string& name, bool isArray, plistDict* parent, plist* rootClass,
                 bool read, int depth);
   void WriteLines(PlistLineWriter& out, std::int32_t level, bool dump) const;
 

@@ -12,7 +12,13 @@
 //
 // Lines are indented by TABs or blanks alike (many editors indent with blanks). A processing
 // instruction, a declaration or a CDATA section among the elements ("<?...", "<!...") is no
-// part of a property list: it is passed over like a comment and kept nowhere.
+// part of a property list: it is passed over like a comment and kept nowhere; the entries after
+// it are read.
+//
+// A node is complete when its closing line came, every node inside it is complete and no value
+// was left open. The file object reads an
+// incomplete root as no property list at all, so that a file cut short is never read in part
+// and then written back shorter.
 #include <string>
 #include <vector>
 
@@ -91,12 +97,12 @@ std::string_view plistDict::LStripNonPrintingChars(std::string_view text) {
 
 std::string plistDict::CodeToBrackets(std::string_view text) { return plistxml::Decode(text); }
 
-void plistDict::Load(PlistLineReader* stream, const std::string& nodeName, bool array, plistDict* parentNode,
+bool plistDict::Load(PlistLineReader* stream, const std::string& nodeName, bool array, plistDict* parentNode,
                      plist* owner, bool read) {
-  LoadNode(stream, nodeName, array, parentNode, owner, read, 0);
+  return LoadNode(stream, nodeName, array, parentNode, owner, read, 0);
 }
 
-void plistDict::LoadNode(PlistLineReader* in, const std::string& nodeName, bool array, plistDict* parentNode,
+bool plistDict::LoadNode(PlistLineReader* in, const std::string& nodeName, bool array, plistDict* parentNode,
                          plist* owner, bool read, int depth) {
   ClearEntries();
   name = nodeName;
@@ -104,7 +110,7 @@ void plistDict::LoadNode(PlistLineReader* in, const std::string& nodeName, bool 
   rootClass = owner;
   isArray = array;
   indexOf = -1;
-  if (!read || !in) return;
+  if (!read || !in) return true;
 
   const std::string_view closing = array ? "</array>" : "</dict>";
   std::string currentKey;     // the key the next value belongs to
@@ -115,6 +121,7 @@ void plistDict::LoadNode(PlistLineReader* in, const std::string& nodeName, bool 
   bool multi = false;         // a value element is open whose closing tag has not come
   bool inComment = false;
   bool ended = false;
+  bool complete = true;
   std::string scratch;
   std::vector<std::string_view> pieces;
 
@@ -214,7 +221,9 @@ void plistDict::LoadNode(PlistLineReader* in, const std::string& nodeName, bool 
         const bool empty = selfClosing || StartsWith(rest, "</" + openType + ">");
         const bool childIsArray = Same(openType, "array");
         plistDict& node = NewChild(currentKey, childIsArray);
-        node.LoadNode(in, currentKey, childIsArray, this, rootClass, !empty && depth < kMaxDepth, depth + 1);
+        if (!empty && depth >= kMaxDepth) complete = false;
+        if (!node.LoadNode(in, currentKey, childIsArray, this, rootClass, !empty && depth < kMaxDepth, depth + 1))
+          complete = false;
         if (empty && !childIsArray) lastPiece.clear();
         continue;
       }
@@ -237,4 +246,5 @@ void plistDict::LoadNode(PlistLineReader* in, const std::string& nodeName, bool 
     }
     if (Same(lastPiece, "<dict/>")) ended = true;
   }
+  return complete && ended && !multi;
 }

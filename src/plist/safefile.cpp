@@ -15,6 +15,61 @@ namespace fs = std::filesystem;
 
 namespace plistfiles {
 
+namespace {
+constexpr std::string_view kTemporaryMark = ".corvexsave-";
+constexpr size_t kTemporaryRandom = 6;  // the XXXXXX of mkstemp
+SaveFault*& ActiveFault() {
+  static SaveFault* active = nullptr;
+  return active;
+}
+
+// Whether the fault in place fails this step; errno then holds its error.
+bool Faulted(SaveFault::Step step) {
+  const SaveFault* fault = ActiveFault();
+  if (fault == nullptr || fault->step != step) return false;
+  errno = fault->systemError;
+  return true;
+}
+}  // namespace
+
+SaveFault::SaveFault(Step failing, int error) : step(failing), systemError(error), outer_(ActiveFault()) {
+  ActiveFault() = this;
+}
+
+SaveFault::~SaveFault() { ActiveFault() = outer_; }
+
+fs::path LinkTarget(const fs::path& file) {
+  fs::path at = file;
+  std::error_code ec;
+  // A cycle of links ends the walk after as many steps as the system itself follows.
+  for (int hops = 0; hops < 40 && fs::is_symlink(at, ec); ++hops) {
+    const fs::path next = fs::read_symlink(at, ec);
+    if (ec) break;
+    at = next.is_absolute() ? next : at.parent_path() / next;
+  }
+  return at.lexically_normal();
+}
+
+bool IsSaveTemporary(std::string_view name) {
+  if (name.size() < 1 + kTemporaryMark.size() + kTemporaryRandom || name.front() != '.') return false;
+  const size_t mark = name.size() - kTemporaryRandom - kTemporaryMark.size();
+  return name.substr(mark, kTemporaryMark.size()) == kTemporaryMark;
+}
+
+int RemoveLeftoverTemporaries(const fs::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& path = it->path();
+    std::error_code typeError;
+    if (!IsSaveTemporary(path.filename().string()) || !it->is_regular_file(typeError) || it->is_symlink(typeError))
+      continue;
+    std::error_code removeError;
+    if (fs::remove(path, removeError)) ++removed;
+  }
+  return removed;
+}
+
 bool ReadFile(const fs::path& file, std::string& bytes, std::string& reason) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
@@ -34,18 +89,26 @@ bool ReadFile(const fs::path& file, std::string& bytes, std::string& reason) {
   return true;
 }
 
-WriteResult WriteFileSafely(const fs::path& file, std::string_view bytes, std::string& reason) {
+WriteResult WriteFileSafely(const fs::path& asked, std::string_view bytes, std::string& reason, int* systemError) {
+  int ignoredError = 0;
+  int& lastError = systemError ? *systemError : ignoredError;
+  lastError = 0;
+  const fs::path file = LinkTarget(asked);
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string pattern =
+      (folder / ("." + file.filename().string() + std::string(kTemporaryMark) + std::string(kTemporaryRandom, 'X')))
+          .string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
+  const int fd = Faulted(SaveFault::Step::Create) ? -1 : ::mkstemp(name.data());
   if (fd < 0) {
+    lastError = errno;
     reason = std::strerror(errno);
     return WriteResult::CannotCreate;
   }
   const fs::path temp(name.data());
   auto fail = [&](const char* what) {
+    lastError = errno;
     reason = std::string(what) + ": " + std::strerror(errno);
     ::close(fd);
     std::error_code ignored;
@@ -57,7 +120,7 @@ WriteResult WriteFileSafely(const fs::path& file, std::string_view bytes, std::s
   if (::fchmod(fd, mode) != 0) return fail("chmod");
   size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t n = Faulted(SaveFault::Step::Write) ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return fail("write");
@@ -66,6 +129,7 @@ WriteResult WriteFileSafely(const fs::path& file, std::string_view bytes, std::s
   }
   if (::fsync(fd) != 0) return fail("fsync");
   if (::close(fd) != 0) {
+    lastError = errno;
     reason = std::string("close: ") + std::strerror(errno);
     std::error_code ignored;
     fs::remove(temp, ignored);
@@ -74,6 +138,7 @@ WriteResult WriteFileSafely(const fs::path& file, std::string_view bytes, std::s
   std::error_code ec;
   fs::rename(temp, file, ec);
   if (ec) {
+    lastError = ec.value();
     reason = "rename: " + ec.message();
     fs::remove(temp, ec);
     return WriteResult::WriteFailed;

@@ -3,6 +3,11 @@
 // to a temporary file in the same folder, every write is checked, the data reach the disk, and
 // only then is the temporary file renamed over the old one. A failure at any step leaves the old
 // file as it was, so a crash or a full disk in the middle of a save costs the new content only.
+//
+// A file kept as a symbolic link is saved through the link: the temporary file is made beside
+// the file the link leads to and renamed over that file, so the link stays. The temporary files
+// carry a name of the program's own (".NAME.corvexsave-XXXXXX"), so that the leftovers of a
+// save killed halfway can be told apart from anything else in the folder and removed.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,10 +20,40 @@ bool ReadFile(const std::filesystem::path& file, std::string& bytes, std::string
 enum class WriteResult { Written, CannotCreate, WriteFailed };
 
 // Replaces file by bytes as described above. The new file keeps the old one's permissions.
-WriteResult WriteFileSafely(const std::filesystem::path& file, std::string_view bytes, std::string& reason);
+// On failure, reason tells the step and the system's message, and systemError (when given) the
+// system's error number.
+WriteResult WriteFileSafely(const std::filesystem::path& file, std::string_view bytes, std::string& reason,
+                            int* systemError = nullptr);
 
 // A name beside file that no file has yet: the file's name followed by suffix, then by suffix
 // and " 2", " 3" ...
 std::filesystem::path FreeNameBeside(const std::filesystem::path& file, std::string_view suffix);
+
+// The file a path leads to once every symbolic link on the way is followed (the path itself
+// when it is no link; the last link's target when it leads nowhere yet).
+std::filesystem::path LinkTarget(const std::filesystem::path& file);
+
+// While one lives, every save fails at the step given with the system's error given, as a disk
+// that is full (ENOSPC at Write) or a folder that refuses writes (EACCES at Create) would make
+// it fail: how tests reach those failures without such a disk or folder.
+class SaveFault {
+public:
+  enum class Step { Create, Write };
+  SaveFault(Step step, int systemError);
+  ~SaveFault();
+  SaveFault(const SaveFault&) = delete;
+  SaveFault& operator=(const SaveFault&) = delete;
+
+  Step step;
+  int systemError;
+
+private:
+  SaveFault* outer_;
+};
+
+// Whether a name is one of the temporary files of a save (see above).
+bool IsSaveTemporary(std::string_view name);
+// Removes the temporary files that interrupted saves left in folder; the number removed.
+int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
 }  // namespace plistfiles

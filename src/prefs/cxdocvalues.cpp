@@ -11,6 +11,7 @@
 #include "prefs/settingsfolder.h"
 #include "prefs/plistgroup.h"
 #include "prefs/prefsglobals.h"
+#include "prefs/savedfilealerts.h"
 #include "prefs/valuechecks.h"
 
 namespace R = MGlobalsFromResourcefork;
@@ -81,6 +82,7 @@ CXDocValues::CXDocValues(platform::Window* owner) : Owner(owner) {
   SavedInputValid.assign(R::kSavedInputCount, false);
   SavedInputPrecision.assign(R::kSavedInputCount, 0);
   ValuesPlist = std::make_unique<plist>(MPreferences::SettingsFile(MPreferences::kValuesFileName));
+  if (ValuesPlist->Unreadable()) MSavedFileAlerts::ShowValuesNotRead(*ValuesPlist);
   // Nothing is saved here, even after an import of older preferences: saving the construction
   // values would wipe the saved inputs of an existing values file. Missing keys take the
   // fallbacks, which the import filled, and the file is written at close.
@@ -132,7 +134,7 @@ void CXDocValues::SavePlistToValues() {
   }
 }
 
-void CXDocValues::SaveValuesToPlist() {
+bool CXDocValues::SaveValuesToPlist() {
   plistDict& root = ValuesPlist->root;
 
   // The selected currency, not CurrencyID: the window changes the selection, not the member.
@@ -177,8 +179,10 @@ void CXDocValues::SaveValuesToPlist() {
     }
   }
 
-  ValuesPlist->Save();
+  return ValuesPlist->Save();
 }
+
+const plist& CXDocValues::File() const { return *ValuesPlist; }
 
 plistDict& CXDocValues::Window() { return ValuesPlist->root.child("General").child("Window"); }
 

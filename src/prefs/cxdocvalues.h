@@ -48,8 +48,11 @@ public:
   // stored currency becomes the selected currency when it is a listed currency of the table, so
   // the currency chosen last is kept between runs; otherwise the selected currency stays.
   void SavePlistToValues();
-  // Properties, the owner's rectangle and the saved inputs to the tree, then the file is saved.
-  void SaveValuesToPlist();
+  // Properties, the owner's rectangle and the saved inputs to the tree, then the file is saved;
+  // false when the save failed (File tells why). A file that could not be read is told in an
+  // alert when the values are opened, and set aside at the first save.
+  bool SaveValuesToPlist();
+  const plist& File() const;
 
   // The main window's rectangle as the tree holds it (defaults top 50, left 10, height 293,
   // width 450, added when missing). Setting changes the tree only.

@@ -17,6 +17,7 @@
 #include "prefs/plistgroup.h"
 #include "prefs/prefsglobals.h"
 #include "prefs/prefspanes.h"
+#include "prefs/savedfilealerts.h"
 #include "prefs/settingsfolder.h"
 #include "prefs/valuechecks.h"
 
@@ -155,6 +156,8 @@ void ReadPreferences() {
   std::error_code ec;
   const bool exists = fs::exists(file, ec);
   prefsPlist = std::make_unique<plist>(file);
+  // A file that could not be read is kept aside at the first save; the user hears of it now.
+  if (prefsPlist->Unreadable()) MSavedFileAlerts::ShowPreferencesNotRead(*prefsPlist);
   if (!exists && fs::exists(platform::TheFolders().Preferences() / kResourceforkPrefsName, ec)) {
     ReadResourceforkPrefs();
     SavePrefsToPlist();
@@ -244,10 +247,14 @@ void SavePrefsToPlist() {
   WriteCurrencies(root);
 }
 
-void WritePreferences() {
+bool SavePreferences() {
   if (!prefsPlist) prefsPlist = std::make_unique<plist>(PreferencesFile());
   SavePrefsToPlist();
-  prefsPlist->Save(false);
+  return prefsPlist->Save(false);
+}
+
+void WritePreferences() {
+  if (!SavePreferences()) MSavedFileAlerts::ShowNotSaved(*prefsPlist);
 }
 
 void TablesFolderFallback() {

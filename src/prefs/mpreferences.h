@@ -45,13 +45,16 @@ void SetDefaults();
 void SetDefaultsDepreciation();
 
 // Drops the older property list of release 3.2, imports the resource-fork preferences when no
-// preferences file exists yet, and lets the file overwrite the live values.
+// preferences file exists yet, and lets the file overwrite the live values. A file that could
+// not be read leaves the defaults and is told in an alert.
 void ReadPreferences();
 // Tree to live values. A value outside its set leaves the live value in place.
 void SavePlistToPrefs();
 // Live values to tree; "Currencies" is rebuilt from the live currency table.
 void SavePrefsToPlist();
-// SavePrefsToPlist, then the file is saved.
+// SavePrefsToPlist, then the file is saved; false when the save failed (prefsPlist tells why).
+bool SavePreferences();
+// SavePreferences; a failed save is told in an alert that names the folder and the reason.
 void WritePreferences();
 
 // Whether a file can be created in the folder: a probe file is written and removed again. A

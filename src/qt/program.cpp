@@ -86,4 +86,15 @@ void Program::QuitAfterFirstPaint() {
   qApp->installEventFilter(new FirstPaint(host));
 }
 
+void Program::BringToFront() {
+  App::AppMainWindow* main = application_->MainWindow();
+  if (main == nullptr || main->Window().IsClosed()) return;
+  Guard("bringing the main window to the front", [&] { application_->ContinueStartup(); });
+  if (WindowHost* host = hosts_.HostOf(main->Window())) {
+    if (host->isMinimized()) host->showNormal();
+    host->raise();
+    host->activateWindow();
+  }
+}
+
 }  // namespace qtui

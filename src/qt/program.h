@@ -31,6 +31,9 @@ public:
   // The application's start-up, which ends with the main window in front; false when the
   // program cannot run (its alert was shown), and the process ends with a non-zero status.
   bool Start();
+  // Brings the main window to the front, shown and no longer minimised: what a later start of
+  // the program asks of the running one.
+  void BringToFront();
 
   // For the check of an installed copy: once anything of the main window has been painted, the
   // program writes the bundle's folder it uses to standard output and ends with status 0,

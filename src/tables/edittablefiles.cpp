@@ -5,6 +5,7 @@
 
 #include "controls/custom/malerts.h"
 #include "plist/safefile.h"
+#include "prefs/savedfilealerts.h"
 #include "tables/tablefile.h"
 #include "tables/tablesfolder.h"
 
@@ -64,9 +65,13 @@ bool WriteEditTable(const std::string& name) {
   }
   std::string reason;
   try {
-    if (plistfiles::WriteFileSafely(*file, EncodeTable(gTableStartDay, gTableRate), reason) !=
-        plistfiles::WriteResult::Written)
-      throw std::runtime_error(reason);
+    int systemError = 0;
+    if (plistfiles::WriteFileSafely(*file, EncodeTable(gTableStartDay, gTableRate), reason, &systemError) !=
+        plistfiles::WriteResult::Written) {
+      // The user hears which folder refused the table and why (no space, no permission).
+      MSavedFileAlerts::ShowNotSaved(plistfiles::LinkTarget(*file), systemError, reason);
+      return false;
+    }
     SetFileLocked(*file, gTableLocked);
   } catch (const std::exception&) {
     MAlerts::ShowTableAlert(20);

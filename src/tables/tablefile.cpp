@@ -160,17 +160,37 @@ bool SameTableName(std::string_view a, std::string_view b) {
   return i == a.size() && j == b.size();
 }
 
-bool IsTableFile(const fs::path& file) {
+namespace {
+// The first four bytes and the size of a visible plain file of the folder; false for anything
+// else or a file shorter than four bytes.
+bool ReadHead(const fs::path& file, std::string& head, std::uintmax_t& size) {
   const std::string name = file.filename().string();
   if (name.empty() || name[0] == '.') return false;
   std::error_code ec;
   if (!fs::is_regular_file(fs::symlink_status(file, ec))) return false;
-  const std::uintmax_t size = fs::file_size(file, ec);
+  size = fs::file_size(file, ec);
   if (ec) return false;
   std::ifstream in(file, std::ios::binary);
-  char head[4];
-  if (!in.read(head, 4)) return false;
-  return DetectByteOrder(std::string_view(head, 4), size) != TableByteOrder::None;
+  head.assign(4, '\0');
+  return static_cast<bool>(in.read(head.data(), 4));
+}
+}  // namespace
+
+bool IsTableFile(const fs::path& file) {
+  std::string head;
+  std::uintmax_t size = 0;
+  return ReadHead(file, head, size) && DetectByteOrder(head, size) != TableByteOrder::None;
+}
+
+bool IsCutShortTable(const fs::path& file) {
+  std::string head;
+  std::uintmax_t size = 0;
+  if (!ReadHead(file, head, size)) return false;
+  for (TableByteOrder order : {TableByteOrder::Big, TableByteOrder::Little}) {
+    const auto n = static_cast<std::int32_t>(Get32(head, 0, order));
+    if (n >= 1 && n - 1 <= kMaxTablePeriods && size < 4 + 12 * (static_cast<std::uintmax_t>(n) + 1)) return true;
+  }
+  return false;
 }
 
 namespace {

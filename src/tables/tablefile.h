@@ -55,6 +55,10 @@ bool ReadTableFile(const std::filesystem::path& file, TableRecords& out);
 // The file image of the records, big-endian; the arrays must be of the same length >= 1.
 std::string EncodeTable(const std::vector<std::int32_t>& days, const std::vector<double>& rates);
 
+// A visible plain file whose count, in either byte order, asks for more records than the file
+// holds: a table cut short (a copy interrupted, a disk that filled), no table any more.
+bool IsCutShortTable(const std::filesystem::path& file);
+
 // Whether a name can stand for an item of the tables folder: not empty, no "/", NUL or ":",
 // and not "." or "..". Names come from typing, the preferences and the saved document values
 // alike, and none of them may reach outside the folder.

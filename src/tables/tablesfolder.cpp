@@ -7,10 +7,12 @@
 #include "controls/custom/malerts.h"
 #include "controls/services.h"
 #include "plist/safefile.h"
+#include "prefs/savedfilealerts.h"
 #include "tables/edittablefiles.h"
 #include "tables/maintable.h"
 #include "tables/tablefile.h"
 #include "tables/tablesprefs.h"
+#include "texts/locsavedstate.h"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +42,12 @@ std::vector<fs::path> FolderItems(const fs::path& folder) {
   return items;
 }
 
+// A table that can no longer be read stays in the folder; the user hears of it once per run.
+void TellUnreadableOnce(const fs::path& file) {
+  if (!gTablesToldUnreadable.insert(file.string()).second) return;
+  MSavedFileAlerts::ShowNotRead(file, LocSavedState::TableNotRead());
+}
+
 void ScanTablesFolder() {
   const auto folder = GetTablesFolderLocation();
   if (!folder) throw std::runtime_error("no tables folder for this location");
@@ -57,6 +65,7 @@ void ScanTablesFolder() {
       } else {
         gTableFolderNoTable.push_back(name);
         gTableFolderNoTableVisible.push_back(name[0] != '.');
+        if (IsCutShortTable(item)) TellUnreadableOnce(item);
       }
     }
     if (tables == 0) {

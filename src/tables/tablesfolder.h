@@ -7,12 +7,16 @@
 // Any other code names no folder. Changing the code moves nothing; the new place gets its folder
 // and default table at the next scan.
 //
+// A table cut short (tablefile.h) is listed with the other items and told once per run in an
+// alert that names it and its folder; the file stays where it is.
+//
 // The scan fills four lists, each used from entry 1 (entry 0 exists and holds nothing), in the
 // folder's order (by name). Every reader of the lists runs the scan immediately before; the
 // lists are not kept up to date otherwise.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,9 +36,13 @@ inline std::vector<bool> gTableFolderNoTableVisible{false};
 // The tables of gTableFolderEditTable that can serve for calculations (ValidTable).
 inline std::vector<std::string> gTableFolderMainTable{""};
 
+// The tables cut short that the user was told of in this run, by path: each is told once.
+inline std::set<std::string> gTablesToldUnreadable;
+
 // Put back before every test (controls/startvalues.h).
 inline const platform::StartValues kTablesFolderStart{gTableFolderEditTable, gTableFolderNoTable,
-                                                      gTableFolderNoTableVisible, gTableFolderMainTable};
+                                                      gTableFolderNoTableVisible, gTableFolderMainTable,
+                                                      gTablesToldUnreadable};
 
 // The tables folder of the current location code, whether or not it exists; none for an
 // unknown code. Creates nothing.

@@ -11,6 +11,7 @@
 #include "texts/locmessage.h"
 #include "texts/locpopups.h"
 #include "texts/locprinting.h"
+#include "texts/locsavedstate.h"
 #include "texts/locsystemreasons.h"
 #include "texts/locwindowabout.h"
 #include "texts/locwindowmain.h"
@@ -46,6 +47,7 @@ const std::vector<const TextModule*>& CatalogueModules() {
       &OTBankHolidaysTexts::Module(),
       &MDaycountTexts::Module(),
       &LocSystemReasons::Module(),
+      &LocSavedState::Module(),
   };
   return modules;
 }

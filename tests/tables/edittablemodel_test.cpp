@@ -9,6 +9,7 @@
 #include "tablestestsupport.h"
 #include "texts/lochelp.h"
 #include "texts/locmessage.h"
+#include "texts/locsavedstate.h"
 
 using namespace MTables;
 using tablestest::Image;
@@ -183,7 +184,8 @@ TEST_F(Editing, FailedWriteStillShowsTheChange) {
   fs::remove_all(Folder());
   gTableIndex = 1;
   model.PeriodSplit(40000, 5.0, 6.0);
-  EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorWriteEditTable()});
+  // The alert names the folder that is gone and says so.
+  EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::NotSavedReason("the file or folder does not exist")});
   EXPECT_EQ(list.ListCount(), 2);
 }
 

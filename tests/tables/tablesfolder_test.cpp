@@ -6,6 +6,7 @@
 
 #include "tablestestsupport.h"
 #include "texts/locmessage.h"
+#include "texts/locsavedstate.h"
 
 using namespace MTables;
 using tablestest::Image;
@@ -190,9 +191,9 @@ TEST_F(TablesFolder, WriteFailuresAreReportedAndLeaveTheOldFile) {
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNWriteInvalid() + LocMessage::ErrorFNWriteNotSaved()});
   WriteEditTable("a:b");
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNWriteInvalid() + "a:b" + LocMessage::ErrorFNWriteNotSaved()});
-  // No tables folder to write into.
+  // No tables folder to write into: the alert says why.
   WriteEditTable("T");
-  EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorWriteEditTable()});
+  EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::NotSavedReason("the file or folder does not exist")});
   // Arrays before any read would make a file that no reader accepts.
   Put("T", Image(kDefault));
   gTableStartDay = {0};

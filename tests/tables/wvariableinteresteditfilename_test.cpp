@@ -8,6 +8,7 @@
 #include "editorfixture.h"
 #include "tables/wvariableinteresteditfilename.h"
 #include "texts/locmessage.h"
+#include "texts/locsavedstate.h"
 
 using namespace MTables;
 using tablestest::Image;
@@ -276,7 +277,7 @@ TEST_F(NameDialog, RenameWhoseWriteFailsKeepsTheOldFile) {
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   d.OKButton.Push();
   setrlimit(RLIMIT_FSIZE, &old);
-  EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorWriteEditTable()});
+  EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::NotSavedReason("the file is too large")});
   EXPECT_FALSE(d.IsOpen());
   EXPECT_EQ(Files(), std::vector<std::string>{"A"});
   EXPECT_EQ(Get("A"), Image(many));

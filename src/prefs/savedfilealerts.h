@@ -1,0 +1,27 @@
+#pragma once
+// The alerts about the files the user keeps between runs: a file that could not be read (kept
+// aside, or left in place and listed as unreadable), and a save that failed. Each names the
+// file and its folder; a failed save gives the system's reason in words. At quit, a failed save
+// asks whether to go back (to free space or fix the folder) or to quit anyway.
+#include <filesystem>
+#include <string>
+
+class plist;
+
+namespace MSavedFileAlerts {
+
+// The file could not be read; explanation tells what became of it and what is used instead.
+void ShowNotRead(const std::filesystem::path& file, const std::string& explanation);
+// An unreadable preferences or values file, kept under the name its first save gives it.
+void ShowPreferencesNotRead(const plist& file);
+void ShowValuesNotRead(const plist& file);
+
+// The save of file failed with the system's error number (0: no number, reason is then shown
+// as it stands).
+void ShowNotSaved(const std::filesystem::path& file, int systemError, const std::string& reason);
+void ShowNotSaved(const plist& file);
+// The same at quit: true when the user chose to quit anyway, false to go back.
+bool AskQuitAnyway(const std::filesystem::path& file, int systemError, const std::string& reason);
+bool AskQuitAnyway(const plist& file);
+
+}  // namespace MSavedFileAlerts

@@ -1,0 +1,55 @@
+#include "texts/locsavedstate.h"
+
+namespace LocSavedState {
+
+namespace {
+constexpr texts::NamedText kTexts[] = {
+    {"LocSavedState.NotRead", "\"%1\" in the folder \"%2\" could not be read."},
+    {"LocSavedState.PreferencesSetAside",
+     "The file is kept unchanged as \"%1\" in the same folder. Corvex uses its default preferences instead."},
+    {"LocSavedState.ValuesSetAside",
+     "The file is kept unchanged as \"%1\" in the same folder. Corvex starts with its default calculation and no "
+     "saved inputs instead."},
+    {"LocSavedState.TableNotRead",
+     "The table is cut short. The file stays unchanged in the folder, but it cannot be opened or used for "
+     "calculations."},
+    {"LocSavedState.NotSaved", "\"%1\" could not be saved in the folder \"%2\"."},
+    {"LocSavedState.NotSavedReason", "Reason: %1. The changes since the last save are not kept on the disk."},
+    {"LocSavedState.NotSavedAtQuit",
+     "Go back to free some space or fix the folder, then quit again; or quit anyway and lose these changes."},
+    {"LocSavedState.GoBack", "Go Back"},
+    {"LocSavedState.QuitAnyway", "Quit Anyway"},
+};
+constexpr texts::TextModule kModule{"LocSavedState", kTexts};
+
+std::string Filled(std::size_t row, std::string_view lang, std::string_view first, std::string_view second = {}) {
+  std::string text = kModule.Text(row, lang);
+  if (auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, first);
+  if (auto at = text.find("%2"); at != std::string::npos) text.replace(at, 2, second);
+  return text;
+}
+}  // namespace
+
+const texts::TextModule& Module() { return kModule; }
+
+std::string NotRead(std::string_view name, std::string_view folder, std::string_view lang) {
+  return Filled(kModule.Row("NotRead"), lang, name, folder);
+}
+std::string PreferencesSetAside(std::string_view asideName, std::string_view lang) {
+  return Filled(kModule.Row("PreferencesSetAside"), lang, asideName);
+}
+std::string ValuesSetAside(std::string_view asideName, std::string_view lang) {
+  return Filled(kModule.Row("ValuesSetAside"), lang, asideName);
+}
+std::string TableNotRead(std::string_view lang) { return kModule.Text(kModule.Row("TableNotRead"), lang); }
+std::string NotSaved(std::string_view name, std::string_view folder, std::string_view lang) {
+  return Filled(kModule.Row("NotSaved"), lang, name, folder);
+}
+std::string NotSavedReason(std::string_view reason, std::string_view lang) {
+  return Filled(kModule.Row("NotSavedReason"), lang, reason);
+}
+std::string NotSavedAtQuit(std::string_view lang) { return kModule.Text(kModule.Row("NotSavedAtQuit"), lang); }
+std::string GoBack(std::string_view lang) { return kModule.Text(kModule.Row("GoBack"), lang); }
+std::string QuitAnyway(std::string_view lang) { return kModule.Text(kModule.Row("QuitAnyway"), lang); }
+
+}  // namespace LocSavedState

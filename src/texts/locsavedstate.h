@@ -1,0 +1,33 @@
+#pragma once
+// The alerts about the files the user keeps between runs (preferences, document values, rate
+// tables): a file that could not be read and was set aside, and a save that failed. "%1" and
+// "%2" stand for a file's name and its folder; the functions below put them in place.
+#include <string>
+#include <string_view>
+
+#include "texts/textmodule.h"
+
+namespace LocSavedState {
+
+// "“NAME” in the folder “FOLDER” could not be read."
+std::string NotRead(std::string_view name, std::string_view folder, std::string_view lang = "");
+// What became of an unreadable preferences or values file: kept under the name given, and what
+// the program uses instead.
+std::string PreferencesSetAside(std::string_view asideName, std::string_view lang = "");
+std::string ValuesSetAside(std::string_view asideName, std::string_view lang = "");
+// A rate table cut short stays where it is, unused.
+std::string TableNotRead(std::string_view lang = "");
+
+// "“NAME” could not be saved in the folder “FOLDER”."
+std::string NotSaved(std::string_view name, std::string_view folder, std::string_view lang = "");
+// "Reason: REASON." with what is lost when the file stays unsaved.
+std::string NotSavedReason(std::string_view reason, std::string_view lang = "");
+// At quit: what the user can do, and the two buttons.
+std::string NotSavedAtQuit(std::string_view lang = "");
+std::string GoBack(std::string_view lang = "");
+std::string QuitAnyway(std::string_view lang = "");
+
+// The module's texts in its own order, with their English defaults.
+const texts::TextModule& Module();
+
+}  // namespace LocSavedState

@@ -1,0 +1,185 @@
+// What a load followed by a save does to a file the user keeps: a file that is not a whole
+// property list (cut short anywhere, random bytes, empty, a folder, too large) is never read in
+// part and never lost: it starts an empty tree and is set aside at the first save. A file kept
+// as a symbolic link is saved through the link. Saves use temporary names of their own, which
+// a later start can tell apart and remove.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <map>
+#include <random>
+
+#include "plist/bplist.h"
+#include "plist/safefile.h"
+#include "plisttest.h"
+
+using namespace plisttest;
+
+namespace {
+
+const std::string kWhole =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<plist version=\"1.0\">\n<dict>\n"
+    "\t<key>General</key>\n\t<dict>\n\t\t<key>Currency</key>\n\t\t<integer>3</integer>\n\t</dict>\n"
+    "\t<key>Currencies</key>\n\t<array>\n\t\t<dict>\n\t\t\t<key>symbol</key>\n\t\t\t<string>QQ</string>\n"
+    "\t\t\t<key>toEUR</key>\n\t\t\t<real>1.2345</real>\n\t\t</dict>\n\t</array>\n"
+    "\t<key>Note</key>\n\t<string>one\n\ttwo</string>\n"
+    "</dict>\n</plist>\n";
+
+std::string Random(size_t n) {
+  std::mt19937 gen(7);
+  std::string bytes(n, '\0');
+  for (char& c : bytes) c = static_cast<char>(gen() & 0xff);
+  return bytes;
+}
+
+// Every file of the folder, by name, with its bytes (a folder as "<folder>").
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(folder))
+    files[e.path().filename().string()] = e.is_directory() ? "<folder>" : ReadAll(e.path());
+  return files;
+}
+
+TEST(KeptFilesTest, AWholeFileIsReadWhole) {
+  TempFolder folder;
+  WriteAll(folder / "a.plist", kWhole);
+  plist p(folder / "a.plist");
+  EXPECT_FALSE(p.error) << p.errorMessage;
+  EXPECT_FALSE(p.Unreadable());
+  EXPECT_EQ(p.root.child("Currencies").index(0)->GetString("symbol"), "QQ");
+}
+
+// The original bytes survive a load and a save whatever the damage: untouched, or set aside.
+TEST(KeptFilesTest, LoadThenSaveKeepsTheBytesOfEveryFileThatCannotBeRead) {
+  struct Case {
+    std::string what;
+    std::string bytes;
+  };
+  std::vector<Case> cases;
+  // Cut inside the root at every line end and in the middle of lines: before the closing
+  // tags, inside nested dicts and arrays, inside a value over two lines.
+  for (size_t at = kWhole.find("<dict>") + 7; at < kWhole.size() - 9; at += 13)
+    cases.push_back({"cut after " + std::to_string(at) + " bytes", kWhole.substr(0, at)});
+  cases.push_back({"cut before </plist>", kWhole.substr(0, kWhole.rfind("</plist>"))});
+  std::string binary, reason;
+  ASSERT_TRUE(bplist::FromXml(kWhole, binary, reason)) << reason;
+  for (size_t at : {binary.size() - 1, binary.size() - 20, binary.size() / 2})
+    cases.push_back({"binary cut after " + std::to_string(at) + " bytes", binary.substr(0, at)});
+  cases.push_back({"random bytes", Random(5000)});
+  cases.push_back({"empty", ""});
+  cases.push_back({"too large", kWhole + std::string(plist::kMaxFileBytes, ' ')});
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const fs::path file = folder / "CorvexValues.plist";
+    WriteAll(file, c.bytes);
+    plist p(file);
+    EXPECT_TRUE(p.Unreadable());
+    EXPECT_TRUE(p.error);
+    EXPECT_EQ(p.root.count(), 0) << "nothing is read in part";
+    EXPECT_EQ(p.AsideName(), folder / "CorvexValues.plist.unreadable");
+    p.root.SetInteger("fresh", 1);
+    ASSERT_TRUE(p.Save()) << p.errorMessage;
+    const auto files = Contents(folder.path);
+    ASSERT_EQ(files.count("CorvexValues.plist.unreadable"), 1u);
+    EXPECT_TRUE(files.at("CorvexValues.plist.unreadable") == c.bytes) << "the original bytes are kept aside";
+    plist again(file);
+    EXPECT_FALSE(again.Unreadable()) << again.errorMessage;
+    EXPECT_EQ(again.root.GetInteger("fresh"), 1);
+  }
+}
+
+TEST(KeptFilesTest, AFolderInThePlaceOfTheFileIsSetAsideWithItsContent) {
+  TempFolder folder;
+  const fs::path file = folder / "CorvexPreferences.plist";
+  fs::create_directory(file);
+  WriteAll(file / "inside", "kept");
+  plist p(file);
+  EXPECT_TRUE(p.Unreadable());
+  ASSERT_TRUE(p.Save()) << p.errorMessage;
+  EXPECT_EQ(ReadAll(folder / "CorvexPreferences.plist.unreadable" / "inside"), "kept");
+  EXPECT_TRUE(fs::is_regular_file(file));
+}
+
+TEST(KeptFilesTest, ASaveThroughASymbolicLinkWritesItsTargetAndKeepsTheLink) {
+  TempFolder folder;
+  fs::create_directory(folder / "dotfiles");
+  const fs::path target = folder / "dotfiles" / "prefs.plist";
+  const fs::path link = folder / "CorvexPreferences.plist";
+  WriteAll(target, kWhole);
+  fs::create_symlink(fs::path("dotfiles") / "prefs.plist", link);
+  {
+    plist p(link);
+    EXPECT_FALSE(p.error) << p.errorMessage;
+    p.root.SetInteger("saved", 2);
+    ASSERT_TRUE(p.Save()) << p.errorMessage;
+  }
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), fs::path("dotfiles") / "prefs.plist");
+  plist reread(target);
+  EXPECT_EQ(reread.root.GetInteger("saved"), 2);
+  EXPECT_EQ(Contents(folder / "dotfiles").size(), 1u) << "no temporary file is left beside the target";
+}
+
+TEST(KeptFilesTest, AnUnreadableTargetOfALinkIsSetAsideBesideIt) {
+  TempFolder folder;
+  fs::create_directory(folder / "dotfiles");
+  const fs::path target = folder / "dotfiles" / "prefs.plist";
+  const fs::path link = folder / "CorvexPreferences.plist";
+  WriteAll(target, kWhole.substr(0, 100));
+  fs::create_symlink(target, link);
+  plist p(link);
+  EXPECT_TRUE(p.Unreadable());
+  EXPECT_EQ(p.AsideName(), folder / "dotfiles" / "prefs.plist.unreadable");
+  ASSERT_TRUE(p.Save()) << p.errorMessage;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadAll(folder / "dotfiles" / "prefs.plist.unreadable"), kWhole.substr(0, 100));
+  EXPECT_FALSE(plist(link).Unreadable());
+}
+
+TEST(KeptFilesTest, AFailedSaveTellsTheSystemsError) {
+  struct Case {
+    plistfiles::SaveFault::Step step;
+    int error;
+  };
+  for (const Case c : {Case{plistfiles::SaveFault::Step::Create, EACCES}, Case{plistfiles::SaveFault::Step::Write, ENOSPC}}) {
+    TempFolder folder;
+    const fs::path file = folder / "a.plist";
+    WriteAll(file, kWhole);
+    plist p(file);
+    p.root.SetInteger("lost", 1);
+    plistfiles::SaveFault fault(c.step, c.error);
+    EXPECT_FALSE(p.Save());
+    EXPECT_TRUE(p.error);
+    EXPECT_EQ(p.systemError, c.error);
+    EXPECT_EQ(ReadAll(file), kWhole);
+    EXPECT_EQ(Contents(folder.path).size(), 1u) << "no temporary file is left";
+  }
+}
+
+TEST(KeptFilesTest, TemporaryFilesOfSavesHaveANameOfTheirOwn) {
+  EXPECT_TRUE(plistfiles::IsSaveTemporary(".CorvexValues.plist.corvexsave-a1B2c3"));
+  EXPECT_FALSE(plistfiles::IsSaveTemporary(".CorvexValues.plist.a1B2c3")) << "mkstemp's plain pattern";
+  EXPECT_FALSE(plistfiles::IsSaveTemporary("CorvexValues.plist.corvexsave-a1B2c3")) << "not hidden";
+  EXPECT_FALSE(plistfiles::IsSaveTemporary(".x.corvexsave-a1B2c")) << "too short";
+  EXPECT_FALSE(plistfiles::IsSaveTemporary(".corvexsave-a1B2c3"));
+}
+
+TEST(KeptFilesTest, LeftoversOfInterruptedSavesAreRemovedAndNothingElse) {
+  TempFolder folder;
+  WriteAll(folder / ".CorvexValues.plist.corvexsave-Ab12Cd", std::string(1000, 'x'));
+  WriteAll(folder / ".Default Table.corvexsave-zzzzzz", "x");
+  WriteAll(folder / ".CorvexValues.plist.Ab12Cd", "someone else's");
+  WriteAll(folder / "CorvexValues.plist", kWhole);
+  fs::create_directory(folder / ".dir.corvexsave-Ab12Cd");
+  EXPECT_EQ(plistfiles::RemoveLeftoverTemporaries(folder.path), 2);
+  const auto files = Contents(folder.path);
+  EXPECT_EQ(files.size(), 3u);
+  EXPECT_EQ(files.count(".CorvexValues.plist.Ab12Cd"), 1u);
+  EXPECT_EQ(files.count(".dir.corvexsave-Ab12Cd"), 1u);
+  EXPECT_EQ(plistfiles::RemoveLeftoverTemporaries(folder / "missing"), 0);
+}
+
+}  // namespace

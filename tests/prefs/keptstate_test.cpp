@@ -1,0 +1,177 @@
+// The preferences and document values files when they cannot be read or written: the user is
+// told which file, in which folder, what became of it and what is used instead; the original
+// bytes survive a load and a save; a failed save names the folder and the system's reason.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <random>
+
+#include "currencies/mcurrencies.h"
+#include "currencies/workingcurrencies.h"
+#include "plist/safefile.h"
+#include "prefs/cxdocvalues.h"
+#include "prefs/prefsglobals.h"
+#include "prefstest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using prefstest::Env;
+using prefstest::ReadFile;
+using prefstest::WriteFile;
+
+const std::string kGood = prefstest::PlistText(
+    "\t<key>General</key>\n\t<dict>\n\t\t<key>SaveValuesOnQuit</key>\n\t\t<false/>\n"
+    "\t\t<key>Currency</key>\n\t\t<integer>2</integer>\n\t</dict>\n"
+    "\t<key>Currencies</key>\n\t<array>\n\t\t<dict>\n\t\t\t<key>symbol</key>\n\t\t\t<string>QQ</string>\n"
+    "\t\t\t<key>toEUR</key>\n\t\t\t<real>1.2345</real>\n\t\t</dict>\n\t</array>\n");
+
+// A damaged file put in place of the file, and what the first save must leave of it.
+struct Damage {
+  std::string what;
+  std::function<void(const fs::path&)> make;
+  std::function<void(const fs::path& aside)> check;
+};
+
+std::vector<Damage> Damages() {
+  std::vector<Damage> cases;
+  for (size_t at : {kGood.find("<dict>") + 7, kGood.find("QQ"), kGood.size() - 12, kGood.size() - 3}) {
+    const std::string cut = kGood.substr(0, at);
+    cases.push_back({"cut after " + std::to_string(at) + " bytes", [cut](const fs::path& f) { WriteFile(f, cut); },
+                     [cut](const fs::path& aside) { EXPECT_EQ(ReadFile(aside), cut); }});
+  }
+  std::string noise(3000, '\0');
+  std::mt19937 gen(11);
+  for (char& c : noise) c = static_cast<char>(gen() & 0xff);
+  cases.push_back({"random bytes", [noise](const fs::path& f) { WriteFile(f, noise); },
+                   [noise](const fs::path& aside) { EXPECT_EQ(ReadFile(aside), noise); }});
+  cases.push_back({"empty", [](const fs::path& f) { WriteFile(f, ""); },
+                   [](const fs::path& aside) { EXPECT_EQ(fs::file_size(aside), 0u); }});
+  cases.push_back({"a folder",
+                   [](const fs::path& f) {
+                     fs::create_directories(f);
+                     WriteFile(f / "inside", "kept");
+                   },
+                   [](const fs::path& aside) { EXPECT_EQ(ReadFile(aside / "inside"), "kept"); }});
+  cases.push_back({"too large",
+                   [](const fs::path& f) { WriteFile(f, kGood + std::string(plist::kMaxFileBytes, '\n')); },
+                   [](const fs::path& aside) { EXPECT_EQ(fs::file_size(aside), kGood.size() + plist::kMaxFileBytes); }});
+  cases.push_back({"a symbolic link to a file cut short",
+                   [](const fs::path& f) {
+                     WriteFile(f.parent_path() / "dotfiles" / "kept.plist", kGood.substr(0, 90));
+                     fs::create_symlink(fs::path("dotfiles") / "kept.plist", f);
+                   },
+                   [](const fs::path& aside) {
+                     EXPECT_EQ(aside.filename(), "kept.plist.unreadable");
+                     EXPECT_EQ(ReadFile(aside), kGood.substr(0, 90));
+                   }});
+  return cases;
+}
+
+void ExpectNotReadAlert(const platform::FakeAlertPresenter& alerts, const fs::path& file, const std::string& aside) {
+  ASSERT_EQ(alerts.shown.size(), 1u) << "told once";
+  const platform::AlertRequest& alert = alerts.shown[0];
+  EXPECT_NE(alert.message.find("\"" + file.filename().string() + "\""), std::string::npos) << alert.message;
+  EXPECT_NE(alert.message.find(file.parent_path().string()), std::string::npos) << alert.message;
+  EXPECT_NE(alert.explanation.find("\"" + aside + "\""), std::string::npos) << alert.explanation;
+}
+
+TEST(KeptState, AnUnreadablePreferencesFileIsToldKeptAsideAndTheDefaultsUsed) {
+  for (const Damage& d : Damages()) {
+    SCOPED_TRACE(d.what);
+    Env env;
+    d.make(env.PrefsFile());
+    MPreferences::ReadPreferences();
+    const fs::path target = plistfiles::LinkTarget(env.PrefsFile());
+    ExpectNotReadAlert(env.fakes.alerts, target, target.filename().string() + ".unreadable");
+    EXPECT_NE(env.fakes.alerts.shown[0].explanation.find("default preferences"), std::string::npos);
+    EXPECT_TRUE(MGlobalsAndConstants::gSaveOnQuit) << "the default, nothing read in part";
+    MPreferences::WritePreferences();
+    EXPECT_EQ(env.fakes.alerts.shown.size(), 1u) << "the save succeeds without a word";
+    d.check(target.parent_path() / (target.filename().string() + ".unreadable"));
+    EXPECT_EQ(fs::is_symlink(env.PrefsFile()), d.what.find("symbolic") != std::string::npos) << "a link stays";
+    MPreferences::ReadPreferences();
+    EXPECT_EQ(env.fakes.alerts.shown.size(), 1u) << "the saved file reads again";
+  }
+}
+
+TEST(KeptState, AnUnreadableValuesFileIsToldKeptAsideAndTheDefaultsUsed) {
+  for (const Damage& d : Damages()) {
+    SCOPED_TRACE(d.what);
+    Env env;
+    d.make(env.ValuesFile());
+    CXDocValues values(nullptr);
+    values.SavePlistToValues();
+    const fs::path target = plistfiles::LinkTarget(env.ValuesFile());
+    ExpectNotReadAlert(env.fakes.alerts, target, target.filename().string() + ".unreadable");
+    EXPECT_NE(env.fakes.alerts.shown[0].explanation.find("no saved inputs"), std::string::npos);
+    EXPECT_TRUE(values.SaveValuesToPlist());
+    d.check(target.parent_path() / (target.filename().string() + ".unreadable"));
+  }
+}
+
+TEST(KeptState, GoodFilesAndFilesKeptAsLinksAreReadWithoutAWord) {
+  Env env;
+  WriteFile(MPreferences::DataFolder() / "dotfiles" / "prefs.plist", kGood);
+  fs::create_symlink(MPreferences::DataFolder() / "dotfiles" / "prefs.plist", env.PrefsFile());
+  WriteFile(env.ValuesFile(), kGood);
+  MPreferences::ReadPreferences();
+  CXDocValues values(nullptr);
+  EXPECT_TRUE(env.fakes.alerts.shown.empty());
+  EXPECT_FALSE(MGlobalsAndConstants::gSaveOnQuit);
+  EXPECT_EQ(MCurrencies::gCurrencySymbol[1], "QQ");
+  MPreferences::WritePreferences();
+  EXPECT_TRUE(fs::is_symlink(env.PrefsFile()));
+  EXPECT_NE(ReadFile(MPreferences::DataFolder() / "dotfiles" / "prefs.plist").find("QQ"), std::string::npos);
+}
+
+// A folder that refuses writes and a full disk, for every save of the preferences file.
+TEST(KeptState, AFailedSaveNamesTheFolderAndTheReason) {
+  struct Failure {
+    plistfiles::SaveFault::Step step;
+    int error;
+    const char* reason;
+  };
+  const Failure failures[] = {
+      {plistfiles::SaveFault::Step::Create, EACCES, "permission denied"},
+      {plistfiles::SaveFault::Step::Write, ENOSPC, "no space left on the disk"},
+  };
+  const std::pair<const char*, std::function<void()>> saves[] = {
+      {"preferences", [] { MPreferences::WritePreferences(); }},
+      {"currencies", [] {
+         MCurrencies::SetTemporaryCurrencies();
+         MCurrencies::SaveTemporaryCurrencies();
+       }},
+  };
+  for (const auto& [what, save] : saves) {
+    for (const Failure& f : failures) {
+      SCOPED_TRACE(std::string(what) + ", " + f.reason);
+      Env env;
+      WriteFile(env.PrefsFile(), kGood);
+      MPreferences::ReadPreferences();
+      {
+        plistfiles::SaveFault fault(f.step, f.error);
+        save();
+      }
+      ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
+      const platform::AlertRequest& alert = env.fakes.alerts.shown[0];
+      EXPECT_NE(alert.message.find("\"CorvexPreferences.plist\""), std::string::npos) << alert.message;
+      EXPECT_NE(alert.message.find("\"" + MPreferences::DataFolder().string() + "\""), std::string::npos) << alert.message;
+      EXPECT_NE(alert.explanation.find(std::string("Reason: ") + f.reason + "."), std::string::npos)
+          << alert.explanation;
+      EXPECT_EQ(ReadFile(env.PrefsFile()), kGood);
+    }
+  }
+}
+
+TEST(KeptState, AFailedValuesSaveTellsTheReasonToItsCaller) {
+  Env env;
+  CXDocValues values(nullptr);
+  plistfiles::SaveFault fault(plistfiles::SaveFault::Step::Write, ENOSPC);
+  EXPECT_FALSE(values.SaveValuesToPlist());
+  EXPECT_EQ(values.File().systemError, ENOSPC);
+  EXPECT_TRUE(env.fakes.alerts.shown.empty()) << "the quit asks, not the save";
+}
+
+}  // namespace

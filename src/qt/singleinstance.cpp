@@ -3,28 +3,82 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace qtui {
 
 namespace {
 constexpr int kWaitMs = 2000;
-const QByteArray kRaise = "raise\n";
-const QByteArray kRaised = "raised\n";
+constexpr char kRaise[] = "raise\n";
+constexpr char kRaised[] = "raised\n";
+
+bool Address(const QString& path, sockaddr_un& address) {
+  const QByteArray bytes = QFile::encodeName(path);
+  std::memset(&address, 0, sizeof address);
+  address.sun_family = AF_UNIX;
+  if (bytes.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
+  std::memcpy(address.sun_path, bytes.constData(), static_cast<size_t>(bytes.size()));
+  return true;
+}
+
+// Waits until fd is ready for events, at most kWaitMs.
+bool Ready(int fd, short events) {
+  pollfd p{fd, events, 0};
+  int n;
+  do n = ::poll(&p, 1, kWaitMs);
+  while (n < 0 && errno == EINTR);
+  return n > 0 && (p.revents & events) != 0;
+}
+
+bool WriteAll(int fd, const char* text) {
+  size_t left = std::strlen(text);
+  while (left > 0) {
+    if (!Ready(fd, POLLOUT)) return false;
+    const ssize_t n = ::send(fd, text, left, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// One line from fd, at most a few bytes, within the wait.
+QByteArray ReadLine(int fd) {
+  QByteArray line;
+  char c;
+  while (line.size() < 16 && !line.endsWith('\n') && Ready(fd, POLLIN)) {
+    const ssize_t n = ::recv(fd, &c, 1, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    line += c;
+  }
+  return line;
+}
 
 // Asks the program listening on path to come to the front; true when it answered.
 bool AskRunning(const QString& path) {
-  QLocalSocket socket;
-  socket.connectToServer(path);
-  if (!socket.waitForConnected(kWaitMs)) return false;
-  socket.write(kRaise);
-  if (!socket.waitForBytesWritten(kWaitMs)) return false;
-  QByteArray reply;
-  while (!reply.endsWith('\n') && socket.waitForReadyRead(kWaitMs)) reply += socket.readAll();
-  return reply == kRaised;
+  sockaddr_un address;
+  if (!Address(path, address)) return false;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool answered = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                        WriteAll(fd, kRaise) && ReadLine(fd) == kRaised;
+  ::close(fd);
+  return answered;
 }
 }  // namespace
 
@@ -41,9 +95,14 @@ QString SingleInstance::DefaultSocketPath() {
 
 SingleInstance::SingleInstance() : SingleInstance(DefaultSocketPath()) {}
 
-SingleInstance::SingleInstance(QString socketPath) : socketPath_(std::move(socketPath)) {
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::Answer);
+SingleInstance::SingleInstance(QString socketPath) : socketPath_(std::move(socketPath)) {}
+
+SingleInstance::~SingleInstance() {
+  notifier_.reset();
+  if (listening_ >= 0) {
+    ::close(listening_);
+    QFile::remove(socketPath_);
+  }
 }
 
 SingleInstance::Claim SingleInstance::ClaimConfiguration() {
@@ -54,23 +113,41 @@ SingleInstance::Claim SingleInstance::ClaimConfiguration() {
   if (!lock.tryLock(4 * kWaitMs)) return AskRunning(socketPath_) ? Claim::OtherRunning : Claim::Unavailable;
   if (AskRunning(socketPath_)) return Claim::OtherRunning;
   // Nobody answers: a socket that is still there was left by a crash.
-  QLocalServer::removeServer(socketPath_);
-  return server_.listen(socketPath_) ? Claim::First : Claim::Unavailable;
+  QFile::remove(socketPath_);
+  return Listen() ? Claim::First : Claim::Unavailable;
+}
+
+bool SingleInstance::Listen() {
+  sockaddr_un address;
+  if (!Address(socketPath_, address)) return false;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return false;
+  // Only this user may ask the program to come to the front.
+  const mode_t old = ::umask(0077);
+  const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::umask(old);
+  if (!bound || ::listen(fd, 4) != 0) {
+    ::close(fd);
+    return false;
+  }
+  listening_ = fd;
+  notifier_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+  connect(notifier_.get(), &QSocketNotifier::activated, this, &SingleInstance::Answer);
+  return true;
 }
 
 void SingleInstance::Answer() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      if (!socket->canReadLine()) return;
-      const QByteArray line = socket->readLine();
-      if (line == kRaise) {
-        if (bringToFront) bringToFront();
-        socket->write(kRaised);
-        socket->flush();
-      }
-      socket->disconnectFromServer();
-    });
+  for (;;) {
+    const int client = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (ReadLine(client) == kRaise) {
+      if (bringToFront) bringToFront();
+      WriteAll(client, kRaised);
+    }
+    ::close(client);
   }
 }
 

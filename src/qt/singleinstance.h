@@ -6,10 +6,14 @@
 // programs never overwrite each other's preferences and values. A socket left behind by a
 // program that crashed answers nobody and is taken over. A lock file beside the socket makes
 // the check and the listening one step when two programs start at the same moment.
-#include <QLocalServer>
+// The socket is a plain Unix-domain socket watched by the event loop, so the program needs no
+// network library at start.
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QSocketNotifier;
 
 namespace qtui {
 
@@ -19,6 +23,7 @@ public:
   // The socket of this user's configuration, from the application's names and its folders.
   SingleInstance();
   explicit SingleInstance(QString socketPath);
+  ~SingleInstance() override;
 
   enum class Claim { First, OtherRunning, Unavailable };
   // First: this program listens now. OtherRunning: the running program was asked to come to
@@ -34,8 +39,10 @@ public:
 
 private:
   void Answer();
+  bool Listen();
   QString socketPath_;
-  QLocalServer server_;
+  int listening_ = -1;
+  std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 }  // namespace qtui

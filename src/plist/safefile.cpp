@@ -35,18 +35,26 @@ bool ReadFile(const fs::path& file, std::string& bytes, std::string& reason) {
 }
 
 WriteResult WriteFileSafely(const fs::path& file, std::string_view bytes, std::string& reason) {
+  std::error_code error;
+  return WriteFileSafely(file, bytes, reason, error);
+}
+
+WriteResult WriteFileSafely(const fs::path& file, std::string_view bytes, std::string& reason, std::error_code& error) {
+  error.clear();
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
   if (fd < 0) {
+    error.assign(errno, std::generic_category());
     reason = std::strerror(errno);
     return WriteResult::CannotCreate;
   }
   const fs::path temp(name.data());
   auto fail = [&](const char* what) {
-    reason = std::string(what) + ": " + std::strerror(errno);
+    error.assign(errno, std::generic_category());
+    reason = std::string(what) + ": " + std::strerror(error.value());
     ::close(fd);
     std::error_code ignored;
     fs::remove(temp, ignored);
@@ -66,7 +74,8 @@ WriteResult WriteFileSafely(const fs::path& file, std::string_view bytes, std::s
   }
   if (::fsync(fd) != 0) return fail("fsync");
   if (::close(fd) != 0) {
-    reason = std::string("close: ") + std::strerror(errno);
+    error.assign(errno, std::generic_category());
+    reason = std::string("close: ") + std::strerror(error.value());
     std::error_code ignored;
     fs::remove(temp, ignored);
     return WriteResult::WriteFailed;
@@ -74,6 +83,7 @@ WriteResult WriteFileSafely(const fs::path& file, std::string_view bytes, std::s
   std::error_code ec;
   fs::rename(temp, file, ec);
   if (ec) {
+    error = ec;
     reason = "rename: " + ec.message();
     fs::remove(temp, ec);
     return WriteResult::WriteFailed;

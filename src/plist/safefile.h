@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace plistfiles {
 
@@ -16,6 +17,9 @@ enum class WriteResult { Written, CannotCreate, WriteFailed };
 
 // Replaces file by bytes as described above. The new file keeps the old one's permissions.
 WriteResult WriteFileSafely(const std::filesystem::path& file, std::string_view bytes, std::string& reason);
+// The same, with the system's error of a failed step as well (for the reason in the user's words).
+WriteResult WriteFileSafely(const std::filesystem::path& file, std::string_view bytes, std::string& reason,
+                            std::error_code& error);
 
 // A name beside file that no file has yet: the file's name followed by suffix, then by suffix
 // and " 2", " 3" ...

@@ -47,6 +47,13 @@ bool ShowsSheet(platform::Window& w) {
   if (auto* editor = dynamic_cast<WVariableInterestEditTable*>(&w)) return editor->sheetshown;
   return false;
 }
+
+// The dialog attached to the window, when one shows.
+platform::Window* AttachedSheet(const platform::Window& w) {
+  for (platform::Window* other : platform::Desktop::Windows())
+    if (other->Owner() == &w && other != &w) return other;
+  return nullptr;
+}
 }  // namespace
 
 Application::Application(MainWindowFactory createMainWindow)
@@ -169,8 +176,10 @@ void Application::DoQuit() {
   quitting_ = false;
   for (platform::Window* w : platform::Desktop::Windows()) {
     if (ShowsSheet(*w)) {
+      // The dialog itself comes to the front, so that the user sees what keeps the quit back.
       platform::Beep();
-      MCarbonDeclares::CDSelectWindow(*w);
+      platform::Window* sheet = AttachedSheet(*w);
+      MCarbonDeclares::CDSelectWindow(sheet ? *sheet : *w);
       return;
     }
   }

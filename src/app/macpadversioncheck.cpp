@@ -52,6 +52,7 @@ void MacPADVersionCheckSocket::CheckVersion(const std::string& feedAddress, cons
   pNewVersion.clear();
   pReleaseNotes.clear();
   pErrorMessage.clear();
+  pSocketErrorNumber = 0;
   if (feedAddress.empty()) return returnError(1, "URL was not given");
   if (runningVersion.empty()) return returnError(1, "Current version was not given");
   platform::Http::Options options;
@@ -82,6 +83,7 @@ int MacPADVersionCheckSocket::ErrorNumber(platform::HttpResponse::Error error) {
 
 void MacPADVersionCheckSocket::SocketError(int errorNumber) {
   // A dropped connection counts as a failure here: a complete answer never arrives as an error.
+  pSocketErrorNumber = errorNumber;
   returnError(2, "Socket error " + std::to_string(errorNumber));
 }
 

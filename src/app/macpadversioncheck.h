@@ -23,6 +23,8 @@ public:
   void Close();
 
   std::string ErrorMessage() const { return pErrorMessage; }
+  // The error number of a check that ended with code 2 (platform::HttpErrorNumber), else 0.
+  int SocketErrorNumber() const { return pSocketErrorNumber; }
   std::string ReleaseNotes() const { return pReleaseNotes; }
   std::string NewVersion() const { return pNewVersion; }
   std::string ProductPageURL() const { return pProductPageURL; }
@@ -67,6 +69,7 @@ private:
   std::string pCurrentVersion;
   std::string pReleaseNotes;
   std::string pErrorMessage;
+  int pSocketErrorNumber = 0;
   std::string pProductPageURL;
   std::vector<std::string> pDownloadURLs;
   std::string pFileSize;

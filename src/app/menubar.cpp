@@ -145,6 +145,5 @@ void Menu::Untitled5() {
 }
 
 void Menu::Untitled7() {
-  // The Help menu keeps its English title in every language, as the help book does.
-  Append(NewItem("HelpMenu", "Help"));
+  Append(NewItem("HelpMenu", LocLinks::MenuHelp()));
 }

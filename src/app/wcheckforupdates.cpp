@@ -4,11 +4,13 @@
 #include <memory>
 
 #include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/mwindowstuff.h"
 #include "controls/services.h"
 #include "engine/standardstrings.h"
 #include "texts/locapp.h"
 #include "texts/loclanguage.h"
 #include "texts/locmacpad.h"
+#include "texts/locsystemreasons.h"
 #include "texts/macpadconstants.h"
 
 namespace {
@@ -36,7 +38,8 @@ WCheckForUpdates::WCheckForUpdates()
   ErrorMessage.SetBounds(20, 100, 340, 36);
   ErrorMessage.SetAlignment(platform::Align::Center);
   ErrorMessage.SetTextFont({"System", 13, false, false});
-  VersionInfo.SetBounds(20, 150, 340, 28);
+  // Room for three lines: a failure names the server and the reason in words.
+  VersionInfo.SetBounds(20, 142, 340, 50);
   VersionInfo.SetAlignment(platform::Align::Center);
   VersionInfo.SetTextFont({"SmallSystem", 11, false, false});
   ProgressIndicator.SetBounds(182, 150, 16, 16);
@@ -81,6 +84,7 @@ void WCheckForUpdates::OpenAndCheck() {
   SetOptimumSizes(0);
   ProgressIndicator.SetVisible(true);
   TimerCheck.SetMode(platform::Timer::ModeSingle);
+  if (!Visible()) MWindowStuff::PlaceNearFrontWindow(*this);
   Show();
 }
 
@@ -100,7 +104,12 @@ void WCheckForUpdates::VersionSocket_Finished(int code) {
     SetOptimumSizes(2);
   } else {
     ErrorMessage.SetText(LocMacPad::CheckFailed());
-    VersionInfo.SetText(LocMacPad::ErrorCode() + std::to_string(code));
+    // The reason in words: the server out of reach (and why), or an answer that made no sense.
+    constexpr int kConnectionFailed = 2;
+    VersionInfo.SetText(code == kConnectionFailed
+                            ? texts::Filled(LocMacPad::ServerUnreachable(),
+                                            {LocSystemReasons::ConnectionReasonInWords(VersionSocket.SocketErrorNumber())})
+                            : LocMacPad::AnswerUnreadable());
     SetOptimumSizes(1);
   }
 }

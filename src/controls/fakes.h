@@ -40,8 +40,20 @@ public:
     opened.push_back(url);
     return succeed;
   }
+  bool Open(const std::string& url, std::function<void()> failedLater) override {
+    if (!Open(url)) return false;
+    if (failedLater) pendingFailures.push_back(std::move(failedLater));
+    return true;
+  }
+  // Reports the late failure of every open under way, as a handler that gave up would.
+  void FailPending() {
+    auto pending = std::move(pendingFailures);
+    pendingFailures.clear();
+    for (auto& failed : pending) failed();
+  }
   bool succeed = true;
   std::vector<std::string> opened;
+  std::vector<std::function<void()>> pendingFailures;
 };
 
 // Folders under one root (a fresh temporary folder unless the test names one); the resources

@@ -95,6 +95,9 @@ int HttpErrorNumber(HttpResponse::Error error) {
     case E::TooLarge: return 105;
     case E::NotAllowed: return 106;
     case E::Secure: return 107;
+    case E::Refused: return 111;
+    case E::HostNotFound: return 112;
+    case E::NoNetwork: return 113;
     default: return 100;
   }
 }

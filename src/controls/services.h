@@ -49,6 +49,12 @@ public:
   virtual ~UrlOpener() = default;
   // Opens the address with the system's default handler; false when nothing could open it.
   virtual bool Open(const std::string& url) = 0;
+  // Opens the address as Open does; when the handler starts but then reports that it could not
+  // open the address, failedLater runs once, later, on the event loop.
+  virtual bool Open(const std::string& url, std::function<void()> failedLater) {
+    (void)failedLater;
+    return Open(url);
+  }
 };
 
 class Folders {
@@ -117,7 +123,10 @@ public:
 struct HttpResponse {
   enum class Error {
     None,
-    Connection,  // the host could not be reached or refused the connection
+    Connection,  // the host could not be reached (for a reason not named below)
+    Refused,       // the host refused the connection
+    HostNotFound,  // the host's name could not be resolved
+    NoNetwork,     // the network is down or unreachable
     Dropped,     // the connection closed before the answer was complete
     Timeout,     // no complete answer within the time limit
     TooLarge,    // the body passed the size cap
@@ -147,9 +156,10 @@ public:
   virtual void Abort(int id) = 0;
 };
 
-// The number by which a failed request is reported to the user ("Error Number: 104"): 102
-// dropped, 103 no connection, 104 time limit, 105 too large, 106 address not allowed, 107 TLS or
-// certificate, 100 anything else.
+// The number by which a failed request is reported (LocSystemReasons::ConnectionReasonInWords
+// puts it in words for the user): 102 dropped, 103 no connection, 104 time limit, 105 too large,
+// 106 address not allowed, 107 TLS or certificate, 111 refused, 112 host not found, 113 no
+// network, 100 anything else. (108 to 110 are the euro-rate document's refusals.)
 int HttpErrorNumber(HttpResponse::Error error);
 
 // Whether an address may be fetched: https with a host, or http to a loopback host (tests).
@@ -164,6 +174,9 @@ bool IsLoopbackHost(const std::string& host);
 // folder, or in the documents folder when folder is empty or no folder.
 struct SaveFileRequest {
   std::string proposedName;
+  // The dialog's title: what the dialog is for ("Save Table"); the prompt is the longer request
+  // that a sheet shows above its fields.
+  std::string title;
   std::string prompt;
   std::string filterName;
   std::vector<std::string> extensions;

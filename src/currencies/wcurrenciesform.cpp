@@ -93,7 +93,7 @@ platform::ListBox& WCurrencies::List(int pane) {
 }
 
 void WCurrencies::CreateForm() {
-  SetTitle("Currencies");
+  SetTitle(LocWindowCurrencies::Title());
   SetFrame(platform::WindowFrame::Document);
   SetLimits(630, 400, 900, 32000);
   MWindowStuff::CenterOnMainScreen(*this, kWidth, kHeight, 100, 100);

@@ -77,7 +77,7 @@ void WCurrencies::DownloadStopped() {
 }
 
 void WCurrencies::HTTPSocketECB_Error(int code) {
-  MAlerts::ShowCurrenciesAlert(1, code);
+  MAlerts::ShowCurrenciesAlert(1, code, HTTPSocketECB::RatesAddress());
   DownloadStopped();
   LabelECB.SetText(ECBLine(true));
 }
@@ -93,7 +93,7 @@ void WCurrencies::HTTPSocketECB_PageReceived(const std::string& content) {
     UpdateOthers();
   } else if (const int number = MCurrencies::ECBRefusalNumber(status); number != 0) {
     // A refused page that the reader did not report: the user learns that nothing arrived.
-    MAlerts::ShowCurrenciesAlert(1, number);
+    MAlerts::ShowCurrenciesAlert(1, number, HTTPSocketECB::RatesAddress());
   }
   LabelECB.SetText(ECBLine(false));
   DownloadStopped();

@@ -36,6 +36,7 @@ WDefaultCurrency::WDefaultCurrency()
 
   // What the controls do as they open, done as the dialog is created.
   LabelTitle.SetText(LocWindowCurrencies::DefaultCurrency());
+  SetTitle(LocWindowCurrencies::DefaultCurrency());
   ButtonOK.SetCaption("OK");
   ButtonCancel.SetCaption(LocApp::Cancel());
   LabelInfo.SetText(LocWindowCurrencies::SelectDefaultCurrency());

@@ -119,6 +119,7 @@ WEditCurrency::WEditCurrency()
 
   // What the controls do as they open, done as the dialog is created, before ShowMe fills it.
   LabelTitle.SetText(LocWindowEditCurrency::Title());
+  SetTitle(LocWindowEditCurrency::Title());
   EditSymbolField.SetHelpTag(LoadStrings::SetHelpTag(LocHelp::EnterCurrencySymbol()));
   EditSymbolField.SetupAdmitted();
   for (int r = 0; r < kRoundingRows; ++r)

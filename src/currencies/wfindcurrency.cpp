@@ -26,6 +26,7 @@ WFindCurrency::WFindCurrency()
 
   // What the controls do as they open, done as the dialog is created.
   LabelTitle.SetText(LocWindowCurrencies::FindCurrency());
+  SetTitle(LocWindowCurrencies::FindCurrency());
   ButtonOK.SetCaption(LocWindowCurrencies::HeadingShow());
   ButtonCancel.SetCaption(LocApp::Cancel());
   LabelInfo.SetText(LocWindowCurrencies::SelectCurrencyToFind());

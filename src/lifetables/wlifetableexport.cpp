@@ -3,6 +3,7 @@
 #include "controls/custom/exportfile.h"
 #include "controls/custom/wsavedetailsdata.h"
 #include "lifetables/wlifetable.h"
+#include "texts/locmenus.h"
 #include "texts/locwindowtables.h"
 
 namespace {
@@ -24,7 +25,7 @@ void WLifeTable::SaveTable(int kind) {
   SaveTableSetup();
   // The suggested name is the same for every table: only the title line names the choice.
   const auto file = ExportFile::AskFile(kind, LocWindowTables::DefaultLifeTableName() + ExportFile::Extension(kind),
-                                        LocWindowTables::AskSaveTable());
+                                        LocWindowTables::AskSaveTable(), LocMenuFile::SaveTable());
   if (!file) return;
   ExportFile::SaveBuffer(*file, kind);
 }

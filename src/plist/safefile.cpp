@@ -89,6 +89,13 @@ bool ReadFile(const fs::path& file, std::string& bytes, std::string& reason) {
   return true;
 }
 
+WriteResult WriteFileSafely(const fs::path& file, std::string_view bytes, std::string& reason, std::error_code& error) {
+  int systemError = 0;
+  const WriteResult result = WriteFileSafely(file, bytes, reason, &systemError);
+  error = systemError != 0 ? std::error_code(systemError, std::generic_category()) : std::error_code();
+  return result;
+}
+
 WriteResult WriteFileSafely(const fs::path& asked, std::string_view bytes, std::string& reason, int* systemError) {
   int ignoredError = 0;
   int& lastError = systemError ? *systemError : ignoredError;

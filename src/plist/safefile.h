@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace plistfiles {
 
@@ -24,6 +25,9 @@ enum class WriteResult { Written, CannotCreate, WriteFailed };
 // system's error number.
 WriteResult WriteFileSafely(const std::filesystem::path& file, std::string_view bytes, std::string& reason,
                             int* systemError = nullptr);
+// The same, with the system's error of a failed step as a code (for the reason in the user's words).
+WriteResult WriteFileSafely(const std::filesystem::path& file, std::string_view bytes, std::string& reason,
+                            std::error_code& error);
 
 // A name beside file that no file has yet: the file's name followed by suffix, then by suffix
 // and " 2", " 3" ...

@@ -90,6 +90,15 @@ int QtHttp::Get(const std::string& url, const Options& options, Done done) {
       r.body = q->body.toStdString();
     } else if (error == QNetworkReply::SslHandshakeFailedError) {
       r.error = E::Secure;
+    } else if (error == QNetworkReply::ConnectionRefusedError) {
+      r.error = E::Refused;
+    } else if (error == QNetworkReply::HostNotFoundError) {
+      r.error = E::HostNotFound;
+    } else if (error == QNetworkReply::TimeoutError) {
+      r.error = E::Timeout;
+    } else if (error == QNetworkReply::NetworkSessionFailedError ||
+               error == QNetworkReply::TemporaryNetworkFailureError) {
+      r.error = E::NoNetwork;
     } else if (error == QNetworkReply::RemoteHostClosedError) {
       r.error = E::Dropped;
     } else if (error == QNetworkReply::NoError) {

@@ -1,6 +1,7 @@
 #include "qt/qtservices.h"
 
 #include <algorithm>
+#include <memory>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -20,6 +22,7 @@
 
 #include "dates/datetexts.h"
 #include "qt/edgeguard.h"
+#include "qt/windowhost.h"
 
 namespace qtui {
 
@@ -59,6 +62,8 @@ int QtAlertPresenter::Show(const platform::AlertRequest& request) {
     alternate = box.addButton(ToQ(request.alternateCaption), QMessageBox::DestructiveRole);
   box.setDefaultButton(action);
   if (cancel) box.setEscapeButton(cancel);
+  // Once shown (and sized to its text), the alert is kept wholly on its screen.
+  QTimer::singleShot(0, &box, [&box] { MoveOntoScreen(box); });
   box.exec();
   if (box.clickedButton() == alternate && alternate) return 3;
   if (box.clickedButton() == cancel && cancel) return 2;
@@ -144,7 +149,33 @@ void PluginHttp::Abort(int id) {
   if (refused_.remove(id) == 0 && client_) client_->Abort(id);
 }
 
-bool QtUrlOpener::Open(const std::string& url) { return QDesktopServices::openUrl(QUrl(ToQ(url))); }
+bool QtUrlOpener::Open(const std::string& url) { return Open(url, nullptr); }
+
+bool QtUrlOpener::Open(const std::string& url, std::function<void()> failedLater) {
+  const QString program = QStandardPaths::findExecutable(launcher);
+  if (program.isEmpty()) return QDesktopServices::openUrl(QUrl(ToQ(url)));
+  // Without a parent: a launcher that waits for the browser must not be ended when the
+  // program quits. Its messages still reach the terminal.
+  auto* process = new QProcess;
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  auto reported = std::make_shared<bool>(false);
+  auto fail = [reported, failedLater] {
+    if (*reported) return;
+    *reported = true;
+    if (failedLater) Guard("the desktop launcher's answer", failedLater);
+  };
+  QObject::connect(process, &QProcess::errorOccurred, process, [process, fail](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart && error != QProcess::Crashed) return;
+    fail();
+    if (error == QProcess::FailedToStart) process->deleteLater();
+  });
+  QObject::connect(process, &QProcess::finished, process, [process, fail](int exitCode, QProcess::ExitStatus status) {
+    if (status != QProcess::NormalExit || exitCode != 0) fail();
+    process->deleteLater();
+  });
+  process->start(program, {ToQ(url)});
+  return true;
+}
 
 std::filesystem::path QtFolders::ApplicationData() {
   return PathOf(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
@@ -231,7 +262,7 @@ std::optional<std::filesystem::path> QtFileDialogs::AskSaveFile(const platform::
   for (const std::string& extension : request.extensions) patterns << "*." + QString::fromStdString(extension);
   QString filter = QString::fromStdString(request.filterName);
   if (!patterns.isEmpty()) filter += " (" + patterns.join(' ') + ")";
-  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.prompt));
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setWindowModality(Qt::WindowModal);

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QObject>
+#include <QString>
 #include <optional>
 
 #include "controls/services.h"
@@ -58,9 +59,15 @@ private:
   int lastRefusal_ = 0;
 };
 
+// Addresses go to the desktop's launcher ("xdg-open"), whose exit tells whether something could
+// open them: a launcher that cannot start, ends with an error or crashes reports the failure
+// later. Without the launcher on the path the address goes to QDesktopServices.
 class QtUrlOpener : public platform::UrlOpener {
 public:
   bool Open(const std::string& url) override;
+  bool Open(const std::string& url, std::function<void()> failedLater) override;
+  // The launcher's program, found on the path (tests put another in).
+  QString launcher = QStringLiteral("xdg-open");
 };
 
 // Folders from QStandardPaths; the bundle's resources are the "resources" folder beside the

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <algorithm>
 #include <map>
 
@@ -155,8 +156,10 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
       break;
     case platform::WindowProp::Visible:
       if (model_.Visible()) {
-        if (!isVisible()) PlaceSheet();
+        const bool opening = !isVisible();
+        if (opening) PlaceSheet();
         setVisible(true);
+        if (opening) KeepOnScreen();
         raise();
         activateWindow();
       } else {
@@ -219,6 +222,33 @@ void WindowHost::PlaceSheet() {
   const int title = content.top() - owner->frameGeometry().top();
   model_.SetBounds(content.left() + (content.width() - model_.Width()) / 2, content.top() + title, model_.Width(),
                    model_.Height());
+}
+
+// The model places content areas and allows for a title bar of its own height; the frame the
+// window manager draws and the menubar (which grows with the scale factor) are known only here.
+void WindowHost::KeepOnScreen() {
+  if (parentWidget() || !screen()) return;
+  const QRect area = screen()->availableGeometry();
+  const QRect frame = frameGeometry();
+  const int decoration = frame.height() - height();
+  if (frame.height() > area.height()) {
+    const int fitting = std::max(minimumHeight(), area.height() - decoration);
+    if (fitting < height()) resize(width(), fitting);
+  }
+  MoveOntoScreen(*this);
+  PullGeometry(false);
+}
+
+void MoveOntoScreen(QWidget& window) {
+  if (!window.screen()) return;
+  const QRect area = window.screen()->availableGeometry();
+  QRect moved = window.frameGeometry();
+  if (moved.right() > area.right()) moved.moveRight(area.right());
+  if (moved.left() < area.left()) moved.moveLeft(area.left());
+  if (moved.bottom() > area.bottom()) moved.moveBottom(area.bottom());
+  // Last, so that the title bar stays reachable when the window cannot fit.
+  if (moved.top() < area.top()) moved.moveTop(area.top());
+  if (moved.topLeft() != window.frameGeometry().topLeft()) window.move(moved.topLeft());
 }
 
 // The model has already made the next window the front one and activated it; Qt follows, so the

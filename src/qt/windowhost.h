@@ -27,6 +27,10 @@ class QMenuBar;
 
 namespace qtui {
 
+// Moves a shown top-level widget so that its frame lies wholly in the available area of its
+// screen; where it cannot fit, its title bar stays below the area's top.
+void MoveOntoScreen(QWidget& window);
+
 class MenuBarRenderer;
 
 class WindowHost : public QWidget {
@@ -65,6 +69,9 @@ private:
   void SyncParent();
   void SyncLimits();
   void PlaceSheet();
+  // Moves a shown top-level window (frame, menubar and all) wholly into the available area of
+  // its screen, shortening it first where it is taller than that area and its limits allow.
+  void KeepOnScreen();
   void GiveInputBack();
   // The model's content area as the host's geometry, and back.
   void PushGeometry();

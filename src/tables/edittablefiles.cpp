@@ -5,13 +5,19 @@
 
 #include "controls/custom/malerts.h"
 #include "plist/safefile.h"
-#include "prefs/savedfilealerts.h"
 #include "tables/tablefile.h"
 #include "tables/tablesfolder.h"
+#include "texts/locmessage.h"
+#include "texts/locsystemreasons.h"
 
 namespace fs = std::filesystem;
 
 namespace MTables {
+
+namespace {
+// The table alert whose explanation is the caller's text.
+constexpr std::int32_t kOwnTextAlert = 21;
+}  // namespace
 
 void SetDefaultEditTable() {
   gTableStartDay = {0, kFirstTableDay, kLastTableDay};
@@ -64,20 +70,26 @@ bool WriteEditTable(const std::string& name) {
     return false;
   }
   std::string reason;
+  std::error_code error;
   try {
-    int systemError = 0;
-    if (plistfiles::WriteFileSafely(*file, EncodeTable(gTableStartDay, gTableRate), reason, &systemError) !=
-        plistfiles::WriteResult::Written) {
-      // The user hears which folder refused the table and why (no space, no permission).
-      MSavedFileAlerts::ShowNotSaved(plistfiles::LinkTarget(*file), systemError, reason);
-      return false;
-    }
+    if (plistfiles::WriteFileSafely(*file, EncodeTable(gTableStartDay, gTableRate), reason, error) !=
+        plistfiles::WriteResult::Written)
+      throw std::system_error(error ? error : std::make_error_code(std::errc::io_error), reason);
     SetFileLocked(*file, gTableLocked);
+  } catch (const std::system_error& e) {
+    MAlerts::ShowTableAlert(kOwnTextAlert, TableNotSavedText(name, file->parent_path(), e.code()));
+    return false;
   } catch (const std::exception&) {
-    MAlerts::ShowTableAlert(20);
+    MAlerts::ShowTableAlert(kOwnTextAlert,
+                            TableNotSavedText(name, file->parent_path(), std::make_error_code(std::errc::io_error)));
     return false;
   }
   return true;
+}
+
+std::string TableNotSavedText(const std::string& name, const fs::path& folder, const std::error_code& error) {
+  return texts::Filled(LocMessage::TableNotSaved(),
+                       {name, folder.string(), LocSystemReasons::ReasonInWords(error)});
 }
 
 void DeleteEditTable(const std::string& name) {

@@ -3,7 +3,9 @@
 // Every failure is reported by its table alert, by code; a name that cannot stand for an item of
 // the tables folder is treated as an invalid name, whatever its source.
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "controls/startvalues.h"
@@ -25,9 +27,13 @@ inline const platform::StartValues kEditTableStart{gTableStartDay, gTableRate, g
 // the table was read.
 bool ReadEditTable(const std::string& name);
 // Writes the editor's arrays into the table file, replacing it through a temporary file, then sets
-// the file's lock from gTableLocked. Alert 19 for an invalid name, 20 for any failure. True when
-// the table and its lock were written.
+// the file's lock from gTableLocked. Alert 19 for an invalid name, 20 without a tables folder or
+// for arrays that make no table; a file that cannot be written names the table, its folder and the reason (alert 21 with
+// TableNotSavedText). True when the table and its lock were written.
 bool WriteEditTable(const std::string& name);
+// "The table "name" could not be saved in the folder "folder". Reason: ..." in the current
+// language, with the system's error in words.
+std::string TableNotSavedText(const std::string& name, const std::filesystem::path& folder, const std::error_code& error);
 // Unlocks and deletes the item of that name, if there is one.
 void DeleteEditTable(const std::string& name);
 // Sets or clears the file's lock; an invalid name does nothing.

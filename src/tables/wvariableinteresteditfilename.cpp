@@ -169,6 +169,8 @@ void WVariableInterestEditFilename::SetUpMode() {
     default:
       break;
   }
+  // The title bar says what the dialog does, as its heading does.
+  SetTitle(LabelTitle.Text());
   // Without a current-table row the prompt moves up into it and the list grows by its height.
   switch (Mode()) {
     case 1:

@@ -5,6 +5,7 @@
 #include "tables/tablesprefs.h"
 #include "tables/wvariableinterestedittable.h"
 #include "texts/locprinting.h"
+#include "texts/locmenus.h"
 #include "texts/locwindowtables.h"
 
 namespace {
@@ -28,7 +29,7 @@ void WVariableInterestEditTable::SaveTable(int kind) {
   SaveTableSetup();
   // The suggested name is the same for every table: only the title line names it.
   const auto file = ExportFile::AskFile(kind, LocWindowTables::DefaultTableName() + ExportFile::Extension(kind),
-                                        LocWindowTables::AskSaveTable());
+                                        LocWindowTables::AskSaveTable(), LocMenuFile::SaveTable());
   if (!file) return;
   ExportFile::SaveBuffer(*file, kind);
 }

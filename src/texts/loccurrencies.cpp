@@ -95,6 +95,7 @@ constexpr texts::NamedText kTexts[] = {
     {"LocWindowCurrencies.ButtonFind", "Find..."},
     {"LocWindowCurrencies.Never", "never"},
     {"LocWindowCurrencies.DefaultCurrency", "Default currency"},
+    {"LocWindowCurrencies.Title", "Currencies"},
 };
 constexpr texts::TextModule kModule{"LocWindowCurrencies", kTexts};
 }  // namespace
@@ -142,5 +143,6 @@ std::string ButtonDefault(std::string_view lang) { return kModule.Text(kModule.R
 std::string ButtonFind(std::string_view lang) { return kModule.Text(kModule.Row("ButtonFind"), lang); }
 std::string Never(std::string_view lang) { return kModule.Text(kModule.Row("Never"), lang); }
 std::string DefaultCurrency(std::string_view lang) { return kModule.Text(kModule.Row("DefaultCurrency"), lang); }
+std::string Title(std::string_view lang) { return kModule.Text(kModule.Row("Title"), lang); }
 
 }  // namespace LocWindowCurrencies

@@ -67,6 +67,8 @@ std::string ButtonDefault(std::string_view lang = "");
 std::string ButtonFind(std::string_view lang = "");
 std::string Never(std::string_view lang = "");
 std::string DefaultCurrency(std::string_view lang = "");
+// The Currencies window's title.
+std::string Title(std::string_view lang = "");
 
 // The module's texts in its own order, with their English defaults.
 const texts::TextModule& Module();

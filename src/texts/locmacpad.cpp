@@ -15,6 +15,8 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMacPad.ButtonLearnMore", "Learn more"},
     {"LocMacPad.ButtonDownload", "Download"},
     {"LocMacPad.FileSize", "File size: "},
+    {"LocMacPad.ServerUnreachable", "The update server could not be reached.\rReason: %1."},
+    {"LocMacPad.AnswerUnreadable", "The update server's answer could not be read."},
 };
 constexpr texts::TextModule kModule{"LocMacPad", kTexts};
 }  // namespace
@@ -38,5 +40,9 @@ std::string ButtonClose(std::string_view lang) { return kModule.Text(kModule.Row
 std::string ButtonLearnMore(std::string_view lang) { return kModule.Text(kModule.Row("ButtonLearnMore"), lang); }
 std::string ButtonDownload(std::string_view lang) { return kModule.Text(kModule.Row("ButtonDownload"), lang); }
 std::string FileSize(std::string_view lang) { return kModule.Text(kModule.Row("FileSize"), lang); }
+std::string ServerUnreachable(std::string_view lang) {
+  return kModule.Text(kModule.Row("ServerUnreachable"), lang);
+}
+std::string AnswerUnreadable(std::string_view lang) { return kModule.Text(kModule.Row("AnswerUnreadable"), lang); }
 
 }  // namespace LocMacPad

@@ -17,6 +17,9 @@ std::string ButtonClose(std::string_view lang = "");
 std::string ButtonLearnMore(std::string_view lang = "");
 std::string ButtonDownload(std::string_view lang = "");
 std::string FileSize(std::string_view lang = "");
+// The check could not reach the server: "%1" is the reason in words.
+std::string ServerUnreachable(std::string_view lang = "");
+std::string AnswerUnreadable(std::string_view lang = "");
 
 // The module's texts in its own order, with their English defaults.
 const texts::TextModule& Module();

@@ -126,6 +126,7 @@ namespace {
 constexpr texts::NamedText kTexts[] = {
     {"LocLinks.EmailSupport", "Email Support"},
     {"LocLinks.Orvantek", "Orvantek Web Site"},
+    {"LocLinks.MenuHelp", "Help"},
 };
 constexpr texts::TextModule kModule{"LocLinks", kTexts};
 }  // namespace
@@ -134,5 +135,6 @@ const texts::TextModule& Module() { return kModule; }
 
 std::string EmailSupport(std::string_view lang) { return kModule.Text(kModule.Row("EmailSupport"), lang); }
 std::string Orvantek(std::string_view lang) { return kModule.Text(kModule.Row("Orvantek"), lang); }
+std::string MenuHelp(std::string_view lang) { return kModule.Text(kModule.Row("MenuHelp"), lang); }
 
 }  // namespace LocLinks

@@ -65,6 +65,8 @@ const texts::TextModule& Module();
 namespace LocLinks {
 std::string EmailSupport(std::string_view lang = "");
 std::string Orvantek(std::string_view lang = "");
+// The title of the Help menu, which holds the links.
+std::string MenuHelp(std::string_view lang = "");
 
 // The module's texts in its own order, with their English defaults.
 const texts::TextModule& Module();

@@ -39,7 +39,7 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.CurrenciesUnsavedSave", "Save Changes"},
     {"LocMessage.CurrenciesUnsavedReview", "Review Changes"},
     {"LocMessage.CurrenciesUnsavedDiscard", "Discard Changes"},
-    {"LocMessage.ConnectionFailed", "A connection error occurrred"},
+    {"LocMessage.ConnectionFailed", "A connection error occurred"},
     {"LocMessage.ConnectionErrorNumber", "Error Number: "},
     {"LocMessage.HelpNotRegistered", "Help was not successfully registered."},
     {"LocMessage.HelpOSError", "(OS error "},
@@ -51,7 +51,7 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.ErrorReadMainTable", "An error occurred in the ReadMainTable method."},
     {"LocMessage.ErrorTableModification", "An error occurred in the TableModificationDate method."},
     {"LocMessage.ErrorValidTable", "An error occurred in the ValidTable method."},
-    {"LocMessage.ErrorWriteEditTable", "An error occurred in the WriteEditTable method. The table was not saved!"},
+    {"LocMessage.ErrorWriteEditTable", "The table could not be saved."},
     {"LocMessage.ErrorFNDeleteNotFound", "The DeleteEditTable method couldn't find the table: '"},
     {"LocMessage.ErrorFNDeleteInvalid", "The DeleteEditTable method was sent an invalid filename: '"},
     {"LocMessage.ErrorFNIsLockedInvalid", "The IsLocked method was sent an invalid filename: '"},
@@ -87,6 +87,9 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.SettingsNotMoved", "The preferences could not be moved to the folder \"#\"."},
     {"LocMessage.SettingsLeftInPlace",
      "They stay in the folder \"#\" and are used there; the move is tried again at the next start."},
+    {"LocMessage.DownloadFailed", "The euro reference rates could not be downloaded from %1.\rReason: %2."},
+    {"LocMessage.TableNotSaved", "The table \"%1\" could not be saved in the folder \"%2\".\rReason: %3."},
+    {"LocMessage.FileNotSavedIn", "The file \"%1\" could not be saved in the folder \"%2\".\rReason: %3."},
 };
 constexpr texts::TextModule kModule{"LocMessage", kTexts};
 }  // namespace
@@ -233,5 +236,9 @@ std::string ErrorFNReadMainLifeNotFound(std::string_view lang) {
 std::string ErrorFileNotSaved(std::string_view lang) {
   return kModule.Text(kModule.Row("ErrorFileNotSaved"), lang);
 }
+
+std::string DownloadFailed(std::string_view lang) { return kModule.Text(kModule.Row("DownloadFailed"), lang); }
+std::string TableNotSaved(std::string_view lang) { return kModule.Text(kModule.Row("TableNotSaved"), lang); }
+std::string FileNotSavedIn(std::string_view lang) { return kModule.Text(kModule.Row("FileNotSavedIn"), lang); }
 
 }  // namespace LocMessage

@@ -76,6 +76,12 @@ std::string ErrorNoLifeTablesFoundWindow(std::string_view lang = "");
 std::string ErrorFNReadMainLifeNotFound(std::string_view lang = "");
 // A file could not be written; the caller puts the file's name in place of the first "#".
 std::string ErrorFileNotSaved(std::string_view lang = "");
+// A download failed: "%1" is the address, "%2" the reason in words.
+std::string DownloadFailed(std::string_view lang = "");
+// A rate table could not be written: "%1" is the table's name, "%2" its folder, "%3" the reason.
+std::string TableNotSaved(std::string_view lang = "");
+// An export could not be written: "%1" is the file's name, "%2" its folder, "%3" the reason.
+std::string FileNotSavedIn(std::string_view lang = "");
 
 // The module's texts in its own order, with their English defaults.
 const texts::TextModule& Module();

@@ -22,6 +22,21 @@ constexpr texts::NamedText kTexts[] = {
     {"LocSystemReasons.InUse", "the file is in use"},
     {"LocSystemReasons.Exists", "a file of that name already exists"},
     {"LocSystemReasons.OutOfMemory", "not enough memory"},
+    {"LocSystemReasons.ConnectionFailed", "the connection failed"},
+    {"LocSystemReasons.ConnectionDropped", "the server closed the connection before the answer was complete"},
+    {"LocSystemReasons.ServerUnreachable", "the server could not be reached"},
+    {"LocSystemReasons.ServerTimeout", "the server did not answer in time"},
+    {"LocSystemReasons.AnswerTooLarge", "the answer was too large"},
+    {"LocSystemReasons.AddressNotSecure", "the address is not a secure (https) address"},
+    {"LocSystemReasons.SecureConnectionFailed",
+     "the secure connection (TLS) failed or the server's certificate was not accepted"},
+    {"LocSystemReasons.DocumentShape", "the document does not have the expected form"},
+    {"LocSystemReasons.DocumentDate", "the document's date is not valid"},
+    {"LocSystemReasons.DocumentRate", "the document holds a rate that is not valid"},
+    {"LocSystemReasons.ConnectionRefused", "the server refused the connection"},
+    {"LocSystemReasons.HostNotFound", "the server's name could not be found"},
+    {"LocSystemReasons.NoNetwork", "there is no network connection"},
+    {"LocSystemReasons.ServerStatus", "the server answered with the status %1"},
 };
 constexpr texts::TextModule kModule{"LocSystemReasons", kTexts};
 
@@ -49,9 +64,26 @@ const Phrase kPhrases[] = {
     {EEXIST, kModule.Row("Exists")},
     {ENOMEM, kModule.Row("OutOfMemory")},
 };
+
+// The numbers of platform::HttpErrorNumber and of the euro-rate document's refusals.
+const Phrase kConnectionPhrases[] = {
+    {100, kModule.Row("ConnectionFailed")},       {102, kModule.Row("ConnectionDropped")},
+    {103, kModule.Row("ServerUnreachable")},      {104, kModule.Row("ServerTimeout")},
+    {105, kModule.Row("AnswerTooLarge")},         {106, kModule.Row("AddressNotSecure")},
+    {107, kModule.Row("SecureConnectionFailed")}, {108, kModule.Row("DocumentShape")},
+    {109, kModule.Row("DocumentDate")},           {110, kModule.Row("DocumentRate")},
+    {111, kModule.Row("ConnectionRefused")},      {112, kModule.Row("HostNotFound")},
+    {113, kModule.Row("NoNetwork")},
+};
 }  // namespace
 
 const texts::TextModule& Module() { return kModule; }
+
+std::string ConnectionReasonInWords(int number, std::string_view lang) {
+  for (const Phrase& phrase : kConnectionPhrases)
+    if (phrase.errorNumber == number) return kModule.Text(phrase.row, lang);
+  return texts::Filled(kModule.Text(kModule.Row("ServerStatus"), lang), {std::to_string(number)});
+}
 
 std::string ReasonInWords(int errorNumber, std::string_view lang) {
   for (const Phrase& phrase : kPhrases)

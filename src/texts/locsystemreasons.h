@@ -15,6 +15,11 @@ namespace LocSystemReasons {
 std::string ReasonInWords(int errorNumber, std::string_view lang = "");
 std::string ReasonInWords(const std::error_code& error, std::string_view lang = "");
 
+// The reason for a failed download in words: a number of platform::HttpErrorNumber (no network,
+// refused, time limit ...), a refusal of the euro-rate document (108 to 110), or the status of
+// a server's answer other than 200 ("the server answered with the status 404").
+std::string ConnectionReasonInWords(int number, std::string_view lang = "");
+
 // The module's texts in its own order, with their English defaults.
 const texts::TextModule& Module();
 

@@ -10,7 +10,7 @@ constexpr texts::NamedText kTexts[] = {
     {"LocWindowAbout.About", "About "},
     {"LocWindowAbout.Version", "Version %1\r%2"},
     {"LocWindowAbout.Copyright", "Copyright 2003-2014 the Corvex authors.\rAll rights reserved."},
-    {"LocWindowAbout.ProgramName", "Corvex for Mac OS X"},
+    {"LocWindowAbout.ProgramName", "Corvex for Linux"},
     {"LocWindowAbout.CheckUpdates", "Check for Updates..."},
     {"LocWindowAbout.ProgramInfo",
      "Corvex is a multi-function financial calculator that lets you perform all kinds of calculations "

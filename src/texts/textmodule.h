@@ -4,6 +4,7 @@
 // wording. The modules' functions look their text up anew at every call, so a text always
 // follows the language current at that moment.
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,5 +44,9 @@ private:
   std::string_view name_;
   std::span<const NamedText> texts_;
 };
+
+// The pattern with "%1" ... "%9" replaced by the values in their order, in one pass, so that a
+// value holding "%2" stays as it is. A placeholder without a value stays.
+std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 }  // namespace texts

@@ -428,6 +428,27 @@ TEST_F(Quitting, ASheetOnTheTableEditorRefusesWithABeep) {
   EXPECT_EQ(loopsEnded, 0);
 }
 
+// The dialog that keeps the quit back comes to the front, over its window, for the user to finish.
+TEST_F(Quitting, TheDialogThatRefusesTheQuitComesToTheFront) {
+  App::Application& a = Start();
+  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  platform::Window dialog("PeriodDialog");
+  dialog.SetFrame(platform::WindowFrame::Sheet);
+  dialog.SetOwner(editor);
+  dialog.Show();
+  editor->sheetshown = true;
+  platform::Desktop::BringToFront(Main());
+  fakes.sound.beeps = 0;
+  a.DoQuit();
+  EXPECT_EQ(fakes.sound.beeps, 1);
+  EXPECT_EQ(platform::Desktop::Front(), &dialog);
+  EXPECT_FALSE(a.TryingToQuit());
+  editor->sheetshown = false;
+  dialog.Close();
+}
+
 TEST_F(Quitting, WithSheetsOnTwoWindowsOnlyTheFirstInWindowOrderComesToTheFront) {
   App::Application& a = Start();
   WVariableInterestEditTable::ShowEditor();

@@ -136,10 +136,11 @@ TEST_F(MenubarTest, EveryItemStartsEnabledVisibleUncheckedWithoutIcon) {
   EXPECT_GT(items, 100);
 }
 
-TEST_F(MenubarTest, CaptionsFollowTheLanguageButHelpStaysEnglish) {
+TEST_F(MenubarTest, CaptionsFollowTheLanguageHelpIncluded) {
   texts::SetCurrentLanguage("de");
   Menu bar;
-  EXPECT_EQ(bar.Child("HelpMenu")->Text(), "Help");
+  EXPECT_EQ(bar.Child("HelpMenu")->Text(), GetLocalizedString("LocLinks.MenuHelp", "Help", "de"));
+  EXPECT_EQ(bar.Child("HelpMenu")->Text(), "Hilfe");
   EXPECT_NE(bar.Child("FileMenu")->Text(), "File");
   EXPECT_NE(bar.Child("CalculationMenu")->Text(), "Calculation");
   EXPECT_EQ(bar.Child("FileMenu")->Text(), GetLocalizedString("LocMenuFile.File", "File", "de"));

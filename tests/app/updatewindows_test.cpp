@@ -7,7 +7,10 @@
 #include "controls/custom/desktopfakes.h"
 #include "controls/fakes.h"
 #include "controls/kinds.h"
+#include "support/windowtitles.h"
+#include "texts/interfacelanguage.h"
 #include "texts/localizedstring.h"
+#include "texts/locwindowabout.h"
 
 namespace {
 
@@ -102,9 +105,13 @@ TEST_F(UpdateWindow, OutcomesWithoutANewerVersion) {
       {{platform::HttpResponse::Error::None, 200, "<?xml?><key>productVersion</key><string>3.3.5</string>"},
        "Check succeeded.\rYour copy of Corvex is up to date.", ""},
       {{platform::HttpResponse::Error::Timeout, 0, ""}, "Check failed. \rCorvex could not obtain update info.",
-       "Error code: 2"},
+       "The update server could not be reached.\rReason: the server did not answer in time."},
+      {{platform::HttpResponse::Error::Refused, 0, ""}, "Check failed. \rCorvex could not obtain update info.",
+       "The update server could not be reached.\rReason: the server refused the connection."},
+      {{platform::HttpResponse::Error::NoNetwork, 0, ""}, "Check failed. \rCorvex could not obtain update info.",
+       "The update server could not be reached.\rReason: there is no network connection."},
       {{platform::HttpResponse::Error::None, 404, ""}, "Check failed. \rCorvex could not obtain update info.",
-       "Error code: 3"},
+       "The update server's answer could not be read."},
   };
   for (const auto& c : cases) {
     WCheckForUpdates w;
@@ -144,4 +151,57 @@ TEST_F(UpdateWindow, AboutBoxTexts) {
   EXPECT_EQ(about.ButtonOK.Left() + about.ButtonOK.Width(), 400 - 20);
   about.ButtonOK.Push();
   EXPECT_TRUE(about.IsClosed());
+}
+
+// The about box and the update window are titled in the user's language; the about box names
+// the platform the program runs on.
+TEST_F(UpdateWindow, TitledInTheLanguageAndNamingThisPlatform) {
+  for (const auto& language : texts::kInterfaceLanguages) {
+    const std::string code(language.code);
+    texts::SetCurrentLanguage(code);
+    WAbout& about = WAbout::Instance();
+    about.Show();
+    EXPECT_EQ(about.Title(), LocWindowAbout::About(code) + "Corvex") << code;
+    EXPECT_NE(about.Title(), about.Name()) << code;
+    EXPECT_NE(about.labelProgram.Text().find("Linux"), std::string::npos) << code << ": " << about.labelProgram.Text();
+    EXPECT_EQ(about.labelProgram.Text().find("Mac"), std::string::npos) << code << ": " << about.labelProgram.Text();
+    about.ButtonOK.Push();
+
+    WCheckForUpdates& updates = WCheckForUpdates::Instance();
+    updates.OpenAndCheck();
+    windowtitles::ExpectTitle(updates, code, "LocMacPad.WindowTitle", "Check for Updates", "the update window");
+    updates.ButtonClose.Push();
+  }
+}
+
+// The update window opens over the window in front, never in a corner of the screen, and wholly
+// inside the available area of that window's screen.
+TEST_F(UpdateWindow, OpensNearTheFrontWindowAndWhollyOnItsScreen) {
+  struct PlacementCase {
+    const char* what;
+    int frontLeft, frontTop;
+    int left, top;
+  };
+  const PlacementCase updatePlacements[] = {
+      {"centred over the front window, below its title bar", 300, 200, 300 + (450 - 380) / 2, 240},
+      {"a front window at the bottom right keeps it inside", 1200, 800, 1440 - 380, 22 + 878 - 241},
+      {"a front window high up keeps its title bar below the menu bar", -100, -60, 0, 22 + 22},
+  };
+  for (const PlacementCase& c : updatePlacements) {
+    platform::Window front("Main");
+    front.SetBounds(c.frontLeft, c.frontTop, 450, 502);
+    front.Show();
+    WCheckForUpdates& w = WCheckForUpdates::Instance();
+    w.OpenAndCheck();
+    EXPECT_EQ(w.Left(), c.left) << c.what;
+    EXPECT_EQ(w.Top(), c.top) << c.what;
+    EXPECT_EQ(w.Width(), 380) << c.what;
+    w.ButtonClose.Push();
+    front.Close();
+  }
+  WCheckForUpdates& alone = WCheckForUpdates::Instance();
+  alone.OpenAndCheck();
+  EXPECT_EQ(alone.Left(), (1440 - 380) / 2) << "without a window in front: centred on the main screen";
+  EXPECT_EQ(alone.Top(), 22 + (878 - 241) / 2);
+  alone.ButtonClose.Push();
 }

@@ -9,6 +9,8 @@
 #include "currencies/wfindcurrency.h"
 #include "dates/dateglobals.h"
 #include "engine/globalsandconstants.h"
+#include "support/windowtitles.h"
+#include "texts/interfacelanguage.h"
 #include "texts/locmessage.h"
 
 using namespace currencies_test;
@@ -406,4 +408,28 @@ TEST_F(CurrencySheetsTest, TheFindSheetListsEveryCurrencyAndShowsTheOneChosen) {
   EXPECT_EQ(w.ListBoxECB.ListIndex(), RowOf(w.ListBoxECB, usd));
   EXPECT_EQ(w.ListBoxECB.ScrollPosition(), RowOf(w.ListBoxECB, usd));
   EXPECT_FALSE(w.Modified());
+}
+
+// The currencies window and each of its sheets are titled in the user's language by what they
+// are for.
+TEST_F(CurrencySheetsTest, TheWindowAndEverySheetAreTitledInTheLanguage) {
+  for (const auto& language : texts::kInterfaceLanguages) {
+    texts::SetCurrentLanguage(std::string(language.code));
+    WCurrencies::ResetForTests();
+    WCurrencies& w = Open();
+    windowtitles::ExpectTitle(w, language.code, "LocWindowCurrencies.Title", "Currencies", "the currencies window");
+    w.TabPanelCurrencies.SetValue(2);
+    w.ButtonFind[2]->Push();
+    windowtitles::ExpectTitle(Sheet<WFindCurrency>(w), language.code, "LocWindowCurrencies.FindCurrency",
+                              "Find currency", "the find sheet");
+    Sheet<WFindCurrency>(w).ButtonCancel.Push();
+    w.ButtonDefault[2]->Action();
+    windowtitles::ExpectTitle(Sheet<WDefaultCurrency>(w), language.code, "LocWindowCurrencies.DefaultCurrency",
+                              "Default currency", "the default sheet");
+    Sheet<WDefaultCurrency>(w).ButtonCancel.Push();
+    w.TabPanelCurrencies.SetValue(0);
+    WEditCurrency& edit = Edit(w, Index("DEM"));
+    windowtitles::ExpectTitle(edit, language.code, "LocWindowEditCurrency.Title", "Edit Currency", "the edit sheet");
+    edit.ButtonCancel.Push();
+  }
 }

@@ -303,13 +303,15 @@ TEST_F(CurrenciesBehaviourTest, AManualCurrencyNamedInTheDocumentShowsItsNewRate
   EXPECT_EQ(w.ListBoxOthers.Cell(row, 4), "01/04/2010");
 }
 
-TEST_F(CurrenciesBehaviourTest, AConnectionErrorShowsItsNumberAndChangesNothing) {
+TEST_F(CurrenciesBehaviourTest, AConnectionErrorSaysWhyAndChangesNothing) {
   WCurrencies& w = Open();
   w.ButtonECB.Push();
   ASSERT_TRUE(fakes.http.Answer({platform::HttpResponse::Error::Timeout, 0, ""}));
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(fakes.alerts.shown[0].message, LocMessage::ConnectionFailed());
-  EXPECT_NE(fakes.alerts.shown[0].explanation.find("104"), std::string::npos);
+  EXPECT_EQ(fakes.alerts.shown[0].explanation, "The euro reference rates could not be downloaded from " +
+                                                  HTTPSocketECB::RatesAddress() +
+                                                  ".\rReason: the server did not answer in time.");
   EXPECT_EQ(w.LabelECB.Text(), LocWindowCurrencies::InfoECB() + "never.");
   EXPECT_FALSE(w.Modified());
   EXPECT_FALSE(w.gConnecting);

@@ -110,7 +110,8 @@ void WindowHostTest::eachSheetIsPlacedOverItsOwnOwner() {
   qtui::WindowHosts hosts;
   Dialog a("A"), b("B"), sheetA("SheetA"), sheetB("SheetB");
   a.window.SetBounds(40, 60, 500, 300);
-  b.window.SetBounds(600, 200, 400, 300);
+  // Both wholly on the 800 x 600 screen, where the host keeps every window.
+  b.window.SetBounds(380, 200, 400, 300);
   sheetA.window.SetFrame(platform::WindowFrame::Sheet);
   sheetB.window.SetFrame(platform::WindowFrame::Sheet);
   a.window.Show();
@@ -122,9 +123,9 @@ void WindowHostTest::eachSheetIsPlacedOverItsOwnOwner() {
   // Centred on the owner; the sheet's title bar, as tall as the owner's, begins where the
   // owner's content does.
   const int title = hosts.HostOf(b.window)->geometry().top() - hosts.HostOf(b.window)->frameGeometry().top();
-  QCOMPARE(hosts.HostOf(sheetB.window)->geometry(), QRect(600 + (400 - 300) / 2, 200 + title, 300, 120));
+  QCOMPARE(hosts.HostOf(sheetB.window)->geometry(), QRect(380 + (400 - 300) / 2, 200 + title, 300, 120));
   QCOMPARE(hosts.HostOf(sheetA.window)->geometry(), QRect(40 + (500 - 300) / 2, 60 + title, 300, 120));
-  QCOMPARE(sheetB.window.Left(), 650);
+  QCOMPARE(sheetB.window.Left(), 430);
   QCOMPARE(sheetB.window.Top(), 200 + title);
 }
 

@@ -184,8 +184,11 @@ TEST_F(Editing, FailedWriteStillShowsTheChange) {
   fs::remove_all(Folder());
   gTableIndex = 1;
   model.PeriodSplit(40000, 5.0, 6.0);
-  // The alert names the folder that is gone and says so.
-  EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::NotSavedReason("the file or folder does not exist")});
+  const std::vector<std::string> alerts = Alerts();
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_TRUE(alerts[0].starts_with("The table \"")) << alerts[0];
+  EXPECT_NE(alerts[0].find("in the folder \"" + Folder().string() + "\""), std::string::npos) << alerts[0];
+  EXPECT_TRUE(alerts[0].ends_with("Reason: the file or folder does not exist.")) << alerts[0];
   EXPECT_EQ(list.ListCount(), 2);
 }
 

@@ -55,7 +55,8 @@ TEST_F(KeptTables, AFailedWriteNamesTheFolderAndTheReason) {
     const platform::AlertRequest& alert = fakes.alerts.shown[0];
     EXPECT_NE(alert.message.find("\"T\""), std::string::npos) << alert.message;
     EXPECT_NE(alert.message.find("\"" + Folder().string() + "\""), std::string::npos) << alert.message;
-    EXPECT_NE(alert.explanation.find(std::string("Reason: ") + reason + "."), std::string::npos) << alert.explanation;
+    const std::string text = alert.message + "\r" + alert.explanation;
+    EXPECT_NE(text.find(std::string("Reason: ") + reason + "."), std::string::npos) << text;
     EXPECT_EQ(Get("T"), Image(kDefault));
   }
 }

@@ -191,9 +191,10 @@ TEST_F(TablesFolder, WriteFailuresAreReportedAndLeaveTheOldFile) {
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNWriteInvalid() + LocMessage::ErrorFNWriteNotSaved()});
   WriteEditTable("a:b");
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNWriteInvalid() + "a:b" + LocMessage::ErrorFNWriteNotSaved()});
-  // No tables folder to write into: the alert says why.
+  // No tables folder to write into: the table, the folder and the reason are named.
   WriteEditTable("T");
-  EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::NotSavedReason("the file or folder does not exist")});
+  EXPECT_EQ(Alerts(), std::vector<std::string>{"The table \"T\" could not be saved in the folder \"" +
+                                                Folder().string() + "\".\rReason: the file or folder does not exist."});
   // Arrays before any read would make a file that no reader accepts.
   Put("T", Image(kDefault));
   gTableStartDay = {0};

@@ -7,6 +7,8 @@
 
 #include "editorfixture.h"
 #include "tables/wvariableinteresteditfilename.h"
+#include "support/windowtitles.h"
+#include "texts/interfacelanguage.h"
 #include "texts/locmessage.h"
 #include "texts/locsavedstate.h"
 
@@ -277,7 +279,8 @@ TEST_F(NameDialog, RenameWhoseWriteFailsKeepsTheOldFile) {
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   d.OKButton.Push();
   setrlimit(RLIMIT_FSIZE, &old);
-  EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::NotSavedReason("the file is too large")});
+  EXPECT_EQ(Alerts(), std::vector<std::string>{"The table \"B\" could not be saved in the folder \"" +
+                                                Folder().string() + "\".\rReason: the file is too large."});
   EXPECT_FALSE(d.IsOpen());
   EXPECT_EQ(Files(), std::vector<std::string>{"A"});
   EXPECT_EQ(Get("A"), Image(many));
@@ -366,5 +369,34 @@ TEST_F(NameDialog, CurrentNamePerLanguage) {
     auto& d = Open("FileRenameTable");
     EXPECT_EQ(d.CurrentName.Left(), left) << lang;
     d.CancelButton.Push();
+  }
+}
+
+// The table editor and its dialogs are titled in the user's language by what they are for: the
+// name dialog by its command (never by the class's name), the period dialog by its action.
+TEST_F(NameDialog, EveryDialogIsTitledInTheLanguage) {
+  Put("A", Image(kThree));
+  Put("B", Image(kDefault));
+  struct TitleCase {
+    const char* command;
+    const char* key;
+    const char* english;
+  };
+  const TitleCase nameDialogTitles[] = {
+      {"FileNewTable", "LocWindowTables.NewTableTitle", "Create a new table"},
+      {"FileDuplicateTable", "LocWindowTables.DuplicateTableTitle", "Duplicate the current table"},
+      {"FileRenameTable", "LocWindowTables.RenameTableTitle", "Rename the current table"},
+      {"FileDeleteTable", "LocWindowTables.DeleteTableTitle", "Delete a table"},
+  };
+  for (const auto& language : texts::kInterfaceLanguages) {
+    texts::SetCurrentLanguage(std::string(language.code));
+    editor.reset();
+    for (const TitleCase& c : nameDialogTitles) {
+      auto& d = Open(c.command);
+      windowtitles::ExpectTitle(d, language.code, c.key, c.english, c.command);
+      d.CancelButton.Push();
+    }
+    windowtitles::ExpectTitle(*editor, language.code, "LocWindowTables.TableTitle", "Variable Interest Tables",
+                              "the table editor");
   }
 }

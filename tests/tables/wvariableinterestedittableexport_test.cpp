@@ -101,6 +101,8 @@ TEST_F(EditorExport, SaveCommandsWriteTheKindsUnderOneSuggestedName) {
     EXPECT_EQ(fakes.fileDialogs.asked[0].proposedName, c.suggested);
     EXPECT_EQ(fakes.fileDialogs.asked[0].prompt,
               "Please enter the name and choose the location for the current Table file.");
+    EXPECT_TRUE(fakes.fileDialogs.asked[0].title.starts_with("Save ")) << fakes.fileDialogs.asked[0].title;
+    EXPECT_LT(fakes.fileDialogs.asked[0].title.size(), 25u) << "a short title: " << fakes.fileDialogs.asked[0].title;
     EXPECT_EQ(Read(file).substr(0, c.start.size()), c.start) << c.command;
     EXPECT_EQ(Buffer().Text(), "") << "a completed save empties the buffer";
   }

@@ -6,7 +6,9 @@
 #include "controls/services.h"
 #include "controls/startvalues.h"
 #include "plist/safefile.h"
+#include "texts/locmenus.h"
 #include "texts/locmessage.h"
+#include "texts/locsystemreasons.h"
 
 namespace ExportFile {
 
@@ -37,10 +39,22 @@ std::string Extension(int kind) {
   return KnownKind(kind) ? std::string(".") + kFilters[kind].extension : std::string();
 }
 
-std::optional<std::filesystem::path> AskFile(int kind, const std::string& proposedName, const std::string& prompt) {
+std::string CommandAsTitle(std::string command) {
+  for (;;) {
+    if (command.ends_with("\u2026")) command.resize(command.size() - std::string_view("\u2026").size());
+    else if (!command.empty() && (command.back() == '.' || command.back() == ' ')) command.pop_back();
+    else return command;
+  }
+}
+
+std::optional<std::filesystem::path> AskFile(int kind, const std::string& proposedName, const std::string& prompt,
+                                             const std::string& textCommand) {
   if (!KnownKind(kind)) return std::nullopt;
   platform::SaveFileRequest request;
   request.proposedName = proposedName;
+  request.title = CommandAsTitle(kind == Text          ? textCommand
+                                 : kind == Spreadsheet ? LocMenuFile::SaveAsExcel()
+                                                       : LocMenuFile::SaveAsWord());
   request.prompt = prompt;
   request.filterName = kFilters[kind].name;
   request.extensions = {kFilters[kind].extension};
@@ -50,32 +64,39 @@ std::optional<std::filesystem::path> AskFile(int kind, const std::string& propos
   return file;
 }
 
-void ShowNotSaved(const std::filesystem::path& file) {
-  std::string message = LocMessage::ErrorFileNotSaved();
-  const size_t at = message.find('#');
-  if (at != std::string::npos) message.replace(at, 1, file.filename().string());
-  MAlerts::ShowTableAlert(kOwnTextAlert, message);
+std::string NotSavedText(const std::filesystem::path& file, const std::error_code& error) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  return texts::Filled(LocMessage::FileNotSavedIn(),
+                       {file.filename().string(), folder.string(), LocSystemReasons::ReasonInWords(error)});
+}
+
+void ShowNotSaved(const std::filesystem::path& file, const std::error_code& error) {
+  MAlerts::ShowTableAlert(kOwnTextAlert, NotSavedText(file, error));
 }
 
 bool SaveBuffer(const std::filesystem::path& file, int kind, const std::vector<std::string>& units) {
   StyledTextArea& buffer = WSaveDetailsData::Instance().OutField;
   bool written = false;
+  std::string reason;
+  std::error_code error;
   if (kind == Spreadsheet || kind == WordProcessor) {
     ExportFormats::Conventions conventions = ExportFormats::CurrentConventions();
     conventions.units = units;
     const std::vector<ExportFormats::Line> lines = ExportFormats::LinesOf(buffer);
-    std::string bytes, reason;
+    std::string bytes;
     if (kind == Spreadsheet) {
       written = ExportFormats::WorkbookBytes(lines, conventions, bytes, reason);
+      // The workbook is put together in a temporary file first.
+      if (!written) error = std::make_error_code(std::errc::io_error);
     } else {
       bytes = ExportFormats::RichText(lines, conventions);
       written = true;
     }
-    written = written && plistfiles::WriteFileSafely(file, bytes, reason) == plistfiles::WriteResult::Written;
+    written = written && plistfiles::WriteFileSafely(file, bytes, reason, error) == plistfiles::WriteResult::Written;
   } else {
-    written = buffer.Save(file, true);
+    written = plistfiles::WriteFileSafely(file, buffer.Text(), reason, error) == plistfiles::WriteResult::Written;
   }
-  if (!written) ShowNotSaved(file);
+  if (!written) ShowNotSaved(file, error ? error : std::make_error_code(std::errc::io_error));
   buffer.SetText("");
   return written;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace ExportFile {
@@ -24,11 +25,18 @@ extern std::array<std::string, kKinds> gLastFolders;
 
 // Asks for the file to save an export of the kind in, proposing proposedName, with the one
 // filter of the kind, in the folder last used for the kind; a chosen file's folder becomes that
-// folder. Nothing when the user cancels.
-std::optional<std::filesystem::path> AskFile(int kind, const std::string& proposedName, const std::string& prompt);
+// folder. The dialog is titled by the File menu's command of the kind without its ellipsis:
+// textCommand for plain text ("Save Table..."), the Excel and Word commands for the others.
+// Nothing when the user cancels.
+std::optional<std::filesystem::path> AskFile(int kind, const std::string& proposedName, const std::string& prompt,
+                                             const std::string& textCommand);
+// A menu command as a title: "Save Table..." gives "Save Table".
+std::string CommandAsTitle(std::string command);
 
-// The stop alert "The file "<name>" could not be saved." with the file's name.
-void ShowNotSaved(const std::filesystem::path& file);
+// The stop alert "The file "<name>" could not be saved in the folder "<folder>". Reason: ...":
+// the file's name, its folder and the system's error in words.
+void ShowNotSaved(const std::filesystem::path& file, const std::error_code& error);
+std::string NotSavedText(const std::filesystem::path& file, const std::error_code& error);
 
 // Writes the export buffer to file in the form of the kind (an existing file is replaced only
 // once the new one is whole) and shows ShowNotSaved when that fails. units are the texts that

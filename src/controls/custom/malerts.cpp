@@ -3,6 +3,7 @@
 #include "controls/services.h"
 #include "texts/locapp.h"
 #include "texts/locmessage.h"
+#include "texts/locsystemreasons.h"
 
 namespace MAlerts {
 
@@ -86,12 +87,12 @@ void ShowTableAlert(std::int32_t code, const std::string& text) {
   Present(a, false, false);
 }
 
-void ShowCurrenciesAlert(std::int32_t code, std::int32_t number) {
+void ShowCurrenciesAlert(std::int32_t code, std::int32_t number, const std::string& address) {
   AlertRequest a;
   a.icon = Icon::Caution;
   if (code == 1) {
     a.message = LocMessage::ConnectionFailed();
-    a.explanation = LocMessage::ConnectionErrorNumber() + std::to_string(number) + kCR;
+    a.explanation = texts::Filled(LocMessage::DownloadFailed(), {address, LocSystemReasons::ConnectionReasonInWords(number)});
   } else if (code == 3) {
     a.message = LocMessage::Error();
     a.explanation = LocMessage::ErrorNetworkNotOpened();

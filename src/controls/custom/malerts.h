@@ -18,8 +18,9 @@ namespace MAlerts {
 // Rate tables (and the file errors of life tables): codes 1 to 23, each of one of the two forms.
 void ShowTableAlert(std::int32_t code);
 void ShowTableAlert(std::int32_t code, const std::string& text);
-// Currencies: 1 connection error with its number, 3 network settings not opened.
-void ShowCurrenciesAlert(std::int32_t code, std::int32_t number);
+// Currencies: 1 connection error with its number (put in words, with the address it failed to
+// reach), 3 network settings not opened.
+void ShowCurrenciesAlert(std::int32_t code, std::int32_t number, const std::string& address = "");
 // Help book: 1 not registered, 2 registration refused with the system's error, 3 not opened.
 void ShowHelpAlert(std::int32_t code);
 void ShowHelpAlert(std::int32_t code, std::int32_t number);

@@ -98,7 +98,13 @@ std::string HelpAddressOf(const std::string& anchor) {
   return FileUrl(HelpFolder() / kHelpFirstPage);
 }
 
-bool AppleHelpLookupAnchor(const std::string& anchor) { return platform::Urls().Open(HelpAddressOf(anchor)); }
+bool AppleHelpLookupAnchor(const std::string& anchor) {
+  constexpr std::int32_t kHelpNotOpened = 3;
+  const auto notOpened = [] { MAlerts::ShowHelpAlert(kHelpNotOpened); };
+  if (platform::Urls().Open(HelpAddressOf(anchor), notOpened)) return true;
+  notOpened();
+  return false;
+}
 
 }  // namespace MCarbonDeclares
 

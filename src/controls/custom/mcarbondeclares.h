@@ -39,7 +39,8 @@ inline constexpr const char* kHelpBookName = "Corvex Help";
 // Reads the help book's index; an index that cannot be read shows the help alert 1.
 void AppleHelpRegisterHelpBook();
 // Opens the page of the help book that carries the anchor (the book's first page for an anchor
-// it does not know); false when no page could be opened.
+// it does not know); false when no page could be opened. A page that cannot be opened, at once
+// or when the desktop's handler gives up later, shows the help alert 3.
 bool AppleHelpLookupAnchor(const std::string& anchor);
 // The page file of the anchor according to the index, or none.
 std::optional<std::filesystem::path> HelpPageOf(const std::string& anchor);

@@ -132,6 +132,22 @@ void CenterOnMainScreen(platform::Window& window, int width, int height, int lef
   window.SetBounds(left, top, width, height);
 }
 
+void PlaceNearFrontWindow(platform::Window& window) {
+  const platform::Window* front = platform::Desktop::Front();
+  if (!front || front == &window) {
+    CenterOnMainScreen(window, window.Width(), window.Height(), window.Left(), window.Top());
+    return;
+  }
+  constexpr int kBelowFrontTitle = 40;
+  const platform::Screen s = ScreenOf(*front);
+  int left = front->Left() + (front->Width() - window.Width()) / 2;
+  int top = front->Top() + kBelowFrontTitle;
+  left = std::max(std::min(left, s.AvailableLeft + s.AvailableWidth - window.Width()), s.AvailableLeft);
+  top = std::min(top, s.AvailableTop + s.AvailableHeight - window.Height());
+  top = std::max(top, s.AvailableTop + kTitleBarHeight);
+  window.SetBounds(left, top, window.Width(), window.Height());
+}
+
 void PlaceDialogButtons(const platform::Window& window, platform::PushButton& defaultButton,
                         platform::PushButton& other) {
   MCarbonDeclares::CDSetControlOptimumSize(defaultButton);

@@ -66,6 +66,11 @@ void WindowPosition(int n, platform::Window& window, bool useStored, bool& isIni
 // Gives the window the size and centres it in the main screen's available area (its top left
 // corner no further up or left than that area's); without a screen it goes to (left, top).
 void CenterOnMainScreen(platform::Window& window, int width, int height, int left, int top);
+// A window that opens over the others (the update check): at its size, centred horizontally
+// over the front window, its title bar a little below the front window's, wholly inside the
+// available area of the screen that holds the front window. With no other window in front it is
+// centred on the main screen.
+void PlaceNearFrontWindow(platform::Window& window);
 // The two push buttons of a dialog take their best size for their captions and stand at the
 // right: the default button 20 pixels from the window's right edge, the other 12 pixels to its
 // left, whatever the captions' lengths.

@@ -132,6 +132,7 @@ void WDateOptions::ShowMe(WMain& main) {
   main.sheetshown = true;
   MCarbonDeclares::CDSetWindowCloseWidget(main, false);
   LabelTitle.SetText(LocPopups::DateOptionsTitle());
+  SetTitle(LocPopups::DateOptionsTitle());
   LabelDateOption(0).SetText(LocWindowMain::StartDate() + MDates::DisplayDateFormat() + ":");
   LanguageSpecific();
   const CXDocValues& values = *main.values;

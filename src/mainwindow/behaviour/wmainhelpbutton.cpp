@@ -2,15 +2,9 @@
 // anchors are the same in every language.
 #include <map>
 
-#include "controls/custom/malerts.h"
 #include "controls/custom/mcarbondeclares.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
-
-namespace {
-// Help alert: the help book could not be opened.
-constexpr std::int32_t kHelpNotOpened = 3;
-}  // namespace
 
 std::string WMain::HelpAnchorOf(std::int32_t id) {
   using namespace Calc;
@@ -76,7 +70,5 @@ std::string WMain::HelpAnchorOf(std::int32_t id) {
 }
 
 // A help book without the anchor opens its first page; only a page that nothing could open
-// gives the alert.
-void WMain::OTButtonHelp_Action() {
-  if (!MCarbonDeclares::AppleHelpLookupAnchor(HelpAnchorOf(values->Calculation))) MAlerts::ShowHelpAlert(kHelpNotOpened);
-}
+// gives the alert (shown by the lookup).
+void WMain::OTButtonHelp_Action() { MCarbonDeclares::AppleHelpLookupAnchor(HelpAnchorOf(values->Calculation)); }

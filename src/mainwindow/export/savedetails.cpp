@@ -5,6 +5,7 @@
 
 #include "controls/custom/exportfile.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "texts/locmenus.h"
 #include "texts/locmessage.h"
 
 namespace exportdocument {
@@ -13,7 +14,7 @@ void SaveDetails(WMain& w, std::int32_t kind) {
   w.SaveDetailsSetup();
   const std::string extension = ExportFile::Extension(kind);
   if (extension.empty()) return;
-  const auto file = ExportFile::AskFile(kind, LocMessage::DefaultFilename() + extension, "");
+  const auto file = ExportFile::AskFile(kind, LocMessage::DefaultFilename() + extension, "", LocMenuFile::SaveResults());
   if (!file) return;
   // The spreadsheet reads the amounts with the calculation's currency suffix as numbers.
   std::vector<std::string> units;

@@ -49,8 +49,10 @@ TEST_F(Alerts, EachCodeShowsItsMessage) {
       {"table 4 with text (other form)", [] { MAlerts::ShowTableAlert(4, "x"); }, Icon::Stop, "Error", ""},
       {"table 99", [] { MAlerts::ShowTableAlert(99); }, Icon::Stop, "Error", ""},
       {"fincalcs 1", [] { MAlerts::ShowFinCalcsAlert(1, -5); }, Icon::Stop, "Error", "Invalid compounding type! Value: -5"},
-      {"currencies 1", [] { MAlerts::ShowCurrenciesAlert(1, 102); }, Icon::Caution, "A connection error occurrred",
-       "Error Number: 102\r"},
+      {"currencies 1", [] { MAlerts::ShowCurrenciesAlert(1, 113, "https://rates.example/daily.xml"); }, Icon::Caution,
+       "A connection error occurred",
+       "The euro reference rates could not be downloaded from https://rates.example/daily.xml.\r"
+       "Reason: there is no network connection."},
       {"currencies 3", [] { MAlerts::ShowCurrenciesAlert(3, 0); }, Icon::Caution, "Error",
        "The Network preferences could not be opened."},
       {"help 1", [] { MAlerts::ShowHelpAlert(1); }, Icon::Caution, "Caution", "Help was not successfully registered."},

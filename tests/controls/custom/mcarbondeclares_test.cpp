@@ -143,6 +143,25 @@ TEST_F(HelpBook, LookupOpensThePageAtItsAnchorInTheBrowser) {
   EXPECT_FALSE(MCarbonDeclares::AppleHelpLookupAnchor("stToc"));
 }
 
+// Whether the desktop refuses the page at once or its handler gives up later, the user is told
+// with the help alert, once per page.
+TEST_F(HelpBook, APageTheDesktopCannotOpenGivesTheHelpAlert) {
+  fakes.urls.succeed = false;
+  EXPECT_FALSE(MCarbonDeclares::AppleHelpLookupAnchor("cuECB"));
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  EXPECT_EQ(fakes.alerts.shown[0].message, "Error");
+  EXPECT_EQ(fakes.alerts.shown[0].explanation, "The Corvex Help could not be opened.");
+
+  fakes.urls.succeed = true;
+  EXPECT_TRUE(MCarbonDeclares::AppleHelpLookupAnchor("cuECB"));
+  EXPECT_EQ(fakes.alerts.shown.size(), 1u) << "no alert while the handler is still at work";
+  fakes.urls.FailPending();
+  ASSERT_EQ(fakes.alerts.shown.size(), 2u);
+  EXPECT_EQ(fakes.alerts.shown[1].explanation, "The Corvex Help could not be opened.");
+  fakes.urls.FailPending();
+  EXPECT_EQ(fakes.alerts.shown.size(), 2u);
+}
+
 TEST_F(HelpBook, RegistrationWarnsOnceWhenTheBookIsMissing) {
   MCarbonDeclares::AppleHelpRegisterHelpBook();
   EXPECT_TRUE(fakes.alerts.shown.empty());

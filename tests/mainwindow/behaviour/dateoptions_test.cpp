@@ -9,6 +9,7 @@
 #include "mainwindow/behaviour/wdateoptions.h"
 #include "mainwindow/memory/savedinputslots.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "support/windowtitles.h"
 #include "texts/localizedstring.h"
 
 namespace G = MGlobalsAndConstants;
@@ -272,6 +273,7 @@ TEST_F(DateOptions, CheckBoxAndPopupFollowTheLanguage) {
     texts::SetCurrentLanguage(c.lang);
     Open();
     WDateOptions& s = Sheet();
+    windowtitles::ExpectTitle(s, c.lang, "LocPopups.DateOptionsTitle", "Date Options", "the date-options sheet");
     EXPECT_EQ(s.CheckToday.Left(), c.checkLeft) << c.lang;
     EXPECT_EQ(s.CheckToday.Width(), c.checkWidth) << c.lang;
     EXPECT_EQ(s.PopupDateAdjustmentDetails.Left(), c.popupLeft) << c.lang;

@@ -1,38 +1,6 @@
 # Helpers that turn the folders of the model into libraries, test programs and benchmarks.
 # Sources are found by globbing, so a new file in a known folder needs no edit here.
 
-# Precompiled headers: nearly every source includes the same standard headers, and every test
-# source GoogleTest. Each set is parsed once per build instead of once per source (the
-# Qt sources have none: loading a precompiled Qt header cost their small sources more than it
-# saved). Only system headers go in, so an edit of the project's own headers rebuilds what it
-# rebuilt before; a source still includes what it uses, as a build with a compiler cache (which
-# has none) checks.
-set(CORVEX_PCH_STD <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory>
-  <optional> <span> <sstream> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
-
-# corvex_pch_owner(<target> HEADERS <header>... [LIBS <targets>...] [DEFINITIONS <defs>...])
-# A target that only compiles a precompiled header, for others to reuse with
-# corvex_use_pch(<target> <owner>): the flags and definitions of the users must be the owner's.
-function(corvex_pch_owner target)
-  cmake_parse_arguments(ARG "" "" "HEADERS;LIBS;DEFINITIONS" ${ARGN})
-  set(source ${CMAKE_BINARY_DIR}/generated/pch_owner.cpp)
-  file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled header of its target.\n")
-  add_library(${target} OBJECT ${source})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
-  target_compile_definitions(${target} PRIVATE ${ARG_DEFINITIONS})
-  target_precompile_headers(${target} PRIVATE ${ARG_HEADERS})
-endfunction()
-
-function(corvex_use_pch target owner)
-  if(TARGET ${owner})
-    target_precompile_headers(${target} REUSE_FROM ${owner})
-  endif()
-endfunction()
-
-if(CORVEX_USE_PCH)
-  corvex_pch_owner(corvex_pch_std HEADERS ${CORVEX_PCH_STD})
-endif()
-
 # corvex_model_library(<target> DIRS <folder under src> ... [DEPS <targets>...])
 # Globs the .cpp files of each folder (not its subfolders). A library without sources yet
 # is an INTERFACE library, so that its users already link against it.
@@ -47,11 +15,19 @@ function(corvex_model_library target)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
-    corvex_use_pch(${target} corvex_pch_std)
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# corvex_unity_test_flags(<target>): for a test program compiled as units of several sources. GCC
+# takes every source included into a unit for a header, and a test class deriving from a fixture
+# of the source's anonymous namespace for a fault in that header.
+function(corvex_unity_test_flags target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
 
@@ -92,7 +68,12 @@ function(corvex_gtest_folder folder)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${CORVEX_GENERATED_DIR})
   target_compile_definitions(${name} PRIVATE ${CORVEX_TEST_DEFINITIONS})
-  corvex_use_pch(${name} corvex_pch_gtest)
+  # Eight sources are compiled as one unit: GoogleTest's and the model's headers are parsed once
+  # for them, not eight times. Names at file scope are then shared between those sources, so a
+  # clash fails the build: put a source's helpers in an anonymous namespace under names of its
+  # own, and use no using-directive at file scope.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 8)
+  corvex_unity_test_flags(${name})
   # Under the sanitizers each program runs as a whole, once, in a random order: every test runs
   # under them without a sanitized process start per test, and a test that depends on what
   # another left behind fails there (the seed is printed at the start). The plain build runs

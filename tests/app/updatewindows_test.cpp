@@ -16,13 +16,13 @@ namespace {
 
 using platform::CaptionWidths;
 
-const char* kFeed =
+const char* kUpdateFeed =
     "<?xml version=\"1.0\"?><plist><dict><key>productVersion</key><string>3.4B1</string>"
     "<key>productPageURL</key><string>https://www.orvantek.example/corvex/</string>"
     "<key>productDownloadURL</key><array><string>URL</string></array></dict></plist>";
 
-std::string Feed(const std::string& download) {
-  std::string s = kFeed;
+std::string UpdateFeed(const std::string& download) {
+  std::string s = kUpdateFeed;
   s.replace(s.find("URL</string></array>"), 3, download);
   return s;
 }
@@ -59,7 +59,7 @@ TEST_F(UpdateWindow, ChecksOneSecondAfterOpeningThenShowsTheNewerVersion) {
   EXPECT_EQ(fakes.http.asked[0], WCheckForUpdates::FeedAddress());
   EXPECT_EQ(fakes.http.asked[0].rfind("https://", 0), 0u);
 
-  fakes.http.Answer({platform::HttpResponse::Error::None, 200, Feed("https://www.orvantek.example/c.dmg")});
+  fakes.http.Answer({platform::HttpResponse::Error::None, 200, UpdateFeed("https://www.orvantek.example/c.dmg")});
   EXPECT_FALSE(w.ProgressIndicator.Visible());
   EXPECT_EQ(w.ErrorMessage.Text(), "Check succeeded.\rA new Corvex version is available.");
   EXPECT_EQ(w.VersionInfo.Text(), "New version: 3.4b1\rFile size: ");
@@ -84,7 +84,7 @@ TEST_F(UpdateWindow, FrenchButtonsKeepTheirWidths) {
   WCheckForUpdates w;
   w.OpenAndCheck();
   fakes.scheduler.Advance(1000);
-  fakes.http.Answer({platform::HttpResponse::Error::None, 200, Feed("https://x.example/c.dmg")});
+  fakes.http.Answer({platform::HttpResponse::Error::None, 200, UpdateFeed("https://x.example/c.dmg")});
   EXPECT_EQ(w.ButtonLearnMore.Left() + w.ButtonLearnMore.Width(), 360);
   EXPECT_EQ(w.ButtonDownload.Left() + w.ButtonDownload.Width(), w.ButtonLearnMore.Left() - 12);
   EXPECT_EQ(w.ButtonClose.Left(), 20);
@@ -94,7 +94,7 @@ TEST_F(UpdateWindow, FeedAddressesOtherThanHttpsNeverReachTheBrowser) {
   WCheckForUpdates w;
   w.OpenAndCheck();
   fakes.scheduler.Advance(1000);
-  fakes.http.Answer({platform::HttpResponse::Error::None, 200, Feed("file:///usr/bin/xterm")});
+  fakes.http.Answer({platform::HttpResponse::Error::None, 200, UpdateFeed("file:///usr/bin/xterm")});
   EXPECT_FALSE(w.ButtonDownload.Enabled());
   w.ButtonDownload.Push();
   EXPECT_TRUE(fakes.urls.opened.empty());

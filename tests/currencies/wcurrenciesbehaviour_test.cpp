@@ -13,7 +13,7 @@ using namespace currencies_test;
 
 namespace {
 
-enum Answer { kSave = 1, kReview = 2, kDiscard = 3 };
+enum Answer { kAnswerSave = 1, kAnswerReview = 2, kAnswerDiscard = 3 };
 
 const char* kNoChildren = "<a><b/><c><d time='2010-01-04'/></c></a>";
 
@@ -73,7 +73,7 @@ TEST_F(CurrenciesBehaviourTest, TheQuestionsThreeAnswers) {
     double liveAfter;
     int writes;
   };
-  const Case cases[] = {{kSave, true, 7.5, 1}, {kDiscard, true, live, 0}, {kReview, false, live, 0}};
+  const Case cases[] = {{kAnswerSave, true, 7.5, 1}, {kAnswerDiscard, true, live, 0}, {kAnswerReview, false, live, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     C::gConversion[usd] = live;
@@ -109,12 +109,12 @@ TEST_F(CurrenciesBehaviourTest, AfterReviewTheNextRequestIsRefusedQuietlyAndTheO
     fakes.alerts.shown.clear();
     WCurrencies& w = Open();
     EditRate(w, usd, 9);
-    fakes.alerts.answers = {kReview};
+    fakes.alerts.answers = {kAnswerReview};
     EXPECT_FALSE(w.Close(quitting));
     EXPECT_FALSE(w.Close(quitting));
     EXPECT_EQ(Questions(), 1) << "the request after Review asks nothing";
     EXPECT_FALSE(w.reviewingchanges);
-    fakes.alerts.answers = {kDiscard};
+    fakes.alerts.answers = {kAnswerDiscard};
     EXPECT_TRUE(w.Close(quitting));
     EXPECT_EQ(Questions(), 2);
     WCurrencies::ResetForTests();
@@ -125,12 +125,12 @@ TEST_F(CurrenciesBehaviourTest, CancelAsksWithChangesAndAtOnceAfterReview) {
   WCurrencies& w = Open();
   const int usd = Index("USD");
   EditRate(w, usd, 9);
-  fakes.alerts.answers = {kReview};
+  fakes.alerts.answers = {kAnswerReview};
   w.ButtonCancel[1]->Push();
   EXPECT_EQ(Questions(), 1);
   EXPECT_TRUE(w.IsOpen());
   // After Review, Cancel asks again at once.
-  fakes.alerts.answers = {kReview};
+  fakes.alerts.answers = {kAnswerReview};
   w.ButtonCancel[1]->Push();
   EXPECT_EQ(Questions(), 2);
   EXPECT_TRUE(w.IsOpen());
@@ -164,7 +164,7 @@ TEST_F(CurrenciesBehaviourTest, SaveAfterReviewSavesAndCloses) {
   WCurrencies& w = Open();
   const int usd = Index("USD");
   EditRate(w, usd, 4);
-  fakes.alerts.answers = {kReview};
+  fakes.alerts.answers = {kAnswerReview};
   EXPECT_FALSE(w.Close());
   w.ButtonSave[1]->Push();
   EXPECT_FALSE(w.IsOpen());

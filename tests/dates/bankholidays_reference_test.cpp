@@ -19,7 +19,7 @@ namespace {
 
 namespace chr = std::chrono;
 
-std::int32_t D(int day, int month, int year) { return MDates::DaynumberFromDayMonthYear(day, month, year); }
+std::int32_t ReferenceDay(int day, int month, int year) { return MDates::DaynumberFromDayMonthYear(day, month, year); }
 
 chr::year_month_day Civil(std::int32_t n) {
   return chr::year_month_day{chr::sys_days{chr::year{1904} / chr::January / 1} + chr::days{n}};
@@ -30,7 +30,7 @@ int Day(std::int32_t n) { return static_cast<int>(unsigned(Civil(n).day())); }
 int Weekday(std::int32_t n) { return static_cast<int>(chr::weekday{chr::sys_days{Civil(n)}}.c_encoding()); }
 constexpr int kSunday = 0, kMonday = 1, kTuesday = 2, kFriday = 5, kSaturday = 6;
 
-bool Is(std::int32_t n, int day, int month, int year) { return n == D(day, month, year); }
+bool Is(std::int32_t n, int day, int month, int year) { return n == ReferenceDay(day, month, year); }
 
 // The first day of the Chinese New Year of the shipped table.
 std::int32_t ChineseNewYear(int year) {
@@ -50,21 +50,21 @@ struct Expected {
 const Expected kExpected[] = {
     // United States.
     {"US", Side::ReferenceOnly, "Juneteenth (from 2022) has no key",
-     [](int y, std::int32_t n) { return y >= 2022 && n >= D(18, 6, y) && n <= D(20, 6, y); }},
+     [](int y, std::int32_t n) { return y >= 2022 && n >= ReferenceDay(18, 6, y) && n <= ReferenceDay(20, 6, y); }},
     {"US", Side::ReferenceOnly,
      "USNewYearsDay keeps a Saturday 1 January; the reference observes it on Friday 31 December",
-     [](int y, std::int32_t n) { return Is(n, 31, 12, y) && Weekday(D(1, 1, y + 1)) == kSaturday; }},
+     [](int y, std::int32_t n) { return Is(n, 31, 12, y) && Weekday(ReferenceDay(1, 1, y + 1)) == kSaturday; }},
     {"US", Side::ReferenceOnly, "USVeteransDay keeps a Saturday; the reference observes it on the Friday",
-     [](int y, std::int32_t n) { return Is(n, 10, 11, y) && Weekday(D(11, 11, y)) == kSaturday; }},
+     [](int y, std::int32_t n) { return Is(n, 10, 11, y) && Weekday(ReferenceDay(11, 11, y)) == kSaturday; }},
     // Canada.
     {"CA", Side::ReferenceOnly, "Family Day (third Monday of February, from 2008) has no key",
      [](int y, std::int32_t n) { return y >= 2008 && Month(n) == 2 && Weekday(n) == kMonday && Day(n) >= 15 && Day(n) <= 21; }},
     {"CA", Side::ReferenceOnly, "the National Day for Truth and Reconciliation (from 2021) has no key",
-     [](int y, std::int32_t n) { return y >= 2021 && n >= D(30, 9, y) && n <= D(2, 10, y); }},
+     [](int y, std::int32_t n) { return y >= 2021 && n >= ReferenceDay(30, 9, y) && n <= ReferenceDay(2, 10, y); }},
     {"CA", Side::ReferenceOnly, "CANewYearsDay keeps a Saturday; the reference moves it to Monday 3 January",
-     [](int y, std::int32_t n) { return Is(n, 3, 1, y) && Weekday(D(1, 1, y)) == kSaturday; }},
+     [](int y, std::int32_t n) { return Is(n, 3, 1, y) && Weekday(ReferenceDay(1, 1, y)) == kSaturday; }},
     {"CA", Side::ReferenceOnly, "CARemembranceDay keeps a Saturday; the reference moves it to Monday 13 November",
-     [](int y, std::int32_t n) { return Is(n, 13, 11, y) && Weekday(D(11, 11, y)) == kSaturday; }},
+     [](int y, std::int32_t n) { return Is(n, 13, 11, y) && Weekday(ReferenceDay(11, 11, y)) == kSaturday; }},
     // United Kingdom: the one-off bank holidays of other years than 2011 and 2012.
     {"UK", Side::ReferenceOnly,
      "one-off bank holidays without a key: Golden Jubilee 2002, VE Day 2020, Platinum Jubilee 2022, state "
@@ -77,7 +77,7 @@ const Expected kExpected[] = {
      [](int, std::int32_t n) { return Is(n, 27, 5, 2002) || Is(n, 4, 5, 2020) || Is(n, 30, 5, 2022); }},
     // Australia.
     {"AU", Side::OursOnly, "AUANZACDay moves a Sunday ANZAC Day to the Monday; the reference keeps it on the Sunday",
-     [](int y, std::int32_t n) { return Is(n, 26, 4, y) && Weekday(D(25, 4, y)) == kSunday; }},
+     [](int y, std::int32_t n) { return Is(n, 26, 4, y) && Weekday(ReferenceDay(25, 4, y)) == kSunday; }},
     {"AU", Side::OursOnly, "AUEasterMonday moves Easter Monday off ANZAC Day to the Tuesday",
      [](int, std::int32_t n) { return Is(n, 26, 4, 2011) || Is(n, 27, 4, 2038); }},
     {"AU", Side::ReferenceOnly, "the National Day of Mourning 2022 has no key",
@@ -168,13 +168,13 @@ std::vector<ReferenceYear> LoadReference() {
     ReferenceYear row;
     fields >> row.country >> row.year;
     std::string mmdd;
-    while (fields >> mmdd) row.days.insert(D(std::stoi(mmdd.substr(2, 2)), std::stoi(mmdd.substr(0, 2)), row.year));
+    while (fields >> mmdd) row.days.insert(ReferenceDay(std::stoi(mmdd.substr(2, 2)), std::stoi(mmdd.substr(0, 2)), row.year));
     rows.push_back(std::move(row));
   }
   return rows;
 }
 
-std::string Text(std::int32_t n) {
+std::string ReferenceText(std::int32_t n) {
   const auto ymd = Civil(n);
   return std::to_string(int(ymd.year())) + "-" + std::to_string(unsigned(ymd.month())) + "-" +
          std::to_string(unsigned(ymd.day()));
@@ -204,7 +204,7 @@ TEST(BankHolidaysReference, WeekdayHolidaysAgreeSaveForExplainedDifferences) {
       for (std::size_t i = 0; i < calendar.HolidayDaynumbers.size(); ++i) {
         if (calendar.HolidayDaynumbers[i] == n) names += " " + calendar.HolidayNames[i];
       }
-      ADD_FAILURE() << ref.country << " " << Text(n) << ": "
+      ADD_FAILURE() << ref.country << " " << ReferenceText(n) << ": "
                     << (side == Side::OursOnly ? "listed, but not in the reference" : "in the reference, not listed")
                     << names;
     };

@@ -25,9 +25,9 @@ namespace {
 
 using Probe = OTBankHolidaysProbe;
 
-std::int32_t D(int day, int month, int year) { return MDates::DaynumberFromDayMonthYear(day, month, year); }
+std::int32_t HolidayDay(int day, int month, int year) { return MDates::DaynumberFromDayMonthYear(day, month, year); }
 
-std::string Text(std::int32_t n) {
+std::string HolidayText(std::int32_t n) {
   if (n == -1) return "-1";
   namespace chr = std::chrono;
   const chr::year_month_day ymd{chr::sys_days{chr::year{1904} / chr::January / 1} + chr::days{n}};
@@ -243,11 +243,11 @@ const RuleCase kRuleCases[] = {
 TEST_F(BankHolidays, RulesGiveTheirDatesAndMarks) {
   OTBankHolidays calendar;
   for (const RuleCase& c : kRuleCases) {
-    const std::int32_t expected = c.day == 0 ? -1 : D(c.day, c.month, c.resultYear);
+    const std::int32_t expected = c.day == 0 ? -1 : HolidayDay(c.day, c.month, c.resultYear);
     const std::int32_t actual = calendar.GetHolidayDaynumber(c.key, c.year);
     const std::string expectedMark =
         c.mark == Mark::Observed ? " (observed)" : c.mark == Mark::Inlieu ? " (inlieu)" : "";
-    EXPECT_EQ(Text(actual), Text(expected)) << c.key << " " << c.year;
+    EXPECT_EQ(HolidayText(actual), HolidayText(expected)) << c.key << " " << c.year;
     EXPECT_EQ(Probe::Mark(calendar), expectedMark) << c.key << " " << c.year;
   }
 }
@@ -258,11 +258,11 @@ TEST_F(BankHolidays, EquinoxWithoutTableEntryIsTheTwentyFirstMovedFromSunday) {
   texts::SetTranslations("de", {{"OTBankHolidays.kInLieu", " (Ersatztag)"}});
   texts::SetCurrentLanguage("de");
   OTBankHolidays calendar(std::make_unique<plistDict>());
-  EXPECT_EQ(Text(calendar.GetHolidayDaynumber("JPVernalEquinox", 2010)), Text(D(22, 3, 2010)));
+  EXPECT_EQ(HolidayText(calendar.GetHolidayDaynumber("JPVernalEquinox", 2010)), HolidayText(HolidayDay(22, 3, 2010)));
   EXPECT_EQ(Probe::Mark(calendar), " (Ersatztag)");
-  EXPECT_EQ(Text(calendar.GetHolidayDaynumber("JPAutumnalEquinox", 2014)), Text(D(22, 9, 2014)));
+  EXPECT_EQ(HolidayText(calendar.GetHolidayDaynumber("JPAutumnalEquinox", 2014)), HolidayText(HolidayDay(22, 9, 2014)));
   EXPECT_EQ(Probe::Mark(calendar), " (inlieu)");
-  EXPECT_EQ(Text(calendar.GetHolidayDaynumber("JPAutumnalEquinox", 2013)), Text(D(21, 9, 2013)));
+  EXPECT_EQ(HolidayText(calendar.GetHolidayDaynumber("JPAutumnalEquinox", 2013)), HolidayText(HolidayDay(21, 9, 2013)));
   EXPECT_EQ(Probe::Mark(calendar), "");
 }
 
@@ -272,8 +272,8 @@ TEST_F(BankHolidays, ChineseNewYearNeedsAnEntryOfItsOwnYear) {
   table.SetString("2024", "2024-02-10");
   table.SetString("2025", "2024-1-29");
   OTBankHolidays calendar(std::move(root));
-  EXPECT_EQ(Text(calendar.GetHolidayDaynumber("CNNewYearsDay1", 2024)), Text(D(10, 2, 2024)));
-  EXPECT_EQ(Text(calendar.GetHolidayDaynumber("CNNewYearsDay3", 2024)), Text(D(12, 2, 2024)));
+  EXPECT_EQ(HolidayText(calendar.GetHolidayDaynumber("CNNewYearsDay1", 2024)), HolidayText(HolidayDay(10, 2, 2024)));
+  EXPECT_EQ(HolidayText(calendar.GetHolidayDaynumber("CNNewYearsDay3", 2024)), HolidayText(HolidayDay(12, 2, 2024)));
   for (const char* key : {"CNNewYearsDay1", "CNNewYearsDay2", "CNNewYearsDay6"}) {
     EXPECT_EQ(calendar.GetHolidayDaynumber(key, 2025), -1) << key << ": entry of another year";
     EXPECT_EQ(calendar.GetHolidayDaynumber(key, 2026), -1) << key << ": no entry";
@@ -291,15 +291,15 @@ TEST_F(BankHolidays, EasterAgreesWithOudinsComputusFrom1900To2200) {
     int j = y + y / 4 + i + 2 - c + c / 4;
     j = j - 7 * (j / 7);
     const int l = i - j, month = 3 + (l + 40) / 44, day = l + 28 - 31 * (month / 4);
-    EXPECT_EQ(Text(Probe::Easter(calendar, y)), Text(D(day, month, y))) << y;
+    EXPECT_EQ(HolidayText(Probe::Easter(calendar, y)), HolidayText(HolidayDay(day, month, y))) << y;
   }
 }
 
 TEST_F(BankHolidays, WeekdayRoutines) {
   OTBankHolidays calendar(std::make_unique<plistDict>());
-  EXPECT_FALSE(calendar.NoWeekendDay(D(1, 1, 2000)));
-  EXPECT_FALSE(calendar.NoWeekendDay(D(2, 1, 2000)));
-  EXPECT_TRUE(calendar.NoWeekendDay(D(3, 1, 2000)));
+  EXPECT_FALSE(calendar.NoWeekendDay(HolidayDay(1, 1, 2000)));
+  EXPECT_FALSE(calendar.NoWeekendDay(HolidayDay(2, 1, 2000)));
+  EXPECT_TRUE(calendar.NoWeekendDay(HolidayDay(3, 1, 2000)));
   EXPECT_TRUE(calendar.NoWeekendDay(-1));
 }
 
@@ -310,12 +310,12 @@ TEST_F(BankHolidays, LookupFailures) {
   calendar.error.clear();
   EXPECT_EQ(calendar.GetHolidayDaynumber("NewYearsDay", 2051), -1);
   EXPECT_EQ(calendar.error, "year is out of range");
-  EXPECT_EQ(calendar.GetHolidayDaynumber("NewYearsDay", 2000), D(1, 1, 2000));
-  EXPECT_EQ(calendar.GetHolidayDaynumber("NewYearsDay", 2050), D(1, 1, 2050));
+  EXPECT_EQ(calendar.GetHolidayDaynumber("NewYearsDay", 2000), HolidayDay(1, 1, 2000));
+  EXPECT_EQ(calendar.GetHolidayDaynumber("NewYearsDay", 2050), HolidayDay(1, 1, 2050));
   EXPECT_EQ(calendar.GetHolidayDaynumber("FRNationalHoliday", 2012), -1);
   EXPECT_EQ(calendar.error, "unknown holiday");
   EXPECT_EQ(calendar.GetHolidayDaynumber("newyearsday", 2012), -1) << "keys compare exactly";
-  EXPECT_EQ(calendar.GetHolidayDaynumber("MayDay", 2012), D(1, 5, 2012));
+  EXPECT_EQ(calendar.GetHolidayDaynumber("MayDay", 2012), HolidayDay(1, 5, 2012));
   EXPECT_EQ(calendar.error, "unknown holiday") << "a successful lookup leaves the error";
 }
 
@@ -356,25 +356,25 @@ std::string Find(const std::vector<Row>& rows, std::int32_t day) {
 TEST_F(BankHolidays, ListsOfTheShippedFile) {
   OTBankHolidays calendar;
   auto us2010 = List(calendar, "US", 2010);
-  EXPECT_EQ(Find(us2010, D(24, 12, 2010)), "Christmas Day (observed)");
-  EXPECT_EQ(Find(us2010, D(1, 1, 2010)), "New Year's Day");
+  EXPECT_EQ(Find(us2010, HolidayDay(24, 12, 2010)), "Christmas Day (observed)");
+  EXPECT_EQ(Find(us2010, HolidayDay(1, 1, 2010)), "New Year's Day");
   auto us2013 = List(calendar, "US", 2013);
-  EXPECT_EQ(Find(us2013, D(25, 12, 2013)), "Christmas Day");
-  EXPECT_EQ(Find(List(calendar, "AU", 2011), D(26, 4, 2011)), "Easter Monday (observed)");
+  EXPECT_EQ(Find(us2013, HolidayDay(25, 12, 2013)), "Christmas Day");
+  EXPECT_EQ(Find(List(calendar, "AU", 2011), HolidayDay(26, 4, 2011)), "Easter Monday (observed)");
   // Constitution Memorial Day of Sunday 3 May 2009 is observed on 6 May, past Greenery Day and
   // Children's Day, so 4 May shows Greenery Day alone.
-  EXPECT_EQ(Find(List(calendar, "JP", 2009), D(4, 5, 2009)), "Greenery Day");
-  EXPECT_EQ(Find(List(calendar, "SA", 2011), D(26, 12, 2011)), "Christmas Day (observed) | Day of Goodwill");
-  EXPECT_EQ(Find(List(calendar, "UK", 2015), D(28, 12, 2015)), "Boxing Day (observed)");
+  EXPECT_EQ(Find(List(calendar, "JP", 2009), HolidayDay(4, 5, 2009)), "Greenery Day");
+  EXPECT_EQ(Find(List(calendar, "SA", 2011), HolidayDay(26, 12, 2011)), "Christmas Day (observed) | Day of Goodwill");
+  EXPECT_EQ(Find(List(calendar, "UK", 2015), HolidayDay(28, 12, 2015)), "Boxing Day (observed)");
   const auto jp2014 = List(calendar, "JP", 2014);
-  EXPECT_EQ(Find(jp2014, D(23, 9, 2014)), "Autumnal Equinox Day");
+  EXPECT_EQ(Find(jp2014, HolidayDay(23, 9, 2014)), "Autumnal Equinox Day");
 
   // Ascending by day; no weekend day; Whit Sunday never shows.
   for (const char* country : {"US", "UK", "JP", "DK", "SE", "CN"}) {
     for (int year : {2000, 2010, 2021, 2050}) {
       const auto rows = List(calendar, country, year);
       for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_TRUE(calendar.NoWeekendDay(rows[i].day)) << country << year << " " << Text(rows[i].day);
+        EXPECT_TRUE(calendar.NoWeekendDay(rows[i].day)) << country << year << " " << HolidayText(rows[i].day);
         if (i > 0) {
           EXPECT_LE(rows[i - 1].day, rows[i].day) << country << year;
         }
@@ -475,20 +475,20 @@ TEST_F(BankHolidays, ListOfATreeBuiltInMemory) {
 
   const auto y2012 = List(calendar, "ZZ", 2012);
   ASSERT_EQ(y2012.size(), 6u);
-  EXPECT_EQ(y2012[0].day, D(6, 4, 2012));
+  EXPECT_EQ(y2012[0].day, HolidayDay(6, 4, 2012));
   EXPECT_EQ(y2012[0].name, "Good Friday");
-  EXPECT_EQ(y2012[1].day, D(6, 4, 2012));
-  EXPECT_EQ(y2012[2].day, D(9, 4, 2012));
+  EXPECT_EQ(y2012[1].day, HolidayDay(6, 4, 2012));
+  EXPECT_EQ(y2012[2].day, HolidayDay(9, 4, 2012));
   EXPECT_EQ(y2012[2].name, "Easter Monday");
-  EXPECT_EQ(Find(y2012, D(1, 5, 2012)), "no name for key:MayDay");
-  EXPECT_EQ(Find(y2012, D(25, 12, 2012)), "no name for key:ChristmasDay");
-  EXPECT_EQ(Find(y2012, D(26, 12, 2012)), "no name for key:BoxingDay");
+  EXPECT_EQ(Find(y2012, HolidayDay(1, 5, 2012)), "no name for key:MayDay");
+  EXPECT_EQ(Find(y2012, HolidayDay(25, 12, 2012)), "no name for key:ChristmasDay");
+  EXPECT_EQ(Find(y2012, HolidayDay(26, 12, 2012)), "no name for key:BoxingDay");
   EXPECT_EQ(calendar.error, "unknown holiday");
 
   const auto y2010 = List(calendar, "ZZ", 2010);
   EXPECT_EQ(y2010.size(), 3u) << "1 May, 25 and 26 December 2010 fall on a weekend";
   const auto y2011 = List(calendar, "ZZ", 2011);
-  EXPECT_EQ(Find(y2011, D(29, 4, 2011)), "no name for key:UKRoyalWeddingCelebration2011");
+  EXPECT_EQ(Find(y2011, HolidayDay(29, 4, 2011)), "no name for key:UKRoyalWeddingCelebration2011");
 }
 
 TEST_F(BankHolidays, CountryListIsSortedByNameInTheInterfaceLanguage) {
@@ -552,9 +552,9 @@ TEST_F(BankHolidays, LanguageIsTakenAtConstructionAndTheMarkAtEachUse) {
   texts::SetCurrentLanguage("it");
   OTBankHolidays calendar;
   texts::SetCurrentLanguage("en");
-  EXPECT_EQ(Find(List(calendar, "US", 2010), D(24, 12, 2010)), "Natale (observed)");
+  EXPECT_EQ(Find(List(calendar, "US", 2010), HolidayDay(24, 12, 2010)), "Natale (observed)");
   texts::SetCurrentLanguage("it");
-  EXPECT_EQ(Find(List(calendar, "US", 2010), D(24, 12, 2010)), "Natale (recupero)");
+  EXPECT_EQ(Find(List(calendar, "US", 2010), HolidayDay(24, 12, 2010)), "Natale (recupero)");
   EXPECT_EQ(OTBankHolidays::kInLieu(), " (recupero)");
   texts::SetCurrentLanguage("en");
   EXPECT_EQ(OTBankHolidays::kInLieu(), " (observed)");

@@ -14,7 +14,7 @@ using namespace MDates;
 namespace G = MGlobalsAndConstants;
 
 namespace {
-std::int32_t D(int day, int month, int year) { return DaynumberFromDayMonthYear(day, month, year); }
+std::int32_t TextsDay(int day, int month, int year) { return DaynumberFromDayMonthYear(day, month, year); }
 
 // A system short-date format that writes the probe date exactly as given.
 class FixedDateFormat : public platform::DateFormat {
@@ -70,7 +70,7 @@ TEST_F(DateTextsTest, ProbeFindsOrderSeparatorAndToday) {
     System(c.order, c.separator, c.zeros, c.fourDigits);
     EXPECT_EQ(G::gSystemFormat, c.pattern) << c.order << " " << c.separator;
     EXPECT_EQ(G::gSystemDateFields[0], c.separator);
-    EXPECT_EQ(G::gToday, D(15, 3, 2009));
+    EXPECT_EQ(G::gToday, TextsDay(15, 3, 2009));
   }
   fakes.dateFormat.order = "MDY";
   fakes.dateFormat.separator = "/";
@@ -107,11 +107,11 @@ TEST_F(DateTextsTest, DateTextsInTheRecordedOrder) {
     std::int32_t day;
     const char* text;
   } cases[] = {
-      {"MDY", "/", D(29, 2, 2008), "02/29/2008"}, {"MDY", "/", D(5, 3, 2008), "03/05/2008"},
-      {"DMY", ".", D(29, 2, 2008), "29.02.2008"}, {"YMD", "-", D(29, 2, 2008), "2008-02-29"},
-      {"DMY", "/", 1, "02/01/1904"},              {"DMY", "/", D(31, 12, 999), "31/12/999"},
-      {"YDM", "/", D(5, 3, 2008), "2008/05/03"},  {"MYD", ".", D(5, 3, 2008), "03.2008.05"},
-      {"DYM", "-", D(5, 3, 2008), "05-2008-03"},  {"DMY", ".", D(31, 12, 2200), "31.12.2200"},
+      {"MDY", "/", TextsDay(29, 2, 2008), "02/29/2008"}, {"MDY", "/", TextsDay(5, 3, 2008), "03/05/2008"},
+      {"DMY", ".", TextsDay(29, 2, 2008), "29.02.2008"}, {"YMD", "-", TextsDay(29, 2, 2008), "2008-02-29"},
+      {"DMY", "/", 1, "02/01/1904"},              {"DMY", "/", TextsDay(31, 12, 999), "31/12/999"},
+      {"YDM", "/", TextsDay(5, 3, 2008), "2008/05/03"},  {"MYD", ".", TextsDay(5, 3, 2008), "03.2008.05"},
+      {"DYM", "-", TextsDay(5, 3, 2008), "05-2008-03"},  {"DMY", ".", TextsDay(31, 12, 2200), "31.12.2200"},
   };
   for (const auto& c : cases) {
     System(c.order, c.separator);
@@ -120,17 +120,17 @@ TEST_F(DateTextsTest, DateTextsInTheRecordedOrder) {
 }
 
 TEST_F(DateTextsTest, NoDateTextsBeforeSetUpOrForAnUnknownOrder) {
-  EXPECT_EQ(DaynumberToDateString(D(29, 2, 2008)), "");
+  EXPECT_EQ(DaynumberToDateString(TextsDay(29, 2, 2008)), "");
   G::gSystemFormat = "[mm/dd/]";
   G::gSystemDateFields = {"/", "mm", "dd", ""};
-  EXPECT_EQ(DaynumberToDateString(D(29, 2, 2008)), "");
+  EXPECT_EQ(DaynumberToDateString(TextsDay(29, 2, 2008)), "");
 }
 
 TEST_F(DateTextsTest, DateTextsKeepTheOrderOfTheLastSetUp) {
   System("MDY", "/");
   fakes.dateFormat.order = "DMY";
   EXPECT_EQ(SystemDateFormat(), "[dd/mm/yyyy]");
-  EXPECT_EQ(DaynumberToDateString(D(5, 3, 2008)), "03/05/2008");
+  EXPECT_EQ(DaynumberToDateString(TextsDay(5, 3, 2008)), "03/05/2008");
   // The typed fields follow the fresh probe.
   EXPECT_EQ(ExtractDayFromDateString("05/03/2008"), 5);
 }
@@ -170,9 +170,9 @@ TEST_F(DateTextsTest, DateTextsRoundTripInEveryOrderAndSeparator) {
   for (const char* order : {"MDY", "DMY", "YMD"})
     for (const char* separator : {"/", ".", "-"}) {
       System(order, separator);
-      for (std::int32_t day : {1, 59, 366, D(29, 2, 2000), D(31, 12, 2099), D(1, 3, 2100), 108477}) {
+      for (std::int32_t day : {1, 59, 366, TextsDay(29, 2, 2000), TextsDay(31, 12, 2099), TextsDay(1, 3, 2100), 108477}) {
         const std::string text = DaynumberToDateString(day);
-        EXPECT_EQ(D(ExtractDayFromDateString(text), ExtractMonthFromDateString(text), ExtractYearFromDateString(text)),
+        EXPECT_EQ(TextsDay(ExtractDayFromDateString(text), ExtractMonthFromDateString(text), ExtractYearFromDateString(text)),
                   day)
             << order << " " << separator << " '" << text << "'";
       }
@@ -185,7 +185,7 @@ TEST_F(DateTextsTest, RepeatedProbesAgreeAndTodayFollowsTheClock) {
   fakes.clock.now = {2010, 1, 1, 0, 0, 0};
   EXPECT_EQ(SystemDateFormat(), G::gSystemFormat);
   EXPECT_EQ(G::gSystemDateFields, fields);
-  EXPECT_EQ(G::gToday, D(1, 1, 2010));
+  EXPECT_EQ(G::gToday, TextsDay(1, 1, 2010));
 }
 
 TEST_F(DateTextsTest, SystemShortAndLongTexts) {
@@ -193,19 +193,19 @@ TEST_F(DateTextsTest, SystemShortAndLongTexts) {
   fakes.dateFormat.separator = ".";
   fakes.dateFormat.leadingZeros = true;
   fakes.dateFormat.fourDigitYear = true;
-  EXPECT_EQ(ShortDateFromDaynumber(D(29, 2, 2008)), "29.02.2008");
-  EXPECT_EQ(LongDateFromDaynumber(D(29, 2, 2008)), "Friday, February 29, 2008");
+  EXPECT_EQ(ShortDateFromDaynumber(TextsDay(29, 2, 2008)), "29.02.2008");
+  EXPECT_EQ(LongDateFromDaynumber(TextsDay(29, 2, 2008)), "Friday, February 29, 2008");
   EXPECT_EQ(LongDateFromDaynumber(1), "Saturday, January 2, 1904");
 }
 
 TEST(YearMonthDayTexts, ReadWithAnySeparatorOfOneCharacter) {
-  EXPECT_EQ(PlistDateToDaynumber("2008/02/29"), D(29, 2, 2008));
-  EXPECT_EQ(PlistDateToDaynumber("2008/2/29"), D(29, 2, 2008));
+  EXPECT_EQ(PlistDateToDaynumber("2008/02/29"), TextsDay(29, 2, 2008));
+  EXPECT_EQ(PlistDateToDaynumber("2008/2/29"), TextsDay(29, 2, 2008));
   EXPECT_EQ(PlistDateToDaynumber("1904/01/02"), 1);
   for (const char* bad : {"2008-02-29", "2008/02", "", "2008/02/29/1", "/"})
     EXPECT_EQ(PlistDateToDaynumber(bad), 0) << "'" << bad << "'";
-  EXPECT_EQ(DaynumberFromYearMonthDayString("2008-02-29", "-"), D(29, 2, 2008));
-  EXPECT_EQ(DaynumberFromYearMonthDayString("2008\xC2\xB7" "02\xC2\xB7" "29", "\xC2\xB7"), D(29, 2, 2008));
+  EXPECT_EQ(DaynumberFromYearMonthDayString("2008-02-29", "-"), TextsDay(29, 2, 2008));
+  EXPECT_EQ(DaynumberFromYearMonthDayString("2008\xC2\xB7" "02\xC2\xB7" "29", "\xC2\xB7"), TextsDay(29, 2, 2008));
   for (const char* separator : {"//", "", "-/"})
     EXPECT_EQ(DaynumberFromYearMonthDayString("2008//02//29", separator), 0) << "'" << separator << "'";
 }
@@ -248,10 +248,10 @@ TEST(YearMonthDayTexts, WrittenWithFourDigitYearsAndTwoDigitMonthsAndDays) {
     const char* text;
   } cases[] = {
       {1, "1904/01/02"},
-      {D(29, 2, 2008), "2008/02/29"},
-      {D(31, 12, 2200), "2200/12/31"},
-      {D(5, 7, 999), "0999/07/05"},
-      {D(1, 1, 10000), "10000/01/01"},
+      {TextsDay(29, 2, 2008), "2008/02/29"},
+      {TextsDay(31, 12, 2200), "2200/12/31"},
+      {TextsDay(5, 7, 999), "0999/07/05"},
+      {TextsDay(1, 1, 10000), "10000/01/01"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DaynumberToPlistDate(c.day), c.text) << "day " << c.day;

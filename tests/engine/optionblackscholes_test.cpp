@@ -7,7 +7,7 @@
 namespace {
 
 // Opens the protected helpers to the tests.
-class Probe : public OptionBlackScholes {
+class BlackScholesProbe : public OptionBlackScholes {
 public:
   using OptionBlackScholes::CalculateCallOptionValue;
   using OptionBlackScholes::CalculatePutOptionValue;
@@ -31,12 +31,12 @@ OptionBlackScholes Priced(const Market& m) {
 }
 
 TEST(OptionBlackScholes, NormalDistributionApproximation) {
-  EXPECT_NEAR(Probe::CumulativeDF(0), 0.5, 7.5e-8);
+  EXPECT_NEAR(BlackScholesProbe::CumulativeDF(0), 0.5, 7.5e-8);
   for (double x : {0.1, 0.5, 1.0, 1.96, 3.0, 6.0}) {
-    EXPECT_EQ(Probe::CumulativeDF(-x), 1 - Probe::CumulativeDF(x)) << "x " << x;
-    EXPECT_NEAR(Probe::CumulativeDF(x), 0.5 * std::erfc(-x / std::sqrt(2.0)), 7.5e-8) << "x " << x;
+    EXPECT_EQ(BlackScholesProbe::CumulativeDF(-x), 1 - BlackScholesProbe::CumulativeDF(x)) << "x " << x;
+    EXPECT_NEAR(BlackScholesProbe::CumulativeDF(x), 0.5 * std::erfc(-x / std::sqrt(2.0)), 7.5e-8) << "x " << x;
   }
-  EXPECT_NEAR(Probe::ProbabilityDF(0), 0.3989422804014327, 1e-16);
+  EXPECT_NEAR(BlackScholesProbe::ProbabilityDF(0), 0.3989422804014327, 1e-16);
 }
 
 // Worked figures at six decimals (r 5 %, one year, at the money, 20 % volatility, no dividend):
@@ -167,8 +167,8 @@ TEST(OptionBlackScholes, ImpliedVolatilityRoundTrip) {
   for (double sigma : {0.05, 0.2, 0.9, 3.5})
     for (double K : {70.0, 100.0, 140.0}) {
       const Market m{0.05, 1, 100, K, sigma, 0.01};
-      const double call = Probe::CalculateCallOptionValue(m.r, m.T, m.S, m.K, sigma, m.q);
-      const double put = Probe::CalculatePutOptionValue(m.r, m.T, m.S, m.K, sigma, m.q);
+      const double call = BlackScholesProbe::CalculateCallOptionValue(m.r, m.T, m.S, m.K, sigma, m.q);
+      const double put = BlackScholesProbe::CalculatePutOptionValue(m.r, m.T, m.S, m.K, sigma, m.q);
       const double foundCall = o.CallOptionImpliedVolatility(m.r, m.T, m.S, m.K, call, m.q, 6);
       const double foundPut = o.PutOptionImpliedVolatility(m.r, m.T, m.S, m.K, put, m.q, 6);
       // Deep in the money at a low volatility the price hardly depends on it: there the found
@@ -177,8 +177,8 @@ TEST(OptionBlackScholes, ImpliedVolatilityRoundTrip) {
         EXPECT_NEAR(foundCall, sigma, 1e-6) << Describe(m);
         EXPECT_NEAR(foundPut, sigma, 1e-6) << Describe(m);
       }
-      EXPECT_NEAR(Probe::CalculateCallOptionValue(m.r, m.T, m.S, m.K, foundCall, m.q), call, 1e-4) << Describe(m);
-      EXPECT_NEAR(Probe::CalculatePutOptionValue(m.r, m.T, m.S, m.K, foundPut, m.q), put, 1e-4) << Describe(m);
+      EXPECT_NEAR(BlackScholesProbe::CalculateCallOptionValue(m.r, m.T, m.S, m.K, foundCall, m.q), call, 1e-4) << Describe(m);
+      EXPECT_NEAR(BlackScholesProbe::CalculatePutOptionValue(m.r, m.T, m.S, m.K, foundPut, m.q), put, 1e-4) << Describe(m);
     }
   // The searches change no field.
   EXPECT_FALSE(o.calculated);

@@ -15,7 +15,7 @@ namespace {
 using Rows = std::vector<LifeTableRow>;
 
 // "text = file name" per row, so that a failure shows both columns side by side.
-std::vector<std::string> Show(const Rows& rows) {
+std::vector<std::string> ShowRows(const Rows& rows) {
   std::vector<std::string> out;
   for (const LifeTableRow& row : rows) out.push_back(row.text + " = " + row.fileName);
   return out;
@@ -26,7 +26,7 @@ std::vector<std::string> ShowPopup(const OTPopupLifeTableChoices& popup) {
   for (int r = 0; r < popup.ListCount(); ++r)
     rows.push_back({popup.List(r), r < static_cast<int>(popup.TableFileNames.size()) ? popup.TableFileNames[r] : "?"});
   EXPECT_EQ(popup.TableFileNames.size(), static_cast<size_t>(popup.ListCount())) << "rows and file names in step";
-  return Show(rows);
+  return ShowRows(rows);
 }
 
 // The rows of both genders of every year from newest down to oldest, "NCHS" files.
@@ -101,16 +101,16 @@ TEST_F(PopupLifeTableChoicesTest, RowsOfACountryFromTheIndex) {
       // A range without tables.
       {"JP", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Show(LifeTableYearRows(*MLifeTables::LifeTables, c.country)), Show(c.rows)) << c.country;
+  for (const Case& c : cases) EXPECT_EQ(ShowRows(LifeTableYearRows(*MLifeTables::LifeTables, c.country)), ShowRows(c.rows)) << c.country;
 }
 
 TEST_F(PopupLifeTableChoicesTest, RowsFollowTheLanguage) {
   texts::SetTranslations("de", {{"LocWindowTables.East", "Ost"}, {"LocWindowTables.NonMaori", "Nicht-Maori"}});
   texts::SetCurrentLanguage("de");
   Index({"HMD DEE 2001 M", "HMD NZM 2001 F", "HMD NZNM 2001 F"});
-  EXPECT_EQ(Show(LifeTableYearRows(*MLifeTables::LifeTables, "DE")), Show({{"2001 Ost M", "HMD DEE 2001 M"}}));
-  EXPECT_EQ(Show(LifeTableYearRows(*MLifeTables::LifeTables, "NZ")),
-            Show({{"2001 Maori F", "HMD NZM 2001 F"}, {"2001 Nicht-Maori F", "HMD NZNM 2001 F"}}));
+  EXPECT_EQ(ShowRows(LifeTableYearRows(*MLifeTables::LifeTables, "DE")), ShowRows({{"2001 Ost M", "HMD DEE 2001 M"}}));
+  EXPECT_EQ(ShowRows(LifeTableYearRows(*MLifeTables::LifeTables, "NZ")),
+            ShowRows({{"2001 Maori F", "HMD NZM 2001 F"}, {"2001 Nicht-Maori F", "HMD NZNM 2001 F"}}));
   EXPECT_EQ(OTPopupLifeTableChoices::CountryNameExtraInfo("DEE"), " Ost");
 }
 
@@ -123,7 +123,7 @@ TEST_F(PopupLifeTableChoicesTest, SetupCountryRebuildsWithoutSelectingOrRaising)
   popup.SetTable("NCHS US 2004 M");
   ASSERT_EQ(changes, 1);
   popup.SetupCountry("US");
-  EXPECT_EQ(ShowPopup(popup), Show(UnitedStatesRows(2010, 2000))) << "the same rows once, not twice";
+  EXPECT_EQ(ShowPopup(popup), ShowRows(UnitedStatesRows(2010, 2000))) << "the same rows once, not twice";
   EXPECT_EQ(popup.ListIndex(), -1);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(popup.TableSet, "NCHS US 2004 M");
@@ -207,17 +207,17 @@ TEST_F(PopupLifeTableChoicesTest, AddCountryOffersEveryIndexedTable) {
       {"FR", {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Show(LifeTableIndexRows(*MLifeTables::LifeTables, c.country)), Show(c.rows)) << c.country;
+    EXPECT_EQ(ShowRows(LifeTableIndexRows(*MLifeTables::LifeTables, c.country)), ShowRows(c.rows)) << c.country;
     OTPopupLifeTableChoices popup("PopupLifeTableYear");
     popup.AddCountry(c.country);
-    EXPECT_EQ(ShowPopup(popup), Show(c.rows)) << c.country;
+    EXPECT_EQ(ShowPopup(popup), ShowRows(c.rows)) << c.country;
   }
 
   OTPopupLifeTableChoices popup("PopupLifeTableYear");
   popup.AddYearAndCountry(2005, 2005, "US");
   popup.AddYearAndCountry(1990, 1991, "US");  // first year before the last: nothing
   popup.AddYearAndCountry(1990, 1990, "US");
-  EXPECT_EQ(ShowPopup(popup), Show({{"2005 F", "NCHS US 2005 F"}, {"1990 F", "HMD US 1990 F"}, {"1990 M", "HMD US 1990 M"}}));
+  EXPECT_EQ(ShowPopup(popup), ShowRows({{"2005 F", "NCHS US 2005 F"}, {"1990 F", "HMD US 1990 F"}, {"1990 M", "HMD US 1990 M"}}));
 
   struct Extra {
     const char* id;
@@ -233,6 +233,6 @@ TEST(PopupLifeTableChoicesShipped, UnitedStatesTables) {
   MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
   OTPopupLifeTableChoices popup("PopupLifeTableYear");
   popup.SetupCountry("US");
-  EXPECT_EQ(ShowPopup(popup), Show(UnitedStatesRows(2010, 2000)));
+  EXPECT_EQ(ShowPopup(popup), ShowRows(UnitedStatesRows(2010, 2000)));
   MLifeTables::LifeTables.reset();
 }

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -45,6 +46,19 @@ inline QString RunTool(const QString& tool, const QStringList& arguments) {
   p.start(tool, arguments);
   if (!p.waitForFinished(60000)) return {};
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of each page of a PDF, as pdftotext lays it out.
+inline QStringList PdfPages(const QString& pdf) {
+  QStringList pages = RunTool("pdftotext", {"-layout", pdf, "-"}).split('\f');
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+// The number of pages of a PDF, -1 when pdfinfo cannot read it.
+inline int PdfPageCount(const QString& pdf) {
+  const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(RunTool("pdfinfo", {pdf}));
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 }  // namespace pdfprinting

@@ -16,6 +16,10 @@ using namespace calculator;
 
 class CalculatorTest : public QObject {
   Q_OBJECT
+public:
+  // Before the application starts, so that it reads these settings.
+  static void initMain();
+
 private slots:
   void initTestCase();
   void cleanupTestCase();
@@ -100,11 +104,10 @@ void CalculatorTest::switchingAwayAndBackKeepsTheTypedInputs() {
 
 // The system's number format decides the separators typed and shown: the test runs under the
 // plain "C" locale ("," thousands, "." decimals) in English, whatever the machine's settings.
-int main(int argc, char** argv) {
+void CalculatorTest::initMain() {
   qputenv("LC_ALL", "C.UTF-8");
   qputenv("LANGUAGE", "en");
-  QApplication application(argc, argv);
-  CalculatorTest test;
-  return QTest::qExec(&test, argc, argv);
 }
+
+QTEST_MAIN(CalculatorTest)
 #include "tst_calculator.moc"

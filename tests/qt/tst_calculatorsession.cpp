@@ -26,6 +26,8 @@
 
 using namespace calculator;
 
+using pdfprinting::PdfPageCount;
+
 namespace {
 
 // Page setup and print dialogs both confirmed at once: A4 with 12.7 mm margins at the printers'
@@ -45,11 +47,6 @@ private:
   QString file_;
 };
 
-int PdfPageCount(const QString& pdf) {
-  const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(pdfprinting::RunTool("pdfinfo", {pdf}));
-  return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
 // The saved text file's lines; the file ends its lines with LF.
 QStringList SavedLines(const QString& path) {
   QFile file(path);
@@ -63,6 +60,10 @@ QStringList SavedLines(const QString& path) {
 
 class CalculatorSessionTest : public QObject {
   Q_OBJECT
+public:
+  // Before the application starts, so that it reads these settings.
+  static void initMain();
+
 private slots:
   void initTestCase();
   void cleanupTestCase();
@@ -317,11 +318,10 @@ void CalculatorSessionTest::savedTextAndPrintoutHoldTheResultsAndSchedule() {
 }
 
 // The plain "C" locale ("," thousands, "." decimals) in English, whatever the machine's settings.
-int main(int argc, char** argv) {
+void CalculatorSessionTest::initMain() {
   qputenv("LC_ALL", "C.UTF-8");
   qputenv("LANGUAGE", "en");
-  QApplication application(argc, argv);
-  CalculatorSessionTest test;
-  return QTest::qExec(&test, argc, argv);
 }
+
+QTEST_MAIN(CalculatorSessionTest)
 #include "tst_calculatorsession.moc"

@@ -36,8 +36,6 @@ namespace C = MCurrencies;
 
 namespace {
 
-const QByteArray& kDocument = testhttp::kRatesDocument;
-
 int IndexOf(const std::string& iso) {
   for (size_t i = 1; i < C::rCurrencyISO.size(); ++i)
     if (C::rCurrencyISO[i] == iso) return static_cast<int>(i);
@@ -216,7 +214,7 @@ void CurrenciesWindowTest::returnAndEscapePressTheShownPanesButtons() {
 
 void CurrenciesWindowTest::downloadThenCloseWithSaveChanges() {
   testhttp::LocalServer server;
-  server.reply = testhttp::Answer("200 OK", kDocument);
+  server.reply = testhttp::Answer("200 OK", testhttp::kRatesDocument);
   WCurrencies& w = WCurrencies::Instance();
   w.RatesAddress = server.Url("/stats/eurofxref/eurofxref-daily.xml").toStdString();
   QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
@@ -248,9 +246,9 @@ void CurrenciesWindowTest::downloadThenCloseWithSaveChanges() {
 void CurrenciesWindowTest::refusedPagesLeaveTheWindowUnmarked_data() {
   QTest::addColumn<QByteArray>("reply");
   QTest::addColumn<QString>("message");
-  QByteArray bad = kDocument;
+  QByteArray bad = testhttp::kRatesDocument;
   bad.replace("rate='160.86'", "rate='n/a'");
-  QTest::newRow("404") << testhttp::Answer("404 Not Found", kDocument) << LocMessage::ConnectionFailed().c_str();
+  QTest::newRow("404") << testhttp::Answer("404 Not Found", testhttp::kRatesDocument) << LocMessage::ConnectionFailed().c_str();
   QTest::newRow("html page") << testhttp::Answer("200 OK", "<html><body>Moved<br></body></html>") << "XML Error: ";
   QTest::newRow("empty body") << testhttp::Answer("200 OK", "") << "XML Error: ";
   QTest::newRow("one bad rate") << testhttp::Answer("200 OK", bad) << LocMessage::ConnectionFailed().c_str();

@@ -26,16 +26,7 @@
 #include "qt/program.h"
 #include "qt/qtmenubar.h"
 #include "qt/windowhost.h"
-
-namespace {
-
-QAction* ActionNamed(QMenu* menu, const QString& name) {
-  for (QAction* a : menu->findChildren<QAction*>())
-    if (a->objectName() == name) return a;
-  return nullptr;
-}
-
-}  // namespace
+#include "menuactions.h"
 
 class MainMenusTest : public QObject {
   Q_OBJECT

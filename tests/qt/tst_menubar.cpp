@@ -13,6 +13,7 @@
 #include "controls/fakes.h"
 #include "controls/menu.h"
 #include "qt/qtmenubar.h"
+#include "menuactions.h"
 
 namespace {
 
@@ -30,14 +31,6 @@ QStringList Texts(QMenu* menu) {
   }
   if (!texts.isEmpty() && texts.last() == "-") texts.removeLast();
   return texts;
-}
-
-QAction* ActionNamed(QMenu* menu, const QString& name) {
-  for (QAction* a : menu->findChildren<QAction*>())
-    if (a->objectName() == name) return a;
-  for (QAction* a : menu->actions())
-    if (a->objectName() == name) return a;
-  return nullptr;
 }
 
 }  // namespace

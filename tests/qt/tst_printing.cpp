@@ -3,14 +3,16 @@
 // setup's text form.
 #include <QPageLayout>
 #include <QPageSize>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "controls/custom/mprinting.h"
 #include "controls/fakes.h"
+#include "pdfprinting.h"
 #include "qt/qtprinting.h"
+
+using pdfprinting::PdfPages;
 
 namespace {
 // A results printout: a heading block on every page, then numbered rows; pages break where the
@@ -58,14 +60,6 @@ void PrintSample(MPrinting::Graphics& g, int rows) {
   }
 }
 
-QStringList PdfPages(const QString& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", pdf, "-"});
-  if (!p.waitForFinished(30000)) return {};
-  QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
-  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-  return pages;
-}
 }  // namespace
 
 class PrintingTest : public QObject {

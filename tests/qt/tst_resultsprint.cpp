@@ -19,12 +19,16 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/mainwindowsteps.h"
+#include "pdfprinting.h"
 #include "qt/program.h"
 #include "qt/qtprinting.h"
 #include "qt/qtservices.h"
 #include "texts/localizedstring.h"
 #include "installmentloan.h"
 #include "temporaryhome.h"
+
+using pdfprinting::PdfPageCount;
+using pdfprinting::PdfPages;
 
 namespace {
 // The print dialog answered at once: a PDF printer on Letter paper with fixed margins, at the
@@ -62,23 +66,6 @@ public:
   }
 };
 
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess p;
-  p.start(program, arguments);
-  if (!p.waitForFinished(30000)) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QStringList PdfPages(const QString& pdf) {
-  QStringList pages = Run("pdftotext", {"-layout", pdf, "-"}).split('\f');
-  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-  return pages;
-}
-
-int PdfPageCount(const QString& pdf) {
-  const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(Run("pdfinfo", {pdf}));
-  return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
 }  // namespace
 
 class ResultsPrintTest : public QObject {

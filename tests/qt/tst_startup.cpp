@@ -18,16 +18,7 @@
 #include "qt/programicon.h"
 #include "qt/qtmenubar.h"
 #include "qt/windowhost.h"
-
-namespace {
-
-QAction* ActionNamed(QMenu* menu, const QString& name) {
-  for (QAction* a : menu->actions())
-    if (a->objectName() == name) return a;
-  return nullptr;
-}
-
-}  // namespace
+#include "menuactions.h"
 
 class StartupTest : public QObject {
   Q_OBJECT

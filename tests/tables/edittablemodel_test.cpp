@@ -64,7 +64,7 @@ protected:
   std::vector<std::int32_t> dialogModes;
 };
 
-const Records kThree{{0, 0.0}, {1000, 1.0}, {1100, 2.0}, {1200, 3.0}, {1300, 0.0}};
+const Records kThreePeriods{{0, 0.0}, {1000, 1.0}, {1100, 2.0}, {1200, 3.0}, {1300, 0.0}};
 
 }  // namespace
 
@@ -128,7 +128,7 @@ TEST_F(Editing, EditMovesNeighboursOnlyAsTheRulesSay) {
        {{0, 0.0}, {1000, 1.0}, {1100, 2.0}, {1200, 3.5}, {1500, 0.0}}},
   };
   for (const auto& c : cases) {
-    Open(kThree);
+    Open(kThreePeriods);
     gTableIndex = c.k;
     model.PeriodEdit(c.a, c.b, c.x);
     ExpectTable(c.expected);
@@ -144,9 +144,9 @@ TEST_F(Editing, DeleteByPosition) {
     Records expected;
   };
   const std::vector<Case> cases{
-      {"middle: the period before runs on", kThree, 2, {{0, 0.0}, {1000, 1.0}, {1200, 3.0}, {1300, 0.0}}},
-      {"first: the table begins later", kThree, 1, {{0, 0.0}, {1100, 2.0}, {1200, 3.0}, {1300, 0.0}}},
-      {"last: the table ends before it", kThree, 3, {{0, 0.0}, {1000, 1.0}, {1100, 2.0}, {1200, 0.0}}},
+      {"middle: the period before runs on", kThreePeriods, 2, {{0, 0.0}, {1000, 1.0}, {1200, 3.0}, {1300, 0.0}}},
+      {"first: the table begins later", kThreePeriods, 1, {{0, 0.0}, {1100, 2.0}, {1200, 3.0}, {1300, 0.0}}},
+      {"last: the table ends before it", kThreePeriods, 3, {{0, 0.0}, {1000, 1.0}, {1100, 2.0}, {1200, 0.0}}},
       {"only: the empty table", kDefault, 1, {{0, 0.0}, {0, 0.0}}},
   };
   for (const auto& c : cases) {
@@ -164,7 +164,7 @@ TEST_F(Editing, DeleteByPosition) {
 }
 
 TEST_F(Editing, CancelOrNoSelectionChangesNothing) {
-  Open(kThree);
+  Open(kThreePeriods);
   gTableIndex = 2;
   list.RemoveRow(0);
   fakes.alerts.answers.push_back(2);
@@ -176,7 +176,7 @@ TEST_F(Editing, CancelOrNoSelectionChangesNothing) {
   gTableIndex = 4;
   model.PeriodDelete();
   Alerts();
-  ExpectTable(kThree);
+  ExpectTable(kThreePeriods);
 }
 
 TEST_F(Editing, FailedWriteStillShowsTheChange) {
@@ -193,7 +193,7 @@ TEST_F(Editing, FailedWriteStillShowsTheChange) {
 }
 
 TEST_F(Editing, LockTogglesOnlyThePermissionAndClearsTheSelection) {
-  Open(kThree);
+  Open(kThreePeriods);
   const std::string before = Get("T");
   const auto written = fs::last_write_time(Folder() / "T");
   list.SetListIndex(1);

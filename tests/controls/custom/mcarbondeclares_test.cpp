@@ -75,7 +75,7 @@ const char* const kKnownAnchors[] = {
     "caPeriodicToAnnual", "caInflation", "caFindRate", "caAnnuity", "caPerpetuity", "caSavings", "caSinking",
     "caInvestments", "caPeriodicWithdrawals", "caFractionalWithdrawals"};
 
-std::string ReadAll(const fs::path& p) {
+std::string ReadDeclaredFile(const fs::path& p) {
   std::ifstream in(p);
   std::stringstream s;
   s << in.rdbuf();
@@ -89,7 +89,7 @@ std::set<std::string> AnchorsNamedInTheCode() {
   for (const auto& entry : fs::recursive_directory_iterator(fs::path(CORVEX_SOURCE_DIR) / "src")) {
     const auto ext = entry.path().extension();
     if (ext != ".cpp" && ext != ".h") continue;
-    const std::string text = ReadAll(entry.path());
+    const std::string text = ReadDeclaredFile(entry.path());
     for (std::sregex_iterator it(text.begin(), text.end(), anchor), end; it != end; ++it) found.insert((*it)[1]);
   }
   return found;
@@ -108,7 +108,7 @@ TEST_F(HelpBook, EveryAnchorOpensAnExistingPageThatCarriesIt) {
     auto page = MCarbonDeclares::HelpPageOf(anchor);
     ASSERT_TRUE(page.has_value()) << "anchor " << anchor << " has no page in the index";
     ASSERT_TRUE(fs::exists(*page)) << "anchor " << anchor << ": page " << *page << " is missing";
-    EXPECT_NE(ReadAll(*page).find("id=\"" + anchor + "\""), std::string::npos)
+    EXPECT_NE(ReadDeclaredFile(*page).find("id=\"" + anchor + "\""), std::string::npos)
         << "page " << *page << " does not carry the anchor " << anchor;
   }
 }
@@ -207,10 +207,10 @@ TEST(Files, CopyingAFolderReproducesItsSubfolders) {
   fs::create_directories(root / "dest" / "Tables");  // exists already: used as it is
   std::ofstream(root / "dest" / "Tables" / "a.tabl") << "kept";
   MFiles::CopyFileOrFolder(root / "src" / "Tables", root / "dest");
-  EXPECT_EQ(ReadAll(root / "dest" / "Tables" / "Old" / "b.tabl"), "B");
-  EXPECT_EQ(ReadAll(root / "dest" / "Tables" / "a.tabl"), "kept");
+  EXPECT_EQ(ReadDeclaredFile(root / "dest" / "Tables" / "Old" / "b.tabl"), "B");
+  EXPECT_EQ(ReadDeclaredFile(root / "dest" / "Tables" / "a.tabl"), "kept");
   MFiles::CopyFileOrFolder(root / "src" / "Tables" / "a.tabl", root / "dest" / "Tables" / "Old");
-  EXPECT_EQ(ReadAll(root / "dest" / "Tables" / "Old" / "a.tabl"), "A");
+  EXPECT_EQ(ReadDeclaredFile(root / "dest" / "Tables" / "Old" / "a.tabl"), "A");
   MFiles::CopyFileOrFolder(root / "missing", root / "dest");  // passed over
   fs::remove_all(root);
 }

@@ -10,7 +10,7 @@
 #include "controls/keyboard.h"
 
 namespace {
-constexpr platform::Color kNotOK = 0xFFC864;
+constexpr platform::Color kFileNameFieldNotOK = 0xFFC864;
 }
 
 TEST(FilenameField, ValidityAndColourOfEveryText) {
@@ -37,7 +37,7 @@ TEST(FilenameField, ValidityAndColourOfEveryText) {
     f.TextChange.Handle([&] { ++raised; });
     f.SetText(c.text);
     EXPECT_EQ(f.IsValid, c.valid) << "text \"" << c.text << "\"";
-    EXPECT_EQ(f.BackColor() == kNotOK, c.notOK) << "text \"" << c.text << "\"";
+    EXPECT_EQ(f.BackColor() == kFileNameFieldNotOK, c.notOK) << "text \"" << c.text << "\"";
     EXPECT_EQ(f.Text(), c.text) << "never stripped";
     EXPECT_EQ(raised, 1);
   }

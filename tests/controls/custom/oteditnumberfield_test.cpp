@@ -18,8 +18,8 @@ namespace G = MGlobalsAndConstants;
 
 namespace {
 
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kNotOK = 0xFFC864;  // 255, 200, 100
+constexpr platform::Color kNumberFieldWhite = 0xFFFFFF;
+constexpr platform::Color kNumberFieldNotOK = 0xFFC864;  // 255, 200, 100
 
 class NumberFieldTest : public ::testing::Test {
 protected:
@@ -45,7 +45,7 @@ protected:
   int changes = 0;
 };
 
-const char* Colour(platform::Color c) { return c == kWhite ? "white" : c == kNotOK ? "not-OK" : "other"; }
+const char* Colour(platform::Color c) { return c == kNumberFieldWhite ? "white" : c == kNumberFieldNotOK ? "not-OK" : "other"; }
 
 }  // namespace
 
@@ -57,24 +57,24 @@ TEST_F(NumberFieldTest, ValidationSetsValidityColourAndBeep) {
     platform::Color colour;
     int beeps;
   } cases[] = {
-      {0, 100, "", false, true, kWhite, 0},
-      {0.01, 100, "0", false, false, kWhite, 0},
-      {0.01, 100, "0.001", false, false, kNotOK, 0},
-      {0, 100, "100", true, false, kWhite, 0},
-      {0, 100, "100.5", false, false, kNotOK, 0},
-      {1, 100, "-", false, false, kWhite, 0},
-      {0, 100, ".", false, false, kWhite, 0},
-      {0, 10000, ",", false, false, kWhite, 0},
-      {-100, -1, "-", false, false, kNotOK, 0},  // reads 0, above a maximum below 0
-      {-100, -1, ".", false, false, kNotOK, 0},
-      {-25, 100, "-5", true, false, kWhite, 0},
-      {-25, 100, "5-", false, false, kNotOK, 1},
-      {-25, 100, "-5-", false, false, kNotOK, 1},  // a second minus sign is misplaced too
-      {-25, 100, "--5", false, false, kNotOK, 1},  // it used to read as 0 and be valid
-      {-25, 100, "5--", false, false, kNotOK, 1},
-      {-25, 100, "-26", false, false, kNotOK, 0},
-      {0, 1e6, "1,000.5", true, false, kWhite, 0},
-      {0, 999, "1,000", false, false, kNotOK, 0},
+      {0, 100, "", false, true, kNumberFieldWhite, 0},
+      {0.01, 100, "0", false, false, kNumberFieldWhite, 0},
+      {0.01, 100, "0.001", false, false, kNumberFieldNotOK, 0},
+      {0, 100, "100", true, false, kNumberFieldWhite, 0},
+      {0, 100, "100.5", false, false, kNumberFieldNotOK, 0},
+      {1, 100, "-", false, false, kNumberFieldWhite, 0},
+      {0, 100, ".", false, false, kNumberFieldWhite, 0},
+      {0, 10000, ",", false, false, kNumberFieldWhite, 0},
+      {-100, -1, "-", false, false, kNumberFieldNotOK, 0},  // reads 0, above a maximum below 0
+      {-100, -1, ".", false, false, kNumberFieldNotOK, 0},
+      {-25, 100, "-5", true, false, kNumberFieldWhite, 0},
+      {-25, 100, "5-", false, false, kNumberFieldNotOK, 1},
+      {-25, 100, "-5-", false, false, kNumberFieldNotOK, 1},  // a second minus sign is misplaced too
+      {-25, 100, "--5", false, false, kNumberFieldNotOK, 1},  // it used to read as 0 and be valid
+      {-25, 100, "5--", false, false, kNumberFieldNotOK, 1},
+      {-25, 100, "-26", false, false, kNumberFieldNotOK, 0},
+      {0, 1e6, "1,000.5", true, false, kNumberFieldWhite, 0},
+      {0, 999, "1,000", false, false, kNumberFieldNotOK, 0},
   };
   for (const auto& c : cases) {
     OTEditNumberField f("F");
@@ -278,7 +278,7 @@ TEST_F(NumberFieldTest, IsValidCheckFollowsNewLimitsSilently) {
   EXPECT_TRUE(field.IsValid) << "limits alone change nothing";
   field.IsValidCheck();
   EXPECT_FALSE(field.IsValid);
-  EXPECT_EQ(field.BackColor(), kNotOK);
+  EXPECT_EQ(field.BackColor(), kNumberFieldNotOK);
   EXPECT_EQ(changes, 1);
 
   field.MinMax(-25, 100);
@@ -287,7 +287,7 @@ TEST_F(NumberFieldTest, IsValidCheckFollowsNewLimitsSilently) {
   field.IsValidCheck();
   EXPECT_EQ(Beeps(), 1);
   EXPECT_FALSE(field.IsValid);
-  EXPECT_EQ(field.BackColor(), kNotOK);
+  EXPECT_EQ(field.BackColor(), kNumberFieldNotOK);
 }
 
 TEST_F(NumberFieldTest, LimitTexts) {
@@ -388,9 +388,9 @@ TEST_F(NumberFieldTest, NumbersTooLongForADoubleAreOutOfRange) {
     bool valid;
     platform::Color colour;
   } cases[] = {
-      {1, false, true, kWhite},      {13, false, true, kWhite},     {308, false, true, kWhite},
-      {309, false, false, kNotOK},   {400, false, false, kNotOK},   {308, true, true, kWhite},
-      {309, true, false, kNotOK},    {400, true, false, kNotOK},
+      {1, false, true, kNumberFieldWhite},      {13, false, true, kNumberFieldWhite},     {308, false, true, kNumberFieldWhite},
+      {309, false, false, kNumberFieldNotOK},   {400, false, false, kNumberFieldNotOK},   {308, true, true, kNumberFieldWhite},
+      {309, true, false, kNumberFieldNotOK},    {400, true, false, kNumberFieldNotOK},
   };
   for (const auto& c : cases) {
     field.MinMax(-kLargest, kLargest);

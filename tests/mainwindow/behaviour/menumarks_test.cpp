@@ -21,13 +21,13 @@ namespace {
 
 namespace G = MGlobalsAndConstants;
 
-platform::MenuItem& Item(const std::string& name, int index = -1) { return MenuItemNamed(name, index); }
+platform::MenuItem& MarkedItem(const std::string& name, int index = -1) { return MenuItemNamed(name, index); }
 
 // The names of the checked calculation items, in menu order.
 std::vector<std::string> CheckedCalculations() {
   std::vector<std::string> names;
   for (std::int32_t id : MCalculationMenu::CalculationOrder())
-    if (Item(MCalculationMenu::ItemNameOf(id)).Checked()) names.push_back(MCalculationMenu::ItemNameOf(id));
+    if (MarkedItem(MCalculationMenu::ItemNameOf(id)).Checked()) names.push_back(MCalculationMenu::ItemNameOf(id));
   return names;
 }
 
@@ -35,7 +35,7 @@ std::vector<std::string> CheckedCalculations() {
 std::vector<std::string> GroupsWithIcon(const WMain& w) {
   std::vector<std::string> names;
   for (const MCalculationMenu::Group& g : MCalculationMenu::Groups()) {
-    const std::string& icon = Item(g.name).Icon();
+    const std::string& icon = MarkedItem(g.name).Icon();
     if (icon == w.MenuGroupSelectedPicture) names.push_back(g.name);
     else EXPECT_EQ(icon, w.MenuGroupDeselectedPicture) << g.name;
   }
@@ -45,7 +45,7 @@ std::vector<std::string> GroupsWithIcon(const WMain& w) {
 std::vector<std::string> CheckedRoundingItems() {
   std::vector<std::string> names;
   for (const MCalculationMenu::Rounding& r : MCalculationMenu::RoundingItems())
-    if (Item(r.name).Checked()) names.push_back(r.name);
+    if (MarkedItem(r.name).Checked()) names.push_back(r.name);
   return names;
 }
 
@@ -127,7 +127,7 @@ TEST_F(MenuMarks, TheFirstSetUpMarksTheRestoredCalculationAndRoundingMode) {
 TEST_F(MenuMarks, OtherMenuNamesAndTheCurrencyMenuBeforeItsRowsExistChangeNothing) {
   WMain& w = OpenWithPictures();
   w.ChangeCalculation(Calc::Amortization);
-  Item(CurrencyItem::kName, 0).SetChecked(false);
+  MarkedItem(CurrencyItem::kName, 0).SetChecked(false);
   MCurrencies::gCurrency = 1;
   const std::vector<std::string> before = MenuState();
   for (const char* menu : {"Currency", "Edit", "calculation", ""}) {

@@ -30,7 +30,7 @@ constexpr double kMaxAmount = 1e13;
 constexpr std::int32_t kFixed = 0;
 constexpr std::int32_t kVariable = 1;
 
-std::int32_t Day(std::int32_t day, std::int32_t month, std::int32_t year) {
+std::int32_t InterestDay(std::int32_t day, std::int32_t month, std::int32_t year) {
   return MDates::DaynumberFromDayMonthYear(day, month, year);
 }
 
@@ -41,7 +41,7 @@ struct InterestCalculations : ::testing::Test, CalculateBench {
   // The two date fields, open from 1904 to 2200, with their texts (month/day/year).
   void Dates(const std::string& start, const std::string& end) {
     w().DoingUpdate = true;
-    for (std::int32_t k = 0; k < 2; ++k) w().FieldDate(k).PropertiesDaynumber(true, 0, Day(31, 12, 2200));
+    for (std::int32_t k = 0; k < 2; ++k) w().FieldDate(k).PropertiesDaynumber(true, 0, InterestDay(31, 12, 2200));
     w().FieldDate(0).SetText(start);
     w().FieldDate(1).SetText(end);
     w().DoingUpdate = false;
@@ -230,7 +230,7 @@ TEST_F(InterestCalculations, CompoundingNeverIsSimpleInterestAndDailyCompoundsOn
 
 TEST_F(InterestCalculations, AVariableRateWithinOnePeriodGrowsAsTheFixedRatePlusTheRateAdded) {
   // One period from 1 January 2000 to 31 December 2019 at 5 %.
-  MTables::gMainTableStartDay = {0, Day(1, 1, 2000), Day(1, 1, 2020)};
+  MTables::gMainTableStartDay = {0, InterestDay(1, 1, 2000), InterestDay(1, 1, 2020)};
   MTables::gMainTableRate = {0, 5, 0};
   struct Case {
     std::int32_t code;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kPayments = 2;
+constexpr int kSchedulePayments = 2;
 constexpr int kSecond = 3;   // interest, or the total paid of the sinking-fund loan
 constexpr int kThird = 4;    // principal, or the fund
 constexpr int kBalance = 5;
@@ -70,7 +70,7 @@ struct WindowSchedules : ::testing::Test, WholeWindow {
   }
   std::string LastRow() {
     const int row = Rows();
-    return Cell(row, kPayments) + " | " + Cell(row, kSecond) + " | " + Cell(row, kThird) + " | " + Cell(row, kBalance);
+    return Cell(row, kSchedulePayments) + " | " + Cell(row, kSecond) + " | " + Cell(row, kThird) + " | " + Cell(row, kBalance);
   }
 };
 
@@ -102,7 +102,7 @@ TEST_F(WindowSchedules, ASinkingFundAtZeroGrowsByItsDepositsAndTheBalanceFallsTo
     for (int year : c.checked) {
       const int row = year + 1;
       SCOPED_TRACE(std::to_string(c.perYear) + " a year, year " + std::to_string(year));
-      EXPECT_EQ(Cell(row, kPayments), c.rowPayments);
+      EXPECT_EQ(Cell(row, kSchedulePayments), c.rowPayments);
       EXPECT_EQ(Cell(row, kSecond), Amount(rowPaid * year));
       EXPECT_EQ(Cell(row, kThird), Amount(c.rowDeposits * year));
       EXPECT_EQ(Cell(row, kBalance), Amount(c.loan - c.rowDeposits * year));
@@ -157,7 +157,7 @@ TEST_F(WindowSchedules, EveryLoanClosesAtZero) {
     for (int row = 2; row <= last; ++row) {
       principal += ValueOf(Cell(row, kThird));
       if (c.id == Calc::PrepaidInterestLoan && row == last) continue;  // its last interest cell stays empty
-      EXPECT_NEAR(ValueOf(Cell(row, kThird)), ValueOf(Cell(row, kPayments)) - ValueOf(Cell(row, kSecond)),
+      EXPECT_NEAR(ValueOf(Cell(row, kThird)), ValueOf(Cell(row, kSchedulePayments)) - ValueOf(Cell(row, kSecond)),
                   0.015 + sums)
           << what << ", row " << row;
     }
@@ -204,7 +204,7 @@ TEST_F(WindowSchedules, TheSavedTextAndThePrintoutShowTheClosingPayment) {
   MPrinting::gPrinterSetup = printing.chosen;
   Loan(Calc::Amortization, "100", kDaily, "10", "1000000000000.00", "", kAnnual);
   const int last = Rows();
-  const std::string payments = Cell(last, kPayments);
+  const std::string payments = Cell(last, kSchedulePayments);
   ASSERT_EQ(Cell(last, kBalance), "0.00");
 
   w().SaveDetailsSetup();

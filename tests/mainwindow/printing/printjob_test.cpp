@@ -17,7 +17,7 @@ using MPrinting::RecordingGraphics;
 namespace {
 // Letter-wide printable area: 612 points, so the 500-point block runs from 56 to 556 points,
 // 224 to 2224 pixels, with its middle at 306 points.
-constexpr std::int32_t kLeft = 224, kRight = 2224, kMiddle = 1224;
+constexpr std::int32_t kJobLeft = 224, kJobRight = 2224, kMiddle = 1224;
 
 struct ResultsPrinting : ::testing::Test, MainWindowFixture {
   MPrinting::FakePrintingSystem printing;
@@ -64,7 +64,7 @@ std::string At(const std::string& text, std::int32_t x, std::int32_t y) {
   return text + "@" + std::to_string(x) + "," + std::to_string(y);
 }
 std::int32_t RightAligned(const std::string& text, std::int32_t size) {
-  return kRight - static_cast<std::int32_t>(text.size()) * size / 2;
+  return kJobRight - static_cast<std::int32_t>(text.size()) * size / 2;
 }
 }  // namespace
 
@@ -81,26 +81,26 @@ TEST_F(ResultsPrinting, PageFrameHeaderInputAndResults) {
   // The amortization's five input lines with the form's own captions, the first with its
   // notation, then the empty line before "Results".
   const std::vector<std::string> expected = {
-      At("Corvex", kLeft, 144),
-      At("Installment Loan", kLeft, 216),
+      At("Corvex", kJobLeft, 144),
+      At("Installment Loan", kJobLeft, 216),
       At("Page: 1 of 1", RightAligned("Page: 1 of 1", 36), 216),
-      At("Input", kLeft, 324),
-      At("line 1", kLeft, 432),
+      At("Input", kJobLeft, 324),
+      At("line 1", kJobLeft, 432),
       At("j", kMiddle - 18, 432),
       At("x", kMiddle + 4, 440),
       At(" %", RightAligned(" %", 36), 432),
-      At("line 2", kLeft, 486),
-      At("line 3", kLeft, 540),
-      At("line 4 ", kLeft, 594),
-      At("line 5", kLeft, 648),
-      At("Results", kLeft, 756),
-      At("Payment:", kLeft, 864),
+      At("line 2", kJobLeft, 486),
+      At("line 3", kJobLeft, 540),
+      At("line 4 ", kJobLeft, 594),
+      At("line 5", kJobLeft, 648),
+      At("Results", kJobLeft, 756),
+      At("Payment:", kJobLeft, 864),
       At("P", kMiddle - 18, 864),
       At("1", kMiddle + 4, 872),
       At("1,234.56", RightAligned("1,234.56", 36), 864),
-      At("Interest %paid:", kLeft, 918),
+      At("Interest %paid:", kJobLeft, 918),
       At("5.5 %", RightAligned("5.5 %", 36), 918),
-      At("Total:", kLeft, 972),
+      At("Total:", kJobLeft, 972),
   };
   EXPECT_EQ(Texts(g), expected);
   for (const char* bold : {"Corvex", "Installment Loan", "Input", "Results"}) {
@@ -119,8 +119,8 @@ TEST_F(ResultsPrinting, PageFrameHeaderInputAndResults) {
   ASSERT_EQ(g.lines.size(), 3u);
   const std::int32_t ruleY[] = {252, 360, 792};
   for (size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(g.lines[i].x1, kLeft) << i;
-    EXPECT_EQ(g.lines[i].x2, kRight) << i;
+    EXPECT_EQ(g.lines[i].x1, kJobLeft) << i;
+    EXPECT_EQ(g.lines[i].x2, kJobRight) << i;
     EXPECT_EQ(g.lines[i].y1, ruleY[i]) << i;
     EXPECT_EQ(g.lines[i].y2, ruleY[i]) << i;
   }
@@ -147,7 +147,7 @@ TEST_F(ResultsPrinting, NoCaptionsLeaveTheHeadingAndTheRule) {
   w.PrintResults();
   const RecordingGraphics& g = Job();
   // "Results" follows the Input rule on the next line.
-  EXPECT_EQ(Texts(g).back(), At("Results", kLeft, 432));
+  EXPECT_EQ(Texts(g).back(), At("Results", kJobLeft, 432));
   EXPECT_EQ(g.lines.size(), 3u);
 }
 
@@ -172,7 +172,7 @@ TEST_F(ResultsPrinting, TwoCopiesEachStartAtPageOneOnASheetOfTheirOwn) {
   for (int sheet : {1, 2}) {
     const std::vector<std::string> texts = Texts(g, sheet);
     ASSERT_GE(texts.size(), 3u) << "sheet " << sheet;
-    EXPECT_EQ(texts[0], At("Corvex", kLeft, 144)) << "sheet " << sheet;
+    EXPECT_EQ(texts[0], At("Corvex", kJobLeft, 144)) << "sheet " << sheet;
     EXPECT_EQ(texts[2], At("Page: 1 of 1", RightAligned("Page: 1 of 1", 36), 216)) << "sheet " << sheet;
   }
 }

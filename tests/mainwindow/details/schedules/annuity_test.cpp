@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::int32_t kPayments = 2;
+constexpr std::int32_t kAnnuityPayments = 2;
 constexpr std::int32_t kTotalPaid = 3;
 constexpr std::int32_t kFutureValue = 4;
 constexpr std::int32_t kPresentValue = 5;
@@ -38,7 +38,7 @@ TEST_F(Annuity, PaymentsAtTheStartFillTheStartRowWithTheFirstPayment) {
   EXPECT_EQ(Period(1), "0");
   EXPECT_EQ(Period(3), "2");
   for (std::int32_t column = 2; column <= 5; ++column) EXPECT_EQ(Cell(1, column), "100.0000");
-  EXPECT_EQ(Cell(2, kPayments), "100.0000");
+  EXPECT_EQ(Cell(2, kAnnuityPayments), "100.0000");
   EXPECT_EQ(Cell(2, kTotalPaid), "200.0000");
   EXPECT_EQ(Cell(2, kFutureValue), "201.0000");
   EXPECT_NEAR(Value(2, kPresentValue), 100 * (1 + 1 / 1.01), 0.00005);
@@ -64,7 +64,7 @@ TEST_F(Annuity, ADefermentOfThreeShowsZerosUntilTheFirstPaymentInRowFour) {
     ExpectZeros(row);
     EXPECT_EQ(Period(row), std::to_string(row - 1));
   }
-  EXPECT_EQ(Cell(4, kPayments), "100.00");
+  EXPECT_EQ(Cell(4, kAnnuityPayments), "100.00");
   EXPECT_NEAR(Value(4, kPresentValue), 100 * std::pow(1.01, -3), 0.005);
   EXPECT_EQ(Date(4), DateText(15, 6, 2009));
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::int32_t kInvested = 2;
 constexpr std::int32_t kTotalInvested = 3;
-constexpr std::int32_t kInterest = 4;
+constexpr std::int32_t kInvestmentInterest = 4;
 constexpr std::int32_t kValue = 5;
 constexpr std::int32_t kAtStart = 0;
 constexpr std::int32_t kAtEnd = 1;
@@ -28,7 +28,7 @@ struct Investments : ::testing::Test, ScheduleBench {
   void ExpectRow(std::int32_t row, const char* invested, const char* total, const char* interest, const char* value) {
     EXPECT_EQ(Cell(row, kInvested), invested) << "row " << row;
     EXPECT_EQ(Cell(row, kTotalInvested), total) << "row " << row;
-    EXPECT_EQ(Cell(row, kInterest), interest) << "row " << row;
+    EXPECT_EQ(Cell(row, kInvestmentInterest), interest) << "row " << row;
     EXPECT_EQ(Cell(row, kValue), value) << "row " << row;
   }
 };

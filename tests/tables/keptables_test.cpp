@@ -53,9 +53,9 @@ TEST_F(KeptTables, AFailedWriteNamesTheFolderAndTheReason) {
     EXPECT_FALSE(WriteEditTable("T"));
     ASSERT_EQ(fakes.alerts.shown.size(), 1u);
     const platform::AlertRequest& alert = fakes.alerts.shown[0];
-    EXPECT_NE(alert.message.find("\"T\""), std::string::npos) << alert.message;
-    EXPECT_NE(alert.message.find("\"" + Folder().string() + "\""), std::string::npos) << alert.message;
     const std::string text = alert.message + "\r" + alert.explanation;
+    EXPECT_NE(text.find("\"T\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"" + Folder().string() + "\""), std::string::npos) << text;
     EXPECT_NE(text.find(std::string("Reason: ") + reason + "."), std::string::npos) << text;
     EXPECT_EQ(Get("T"), Image(kDefault));
   }

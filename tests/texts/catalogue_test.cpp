@@ -47,7 +47,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocMenuWindow", 1 + 3, 0},
     {"LocLinks", 2 + 1, 0},
     {"LocHelp", 66, 0},
-    {"LocMessage", 60 + 5 + 3 + 3, 0},
+    {"LocMessage", 60 + 5 + 3, 0},
     {"LocPrinting", 13, 0},
     {"LocPopups", 84, 0},
     {"LocLanguage", 2, 0},

@@ -99,8 +99,7 @@ void ControlView::Sync(platform::Prop p) {
       w->setEnabled(model_.Enabled());
       break;
     case platform::Prop::HelpTag:
-      // A carriage return in a tag starts a new line.
-      w->setToolTip(ToQ(model_.HelpTag()).replace(QChar('\r'), QChar('\n')));
+      w->setToolTip(ToQLines(model_.HelpTag()));
       break;
     case platform::Prop::Font:
       w->setFont(ToQFont(model_.TextFont(), w->parentWidget() ? w->parentWidget()->font() : w->font()));

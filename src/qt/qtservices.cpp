@@ -52,10 +52,8 @@ int QtAlertPresenter::Show(const platform::AlertRequest& request) {
     case platform::AlertRequest::Icon::Caution: box.setIcon(QMessageBox::Warning); break;
     case platform::AlertRequest::Icon::Stop: box.setIcon(QMessageBox::Critical); break;
   }
-  // The catalogue's texts break their paragraphs with CR, the old platform's line end.
-  const auto lines = [](const std::string& text) { return ToQ(text).replace("\r\n", "\n").replace('\r', '\n'); };
-  box.setText(lines(request.message));
-  box.setInformativeText(lines(request.explanation));
+  box.setText(ToQLines(request.message));
+  box.setInformativeText(ToQLines(request.explanation));
   QPushButton* action = box.addButton(ToQ(request.actionCaption), QMessageBox::AcceptRole);
   QPushButton* cancel = nullptr;
   QPushButton* alternate = nullptr;

@@ -102,10 +102,7 @@ protected:
   void Sync(platform::Prop p) override {
     auto* w = static_cast<QLabel*>(Widget());
     if (p == platform::Prop::Text) {
-      // The model keeps carriage returns as the line ends of the original platform.
-      QString text = ToQ(m_.Text());
-      if (m_.Multiline()) text.replace("\r\n", "\n").replace('\r', '\n');
-      w->setText(text);
+      w->setText(m_.Multiline() ? ToQLines(m_.Text()) : ToQ(m_.Text()));
       w->setWordWrap(m_.Multiline());
       // A multi-line label starts at its top, as a text block does.
       Qt::Alignment align = ToQAlign(m_.Alignment());
@@ -350,9 +347,7 @@ protected:
     auto* w = static_cast<QPlainTextEdit*>(Widget());
     const QSignalBlocker block(w);
     if (p == platform::Prop::Text) {
-      // The model keeps carriage returns as the line ends of the original platform.
-      QString text = ToQ(m_.Text());
-      text.replace("\r\n", "\n").replace('\r', '\n');
+      const QString text = ToQLines(m_.Text());
       if (w->toPlainText() != text) w->setPlainText(text);
     } else if (p == platform::Prop::ReadOnly) {
       w->setReadOnly(m_.ReadOnly());

@@ -22,6 +22,7 @@
 #include "currencies/wcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "lifetables/lifetablesdictionary.h"
+#include "plist/plist.h"
 #include "prefs/mpreferences.h"
 #include "prefs/prefsglobals.h"
 #include "prefs/savedfilealerts.h"
@@ -184,6 +185,12 @@ void Application::DoQuit() {
     }
   }
   quitting_ = true;
+  if (closingWindows_) {
+    // The main window's close inside the quit: every other window has closed and the main
+    // window agreed, so only a failed save can still keep the program running.
+    if (mainWindowAsking_ && !LastSavesOrGoBack()) quitting_ = false;
+    return;
+  }
   if (!SavedOrLetGo()) {
     quitting_ = false;
     return;
@@ -191,13 +198,32 @@ void Application::DoQuit() {
   QuitPlatform();
 }
 
-// The preferences are written; a save that fails asks whether to go back or quit anyway, once
-// per quit. The main window's close inside the quit writes the preferences again.
+// Before any window closes the preferences are written; a failed save asks whether to go back
+// or quit anyway.
 bool Application::SavedOrLetGo() {
-  if (!closingWindows_) quitAnyway_ = false;
-  if (MPreferences::SavePreferences() || quitAnyway_) return true;
-  if (!MSavedFileAlerts::AskQuitAnyway(*MPreferences::prefsPlist)) return false;
-  quitAnyway_ = true;
+  letGo_.clear();
+  if (MPreferences::SavePreferences()) return true;
+  return AskedToQuitAnyway({MPreferences::prefsPlist.get()});
+}
+
+// The windows' closes may have changed the preferences, so they are written again beside the
+// main window's document values.
+bool Application::LastSavesOrGoBack() {
+  std::vector<const plist*> failed;
+  if (!MPreferences::SavePreferences()) failed.push_back(MPreferences::prefsPlist.get());
+  if (mainWindow_ && !mainWindow_->Window().IsClosed())
+    if (const plist* values = mainWindow_->SaveValuesAtQuit()) failed.push_back(values);
+  return AskedToQuitAnyway(std::move(failed));
+}
+
+// A file the user already let go in this quit is not asked about again.
+bool Application::AskedToQuitAnyway(std::vector<const plist*> failed) {
+  std::erase_if(failed, [this](const plist* file) {
+    return std::find(letGo_.begin(), letGo_.end(), file->TargetFile()) != letGo_.end();
+  });
+  if (failed.empty()) return true;
+  if (!MSavedFileAlerts::AskQuitAnyway(failed)) return false;
+  for (const plist* file : failed) letGo_.push_back(file->TargetFile());
   return true;
 }
 
@@ -232,11 +258,15 @@ void Application::QuitPlatform() {
       break;
     }
   }
-  if (!refused && main != nullptr && !main->IsClosed() && !mainWindowAsking_) refused = !main->Close(true);
+  if (!refused) {
+    // The main window's close runs the last saves from its close handler (DoQuit above).
+    if (main != nullptr && !main->IsClosed() && !mainWindowAsking_) refused = !main->Close(true);
+    else refused = !LastSavesOrGoBack();
+  }
   closingWindows_ = false;
   if (refused) {
     quitting_ = false;
-    quitAnyway_ = false;
+    letGo_.clear();
     return;
   }
   if (EndEventLoop) EndEventLoop();

@@ -10,18 +10,24 @@
 // enabling step are those of the router's application responder (this object).
 //
 // Quitting. DoQuit refuses while the currencies window or the table editor shows a sheet;
-// otherwise it writes the preferences and asks the platform to quit. A save that fails shows
-// its folder and reason and lets the user go back (the quit ends, nothing closes) or quit
-// anyway. The platform's quit asks
+// otherwise it writes the preferences and asks the platform to quit. The platform's quit asks
 // each open window in window order to close (CancelClose with appQuitting), the main window
 // last; the first window that refuses ends the quit with the process still running and clears
 // Quitting, as StopQuitting does (a currencies window kept open for review, the date-options
-// sheet). When every window has closed, the platform's event loop ends. A quit asked for while
-// the quit closes windows is ignored: the main window's close handler runs DoQuit again inside
-// the quit, and the preferences are then written a second time.
+// sheet). Once every window agreed (the main window's close handler runs DoQuit again inside the
+// quit), the preferences are written a second time and the main window writes its document
+// values; then the main window closes and the platform's event loop ends.
+//
+// A save that fails shows the file, its folder and the reason, and lets the user go back or quit
+// anyway: before any window closes for the preferences, and at the last saves in one question
+// for every file that failed there and that the user has not let go in this quit. Going back
+// ends the quit with the main window open and the program running; quitting anyway goes on. A
+// quit asked for while the quit closes other windows does nothing more.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/appmainwindow.h"
 #include "controls/menu.h"
@@ -98,8 +104,13 @@ public:
 
 private:
   void InstallMenuHandlers();
-  // The saves of the quit; false when the user chose to go back after a failed one.
+  // The saves of the quit; false when the user chose to go back after a failed one. The first
+  // runs before any window closes, the last once every window agreed to close.
   bool SavedOrLetGo();
+  bool LastSavesOrGoBack();
+  // One question naming the files whose save failed; true when none is left to ask about or the
+  // user chose to quit anyway.
+  bool AskedToQuitAnyway(std::vector<const plist*> failed);
   // The platform's quit: the walk over the open windows.
   void QuitPlatform();
   // The separators changed while the application was in the background.
@@ -109,8 +120,8 @@ private:
   MainWindowFactory createMainWindow_;
   std::unique_ptr<AppMainWindow> mainWindow_;
   bool quitting_ = false;
-  // The user chose to quit anyway after a failed save in this quit.
-  bool quitAnyway_ = false;
+  // The files whose failed save the user chose to quit anyway over, in this quit.
+  std::vector<std::filesystem::path> letGo_;
   // The platform's quit is closing windows.
   bool closingWindows_ = false;
   // The main window's close handler is running the quit sequence.

@@ -4,6 +4,8 @@
 // implements it over the real window, tests over a stand-in.
 #include <cstdint>
 
+class plist;
+
 namespace platform {
 class Window;
 }
@@ -22,6 +24,10 @@ public:
   virtual void InputChanged() = 0;
   // Keeps the window on a screen.
   virtual void WindowPositionCheck() = 0;
+  // The quit's last step, once every window agreed to close: the window writes the document
+  // values it keeps, and its close writes nothing again. The file whose save failed, or nullptr
+  // (a window that keeps no values saves nothing).
+  virtual const plist* SaveValuesAtQuit() { return nullptr; }
 };
 
 }  // namespace App

@@ -18,6 +18,7 @@ public:
   void InputRestoreSaved(std::int32_t mode) override { window_->InputRestoreSaved(mode); }
   void InputChanged() override { window_->InputChanged(); }
   void WindowPositionCheck() override { window_->WindowPositionCheck(); }
+  const plist* SaveValuesAtQuit() override { return window_->SaveValuesAtQuit(); }
 
   // Only the window's close handler runs the quit sequence.
   void DoQuit() override { application_.DoQuitClosingMainWindow(); }

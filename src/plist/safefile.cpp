@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -23,16 +24,18 @@ SaveFault*& ActiveFault() {
   return active;
 }
 
-// Whether the fault in place fails this step; errno then holds its error.
-bool Faulted(SaveFault::Step step) {
+// Whether the fault in place fails this step of the save of file; errno then holds its error.
+bool Faulted(SaveFault::Step step, const fs::path& file) {
   const SaveFault* fault = ActiveFault();
   if (fault == nullptr || fault->step != step) return false;
+  if (!fault->onlyFileName.empty() && file.filename() != fault->onlyFileName) return false;
   errno = fault->systemError;
   return true;
 }
 }  // namespace
 
-SaveFault::SaveFault(Step failing, int error) : step(failing), systemError(error), outer_(ActiveFault()) {
+SaveFault::SaveFault(Step failing, int error, std::string onlyFile)
+    : step(failing), systemError(error), onlyFileName(std::move(onlyFile)), outer_(ActiveFault()) {
   ActiveFault() = this;
 }
 
@@ -107,7 +110,7 @@ WriteResult WriteFileSafely(const fs::path& asked, std::string_view bytes, std::
           .string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  const int fd = Faulted(SaveFault::Step::Create) ? -1 : ::mkstemp(name.data());
+  const int fd = Faulted(SaveFault::Step::Create, file) ? -1 : ::mkstemp(name.data());
   if (fd < 0) {
     lastError = errno;
     reason = std::strerror(errno);
@@ -127,7 +130,7 @@ WriteResult WriteFileSafely(const fs::path& asked, std::string_view bytes, std::
   if (::fchmod(fd, mode) != 0) return fail("chmod");
   size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = Faulted(SaveFault::Step::Write) ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t n = Faulted(SaveFault::Step::Write, file) ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return fail("write");

@@ -39,17 +39,19 @@ std::filesystem::path LinkTarget(const std::filesystem::path& file);
 
 // While one lives, every save fails at the step given with the system's error given, as a disk
 // that is full (ENOSPC at Write) or a folder that refuses writes (EACCES at Create) would make
-// it fail: how tests reach those failures without such a disk or folder.
+// it fail: how tests reach those failures without such a disk or folder. Given a file name, only
+// the saves of files of that name fail.
 class SaveFault {
 public:
   enum class Step { Create, Write };
-  SaveFault(Step step, int systemError);
+  SaveFault(Step step, int systemError, std::string onlyFileName = {});
   ~SaveFault();
   SaveFault(const SaveFault&) = delete;
   SaveFault& operator=(const SaveFault&) = delete;
 
   Step step;
   int systemError;
+  std::string onlyFileName;
 
 private:
   SaveFault* outer_;

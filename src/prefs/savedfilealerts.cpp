@@ -1,5 +1,7 @@
 #include "prefs/savedfilealerts.h"
 
+#include <algorithm>
+
 #include "controls/services.h"
 #include "plist/plist.h"
 #include "texts/locsavedstate.h"
@@ -17,17 +19,43 @@ std::string FolderText(const fs::path& file) {
   return (ec ? file : absolute).parent_path().string();
 }
 
-platform::AlertRequest NotSavedRequest(const fs::path& file, int systemError, const std::string& reason) {
+struct FailedSave {
+  fs::path file;
+  int systemError;
+  std::string reason;
+};
+
+platform::AlertRequest NotSavedRequest(const std::vector<FailedSave>& saves) {
   platform::AlertRequest alert;
   alert.icon = platform::AlertRequest::Icon::Stop;
-  alert.message = LocSavedState::NotSaved(file.filename().string(), FolderText(file));
-  alert.explanation =
-      LocSavedState::NotSavedReason(systemError != 0 ? LocSystemReasons::ReasonInWords(systemError) : reason);
+  std::vector<std::string> reasons;
+  for (const FailedSave& save : saves) {
+    if (!alert.message.empty()) alert.message += "\n";
+    alert.message += LocSavedState::NotSaved(save.file.filename().string(), FolderText(save.file));
+    std::string reason =
+        LocSavedState::NotSavedReason(save.systemError != 0 ? LocSystemReasons::ReasonInWords(save.systemError)
+                                                            : save.reason);
+    if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(std::move(reason));
+  }
+  for (const std::string& reason : reasons) {
+    if (!alert.explanation.empty()) alert.explanation += "\n";
+    alert.explanation += reason;
+  }
   return alert;
 }
 
 // The reason a plist gives when its save failed without an error number of the system.
 std::string PlainReason(const plist& file) { return file.errorMessage; }
+
+FailedSave FailedSaveOf(const plist& file) { return {file.TargetFile(), file.systemError, PlainReason(file)}; }
+
+bool AskQuitAnywayFor(const std::vector<FailedSave>& saves) {
+  platform::AlertRequest alert = NotSavedRequest(saves);
+  alert.explanation += "\n\n" + LocSavedState::NotSavedAtQuit();
+  alert.actionCaption = LocSavedState::GoBack();
+  alert.alternateCaption = LocSavedState::QuitAnyway();
+  return platform::Alerts().Show(alert) == 3;
+}
 
 }  // namespace
 
@@ -48,19 +76,21 @@ void ShowValuesNotRead(const plist& file) {
 }
 
 void ShowNotSaved(const fs::path& file, int systemError, const std::string& reason) {
-  platform::Alerts().Show(NotSavedRequest(file, systemError, reason));
+  platform::Alerts().Show(NotSavedRequest({{file, systemError, reason}}));
 }
 
-void ShowNotSaved(const plist& file) { ShowNotSaved(file.TargetFile(), file.systemError, PlainReason(file)); }
+void ShowNotSaved(const plist& file) { platform::Alerts().Show(NotSavedRequest({FailedSaveOf(file)})); }
 
 bool AskQuitAnyway(const fs::path& file, int systemError, const std::string& reason) {
-  platform::AlertRequest alert = NotSavedRequest(file, systemError, reason);
-  alert.explanation += "\n\n" + LocSavedState::NotSavedAtQuit();
-  alert.actionCaption = LocSavedState::GoBack();
-  alert.alternateCaption = LocSavedState::QuitAnyway();
-  return platform::Alerts().Show(alert) == 3;
+  return AskQuitAnywayFor({{file, systemError, reason}});
 }
 
-bool AskQuitAnyway(const plist& file) { return AskQuitAnyway(file.TargetFile(), file.systemError, PlainReason(file)); }
+bool AskQuitAnyway(const plist& file) { return AskQuitAnywayFor({FailedSaveOf(file)}); }
+
+bool AskQuitAnyway(const std::vector<const plist*>& files) {
+  std::vector<FailedSave> saves;
+  for (const plist* file : files) saves.push_back(FailedSaveOf(*file));
+  return AskQuitAnywayFor(saves);
+}
 
 }  // namespace MSavedFileAlerts

@@ -5,6 +5,7 @@
 // asks whether to go back (to free space or fix the folder) or to quit anyway.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class plist;
 
@@ -23,5 +24,8 @@ void ShowNotSaved(const plist& file);
 // The same at quit: true when the user chose to quit anyway, false to go back.
 bool AskQuitAnyway(const std::filesystem::path& file, int systemError, const std::string& reason);
 bool AskQuitAnyway(const plist& file);
+// One question for every file whose save failed, each named with its folder, in order, and the
+// reasons after them (a reason shared by several files once).
+bool AskQuitAnyway(const std::vector<const plist*>& files);
 
 }  // namespace MSavedFileAlerts

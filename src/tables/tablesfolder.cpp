@@ -11,6 +11,7 @@
 #include "tables/edittablefiles.h"
 #include "tables/maintable.h"
 #include "tables/tablefile.h"
+#include "tables/tablesinuse.h"
 #include "tables/tablesprefs.h"
 #include "texts/locsavedstate.h"
 
@@ -43,9 +44,16 @@ std::vector<fs::path> FolderItems(const fs::path& folder) {
 }
 
 // A table that can no longer be read stays in the folder; the user hears of it once per run.
-void TellUnreadableOnce(const fs::path& file) {
+void TellUnreadableOnce(const fs::path& file, const std::string& explanation) {
   if (!gTablesToldUnreadable.insert(file.string()).second) return;
-  MSavedFileAlerts::ShowNotRead(file, LocSavedState::TableNotRead());
+  MSavedFileAlerts::ShowNotRead(file, explanation);
+}
+
+// Whether the program keeps the item's name as a table's: the editor's table (kept in the
+// preferences) or the main window's (kept in the document values). Any other item that is no
+// table is the user's own business and passes without a word.
+bool RememberedAsTable(const std::string& name) {
+  return SameTableName(CurrentEditTableName(), name) || TableRemembered(name);
 }
 
 void ScanTablesFolder() {
@@ -57,6 +65,7 @@ void ScanTablesFolder() {
     gTableFolderNoTable.assign(1, "");
     gTableFolderNoTableVisible.assign(1, false);
     int tables = 0;
+    std::vector<fs::path> notTables;
     for (const fs::path& item : FolderItems(*folder)) {
       const std::string name = item.filename().string();
       if (IsTableFile(item)) {
@@ -65,16 +74,20 @@ void ScanTablesFolder() {
       } else {
         gTableFolderNoTable.push_back(name);
         gTableFolderNoTableVisible.push_back(name[0] != '.');
-        if (IsCutShortTable(item)) TellUnreadableOnce(item);
+        if (IsCutShortTable(item)) TellUnreadableOnce(item, LocSavedState::TableNotRead());
+        else if (name[0] != '.' && RememberedAsTable(name)) notTables.push_back(item);
       }
     }
+    const fs::path defaultTable = *folder / kDefaultTableName;
     if (tables == 0) {
-      const fs::path old = *folder / kDefaultTableName;
       std::error_code ec;
-      if (fs::exists(fs::symlink_status(old, ec)))
-        fs::rename(old, plistfiles::FreeNameBeside(old, kUnreadableSuffix));
+      if (fs::exists(fs::symlink_status(defaultTable, ec)))
+        fs::rename(defaultTable, plistfiles::FreeNameBeside(defaultTable, kUnreadableSuffix));
       CreateDefaultTable(*folder);
     }
+    // An item set aside for the default table above is renamed, not left where it was.
+    for (const fs::path& item : notTables)
+      if (tables != 0 || item != defaultTable) TellUnreadableOnce(item, LocSavedState::TableNotATable());
   } else {
     fs::create_directory(*folder);
     std::error_code ec;

@@ -8,7 +8,9 @@
 // and default table at the next scan.
 //
 // A table cut short (tablefile.h) is listed with the other items and told once per run in an
-// alert that names it and its folder; the file stays where it is.
+// alert that names it and its folder; the file stays where it is. So is an item that is no table
+// (other bytes, a folder) but carries the name of the editor's or the main window's table: the
+// table the user chose can no longer be read.
 //
 // The scan fills four lists, each used from entry 1 (entry 0 exists and holds nothing), in the
 // folder's order (by name). Every reader of the lists runs the scan immediately before; the
@@ -36,7 +38,7 @@ inline std::vector<bool> gTableFolderNoTableVisible{false};
 // The tables of gTableFolderEditTable that can serve for calculations (ValidTable).
 inline std::vector<std::string> gTableFolderMainTable{""};
 
-// The tables cut short that the user was told of in this run, by path: each is told once.
+// The unreadable tables that the user was told of in this run, by path: each is told once.
 inline std::set<std::string> gTablesToldUnreadable;
 
 // Put back before every test (controls/startvalues.h).

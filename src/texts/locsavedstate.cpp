@@ -13,6 +13,9 @@ constexpr texts::NamedText kTexts[] = {
     {"LocSavedState.TableNotRead",
      "The table is cut short. The file stays unchanged in the folder, but it cannot be opened or used for "
      "calculations."},
+    {"LocSavedState.TableNotATable",
+     "This is no longer a rate table that Corvex can read. The item stays unchanged in the folder, but it cannot be "
+     "opened or used for calculations."},
     {"LocSavedState.NotSaved", "\"%1\" could not be saved in the folder \"%2\"."},
     {"LocSavedState.NotSavedReason", "Reason: %1. The changes since the last save are not kept on the disk."},
     {"LocSavedState.NotSavedAtQuit",
@@ -42,6 +45,7 @@ std::string ValuesSetAside(std::string_view asideName, std::string_view lang) {
   return Filled(kModule.Row("ValuesSetAside"), lang, asideName);
 }
 std::string TableNotRead(std::string_view lang) { return kModule.Text(kModule.Row("TableNotRead"), lang); }
+std::string TableNotATable(std::string_view lang) { return kModule.Text(kModule.Row("TableNotATable"), lang); }
 std::string NotSaved(std::string_view name, std::string_view folder, std::string_view lang) {
   return Filled(kModule.Row("NotSaved"), lang, name, folder);
 }

@@ -17,6 +17,9 @@ std::string PreferencesSetAside(std::string_view asideName, std::string_view lan
 std::string ValuesSetAside(std::string_view asideName, std::string_view lang = "");
 // A rate table cut short stays where it is, unused.
 std::string TableNotRead(std::string_view lang = "");
+// The same for an item that carries the name of a table the program remembers but is no table
+// (other bytes, a folder).
+std::string TableNotATable(std::string_view lang = "");
 
 // "“NAME” could not be saved in the folder “FOLDER”."
 std::string NotSaved(std::string_view name, std::string_view folder, std::string_view lang = "");

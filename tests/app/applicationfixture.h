@@ -6,6 +6,7 @@
 // window dropped afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -71,6 +72,20 @@ public:
 private:
   App::Application& application_;
 };
+
+// The question of a quit whose saves failed: each file named with its folder, the reason in
+// words, and the two answers.
+inline void ExpectAskedToQuitAnyway(const platform::AlertRequest& alert, const std::vector<std::string>& files,
+                                    const std::filesystem::path& folder, const char* reason) {
+  for (const std::string& file : files)
+    EXPECT_NE(alert.message.find("\"" + file + "\" could not be saved in the folder \"" + folder.string() + "\""),
+              std::string::npos)
+        << alert.message;
+  EXPECT_EQ(std::count(alert.message.begin(), alert.message.end(), '\n'), std::ssize(files) - 1) << alert.message;
+  EXPECT_NE(alert.explanation.find(std::string("Reason: ") + reason + "."), std::string::npos) << alert.explanation;
+  EXPECT_EQ(alert.actionCaption, "Go Back");
+  EXPECT_EQ(alert.alternateCaption, "Quit Anyway");
+}
 
 class ApplicationTest : public ::testing::Test {
 protected:

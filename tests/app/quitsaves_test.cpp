@@ -1,41 +1,24 @@
 // A quit whose saves fail: the alert names the file's folder and the system's reason and the
 // quit waits for the answer; going back leaves every window open, quitting anyway goes on and
 // asks no more.
-#include <cerrno>
 #include <filesystem>
 #include <string>
 
 #include "app/applicationfixture.h"
 #include "plist/safefile.h"
+#include "plist/savefailures.h"
 
 namespace apptest {
 namespace {
 
 using QuitSaves = ApplicationTest;
 
-struct Failure {
-  plistfiles::SaveFault::Step step;
-  int error;
-  const char* reason;
-};
-const Failure kFailures[] = {
-    {plistfiles::SaveFault::Step::Create, EACCES, "permission denied"},
-    {plistfiles::SaveFault::Step::Write, ENOSPC, "no space left on the disk"},
-};
+using savefailures::SaveFailure;
 
-void ExpectAsked(const platform::AlertRequest& alert, const std::string& file, const std::filesystem::path& folder,
-                 const char* reason) {
-  EXPECT_NE(alert.message.find("\"" + file + "\""), std::string::npos) << alert.message;
-  EXPECT_NE(alert.message.find("\"" + folder.string() + "\""), std::string::npos) << alert.message;
-  EXPECT_NE(alert.explanation.find(std::string("Reason: ") + reason + "."), std::string::npos) << alert.explanation;
-  EXPECT_EQ(alert.actionCaption, "Go Back");
-  EXPECT_EQ(alert.alternateCaption, "Quit Anyway");
-}
-
-class QuitSavesFailing : public ApplicationTest, public ::testing::WithParamInterface<Failure> {};
+class QuitSavesFailing : public ApplicationTest, public ::testing::WithParamInterface<SaveFailure> {};
 
 TEST_P(QuitSavesFailing, AFailedPreferencesSaveWaitsForTheAnswer) {
-  const Failure& f = GetParam();
+  const SaveFailure& f = GetParam();
   App::Application& a = Start();
   platform::Window other("Other");
   other.Show();
@@ -45,7 +28,8 @@ TEST_P(QuitSavesFailing, AFailedPreferencesSaveWaitsForTheAnswer) {
   fakes.alerts.answers = {1};  // Go Back
   EXPECT_FALSE(a.FileQuit());
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
-  ExpectAsked(fakes.alerts.shown[0], MPreferences::kPreferencesFileName, MPreferences::DataFolder(), f.reason);
+  ExpectAskedToQuitAnyway(fakes.alerts.shown[0], {MPreferences::kPreferencesFileName}, MPreferences::DataFolder(),
+                          f.reason);
   EXPECT_FALSE(a.TryingToQuit());
   EXPECT_FALSE(other.IsClosed());
   EXPECT_FALSE(Main().IsClosed());
@@ -59,7 +43,7 @@ TEST_P(QuitSavesFailing, AFailedPreferencesSaveWaitsForTheAnswer) {
   EXPECT_EQ(loopsEnded, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(FolderRefusingAndDiskFull, QuitSavesFailing, ::testing::ValuesIn(kFailures));
+INSTANTIATE_TEST_SUITE_P(FolderRefusingAndDiskFull, QuitSavesFailing, ::testing::ValuesIn(savefailures::kSaveFailures));
 
 TEST_F(QuitSaves, SavesThatSucceedAskNothing) {
   App::Application& a = Start();

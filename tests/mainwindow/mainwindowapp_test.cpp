@@ -1,8 +1,12 @@
 // The application with the real main window: start-up ends with the window set up and in front,
 // and every road to quitting leaves the main window open when another window refuses, or closes
-// it last, saving what it keeps once.
+// it last, saving what it keeps once. A failed save of the document values at quit asks whether
+// to go back or quit anyway.
+#include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/applicationfixture.h"
@@ -11,6 +15,9 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/mainwindowglobals.h"
+#include "plist/plist.h"
+#include "plist/safefile.h"
+#include "plist/savefailures.h"
 
 namespace apptest {
 namespace {
@@ -58,7 +65,107 @@ private:
   WMain& main_;
 };
 
+// Each failure by each road to quitting: File > Quit, or the main window's close box.
+class ValuesSaveFailing : public ProgramWindow,
+                          public ::testing::WithParamInterface<std::tuple<savefailures::SaveFailure, bool>> {
+protected:
+  const savefailures::SaveFailure& Failure() const { return std::get<0>(GetParam()); }
+  // Quits by the road of the case, or by the other one; true when the main window closed.
+  bool Quit(bool otherRoad = false) {
+    if (std::get<1>(GetParam()) != otherRoad) return MainWindowOf(*app->MainWindow()).Close();
+    EXPECT_FALSE(app->FileQuit());
+    return MainWindowOf(*app->MainWindow()).IsClosed();
+  }
+  // Only the values file fails to save.
+  plistfiles::SaveFault ValuesFault() const {
+    return plistfiles::SaveFault(Failure().step, Failure().error, MPreferences::kValuesFileName);
+  }
+  void ExpectAskedAbout(size_t alert, const std::vector<std::string>& files) {
+    ASSERT_LT(alert, fakes.alerts.shown.size());
+    ExpectAskedToQuitAnyway(fakes.alerts.shown[alert], files, MPreferences::DataFolder(), Failure().reason);
+  }
+  std::int32_t StoredCalculation() const {
+    plist written(ValuesFile());
+    return written.root.child("General").GetInteger("Calculation", 0);
+  }
+};
+
 }  // namespace
+
+TEST_P(ValuesSaveFailing, GoingBackKeepsTheProgramRunningAndTheValuesForTheNextQuit) {
+  WMain& w = StartWithMainWindow();
+  platform::Window other("Other");
+  other.Show();
+  w.values->Calculation = Calc::Amortization;
+  fakes.alerts.shown.clear();
+  {
+    const plistfiles::SaveFault fault = ValuesFault();
+    fakes.alerts.answers = {1};  // Go Back
+    EXPECT_FALSE(Quit());
+    ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+    ExpectAskedAbout(0, {MPreferences::kValuesFileName});
+    EXPECT_FALSE(app->TryingToQuit());
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(loopsEnded, 0);
+    EXPECT_TRUE(other.IsClosed()) << "asked once every window agreed to close";
+  }
+  // The disk takes the file again: the next quit asks nothing and the file holds the values.
+  EXPECT_TRUE(Quit(true));
+  EXPECT_EQ(fakes.alerts.shown.size(), 1u);
+  EXPECT_EQ(loopsEnded, 1);
+  EXPECT_EQ(StoredCalculation(), Calc::Amortization);
+  EXPECT_EQ(log.Count("InputSave"), 2) << "once per quit's last saves, never again at the close";
+}
+
+TEST_P(ValuesSaveFailing, QuittingAnywayQuits) {
+  StartWithMainWindow();
+  fakes.alerts.shown.clear();
+  const plistfiles::SaveFault fault = ValuesFault();
+  fakes.alerts.answers = {3};  // Quit Anyway
+  EXPECT_TRUE(Quit());
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  ExpectAskedAbout(0, {MPreferences::kValuesFileName});
+  EXPECT_EQ(loopsEnded, 1);
+  EXPECT_EQ(log.Count("InputSave"), 1);
+}
+
+TEST_P(ValuesSaveFailing, EachFileIsAskedAboutOnceAndTheLastSavesInOneQuestion) {
+  using Files = std::vector<std::string>;
+  const std::string prefs = MPreferences::kPreferencesFileName;
+  const std::string values = MPreferences::kValuesFileName;
+  struct Case {
+    const char* what;
+    bool failingFromTheStart;  // else the disk fails while the other window closes
+    std::deque<int> answers;
+    std::vector<Files> questions;
+  };
+  const Case cases[] = {
+      {"both files fail from the start: the preferences before any window closes, let go, then the values",
+       true, {3, 1}, {{prefs}, {values}}},
+      {"both fail after the first write of the preferences: one question names both", false, {1}, {{prefs, values}}},
+  };
+  WMain& w = StartWithMainWindow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::Window other("Other");
+    other.Show();
+    std::optional<plistfiles::SaveFault> fault;
+    if (c.failingFromTheStart) fault.emplace(Failure().step, Failure().error);
+    other.CloseEvent.Handle([&] {
+      if (!fault) fault.emplace(Failure().step, Failure().error);
+    });
+    fakes.alerts.shown.clear();
+    fakes.alerts.answers = c.answers;
+    EXPECT_FALSE(Quit());
+    ASSERT_EQ(fakes.alerts.shown.size(), c.questions.size());
+    for (size_t i = 0; i < c.questions.size(); ++i) ExpectAskedAbout(i, c.questions[i]);
+    EXPECT_FALSE(w.IsClosed()) << "went back";
+    EXPECT_EQ(loopsEnded, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FolderRefusingAndDiskFullByEitherRoad, ValuesSaveFailing,
+                         ::testing::Combine(::testing::ValuesIn(savefailures::kSaveFailures), ::testing::Bool()));
 
 TEST_F(ProgramWindow, StartUpShowsTheMainWindowSetUpAndInFront) {
   WMain& w = StartWithMainWindow();

@@ -10,6 +10,7 @@
 #include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "plist/safefile.h"
+#include "plist/savefailures.h"
 #include "prefs/cxdocvalues.h"
 #include "prefs/prefsglobals.h"
 #include "prefstest.h"
@@ -128,15 +129,6 @@ TEST(KeptState, GoodFilesAndFilesKeptAsLinksAreReadWithoutAWord) {
 
 // A folder that refuses writes and a full disk, for every save of the preferences file.
 TEST(KeptState, AFailedSaveNamesTheFolderAndTheReason) {
-  struct Failure {
-    plistfiles::SaveFault::Step step;
-    int error;
-    const char* reason;
-  };
-  const Failure failures[] = {
-      {plistfiles::SaveFault::Step::Create, EACCES, "permission denied"},
-      {plistfiles::SaveFault::Step::Write, ENOSPC, "no space left on the disk"},
-  };
   const std::pair<const char*, std::function<void()>> saves[] = {
       {"preferences", [] { MPreferences::WritePreferences(); }},
       {"currencies", [] {
@@ -145,7 +137,7 @@ TEST(KeptState, AFailedSaveNamesTheFolderAndTheReason) {
        }},
   };
   for (const auto& [what, save] : saves) {
-    for (const Failure& f : failures) {
+    for (const savefailures::SaveFailure& f : savefailures::kSaveFailures) {
       SCOPED_TRACE(std::string(what) + ", " + f.reason);
       Env env;
       WriteFile(env.PrefsFile(), kGood);

@@ -58,7 +58,7 @@ constexpr ModuleCount kCounts[] = {
     {"OTBankHolidays", 1, 0},
     {"MDaycount", 7, 0},
     {"LocSystemReasons", 15 + 14, 0},
-    {"LocSavedState", 9, 0},
+    {"LocSavedState", 10, 0},
 };
 
 TEST_F(CatalogueTest, EachModuleHoldsItsNumberOfTexts) {

@@ -73,7 +73,13 @@ public:
   void Event_Deactivate();
   // True refuses the close.
   bool Event_CancelClose(bool appQuitting);
+  // Stores the inputs and the rectangle and writes the document values, unless the quit's last
+  // step wrote them in this close (SaveValuesAtQuit); a failed write shows the failed-save alert.
   void Event_Close();
+  // The quit's last step, once every other window has closed and this one agreed to: stores the
+  // inputs and the rectangle and writes the document values. The file whose write failed, or
+  // nullptr. The close that follows writes nothing again.
+  const plist* SaveValuesAtQuit();
   // The date-options sheet refused to close during a quit: the quit stops and the window comes
   // to the front.
   void CancelQuit();
@@ -399,4 +405,6 @@ private:
   std::unique_ptr<platform::Window> dateOptions_;
   // The window as the user of the rate tables, installed while it exists.
   std::unique_ptr<MTables::TableUsers> rateTableUsers_;
+  // The quit's last step wrote the document values in the close under way.
+  bool valuesSavedAtQuit_ = false;
 };

@@ -6,6 +6,8 @@
 // from clearing the results. Coming back brings everything up to date that may have changed
 // meanwhile: the currency (after the preferences were saved), the rate tables of the tables
 // folder, the life-table files, and today's date.
+#include <utility>
+
 #include "app/menubar.h"
 #include "controls/custom/loadpictures.h"
 #include "controls/custom/malerts.h"
@@ -20,6 +22,7 @@
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "prefs/prefsglobals.h"
+#include "prefs/savedfilealerts.h"
 #include "tables/tablesfolder.h"
 #include "texts/locmenucalculation.h"
 #include "texts/locmenus.h"
@@ -176,15 +179,25 @@ void WMain::Event_Deactivate() {
 // Closing the window quits the application: the close goes ahead exactly when the application's
 // quit sequence went through. The date-options sheet keeps the window open without a sign.
 bool WMain::Event_CancelClose(bool) {
+  valuesSavedAtQuit_ = false;
   if (sheetshown) return true;
   Application().DoQuit();
   return !Application().TryingToQuit();
 }
 
 void WMain::Event_Close() {
+  if (std::exchange(valuesSavedAtQuit_, false)) return;
   InputSave();
   WindowPositionSave();
-  values->SaveValuesToPlist();
+  if (!values->SaveValuesToPlist()) MSavedFileAlerts::ShowNotSaved(values->File());
+}
+
+const plist* WMain::SaveValuesAtQuit() {
+  if (!values) return nullptr;
+  InputSave();
+  WindowPositionSave();
+  valuesSavedAtQuit_ = true;
+  return values->SaveValuesToPlist() ? nullptr : &values->File();
 }
 
 void WMain::CancelQuit() {

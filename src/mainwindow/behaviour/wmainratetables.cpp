@@ -26,6 +26,8 @@ public:
     return Names(name) && w_.values->FixedVariableInterest != kFixedInterest;
   }
 
+  bool RemembersTable(const std::string& name) const override { return Names(name); }
+
   // The name follows whichever interest is chosen; the pop-up follows at the window's next
   // activation, which reads the table under its new name.
   void TableRenamed(const std::string& from, const std::string& to) override {

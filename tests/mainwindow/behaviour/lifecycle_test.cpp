@@ -19,6 +19,8 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "plist/plist.h"
+#include "plist/safefile.h"
+#include "plist/savefailures.h"
 #include "prefs/cxdocvalues.h"
 #include "prefs/mpreferences.h"
 #include "tables/tablesfolder.h"
@@ -387,6 +389,28 @@ TEST_F(Lifecycle, CloseSavesTheInputsThenTheRectangleThenTheValuesFile) {
   EXPECT_EQ(rect.GetInteger("Top", 0), 160);
   EXPECT_EQ(rect.GetInteger("Width", 0), 470);
   EXPECT_EQ(rect.GetInteger("Height", 0), 530);
+}
+
+// The application's quit writes the values in its last step and asks there; a close that went
+// without that step still writes them, and a failure is told.
+TEST_F(Lifecycle, AFailedValuesSaveAtTheCloseIsToldWithTheFolderAndTheReason) {
+  for (const auto& [step, error, reason] : savefailures::kSaveFailures) {
+    SCOPED_TRACE(reason);
+    WMain& w = Open();
+    w.Show();
+    fakes.alerts.shown.clear();
+    const plistfiles::SaveFault fault(step, error, MPreferences::kValuesFileName);
+    ASSERT_TRUE(w.Close());
+    ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+    const platform::AlertRequest& alert = fakes.alerts.shown[0];
+    EXPECT_NE(alert.message.find("\"" + std::string(MPreferences::kValuesFileName) + "\" could not be saved in the folder \"" +
+                                 MPreferences::DataFolder().string() + "\""),
+              std::string::npos)
+        << alert.message;
+    EXPECT_NE(alert.explanation.find(std::string("Reason: ") + reason + "."), std::string::npos) << alert.explanation;
+    EXPECT_EQ(alert.actionCaption, "OK") << "told, not asked";
+    window.reset();
+  }
 }
 
 TEST_F(Lifecycle, CancelQuitStopsTheQuitBeepsAndBringsTheWindowToTheFront) {

@@ -260,8 +260,10 @@ void Application::QuitPlatform() {
   }
   if (!refused) {
     // The main window's close runs the last saves from its close handler (DoQuit above).
-    if (main != nullptr && !main->IsClosed() && !mainWindowAsking_) refused = !main->Close(true);
-    else refused = !LastSavesOrGoBack();
+    if (main != nullptr && !main->IsClosed() && !mainWindowAsking_)
+      refused = !main->Close(true);
+    else
+      refused = !LastSavesOrGoBack();
   }
   closingWindows_ = false;
   if (refused) {

@@ -130,7 +130,8 @@ WriteResult WriteFileSafely(const fs::path& asked, std::string_view bytes, std::
   if (::fchmod(fd, mode) != 0) return fail("chmod");
   size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = Faulted(SaveFault::Step::Write, file) ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t n =
+        Faulted(SaveFault::Step::Write, file) ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return fail("write");

@@ -32,9 +32,8 @@ platform::AlertRequest NotSavedRequest(const std::vector<FailedSave>& saves) {
   for (const FailedSave& save : saves) {
     if (!alert.message.empty()) alert.message += "\n";
     alert.message += LocSavedState::NotSaved(save.file.filename().string(), FolderText(save.file));
-    std::string reason =
-        LocSavedState::NotSavedReason(save.systemError != 0 ? LocSystemReasons::ReasonInWords(save.systemError)
-                                                            : save.reason);
+    std::string reason = LocSavedState::NotSavedReason(
+        save.systemError != 0 ? LocSystemReasons::ReasonInWords(save.systemError) : save.reason);
     if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(std::move(reason));
   }
   for (const std::string& reason : reasons) {

@@ -74,8 +74,10 @@ void ScanTablesFolder() {
       } else {
         gTableFolderNoTable.push_back(name);
         gTableFolderNoTableVisible.push_back(name[0] != '.');
-        if (IsCutShortTable(item)) TellUnreadableOnce(item, LocSavedState::TableNotRead());
-        else if (name[0] != '.' && RememberedAsTable(name)) notTables.push_back(item);
+        if (IsCutShortTable(item))
+          TellUnreadableOnce(item, LocSavedState::TableNotRead());
+        else if (name[0] != '.' && RememberedAsTable(name))
+          notTables.push_back(item);
       }
     }
     const fs::path defaultTable = *folder / kDefaultTableName;

@@ -141,7 +141,9 @@ TEST_P(ValuesSaveFailing, EachFileIsAskedAboutOnceAndTheLastSavesInOneQuestion) 
   };
   const Case cases[] = {
       {"both files fail from the start: the preferences before any window closes, let go, then the values",
-       true, {3, 1}, {{prefs}, {values}}},
+       true,
+       {3, 1},
+       {{prefs}, {values}}},
       {"both fail after the first write of the preferences: one question names both", false, {1}, {{prefs, values}}},
   };
   WMain& w = StartWithMainWindow();

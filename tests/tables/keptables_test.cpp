@@ -33,7 +33,9 @@ public:
   std::string kept;
 };
 
-std::vector<std::string> KeptTablesListed(const std::vector<std::string>& list) { return {list.begin() + 1, list.end()}; }
+std::vector<std::string> KeptTablesListed(const std::vector<std::string>& list) {
+  return {list.begin() + 1, list.end()};
+}
 
 TEST_F(KeptTables, ATableCutShortIsToldOnceAndStaysInTheFolder) {
   const std::string whole = Image({{0, 0.0}, {1000, 4.0}, {1100, 3.0}, {2000, 0.0}});
@@ -77,8 +79,10 @@ TEST_F(KeptTables, AnItemUnderTheNameOfTheChosenTableThatIsNoTableIsToldOnceAndS
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path item = Folder() / c.name;
-    if (c.content) Put(c.name, *c.content);
-    else fs::create_directory(item);
+    if (c.content)
+      Put(c.name, *c.content);
+    else
+      fs::create_directory(item);
     CurrentEditTableName() = c.editorsTable ? c.name : "";
     mainWindow.kept = c.editorsTable ? "" : c.name;
     fakes.alerts.shown.clear();
@@ -93,8 +97,10 @@ TEST_F(KeptTables, AnItemUnderTheNameOfTheChosenTableThatIsNoTableIsToldOnceAndS
     EXPECT_EQ(KeptTablesListed(gTableFolderMainTable), std::vector<std::string>{"Rates"});
     CheckTablesFolder();
     EXPECT_EQ(fakes.alerts.shown.size(), 1u) << "told once";
-    if (c.content) EXPECT_EQ(Get(c.name), *c.content);
-    else EXPECT_TRUE(fs::is_directory(item));
+    if (c.content)
+      EXPECT_EQ(Get(c.name), *c.content);
+    else
+      EXPECT_TRUE(fs::is_directory(item));
     fs::remove(item);
   }
   gTableUsers = nullptr;

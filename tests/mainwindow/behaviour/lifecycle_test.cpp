@@ -403,8 +403,8 @@ TEST_F(Lifecycle, AFailedValuesSaveAtTheCloseIsToldWithTheFolderAndTheReason) {
     ASSERT_TRUE(w.Close());
     ASSERT_EQ(fakes.alerts.shown.size(), 1u);
     const platform::AlertRequest& alert = fakes.alerts.shown[0];
-    EXPECT_NE(alert.message.find("\"" + std::string(MPreferences::kValuesFileName) + "\" could not be saved in the folder \"" +
-                                 MPreferences::DataFolder().string() + "\""),
+    EXPECT_NE(alert.message.find("\"" + std::string(MPreferences::kValuesFileName) +
+                                 "\" could not be saved in the folder \"" + MPreferences::DataFolder().string() + "\""),
               std::string::npos)
         << alert.message;
     EXPECT_NE(alert.explanation.find(std::string("Reason: ") + reason + "."), std::string::npos) << alert.explanation;

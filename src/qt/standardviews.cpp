@@ -116,6 +116,21 @@ protected:
       QPalette pal = w->palette();
       pal.setColor(QPalette::WindowText, QColor::fromRgb(m_.TextColor()));
       w->setPalette(pal);
+    } else if (p == platform::Prop::Enabled && w->isVisible()) {
+      // A shown label takes its enabling once the event that changed it is handled, before the
+      // window paints (a posted call runs ahead of the frame's update request). A caption that
+      // is disabled and enabled again within one event, as the details caption is while a
+      // keystroke calculates, is then not drawn at all. The label takes no input of its own: the
+      // model keeps a disabled control from the user's clicks.
+      if (enablingPending_) return;
+      enablingPending_ = true;
+      QMetaObject::invokeMethod(
+          w,
+          [this, w] {
+            enablingPending_ = false;
+            w->setEnabled(m_.Enabled());
+          },
+          Qt::QueuedConnection);
     } else {
       ControlView::Sync(p);
     }
@@ -123,6 +138,7 @@ protected:
 
 private:
   platform::Label& m_;
+  bool enablingPending_ = false;
 };
 
 class PushButtonView : public ControlView {

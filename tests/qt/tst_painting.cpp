@@ -128,6 +128,11 @@ void PaintingTest::aKeystrokePaintsEachWidgetOnce() {
     // again once it has written them, within the key: the caption, as it was, is not drawn.
     QCOMPARE(counter.paints.value(caption), 0);
     QVERIFY(caption->isEnabled());
+    // The picture buttons of the heading look as they did: the window's redraw leaves them. (The
+    // clear and help buttons lie partly under the heading canvas, whose paint measures the
+    // details headings at every redraw.)
+    for (const OTButtonClass* button : {&w.OTButtonCalcs, &w.OTButtonLeft, &w.OTButtonRight})
+      QVERIFY2(counter.paints.value(app_.WidgetOf(*button)) == 0, button->Name().c_str());
   }
   // A key that empties the field leaves the caption disabled, and the next one, which completes
   // the inputs again, enables it: each change is drawn with its key.

@@ -16,7 +16,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "controls/kinds.h"
 #include "qt/controlview.h"
@@ -220,11 +222,17 @@ protected:
     auto* w = static_cast<QComboBox*>(Widget());
     const QSignalBlocker block(w);
     if (p == platform::Prop::Rows) {
-      w->clear();
+      // The rows go in at once, then the separators at their places in ascending order: one
+      // insertion into the combo box's model rather than one per row.
+      QStringList rows;
+      std::vector<int> separators;
       for (int r = 0; r < m_.ListCount(); ++r) {
-        if (m_.List(r) == "-") w->insertSeparator(r);
-        else w->addItem(ToQ(m_.List(r)));
+        if (m_.List(r) == "-") separators.push_back(r);
+        else rows.push_back(ToQ(m_.List(r)));
       }
+      w->clear();
+      w->addItems(rows);
+      for (int r : separators) w->insertSeparator(r);
       w->setCurrentIndex(m_.ListIndex());
     } else if (p == platform::Prop::ListIndex) {
       w->setCurrentIndex(m_.ListIndex());

@@ -33,6 +33,8 @@ public:
   // again when the model asks for its window to be redrawn. A widget that only shows the
   // properties pushed to it repaints itself whenever one changes.
   virtual bool DrawsFromModel() const { return false; }
+  // Draws the widget again, with the next frame, for the model's request to redraw its window.
+  virtual void RedrawFromModel() { Widget()->update(); }
 
 protected:
   // Applies one changed property; the base handles what every control has.

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QWidget>
 
@@ -31,10 +32,8 @@ const QImage& Sheet(const std::filesystem::path& file) {
   return *it;
 }
 
-}  // namespace
-
-QPixmap PictureToPixmap(const LoadPictures::Picture& picture) {
-  if (picture.width <= 0 || picture.height <= 0) return {};
+// The pixmap of a picture, cut and masked from its sheet.
+QPixmap CutPicture(const LoadPictures::Picture& picture) {
   QImage cell(picture.width, picture.height, QImage::Format_ARGB32);
   cell.fill(Qt::transparent);
   const QImage& sheet = picture.Blank() ? QImage() : Sheet(picture.sheet);
@@ -56,6 +55,34 @@ QPixmap PictureToPixmap(const LoadPictures::Picture& picture) {
   return QPixmap::fromImage(cell);
 }
 
+// The pictures cut so far, by sheet and place. Pixmaps go before the application does.
+QHash<QString, QPixmap>& CutPictures() {
+  static QHash<QString, QPixmap> cut;
+  static QPointer<QCoreApplication> watched;
+  if (qApp && watched != qApp) {
+    watched = qApp;
+    QObject::connect(qApp, &QObject::destroyed, [] { cut.clear(); });
+  }
+  return cut;
+}
+
+}  // namespace
+
+// Each picture is cut once: the buttons draw theirs at every paint.
+QPixmap PictureToPixmap(const LoadPictures::Picture& picture) {
+  if (picture.width <= 0 || picture.height <= 0) return {};
+  QHash<QString, QPixmap>& cut = CutPictures();
+  const QString key = QString("%1|%2|%3|%4|%5|%6")
+                          .arg(QString::fromStdString(picture.sheet.string()))
+                          .arg(picture.sourceX)
+                          .arg(picture.width)
+                          .arg(picture.height)
+                          .arg(picture.hasMask ? picture.maskX : -1);
+  auto it = cut.find(key);
+  if (it == cut.end()) it = cut.insert(key, CutPicture(picture));
+  return *it;
+}
+
 QFont CanvasFont(const std::string& font, double size, bool bold) {
   platform::Font f;
   f.name = font.empty() ? "System" : font;
@@ -64,14 +91,33 @@ QFont CanvasFont(const std::string& font, double size, bool bold) {
   return ToQFont(f, QApplication::font());
 }
 
+namespace {
+// The metrics of the fonts that drawn controls use, made once each: a paint measures its texts.
+const QFontMetricsF& CanvasMetrics(const std::string& font, double size, bool bold) {
+  static QHash<QString, QFontMetricsF> metrics;
+  const QString key = QString("%1|%2|%3").arg(QString::fromStdString(font)).arg(size).arg(bold);
+  auto it = metrics.find(key);
+  if (it == metrics.end()) it = metrics.insert(key, QFontMetricsF(CanvasFont(font, size, bold)));
+  return *it;
+}
+}  // namespace
+
+// The widths of the texts measured lately, in a table that starts again when it grows large: the
+// captions of the buttons are measured at every paint and seldom change.
 double QtTextMeasure::StringWidth(const std::string& text, const std::string& font, double size, bool bold) {
-  return QFontMetricsF(CanvasFont(font, size, bold)).horizontalAdvance(ToQ(text));
+  static QHash<QString, double> widths;
+  constexpr qsizetype kMostWidths = 4096;
+  const QString key = QString("%1|%2|%3|").arg(QString::fromStdString(font)).arg(size).arg(bold) + ToQ(text);
+  auto it = widths.find(key);
+  if (it != widths.end()) return *it;
+  if (widths.size() >= kMostWidths) widths.clear();
+  return *widths.insert(key, CanvasMetrics(font, size, bold).horizontalAdvance(ToQ(text)));
 }
 double QtTextMeasure::Ascent(const std::string& font, double size, bool bold) {
-  return QFontMetricsF(CanvasFont(font, size, bold)).ascent();
+  return CanvasMetrics(font, size, bold).ascent();
 }
 double QtTextMeasure::TextHeight(const std::string& font, double size, bool bold) {
-  return QFontMetricsF(CanvasFont(font, size, bold)).height();
+  return CanvasMetrics(font, size, bold).height();
 }
 
 std::int32_t QtPopupMenuPresenter::PopUp(const OTButtonClass& button, std::int32_t top, std::int32_t left,
@@ -113,10 +159,18 @@ class CanvasWidget : public QWidget {
 public:
   CanvasWidget(CustomCanvas& m, QWidget* parent) : QWidget(parent), m_(m) { setAttribute(Qt::WA_Hover); }
 
+  // Whether the model would draw now what the widget shows from its last paint.
+  bool ShowsTheModel() {
+    if (!painted_) return false;
+    QtTextMeasure measure;
+    return Guard("drawn control", [&] { return m_.Paint(measure); }) == *painted_;
+  }
+
 protected:
   void paintEvent(QPaintEvent*) override {
     QtTextMeasure measure;
-    const CanvasDrawing::Painting painting = Guard("drawn control", [&] { return m_.Paint(measure); });
+    painted_ = Guard("drawn control", [&] { return m_.Paint(measure); });
+    const CanvasDrawing::Painting& painting = *painted_;
     QPainter p(this);
     if (painting.theme) DrawTheme(p, *painting.theme);
     for (const auto& step : painting.pictures) p.drawPixmap(step.x, step.y, PictureToPixmap(step.picture));
@@ -162,12 +216,20 @@ private:
 
   CustomCanvas& m_;
   bool tracking_ = false;
+  std::optional<CanvasDrawing::Painting> painted_;
 };
 
 class CanvasView : public ControlView {
 public:
   CanvasView(CustomCanvas& m, QWidget* parent) : ControlView(m, new CanvasWidget(m, parent)) {}
   bool DrawsFromModel() const override { return true; }
+  // The window's redraw paints again only a control whose drawing changed: redrawing the same
+  // steps would change no pixel. A control's own request to redraw (Refresh) always paints.
+  void RedrawFromModel() override {
+    auto* w = static_cast<CanvasWidget*>(Widget());
+    if (w->isVisible() && w->ShowsTheModel()) return;
+    w->update();
+  }
 
 protected:
   void Sync(platform::Prop p) override {
@@ -183,6 +245,8 @@ public:
   HeaderView(CustomCanvas& m, QWidget* parent) : CanvasView(m, parent) {
     Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
+  // Its paint is where the window measures its headings: each redraw paints it.
+  void RedrawFromModel() override { Widget()->update(); }
 };
 
 // The main window's bar: the standard bar that can also be made to draw at once.

@@ -37,10 +37,20 @@ public:
   virtual std::unique_ptr<platform::Http> CreateHttp(std::function<bool(const std::string&)> allowed) = 0;
 };
 
+// The words a print job shows while it prints, in the user's language at that moment. They come
+// from the program's text catalogue, which stays in the program: the printing plugin is handed
+// them. A job without words shows the bare page numbers and Qt's own Cancel.
+struct PrintJobWords {
+  // The progress line while page `page` of `pages` prints.
+  std::function<QString(int page, int pages)> pageOf;
+  // The caption of the button that stops the job.
+  std::function<QString()> cancel;
+};
+
 class PrintingPlugin {
 public:
   virtual ~PrintingPlugin() = default;
-  virtual std::unique_ptr<MPrinting::PrintingSystem> CreatePrintingSystem() = 0;
+  virtual std::unique_ptr<MPrinting::PrintingSystem> CreatePrintingSystem(PrintJobWords words) = 0;
 };
 
 // The folders searched for plugins: lib/corvex/ beside the program's folder.
@@ -62,4 +72,4 @@ Interface* PluginOf(const QString& name, QString* error, const QStringList& fold
 
 Q_DECLARE_INTERFACE(qtui::SoundPlugin, "org.orvantek.corvex.SoundPlugin/1")
 Q_DECLARE_INTERFACE(qtui::HttpPlugin, "org.orvantek.corvex.HttpPlugin/1")
-Q_DECLARE_INTERFACE(qtui::PrintingPlugin, "org.orvantek.corvex.PrintingPlugin/1")
+Q_DECLARE_INTERFACE(qtui::PrintingPlugin, "org.orvantek.corvex.PrintingPlugin/2")

@@ -10,6 +10,9 @@
 #include "qt/plugins.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
+#include "texts/locapp.h"
+#include "texts/locprinting.h"
+#include "texts/textmodule.h"
 
 namespace qtui {
 
@@ -97,17 +100,26 @@ bool QtWindowSystem::BestRect(const platform::Control& c, platform::Edges& best)
   return true;
 }
 
+PrintJobWords CataloguePrintJobWords() {
+  PrintJobWords words;
+  words.pageOf = [](int page, int pages) {
+    return ToQ(texts::Filled(LocPrinting::PrintingPageOf(), {std::to_string(page), std::to_string(pages)}));
+  };
+  words.cancel = [] { return ToQ(LocApp::Cancel()); };
+  return words;
+}
+
 PluginPrintingSystem::~PluginPrintingSystem() = default;
 
 MPrinting::PrintingSystem* PluginPrintingSystem::System(bool tell) {
   if (!tried_) {
     tried_ = true;
-    if (auto* plugin = PluginOf<PrintingPlugin>("printing", &error_)) system_ = plugin->CreatePrintingSystem();
+    if (auto* plugin = PluginOf<PrintingPlugin>("printing", &error_, folders_)) system_ = plugin->CreatePrintingSystem(CataloguePrintJobWords());
   }
   if (!system_ && tell) {
     platform::AlertRequest alert;
     alert.icon = platform::AlertRequest::Icon::Stop;
-    alert.message = "Printing is not available.";
+    alert.message = LocPrinting::NotAvailable();
     alert.explanation = FromQ(error_);
     platform::Alerts().Show(alert);
   }

@@ -7,6 +7,7 @@
 
 #include "controls/custom/desktop.h"
 #include "controls/custom/mprinting.h"
+#include "qt/plugins.h"
 
 namespace qtui {
 
@@ -35,10 +36,16 @@ private:
   QHash<const platform::Window*, QRect> userStates_;
 };
 
+// The words of a print job from the program's text catalogue, in the language current when the
+// job shows them.
+PrintJobWords CataloguePrintJobWords();
+
 // Printing through the printing plugin, loaded at the first use. Without it the dialogs are
 // cancelled, after an alert that says why, and a setup keeps only its text form.
 class PluginPrintingSystem : public MPrinting::PrintingSystem {
 public:
+  // Looks for the plugin in the folders given.
+  explicit PluginPrintingSystem(QStringList folders = PluginFolders()) : folders_(std::move(folders)) {}
   ~PluginPrintingSystem() override;
   bool PageSetupDialog(MPrinting::PrinterSetup& setup) override;
   std::unique_ptr<MPrinting::Graphics> OpenPrinterDialog(const MPrinting::PrinterSetup& setup) override;
@@ -47,6 +54,7 @@ public:
 private:
   // The plugin's printing system; nullptr without it, after an alert when `tell`.
   MPrinting::PrintingSystem* System(bool tell);
+  QStringList folders_;
   std::unique_ptr<MPrinting::PrintingSystem> system_;
   bool tried_ = false;
   QString error_;

@@ -84,8 +84,12 @@ QFont PrinterFont(const QPainter& painter) {
 class PagePainter : public QObject {
 public:
   PagePainter(std::unique_ptr<QPrinter> printer, std::unique_ptr<QPainter> painter,
-              std::vector<std::vector<QtPrintJob::Step>> pages)
-      : QObject(qApp), printer_(std::move(printer)), painter_(std::move(painter)), pages_(std::move(pages)) {
+              std::vector<std::vector<QtPrintJob::Step>> pages, PrintJobWords words)
+      : QObject(qApp),
+        printer_(std::move(printer)),
+        painter_(std::move(painter)),
+        pages_(std::move(pages)),
+        words_(std::move(words)) {
     ++gRunningJobs;
     font_ = PrinterFont(*painter_);
     painter_->setFont(font_);
@@ -136,11 +140,13 @@ private:
       progress_->setAutoClose(false);
       progress_->setMinimumDuration(0);
       progress_->setRange(0, total);
+      if (words_.cancel) progress_->setCancelButtonText(words_.cancel());
       connect(progress_, &QProgressDialog::canceled, this, [this] { deleteLater(); });
       progress_->show();
     }
     if (progress_) {
-      progress_->setLabelText(QString("Printing page %1 of %2").arg(next_ + 1).arg(total));
+      const int page = static_cast<int>(next_) + 1;
+      progress_->setLabelText(words_.pageOf ? words_.pageOf(page, total) : QString("%1 / %2").arg(page).arg(total));
       progress_->setValue(static_cast<int>(next_));
     }
   }
@@ -171,12 +177,13 @@ private:
   QFont font_;
   QElapsedTimer clock_;
   QPointer<QProgressDialog> progress_;
+  PrintJobWords words_;
 };
 
 }  // namespace
 
-QtPrintJob::QtPrintJob(std::unique_ptr<QPrinter> printer)
-    : printer_(std::move(printer)), painter_(std::make_unique<QPainter>()), pages_(1) {
+QtPrintJob::QtPrintJob(std::unique_ptr<QPrinter> printer, PrintJobWords words)
+    : printer_(std::move(printer)), painter_(std::make_unique<QPainter>()), pages_(1), words_(std::move(words)) {
   painter_->begin(printer_.get());
   painter_->setRenderHint(QPainter::TextAntialiasing);
   font_ = PrinterFont(*painter_);
@@ -184,7 +191,8 @@ QtPrintJob::QtPrintJob(std::unique_ptr<QPrinter> printer)
 }
 
 QtPrintJob::~QtPrintJob() {
-  if (painter_->isActive()) new PagePainter(std::move(printer_), std::move(painter_), std::move(pages_));
+  if (painter_->isActive())
+    new PagePainter(std::move(printer_), std::move(painter_), std::move(pages_), std::move(words_));
 }
 
 bool QtPrintJob::IsActive() const { return painter_->isActive(); }
@@ -309,7 +317,7 @@ std::unique_ptr<MPrinting::Graphics> QtPrintingSystem::OpenPrinterDialog(const M
   // The layout prints its copies itself, each starting again at page 1.
   const int copies = std::max(1, printer->copyCount());
   printer->setCopyCount(1);
-  auto g = std::make_unique<QtPrintJob>(std::move(printer));
+  auto g = std::make_unique<QtPrintJob>(std::move(printer), words_);
   if (!g->IsActive()) return nullptr;
   if (from > 0) g->FirstPage = from;
   if (to > 0) g->LastPage = to;

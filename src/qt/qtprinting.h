@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/custom/mprinting.h"
+#include "qt/plugins.h"
 
 namespace qtui {
 
@@ -44,8 +45,9 @@ private:
 // progress dialog shows the page being printed, with Cancel, which stops the job.
 class QtPrintJob : public MPrinting::Graphics {
 public:
-  // Starts the job on the printer; nothing is printed until the graphics go.
-  explicit QtPrintJob(std::unique_ptr<QPrinter> printer);
+  // Starts the job on the printer; nothing is printed until the graphics go. The progress shows
+  // the words given.
+  explicit QtPrintJob(std::unique_ptr<QPrinter> printer, PrintJobWords words = {});
   // Hands the recorded pages to the event loop to print.
   ~QtPrintJob() override;
   bool IsActive() const;
@@ -78,6 +80,7 @@ private:
   std::unique_ptr<QPainter> painter_;
   QFont font_;
   std::vector<std::vector<Step>> pages_;
+  PrintJobWords words_;
 };
 
 class QtPrintingSystem : public MPrinting::PrintingSystem {
@@ -85,6 +88,9 @@ public:
   // Printers print at this resolution: a multiple of 72, so that a layout point is a whole
   // number of device pixels.
   static constexpr int kResolution = 288;
+
+  // The jobs from the print dialog show their progress in the words given.
+  explicit QtPrintingSystem(PrintJobWords words = {}) : words_(std::move(words)) {}
 
   bool PageSetupDialog(MPrinting::PrinterSetup& setup) override;
   std::unique_ptr<MPrinting::Graphics> OpenPrinterDialog(const MPrinting::PrinterSetup& setup) override;
@@ -96,6 +102,9 @@ public:
   static void ApplySetupString(const std::string& setupString, QPrinter& printer);
   // The page setup of a printer: its text form, resolution and printable area.
   static MPrinting::PrinterSetup SetupOf(const QPrinter& printer);
+
+private:
+  PrintJobWords words_;
 };
 
 }  // namespace qtui

@@ -16,7 +16,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "controls/kinds.h"
 #include "qt/controlview.h"
@@ -116,6 +118,21 @@ protected:
       QPalette pal = w->palette();
       pal.setColor(QPalette::WindowText, QColor::fromRgb(m_.TextColor()));
       w->setPalette(pal);
+    } else if (p == platform::Prop::Enabled && w->isVisible()) {
+      // A shown label takes its enabling once the event that changed it is handled, before the
+      // window paints (a posted call runs ahead of the frame's update request). A caption that
+      // is disabled and enabled again within one event, as the details caption is while a
+      // keystroke calculates, is then not drawn at all. The label takes no input of its own: the
+      // model keeps a disabled control from the user's clicks.
+      if (enablingPending_) return;
+      enablingPending_ = true;
+      QMetaObject::invokeMethod(
+          w,
+          [this, w] {
+            enablingPending_ = false;
+            w->setEnabled(m_.Enabled());
+          },
+          Qt::QueuedConnection);
     } else {
       ControlView::Sync(p);
     }
@@ -123,6 +140,7 @@ protected:
 
 private:
   platform::Label& m_;
+  bool enablingPending_ = false;
 };
 
 class PushButtonView : public ControlView {
@@ -204,11 +222,17 @@ protected:
     auto* w = static_cast<QComboBox*>(Widget());
     const QSignalBlocker block(w);
     if (p == platform::Prop::Rows) {
-      w->clear();
+      // The rows go in at once, then the separators at their places in ascending order: one
+      // insertion into the combo box's model rather than one per row.
+      QStringList rows;
+      std::vector<int> separators;
       for (int r = 0; r < m_.ListCount(); ++r) {
-        if (m_.List(r) == "-") w->insertSeparator(r);
-        else w->addItem(ToQ(m_.List(r)));
+        if (m_.List(r) == "-") separators.push_back(r);
+        else rows.push_back(ToQ(m_.List(r)));
       }
+      w->clear();
+      w->addItems(rows);
+      for (int r : separators) w->insertSeparator(r);
       w->setCurrentIndex(m_.ListIndex());
     } else if (p == platform::Prop::ListIndex) {
       w->setCurrentIndex(m_.ListIndex());

@@ -183,7 +183,7 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
       // requests of one keystroke cost one paint rather than one each. Only the widgets that
       // draw from the model need it: the others repainted already as their properties changed.
       for (auto& v : views_)
-        if (v->DrawsFromModel()) v->Widget()->update();
+        if (v->DrawsFromModel()) v->RedrawFromModel();
       break;
   }
 }

@@ -17,6 +17,8 @@ constexpr texts::NamedText kTexts[] = {
     {"LocPrinting.PeriodsContinued", "Periods (continued)"},
     {"LocPrinting.Period", "Period"},
     {"LocPrinting.LifeTable", "Corvex Life Table"},
+    {"LocPrinting.PrintingPageOf", "Printing page %1 of %2"},
+    {"LocPrinting.NotAvailable", "Printing is not available."},
 };
 constexpr texts::TextModule kModule{"LocPrinting", kTexts};
 }  // namespace
@@ -38,5 +40,7 @@ std::string Periods(std::string_view lang) { return kModule.Text(kModule.Row("Pe
 std::string PeriodsContinued(std::string_view lang) { return kModule.Text(kModule.Row("PeriodsContinued"), lang); }
 std::string Period(std::string_view lang) { return kModule.Text(kModule.Row("Period"), lang); }
 std::string LifeTable(std::string_view lang) { return kModule.Text(kModule.Row("LifeTable"), lang); }
+std::string PrintingPageOf(std::string_view lang) { return kModule.Text(kModule.Row("PrintingPageOf"), lang); }
+std::string NotAvailable(std::string_view lang) { return kModule.Text(kModule.Row("NotAvailable"), lang); }
 
 }  // namespace LocPrinting

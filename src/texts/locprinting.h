@@ -1,5 +1,6 @@
 #pragma once
-// The words that printouts add to the data they print.
+// The words that printouts add to the data they print, and those of printing itself: the
+// progress of a job ("Printing page %1 of %2") and the alert when printing cannot be offered.
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ std::string Periods(std::string_view lang = "");
 std::string PeriodsContinued(std::string_view lang = "");
 std::string Period(std::string_view lang = "");
 std::string LifeTable(std::string_view lang = "");
+// "%1" is the page being printed, "%2" the job's number of pages.
+std::string PrintingPageOf(std::string_view lang = "");
+std::string NotAvailable(std::string_view lang = "");
 
 // The module's texts in its own order, with their English defaults.
 const texts::TextModule& Module();

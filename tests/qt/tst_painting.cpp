@@ -1,5 +1,5 @@
 // How often the main window paints: a key typed into a number field with the details closed
-// paints each widget of the window at most once (the model's requests to redraw at once are
+// paints the window once, each widget at most once (the model's requests to redraw at once are
 // coalesced into the next frame), and the busy bar shown while a schedule waits repaints only
 // itself, at most once per animation frame.
 #include <QApplication>
@@ -106,6 +106,11 @@ void PaintingTest::aKeystrokePaintsEachWidgetOnce() {
   // Every input filled, so that each key calculates and writes the results.
   TypeInstallmentLoan(w);
   QTRY_VERIFY(w.cv->ResultsCalculated);
+  // The switch to the calculation shows the details caption on a timer of its own; it is shown
+  // before the keys, so that each key's frame holds that key's changes alone.
+  QWidget* caption = app_.WidgetOf(w.DetailString);
+  QTRY_VERIFY(w.TimerShowArrowDetails.Mode() == platform::Timer::ModeOff);
+  QTRY_VERIFY(caption->isVisible() && caption->isEnabled());
   QLineEdit* field = app_.Field(4);
   QVERIFY(field && field->isVisible());
   field->setFocus();
@@ -117,14 +122,28 @@ void PaintingTest::aKeystrokePaintsEachWidgetOnce() {
     Settle();
     QVERIFY2(counter.Total() > 0, "the keystroke painted nothing");
     QVERIFY2(counter.MostOfControls() == 1, qPrintable(counter.MostPainted()));
-    // One paint of the window for the key. The details caption's enabling, which the calculation
-    // changes a moment after the key, may still come as a second, small paint of its own area.
-    QVERIFY2(counter.frames.size() <= 2, qPrintable(counter.MostPainted()));
-    if (counter.frames.size() == 2) {
-      const QRect later = counter.frames[1];
-      QVERIFY2(later.width() * later.height() * 10 < app_.Host().width() * app_.Host().height(),
-               qPrintable(QString("a second paint of %1x%2").arg(later.width()).arg(later.height())));
-    }
+    // One keystroke causes one paint of the main window.
+    QVERIFY2(counter.frames.size() == 1, qPrintable(QString("%1 paints of the window").arg(counter.frames.size())));
+    // The calculation disables the details caption while it clears the results and enables it
+    // again once it has written them, within the key: the caption, as it was, is not drawn.
+    QCOMPARE(counter.paints.value(caption), 0);
+    QVERIFY(caption->isEnabled());
+    // The picture buttons of the heading look as they did: the window's redraw leaves them. (The
+    // clear and help buttons lie partly under the heading canvas, whose paint measures the
+    // details headings at every redraw.)
+    for (const OTButtonClass* button : {&w.OTButtonCalcs, &w.OTButtonLeft, &w.OTButtonRight})
+      QVERIFY2(counter.paints.value(app_.WidgetOf(*button)) == 0, button->Name().c_str());
+  }
+  // A key that empties the field leaves the caption disabled, and the next one, which completes
+  // the inputs again, enables it: each change is drawn with its key.
+  field->selectAll();
+  for (const auto& [key, enabled] : {std::pair{Qt::Key_Backspace, false}, std::pair{Qt::Key_1, true}}) {
+    PaintCounter counter(&app_.Host());
+    QTest::keyClick(field, key);
+    Settle();
+    QCOMPARE(caption->isEnabled(), enabled);
+    QCOMPARE(counter.paints.value(caption), 1);
+    QCOMPARE(counter.frames.size(), 1);
   }
 }
 

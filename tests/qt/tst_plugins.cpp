@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "controls/fakes.h"
 #include "qt/plugins.h"
+#include "qt/qtdesktop.h"
+#include "texts/localizedstring.h"
 
 class PluginsTest : public QObject {
   Q_OBJECT
@@ -15,13 +18,14 @@ private slots:
   void eachPluginLoadsFromBesideTheProgram();
   void aMissingPluginNamesTheFileItLookedFor();
   void theProgramLinksNoneOfThePluginsModules();
+  void withoutThePrintingPluginTheUserIsToldInTheirLanguage();
 };
 
 void PluginsTest::eachPluginLoadsFromBesideTheProgram() {
   QString error;
   auto* printing = qtui::PluginOf<qtui::PrintingPlugin>("printing", &error);
   QVERIFY2(printing, qPrintable(error));
-  QVERIFY(printing->CreatePrintingSystem() != nullptr);
+  QVERIFY(printing->CreatePrintingSystem({}) != nullptr);
   auto* http = qtui::PluginOf<qtui::HttpPlugin>("http", &error);
   QVERIFY2(http, qPrintable(error));
   QVERIFY(http->CreateHttp([](const std::string&) { return false; }) != nullptr);
@@ -60,6 +64,34 @@ void PluginsTest::theProgramLinksNoneOfThePluginsModules() {
   QVERIFY2(needed.contains("libQt6Widgets"), qPrintable(needed));
   for (const char* module : {"libQt6PrintSupport", "libQt6Network", "libQt6Multimedia"})
     QVERIFY2(!needed.contains(module), qPrintable(QString(module) + " in:\n" + needed));
+}
+
+// The print dialog asked for without the plugin is cancelled after an alert in the interface
+// language, the loader's reason below it.
+void PluginsTest::withoutThePrintingPluginTheUserIsToldInTheirLanguage() {
+  QTemporaryDir empty;
+  platform::FakeAlertPresenter alerts;
+  const platform::ServiceSet before = platform::InstalledServices();
+  platform::ServiceSet set = before;
+  set.alerts = &alerts;
+  platform::InstallServices(set);
+  const std::pair<const char*, const char*> wordings[] = {
+      {"en", "Printing is not available."},         {"it", "La stampa non è disponibile."},
+      {"fr", "L'impression n'est pas disponible."}, {"nl", "Afdrukken is niet beschikbaar."},
+      {"de", "Drucken ist nicht verfügbar."},
+  };
+  for (const auto& [language, message] : wordings) {
+    texts::SetCurrentLanguage(language);
+    qtui::PluginPrintingSystem printing({empty.path()});
+    QVERIFY(printing.OpenPrinterDialog({}) == nullptr);
+    QCOMPARE(int(alerts.shown.size()), 1);
+    QCOMPARE(QString::fromStdString(alerts.shown[0].message), QString::fromUtf8(message));
+    QVERIFY2(QString::fromStdString(alerts.shown[0].explanation).contains("libcorvex_printing.so"),
+             alerts.shown[0].explanation.c_str());
+    alerts.shown.clear();
+  }
+  texts::SetCurrentLanguage("en");
+  platform::InstallServices(before);
 }
 
 QTEST_MAIN(PluginsTest)

@@ -23,19 +23,22 @@
 #include "installmentloan.h"
 #include "pdfprinting.h"
 #include "qt/program.h"
+#include "qt/qtdesktop.h"
 #include "qt/qtprinting.h"
 #include "qt/windowhost.h"
 #include "temporaryhome.h"
+#include "texts/localizedstring.h"
 
 namespace {
 
-// The print dialog confirmed at once: the job prints into a PDF file as a job from the dialog.
+// The print dialog confirmed at once: the job prints into a PDF file as a job from the dialog,
+// showing its progress in the program's words.
 class PdfJobs : public MPrinting::PrintingSystem {
 public:
   QString file;
   bool PageSetupDialog(MPrinting::PrinterSetup&) override { return false; }
   std::unique_ptr<MPrinting::Graphics> OpenPrinterDialog(const MPrinting::PrinterSetup&) override {
-    auto job = std::make_unique<qtui::QtPrintJob>(pdfprinting::PdfPrinting::Printer(file));
+    auto job = std::make_unique<qtui::QtPrintJob>(pdfprinting::PdfPrinting::Printer(file), qtui::CataloguePrintJobWords());
     if (!job->IsActive()) return nullptr;
     return job;
   }
@@ -81,6 +84,7 @@ private slots:
   void cleanupTestCase();
   void aCancelAfterTheFirstPagesStopsThePrinting();
   void aJobLeftToRunPrintsEveryPage();
+  void theProgressIsInTheUsersLanguage();
 
 private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
@@ -175,6 +179,40 @@ void PrintProgressTest::aJobLeftToRunPrintsEveryPage() {
     QVERIFY2(pages[p - 1].contains(QString("Page: %1 of %2").arg(p).arg(total)), qPrintable(pages[p - 1].left(400)));
   }
   QCOMPARE(pages[total - 1].contains("Details (continued)"), true);
+  Main().values->DetailShown = false;
+}
+
+// The progress line follows the interface language as the job goes on; its Cancel is in the
+// language the job started in.
+void PrintProgressTest::theProgressIsInTheUsersLanguage() {
+  texts::SetCurrentLanguage("de");
+  ScheduleOf(20000);
+  printing_.file = home_.filePath("language.pdf");
+  Main().PrintResults();
+  const int total = MPrinting::pTotalPages;
+  QTRY_VERIFY_WITH_TIMEOUT(ProgressDialog() != nullptr, 10000);
+  QProgressDialog* progress = ProgressDialog();
+  auto* cancel = progress->findChild<QPushButton*>();
+  QVERIFY(cancel);
+  QCOMPARE(cancel->text(), QString("Abbrechen"));
+  struct Wording {
+    const char* language;
+    const char* pageOf;
+  };
+  const Wording wordings[] = {
+      {"de", "Seite %1 von %2 wird gedruckt"}, {"it", "Stampa della pagina %1 di %2 in corso"},
+      {"fr", "Impression de la page %1 sur %2"}, {"nl", "Pagina %1 van %2 wordt afgedrukt"},
+      {"en", "Printing page %1 of %2"},
+  };
+  for (const Wording& w : wordings) {
+    texts::SetCurrentLanguage(w.language);
+    const QRegularExpression line(
+        "^" + QString(w.pageOf).replace("%1", "\\d+").replace("%2", QString::number(total)) + "$");
+    QTRY_VERIFY2_WITH_TIMEOUT(line.match(progress->labelText()).hasMatch(),
+                              qPrintable(w.language + QString(": ") + progress->labelText()), 10000);
+  }
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  QTRY_COMPARE(qtui::QtPrintJob::Running(), 0);
   Main().values->DetailShown = false;
 }
 

@@ -27,7 +27,8 @@ using CatalogueTest = TextsTest;
 // (the version line, the about text and the calculation name) are functions without a name
 // of their own, so the module tables hold that many fewer rows. LocMenuWindow holds the three
 // Window menu items that the desktop needs besides the menu's title; LocMessage the message for
-// a data folder that cannot be created and the one that names a rate table in use.
+// a data folder that cannot be created and the one that names a rate table in use; LocPrinting
+// the progress of a print job and the alert when printing cannot be offered.
 struct ModuleCount {
   const char* module;
   std::size_t texts;
@@ -48,7 +49,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocLinks", 2 + 1, 0},
     {"LocHelp", 66, 0},
     {"LocMessage", 60 + 5 + 3, 0},
-    {"LocPrinting", 13, 0},
+    {"LocPrinting", 13 + 2, 0},
     {"LocPopups", 84, 0},
     {"LocLanguage", 2, 0},
     {"LocMacPad", 11 + 2, 0},

@@ -67,6 +67,7 @@ struct Painting {
   std::optional<ThemeButtonStep> theme;
   std::vector<PictureStep> pictures;
   std::vector<TextStep> texts;
+  bool operator==(const Painting&) const = default;
 };
 
 }  // namespace CanvasDrawing

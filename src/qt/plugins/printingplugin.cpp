@@ -8,11 +8,11 @@ namespace {
 
 class CorvexPrintingPlugin : public QObject, public qtui::PrintingPlugin {
   Q_OBJECT
-  Q_PLUGIN_METADATA(IID "org.orvantek.corvex.PrintingPlugin/1")
+  Q_PLUGIN_METADATA(IID "org.orvantek.corvex.PrintingPlugin/2")
   Q_INTERFACES(qtui::PrintingPlugin)
 public:
-  std::unique_ptr<MPrinting::PrintingSystem> CreatePrintingSystem() override {
-    return std::make_unique<qtui::QtPrintingSystem>();
+  std::unique_ptr<MPrinting::PrintingSystem> CreatePrintingSystem(qtui::PrintJobWords words) override {
+    return std::make_unique<qtui::QtPrintingSystem>(std::move(words));
   }
 };
 

@@ -1,6 +1,7 @@
 #include "mainwindow/details/calculatedetails.h"
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 #include "controls/convert.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/detailcolumns.h"
 #include "mainwindow/details/detailwidths.h"
+#include "mainwindow/details/schedulelistrows.h"
 #include "mainwindow/details/schedules/schedules.h"
 #include "mainwindow/memory/savedinputslots.h"
 #include "prefs/prefsglobals.h"
@@ -121,18 +123,19 @@ ScheduleTable RunSchedule(ScheduleBody body, CXCalcValues& cv, const CXDocValues
   return table;
 }
 
-void ShowScheduleInLists(WMain& w, const ScheduleTable& table) {
+void ShowScheduleInLists(WMain& w, ScheduleTable table) {
+  const std::int32_t refused = table.RefusedWrites();
+  const bool chosen = table.FirstColumnChosen();
+  const std::int32_t choice = table.FirstColumnChoice();
   if (table.RowsSet()) {
-    w.DetailSetup(table.RowCount());
-    for (std::int32_t row = 0; row < table.RowCount(); ++row) {
-      if (table.HasDateAndPeriod(row))
-        w.UpdatePeriodsDatesRow(row + 1, std::string(table.DateText(row)), std::string(table.PeriodText(row)));
-      for (std::int32_t column = table.HasDateAndPeriod(row) ? 1 : 0; column < ScheduleTable::kMaxColumns; ++column)
-        if (table.IsWritten(row, column)) w.DetailField.SetCell(row + 1, column + 1, std::string(table.Cell(row, column)));
-    }
+    // Nothing runs between the table's replacement and the lists' new rows, so no list reads
+    // the new table with the selection of the old one.
+    w.DetailSchedule = std::move(table);
+    w.DetailField.SetRows(std::make_shared<ScheduleListRows>(w.DetailSchedule));
+    w.DetailPeriodsDates.SetRows(std::make_shared<SchedulePeriodsDatesRows>(w.DetailSchedule));
   }
-  for (std::int32_t k = 0; k < table.RefusedWrites(); ++k) platform::Beep();
-  if (table.FirstColumnChosen()) w.ShowPeriodsDates(table.FirstColumnChoice());
+  for (std::int32_t k = 0; k < refused; ++k) platform::Beep();
+  if (chosen) w.ShowPeriodsDates(choice);
 }
 
 void CalculateDetails(WMain& w) {
@@ -144,9 +147,7 @@ void CalculateDetails(WMain& w) {
 
   if (const ScheduleBody body = ScheduleBodyOf(w.values->Calculation)) {
     ProgressBarSteps progress(w.ProgressBarCalculating);
-    ScheduleTable table = RunSchedule(body, *w.cv, *w.values, startDay, ReadWindow(w), progress);
-    ShowScheduleInLists(w, table);
-    w.DetailSchedule = std::move(table);
+    ShowScheduleInLists(w, RunSchedule(body, *w.cv, *w.values, startDay, ReadWindow(w), progress));
   }
   w.WaitDetailCalculate.SetMode(platform::Timer::ModeOff);
   w.Calculating(false);

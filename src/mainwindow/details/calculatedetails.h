@@ -42,16 +42,16 @@ private:
 ScheduleTable RunSchedule(ScheduleBody body, CXCalcValues& cv, const CXDocValues& values, std::int32_t startDay,
                           WindowReadings window, ScheduleProgress& progress);
 
-// Writes a schedule into the details list and its hidden periods/dates list, with the window's
-// steps the bodies once called: both lists emptied and given the rows, column 1 of every row
-// through the period step (or as its single text), the written value cells, and column 1 shown
-// as the table chose it. A table never set up leaves the lists as they are. One beep for every
-// write the table refused, as the list gave.
-void ShowScheduleInLists(WMain& w, const ScheduleTable& table);
+// Shows a schedule in the details list and its hidden periods/dates list: the window keeps the
+// table in w.DetailSchedule and both lists read their rows from it, no cell copied
+// (schedulelistrows.h); column 1 shows as the table chose it. A table never set up leaves the
+// lists and the kept table as they are. One beep for every write the table refused, as the list
+// gave.
+void ShowScheduleInLists(WMain& w, ScheduleTable table);
 
 // WMain.CalculateDetails: refreshes today, chooses the start date, returns at once when the
 // calculation has no schedule (application state flag 2), runs the body of the calculation's
-// schedule into a table, shows it in the lists and keeps it in w.DetailSchedule, and ends by
+// schedule into a table, keeps it in w.DetailSchedule and shows it in the lists, and ends by
 // switching the deferred-schedule timer off (which cancels a run still pending), reporting the
 // end of the calculation, closing the progress bar and redrawing the list.
 void CalculateDetails(WMain& w);

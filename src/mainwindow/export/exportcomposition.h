@@ -1,7 +1,7 @@
 #pragma once
-// The export document of the current calculation, composed into the export buffer as the main
-// window shows it: the title block (bold, 13 points), the input lines, an empty line, the result
-// lines and, when the details are shown and hold rows, the schedule. Lines end with LF, the
+// The export document of the current calculation, composed into the window's export text
+// (ExportBuffer) as the main window shows it: the title block (bold, 13 points), the input
+// lines, an empty line, the result lines and, when the details are shown and hold rows, the schedule. Lines end with LF, the
 // line end of this platform's text files, and cells are separated by TAB; no line ends with the TAB after its last cell.
 #include <string>
 
@@ -9,7 +9,7 @@ class WMain;
 
 namespace exportdocument {
 
-// Empties the buffer and writes the whole document with inputLines (whole lines, each ended by
+// Empties the window's export text and writes the whole document with inputLines (whole lines, each ended by
 // LF) as its input lines.
 void ComposeExport(WMain& w, const std::string& inputLines);
 

@@ -213,7 +213,7 @@ TEST_F(ScheduleDriver, ACallDuringARunIsRefusedAndChangesNothing) {
   Loan(4);
   bool nestedTried = false;
   log.watch = [&](WMain& window, const std::string& call) {
-    if (call.rfind("UpdatePeriodsDatesRow(3", 0) == 0 && !nestedTried) {
+    if (call.rfind("ShowPeriodsDates", 0) == 0 && !nestedTried) {
       nestedTried = true;
       EXPECT_TRUE(details::ScheduleRunning());
       window.values->Calculation = Calc::Amortization;
@@ -225,9 +225,10 @@ TEST_F(ScheduleDriver, ACallDuringARunIsRefusedAndChangesNothing) {
   EXPECT_TRUE(nestedTried);
   EXPECT_FALSE(details::ScheduleRunning());
   EXPECT_EQ(log.Count("CalculateDetails"), 2);
-  EXPECT_EQ(log.Count("DetailSetup"), 1);
+  EXPECT_EQ(log.Count("ShowPeriodsDates"), 1);
   EXPECT_EQ(log.Count("Calculating(false)"), 1);
-  EXPECT_EQ(log.Count("UpdatePeriodsDatesRow"), 5);
+  EXPECT_EQ(w().DetailField.ListCount(), 5);
+  EXPECT_EQ(w().DetailPeriodsDates.ListCount(), 5);
   EXPECT_EQ(w().DetailField.GetCell(5, 5), "0.00");
 }
 
@@ -275,4 +276,21 @@ TEST_F(ScheduleDriver, TablesReadTheDateFieldsResultsAndCompoundingRowsOfTheWind
   ASSERT_EQ(w().DetailField.ListCount(), w().PopupPeriods(0).ListCount());
   for (std::int32_t row = 1; row <= w().DetailField.ListCount(); ++row)
     EXPECT_EQ(w().DetailField.GetCell(row, 1), w().PopupPeriods(0).List(row - 1)) << "row " << row;
+}
+
+TEST_F(ScheduleDriver, TheListsReadTheKeptScheduleAndSwitchingItsFirstColumnKeepsTheSelection) {
+  Loan(5);
+  w().CalculateDetails();
+  ASSERT_TRUE(w().DetailField.ShowsGivenRows());
+  ASSERT_TRUE(w().DetailPeriodsDates.ShowsGivenRows());
+  EXPECT_EQ(w().DetailField.ListCount(), w().DetailSchedule.RowCount());
+  EXPECT_EQ(w().DetailField.GetCell(6, 5), w().DetailSchedule.Cell(5, 4));
+  EXPECT_EQ(Period(4), w().DetailSchedule.PeriodText(3));
+  w().DetailField.SetSelected(2, true);
+  w().ShowPeriodsDates(kPeriods);
+  EXPECT_EQ(First(3), "2");
+  EXPECT_TRUE(w().DetailField.Selected(2)) << "the same rows, the other text";
+  w().CalculateDetails();
+  EXPECT_EQ(w().DetailField.SelCount(), 0) << "a new run's rows come unselected";
+  EXPECT_EQ(First(3), "2") << "the choice holds for the next run";
 }

@@ -24,8 +24,11 @@ void ShowPeriodsDates(WMain& w, std::int32_t choice) {
   if (rows == w.DetailPeriodsDates.ListCount()) {
     for (std::int32_t row = 1; row <= rows; ++row) w.DetailField.SetCell(row, 1, w.DetailPeriodsDates.GetCell(row, choice + 1));
   }
-  if (const auto heading = details::ChosenFirstHeading(choice, w.values->Calculation, w.values->DurationType))
+  w.DetailSchedule.SetFirstColumnChoice(choice);
+  if (const auto heading = details::ChosenFirstHeading(choice, w.values->Calculation, w.values->DurationType)) {
     w.DetailField.SetHeading(0, *heading);
+    if (w.DetailSchedule.ColumnCount() > 0) w.DetailSchedule.SetHeading(0, *heading);
+  }
   w.cv->ShowPeriodsDates = choice;
 }
 

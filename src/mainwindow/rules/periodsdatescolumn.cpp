@@ -21,16 +21,18 @@ void UpdatePeriodsDatesRow(WMain& w, std::int32_t row, const std::string& date, 
 
 void ShowPeriodsDates(WMain& w, std::int32_t choice) {
   const std::int32_t rows = w.DetailField.ListCount();
+  w.DetailSchedule.SetFirstColumnChoice(choice);
   if (w.DetailField.ShowsGivenRows()) {
-    // The list reads the kept schedule: its choice names the text of column 1, and the same
-    // rows given again show it with the selection kept.
-    w.DetailSchedule.SetFirstColumnChoice(choice);
+    // The list reads the kept schedule, whose choice names the text of column 1: the same rows
+    // given again show it with the selection kept.
     w.DetailField.SetRows(w.DetailField.GivenRows());
   } else if (rows == w.DetailPeriodsDates.ListCount()) {
     for (std::int32_t row = 1; row <= rows; ++row) w.DetailField.SetCell(row, 1, w.DetailPeriodsDates.GetCell(row, choice + 1));
   }
-  if (const auto heading = details::ChosenFirstHeading(choice, w.values->Calculation, w.values->DurationType))
+  if (const auto heading = details::ChosenFirstHeading(choice, w.values->Calculation, w.values->DurationType)) {
     w.DetailField.SetHeading(0, *heading);
+    if (w.DetailSchedule.ColumnCount() > 0) w.DetailSchedule.SetHeading(0, *heading);
+  }
   w.cv->ShowPeriodsDates = choice;
 }
 

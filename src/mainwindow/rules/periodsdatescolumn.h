@@ -20,7 +20,8 @@ void UpdatePeriodsDatesRow(WMain& w, std::int32_t row, const std::string& date, 
 // when both lists have as many rows; with the heading "Date", "Period" (the term in
 // periods, or a calculation that counts periods whatever the term: 5, 29, 45) or "Year". The
 // choice is kept in cv.ShowPeriodsDates, also when the row counts differ and nothing is copied,
-// so that rows written afterwards follow it; it holds across calculations.
+// so that rows written afterwards follow it; it holds across calculations. The window's
+// schedule value shows the same choice under the same heading.
 void ShowPeriodsDates(WMain& w, std::int32_t choice);
 
 }  // namespace rules

@@ -294,3 +294,27 @@ TEST_F(ScheduleDriver, TheListsReadTheKeptScheduleAndSwitchingItsFirstColumnKeep
   EXPECT_EQ(w().DetailField.SelCount(), 0) << "a new run's rows come unselected";
   EXPECT_EQ(First(3), "2") << "the choice holds for the next run";
 }
+
+// The window keeps the value it showed: its cells are the list's, row for row, and after the
+// first column is switched the table's choice shows what the list shows.
+TEST_F(ScheduleDriver, TheWindowKeepsTheScheduleItShowsInTheList) {
+  Loan(3);
+  w().CalculateDetails();
+  const ScheduleTable& t = w().DetailSchedule;
+  ASSERT_EQ(t.RowCount(), w().DetailField.ListCount());
+  ASSERT_EQ(t.RowCount(), 4);
+  for (std::int32_t row = 0; row < t.RowCount(); ++row) {
+    EXPECT_EQ(t.DateText(row), Date(row + 1)) << "row " << row;
+    EXPECT_EQ(t.PeriodText(row), Period(row + 1)) << "row " << row;
+    for (std::int32_t column = 0; column < 5; ++column)
+      EXPECT_EQ(t.Cell(row, column), w().DetailField.GetCell(row + 1, column + 1)) << "row " << row << ", column " << column;
+  }
+  EXPECT_EQ(t.Heading(0), w().DetailField.Heading(0));
+  EXPECT_EQ(fakes.sound.beeps, 0);
+  for (const std::int32_t choice : {kPeriods, kDates}) {
+    w().ShowPeriodsDates(choice);
+    for (std::int32_t row = 0; row < t.RowCount(); ++row)
+      EXPECT_EQ(t.Cell(row, 0), First(row + 1)) << "choice " << choice << ", row " << row;
+    EXPECT_EQ(t.Heading(0), w().DetailField.Heading(0)) << "choice " << choice;
+  }
+}

@@ -16,10 +16,11 @@
 // The texts live in one buffer per table and a cell is an offset and a length into it, so a row
 // costs a few dozen bytes besides its text. Overwriting a cell leaves its old text unused in the
 // buffer; bodies overwrite a cell or two at most.
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // How a column's cells sit: at the left or the right edge, or as the list already has them.

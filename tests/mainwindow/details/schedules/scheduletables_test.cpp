@@ -71,6 +71,9 @@ void Check(ScheduleTables& bench, const std::vector<TableCase>& cases) {
 }
 
 std::string D(std::int32_t day, std::int32_t month, std::int32_t year) { return ScheduleBench::DateText(day, month, year); }
+std::string LongDate(std::int32_t day, std::int32_t month, std::int32_t year) {
+  return MDates::LongDateFromDaynumber(MDates::DaynumberFromDayMonthYear(day, month, year));
+}
 
 }  // namespace
 
@@ -308,6 +311,21 @@ TEST_F(ScheduleTables, TheDateBondDepreciationAndFactorSchedules) {
       G::gPercentageRounding = 3;
     };
   };
+  // An asset of 10,000 of depreciation method `type` (the mid-year convention where it has one),
+  // amounts without decimals, percentages with `percentDecimals`.
+  const auto asset = [](std::int32_t type, double life, std::int32_t percentDecimals) {
+    return [=](ScheduleTables& b) {
+      b.cv.Depreciation = std::make_unique<OTDepreciation>();
+      OTDepreciation& d = *b.cv.Depreciation;
+      d.type = type;
+      d.cost = 10000;
+      d.life = life;
+      d.precision = 2;
+      d.GenerateTable();
+      b.cv.PrecisionAmt = 0;
+      G::gPercentageRounding = percentDecimals;
+    };
+  };
   const std::vector<TableCase> cases = {
       {"compound interest between dates at a fixed rate", Calc::CompoundInterestDates,
        [&](ScheduleTables& b) {
@@ -353,6 +371,27 @@ TEST_F(ScheduleTables, TheDateBondDepreciationAndFactorSchedules) {
        },
        2, {{0, "Monthly | 6 | 5"}, {1, "Yearly | 0 | 186"}}},
       {"bank holidays without a calendar", Calc::BankHolidays, [](ScheduleTables&) {}, 0, {}},
+      // The United States' holidays of 2009 on weekdays, by the calendar: 1 January (Thursday),
+      // the third Mondays of January and February, the last Monday of May, the first Monday of
+      // September, the second of October, 11 November (Wednesday), the fourth Thursday of
+      // November and 25 December (Friday); 4 July fell on a Saturday and is kept on Friday 3 July.
+      {"bank holidays of the United States in 2009", Calc::BankHolidays,
+       [](ScheduleTables& b) {
+         b.cv.BankHolidays = std::make_unique<OTBankHolidays>();
+         G::gHolidayCountryKey = "US";
+         b.cv.InputHolidaysYear = 2009;
+       },
+       10,
+       {{0, LongDate(1, 1, 2009) + " | New Year's Day"},
+        {1, LongDate(19, 1, 2009) + " | Martin Luther King Day"},
+        {2, LongDate(16, 2, 2009) + " | Presidents' Day"},
+        {3, LongDate(25, 5, 2009) + " | Memorial Day"},
+        {4, LongDate(3, 7, 2009) + " | Independence Day (observed)"},
+        {5, LongDate(7, 9, 2009) + " | Labor Day"},
+        {6, LongDate(12, 10, 2009) + " | Columbus Day"},
+        {7, LongDate(11, 11, 2009) + " | Veterans Day"},
+        {8, LongDate(26, 11, 2009) + " | Thanksgiving Day"},
+        {9, LongDate(25, 12, 2009) + " | Christmas Day"}}},
       {"the Greeks", Calc::BSOptionPricing,
        [](ScheduleTables& b) {
          b.cv.OptionBlackScholes = std::make_unique<OptionBlackScholes>();
@@ -384,37 +423,14 @@ TEST_F(ScheduleTables, TheDateBondDepreciationAndFactorSchedules) {
        },
        2, {{0, "1 | 0.909091 | 1.100000"}, {1, "2 | 0.826446 | 1.210000"}}},
       // Sum of the years' digits over 4 years: 4, 3, 2 and 1 tenths.
-      {"classic depreciation, sum of the years' digits", Calc::DepreciationClassic,
-       [](ScheduleTables& b) {
-         b.cv.Depreciation = std::make_unique<OTDepreciation>();
-         OTDepreciation& d = *b.cv.Depreciation;
-         d.type = 2;
-         d.cost = 10000;
-         d.life = 4;
-         d.precision = 2;
-         d.GenerateTable();
-         b.cv.PrecisionAmt = 0;
-         G::gPercentageRounding = 4;
-       },
+      {"classic depreciation, sum of the years' digits", Calc::DepreciationClassic, asset(2, 4, 4),
        5,
        {{0, "0 |  |  |  | 10,000"},
         {1, "1 | 40.0000 | 4,000 | 4,000 | 6,000"},
         {2, "2 | 30.0000 | 3,000 | 7,000 | 3,000"},
         {4, "4 | 10.0000 | 1,000 | 10,000 | 0"}}},
       // The five-year class under the half-year convention: 20, 32, 19.2, 11.52, 11.52, 5.76 %.
-      {"MACRS, five-year class", Calc::DepreciationMACRS,
-       [](ScheduleTables& b) {
-         b.cv.Depreciation = std::make_unique<OTDepreciation>();
-         OTDepreciation& d = *b.cv.Depreciation;
-         d.type = 10;
-         d.cost = 10000;
-         d.life = 5;
-         d.precision = 2;
-         d.convention = 0;
-         d.GenerateTable();
-         b.cv.PrecisionAmt = 0;
-         G::gPercentageRounding = 2;
-       },
+      {"MACRS, five-year class, mid-year convention", Calc::DepreciationMACRS, asset(10, 5, 2),
        7,
        {{1, "1 | 20.00 | 2,000 | 2,000 | 8,000"},
         {3, "3 | 19.20 | 1,920 | 7,120 | 2,880"},

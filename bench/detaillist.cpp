@@ -13,10 +13,8 @@
 #include <string>
 
 #include "controls/custom/detailtable.h"
-#include "mainwindow/details/calculatedetails.h"
-#include "mainwindow/details/schedulebench.h"
+#include "dailyannuity.h"
 #include "mainwindow/details/schedulelistrows.h"
-#include "mainwindow/details/schedules/schedules.h"
 #include "mainwindow/details/scheduletable.h"
 
 namespace {
@@ -24,17 +22,6 @@ namespace {
 constexpr std::int32_t kDetailRows = 36501;
 // The rows a details list shows at once.
 constexpr int kVisibleRows = 40;
-
-// The annuity of 100 years of daily payments, one row a payment period, as the window's driver
-// runs it (the bench's record and formats: "," thousands, "." decimals, month/day/year).
-ScheduleTable RunAnnuity() {
-  ScheduleBench bench;
-  bench.Term(0.0001, 365, 100);
-  bench.cv.InputDefermentPeriods = 1;
-  bench.cv.Payment = 10;
-  NoScheduleProgress progress;
-  return details::RunSchedule(schedules::Annuity, bench.cv, bench.values, bench.startDay, bench.window, progress);
-}
 
 // The cells a first paint of the list reads.
 void PaintFirstScreen(const platform::ListBox& list) {
@@ -48,14 +35,14 @@ void BM_ScheduleRowsGivenToDetailList(benchmark::State& state) {
   double bytesPerRow = 0;
   {
     const std::size_t before = HeapInUse();
-    const ScheduleTable table = RunAnnuity();
+    const ScheduleTable table = RunDailyAnnuity();
     DetailTable field("DetailField");
     DetailTable periodsDates("DetailPeriodsDates");
     field.SetRows(std::make_shared<ScheduleListRows>(table));
     periodsDates.SetRows(std::make_shared<SchedulePeriodsDatesRows>(table));
     bytesPerRow = static_cast<double>(HeapInUse() - before) / kDetailRows;
   }
-  const ScheduleTable table = RunAnnuity();
+  const ScheduleTable table = RunDailyAnnuity();
   if (table.RowCount() != kDetailRows) state.SkipWithError("rows missing");
   DetailTable list("DetailField");
   list.SetColumns(5, "75, 80, 80, 80, 80");
@@ -87,7 +74,7 @@ void CopyIntoLists(const ScheduleTable& table, DetailTable& field, DetailTable& 
 }
 
 void BM_ScheduleCellsCopiedIntoDetailLists(benchmark::State& state) {
-  const ScheduleTable table = RunAnnuity();
+  const ScheduleTable table = RunDailyAnnuity();
   double bytesPerRow = 0;
   {
     DetailTable field("DetailField");

@@ -11,25 +11,14 @@
 #include <QTableView>
 #include <memory>
 
+#include "../dailyannuity.h"
 #include "controls/custom/detailtable.h"
 #include "controls/window.h"
-#include "mainwindow/details/calculatedetails.h"
-#include "mainwindow/details/schedulebench.h"
 #include "mainwindow/details/schedulelistrows.h"
-#include "mainwindow/details/schedules/schedules.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
 
 namespace {
-
-ScheduleTable RunDailyAnnuity() {
-  ScheduleBench bench;
-  bench.Term(0.0001, 365, 100);
-  bench.cv.InputDefermentPeriods = 1;
-  bench.cv.Payment = 10;
-  NoScheduleProgress progress;
-  return details::RunSchedule(schedules::Annuity, bench.cv, bench.values, bench.startDay, bench.window, progress);
-}
 
 void BM_ScheduleReachesTheDetailListOnScreen(benchmark::State& state) {
   const ScheduleTable table = RunDailyAnnuity();

@@ -3,13 +3,17 @@
 // 50 ms, a loan of 3,650 daily payments counted in periods (3,651 rows) under 10 ms; the
 // schedules of one row per payment period over 100 years of daily payments (about 36,500
 // rows) under 100 ms; the open-ended schedules capped at the maximum term of daily payments
-// (3,653 rows) under 10 ms.
+// (3,653 rows) under 10 ms. The schedule as a value alone, without the lists: the 36,501 rows
+// of 100 years of daily payments counted in periods, with the bytes a row of the value holds.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 
+#include "mainwindow/calculationids.h"
+#include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/schedulebench.h"
+#include "mainwindow/details/scheduletable.h"
 #include "mainwindow/details/schedules/schedules.h"
 
 namespace {
@@ -35,6 +39,24 @@ void BM_AmortizationPeriods(benchmark::State& state) {
   if (bench.field.ListCount() != state.range(0) + 1) state.SkipWithError("rows missing");
 }
 BENCHMARK(BM_AmortizationPeriods)->Arg(3650)->Unit(benchmark::kMillisecond);
+
+// The value of a run, computed and formatted but shown nowhere: the counter "bytes_per_row" is
+// what the table holds (cells, row marks and text) divided by its rows.
+void BM_AmortizationValue(benchmark::State& state) {
+  ScheduleBench bench;
+  bench.Loan(0.0001, 100000, 365, static_cast<std::int32_t>(state.range(0)), /*termInPeriods=*/true);
+  bench.values.Calculation = Calc::Amortization;
+  NoScheduleProgress none;
+  ScheduleTable table;
+  for (auto _ : state) {
+    table = details::RunSchedule(schedules::Amortization, bench.cv, bench.values, bench.startDay, bench.window, none);
+    benchmark::DoNotOptimize(table.Cell(table.RowCount() - 1, 4).data());
+  }
+  if (table.RowCount() != state.range(0) + 1) state.SkipWithError("rows missing");
+  state.counters["rows"] = table.RowCount();
+  state.counters["bytes_per_row"] = static_cast<double>(table.RowBytes()) / table.RowCount();
+}
+BENCHMARK(BM_AmortizationValue)->Arg(36500)->Unit(benchmark::kMillisecond);
 
 // The rule of 78 over 36,500 daily payments in 101 year rows.
 void BM_RuleOf78Years(benchmark::State& state) {

@@ -276,38 +276,63 @@ void ListBox::SetHeading(int column, std::string text) {
   Notify(Prop::Columns);
 }
 
+ListBox::ListBox(std::string name, int index) : Control(std::move(name), index) {}
+
+int ListBox::ListCount() const { return given_ ? given_->Count() : static_cast<int>(rows_.size()); }
+
+std::string_view ListBox::OwnRows::Cell(int row, int column) const {
+  if (row < 0 || row >= Count() || column < 0) return {};
+  const auto& cells = list_.rows_[static_cast<size_t>(row)].cells;
+  return column < static_cast<int>(cells.size()) ? std::string_view(cells[static_cast<size_t>(column)])
+                                                 : std::string_view();
+}
+
+void ListBox::SetRows(std::shared_ptr<const ListRows> rows) {
+  if (rows && rows == given_ && static_cast<size_t>(rows->Count()) == selected_.size()) {
+    Notify(Prop::Cells);
+    return;
+  }
+  rows_.clear();
+  rows_.shrink_to_fit();
+  given_ = std::move(rows);
+  selected_.assign(static_cast<size_t>(ListCount()), false);
+  selected_.shrink_to_fit();
+  Notify(Prop::Rows);
+}
+
 void ListBox::AddRow(std::vector<std::string> cells) { InsertRow(ListCount(), std::move(cells)); }
 
 void ListBox::InsertRow(int row, std::vector<std::string> cells) {
+  if (given_) return;
   row = std::clamp(row, 0, ListCount());
   RowData data;
   data.cells = std::move(cells);
   rows_.insert(rows_.begin() + row, std::move(data));
+  selected_.insert(selected_.begin() + row, false);
   Notify(Prop::Rows);
 }
 
 void ListBox::RemoveRow(int row) {
-  if (row < 0 || row >= ListCount()) return;
-  const bool wasSelected = rows_[static_cast<size_t>(row)].selected;
+  if (given_ || row < 0 || row >= ListCount()) return;
+  const bool wasSelected = selected_[static_cast<size_t>(row)];
   rows_.erase(rows_.begin() + row);
+  selected_.erase(selected_.begin() + row);
   Notify(Prop::Rows);
   if (wasSelected) Change();
 }
 
 void ListBox::DeleteAllRows() {
-  if (rows_.empty()) return;
+  if (rows_.empty() && !given_) return;
   rows_.clear();
+  given_.reset();
+  selected_.clear();
   Notify(Prop::Rows);
 }
 
-std::string ListBox::Cell(int row, int column) const {
-  if (row < 0 || row >= ListCount() || column < 0) return "";
-  const auto& cells = rows_[static_cast<size_t>(row)].cells;
-  return column < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(column)] : "";
-}
+std::string ListBox::Cell(int row, int column) const { return std::string(Rows().Cell(row, column)); }
 
 void ListBox::SetCell(int row, int column, std::string text) {
-  if (row < 0 || row >= ListCount() || column < 0) return;
+  if (given_ || row < 0 || row >= ListCount() || column < 0) return;
   auto& cells = rows_[static_cast<size_t>(row)].cells;
   if (column >= static_cast<int>(cells.size())) cells.resize(static_cast<size_t>(column) + 1);
   cells[static_cast<size_t>(column)] = std::move(text);
@@ -315,21 +340,21 @@ void ListBox::SetCell(int row, int column, std::string text) {
 }
 
 int ListBox::RowTag(int row) const {
-  return row >= 0 && row < ListCount() ? rows_[static_cast<size_t>(row)].tag : 0;
+  return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(row)].tag : 0;
 }
 void ListBox::SetRowTag(int row, int tag) {
-  if (row >= 0 && row < ListCount()) rows_[static_cast<size_t>(row)].tag = tag;
+  if (row >= 0 && row < static_cast<int>(rows_.size())) rows_[static_cast<size_t>(row)].tag = tag;
 }
 
 const CellTagValue& ListBox::CellTag(int row, int column) const {
   static const CellTagValue none;
-  if (row < 0 || row >= ListCount() || column < 0) return none;
+  if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0) return none;
   const auto& tags = rows_[static_cast<size_t>(row)].cellTags;
   return column < static_cast<int>(tags.size()) ? tags[static_cast<size_t>(column)] : none;
 }
 
 void ListBox::SetCellTag(int row, int column, CellTagValue tag) {
-  if (row < 0 || row >= ListCount() || column < 0) return;
+  if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0) return;
   auto& tags = rows_[static_cast<size_t>(row)].cellTags;
   if (column >= static_cast<int>(tags.size())) tags.resize(static_cast<size_t>(column) + 1);
   tags[static_cast<size_t>(column)] = std::move(tag);
@@ -337,11 +362,11 @@ void ListBox::SetCellTag(int row, int column, CellTagValue tag) {
 
 const std::string& ListBox::RowPicture(int row) const {
   static const std::string none;
-  return row >= 0 && row < ListCount() ? rows_[static_cast<size_t>(row)].picture : none;
+  return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(row)].picture : none;
 }
 
 void ListBox::SetRowPicture(int row, std::string picture) {
-  if (row < 0 || row >= ListCount() || rows_[static_cast<size_t>(row)].picture == picture) return;
+  if (row < 0 || row >= static_cast<int>(rows_.size()) || rows_[static_cast<size_t>(row)].picture == picture) return;
   rows_[static_cast<size_t>(row)].picture = std::move(picture);
   Notify(Prop::Cells);
 }
@@ -392,7 +417,7 @@ int ListBox::CompareRowTexts(const RowData& a, const RowData& b, int column) con
 
 void ListBox::Sort() {
   const int column = sortedColumn_;
-  if (column < 0 || rows_.size() < 2) return;
+  if (column < 0 || given_ || rows_.size() < 2) return;
   const int direction = ColumnSortDirection(column);
   // The handler reads the rows by their places before the sort, so the rows stay where they
   // are until the order is known.
@@ -407,8 +432,14 @@ void ListBox::Sort() {
   });
   std::vector<RowData> sorted;
   sorted.reserve(rows_.size());
-  for (int i : order) sorted.push_back(std::move(rows_[static_cast<size_t>(i)]));
+  std::vector<bool> selected(rows_.size());
+  for (size_t k = 0; k < order.size(); ++k) {
+    const auto i = static_cast<size_t>(order[k]);
+    sorted.push_back(std::move(rows_[i]));
+    selected[k] = selected_[i];
+  }
   rows_ = std::move(sorted);
+  selected_ = std::move(selected);
   Notify(Prop::Rows);
 }
 
@@ -421,46 +452,43 @@ void ListBox::ClickHeading(int column) {
 }
 
 bool ListBox::RowBold(int row) const {
-  return row >= 0 && row < ListCount() && rows_[static_cast<size_t>(row)].bold;
+  return row >= 0 && row < static_cast<int>(rows_.size()) && rows_[static_cast<size_t>(row)].bold;
 }
 void ListBox::SetRowBold(int row, bool bold) {
-  if (row < 0 || row >= ListCount() || rows_[static_cast<size_t>(row)].bold == bold) return;
+  if (row < 0 || row >= static_cast<int>(rows_.size()) || rows_[static_cast<size_t>(row)].bold == bold) return;
   rows_[static_cast<size_t>(row)].bold = bold;
   Notify(Prop::Cells);
 }
 
 int ListBox::ListIndex() const {
-  for (size_t i = 0; i < rows_.size(); ++i)
-    if (rows_[i].selected) return static_cast<int>(i);
-  return -1;
+  const auto it = std::find(selected_.begin(), selected_.end(), true);
+  return it == selected_.end() ? -1 : static_cast<int>(it - selected_.begin());
 }
 
 void ListBox::SetListIndex(int row) {
   if (row < -1 || row >= ListCount()) return;
   // Already exactly this selection: nothing to do, nothing raised.
   if (row == ListIndex() && SelCount() == (row < 0 ? 0 : 1)) return;
-  for (size_t i = 0; i < rows_.size(); ++i) rows_[i].selected = static_cast<int>(i) == row;
+  std::fill(selected_.begin(), selected_.end(), false);
+  if (row >= 0) selected_[static_cast<size_t>(row)] = true;
   Notify(Prop::ListIndex);
   Change();
 }
 
 bool ListBox::Selected(int row) const {
-  return row >= 0 && row < ListCount() && rows_[static_cast<size_t>(row)].selected;
+  return row >= 0 && row < static_cast<int>(selected_.size()) && selected_[static_cast<size_t>(row)];
 }
 
 void ListBox::SetSelected(int row, bool selected) {
   if (row < 0 || row >= ListCount()) return;
-  if (rows_[static_cast<size_t>(row)].selected == selected) return;
-  if (selected && !multiple_)
-    for (auto& r : rows_) r.selected = false;
-  rows_[static_cast<size_t>(row)].selected = selected;
+  if (selected_[static_cast<size_t>(row)] == selected) return;
+  if (selected && !multiple_) std::fill(selected_.begin(), selected_.end(), false);
+  selected_[static_cast<size_t>(row)] = selected;
   Notify(Prop::ListIndex);
   Change();
 }
 
-int ListBox::SelCount() const {
-  return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const RowData& r) { return r.selected; }));
-}
+int ListBox::SelCount() const { return static_cast<int>(std::count(selected_.begin(), selected_.end(), true)); }
 
 // PopupMenu
 

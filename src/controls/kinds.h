@@ -9,8 +9,10 @@
 // - a check box raises Action when its value changes; a radio button when it becomes selected;
 // - a tab panel raises Change when its value changes.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -203,9 +205,19 @@ struct DragItem {
 // real or a text.
 using CellTagValue = std::variant<std::monostate, std::int64_t, double, std::string>;
 
+// Rows as a list reads them, rows and columns from 0: the cells a list stores, or rows that
+// their owner keeps and a list shows without copying them (ListBox::SetRows).
+class ListRows {
+public:
+  virtual ~ListRows() = default;
+  virtual int Count() const = 0;
+  // The text of a cell; empty outside the rows and past a row's last cell.
+  virtual std::string_view Cell(int row, int column) const = 0;
+};
+
 class ListBox : public Control {
 public:
-  using Control::Control;
+  explicit ListBox(std::string name, int index = -1);
   std::string_view Kind() const override { return "ListBox"; }
   bool AcceptsFocus() const override { return true; }
 
@@ -236,7 +248,20 @@ public:
   int ScrollPosition() const { return scrollY_; }
   void SetScrollPosition(int row);
 
-  int ListCount() const { return static_cast<int>(rows_.size()); }
+  int ListCount() const;
+  // Shows rows that the list does not store: its own rows and selection go and the given rows
+  // take their place, unselected, read as they are drawn, copied or printed; nothing is raised
+  // but the renderer's update. Giving the rows shown already again, their count unchanged,
+  // keeps the selection and redraws them: the way to show new texts in them. While they are
+  // shown, the list's own row edits (adding, inserting, removing rows, setting cells, tags,
+  // pictures, bold) and sorting do nothing; DeleteAllRows (or nullptr here) empties the list
+  // and ends them.
+  void SetRows(std::shared_ptr<const ListRows> rows);
+  bool ShowsGivenRows() const { return given_ != nullptr; }
+  // The rows given by SetRows; nullptr while the list shows its own.
+  const std::shared_ptr<const ListRows>& GivenRows() const { return given_; }
+  // The rows as shown: the given rows, or the list's own cells.
+  const ListRows& Rows() const { return given_ ? *given_ : own_; }
   // Appends a row whose first cells are given; selects nothing.
   void AddRow(std::vector<std::string> cells);
   void InsertRow(int row, std::vector<std::string> cells);
@@ -311,13 +336,25 @@ private:
   struct RowData {
     std::vector<std::string> cells;
     int tag = 0;
-    bool selected = false;
     std::vector<CellTagValue> cellTags;
     std::string picture;
     bool bold = false;
   };
+  class OwnRows final : public ListRows {
+  public:
+    explicit OwnRows(const ListBox& list) : list_(list) {}
+    int Count() const override { return static_cast<int>(list_.rows_.size()); }
+    std::string_view Cell(int row, int column) const override;
+
+  private:
+    const ListBox& list_;
+  };
   int CompareRowTexts(const RowData& a, const RowData& b, int column) const;
   std::vector<RowData> rows_;
+  std::shared_ptr<const ListRows> given_;
+  OwnRows own_{*this};
+  // One flag a row, for stored and given rows alike.
+  std::vector<bool> selected_;
   int columns_ = 1;
   int sortedColumn_ = -1;
   std::vector<int> sortDirections_;

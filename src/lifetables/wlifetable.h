@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/custom/exporttext.h"
 #include "controls/custom/mprinting.h"
 #include "controls/custom/otbuttonclass.h"
 #include "controls/kinds.h"
@@ -59,9 +60,11 @@ public:
   // Saves the shown table as a file of the export kind (0 text, 1 spreadsheet, 2 word-processor
   // document): composes it, asks for the file and writes it; a failed write is reported.
   void SaveTable(int kind);
-  // Composes the shown table in the export buffer, replacing what it held: the title with the
+  // Composes the shown table in ExportBuffer, replacing what it held: the title with the
   // chosen country and year, the source and description lines, the headings and every row.
   void SaveTableSetup();
+  // The export as SaveTableSetup composes it; emptied after every save.
+  ExportText ExportBuffer;
 
   // Prints the shown table: the page setup when none exists, the print dialog, then every copy.
   void PrintTable();

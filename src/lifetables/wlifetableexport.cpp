@@ -1,7 +1,6 @@
-// The life-table viewer's export: the shown table composed in the export buffer, saved as text,
+// The life-table viewer's export: the shown table composed as an export text, saved as text,
 // as a spreadsheet or as a word-processor document.
 #include "controls/custom/exportfile.h"
-#include "controls/custom/wsavedetailsdata.h"
 #include "lifetables/wlifetable.h"
 #include "texts/locmenus.h"
 #include "texts/locwindowtables.h"
@@ -27,11 +26,11 @@ void WLifeTable::SaveTable(int kind) {
   const auto file = ExportFile::AskFile(kind, LocWindowTables::DefaultLifeTableName() + ExportFile::Extension(kind),
                                         LocWindowTables::AskSaveTable(), LocMenuFile::SaveTable());
   if (!file) return;
-  ExportFile::SaveBuffer(*file, kind);
+  ExportFile::SaveBuffer(ExportBuffer, *file, kind);
 }
 
 void WLifeTable::SaveTableSetup() {
-  StyledTextArea& out = WSaveDetailsData::Instance().OutField;
+  ExportText& out = ExportBuffer;
   out.SetText("");
   out.SetSelBold(true);
   out.SetSelTextSize(kTitleSize);

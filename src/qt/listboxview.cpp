@@ -16,6 +16,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include "controls/custom/detailtable.h"
 #include "controls/custom/menuicons.h"
@@ -429,7 +430,11 @@ private:
 QVariant ListBoxItems::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   switch (role) {
-    case Qt::DisplayRole: return ToQ(list_.Cell(index.row(), index.column()));
+    case Qt::DisplayRole: {
+      // Read as the row is painted: the view keeps no text of its own.
+      const std::string_view text = list_.Rows().Cell(index.row(), index.column());
+      return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
     case Qt::TextAlignmentRole: return int(ToQAlign(list_.ColumnAlignment(index.column())));
     case Qt::DecorationRole: return index.column() == 0 ? Picture(list_.RowPicture(index.row())) : QVariant();
     case Qt::FontRole:

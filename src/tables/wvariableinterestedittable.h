@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/custom/exporttext.h"
 #include "controls/custom/cficonbutton.h"
 #include "controls/custom/mprinting.h"
 #include "controls/kinds.h"
@@ -84,9 +85,11 @@ public:
   // Saves the shown table as a file of the export kind (0 text, 1 spreadsheet, 2 word-processor
   // document): composes it, asks for the file and writes it; a failed write is reported.
   void SaveTable(int kind);
-  // Composes the shown table in the export buffer, replacing what it held: the title with the
+  // Composes the shown table in ExportBuffer, replacing what it held: the title with the
   // table's name, the heading line and one line per period.
   void SaveTableSetup();
+  // The export as SaveTableSetup composes it; emptied after every save.
+  ExportText ExportBuffer;
 
   // Prints the shown table: the page setup when none exists, the print dialog, then every copy.
   void PrintTable();

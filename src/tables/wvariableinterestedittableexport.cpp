@@ -1,7 +1,6 @@
-// The table editor's export: the shown table composed in the export buffer, saved as text, as a
+// The table editor's export: the shown table composed as an export text, saved as text, as a
 // spreadsheet or as a word-processor document.
 #include "controls/custom/exportfile.h"
-#include "controls/custom/wsavedetailsdata.h"
 #include "tables/tablesprefs.h"
 #include "tables/wvariableinterestedittable.h"
 #include "texts/locprinting.h"
@@ -31,11 +30,11 @@ void WVariableInterestEditTable::SaveTable(int kind) {
   const auto file = ExportFile::AskFile(kind, LocWindowTables::DefaultTableName() + ExportFile::Extension(kind),
                                         LocWindowTables::AskSaveTable(), LocMenuFile::SaveTable());
   if (!file) return;
-  ExportFile::SaveBuffer(*file, kind);
+  ExportFile::SaveBuffer(ExportBuffer, *file, kind);
 }
 
 void WVariableInterestEditTable::SaveTableSetup() {
-  StyledTextArea& out = WSaveDetailsData::Instance().OutField;
+  ExportText& out = ExportBuffer;
   out.SetText("");
   out.SetSelBold(true);
   out.SetSelTextSize(kTitleSize);

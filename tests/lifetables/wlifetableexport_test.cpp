@@ -7,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "controls/custom/wsavedetailsdata.h"
 #include "support/workbook.h"
 #include "testpaths.h"
 #include "wlifetablefixture.h"
@@ -18,16 +17,13 @@ namespace {
 
 class WLifeTableExportTest : public WLifeTableTest {
 protected:
-  void TearDown() override {
-    Buffer().SetText("");
-    WLifeTableTest::TearDown();
-  }
   WLifeTable& OpenOn(int rows, const std::string& source = "Source S", const std::string& description = "Desc D") {
     folder.Write("NCHS US 2010 F", TableFile(rows, source, description));
     MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
     return Open();
   }
-  static StyledTextArea& Buffer() { return WSaveDetailsData::Instance().OutField; }
+  // The open window's export text.
+  static ExportText& Buffer() { return WLifeTable::OpenWindow()->ExportBuffer; }
   static std::string Read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -58,7 +54,7 @@ TEST_F(WLifeTableExportTest, ComposesTitleTableLinesHeadingsAndRows) {
   // The title bold at 13 points, the rest plain at 10.
   const size_t title = std::string("Corvex Life Table: United States 2010 F").size();
   EXPECT_EQ(Buffer().Runs(),
-            (std::vector<StyledTextArea::Run>{{0, title, true, 13}, {title, kTwoRows.size() - title, false, 10}}));
+            (std::vector<ExportText::Run>{{0, title, true, 13}, {title, kTwoRows.size() - title, false, 10}}));
 }
 
 TEST_F(WLifeTableExportTest, AnEmptySourceOrDescriptionKeepsItsCaptionAndBlank) {

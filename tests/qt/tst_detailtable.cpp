@@ -7,6 +7,10 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "controls/custom/detailtable.h"
 #include "controls/custom/mextendlistbox.h"
 #include "controls/menu.h"
@@ -21,12 +25,26 @@ private slots:
   void columnsTakeTheModelsWidthsAndAlignment();
   void selectionGoesBothWays();
   void horizontalScrollingReachesTheModel();
+  void givenRowsAreReadOnlyWhereTheViewPaints();
 
 private:
   qtui::QtServices services_;
 };
 
 namespace {
+// 36,501 rows of five cells that count how often a cell is read.
+class CountedRows final : public platform::ListRows {
+public:
+  int Count() const override { return 36501; }
+  std::string_view Cell(int row, int column) const override {
+    ++reads;
+    text = std::to_string(row) + ":" + std::to_string(column);
+    return text;
+  }
+  mutable long reads = 0;
+  mutable std::string text;
+};
+
 QTableView* TableOf(qtui::WindowHost& host, const platform::Control& c) {
   return qobject_cast<QTableView*>(host.ViewOf(c)->Widget());
 }
@@ -141,6 +159,44 @@ void DetailTableTest::horizontalScrollingReachesTheModel() {
   QCOMPARE(list.ScrollPositionX(), 20);
   QCOMPARE(MExtendListbox::ColumnClicked(list, 70), 0);
   QCOMPARE(MExtendListbox::ColumnClicked(list, 71), 1);
+}
+
+// The view asks for the rows it paints, not for the list's 36,501; the user's selection and
+// Copy work on given rows as on stored ones, and the same rows given again keep the selection.
+void DetailTableTest::givenRowsAreReadOnlyWhereTheViewPaints() {
+  platform::Window w("WMain");
+  w.SetBounds(100, 100, 520, 320);
+  auto& list = w.Add<DetailTable>("DetailField");
+  list.SetBounds(10, 10, 500, 300);
+  list.SetMultipleSelection(true);
+  qtui::WindowHost host(w);
+  w.Show();
+  QTableView* table = TableOf(host, list);
+  list.SetColumns(5, "90, 90, 50, 80, 80");
+  auto rows = std::make_shared<CountedRows>();
+  list.SetRows(rows);
+  QTRY_COMPARE(table->model()->rowCount(), 36501);
+  table->viewport()->repaint();
+  QApplication::processEvents();
+  QVERIFY2(rows->reads > 0 && rows->reads < 5000, qPrintable(QString("cells read %1").arg(rows->reads)));
+
+  table->scrollToBottom();
+  QApplication::processEvents();
+  const int last = table->rowAt(table->viewport()->height() - 1);
+  QCOMPARE(table->model()->index(last, 4).data().toString(), QString("%1:4").arg(last));
+  const QRect lastRow = table->visualRect(table->model()->index(last, 0));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, lastRow.center());
+  QCOMPARE(list.SelCount(), 1);
+  QVERIFY(list.Selected(last));
+  platform::MenuItem copy("EditCopy");
+  QVERIFY(list.HandleMenu(copy));
+  QCOMPARE(QGuiApplication::clipboard()->text(), QString("%1:0\t%1:1\t%1:2\t%1:3\t%1:4\t\n").arg(last));
+
+  list.SetRows(list.GivenRows());
+  QApplication::processEvents();
+  QVERIFY(list.Selected(last));
+  QCOMPARE(table->selectionModel()->selectedRows().size(), qsizetype(1));
+  QVERIFY(rows->reads < 20000);
 }
 
 QTEST_MAIN(DetailTableTest)

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/wsavedetailsdata.h"
 #include "editorfixture.h"
 #include "support/workbook.h"
 
@@ -22,8 +21,6 @@ namespace {
 
 class EditorExport : public tablestest::EditorTest {
 protected:
-  ~EditorExport() override { Buffer().SetText(""); }
-
   // Opens the editor on the one table name of the records.
   WVariableInterestEditTable& Open(const std::string& name, const Records& records) {
     editor.reset();
@@ -33,7 +30,8 @@ protected:
     editor->Show();
     return *editor;
   }
-  static StyledTextArea& Buffer() { return WSaveDetailsData::Instance().OutField; }
+  // The editor's export text.
+  ExportText& Buffer() { return editor->ExportBuffer; }
   static std::string Read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -58,7 +56,7 @@ TEST_F(EditorExport, OnePeriodGivesTitleHeadingAndRowOne) {
   EXPECT_EQ(Buffer().Text(), kOneExport);
   // The title bold at 13 points, the rest plain at 10.
   const size_t title = kOneTitle.size();
-  EXPECT_EQ(Buffer().Runs(), (std::vector<StyledTextArea::Run>{{0, title, true, 13},
+  EXPECT_EQ(Buffer().Runs(), (std::vector<ExportText::Run>{{0, title, true, 13},
                                                                 {title, kOneExport.size() - title, false, 10}}));
 }
 

@@ -45,10 +45,11 @@ void DetailTable::Touch() {
 
 std::string DetailTable::CopyText() const {
   std::string text;
+  const platform::ListRows& rows = Rows();
   for (int r = 0; r < ListCount(); ++r) {
     if (!Selected(r)) continue;
     for (int c = 0; c < ColumnCount(); ++c) {
-      text += Cell(r, c);
+      text += rows.Cell(r, c);
       text += '\t';
     }
     text += '\n';

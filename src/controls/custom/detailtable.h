@@ -4,6 +4,8 @@
 // in one call, cells addressed from 1 (a wrong address beeps), rows added and removed in bulk,
 // select and deselect all, and a forced relayout. It answers the Edit menu's Copy, copying the
 // selected rows as TAB- and LF-separated text that pastes into a spreadsheet, and Select All.
+// A schedule's rows are not written into it: the list is given them (ListBox::SetRows) and
+// reads them where they stand; reading, selection, Copy and Select All work alike on both.
 #include <cstdint>
 #include <string>
 

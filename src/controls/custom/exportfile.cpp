@@ -2,7 +2,6 @@
 
 #include "controls/custom/exportformats.h"
 #include "controls/custom/malerts.h"
-#include "controls/custom/wsavedetailsdata.h"
 #include "controls/services.h"
 #include "controls/startvalues.h"
 #include "plist/safefile.h"
@@ -74,8 +73,7 @@ void ShowNotSaved(const std::filesystem::path& file, const std::error_code& erro
   MAlerts::ShowTableAlert(kOwnTextAlert, NotSavedText(file, error));
 }
 
-bool SaveBuffer(const std::filesystem::path& file, int kind, const std::vector<std::string>& units) {
-  StyledTextArea& buffer = WSaveDetailsData::Instance().OutField;
+bool SaveBuffer(ExportText& buffer, const std::filesystem::path& file, int kind, const std::vector<std::string>& units) {
   bool written = false;
   std::string reason;
   std::error_code error;

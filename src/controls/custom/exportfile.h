@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "controls/custom/exporttext.h"
+
 namespace ExportFile {
 
 // The export kinds, in the order of the File menu's save commands.
@@ -38,11 +40,12 @@ std::string CommandAsTitle(std::string command);
 void ShowNotSaved(const std::filesystem::path& file, const std::error_code& error);
 std::string NotSavedText(const std::filesystem::path& file, const std::error_code& error);
 
-// Writes the export buffer to file in the form of the kind (an existing file is replaced only
+// Writes the export text to file in the form of the kind (an existing file is replaced only
 // once the new one is whole) and shows ShowNotSaved when that fails. units are the texts that
 // may follow a number as its unit besides the percent sign (the calculation's currency), so
-// that the spreadsheet reads such cells as numbers. The buffer is emptied either way. Returns
+// that the spreadsheet reads such cells as numbers. The text is emptied either way. Returns
 // whether the file was written.
-bool SaveBuffer(const std::filesystem::path& file, int kind, const std::vector<std::string>& units = {});
+bool SaveBuffer(ExportText& buffer, const std::filesystem::path& file, int kind,
+                const std::vector<std::string>& units = {});
 
 }  // namespace ExportFile

@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "controls/custom/styledtextarea.h"
+#include "controls/custom/exporttext.h"
 #include "controls/services.h"
 #include "controls/utf8.h"
 #include "dates/dateglobals.h"
@@ -278,9 +278,9 @@ void AppendRtfTable(std::string& out, const std::vector<const Line*>& rows, cons
 
 }  // namespace
 
-std::vector<Line> LinesOf(const StyledTextArea& area) {
+std::vector<Line> LinesOf(const ExportText& area) {
   const std::string& text = area.Text();
-  const std::vector<StyledTextArea::Run> runs = area.Runs();
+  const std::vector<ExportText::Run> runs = area.Runs();
   const auto table = area.TableStart();
   std::vector<Line> lines;
   size_t start = 0;

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-class StyledTextArea;
+class ExportText;
 
 namespace ExportFormats {
 
@@ -29,9 +29,9 @@ struct Line {
   Role role = Role::Paragraph;
 };
 
-// The lines of the text area: split at LF (a CR or CR LF ends a line as well), each line's
+// The lines of the export text: split at LF (a CR or CR LF ends a line as well), each line's
 // cells split at TAB. A text that ends with its line end has no empty line after it.
-std::vector<Line> LinesOf(const StyledTextArea& area);
+std::vector<Line> LinesOf(const ExportText& area);
 
 // How the program writes numbers and dates: the separators of the number format and the date
 // order with its separator.

@@ -99,10 +99,11 @@ std::string SelectedRowsText(const platform::ListBox& list) {
   const int rows = list.ListCount();
   const int last = list.ColumnCount() - 1;
   if (last < 0) return text;
+  const platform::ListRows& cells = list.Rows();
   for (int r = 0; r < rows; ++r) {
     if (!list.Selected(r)) continue;
-    for (int c = 0; c < last; ++c) text += list.Cell(r, c) + '\t';
-    text += list.Cell(r, last) + '\n';
+    for (int c = 0; c < last; ++c) (text += cells.Cell(r, c)) += '\t';
+    (text += cells.Cell(r, last)) += '\n';
   }
   return text;
 }

@@ -20,9 +20,11 @@
 #include <memory>
 #include <string>
 
+#include "controls/custom/exporttext.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/behaviour/mainwindowapplication.h"
 #include "mainwindow/behaviour/wmainsteps.h"
+#include "mainwindow/details/scheduletable.h"
 #include "mainwindow/form/mainwindowform.h"
 #include "prefs/cxdocvalues.h"
 #include "tables/tablesinuse.h"
@@ -65,6 +67,10 @@ public:
   std::unique_ptr<CXDocValues> values;
   std::unique_ptr<CXCalcValues> cv;
   std::array<std::int32_t, 6> DetailsColumnWidth{};
+  // The schedule of the last run of the details: what the details list shows, row for row.
+  ScheduleTable DetailSchedule;
+  // The export as SaveDetailsSetup composes it; emptied after every save.
+  ExportText ExportBuffer;
 
   // The window's life: its first set-up, activation, closing (which runs the application's quit
   // sequence) and resizing. The window's events call the handlers; tests call them directly.

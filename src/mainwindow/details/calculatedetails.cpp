@@ -1,13 +1,19 @@
 #include "mainwindow/details/calculatedetails.h"
 
 #include <cstddef>
+#include <memory>
+#include <utility>
 
 #include "controls/convert.h"
 #include "controls/startvalues.h"
 #include "dates/dateglobals.h"
 #include "dates/daynumbers.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calcvalues.h"
 #include "mainwindow/calculationids.h"
+#include "mainwindow/details/detailcolumns.h"
+#include "mainwindow/details/detailwidths.h"
+#include "mainwindow/details/schedulelistrows.h"
 #include "mainwindow/details/schedules/schedules.h"
 #include "mainwindow/memory/savedinputslots.h"
 #include "prefs/prefsglobals.h"
@@ -63,19 +69,19 @@ constexpr BodyRow kBodies[] = {
     {Calc::BankHolidays, schedules::BankHolidays},
 };
 
-// The steps of the other folders, reached through the window.
-class WindowSeam final : public ScheduleSeam {
-public:
-  explicit WindowSeam(WMain& w) : w_(w) {}
-  void DetailSetup(std::int32_t rows) override { w_.DetailSetup(rows); }
-  void UpdatePeriodsDatesRow(std::int32_t row, const std::string& date, const std::string& period) override {
-    w_.UpdatePeriodsDatesRow(row, date, period);
+// What the window shows that a few schedules read.
+WindowReadings ReadWindow(WMain& w) {
+  WindowReadings readings;
+  for (int k = 0; k < 2; ++k) readings.dateDays[k] = w.FieldDate(k).DayNumber;
+  for (int k = 0; k < 4; ++k) readings.results[k] = w.BevelButtonResult(k).Result();
+  const PopupChoices& compounding = w.PopupPeriods(0);
+  for (int row = 0; row < compounding.ListCount(); ++row) {
+    const auto at = static_cast<std::size_t>(row);
+    readings.compoundingRows.emplace_back(compounding.List(row),
+                                          at < compounding.Values.size() ? compounding.Values[at] : 0);
   }
-  void ShowPeriodsDates(std::int32_t choice) override { w_.ShowPeriodsDates(choice); }
-
-private:
-  WMain& w_;
-};
+  return readings;
+}
 
 // Marks the run for its whole length, also when a body throws.
 class RunMark {
@@ -103,6 +109,35 @@ ScheduleBody ScheduleBodyOf(std::int32_t id) {
 
 bool ScheduleRunning() { return gRunning; }
 
+ScheduleTable RunSchedule(ScheduleBody body, CXCalcValues& cv, const CXDocValues& values, std::int32_t startDay,
+                          WindowReadings window, ScheduleProgress& progress) {
+  ScheduleTable table;
+  table.SetColumns(ScheduleColumns(cv, values));
+  table.SetFirstColumnChoice(cv.ShowPeriodsDates);
+  ScheduleContext context{cv, values, table, progress, startDay, std::move(window)};
+  body(context);
+  if (table.FirstColumnChosen() && table.ColumnCount() > 0) {
+    if (auto heading = ChosenFirstHeading(table.FirstColumnChoice(), values.Calculation, values.DurationType))
+      table.SetHeading(0, std::move(*heading));
+  }
+  return table;
+}
+
+void ShowScheduleInLists(WMain& w, ScheduleTable table) {
+  const std::int32_t refused = table.RefusedWrites();
+  const bool chosen = table.FirstColumnChosen();
+  const std::int32_t choice = table.FirstColumnChoice();
+  if (table.RowsSet()) {
+    // Nothing runs between the table's replacement and the lists' new rows, so no list reads
+    // the new table with the selection of the old one.
+    w.DetailSchedule = std::move(table);
+    w.DetailField.SetRows(std::make_shared<ScheduleListRows>(w.DetailSchedule));
+    w.DetailPeriodsDates.SetRows(std::make_shared<SchedulePeriodsDatesRows>(w.DetailSchedule));
+  }
+  for (std::int32_t k = 0; k < refused; ++k) platform::Beep();
+  if (chosen) w.ShowPeriodsDates(choice);
+}
+
 void CalculateDetails(WMain& w) {
   if (gRunning) return;
   const RunMark mark;
@@ -111,18 +146,8 @@ void CalculateDetails(WMain& w) {
   if (!MGlobalsAndConstants::gState[kHasSchedule]) return;
 
   if (const ScheduleBody body = ScheduleBodyOf(w.values->Calculation)) {
-    WindowSeam seam(w);
-    ScheduleContext context{*w.cv, *w.values, w.DetailField, w.DetailPeriodsDates, w.ProgressBarCalculating, seam,
-                            startDay, {}};
-    for (int k = 0; k < 2; ++k) context.window.dateDays[k] = w.FieldDate(k).DayNumber;
-    for (int k = 0; k < 4; ++k) context.window.results[k] = w.BevelButtonResult(k).Result();
-    const PopupChoices& compounding = w.PopupPeriods(0);
-    for (int row = 0; row < compounding.ListCount(); ++row) {
-      const auto at = static_cast<std::size_t>(row);
-      context.window.compoundingRows.emplace_back(compounding.List(row),
-                                                  at < compounding.Values.size() ? compounding.Values[at] : 0);
-    }
-    body(context);
+    ProgressBarSteps progress(w.ProgressBarCalculating);
+    ShowScheduleInLists(w, RunSchedule(body, *w.cv, *w.values, startDay, ReadWindow(w), progress));
   }
   w.WaitDetailCalculate.SetMode(platform::Timer::ModeOff);
   w.Calculating(false);

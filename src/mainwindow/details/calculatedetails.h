@@ -5,7 +5,9 @@
 // being written (say from an observer of a cell) is refused and changes nothing.
 #include <cstdint>
 
+#include "controls/custom/otprogressbar.h"
 #include "mainwindow/details/schedulecontext.h"
+#include "mainwindow/details/scheduletable.h"
 
 class WMain;
 
@@ -19,11 +21,39 @@ std::int32_t ScheduleStartDay(const CXDocValues& values, std::int32_t today);
 // (or whose body is not there yet).
 ScheduleBody ScheduleBodyOf(std::int32_t id);
 
+// The window's progress bar as the progress of a run: every step goes to the bar as it is.
+class ProgressBarSteps final : public ScheduleProgress {
+public:
+  explicit ProgressBarSteps(OTProgressBar& bar) : bar_(bar) {}
+  void start() override { bar_.start(); }
+  void reset(std::int32_t n) override { bar_.reset(n); }
+  void increment(std::int32_t k) override { bar_.increment(k); }
+  void done() override { bar_.done(); }
+
+private:
+  OTProgressBar& bar_;
+};
+
+// One run of a schedule: `body` writes its rows from the record, the document values, the day of
+// period 0 and the window's readings into a table that carries the calculation's columns, its
+// column 1 showing what cv.ShowPeriodsDates chooses; when the body ends by choosing column 1,
+// the heading follows the choice. The record's running fields (DetailPrincipal ...) stay as the
+// body leaves them.
+ScheduleTable RunSchedule(ScheduleBody body, CXCalcValues& cv, const CXDocValues& values, std::int32_t startDay,
+                          WindowReadings window, ScheduleProgress& progress);
+
+// Shows a schedule in the details list and its hidden periods/dates list: the window keeps the
+// table in w.DetailSchedule and both lists read their rows from it, no cell copied
+// (schedulelistrows.h); column 1 shows as the table chose it. A table never set up leaves the
+// lists and the kept table as they are. One beep for every write the table refused, as the list
+// gave.
+void ShowScheduleInLists(WMain& w, ScheduleTable table);
+
 // WMain.CalculateDetails: refreshes today, chooses the start date, returns at once when the
 // calculation has no schedule (application state flag 2), runs the body of the calculation's
-// schedule and ends by switching the deferred-schedule timer off (which cancels a run still
-// pending), reporting the end of the calculation, closing the progress bar and redrawing the
-// list.
+// schedule into a table, keeps it in w.DetailSchedule and shows it in the lists, and ends by
+// switching the deferred-schedule timer off (which cancels a run still pending), reporting the
+// end of the calculation, closing the progress bar and redrawing the list.
 void CalculateDetails(WMain& w);
 
 // Whether a run of the driver is under way.

@@ -104,16 +104,16 @@ constexpr std::array kFactorLayouts{
 };
 constexpr std::int32_t kContinuous = 1;
 
-std::string FirstColumnHeading(const WMain& w) {
-  if (w.cv->ShowPeriodsDates == 0) return D::Date();
-  return w.values->DurationType == 0 ? D::Year() : D::Period();
+std::string FirstColumnHeading(const CXCalcValues& cv, const CXDocValues& values) {
+  if (cv.ShowPeriodsDates == 0) return D::Date();
+  return values.DurationType == 0 ? D::Year() : D::Period();
 }
 
-std::optional<ColumnLayout> FactorsLayout(const WMain& w) {
-  const std::int32_t group = w.values->FactorPaymentTypeValue;
+std::optional<ColumnLayout> FactorsLayout(const CXDocValues& values) {
+  const std::int32_t group = values.FactorPaymentTypeValue;
   if (group < 0 || group >= static_cast<std::int32_t>(kFactorLayouts.size())) return std::nullopt;
   const FactorLayout& f = kFactorLayouts[static_cast<size_t>(group)];
-  const bool continuous = w.values->FactorCompoundingType == kContinuous;
+  const bool continuous = values.FactorCompoundingType == kContinuous;
   ColumnLayout layout{f.count, std::string(f.widths), "n"};
   for (std::int32_t k = 1; k < f.count; ++k) {
     const std::string_view notation = f.notations[static_cast<size_t>(k - 1)];
@@ -126,12 +126,12 @@ std::optional<ColumnLayout> FactorsLayout(const WMain& w) {
 
 }  // namespace
 
-std::optional<ColumnLayout> DetailLayout(const WMain& w) {
-  const std::int32_t id = w.values->Calculation;
-  if (id == Calc::Factors) return FactorsLayout(w);
+std::optional<ColumnLayout> DetailLayout(const CXCalcValues& cv, const CXDocValues& values) {
+  const std::int32_t id = values.Calculation;
+  if (id == Calc::Factors) return FactorsLayout(values);
   for (const Layout& row : kLayouts) {
     if (row.id != id) continue;
-    const std::string first = FirstColumnHeading(w);
+    const std::string first = FirstColumnHeading(cv, values);
     ColumnLayout layout{row.count, std::string(row.widths), ""};
     for (std::int32_t k = 0; k < row.count; ++k) {
       const Heading& h = row.headings[static_cast<size_t>(k)];
@@ -142,6 +142,16 @@ std::optional<ColumnLayout> DetailLayout(const WMain& w) {
   }
   return std::nullopt;
 }
+
+std::optional<std::string> ChosenFirstHeading(std::int32_t choice, std::int32_t id, std::int32_t durationType) {
+  constexpr std::int32_t kDurationInPeriods = 1;
+  if (choice == 0) return D::Date();
+  if (choice != 1) return std::nullopt;
+  const bool periodsOnly = id == Calc::Annuity || id == Calc::DateSeries || id == Calc::Investments;
+  return durationType == kDurationInPeriods || periodsOnly ? D::Period() : D::Year();
+}
+
+std::optional<ColumnLayout> DetailLayout(const WMain& w) { return DetailLayout(*w.cv, *w.values); }
 
 void DetailChange(WMain& w) {
   const std::optional<ColumnLayout> layout = DetailLayout(w);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+class CXCalcValues;
+class CXDocValues;
 class WMain;
 
 namespace details {
@@ -18,8 +20,17 @@ struct ColumnLayout {
   std::string headings;
 };
 
+// The layout of the record's calculation, or none: the first heading follows the record's
+// first-column choice and the document's term unit.
+std::optional<ColumnLayout> DetailLayout(const CXCalcValues& cv, const CXDocValues& values);
 // The layout of the window's current calculation, or none.
 std::optional<ColumnLayout> DetailLayout(const WMain& w);
+
+// The heading of column 1 once it shows the dates (0) or the periods (1) of calculation `id`:
+// "Date"; "Period" when the term is counted in periods (durationType 1) or the calculation
+// counts periods whatever the unit (annuity, date series, investments); "Year" otherwise. None
+// for another choice: the heading stays.
+std::optional<std::string> ChosenFirstHeading(std::int32_t choice, std::int32_t id, std::int32_t durationType);
 
 // Lays out the columns of the current calculation: the lists are emptied first for calculations
 // 2 and 9, then the count and widths, then the headings.

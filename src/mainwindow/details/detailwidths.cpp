@@ -9,6 +9,7 @@
 #include "controls/services.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
+#include "mainwindow/details/detailcolumns.h"
 #include "prefs/prefsglobals.h"
 
 namespace G = MGlobalsAndConstants;
@@ -78,14 +79,27 @@ constexpr std::array kAlignments{
 // The compound interest factors: the uniform series has five columns, the other groups three.
 constexpr std::int32_t kUniformSeries = 1;
 
-std::array<Align, 5> AlignmentsOf(const WMain& w) {
-  const std::int32_t id = w.values->Calculation;
-  if (id == Calc::Factors) return w.values->FactorPaymentTypeValue == kUniformSeries ? kOthers : kThreeColumns;
+std::array<Align, 5> AlignmentsOf(const CXDocValues& values) {
+  const std::int32_t id = values.Calculation;
+  if (id == Calc::Factors) return values.FactorPaymentTypeValue == kUniformSeries ? kOthers : kThreeColumns;
   for (const ColumnAlignments& row : kAlignments)
     if (row.id == id) return row.columns;
   return kOthers;
 }
 }  // namespace
+
+std::vector<ScheduleColumn> ScheduleColumns(const CXCalcValues& cv, const CXDocValues& values) {
+  std::vector<ScheduleColumn> columns;
+  const std::optional<ColumnLayout> layout = DetailLayout(cv, values);
+  if (!layout || layout->count < 2) return columns;
+  const std::array<Align, 5> alignments = AlignmentsOf(values);
+  for (std::int32_t k = 1; k <= std::min(layout->count, kMaxColumns); ++k) {
+    const Align a = alignments[static_cast<size_t>(k - 1)];
+    columns.push_back({std::string(Field(layout->headings, '@', k)), WholeNumber(Field(layout->widths, ',', k)),
+                       a == Left ? ScheduleAlign::Left : a == Right ? ScheduleAlign::Right : ScheduleAlign::Keep});
+  }
+  return columns;
+}
 
 void DetailColumnsAndWidths(WMain& w, std::int32_t count, const std::string& widths) {
   G::gHeaderCount = count;
@@ -133,7 +147,7 @@ void DetailResized(WMain& w) {
 }
 
 void DetailHeadingAlignment(WMain& w) {
-  const std::array<Align, 5> columns = AlignmentsOf(w);
+  const std::array<Align, 5> columns = AlignmentsOf(*w.values);
   for (int c = 0; c < kMaxColumns; ++c) {
     const Align a = columns[static_cast<size_t>(c)];
     if (a == Keep) continue;

@@ -9,12 +9,21 @@
 // as they are set, and at every paint of the heading canvas.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "controls/custom/customcanvas.h"
+#include "mainwindow/details/scheduletable.h"
 
+class CXCalcValues;
+class CXDocValues;
 class WMain;
 
 namespace details {
+
+// The columns of the record's calculation as a schedule carries them: the headings and least
+// widths of its layout and the alignment that the list gives each column; none without a
+// layout.
+std::vector<ScheduleColumn> ScheduleColumns(const CXCalcValues& cv, const CXDocValues& values);
 
 // Stores the count and the minimum widths ("75, 80, 80, 80, 80") and fits the columns. A count
 // below 2 shows "Minimum is two headers!" and changes nothing but the count.

@@ -1,7 +1,6 @@
 #include "mainwindow/details/schedulerows.h"
 
 #include "controls/convert.h"
-#include "controls/custom/detailtable.h"
 #include "dates/datestepping.h"
 #include "dates/datetexts.h"
 #include "engine/numberformatting.h"
@@ -19,26 +18,26 @@ std::string PeriodDate(const ScheduleContext& s, std::int32_t m) {
 
 void WritePeriodColumn(ScheduleContext& s, std::int32_t row, std::int32_t n) {
   const std::int32_t m = platform::CInt32(n * s.cv.PeriodFactor);
-  s.seam.UpdatePeriodsDatesRow(row, PeriodDate(s, m), PeriodText(n));
+  s.table.SetFirstColumn(row, PeriodDate(s, m), PeriodText(n));
 }
 
 void WritePaymentPeriodColumn(ScheduleContext& s, std::int32_t row, std::int32_t j) {
-  s.seam.UpdatePeriodsDatesRow(row, PeriodDate(s, j), PeriodText(j));
+  s.table.SetFirstColumn(row, PeriodDate(s, j), PeriodText(j));
 }
 
 void WriteFirstColumn(ScheduleContext& s, std::int32_t row, const std::string& date, const std::string& period) {
-  s.seam.UpdatePeriodsDatesRow(row, date, period);
+  s.table.SetFirstColumn(row, date, period);
 }
 
 void WriteValue(ScheduleContext& s, std::int32_t row, std::int32_t column, double value, std::int32_t decimals) {
-  s.field.SetCell(row, column, MNumberFormatting::FormatDoubleWP(value, decimals));
+  s.table.SetCell(row, column, MNumberFormatting::FormatDoubleWP(value, decimals));
 }
 
 void WriteTextRow(ScheduleContext& s, std::int32_t row, const std::string& text) {
-  s.seam.UpdatePeriodsDatesRow(row, text, text);
-  for (std::int32_t column = 2; column <= 5; ++column) s.field.SetCell(row, column, text);
+  s.table.SetFirstColumn(row, text, text);
+  for (std::int32_t column = 2; column <= 5; ++column) s.table.SetCell(row, column, text);
 }
 
-void ShowChosenColumn(ScheduleContext& s) { s.seam.ShowPeriodsDates(s.cv.ShowPeriodsDates); }
+void ShowChosenColumn(ScheduleContext& s) { s.table.ChooseFirstColumn(s.cv.ShowPeriodsDates); }
 
 }  // namespace schedules

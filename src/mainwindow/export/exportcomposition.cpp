@@ -1,6 +1,7 @@
 #include "mainwindow/export/exportcomposition.h"
 
-#include "controls/custom/wsavedetailsdata.h"
+#include <string_view>
+
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/export/exportinputtext.h"
@@ -13,13 +14,18 @@ namespace {
 constexpr double kTitleSize = 13;
 constexpr double kBodySize = 10;
 
-void Append(const std::string& text) { WSaveDetailsData::Instance().OutField.SetSelText(text); }
+// A cell of a line and the TAB after it.
+void AddCell(std::string& line, std::string_view cell) {
+  line += cell;
+  line += '\t';
+}
 
 // The cells, each followed by TAB, with the last TAB replaced by the line end: an empty last cell
 // leaves the TAB before it.
-void AppendRow(std::string cells) {
+void AppendRow(ExportText& out, std::string& cells) {
   if (!cells.empty()) cells.pop_back();
-  Append(cells + "\n");
+  cells += '\n';
+  out.SetSelText(cells);
 }
 
 // Schedules of one row per period carry "Period" whatever the term's unit.
@@ -28,34 +34,41 @@ bool PeriodHeading(const WMain& w) {
   return w.values->DurationType == 1 || id == Calc::Annuity || id == Calc::DateSeries || id == Calc::Investments;
 }
 
-void AppendDetails(const WMain& w) {
+void AppendDetails(WMain& w) {
+  ExportText& out = w.ExportBuffer;
   const DetailTable& list = w.DetailField;
+  const platform::ListRows& rows = list.Rows();
+  const platform::ListRows& periodsAndDates = w.DetailPeriodsDates.Rows();
   // In the period/date form the list's first column, which shows dates or periods on screen,
   // gives way to two columns: the period or year, then the date.
   const bool periodsDates = w.cv->CanShowPeriodsDates;
   const int first = periodsDates ? 1 : 0;
   // The empty line before the heading line; the heading line and the rows form the table.
-  Append("\n");
-  WSaveDetailsData::Instance().OutField.MarkTable();
+  out.SetSelText("\n");
+  out.MarkTable();
   std::string heading;
   if (periodsDates) {
     heading += (PeriodHeading(w) ? LocWindowMainDetails::Period() : LocWindowMainDetails::Year()) + "\t";
     heading += LocWindowMainDetails::Date() + "\t";
   }
-  for (int c = first; c < list.ColumnCount(); ++c) heading += list.Heading(c) + "\t";
-  AppendRow(heading);
-  for (int i = 0; i < list.ListCount(); ++i) {
-    std::string row;
-    if (periodsDates) row += w.DetailPeriodsDates.Cell(i, 1) + "\t" + w.DetailPeriodsDates.Cell(i, 0) + "\t";
-    for (int c = first; c < list.ColumnCount(); ++c) row += list.Cell(i, c) + "\t";
-    AppendRow(row);
+  for (int c = first; c < list.ColumnCount(); ++c) AddCell(heading, list.Heading(c));
+  AppendRow(out, heading);
+  std::string row;
+  for (int i = 0; i < rows.Count(); ++i) {
+    row.clear();
+    if (periodsDates) {
+      AddCell(row, periodsAndDates.Cell(i, 1));
+      AddCell(row, periodsAndDates.Cell(i, 0));
+    }
+    for (int c = first; c < list.ColumnCount(); ++c) AddCell(row, rows.Cell(i, c));
+    AppendRow(out, row);
   }
 }
 
 }  // namespace
 
 void ComposeExport(WMain& w, const std::string& inputLines) {
-  StyledTextArea& out = WSaveDetailsData::Instance().OutField;
+  ExportText& out = w.ExportBuffer;
   out.SetText("");
   out.SetSelBold(true);
   out.SetSelTextSize(kTitleSize);
@@ -63,11 +76,11 @@ void ComposeExport(WMain& w, const std::string& inputLines) {
   out.SetSelBold(false);
   out.SetSelTextSize(kBodySize);
   out.SetSelText("\n\n");
-  if (!inputLines.empty()) Append(inputLines);
-  Append("\n");
+  if (!inputLines.empty()) out.SetSelText(inputLines);
+  out.SetSelText("\n");
   for (int k = 0; k < 4; ++k) {
     const TBBevelButtonResult& button = w.BevelButtonResult(k);
-    if (!button.Caption().empty()) Append(button.Caption() + "\t" + button.Result() + "\n");
+    if (!button.Caption().empty()) out.SetSelText(button.Caption() + "\t" + button.Result() + "\n");
   }
   if (w.values->DetailShown && w.DetailField.ListCount() > 0) AppendDetails(w);
 }

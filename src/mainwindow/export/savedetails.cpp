@@ -19,7 +19,7 @@ void SaveDetails(WMain& w, std::int32_t kind) {
   // The spreadsheet reads the amounts with the calculation's currency suffix as numbers.
   std::vector<std::string> units;
   if (!w.cv->CurString.empty()) units.push_back(w.cv->CurString);
-  ExportFile::SaveBuffer(*file, kind, units);
+  ExportFile::SaveBuffer(w.ExportBuffer, *file, kind, units);
 }
 
 }  // namespace exportdocument

@@ -9,8 +9,8 @@ class WMain;
 namespace exportdocument {
 
 // Composes the document first, whatever the user then chooses. A cancelled dialog writes nothing
-// and leaves the document in the buffer; otherwise the file is written safely (a failure shows
-// an alert naming the file and leaves an existing file whole) and the buffer is emptied. Any
+// and leaves the document in the window's ExportBuffer; otherwise the file is written safely (a failure shows
+// an alert naming the file and leaves an existing file whole) and ExportBuffer is emptied. Any
 // other kind composes and asks nothing.
 void SaveDetails(WMain& w, std::int32_t kind);
 

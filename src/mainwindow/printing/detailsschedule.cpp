@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "controls/custom/detailtable.h"
 #include "controls/custom/mprinting.h"
@@ -39,17 +40,18 @@ public:
 
   void Print(int row) {
     const DetailTable& list = w_.DetailField;
-    auto cell = [&](int k) { return row < 0 ? list.Heading(k) : list.Cell(row, k); };
+    const platform::ListRows& rows = list.Rows();
+    auto cell = [&](int k) { return row < 0 ? list.Heading(k) : std::string(rows.Cell(row, k)); };
     const int last = columns_ - 1;
     if (w_.cv->CanShowPeriodsDates) {
       // The list's own first column (period or date, as the screen shows it) gives way to both.
-      const DetailTable& periods = w_.DetailPeriodsDates;
+      const platform::ListRows& periods = w_.DetailPeriodsDates.Rows();
       if (row < 0) {
         PrintText(g_, PeriodHeading(w_) ? LocWindowMainDetails::Period() : LocWindowMainDetails::Year(), 0, false, 0);
         PrintText(g_, LocWindowMainDetails::Date(), 1, false, 0);
       } else {
-        PrintText(g_, periods.Cell(row, 1), 0, false, 0);
-        PrintText(g_, periods.Cell(row, 0), 1, false, 0);
+        PrintText(g_, std::string(periods.Cell(row, 1)), 0, false, 0);
+        PrintText(g_, std::string(periods.Cell(row, 0)), 1, false, 0);
       }
       for (int k = 1; k < last; ++k) PrintText(g_, cell(k), k + 2, true, 0);
       if (last >= 1) PrintText(g_, cell(last), 10, true, 1);

@@ -1,8 +1,7 @@
 #include "mainwindow/rules/periodsdatescolumn.h"
 
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/calculationids.h"
-#include "texts/locwindowmaindetails.h"
+#include "mainwindow/details/detailcolumns.h"
 
 namespace rules {
 
@@ -11,12 +10,6 @@ constexpr std::int32_t kDates = 0;
 constexpr std::int32_t kPeriods = 1;
 constexpr std::int32_t kDateColumn = 1;
 constexpr std::int32_t kPeriodColumn = 2;
-constexpr std::int32_t kDurationInPeriods = 1;  // values.DurationType
-
-// Their rows count periods whatever unit the term is typed in.
-bool CountsPeriods(std::int32_t id) {
-  return id == Calc::Annuity || id == Calc::DateSeries || id == Calc::Investments;
-}
 }  // namespace
 
 void UpdatePeriodsDatesRow(WMain& w, std::int32_t row, const std::string& date, const std::string& period) {
@@ -27,16 +20,18 @@ void UpdatePeriodsDatesRow(WMain& w, std::int32_t row, const std::string& date, 
 }
 
 void ShowPeriodsDates(WMain& w, std::int32_t choice) {
-  const bool periodsOnly = CountsPeriods(w.values->Calculation);
   const std::int32_t rows = w.DetailField.ListCount();
-  if (rows == w.DetailPeriodsDates.ListCount()) {
+  w.DetailSchedule.SetFirstColumnChoice(choice);
+  if (w.DetailField.ShowsGivenRows()) {
+    // The list reads the kept schedule, whose choice names the text of column 1: the same rows
+    // given again show it with the selection kept.
+    w.DetailField.SetRows(w.DetailField.GivenRows());
+  } else if (rows == w.DetailPeriodsDates.ListCount()) {
     for (std::int32_t row = 1; row <= rows; ++row) w.DetailField.SetCell(row, 1, w.DetailPeriodsDates.GetCell(row, choice + 1));
   }
-  if (choice == kPeriods) {
-    const bool periods = w.values->DurationType == kDurationInPeriods || periodsOnly;
-    w.DetailField.SetHeading(0, periods ? LocWindowMainDetails::Period() : LocWindowMainDetails::Year());
-  } else if (choice == kDates) {
-    w.DetailField.SetHeading(0, LocWindowMainDetails::Date());
+  if (const auto heading = details::ChosenFirstHeading(choice, w.values->Calculation, w.values->DurationType)) {
+    w.DetailField.SetHeading(0, *heading);
+    if (w.DetailSchedule.ColumnCount() > 0) w.DetailSchedule.SetHeading(0, *heading);
   }
   w.cv->ShowPeriodsDates = choice;
 }

@@ -15,11 +15,13 @@ namespace rules {
 // of the three writes and writes nothing.
 void UpdatePeriodsDatesRow(WMain& w, std::int32_t row, const std::string& date, const std::string& period);
 
-// Shows the dates (choice 0) or the periods (choice 1) in the first column: copied from the
-// hidden list when both lists have as many rows, with the heading "Date", "Period" (the term in
+// Shows the dates (choice 0) or the periods (choice 1) in the first column: read from the kept
+// schedule (w.DetailSchedule) when the list shows its rows, otherwise copied from the hidden list
+// when both lists have as many rows; with the heading "Date", "Period" (the term in
 // periods, or a calculation that counts periods whatever the term: 5, 29, 45) or "Year". The
 // choice is kept in cv.ShowPeriodsDates, also when the row counts differ and nothing is copied,
-// so that rows written afterwards follow it; it holds across calculations.
+// so that rows written afterwards follow it; it holds across calculations. The window's
+// schedule value shows the same choice under the same heading.
 void ShowPeriodsDates(WMain& w, std::int32_t choice);
 
 }  // namespace rules

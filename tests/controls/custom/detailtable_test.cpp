@@ -2,6 +2,9 @@
 // copy text of the Edit menu, and the column under a mouse position.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string_view>
+
 #include "controls/custom/detailtable.h"
 #include "controls/custom/mextendlistbox.h"
 #include "controls/fakes.h"
@@ -185,4 +188,34 @@ TEST(ExtendListbox, ColumnWidthsOfEveryForm) {
     list.SetColumnWidths(c.widths);
     EXPECT_EQ(MExtendListbox::ColumnWidthsInPixels(list), c.pixels) << "widths \"" << c.widths << "\"";
   }
+}
+
+namespace {
+
+// Two rows of three cells kept outside the list.
+class KeptRows final : public platform::ListRows {
+public:
+  int Count() const override { return 2; }
+  std::string_view Cell(int row, int column) const override {
+    static const char* const cells[2][3] = {{"1", "03/15/2009", "100.00"}, {"2", "04/15/2009", ""}};
+    return row >= 0 && row < 2 && column >= 0 && column < 3 ? cells[row][column] : "";
+  }
+};
+
+}  // namespace
+
+TEST(DetailTable, CopyAndDragReadTheRowsTheListIsGiven) {
+  FakeServices fakes;
+  DetailTable list("DetailField");
+  list.SetColumns(3, "75, 80, 80");
+  list.SetRows(std::make_shared<KeptRows>());
+  EXPECT_EQ(list.GetCell(1, 2), "03/15/2009");
+  EXPECT_EQ(list.CopyText(), "") << "nothing selected";
+  list.SetSelected(1, true);
+  EXPECT_EQ(list.CopyText(), "2\t04/15/2009\t\t\n");
+  EXPECT_EQ(MExtendListbox::SelectedRowsText(list), "2\t04/15/2009\t\n");
+  list.SetHasFocus(true);
+  list.SetMultipleSelection(true);
+  list.EditSelectAll();
+  EXPECT_EQ(list.CopyText(), "1\t03/15/2009\t100.00\t\n2\t04/15/2009\t\t\n");
 }

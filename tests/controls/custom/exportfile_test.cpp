@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "controls/custom/exportfile.h"
-#include "controls/custom/wsavedetailsdata.h"
+#include "controls/custom/exporttext.h"
 #include "controls/fakes.h"
 #include "texts/localizedstring.h"
 
@@ -25,7 +25,7 @@ std::string ReadAll(const fs::path& file) {
 struct ExportFileTest : ::testing::Test {
   platform::FakeServices fakes;
   fs::path folder = fakes.folders.root / "exports";
-  StyledTextArea& buffer = WSaveDetailsData::Instance().OutField;
+  ExportText buffer;
   void SetUp() override {
     fs::create_directories(folder);
     buffer.SetText("");
@@ -89,7 +89,7 @@ TEST_F(ExportFileTest, EachKindOpensInTheFolderLastUsedForIt) {
 
 TEST_F(ExportFileTest, ASavedBufferIsWrittenAndEmptied) {
   buffer.SetSelText("Corvex\nA\tB\n");
-  EXPECT_TRUE(ExportFile::SaveBuffer(folder / "r.txt", 0));
+  EXPECT_TRUE(ExportFile::SaveBuffer(buffer, folder / "r.txt", 0));
   EXPECT_EQ(ReadAll(folder / "r.txt"), "Corvex\nA\tB\n");
   EXPECT_EQ(buffer.Text(), "");
   EXPECT_TRUE(fakes.alerts.shown.empty());
@@ -103,7 +103,7 @@ TEST_F(ExportFileTest, AnUnwritablePathShowsTheAlertWithTheFileName) {
     buffer.SetSelText("text\t1,000.00\n");
     const std::string name = "Corvex Results" + ExportFile::Extension(kind);
     const fs::path file = folder / "plain" / name;
-    EXPECT_FALSE(ExportFile::SaveBuffer(file, kind)) << kind;
+    EXPECT_FALSE(ExportFile::SaveBuffer(buffer, file, kind)) << kind;
     ASSERT_EQ(fakes.alerts.shown.size(), 1u) << kind;
     const platform::AlertRequest& alert = fakes.alerts.shown[0];
     EXPECT_EQ(alert.icon, platform::AlertRequest::Icon::Stop);
@@ -126,7 +126,7 @@ TEST_F(ExportFileTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
   rlimit small = old;
   small.rlim_cur = 4096;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = ExportFile::SaveBuffer(file, 0);
+  const bool written = ExportFile::SaveBuffer(buffer, file, 0);
   setrlimit(RLIMIT_FSIZE, &old);
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadAll(file), "old content\n");

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "controls/custom/exportformats.h"
-#include "controls/custom/styledtextarea.h"
+#include "controls/custom/exporttext.h"
 #include "controls/fakes.h"
 #include "dates/dateglobals.h"
 #include "support/workbook.h"
@@ -75,7 +75,7 @@ std::string Date(int y, int m, int d, const std::string& format) {
 }
 
 // A buffer as the producers fill it: a bold 13-point title, 10-point body lines, a table.
-void Compose(StyledTextArea& area, const std::string& title, const std::string& body, const std::string& table) {
+void Compose(ExportText& area, const std::string& title, const std::string& body, const std::string& table) {
   area.SetText("");
   area.SetSelBold(true);
   area.SetSelTextSize(13);
@@ -164,7 +164,7 @@ TEST(ExportCells, TheConventionsFollowTheNumberFormatAndTheRecordedDateOrder) {
 }
 
 TEST(ExportLines, LinesEndAtLfCrOrCrLfAndKnowTheirStyleAndTheTable) {
-  StyledTextArea area("OutField");
+  ExportText area;
   Compose(area, "Corvex\nLoan", "\nRate\t5 %\r\nTerm\t10\r\n", "Year\tBalance\n1\t900.00\n2\t\n");
   const std::vector<Line> lines = ExportFormats::LinesOf(area);
   ASSERT_EQ(lines.size(), 8u);
@@ -185,7 +185,7 @@ TEST(ExportLines, LinesEndAtLfCrOrCrLfAndKnowTheirStyleAndTheTable) {
 
 TEST(ExportWorkbook, ReadBackEveryFigureSitsInItsOwnCellAsANumberWithItsFormat) {
   platform::FakeServices fakes;
-  StyledTextArea area("OutField");
+  ExportText area;
   Compose(area, "Corvex\nAmortization",
           "\nInterest rate\t6.000 %\nLoan amount\t10,000.00 \xE2\x82\xAC\nCompounding\tMonthly\n\n"
           "Payment\t193.33 \xE2\x82\xAC\n\n",
@@ -247,7 +247,7 @@ TEST(ExportWorkbook, ReadBackEveryFigureSitsInItsOwnCellAsANumberWithItsFormat) 
 }
 
 TEST(ExportRichText, ParagraphsBeforeTheTableAndOneTableRowPerLine) {
-  StyledTextArea area("OutField");
+  ExportText area;
   Compose(area,
           "Corvex Life Table: Fran\xC3\xA7"
           "e {2010}",
@@ -276,7 +276,7 @@ TEST(ExportRichText, ParagraphsBeforeTheTableAndOneTableRowPerLine) {
 }
 
 TEST(ExportRichText, CaptionLinesLineUpAtATabStopAndWideCharactersAreEscaped) {
-  StyledTextArea area("OutField");
+  ExportText area;
   Compose(area, "Corvex", "\nLoan amount\t10,000.00 \xE2\x82\xAC\nLabel \xF0\x9F\x98\x80\tx\n", "");
   const std::string rtf = ExportFormats::RichText(ExportFormats::LinesOf(area), English());
   EXPECT_NE(rtf.find("\\tx2000 Loan amount\\tab 10,000.00 \\u8364?\\par"), std::string::npos) << rtf;

@@ -213,7 +213,7 @@ TEST_F(ScheduleDriver, ACallDuringARunIsRefusedAndChangesNothing) {
   Loan(4);
   bool nestedTried = false;
   log.watch = [&](WMain& window, const std::string& call) {
-    if (call.rfind("UpdatePeriodsDatesRow(3", 0) == 0 && !nestedTried) {
+    if (call.rfind("ShowPeriodsDates", 0) == 0 && !nestedTried) {
       nestedTried = true;
       EXPECT_TRUE(details::ScheduleRunning());
       window.values->Calculation = Calc::Amortization;
@@ -225,9 +225,10 @@ TEST_F(ScheduleDriver, ACallDuringARunIsRefusedAndChangesNothing) {
   EXPECT_TRUE(nestedTried);
   EXPECT_FALSE(details::ScheduleRunning());
   EXPECT_EQ(log.Count("CalculateDetails"), 2);
-  EXPECT_EQ(log.Count("DetailSetup"), 1);
+  EXPECT_EQ(log.Count("ShowPeriodsDates"), 1);
   EXPECT_EQ(log.Count("Calculating(false)"), 1);
-  EXPECT_EQ(log.Count("UpdatePeriodsDatesRow"), 5);
+  EXPECT_EQ(w().DetailField.ListCount(), 5);
+  EXPECT_EQ(w().DetailPeriodsDates.ListCount(), 5);
   EXPECT_EQ(w().DetailField.GetCell(5, 5), "0.00");
 }
 
@@ -275,4 +276,45 @@ TEST_F(ScheduleDriver, TablesReadTheDateFieldsResultsAndCompoundingRowsOfTheWind
   ASSERT_EQ(w().DetailField.ListCount(), w().PopupPeriods(0).ListCount());
   for (std::int32_t row = 1; row <= w().DetailField.ListCount(); ++row)
     EXPECT_EQ(w().DetailField.GetCell(row, 1), w().PopupPeriods(0).List(row - 1)) << "row " << row;
+}
+
+TEST_F(ScheduleDriver, TheListsReadTheKeptScheduleAndSwitchingItsFirstColumnKeepsTheSelection) {
+  Loan(5);
+  w().CalculateDetails();
+  ASSERT_TRUE(w().DetailField.ShowsGivenRows());
+  ASSERT_TRUE(w().DetailPeriodsDates.ShowsGivenRows());
+  EXPECT_EQ(w().DetailField.ListCount(), w().DetailSchedule.RowCount());
+  EXPECT_EQ(w().DetailField.GetCell(6, 5), w().DetailSchedule.Cell(5, 4));
+  EXPECT_EQ(Period(4), w().DetailSchedule.PeriodText(3));
+  w().DetailField.SetSelected(2, true);
+  w().ShowPeriodsDates(kPeriods);
+  EXPECT_EQ(First(3), "2");
+  EXPECT_TRUE(w().DetailField.Selected(2)) << "the same rows, the other text";
+  w().CalculateDetails();
+  EXPECT_EQ(w().DetailField.SelCount(), 0) << "a new run's rows come unselected";
+  EXPECT_EQ(First(3), "2") << "the choice holds for the next run";
+}
+
+// The window keeps the value it showed: its cells are the list's, row for row, and after the
+// first column is switched the table's choice shows what the list shows.
+TEST_F(ScheduleDriver, TheWindowKeepsTheScheduleItShowsInTheList) {
+  Loan(3);
+  w().CalculateDetails();
+  const ScheduleTable& t = w().DetailSchedule;
+  ASSERT_EQ(t.RowCount(), w().DetailField.ListCount());
+  ASSERT_EQ(t.RowCount(), 4);
+  for (std::int32_t row = 0; row < t.RowCount(); ++row) {
+    EXPECT_EQ(t.DateText(row), Date(row + 1)) << "row " << row;
+    EXPECT_EQ(t.PeriodText(row), Period(row + 1)) << "row " << row;
+    for (std::int32_t column = 0; column < 5; ++column)
+      EXPECT_EQ(t.Cell(row, column), w().DetailField.GetCell(row + 1, column + 1)) << "row " << row << ", column " << column;
+  }
+  EXPECT_EQ(t.Heading(0), w().DetailField.Heading(0));
+  EXPECT_EQ(fakes.sound.beeps, 0);
+  for (const std::int32_t choice : {kPeriods, kDates}) {
+    w().ShowPeriodsDates(choice);
+    for (std::int32_t row = 0; row < t.RowCount(); ++row)
+      EXPECT_EQ(t.Cell(row, 0), First(row + 1)) << "choice " << choice << ", row " << row;
+    EXPECT_EQ(t.Heading(0), w().DetailField.Heading(0)) << "choice " << choice;
+  }
 }

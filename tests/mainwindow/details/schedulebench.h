@@ -1,8 +1,7 @@
 #pragma once
-// A schedule body on its own: a calculation record, document values, the two details lists,
-// the progress bar and the start date, with the window's list steps stood in by what they do
-// (both lists emptied and given n rows; both texts of column 1 kept in the hidden list and the
-// chosen one shown). The number and date formats are those of MainWindowFixture: "," thousands,
+// A schedule body on its own: a calculation record, document values, the progress bar and the
+// start date; a run writes `table`, which is then shown in the two details lists as the
+// window's driver shows it. The number and date formats are those of MainWindowFixture: "," thousands,
 // "." decimals, month/day/year.
 //
 //   ScheduleBench bench;
@@ -23,41 +22,41 @@
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
 #include "mainwindow/calcvalues.h"
+#include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/schedulecontext.h"
+#include "mainwindow/details/scheduletable.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "prefs/cxdocvalues.h"
 #include "testpaths.h"
 
-class ListSeam final : public ScheduleSeam {
-public:
-  ListSeam(CXCalcValues& cv, DetailTable& field, DetailTable& periodsDates)
-      : cv_(cv), field_(field), periodsDates_(periodsDates) {}
-  void DetailSetup(std::int32_t rows) override {
-    ++setups;
-    field_.RemoveAllRows();
-    periodsDates_.RemoveAllRows();
-    field_.AddRows(rows);
-    periodsDates_.AddRows(rows);
-  }
-  void UpdatePeriodsDatesRow(std::int32_t row, const std::string& date, const std::string& period) override {
-    periodsDates_.SetCell(row, 1, date);
-    periodsDates_.SetCell(row, 2, period);
-    field_.SetCell(row, 1, cv_.ShowPeriodsDates == 0 ? date : period);
-  }
-  void ShowPeriodsDates(std::int32_t choice) override {
-    ++shows;
-    if (field_.ListCount() == periodsDates_.ListCount())
-      for (std::int32_t row = 1; row <= field_.ListCount(); ++row)
-        field_.SetCell(row, 1, periodsDates_.GetCell(row, choice + 1));
-    cv_.ShowPeriodsDates = choice;
+// What the window's driver does with a run's table, on the two lists alone: both emptied and
+// given the table's rows when it set them, both texts of column 1 kept in the hidden list and
+// the chosen one shown, the value cells written, column 1 switched when the body chose it.
+// `setups` and `shows` count the row set-ups and the choices of the last run.
+struct ListCopy {
+  void Show(const ScheduleTable& table, DetailTable& field, DetailTable& periodsDates, std::int32_t choice) {
+    setups = table.RowsSet() ? 1 : 0;
+    shows = table.FirstColumnChosen() ? 1 : 0;
+    if (table.RowsSet()) {
+      field.RemoveAllRows();
+      periodsDates.RemoveAllRows();
+      field.AddRows(table.RowCount());
+      periodsDates.AddRows(table.RowCount());
+    }
+    for (std::int32_t row = 0; row < table.RowCount(); ++row) {
+      if (table.HasDateAndPeriod(row)) {
+        periodsDates.SetCell(row + 1, 1, std::string(table.DateText(row)));
+        periodsDates.SetCell(row + 1, 2, std::string(table.PeriodText(row)));
+      }
+      for (std::int32_t column = 0; column < ScheduleTable::kMaxColumns; ++column)
+        if (table.IsWritten(row, column)) field.SetCell(row + 1, column + 1, std::string(table.Cell(row, column)));
+    }
+    if (table.FirstColumnChosen() && field.ListCount() == periodsDates.ListCount())
+      for (std::int32_t row = 1; row <= field.ListCount(); ++row)
+        field.SetCell(row, 1, periodsDates.GetCell(row, choice + 1));
   }
   int setups = 0;
   int shows = 0;
-
-private:
-  CXCalcValues& cv_;
-  DetailTable& field_;
-  DetailTable& periodsDates_;
 };
 
 class ScheduleBench : public MainWindowFixture {
@@ -98,9 +97,11 @@ public:
     cv.PeriodFactor = inPeriods ? 1 : perYear;
   }
 
+  // Runs the body into `table` and shows the table in the two lists.
   void Write(ScheduleBody body) {
-    ScheduleContext context{cv, values, field, periodsDates, progress, seam, startDay, window};
-    body(context);
+    details::ProgressBarSteps steps(progress);
+    table = details::RunSchedule(body, cv, values, startDay, window, steps);
+    seam.Show(table, field, periodsDates, cv.ShowPeriodsDates);
   }
 
   std::string Cell(std::int32_t row, std::int32_t column) const { return field.GetCell(row, column); }
@@ -145,7 +146,8 @@ public:
   DetailTable field{"DetailField"};
   DetailTable periodsDates{"DetailPeriodsDates"};
   OTProgressBar progress{"ProgressBarCalculating"};
-  ListSeam seam{cv, field, periodsDates};
+  ScheduleTable table;
+  ListCopy seam;
   std::int32_t startDay = 0;
   WindowReadings window;
 };

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "controls/custom/mprintingfakes.h"
-#include "controls/custom/wsavedetailsdata.h"
 #include "engine/numberformatting.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/wholewindow.h"
@@ -208,10 +207,10 @@ TEST_F(WindowSchedules, TheSavedTextAndThePrintoutShowTheClosingPayment) {
   ASSERT_EQ(Cell(last, kBalance), "0.00");
 
   w().SaveDetailsSetup();
-  const std::string saved = WSaveDetailsData::Instance().OutField.Text();
+  const std::string saved = w().ExportBuffer.Text();
   const std::string lastLine = "\t" + payments + "\t" + Cell(last, kSecond) + "\t" + Cell(last, kThird) + "\t0.00\n";
   EXPECT_NE(saved.find(lastLine), std::string::npos) << saved;
-  WSaveDetailsData::Instance().OutField.SetText("");
+  w().ExportBuffer.SetText("");
 
   w().PrintResults();
   ASSERT_EQ(printing.printed.size(), 1u);

@@ -16,7 +16,7 @@ struct ExportComposition : ::testing::Test, ExportFixture {
   // The document with one input line, so that the tests show where input lines stand.
   std::string Composed(const std::string& inputLines = "Loan amount\t100,000 USD\n") {
     ComposeExport(w(), inputLines);
-    return buffer.Text();
+    return Buffer().Text();
   }
   // A two-row loan schedule whose list shows the dates in its first column.
   void LoanSchedule() {
@@ -94,25 +94,25 @@ TEST_F(ExportComposition, AnIdWithoutInputLinesGoesOnWithTheResults) {
   Calculation(kNoInputLines, "");
   Result(0, "A", "1");
   w().SaveDetailsSetup();
-  EXPECT_EQ(buffer.Text(), "Corvex\n\n\n\nA\t1\n");
+  EXPECT_EQ(Buffer().Text(), "Corvex\n\n\n\nA\t1\n");
 }
 
 TEST_F(ExportComposition, TheTitleIsBoldAndTheBodyTenPoints) {
   Calculation(Calc::Amortization, "Amortization");
   Result(0, "Payment", "1.00");
   Composed();
-  const auto runs = buffer.Runs();
+  const auto runs = Buffer().Runs();
   ASSERT_EQ(runs.size(), 2u);
-  EXPECT_EQ(runs[0], (StyledTextArea::Run{0, std::string("Corvex\nAmortization").size(), true, 13}));
+  EXPECT_EQ(runs[0], (ExportText::Run{0, std::string("Corvex\nAmortization").size(), true, 13}));
   EXPECT_FALSE(runs[1].bold);
   EXPECT_EQ(runs[1].size, 10);
-  EXPECT_EQ(runs[1].start + runs[1].length, buffer.Text().size());
+  EXPECT_EQ(runs[1].start + runs[1].length, Buffer().Text().size());
 }
 
 TEST_F(ExportComposition, ComposingAgainReplacesTheEarlierText) {
   Calculation(Calc::Amortization, "Amortization");
   LoanSchedule();
   const std::string first = Composed();
-  buffer.SetSelText("left behind by a cancelled save");
+  Buffer().SetSelText("left behind by a cancelled save");
   EXPECT_EQ(Composed(), first);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/wsavedetailsdata.h"
+#include "controls/custom/exporttext.h"
 #include "mainwindow/export/exportsteps.h"
 #include "mainwindow/mainwindowfixture.h"
 
@@ -13,11 +13,10 @@ class ExportFixture : public MainWindowFixture {
 public:
   ExportFixture() {
     Open([](WMainSteps& s) { BindExportSteps(s); });
-    buffer.SetText("");
+    Buffer().SetText("");
     // The form gives the result buttons a caption of their own until a calculation sets them.
     for (int k = 0; k < 4; ++k) Result(k, "", "");
   }
-  ~ExportFixture() { buffer.SetText(""); }
 
   void Calculation(std::int32_t id, const std::string& title) {
     w().values->Calculation = id;
@@ -43,5 +42,6 @@ public:
     w().values->DetailShown = true;
   }
 
-  StyledTextArea& buffer = WSaveDetailsData::Instance().OutField;
+  // The window's export text.
+  ExportText& Buffer() { return w().ExportBuffer; }
 };

@@ -22,8 +22,8 @@ struct SaveDetails : ::testing::Test, ExportFixture {
     Calculation(Calc::Amortization, "Amortization");
     Result(0, "Payment", "1,000.00");
     w().SaveDetailsSetup();
-    composed = buffer.Text();
-    buffer.SetText("");
+    composed = Buffer().Text();
+    Buffer().SetText("");
   }
   fs::path folder = fakes.folders.root / "Documents";
   // The document of the calculation as the window shows it, input lines included.
@@ -49,13 +49,13 @@ TEST_F(SaveDetails, TheChosenFileHoldsTheComposedTextUnderTheNameAsTyped) {
   w().SaveDetails(0);
   EXPECT_EQ(ReadAll(folder / "my loan"), composed);
   EXPECT_FALSE(fs::exists(folder / "my loan.txt"));
-  EXPECT_EQ(buffer.Text(), "");
+  EXPECT_EQ(Buffer().Text(), "");
   EXPECT_TRUE(fakes.alerts.shown.empty());
 }
 
 TEST_F(SaveDetails, ACancelledDialogWritesNothingAndKeepsTheComposedText) {
   w().SaveDetails(2);
-  EXPECT_EQ(buffer.Text(), composed);
+  EXPECT_EQ(Buffer().Text(), composed);
   EXPECT_TRUE(fs::is_empty(folder));
   fakes.fileDialogs.answers = {folder / "again.txt"};
   w().SaveDetails(0);
@@ -65,7 +65,7 @@ TEST_F(SaveDetails, ACancelledDialogWritesNothingAndKeepsTheComposedText) {
 TEST_F(SaveDetails, AnUnknownKindComposesAndAsksNothing) {
   w().SaveDetails(3);
   EXPECT_TRUE(fakes.fileDialogs.asked.empty());
-  EXPECT_EQ(buffer.Text(), composed);
+  EXPECT_EQ(Buffer().Text(), composed);
 }
 
 TEST_F(SaveDetails, AFileThatCannotBeWrittenIsReportedByName) {
@@ -75,5 +75,5 @@ TEST_F(SaveDetails, AFileThatCannotBeWrittenIsReportedByName) {
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(fakes.alerts.shown[0].explanation, "The file \"Corvex Results.txt\" could not be saved in the folder \"" +
                                                   (folder / "plain").string() + "\".\rReason: a part of the path is not a folder.");
-  EXPECT_EQ(buffer.Text(), "");
+  EXPECT_EQ(Buffer().Text(), "");
 }

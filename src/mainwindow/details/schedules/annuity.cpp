@@ -1,5 +1,4 @@
 #include "controls/convert.h"
-#include "controls/custom/otprogressbar.h"
 #include "engine/calcsfinancial.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
@@ -30,7 +29,7 @@ void Annuity(ScheduleContext& s) {
   const std::int32_t type = cv.CompoundingType;
   const std::int32_t decimals = cv.Precision;
 
-  s.seam.DetailSetup(rows);
+  s.table.SetRowCount(rows);
   s.progress.reset(rows);
   WritePaymentPeriodColumn(s, 1, 0);
   ZeroRow(s, 1);

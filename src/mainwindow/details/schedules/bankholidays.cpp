@@ -1,4 +1,3 @@
-#include "controls/custom/detailtable.h"
 #include "dates/bankholidays.h"
 #include "dates/datetexts.h"
 #include "mainwindow/calcvalues.h"
@@ -12,16 +11,16 @@ namespace schedules {
 void BankHolidays(ScheduleContext& s) {
   OTBankHolidays* holidays = s.cv.BankHolidays.get();
   if (!holidays) {
-    s.seam.DetailSetup(0);
+    s.table.SetRowCount(0);
     return;
   }
   holidays->FillHolidayKeyNameDaynumberArrays(MGlobalsAndConstants::gHolidayCountryKey, s.cv.InputHolidaysYear);
   const auto count = static_cast<std::int32_t>(holidays->HolidayDaynumbers.size());
-  s.seam.DetailSetup(count);
+  s.table.SetRowCount(count);
   for (std::int32_t i = 0; i < count; ++i) {
     const auto at = static_cast<std::size_t>(i);
-    s.field.SetCell(i + 1, 1, MDates::LongDateFromDaynumber(holidays->HolidayDaynumbers[at]));
-    s.field.SetCell(i + 1, 2, at < holidays->HolidayNames.size() ? holidays->HolidayNames[at] : std::string());
+    s.table.SetCell(i + 1, 1, MDates::LongDateFromDaynumber(holidays->HolidayDaynumbers[at]));
+    s.table.SetCell(i + 1, 2, at < holidays->HolidayNames.size() ? holidays->HolidayNames[at] : std::string());
   }
 }
 

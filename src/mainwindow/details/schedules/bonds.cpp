@@ -1,7 +1,5 @@
 #include <cmath>
 
-#include "controls/custom/detailtable.h"
-#include "controls/custom/otprogressbar.h"
 #include "dates/datestepping.h"
 #include "dates/datetexts.h"
 #include "dates/daycount.h"
@@ -30,10 +28,10 @@ void BondBookValue(ScheduleContext& s) {
   const double coupon = cv.BondCoupon;
   const std::int32_t decimals = cv.PrecisionAmt;
 
-  s.seam.DetailSetup(n + 1);
+  s.table.SetRowCount(n + 1);
   s.progress.reset(n);
   cv.DetailBalance = cv.BondPreviousPeriodValue;
-  s.field.SetCell(1, 1, MDates::DaynumberToDateString(cv.BondPreviousCouponDay));
+  s.table.SetCell(1, 1, MDates::DaynumberToDateString(cv.BondPreviousCouponDay));
   for (std::int32_t column = 2; column <= 4; ++column) WriteValue(s, 1, column, 0, decimals);
   WriteValue(s, 1, 5, cv.DetailBalance, decimals);
   for (std::int32_t i = 1; i <= n; ++i) {
@@ -42,7 +40,7 @@ void BondBookValue(ScheduleContext& s) {
     cv.DetailBalance += cv.Sum;
     s.progress.increment(i + 2);
     cv.BondPreviousCouponDay = MDates::PreviousCouponDay(cv.InputBondRedemptionDay, f, n - i);
-    s.field.SetCell(i + 1, 1, MDates::DaynumberToDateString(cv.BondPreviousCouponDay));
+    s.table.SetCell(i + 1, 1, MDates::DaynumberToDateString(cv.BondPreviousCouponDay));
     WriteValue(s, i + 1, 2, coupon, decimals);
     WriteValue(s, i + 1, 3, cv.DetailInterest, decimals);
     WriteValue(s, i + 1, 4, cv.Sum, decimals);
@@ -65,7 +63,7 @@ void BondDuration(ScheduleContext& s) {
   const std::int32_t decimals = cv.PrecisionAmt + 1;
   const std::int32_t timeDecimals = MGlobalsAndConstants::gPercentageRounding;
 
-  s.seam.DetailSetup(n + 2);
+  s.table.SetRowCount(n + 2);
   s.progress.reset(n);
   WriteValue(s, 1, 1, 0, timeDecimals);
   cv.DurationRate = MCalcsFinancial::iper(cv.InputBondYield, f, 1, kDiscrete);
@@ -96,7 +94,7 @@ void BondDuration(ScheduleContext& s) {
   writeFlow(n + 1, t, coupon + cv.InputBondRedemptionValue);
 
   const std::int32_t totals = n + 2;
-  s.field.SetCell(totals, 1, LocWindowMainDetails::Totals());
+  s.table.SetCell(totals, 1, LocWindowMainDetails::Totals());
   WriteValue(s, totals, 2, cv.DurationCashFlow, decimals);
   WriteValue(s, totals, 3, cv.DurationPV, decimals);
   WriteValue(s, totals, 4, cv.DurationWeight, decimals);

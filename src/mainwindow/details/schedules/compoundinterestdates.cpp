@@ -1,8 +1,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "controls/custom/detailtable.h"
-#include "controls/custom/otprogressbar.h"
 #include "dates/datetexts.h"
 #include "engine/numberformatting.h"
 #include "mainwindow/calcvalues.h"
@@ -32,11 +30,11 @@ void CompoundInterestDates(ScheduleContext& s) {
   const std::int32_t first = s.window.dateDays[0];
   const std::int32_t last = s.window.dateDays[1];
   if (s.values.FixedVariableInterest == kFixedRate) {
-    s.seam.DetailSetup(1);
-    s.field.SetCell(1, 1, MDates::DaynumberToDateString(first));
-    s.field.SetCell(1, 2, MDates::DaynumberToDateString(last));
+    s.table.SetRowCount(1);
+    s.table.SetCell(1, 1, MDates::DaynumberToDateString(first));
+    s.table.SetCell(1, 2, MDates::DaynumberToDateString(last));
     WriteValue(s, 1, 3, cv.Days, 0);
-    s.field.SetCell(1, 4, MNumberFormatting::FormatPct(cv.InputRate * 100));
+    s.table.SetCell(1, 4, MNumberFormatting::FormatPct(cv.InputRate * 100));
     WriteValue(s, 1, 5, cv.Interest, cv.Precision);
     return;
   }
@@ -44,7 +42,7 @@ void CompoundInterestDates(ScheduleContext& s) {
   if (G::gMainTableRate.size() < 3) return;
   const std::int32_t n = cv.EndIndex - cv.StartIndex;
   const bool bar = n > kLongestWithoutBar;
-  s.seam.DetailSetup(n + 1);
+  s.table.SetRowCount(n + 1);
   if (bar) {
     s.progress.start();
     s.progress.reset(n);
@@ -55,10 +53,10 @@ void CompoundInterestDates(ScheduleContext& s) {
     const std::int32_t k = cv.StartIndex + row - 1;
     const std::int32_t from = row == 1 ? first : At(G::gMainTableStartDay, k);
     const std::int32_t to = row == n + 1 ? last : At(G::gMainTableStartDay, k + 1) - 1;
-    s.field.SetCell(row, 1, MDates::DaynumberToDateString(from));
-    s.field.SetCell(row, 2, MDates::DaynumberToDateString(to));
+    s.table.SetCell(row, 1, MDates::DaynumberToDateString(from));
+    s.table.SetCell(row, 2, MDates::DaynumberToDateString(to));
     WriteValue(s, row, 3, At(cv.PeriodicDays, k), 0);
-    s.field.SetCell(row, 4, MNumberFormatting::FormatPct(At(G::gMainTableRate, k) + cv.InputAddRate * 100));
+    s.table.SetCell(row, 4, MNumberFormatting::FormatPct(At(G::gMainTableRate, k) + cv.InputAddRate * 100));
     WriteValue(s, row, 5, n == 0 ? cv.Interest : At(cv.PeriodicInterestAmount, k), cv.Precision);
   }
   if (bar) s.progress.done();

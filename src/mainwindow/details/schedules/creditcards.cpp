@@ -1,5 +1,3 @@
-#include "controls/custom/detailtable.h"
-#include "controls/custom/otprogressbar.h"
 #include "engine/standardstrings.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/calculate/loans.h"
@@ -37,7 +35,7 @@ void CreditCards(ScheduleContext& s) {
   const bool capped = n > cv.MaxTerm;
   const std::int32_t last = capped ? n - 1 : n;
 
-  s.seam.DetailSetup(n + 1);
+  s.table.SetRowCount(n + 1);
   s.progress.reset(n);
   WritePeriodColumn(s, 1, 0);
   WriteValue(s, 1, kBalance, cv.InputLoanAmount, decimals);
@@ -68,13 +66,13 @@ void CreditCards(ScheduleContext& s) {
     if (calculate::DebtUnbounded(cv.DetailBalance, cv.InputLoanAmount)) {
       const std::string inf = StandardStrings::sINF();
       WriteFirstColumn(s, row, inf, inf);
-      s.field.SetCell(row, kPayment, percentage ? inf : "?");
-      s.field.SetCell(row, kInterest, inf);
-      s.field.SetCell(row, kPrincipal, "- " + inf);
-      s.field.SetCell(row, kBalance, inf);
+      s.table.SetCell(row, kPayment, percentage ? inf : "?");
+      s.table.SetCell(row, kInterest, inf);
+      s.table.SetCell(row, kPrincipal, "- " + inf);
+      s.table.SetCell(row, kBalance, inf);
     } else {
       WriteFirstColumn(s, row, "?", "?");
-      for (std::int32_t column = kPayment; column <= kPrincipal; ++column) s.field.SetCell(row, column, "?");
+      for (std::int32_t column = kPayment; column <= kPrincipal; ++column) s.table.SetCell(row, column, "?");
       WriteValue(s, row, kBalance, 0, decimals);
     }
   }

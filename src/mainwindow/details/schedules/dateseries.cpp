@@ -1,6 +1,5 @@
 #include <cstdlib>
 
-#include "controls/custom/otprogressbar.h"
 #include "dates/actuarialdaycount.h"
 #include "dates/datestepping.h"
 #include "dates/datetexts.h"
@@ -34,7 +33,7 @@ void DateSeries(ScheduleContext& s) {
   const std::int32_t ppy = cv.InputPPY;
   OTActuarialDaycount actuarial;
 
-  s.seam.DetailSetup(n + 1);
+  s.table.SetRowCount(n + 1);
   s.progress.reset(n);
   std::int32_t previous = MDates::AdjustDate(cv.InputStartDay, ppy, 0, 0);
   cv.EndDay = previous;

@@ -2,8 +2,6 @@
 #include <vector>
 
 #include "controls/convert.h"
-#include "controls/custom/detailtable.h"
-#include "controls/custom/otprogressbar.h"
 #include "engine/depreciation.h"
 #include "engine/globalsandconstants.h"
 #include "mainwindow/calcvalues.h"
@@ -31,7 +29,7 @@ void WriteYears(ScheduleContext& s, bool macrs) {
   CXCalcValues& cv = s.cv;
   const OTDepreciation* depreciation = cv.Depreciation.get();
   if (!depreciation) {
-    s.seam.DetailSetup(0);
+    s.table.SetRowCount(0);
     return;
   }
   cv.DetailPeriods = macrs ? static_cast<std::int32_t>(depreciation->depreciationpct.size()) - 1
@@ -40,9 +38,9 @@ void WriteYears(ScheduleContext& s, bool macrs) {
   const std::int32_t amounts = cv.PrecisionAmt;
   const std::int32_t percent = MGlobalsAndConstants::gPercentageRounding;
 
-  s.seam.DetailSetup(years + 1);
+  s.table.SetRowCount(years + 1);
   s.progress.reset(years);
-  s.field.SetCell(1, 1, "0");
+  s.table.SetCell(1, 1, "0");
   WriteElement(s, 1, kBookValue, depreciation->remainingbookvalue, 0, amounts);
   for (std::int32_t year = 1; year <= years; ++year) {
     s.progress.increment(year);

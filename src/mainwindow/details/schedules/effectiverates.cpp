@@ -2,7 +2,6 @@
 #include <string>
 
 #include "controls/convert.h"
-#include "controls/custom/detailtable.h"
 #include "engine/calcsfinancial.h"
 #include "engine/standardstrings.h"
 #include "mainwindow/calcvalues.h"
@@ -22,11 +21,11 @@ constexpr const char* kFrequencies[] = {"1", "2", "4", "6", "12", "24", "26", "5
 void EffectiveRates(ScheduleContext& s) {
   const CXCalcValues& cv = s.cv;
   constexpr std::int32_t kRows = static_cast<std::int32_t>(std::size(kFrequencies)) + 1;
-  s.seam.DetailSetup(kRows);
+  s.table.SetRowCount(kRows);
   for (std::int32_t row = 1; row <= kRows; ++row) {
     const bool continuous = row == kRows;
     const std::string frequency = continuous ? StandardStrings::sINF() : kFrequencies[row - 1];
-    s.field.SetCell(row, 1, frequency);
+    s.table.SetCell(row, 1, frequency);
     const double rate = continuous
                             ? MCalcsFinancial::iper(cv.InputRate, 1, 1, kContinuous)
                             : MCalcsFinancial::iper(cv.InputRate, platform::CInt32(std::stod(frequency)), 1, kDiscrete);

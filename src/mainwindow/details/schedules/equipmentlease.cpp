@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "controls/custom/otprogressbar.h"
 #include "dates/datestepping.h"
 #include "dates/datetexts.h"
 #include "mainwindow/calcvalues.h"
@@ -33,7 +32,7 @@ void EquipmentLease(ScheduleContext& s) {
   const std::int32_t decimals = cv.Precision;
   const double rate = cv.PeriodicRate;
 
-  s.seam.DetailSetup(n + 2);
+  s.table.SetRowCount(n + 2);
   s.progress.reset(n);
   cv.DetailPayment = cv.Payment;
   cv.DetailBalance = cv.InitialAmount - cv.Payment * advance;

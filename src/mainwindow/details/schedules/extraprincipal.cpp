@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <string>
 
-#include "controls/custom/detailtable.h"
-#include "controls/custom/otprogressbar.h"
 #include "engine/numberformatting.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
@@ -27,7 +25,7 @@ void ExtraPrincipalPaymentsLoan(ScheduleContext& s) {
   const double extra = cv.InputExtraPmt;
   const std::int32_t interval = cv.ExtraPPYMod;
 
-  s.seam.DetailSetup(cv.DetailPeriods + 1);
+  s.table.SetRowCount(cv.DetailPeriods + 1);
   s.progress.reset(cv.DetailPeriods);
   WritePaymentPeriodColumn(s, 1, 0);
   WriteValue(s, 1, kLoanBalance, cv.InputLoanAmount, decimals);
@@ -55,7 +53,7 @@ void ExtraPrincipalPaymentsLoan(ScheduleContext& s) {
 
     const std::int32_t row = k + 1;
     WritePaymentPeriodColumn(s, row, k);
-    s.field.SetCell(row, kLoanPayments, marker + MNumberFormatting::FormatDoubleWP(cv.DetailPaid + cv.DetailInterest, decimals));
+    s.table.SetCell(row, kLoanPayments, marker + MNumberFormatting::FormatDoubleWP(cv.DetailPaid + cv.DetailInterest, decimals));
     WriteValue(s, row, kLoanInterest, cv.DetailInterest, decimals);
     WriteValue(s, row, kLoanPrincipal, cv.DetailPaid, decimals);
     WriteValue(s, row, kLoanBalance, cv.DetailBalance, decimals);

@@ -1,6 +1,5 @@
 #include <cstddef>
 
-#include "controls/custom/otprogressbar.h"
 #include "engine/compoundinterestfactors.h"
 #include "engine/numberformatting.h"
 #include "mainwindow/calcvalues.h"
@@ -37,7 +36,7 @@ void FactorTable(ScheduleContext& s) {
   const std::int32_t group = s.values.FactorPaymentTypeValue;
   if (cv.Factors.size() < 4) cv.Factors.resize(4);
 
-  s.seam.DetailSetup(n);
+  s.table.SetRowCount(n);
   s.progress.reset(n);
   for (std::int32_t k = 1; k <= n; ++k) {
     s.progress.increment(k);

@@ -1,5 +1,4 @@
 #include "controls/convert.h"
-#include "controls/custom/otprogressbar.h"
 #include "engine/calcsfinancial.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
@@ -23,7 +22,7 @@ void FractionalWithdrawals(ScheduleContext& s) {
   const std::int32_t decimals = cv.Precision;
   const double growth = MCalcsFinancial::factorSinglePaymentFutureValue(cv.PeriodicRate, 1, kDiscrete) - 1;
 
-  s.seam.DetailSetup(n);
+  s.table.SetRowCount(n);
   s.progress.reset(n);
   double balance = cv.InputPayment;
   for (std::int32_t i = 1; i <= n; ++i) {

@@ -1,4 +1,3 @@
-#include "controls/custom/detailtable.h"
 #include "dates/datetexts.h"
 #include "engine/numberformatting.h"
 #include "mainwindow/calcvalues.h"
@@ -11,11 +10,11 @@ namespace schedules {
 // ("-" for a continuous frequency).
 void InterestDates(ScheduleContext& s) {
   const CXCalcValues& cv = s.cv;
-  s.seam.DetailSetup(1);
-  s.field.SetCell(1, 1, MDates::DaynumberToDateString(s.window.dateDays[0]));
-  s.field.SetCell(1, 2, MDates::DaynumberToDateString(s.window.dateDays[1]));
-  s.field.SetCell(1, 3, s.window.results[2] + "/" + s.window.results[3]);
-  s.field.SetCell(1, 4, MNumberFormatting::FormatPct(cv.InputRate * 100));
+  s.table.SetRowCount(1);
+  s.table.SetCell(1, 1, MDates::DaynumberToDateString(s.window.dateDays[0]));
+  s.table.SetCell(1, 2, MDates::DaynumberToDateString(s.window.dateDays[1]));
+  s.table.SetCell(1, 3, s.window.results[2] + "/" + s.window.results[3]);
+  s.table.SetCell(1, 4, MNumberFormatting::FormatPct(cv.InputRate * 100));
   WriteValue(s, 1, 5, cv.Interest, cv.Precision);
 }
 

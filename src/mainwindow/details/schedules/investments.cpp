@@ -1,5 +1,4 @@
 #include "controls/convert.h"
-#include "controls/custom/otprogressbar.h"
 #include "engine/calcsfinancial.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
@@ -35,7 +34,7 @@ void Investments(ScheduleContext& s) {
   const std::int32_t type = cv.CompoundingType;
   const std::int32_t rows = platform::CInt32(periods + 1);
 
-  s.seam.DetailSetup(rows);
+  s.table.SetRowCount(rows);
   s.progress.reset(platform::CInt32(periods + timing));
   WritePaymentPeriodColumn(s, 1, 0);
   // Also what a term without investments ends with, rather than the values of an earlier run.

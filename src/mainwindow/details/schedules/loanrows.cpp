@@ -1,7 +1,6 @@
 #include "mainwindow/details/schedules/loanrows.h"
 
 #include "controls/convert.h"
-#include "controls/custom/otprogressbar.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
 
@@ -12,7 +11,7 @@ void WriteLoanRows(ScheduleContext& s, std::int32_t setupRows, double openingBal
   const std::int32_t n = cv.DetailPeriods;
   const double paymentsPerRow = cv.PeriodFactor;
 
-  s.seam.DetailSetup(setupRows);
+  s.table.SetRowCount(setupRows);
   s.progress.reset(n);
   WritePeriodColumn(s, 1, 0);
   WriteValue(s, 1, kLoanBalance, openingBalance, cv.Precision);

@@ -1,4 +1,3 @@
-#include "controls/custom/detailtable.h"
 #include "engine/optionblackscholes.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
@@ -14,7 +13,7 @@ constexpr std::int32_t kDecimals = 9;
 // are the Greeks' own names in every language. Without an option object (no option has been
 // priced) the table stays empty.
 void OptionGreeks(ScheduleContext& s) {
-  s.seam.DetailSetup(5);
+  s.table.SetRowCount(5);
   const OptionBlackScholes* option = s.cv.OptionBlackScholes.get();
   if (!option) return;
   struct Row {
@@ -31,7 +30,7 @@ void OptionGreeks(ScheduleContext& s) {
   };
   std::int32_t row = 1;
   for (const Row& r : rows) {
-    s.field.SetCell(row, 1, r.label);
+    s.table.SetCell(row, 1, r.label);
     WriteValue(s, row, 2, r.call, kDecimals);
     WriteValue(s, row, 3, r.put, kDecimals);
     ++row;

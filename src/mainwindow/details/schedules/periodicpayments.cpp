@@ -1,5 +1,4 @@
 #include "controls/convert.h"
-#include "controls/custom/otprogressbar.h"
 #include "engine/calcsfinancial.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
@@ -56,7 +55,7 @@ void PeriodicPayments(ScheduleContext& s) {
   const bool percentage = s.values.GradientType == kChangeByPercentage;
   const double change = s.values.GradientType == 0 ? 0.0 : cv.InputGradient;
 
-  s.seam.DetailSetup(n + 1);
+  s.table.SetRowCount(n + 1);
   s.progress.reset(n);
   WritePeriodColumn(s, 1, 0);
 

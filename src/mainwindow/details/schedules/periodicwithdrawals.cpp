@@ -1,5 +1,3 @@
-#include "controls/custom/detailtable.h"
-#include "controls/custom/otprogressbar.h"
 #include "engine/calcsfinancial.h"
 #include "engine/standardstrings.h"
 #include "mainwindow/calcvalues.h"
@@ -45,7 +43,7 @@ void PeriodicWithdrawals(ScheduleContext& s) {
   const double start = cv.InputPresentValue;
   const std::int32_t decimals = cv.Precision;
 
-  s.seam.DetailSetup(n + 1);
+  s.table.SetRowCount(n + 1);
   s.progress.reset(n);
   WritePeriodColumn(s, 1, 0);
   WriteValue(s, 1, kBalance, start, decimals);
@@ -75,10 +73,10 @@ void PeriodicWithdrawals(ScheduleContext& s) {
     } else if (start < cv.DetailBalance) {
       WriteFirstColumn(s, row, inf, inf);
       WriteValue(s, row, kWithdrawal, -cv.DetailPaid, decimals);
-      for (std::int32_t column = kInterest; column <= kBalance; ++column) s.field.SetCell(row, column, inf);
+      for (std::int32_t column = kInterest; column <= kBalance; ++column) s.table.SetCell(row, column, inf);
     } else {
       WriteFirstColumn(s, row, "?", "?");
-      for (std::int32_t column = kWithdrawal; column <= kTotal; ++column) s.field.SetCell(row, column, "?");
+      for (std::int32_t column = kWithdrawal; column <= kTotal; ++column) s.table.SetCell(row, column, "?");
       WriteValue(s, row, kBalance, 0, decimals);
     }
   }

@@ -1,4 +1,3 @@
-#include "controls/custom/detailtable.h"
 #include "dates/actuarialdaycount.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedules/schedules.h"
@@ -10,13 +9,13 @@ namespace schedules {
 void PeriodsDays(ScheduleContext& s) {
   const auto& rows = s.window.compoundingRows;
   OTActuarialDaycount actuarial;
-  s.seam.DetailSetup(static_cast<std::int32_t>(rows.size()));
+  s.table.SetRowCount(static_cast<std::int32_t>(rows.size()));
   std::int32_t row = 1;
   for (const auto& [text, code] : rows) {
     actuarial.CalculateDaycount(s.cv.InputStartDay, s.cv.InputEndDay, code);
-    s.field.SetCell(row, 1, text);
-    s.field.SetCell(row, 2, actuarial.FullPeriodsString());
-    s.field.SetCell(row, 3, actuarial.OddDaysString());
+    s.table.SetCell(row, 1, text);
+    s.table.SetCell(row, 2, actuarial.FullPeriodsString());
+    s.table.SetCell(row, 3, actuarial.OddDaysString());
     ++row;
   }
 }

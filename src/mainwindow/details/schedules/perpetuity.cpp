@@ -1,8 +1,6 @@
 #include <string>
 
 #include "controls/convert.h"
-#include "controls/custom/detailtable.h"
-#include "controls/custom/otprogressbar.h"
 #include "engine/calcsfinancial.h"
 #include "engine/standardstrings.h"
 #include "mainwindow/calcvalues.h"
@@ -61,7 +59,7 @@ void Perpetuity(ScheduleContext& s) {
   const bool percent = s.values.GradientType == 1;
   const std::int32_t rows = d + kPaymentRows + 2;
 
-  s.seam.DetailSetup(rows);
+  s.table.SetRowCount(rows);
   s.progress.reset(rows);
   for (std::int32_t k = 1; k <= d; ++k) {
     s.progress.increment(k);
@@ -93,17 +91,17 @@ void Perpetuity(ScheduleContext& s) {
       WriteValue(s, rows, kPayments, 0, decimals);
       WriteValue(s, rows, kPaid, cv.Sum, decimals);
     } else {
-      s.field.SetCell(rows, kPayments, inf);
-      s.field.SetCell(rows, kPaid, inf);
+      s.table.SetCell(rows, kPayments, inf);
+      s.table.SetCell(rows, kPaid, inf);
     }
-    s.field.SetCell(rows, kFutureValue, inf);
-    if (s.window.results[0].find(inf) != std::string::npos) s.field.SetCell(rows, kPresentValue, inf);
+    s.table.SetCell(rows, kFutureValue, inf);
+    if (s.window.results[0].find(inf) != std::string::npos) s.table.SetCell(rows, kPresentValue, inf);
     else WriteValue(s, rows, kPresentValue, cv.PresentValue, decimals);
   } else {
     if (s.values.GradientType == 0) WriteValue(s, rows, kPayments, cv.DetailPayment, decimals);
-    else s.field.SetCell(rows, kPayments, inf);
-    s.field.SetCell(rows, kPaid, inf);
-    s.field.SetCell(rows, kFutureValue, inf);
+    else s.table.SetCell(rows, kPayments, inf);
+    s.table.SetCell(rows, kPaid, inf);
+    s.table.SetCell(rows, kFutureValue, inf);
     WriteValue(s, rows, kPresentValue, cv.PresentValue, decimals);
   }
 

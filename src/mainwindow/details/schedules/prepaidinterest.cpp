@@ -1,5 +1,4 @@
 #include "controls/convert.h"
-#include "controls/custom/detailtable.h"
 #include "engine/calcsfinancial.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
@@ -31,7 +30,7 @@ void PrepaidInterestLoan(ScheduleContext& s) {
   WriteLoanRows(s, n + 1, cv.DetailPrincipal, {StartLevelPaymentRow, Pay, WriteLevelPaymentRow});
   WriteValue(s, 1, kLoanPayments, cv.PrepaidFirstPayment, cv.Precision);
   WriteValue(s, 1, kLoanInterest, cv.PrepaidFirstPayment, cv.Precision);
-  s.field.SetCell(n + 1, kLoanInterest, "");
+  s.table.SetCell(n + 1, kLoanInterest, "");
   ZeroSmallBalance(s, n + 1, cv.DetailPrincipal);
   EndLoanRows(s);
 }

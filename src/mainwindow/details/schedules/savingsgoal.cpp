@@ -1,5 +1,3 @@
-#include "controls/custom/detailtable.h"
-#include "controls/custom/otprogressbar.h"
 #include "engine/numberformatting.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
@@ -27,7 +25,7 @@ void SavingsGoal(ScheduleContext& s) {
 
   cv.DetailPayment = deposit;
   cv.DetailBalance = cv.InputInitialAmount + cv.DetailPayment;
-  s.seam.DetailSetup(n + 1);
+  s.table.SetRowCount(n + 1);
   s.progress.reset(n);
   WritePeriodColumn(s, 1, 0);
   WriteValue(s, 1, kDeposit, cv.DetailPayment, decimals);
@@ -55,9 +53,9 @@ void SavingsGoal(ScheduleContext& s) {
     WriteTextRow(s, n, "...");
     WriteFirstColumn(s, n + 1, "?", "?");
     WriteValue(s, n + 1, kDeposit, cv.DetailPayment, decimals);
-    s.field.SetCell(n + 1, kInterest, "?");
-    s.field.SetCell(n + 1, kTotal, "?");
-    s.field.SetCell(n + 1, kBalance, "> " + MNumberFormatting::FormatDoubleWP(goal, decimals));
+    s.table.SetCell(n + 1, kInterest, "?");
+    s.table.SetCell(n + 1, kTotal, "?");
+    s.table.SetCell(n + 1, kBalance, "> " + MNumberFormatting::FormatDoubleWP(goal, decimals));
   }
   ShowChosenColumn(s);
   s.progress.done();

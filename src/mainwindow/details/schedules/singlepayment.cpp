@@ -1,5 +1,4 @@
 #include "controls/convert.h"
-#include "controls/custom/otprogressbar.h"
 #include "engine/calcsfinancial.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
@@ -24,7 +23,7 @@ void SinglePayment(ScheduleContext& s) {
   const std::int32_t type = cv.CompoundingType;
   const std::int32_t decimals = cv.Precision;
 
-  s.seam.DetailSetup(n + 1);
+  s.table.SetRowCount(n + 1);
   s.progress.reset(n);
   WritePeriodColumn(s, 1, 0);
   WriteValue(s, 1, kAmount, amount, decimals);

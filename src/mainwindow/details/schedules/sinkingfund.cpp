@@ -1,5 +1,4 @@
 #include "controls/convert.h"
-#include "controls/custom/otprogressbar.h"
 #include "engine/calcsfinancial.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
@@ -31,7 +30,7 @@ void WriteFund(ScheduleContext& s, Fund kind) {
   const double deposit = cv.DetailPayment;
   const double perRow = kind == Fund::Target ? deposit : cv.Payment;
 
-  s.seam.DetailSetup(n + 1);
+  s.table.SetRowCount(n + 1);
   s.progress.reset(n);
   WritePeriodColumn(s, 1, 0);
   if (kind == Fund::Loan) WriteValue(s, 1, kFifth, cv.InputLoanAmount, decimals);

@@ -1,7 +1,6 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/custom/detailtable.h"
 #include "dates/actuarialdaycount.h"
 #include "dates/daycount.h"
 #include "mainwindow/calcvalues.h"
@@ -93,21 +92,21 @@ void YearFractions(ScheduleContext& s) {
   const std::int32_t end = s.cv.InputEndDay;
   OTActuarialDaycount actuarial;
   constexpr auto kRows = static_cast<std::int32_t>(std::size(kLines));
-  s.seam.DetailSetup(kRows);
+  s.table.SetRowCount(kRows);
   std::int32_t row = 1;
   for (const Line& line : kLines) {
     switch (line.kind) {
       case Kind::Empty:
         break;
       case Kind::Caption:
-        s.field.SetCell(row, 1, line.text(""));
+        s.table.SetCell(row, 1, line.text(""));
         break;
       case Kind::Daycount:
-        s.field.SetCell(row, 1, line.name);
+        s.table.SetCell(row, 1, line.name);
         WriteValue(s, row, 2, MDaycount::Daycount(line.code, start, end), kDecimals);
         break;
       case Kind::Actuarial:
-        s.field.SetCell(row, 1, line.text(""));
+        s.table.SetCell(row, 1, line.text(""));
         WriteValue(s, row, 2, actuarial.YearFraction(start, end, line.code, line.yearLength), kDecimals);
         break;
     }

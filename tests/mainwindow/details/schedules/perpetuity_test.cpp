@@ -76,9 +76,8 @@ TEST_F(Perpetuity, TheClosingRowFollowsTheGrowth) {
   };
   for (const Case& c : cases) {
     Series(100, 0, c.type, c.gradient);
-    ScheduleContext context{cv, values, field, periodsDates, progress, seam, startDay, {}};
-    context.window.results[0] = c.firstResult;
-    schedules::Perpetuity(context);
+    window.results[0] = c.firstResult;
+    Write(schedules::Perpetuity);
     EXPECT_EQ(RowText(52), c.closing) << c.what;
   }
 }

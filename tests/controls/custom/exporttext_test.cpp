@@ -1,4 +1,4 @@
-// The export buffer's text area: insertions append in the style set before each, setting the
+// The export text: insertions append in the style set before each, setting the
 // text replaces everything, and Save writes the plain text.
 #include <gtest/gtest.h>
 
@@ -6,19 +6,18 @@
 #include <filesystem>
 #include <fstream>
 
-#include "controls/custom/styledtextarea.h"
-#include "controls/custom/wsavedetailsdata.h"
+#include "controls/custom/exporttext.h"
 
 namespace fs = std::filesystem;
-using Run = StyledTextArea::Run;
+using Run = ExportText::Run;
 
 namespace {
-std::string ReadAll(const fs::path& file) {
+std::string ExportTextFileBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string RunsText(const std::vector<Run>& runs) {
+std::string ExportTextRuns(const std::vector<Run>& runs) {
   std::string text;
   for (const Run& r : runs)
     text += "[" + std::to_string(r.start) + "+" + std::to_string(r.length) + (r.bold ? " bold " : " ") +
@@ -27,8 +26,8 @@ std::string RunsText(const std::vector<Run>& runs) {
 }
 }  // namespace
 
-TEST(StyledTextArea, InsertionsComeOutInOrderWithTheStyleSetBeforeEach) {
-  StyledTextArea area("OutField");
+TEST(ExportText, InsertionsComeOutInOrderWithTheStyleSetBeforeEach) {
+  ExportText area;
   area.SetSelBold(true);
   area.SetSelTextSize(13);
   area.SetSelText("Corvex\rLoan");
@@ -38,12 +37,11 @@ TEST(StyledTextArea, InsertionsComeOutInOrderWithTheStyleSetBeforeEach) {
   area.SetSelText("Rate\t5 %\r");
   EXPECT_EQ(area.Text(), "Corvex\rLoan\r\rRate\t5 %\r");
   EXPECT_EQ(area.SelStart(), area.Text().size());
-  EXPECT_EQ(RunsText(area.Runs()), "[0+11 bold 13][11+11 10]");
+  EXPECT_EQ(ExportTextRuns(area.Runs()), "[0+11 bold 13][11+11 10]");
 }
 
-TEST(StyledTextArea, SettingTheTextReplacesTextAndStyles) {
-  StyledTextArea area("OutField");
-  area.SetTextFont({"Geneva", 9, false, false});
+TEST(ExportText, SettingTheTextReplacesTextAndStyles) {
+  ExportText area;
   area.SetSelBold(true);
   area.SetSelText("old export");
   area.SetText("");
@@ -54,35 +52,32 @@ TEST(StyledTextArea, SettingTheTextReplacesTextAndStyles) {
   EXPECT_EQ(area.Text(), "new");
   area.SetText("whole");
   EXPECT_EQ(area.SelStart(), 5u);
-  EXPECT_EQ(RunsText(area.Runs()), "[0+5 9]");
+  EXPECT_EQ(ExportTextRuns(area.Runs()), "[0+5 9]");
   area.SetSelBold(true);
   area.SetSelTextSize(12);
   area.SetSelText("!");
   EXPECT_EQ(area.Text(), "whole!");
-  EXPECT_EQ(RunsText(area.Runs()), "[0+5 9][5+1 bold 12]");
+  EXPECT_EQ(ExportTextRuns(area.Runs()), "[0+5 9][5+1 bold 12]");
 }
 
-TEST(StyledTextArea, SaveWritesThePlainTextUnchanged) {
+TEST(ExportText, SaveWritesThePlainTextUnchanged) {
   const fs::path folder = fs::temp_directory_path() / ("corvex-styled-" + std::to_string(::getpid()));
   fs::create_directories(folder);
-  StyledTextArea area("OutField");
+  ExportText area;
   area.SetSelBold(true);
   area.SetSelText("Titel \xC3\xA4\r");
   area.SetSelBold(false);
   area.SetSelText("a\tb\r");
   EXPECT_TRUE(area.Save(folder / "out.txt", true));
-  EXPECT_EQ(ReadAll(folder / "out.txt"), "Titel \xC3\xA4\ra\tb\r");
+  EXPECT_EQ(ExportTextFileBytes(folder / "out.txt"), "Titel \xC3\xA4\ra\tb\r");
   EXPECT_FALSE(area.Save(folder / "out.txt" / "below a file", true));
   fs::remove_all(folder);
 }
 
-TEST(WSaveDetailsData, IsOneHiddenWindowWithItsForm) {
-  WSaveDetailsData& w = WSaveDetailsData::Instance();
-  EXPECT_EQ(&w, &WSaveDetailsData::Instance());
-  EXPECT_FALSE(w.Visible());
-  EXPECT_EQ(w.Title(), "Corvex Data");
-  EXPECT_EQ(w.OutField.TextFont().name, "Geneva");
-  EXPECT_EQ(w.OutField.SelTextSize(), 9);
-  EXPECT_EQ(w.Find("OutField"), &w.OutField);
-  EXPECT_EQ(w.Find("EditFilename"), &w.EditFilename);
+TEST(ExportText, StartsPlainAtNinePoints) {
+  ExportText text;
+  EXPECT_FALSE(text.SelBold());
+  EXPECT_EQ(text.SelTextSize(), 9);
+  text.SetSelText("a");
+  EXPECT_EQ(ExportTextRuns(text.Runs()), "[0+1 9]");
 }

@@ -1,10 +1,13 @@
 #pragma once
-// A styled multi-line text that is filled by insertions and read back as plain text: the text
-// area of the export buffer. Each character carries a bold flag and a size in points; the style
-// set with SetSelBold and SetSelTextSize applies to the text inserted next. Text is inserted at
-// the insertion point, which then stands after it, so successive insertions append. It has no
-// selection of its own: the insertion point is where the last insertion ended, or the start
-// after the text was emptied.
+// The text of an export, built by appending and read back as plain text, as the styled runs the
+// workbook and the document keep, and with the table it holds marked. Each character carries a
+// bold flag and a size in points; the style set with SetSelBold and SetSelTextSize applies to
+// the text inserted next. Text is inserted at the insertion point, which then stands after it,
+// so successive insertions append. The insertion point is where the last insertion ended, or
+// the start after the text was emptied.
+//
+// The main window, the rate-table editor and the life-table viewer each keep one: the export is
+// composed into it before the save dialog opens and it is emptied after every save.
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -12,9 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/control.h"
-
-class StyledTextArea : public platform::Control {
+class ExportText {
 public:
   // A stretch of text in one style; byte offsets into Text().
   struct Run {
@@ -25,13 +26,13 @@ public:
     bool operator==(const Run&) const = default;
   };
 
-  StyledTextArea(std::string name, int index = -1);
-  std::string_view Kind() const override { return "StyledTextArea"; }
+  // The text's own style, which SetText writes in and insertions start with: plain, 9 points.
+  static constexpr double kOwnSize = 9;
 
   // The whole text without styles.
   const std::string& Text() const { return text_; }
-  // Replaces the whole text, in the control's own font style, and puts the insertion point
-  // after it (at the start for the empty text).
+  // Replaces the whole text, in the text's own style, and puts the insertion point after it
+  // (at the start for the empty text).
   void SetText(std::string text);
 
   bool SelBold() const { return selBold_; }
@@ -65,5 +66,5 @@ private:
   std::size_t insertion_ = 0;
   std::optional<std::size_t> tableStart_;
   bool selBold_ = false;
-  double selSize_ = 0;
+  double selSize_ = kOwnSize;
 };

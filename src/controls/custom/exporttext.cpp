@@ -1,18 +1,16 @@
-#include "controls/custom/styledtextarea.h"
+#include "controls/custom/exporttext.h"
 
 #include "plist/safefile.h"
 
-StyledTextArea::StyledTextArea(std::string name, int index) : platform::Control(std::move(name), index) {}
-
-void StyledTextArea::SetText(std::string text) {
+void ExportText::SetText(std::string text) {
   text_ = std::move(text);
   runs_.clear();
   tableStart_.reset();
-  if (!text_.empty()) runs_.push_back({0, text_.size(), TextFont().bold, TextFont().size});
+  if (!text_.empty()) runs_.push_back({0, text_.size(), false, kOwnSize});
   insertion_ = text_.size();
 }
 
-void StyledTextArea::SetSelText(std::string_view text) {
+void ExportText::SetSelText(std::string_view text) {
   if (text.empty()) return;
   const std::size_t at = insertion_;
   text_.insert(at, text);
@@ -45,7 +43,7 @@ void StyledTextArea::SetSelText(std::string_view text) {
   runs_ = std::move(runs);
 }
 
-std::vector<StyledTextArea::Run> StyledTextArea::Runs() const {
+std::vector<ExportText::Run> ExportText::Runs() const {
   std::vector<Run> merged;
   for (const Run& run : runs_) {
     if (!merged.empty() && merged.back().bold == run.bold && merged.back().size == run.size)
@@ -56,7 +54,7 @@ std::vector<StyledTextArea::Run> StyledTextArea::Runs() const {
   return merged;
 }
 
-bool StyledTextArea::Save(const std::filesystem::path& file, bool) {
+bool ExportText::Save(const std::filesystem::path& file, bool) {
   std::string reason;
   return plistfiles::WriteFileSafely(file, text_, reason) == plistfiles::WriteResult::Written;
 }

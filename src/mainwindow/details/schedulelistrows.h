@@ -1,0 +1,33 @@
+#pragma once
+// The two details lists reading a schedule where it stands, without a copy of its cells. The
+// details list's rows are the table's rows, column 1 showing what the table's first-column
+// choice names: after a change of the choice, giving the list the same rows again shows it.
+// The hidden list's rows are each row's date (column 0) and period (column 1), both empty for a
+// row whose column 1 is a single text.
+#include "controls/kinds.h"
+#include "mainwindow/details/scheduletable.h"
+
+class ScheduleListRows final : public platform::ListRows {
+public:
+  // The table is read, never copied: it must outlive these rows (the window keeps both).
+  explicit ScheduleListRows(const ScheduleTable& table) : table_(table) {}
+  int Count() const override { return table_.RowCount(); }
+  std::string_view Cell(int row, int column) const override { return table_.Cell(row, column); }
+
+private:
+  const ScheduleTable& table_;
+};
+
+class SchedulePeriodsDatesRows final : public platform::ListRows {
+public:
+  explicit SchedulePeriodsDatesRows(const ScheduleTable& table) : table_(table) {}
+  int Count() const override { return table_.RowCount(); }
+  std::string_view Cell(int row, int column) const override {
+    if (column == 0) return table_.DateText(row);
+    if (column == 1) return table_.PeriodText(row);
+    return {};
+  }
+
+private:
+  const ScheduleTable& table_;
+};

@@ -41,7 +41,7 @@ void SetItemEnabled(platform::MenuBar& bar, const char* name, bool enabled) {
   if (platform::MenuItem* item = bar.Find(name)) item->SetEnabled(enabled);
 }
 
-platform::Font LifeTableSmallSystem() { return {"LifeTableSmallSystem", 0, false, false}; }
+platform::Font LifeTableSmallSystem() { return {"SmallSystem", 0, false, false}; }
 
 }  // namespace
 

@@ -38,7 +38,7 @@ void SetItemEnabled(platform::MenuBar& bar, const char* name, bool enabled) {
   if (platform::MenuItem* item = bar.Find(name)) item->SetEnabled(enabled);
 }
 
-platform::Font EditTableSmallSystem() { return {"EditTableSmallSystem", 0, false, false}; }
+platform::Font EditTableSmallSystem() { return {"SmallSystem", 0, false, false}; }
 
 }  // namespace
 

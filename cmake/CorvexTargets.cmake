@@ -14,6 +14,15 @@ function(corvex_model_library target)
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    # Several sources are compiled as one unit (CORVEX_UNITY_BATCH of them): the standard
+    # library's and the model's headers are parsed once for them. Names at file scope are then
+    # shared between those sources, so give a source's helpers in an anonymous namespace names
+    # of its own, and use no using-directive at file scope.
+    if(CORVEX_UNITY_BATCH GREATER 1)
+      set_target_properties(${target} PROPERTIES
+        UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${CORVEX_UNITY_BATCH})
+      corvex_unity_test_flags(${target})
+    endif()
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   else()
     add_library(${target} INTERFACE)
@@ -22,9 +31,9 @@ function(corvex_model_library target)
   endif()
 endfunction()
 
-# corvex_unity_test_flags(<target>): for a test program compiled as units of several sources. GCC
-# takes every source included into a unit for a header, and a test class deriving from a fixture
-# of the source's anonymous namespace for a fault in that header.
+# corvex_unity_test_flags(<target>): for a library or test program compiled as units of several
+# sources. GCC takes every source included into a unit for a header, and a class deriving from
+# one of the source's anonymous namespace (a test's fixture) for a fault in that header.
 function(corvex_unity_test_flags target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)

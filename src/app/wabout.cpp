@@ -8,7 +8,7 @@
 #include "texts/locwindowabout.h"
 
 namespace {
-std::unique_ptr<WAbout>& TheWindow() {
+std::unique_ptr<WAbout>& TheAboutWindow() {
   static std::unique_ptr<WAbout> window;
   return window;
 }
@@ -61,7 +61,7 @@ WAbout::WAbout()
 }
 
 WAbout& WAbout::Instance() {
-  auto& w = TheWindow();
+  auto& w = TheAboutWindow();
   if (!w || w->IsClosed()) w = std::make_unique<WAbout>();
   return *w;
 }

@@ -14,7 +14,7 @@
 #include "texts/macpadconstants.h"
 
 namespace {
-std::unique_ptr<WCheckForUpdates>& TheWindow() {
+std::unique_ptr<WCheckForUpdates>& TheCheckForUpdatesWindow() {
   static std::unique_ptr<WCheckForUpdates> window;
   return window;
 }
@@ -70,7 +70,7 @@ WCheckForUpdates::WCheckForUpdates()
 WCheckForUpdates::~WCheckForUpdates() = default;
 
 WCheckForUpdates& WCheckForUpdates::Instance() {
-  auto& w = TheWindow();
+  auto& w = TheCheckForUpdatesWindow();
   if (!w || w->IsClosed()) w = std::make_unique<WCheckForUpdates>();
   return *w;
 }

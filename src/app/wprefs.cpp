@@ -33,7 +33,7 @@ constexpr std::int32_t kDocuments = 0, kApplicationData = 1, kBesideApplication 
 // pane choose.
 constexpr int kOpeningTryoutInput = 4, kRevertTryoutInput = 2;
 
-std::unique_ptr<WPrefs>& TheWindow() {
+std::unique_ptr<WPrefs>& ThePrefsWindow() {
   static std::unique_ptr<WPrefs> window;
   return window;
 }
@@ -134,7 +134,7 @@ WPrefs::WPrefs()
 }
 
 WPrefs& WPrefs::EditPrefs() {
-  auto& window = TheWindow();
+  auto& window = ThePrefsWindow();
   window = std::make_unique<WPrefs>();
   WPrefs& w = *window;
   w.OpenHidden();
@@ -148,11 +148,11 @@ WPrefs& WPrefs::EditPrefs() {
 }
 
 WPrefs* WPrefs::Current() {
-  auto& window = TheWindow();
+  auto& window = ThePrefsWindow();
   return window && !window->IsClosed() ? window.get() : nullptr;
 }
 
-void WPrefs::ResetForTests() { TheWindow().reset(); }
+void WPrefs::ResetForTests() { ThePrefsWindow().reset(); }
 
 void WPrefs::BindHandlers() {
   // Save and Cancel are the only ways out: a close the window system asks for (the window shows

@@ -8,10 +8,10 @@
 namespace CurrencyPickList {
 
 namespace {
-constexpr std::int32_t kLastCurrency = 184;
+constexpr std::int32_t kPickLastCurrency = 184;
 
 template <class T>
-T At(const std::vector<T>& column, std::int32_t i, T fallback) {
+T PickAt(const std::vector<T>& column, std::int32_t i, T fallback) {
   return i >= 0 && static_cast<size_t>(i) < column.size() ? column[static_cast<size_t>(i)] : fallback;
 }
 }  // namespace
@@ -47,12 +47,14 @@ void Fill(platform::ListBox& list, const std::string& columnWidths, const std::f
   list.SetColumnWidths(columnWidths);
   list.SetHeading(0, LocWindowCurrencies::HeadingCurrency());
   list.SetHeading(1, LocWindowCurrencies::HeadingISOcode());
-  for (std::int32_t i = 1; i <= kLastCurrency; ++i) {
+  for (std::int32_t i = 1; i <= kPickLastCurrency; ++i) {
     if (!listed(i)) continue;
-    list.AddRow({At(MCurrencies::rCurrencyName, i, std::string()), At(MCurrencies::rCurrencyISO, i, std::string())});
+    list.AddRow(
+        {PickAt(MCurrencies::rCurrencyName, i, std::string()), PickAt(MCurrencies::rCurrencyISO, i, std::string())});
     const int row = list.ListCount() - 1;
     list.SetCellTag(row, 0, std::int64_t{i});
-    list.SetRowPicture(row, MenuIcons::IconName(LoadPictures::GetCountryFlag(At(MCurrencies::rCurrencyIcon, i, 0)), 17, 13));
+    list.SetRowPicture(
+        row, MenuIcons::IconName(LoadPictures::GetCountryFlag(PickAt(MCurrencies::rCurrencyIcon, i, 0)), 17, 13));
   }
   // As a click on the first heading sorts: ascending by name.
   list.SetSortedColumn(0);

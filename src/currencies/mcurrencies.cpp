@@ -20,7 +20,7 @@ std::int32_t gECBDate = 0;
 
 namespace {
 // Put back before every test (controls/startvalues.h).
-const platform::StartValues kStart{gCurrencyShow, gCurrencySymbol,     gConversion,
+const platform::StartValues kCurrencyValuesStart{gCurrencyShow, gCurrencySymbol,     gConversion,
                                    gCurrencyDate, gLastCurrenciesPane, gECBDate};
 }  // namespace
 
@@ -35,7 +35,7 @@ plistDict* BundleList() {
 }
 
 // Entry k of the bundle's list as a dictionary; none when it is missing or a plain value.
-plistDict* BundleEntry(std::int32_t k) {
+plistDict* MutableBundleEntry(std::int32_t k) {
   plistDict* list = BundleList();
   if (list == nullptr) return nullptr;
   plistDict* entry = list->index(k);
@@ -74,7 +74,7 @@ void SetDefaultsCurrency() {
   gCurrencyDate.assign(size, 0);
 
   for (std::int32_t k = 0; k < n; ++k) {
-    plistDict* entry = BundleEntry(k);
+    plistDict* entry = MutableBundleEntry(k);
     if (entry == nullptr) continue;
     const auto i = static_cast<size_t>(k) + 1;
     // A bundle entry without "show" is shown, one without "rounding" has no decimals.
@@ -96,7 +96,7 @@ void SetDefaultsCurrency() {
 }
 
 bool IsEMUfixed(std::int32_t index) {
-  plistDict* entry = BundleEntry(index - 1);
+  plistDict* entry = MutableBundleEntry(index - 1);
   return entry != nullptr && entry->Exists("list") && plistkeys::Same(entry->RawValue("list"), "EMU");
 }
 

@@ -21,10 +21,10 @@ namespace {
 
 namespace C = MCurrencies;
 
-constexpr int kWidth = 300;
-constexpr int kHeight = 260;
+constexpr int kEditCurrencyWidth = 300;
+constexpr int kEditCurrencyHeight = 260;
 constexpr std::int32_t kNoCurrency = 1;
-constexpr std::int32_t kLastCurrency = 184;
+constexpr std::int32_t kEditCurrencyLastCurrency = 184;
 constexpr double kLowestRate = 0.01;
 constexpr double kHighestRate = 10000000;
 // The rate that "Use Default" stores.
@@ -33,15 +33,15 @@ constexpr double kDefaultRate = 1.0;
 const char* const kSymbols[] = {"", "$", "\u20AC", "\u00A3", "\u00A5"};
 constexpr int kRoundingRows = 5;
 
-const platform::Font kSmallSystem{"SmallSystem", 0, false, false};
-const platform::Font kButtonFont{"System", 13, false, false};
+const platform::Font kEditCurrencySmallSystem{"SmallSystem", 0, false, false};
+const platform::Font kEditCurrencyButtonFont{"System", 13, false, false};
 
 template <class T>
-T At(const std::vector<T>& column, std::int32_t i, T fallback) {
+T EditCurrencyAt(const std::vector<T>& column, std::int32_t i, T fallback) {
   return i >= 0 && static_cast<size_t>(i) < column.size() ? column[static_cast<size_t>(i)] : fallback;
 }
 
-std::string RateText(double rate) {
+std::string EditCurrencyRateText(double rate) {
   return MNumberFormatting::FormatDoubleWP(rate, MNumberFormatting::PrecisionValue(rate));
 }
 
@@ -70,8 +70,8 @@ WEditCurrency::WEditCurrency()
       ButtonCancel(Add<platform::PushButton>("ButtonCancel")),
       ButtonOK(Add<platform::PushButton>("ButtonOK")) {
   SetTitle("Edit Currency");
-  SetLimits(kWidth, kHeight, kWidth, kHeight);
-  SetBounds(Left(), Top(), kWidth, kHeight);
+  SetLimits(kEditCurrencyWidth, kEditCurrencyHeight, kEditCurrencyWidth, kEditCurrencyHeight);
+  SetBounds(Left(), Top(), kEditCurrencyWidth, kEditCurrencyHeight);
 
   LabelTitle.SetBounds(20, 10, 280, 19);
   LabelTitle.SetTextFont({"System", 0, true, false});
@@ -94,9 +94,9 @@ WEditCurrency::WEditCurrency()
   };
   for (const Place& p : places) {
     p.control->SetBounds(p.left, p.top, p.width, p.height);
-    p.control->SetTextFont(kSmallSystem);
+    p.control->SetTextFont(kEditCurrencySmallSystem);
   }
-  LabelCurrency.SetTextFont(kSmallSystem);
+  LabelCurrency.SetTextFont(kEditCurrencySmallSystem);
   NotApplicable.SetTextFont({"System", 10, false, false});
   NotApplicable.SetVisible(false);
   CheckShow.SetTextFont({"System", 10, false, false});
@@ -104,11 +104,11 @@ WEditCurrency::WEditCurrency()
   EditSymbolField.SetLimitText(3);
   for (const char* symbol : kSymbols) PopupCurr.AddRow(symbol);
   ButtonCancel.SetBounds(102, 220, 80, 20);
-  ButtonCancel.SetTextFont(kButtonFont);
+  ButtonCancel.SetTextFont(kEditCurrencyButtonFont);
   // Escape cancels the sheet, as in every dialog of this desktop.
   ButtonCancel.SetCancel(true);
   ButtonOK.SetBounds(194, 220, 81, 20);
-  ButtonOK.SetTextFont(kButtonFont);
+  ButtonOK.SetTextFont(kEditCurrencyButtonFont);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
 
@@ -164,11 +164,11 @@ void WEditCurrency::Fill() {
   if (C::IsEMUfixed(c)) {
     LabelEditCurrency[2]->SetText(LocWindowEditCurrency::EuroConversion());
     EditRate.Properties(false);
-    FixedRate.SetText(RateText(At(C::gConversion, c, 0.0)));
+    FixedRate.SetText(EditCurrencyRateText(EditCurrencyAt(C::gConversion, c, 0.0)));
   } else {
     LabelEditCurrency[2]->SetText(LocWindowEditCurrency::EuroExchange());
     EditRate.Properties(true, false, kLowestRate, kHighestRate, 0);
-    EditRate.SetText(RateText(At(C::tConversion, c, 0.0)));
+    EditRate.SetText(EditCurrencyRateText(EditCurrencyAt(C::tConversion, c, 0.0)));
     EditRate.SetSelStart(EditRate.Length());
     FixedRate.SetVisible(false);
     // What the field shows may be the working rate cut to fewer digits: OK compares with this.
@@ -177,18 +177,18 @@ void WEditCurrency::Fill() {
   }
 
   // A working rounding outside the pop-up's rows selects none, and OK then keeps it.
-  const std::int32_t rounding = At(C::tCurrencyRounding, c, -1);
+  const std::int32_t rounding = EditCurrencyAt(C::tCurrencyRounding, c, -1);
   if (rounding >= 0 && rounding < kRoundingRows) PopupCurrencyRounding.SetListIndex(rounding);
 
-  EditSymbolField.SetText(At(C::tCurrencySymbol, c, std::string()));
+  EditSymbolField.SetText(EditCurrencyAt(C::tCurrencySymbol, c, std::string()));
   EditSymbolField.SetSelStart(EditSymbolField.Length());
   EditSymbolField.SetFocus();
 
-  CanvasFlag.SetBackdrop(LoadPictures::GetCountryFlag(At(C::rCurrencyIcon, c, 0)));
-  LabelCurrency.SetText(At(C::rCurrencyName, c, std::string()));
-  LabelISO.SetText(At(C::rCurrencyISO, c, std::string()));
+  CanvasFlag.SetBackdrop(LoadPictures::GetCountryFlag(EditCurrencyAt(C::rCurrencyIcon, c, 0)));
+  LabelCurrency.SetText(EditCurrencyAt(C::rCurrencyName, c, std::string()));
+  LabelISO.SetText(EditCurrencyAt(C::rCurrencyISO, c, std::string()));
 
-  CheckShow.SetValue(At(C::tCurrencyShow, c, false));
+  CheckShow.SetValue(EditCurrencyAt(C::tCurrencyShow, c, false));
   CheckShow.SetCaption(LocWindowEditCurrency::Show());
 
   if (c == kNoCurrency) {
@@ -204,7 +204,7 @@ void WEditCurrency::Fill() {
   } else {
     PopupCurr.SetVisible(true);
   }
-  if (c == kLastCurrency) LabelISO.SetText(LocWindowEditCurrency::None());
+  if (c == kEditCurrencyLastCurrency) LabelISO.SetText(LocWindowEditCurrency::None());
 
   for (int r = 0; r < PopupCurr.ListCount(); ++r)
     if (EditSymbolField.Text() == PopupCurr.List(r)) PopupCurr.SetListIndex(r);

@@ -22,7 +22,7 @@ std::function<void()> gWritePreferences;
 
 namespace {
 // Put back before every test (controls/startvalues.h).
-const platform::StartValues kStart{gLastCurrency, gActiveCurrency,   gCurrenciesShown, tConversion,
+const platform::StartValues kWorkingCurrenciesStart{gLastCurrency, gActiveCurrency,   gCurrenciesShown, tConversion,
                                    tCurrencyDate, tCurrencyRounding, tCurrencyShow,    tCurrencySymbol,
                                    tCurrency,     tECBDate,          gWritePreferences};
 }  // namespace

@@ -119,7 +119,7 @@ std::int32_t ExtractField(std::string_view typed, Wanted wanted) {
   return LeadingNumber(Field(text, "/", position));
 }
 
-Date DateOf(std::int32_t daynumber) {
+Date TextDateOf(std::int32_t daynumber) {
   Date d(0.0);
   Daynumber(d, daynumber);
   return d;
@@ -185,7 +185,7 @@ std::string DaynumberToDateString(std::int32_t daynumber) {
   const std::string& separator = gSystemDateFields[0];
   const FieldPositions* order = KnownOrder(MGlobalsAndConstants::gSystemFormat, separator);
   if (!order) return {};
-  const Date d = DateOf(daynumber);
+  const Date d = TextDateOf(daynumber);
   std::string fields[3];
   fields[order->day - 1] = TwoDigits(d.Day());
   fields[order->month - 1] = TwoDigits(d.Month());
@@ -197,11 +197,11 @@ std::int32_t ExtractDayFromDateString(std::string_view text) { return ExtractFie
 std::int32_t ExtractMonthFromDateString(std::string_view text) { return ExtractField(text, Wanted::Month); }
 std::int32_t ExtractYearFromDateString(std::string_view text) { return ExtractField(text, Wanted::Year); }
 
-std::string ShortDateFromDaynumber(std::int32_t daynumber) { return DateOf(daynumber).ShortDate(); }
-std::string LongDateFromDaynumber(std::int32_t daynumber) { return DateOf(daynumber).LongDate(); }
+std::string ShortDateFromDaynumber(std::int32_t daynumber) { return TextDateOf(daynumber).ShortDate(); }
+std::string LongDateFromDaynumber(std::int32_t daynumber) { return TextDateOf(daynumber).LongDate(); }
 
 std::string DaynumberToPlistDate(std::int32_t daynumber) {
-  const Date d = DateOf(daynumber);
+  const Date d = TextDateOf(daynumber);
   return MNumberFormatting::Format(d.Year(), "000#") + "/" + MNumberFormatting::Format(d.Month(), "0#") + "/" +
          MNumberFormatting::Format(d.Day(), "0#");
 }

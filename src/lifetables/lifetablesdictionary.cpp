@@ -15,7 +15,7 @@ std::unique_ptr<OTLifeTablesDictionary> LifeTables;
 
 namespace {
 // Put back before every test (controls/startvalues.h).
-const platform::StartValues kStart{LifeTables};
+const platform::StartValues kDictionaryStart{LifeTables};
 }  // namespace
 }  // namespace MLifeTables
 

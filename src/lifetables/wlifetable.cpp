@@ -41,7 +41,7 @@ void SetItemEnabled(platform::MenuBar& bar, const char* name, bool enabled) {
   if (platform::MenuItem* item = bar.Find(name)) item->SetEnabled(enabled);
 }
 
-platform::Font SmallSystem() { return {"SmallSystem", 0, false, false}; }
+platform::Font LifeTableSmallSystem() { return {"SmallSystem", 0, false, false}; }
 
 }  // namespace
 
@@ -86,7 +86,7 @@ WLifeTable::WLifeTable()
   for (platform::Control* c : std::initializer_list<platform::Control*>{
            LabelLifeTable[0], LabelLifeTable[1], LabelLifeTable[2], LabelLifeTable[3], &PopupLifeTableCountry,
            &PopupLifeTableYear, &OutAbbreviation, &OutSource, &OutDescription, &ListLifeTable})
-    c->SetTextFont(SmallSystem());
+    c->SetTextFont(LifeTableSmallSystem());
   ListLifeTable.SetColumnCount(kColumns);
   ListLifeTable.SetHasHeading(true);
   ListLifeTable.SetMultipleSelection(true);

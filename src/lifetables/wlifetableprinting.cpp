@@ -12,8 +12,8 @@
 namespace {
 
 constexpr const char* kPrintFont = "Lucida Grande";
-constexpr std::int32_t kTitleSize = 12;
-constexpr std::int32_t kTextSize = 9;
+constexpr std::int32_t kPrintTitleSize = 12;
+constexpr std::int32_t kPrintTextSize = 9;
 // Where the file name, the source and the description start.
 constexpr std::int32_t kInfoColumn = 2;
 // Points kept free between the choice line and the page number beside it.
@@ -46,13 +46,13 @@ void WLifeTable::PrintPageHeader(MPrinting::Graphics& g, bool firstPage) {
   using namespace MPrinting;
   // The page number stands right of the choice line's last line: the line keeps the room of a
   // page number of four digits, the same when counting and when printing.
-  SetPrintTextProperties(g, kPrintFont, kTextSize, false);
+  SetPrintTextProperties(g, kPrintFont, kPrintTextSize, false);
   const std::int32_t pageNumber =
       g.StringWidth(LocPrinting::Page() + "9999" + LocPrinting::PageOf() + "9999") / std::max<std::int32_t>(pScale, 1);
-  SetPrintTextProperties(g, kTitleSize, true);
+  SetPrintTextProperties(g, kPrintTitleSize, true);
   PrintWrapped7(g, LocPrinting::LifeTable(), 0, 1);
   PrintWrapped7(g, PopupLifeTableCountry.Text() + " " + PopupLifeTableYear.Text(), 0, 0, pageNumber + kGap);
-  SetPrintTextProperties(g, kTextSize, false);
+  SetPrintTextProperties(g, kPrintTextSize, false);
   PrintPageNumber(g);
   PrintLine(g);
   if (firstPage) {
@@ -66,9 +66,9 @@ void WLifeTable::PrintPageHeader(MPrinting::Graphics& g, bool firstPage) {
     PrintWrapped7(g, OutDescription.Text(), kInfoColumn, 1);
     PrintLine(g);
   }
-  SetPrintTextProperties(g, kTextSize, true);
+  SetPrintTextProperties(g, kPrintTextSize, true);
   const int columns = ListLifeTable.ColumnCount();
   for (int c = 0; c < columns; ++c) PrintText7(g, ListLifeTable.Heading(c), c + 1, true, c == columns - 1 ? 1 : 0);
   PrintLine(g);
-  SetPrintTextProperties(g, kTextSize, false);
+  SetPrintTextProperties(g, kPrintTextSize, false);
 }

@@ -5,7 +5,7 @@
 using plistkeys::Same;
 
 namespace {
-bool IsContainer(std::string_view type) { return Same(type, "dict") || Same(type, "array"); }
+bool IsSearchContainer(std::string_view type) { return Same(type, "dict") || Same(type, "array"); }
 bool Contains(std::string_view text, std::string_view part) {
   return plistkeys::Find(text, part) != std::string_view::npos;
 }
@@ -16,7 +16,7 @@ bool plist::ReadStructure(plistDict& node, std::string_view text, std::string_vi
     const std::string key = node.CurrentKey();
     if (node.eof) break;  // an empty node
     const std::string type = node.GetType(key);
-    if (IsContainer(type)) {
+    if (IsSearchContainer(type)) {
       if (ReadStructure(node.child(key), text, mode)) return true;
       continue;
     }
@@ -59,7 +59,7 @@ void plist::ClearSearch(plistDict& node) {
   for (node.MoveFirst(); !node.eof; node.MoveNext()) {
     const std::string key = node.CurrentKey();
     if (node.eof) break;
-    if (IsContainer(node.GetType(key))) ClearSearch(node.child(key));
+    if (IsSearchContainer(node.GetType(key))) ClearSearch(node.child(key));
     else node.SetSearchFlag(key, false);
   }
 }

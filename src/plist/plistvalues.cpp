@@ -11,7 +11,7 @@ using plistkeys::Same;
 
 namespace {
 
-bool IsContainer(std::string_view type) { return Same(type, "dict") || Same(type, "array"); }
+bool IsValueContainer(std::string_view type) { return Same(type, "dict") || Same(type, "array"); }
 
 bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
@@ -58,7 +58,7 @@ std::string plistDict::GetType(std::string_view key) const {
 
 bool plistDict::TypeOK(std::string_view key) const {
   const std::string type = GetType(key);
-  if (IsContainer(type)) {
+  if (IsValueContainer(type)) {
     SetError(true, "Illegal Type: " + std::string(key) + " is a " + type);
     return false;
   }

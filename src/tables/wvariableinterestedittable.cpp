@@ -38,7 +38,7 @@ void SetItemEnabled(platform::MenuBar& bar, const char* name, bool enabled) {
   if (platform::MenuItem* item = bar.Find(name)) item->SetEnabled(enabled);
 }
 
-platform::Font SmallSystem() { return {"SmallSystem", 0, false, false}; }
+platform::Font EditTableSmallSystem() { return {"SmallSystem", 0, false, false}; }
 
 }  // namespace
 
@@ -80,7 +80,7 @@ WVariableInterestEditTable::WVariableInterestEditTable()
   for (platform::Control* c : std::initializer_list<platform::Control*>{
            &TableLabel, &PeriodsLabel, &EditTableMenu, &AddPeriodButton, &EditPeriodButton, &SplitPeriodButton,
            &DeletePeriodButton, &EditTableList})
-    c->SetTextFont(SmallSystem());
+    c->SetTextFont(EditTableSmallSystem());
   for (platform::Control* c : std::initializer_list<platform::Control*>{
            &EditTableMenu, &ButtonLock, &AddPeriodButton, &EditPeriodButton, &SplitPeriodButton, &DeletePeriodButton})
     c->SetTabStop(false);

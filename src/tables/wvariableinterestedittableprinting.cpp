@@ -10,8 +10,8 @@
 namespace {
 
 constexpr const char* kPrintFont = "Lucida Grande";
-constexpr std::int32_t kTitleSize = 12;
-constexpr std::int32_t kTextSize = 9;
+constexpr std::int32_t kPrintTitleSize = 12;
+constexpr std::int32_t kPrintTextSize = 9;
 constexpr const char* kRateSuffix = " %";
 // Column codes of MPrinting::PrintText.
 constexpr std::int32_t kLeftMargin = 0;
@@ -52,22 +52,22 @@ void WVariableInterestEditTable::PrintDocument(MPrinting::Graphics& g, bool coun
 
 void WVariableInterestEditTable::PrintPageHeader(MPrinting::Graphics& g, bool firstPage) {
   using namespace MPrinting;
-  SetPrintTextProperties(g, kPrintFont, kTitleSize, true);
+  SetPrintTextProperties(g, kPrintFont, kPrintTitleSize, true);
   PrintText(g, LocPrinting::VariableInterestTable(), kLeftMargin, false, 1);
   PrintText(g, LocPrinting::Table() + EditTableMenu.Text(), kLeftMargin, false, 0);
-  SetPrintTextProperties(g, kTextSize, false);
+  SetPrintTextProperties(g, kPrintTextSize, false);
   PrintPageNumber(g);
   PrintLine(g);
   // Every weight counts as 100 here: the columns lie 100 points apart and stay in force for the
   // later pages.
   if (firstPage) SetPrintColumns(80, 80, 80, 80, 160);
-  SetPrintTextProperties(g, kTextSize, true);
+  SetPrintTextProperties(g, kPrintTextSize, true);
   PrintText(g, firstPage ? LocPrinting::Periods() : LocPrinting::PeriodsContinued(), kLeftMargin, false, 1);
   PrintLine(g);
   PrintRow(g, LocPrinting::Period(), EditTableList.Heading(0), EditTableList.Heading(1), EditTableList.Heading(2),
            RateHeading(EditTableList.Heading(3)));
   PrintLine(g);
-  SetPrintTextProperties(g, kTextSize, false);
+  SetPrintTextProperties(g, kPrintTextSize, false);
 }
 
 void WVariableInterestEditTable::PrintRow(MPrinting::Graphics& g, const std::string& period, const std::string& from,

@@ -8,7 +8,7 @@ namespace {
 // The printer of the job whose pages are being counted; none outside RunPrintJob.
 Graphics* gCountingFor = nullptr;
 // Put back before every test (controls/startvalues.h).
-const platform::StartValues kStart{gCountingFor};
+const platform::StartValues kPrintJobStart{gCountingFor};
 }  // namespace
 
 void NewPage(Graphics& g, bool counting) {

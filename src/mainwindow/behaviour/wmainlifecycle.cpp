@@ -44,7 +44,7 @@ void SetMenuText(const char* item, const std::string& text) {
   if (platform::MenuItem* found = Menu::Instance().Find(item)) found->SetText(text);
 }
 
-bool CanDoLifeTableCalcs() { return MLifeTables::LifeTables && MLifeTables::LifeTables->CanDoLifeTableCalcs; }
+bool LifecycleCanDoLifeTableCalcs() { return MLifeTables::LifeTables && MLifeTables::LifeTables->CanDoLifeTableCalcs; }
 }  // namespace
 
 void WMain::Event_Open() {
@@ -52,7 +52,7 @@ void WMain::Event_Open() {
   values = std::make_unique<CXDocValues>(this);
   if (opening_ == Opening::RecordsOnly) return;
   values->SavePlistToValues();
-  if (IsALifeCalc(values->Calculation) && !CanDoLifeTableCalcs()) {
+  if (IsALifeCalc(values->Calculation) && !LifecycleCanDoLifeTableCalcs()) {
     MAlerts::ShowLifeTableAlert(kNoLifeTablesAlert);
     values->Calculation = Calc::Amortization;
   }

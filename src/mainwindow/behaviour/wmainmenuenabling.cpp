@@ -14,7 +14,7 @@
 #include "texts/locmenus.h"
 
 namespace {
-constexpr size_t kHasSchedule = 2;  // gState: the current calculation has a details schedule
+constexpr size_t kMenuHasSchedule = 2;  // gState: the current calculation has a details schedule
 
 // The calculations without amounts: the currency rows can be seen but not chosen.
 constexpr std::array<std::int32_t, 11> kWithoutCurrency{
@@ -78,7 +78,7 @@ void WMain::Event_EnableMenuItems(platform::MenuBar& bar) {
       if (!e.IsSeparator()) SetEnabled(bar, e.name, lifeTables);
   }
 
-  SetEnabled(bar, "CalculationDetail", MGlobalsAndConstants::gState[kHasSchedule]);
+  SetEnabled(bar, "CalculationDetail", MGlobalsAndConstants::gState[kMenuHasSchedule]);
 
   MenuSetCurrencies(std::find(kWithoutCurrency.begin(), kWithoutCurrency.end(), calculation) == kWithoutCurrency.end());
 }

@@ -14,9 +14,9 @@
 
 namespace {
 // Picture sets of the header buttons.
-enum { kPictureButton = 1, kRoundButton = 2 };
+enum { kOpenPictureButton = 1, kOpenRoundButton = 2 };
 enum { kPreviousPictures = 2, kNextPictures = 3, kClearPictures = 5 };
-constexpr int kAmount = 1;
+constexpr int kOpenAmount = 1;
 }  // namespace
 
 void WMain::AttachOpenHandlers() {
@@ -52,22 +52,22 @@ void WMain::AttachOpenHandlers() {
 void WMain::OTButtonCalcs_Open() {}
 
 void WMain::OTButtonLeft_Open() {
-  OTButtonLeft.ButtonStyle = kPictureButton;
+  OTButtonLeft.ButtonStyle = kOpenPictureButton;
   OTButtonLeft.ButtonType = kPreviousPictures;
 }
 
 void WMain::OTButtonRight_Open() {
-  OTButtonRight.ButtonStyle = kPictureButton;
+  OTButtonRight.ButtonStyle = kOpenPictureButton;
   OTButtonRight.ButtonType = kNextPictures;
 }
 
 void WMain::OTButtonClear_Open() {
-  OTButtonClear.ButtonStyle = kPictureButton;
+  OTButtonClear.ButtonStyle = kOpenPictureButton;
   OTButtonClear.ButtonType = kClearPictures;
 }
 
 void WMain::OTButtonHelp_Open() {
-  OTButtonHelp.ButtonStyle = kRoundButton;
+  OTButtonHelp.ButtonStyle = kOpenRoundButton;
   OTButtonHelp.SetCaption("?");
   OTButtonHelp.CaptionCentered = true;
   OTButtonHelp.CaptionBold = true;
@@ -79,7 +79,7 @@ void WMain::OTButtonHelp_Open() {
 void WMain::FieldInput_Open(OTEditNumberField& field) {
   field.SetWidth(124);
   field.SetLeft(262);
-  field.Properties(false, false, 0, MMinMax::gMaxAmt, kAmount);
+  field.Properties(false, false, 0, MMinMax::gMaxAmt, kOpenAmount);
 }
 
 // From here on a date field lies where its row's number field lies; it takes every date until

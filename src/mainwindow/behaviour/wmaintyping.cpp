@@ -19,8 +19,8 @@
 namespace G = MGlobalsAndConstants;
 
 namespace {
-constexpr size_t kHasSchedule = 2;  // gState: the current calculation has a details schedule
-enum { kPercent = 0, kAmount = 1, kCount = 2 };
+constexpr size_t kTypingHasSchedule = 2;  // gState: the current calculation has a details schedule
+enum { kTypingPercent = 0, kTypingAmount = 1, kTypingCount = 2 };
 
 // The number as the system writes it without grouping, as few decimals as it needs: a year
 // stays "2012".
@@ -111,7 +111,7 @@ void WMain::WaitDetailCalculate_Action() {
 
 void WMain::TimerShowArrowDetails_Action() {
   TimerShowArrowDetails.SetMode(platform::Timer::ModeOff);
-  const bool schedule = G::gState[kHasSchedule];
+  const bool schedule = G::gState[kTypingHasSchedule];
   PopupArrowDetails.SetVisible(schedule);
   DetailString.SetVisible(schedule);
 }
@@ -144,15 +144,15 @@ void WMain::FieldInput_LostFocus(OTEditNumberField& field) {
   DoingUpdate = true;
   if (field.IsValid) {
     switch (field.Type) {
-      case kAmount:
+      case kTypingAmount:
         field.Precision = std::max(field.Precision, MNumberFormatting::PrecisionCur());
         field.SetText(MNumberFormatting::FormatDoubleWP(field.Value, field.Precision));
         break;
-      case kPercent:
+      case kTypingPercent:
         field.Precision = std::max(field.Precision, G::gPercentageRounding);
         field.SetText(MNumberFormatting::FormatDoubleWP(field.Value, field.Precision));
         break;
-      case kCount:
+      case kTypingCount:
         if (values->Calculation == Calc::BankHolidays) field.SetText(PlainNumber(field.Value));
         else field.SetText(MNumberFormatting::FormatDoubleWP(field.Value, 0));
         break;

@@ -17,7 +17,7 @@ constexpr std::int32_t kCount = 1;
 
 void ReadStart(WMain& w) { w.cv->InputStartDay = w.FieldDate(0).DayNumber; }
 
-void ReadSpan(WMain& w) {
+void ReadDateSpan(WMain& w) {
   ReadStart(w);
   w.cv->InputEndDay = w.FieldDate(1).DayNumber;
 }
@@ -25,7 +25,7 @@ void ReadSpan(WMain& w) {
 
 void Time(WMain& w) {
   CXCalcValues& cv = *w.cv;
-  ReadSpan(w);
+  ReadDateSpan(w);
   cv.ExactTime = MDates::ExactTimeDays(cv.InputStartDay, cv.InputEndDay);
   cv.ApproximateTime = MDates::ApproximateTimeDays(cv.InputStartDay, cv.InputEndDay);
   w.BevelButtonResult(0).SetResult(CountResult(cv.ExactTime));
@@ -57,14 +57,14 @@ void DateSeries(WMain& w) {
 
 void YearFraction(WMain& w) {
   const CXCalcValues& cv = *w.cv;
-  ReadSpan(w);
+  ReadDateSpan(w);
   w.BevelButtonResult(0).SetResult(CountResult(MDates::LeapDaysBetweenDaynumbers(cv.InputStartDay, cv.InputEndDay)));
   w.BevelButtonResult(1).SetResult(CountResult(MDates::LeapYearsBetweenDaynumbers(cv.InputStartDay, cv.InputEndDay)));
 }
 
 void PeriodsDays(WMain& w) {
   CXCalcValues& cv = *w.cv;
-  ReadSpan(w);
+  ReadDateSpan(w);
   cv.InputPPY = PeriodsInput(w, 0);
   OTActuarialDaycount count;
   count.CalculateDaycount(cv.InputStartDay, cv.InputEndDay, cv.InputPPY);

@@ -43,7 +43,7 @@ bool CountsActualDays(std::int32_t code) {
 
 // The start value, the two dates and the decimals of the two amounts, which take at least the
 // currency's.
-void ReadSpan(WMain& w) {
+void ReadInterestSpan(WMain& w) {
   CXCalcValues& cv = *w.cv;
   cv.InputPayment = NumberInput(w, kStartValue);
   cv.InputStartDay = w.FieldDate(0).DayNumber;
@@ -63,7 +63,7 @@ void WriteValues(WMain& w) {
 void InterestBetweenDates(WMain& w, std::int32_t kind) {
   CXCalcValues& cv = *w.cv;
   cv.InputRate = PercentInput(w, kRate);
-  ReadSpan(w);
+  ReadInterestSpan(w);
   OTActuarialDaycount count;
   count.CalculateDaycount(cv.InputStartDay, cv.InputEndDay, cv.InputCompoundingPeriods);
   const double factor = OTActuarialDaycount::InterestFactor(cv.InputRate, count.fullPeriods, count.oddDays,
@@ -89,7 +89,7 @@ void CompoundInterestDates(WMain& w) {
   const bool fixed = values.FixedVariableInterest == kFixedRate;
   if (fixed) cv.InputRate = PercentInput(w, kRate);
   else cv.InputAddRate = PercentInput(w, kRate);
-  ReadSpan(w);
+  ReadInterestSpan(w);
   const std::int32_t code = values.DayCountMethod;
   cv.Actual = CountsActualDays(code);
   cv.Fraction = MDaycount::Daycount(code, cv.InputStartDay, cv.InputEndDay);

@@ -15,8 +15,8 @@ namespace {
 namespace N = MNumberFormatting;
 
 // Factors show at least this many decimals, more when the rate was typed with more.
-constexpr std::int32_t kFactorDecimals = 6;
-constexpr std::int32_t kPercentKind = 1;
+constexpr std::int32_t kLifeFactorDecimals = 6;
+constexpr std::int32_t kLifePercentKind = 1;
 
 enum class Operation : std::uint8_t { Premium, Payment };
 enum class Cover : std::uint8_t { WholeLife, Term, Endowment };
@@ -32,7 +32,7 @@ double Apply(Operation operation, double amount, double factor) {
 }
 
 std::int32_t FactorDecimals(WMain& w, std::int32_t rateField, double factor) {
-  return N::PrecisionFinal(factor, std::max(kFactorDecimals, TypedDecimals(w, rateField)), kPercentKind);
+  return N::PrecisionFinal(factor, std::max(kLifeFactorDecimals, TypedDecimals(w, rateField)), kLifePercentKind);
 }
 
 void WriteAmountAndFactor(WMain& w, double amount, std::int32_t amountDecimals, double factor,

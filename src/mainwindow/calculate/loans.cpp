@@ -14,7 +14,7 @@ namespace calculate {
 
 namespace {
 namespace F = MCalcsFinancial;
-constexpr std::int32_t kRate = 0;
+constexpr std::int32_t kLoansRate = 0;
 constexpr std::int32_t kTerm = 3;
 constexpr std::int32_t kLoan = 4;
 constexpr std::int32_t kBalloon = 5;
@@ -23,7 +23,7 @@ constexpr std::int32_t kDiscrete = 2;
 // The inputs every level-payment loan shares, then the periodic rate and the term.
 void ReadLoanTerms(WMain& w) {
   CXCalcValues& cv = *w.cv;
-  cv.InputRate = PercentInput(w, kRate);
+  cv.InputRate = PercentInput(w, kLoansRate);
   cv.InputCompoundingPeriods = PeriodsInput(w, 0);
   cv.InputPaymentPeriods = PeriodsInput(w, 1);
   cv.InputYearsPeriods = CountInput(w, kTerm);
@@ -123,7 +123,7 @@ void SinkingFundLoan(WMain& w) {
   constexpr std::int32_t kFundRate = 1;
   constexpr std::int32_t kFundLoan = 5;
   CXCalcValues& cv = *w.cv;
-  cv.InputRateInterestOnly = PercentInput(w, kRate);
+  cv.InputRateInterestOnly = PercentInput(w, kLoansRate);
   cv.InputRate = PercentInput(w, kFundRate);
   cv.InputCompoundingPeriods = PeriodsInput(w, 0);
   cv.InputPaymentPeriods = PeriodsInput(w, 1);
@@ -226,7 +226,7 @@ void CreditCards(WMain& w) {
   constexpr std::int32_t kAbsoluteMinimum = 5;
   constexpr std::int32_t kPercentKind = 1;
   CXCalcValues& cv = *w.cv;
-  cv.InputRate = PercentInput(w, kRate);
+  cv.InputRate = PercentInput(w, kLoansRate);
   cv.InputCompoundingPeriods = PeriodsInput(w, 0);
   cv.InputPaymentPeriods = PeriodsInput(w, 1);
   cv.InputLoanAmount = NumberInput(w, kDebt);
@@ -247,7 +247,7 @@ void CreditCards(WMain& w) {
   cv.Interest = 0;
   cv.Balance = D;
   cv.PrecisionPct = std::max(MGlobalsAndConstants::gPercentageRounding,
-                             MNumberFormatting::PrecisionFinal(100.0 * i, TypedDecimals(w, kRate), kPercentKind));
+                             MNumberFormatting::PrecisionFinal(100.0 * i, TypedDecimals(w, kLoansRate), kPercentKind));
   if (percentage) {
     const double q = cv.InputLoanPmtMinPct;
     const double A = cv.InputLoanAbsMinPmt;
@@ -328,7 +328,7 @@ void EquipmentLease(WMain& w) {
   constexpr std::int32_t kAdvance = 5;
   constexpr std::int32_t kMonthly = 12;
   CXCalcValues& cv = *w.cv;
-  cv.InputRate = PercentInput(w, kRate);
+  cv.InputRate = PercentInput(w, kLoansRate);
   cv.InputInitialAmount = NumberInput(w, kCost);
   cv.InputPoints = NumberInput(w, kPoints);
   cv.InputResidual = NumberInput(w, kResidual);

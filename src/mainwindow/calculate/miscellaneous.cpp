@@ -12,9 +12,9 @@ namespace calculate {
 namespace {
 namespace F = MCalcsFinancial;
 
-constexpr std::int32_t kRate = 0;
+constexpr std::int32_t kMiscellaneousRate = 0;
 constexpr std::int32_t kRow3 = 3;
-constexpr std::int32_t kRow4 = 4;
+constexpr std::int32_t kMiscellaneousRow4 = 4;
 constexpr std::int32_t kRow5 = 5;
 
 constexpr std::int32_t kPaymentGiven = 0;
@@ -26,7 +26,7 @@ constexpr std::int32_t kGradientAmount = 2;
 
 void ReadRateAndFrequencies(WMain& w) {
   CXCalcValues& cv = *w.cv;
-  cv.InputRate = PercentInput(w, kRate);
+  cv.InputRate = PercentInput(w, kMiscellaneousRate);
   cv.InputCompoundingPeriods = PeriodsInput(w, 0);
   cv.InputPaymentPeriods = PeriodsInput(w, 1);
 }
@@ -38,7 +38,7 @@ void Annuity(WMain& w) {
   CXCalcValues& cv = *w.cv;
   ReadRateAndFrequencies(w);
   cv.InputYearsPeriods = CountInput(w, kRow3);
-  cv.InputPayment = NumberInput(w, kRow4);
+  cv.InputPayment = NumberInput(w, kMiscellaneousRow4);
   cv.InputDefermentPeriods = CountInput(w, kRow5);
   w.CalculateParameters();
   const double i = cv.PeriodicRate;
@@ -53,20 +53,20 @@ void Annuity(WMain& w) {
     cv.Payment = given;
     cv.FutureValue = given * fa;
     cv.PresentValue = given * pa;
-    cv.Precision = AmountDecimals(w, {kRow4}, cv.PresentValue);
+    cv.Precision = AmountDecimals(w, {kMiscellaneousRow4}, cv.PresentValue);
     first = cv.PresentValue;
     second = cv.FutureValue;
   } else if (w.values->AnnuityType == kFutureValueGiven) {
     cv.FutureValue = given;
     cv.Payment = given / fa;
     cv.PresentValue = cv.Payment * pa;
-    cv.Precision = AmountDecimals(w, {kRow4}, cv.Payment);
+    cv.Precision = AmountDecimals(w, {kMiscellaneousRow4}, cv.Payment);
     first = cv.Payment;
     second = cv.PresentValue;
   } else {
     cv.Payment = given / pa;
     cv.FutureValue = cv.Payment * fa;
-    cv.Precision = AmountDecimals(w, {kRow4}, cv.Payment);
+    cv.Precision = AmountDecimals(w, {kMiscellaneousRow4}, cv.Payment);
     first = cv.Payment;
     second = cv.FutureValue;
   }
@@ -84,7 +84,7 @@ void Perpetuity(WMain& w) {
   const std::int32_t gradientType = w.values->GradientType;
   ReadRateAndFrequencies(w);
   cv.InputDefermentPeriods = CountInput(w, kRow3);
-  cv.InputPayment = NumberInput(w, kRow4);
+  cv.InputPayment = NumberInput(w, kMiscellaneousRow4);
   cv.InputGradient = gradientType == kGradientNone ? 0.0 : NumberInput(w, kRow5);
   w.CalculateParameters();
   const double i = cv.PeriodicRate;
@@ -94,22 +94,22 @@ void Perpetuity(WMain& w) {
   if (gradientType == kGradientNone) {
     cv.FactorPresentValue = F::factorPerpetuity(i);
     cv.PresentValue = p * cv.FactorPresentValue * deferral;
-    cv.Precision = AmountDecimals(w, {kRow4}, cv.PresentValue);
+    cv.Precision = AmountDecimals(w, {kMiscellaneousRow4}, cv.PresentValue);
     w.BevelButtonResult(0).SetResult(AmountResult(w, cv.PresentValue, cv.Precision));
     w.BevelButtonResult(1).SetResult(infinite);
   } else if (gradientType == kGradientAmount) {
     cv.PresentValue = (p / i + cv.InputGradient / (i * i)) * deferral;
-    cv.Precision = AmountDecimals(w, {kRow4, kRow5}, cv.PresentValue);
+    cv.Precision = AmountDecimals(w, {kMiscellaneousRow4, kRow5}, cv.PresentValue);
     w.BevelButtonResult(0).SetResult(AmountResult(w, cv.PresentValue, cv.Precision));
     w.BevelButtonResult(1).SetResult(infinite);
   } else if (gradientType == kGradientPercent) {
     const double g = cv.InputGradient / 100.0;
     cv.FactorConversion = (1 + g) / (1 + i);
-    cv.Precision = std::max(MNumberFormatting::PrecisionCur(), TypedDecimals(w, kRow4));
+    cv.Precision = std::max(MNumberFormatting::PrecisionCur(), TypedDecimals(w, kMiscellaneousRow4));
     // Payments that grow as fast as money grows, or faster, are worth more than any amount.
     if (cv.FactorConversion > 0 && cv.FactorConversion < 1) {
       cv.PresentValue = p * (1 / (1 - cv.FactorConversion) - 1) * deferral;
-      cv.Precision = AmountDecimals(w, {kRow4}, cv.PresentValue);
+      cv.Precision = AmountDecimals(w, {kMiscellaneousRow4}, cv.PresentValue);
       w.BevelButtonResult(0).SetResult(AmountResult(w, cv.PresentValue, cv.Precision));
     } else {
       w.BevelButtonResult(0).SetResult(infinite);
@@ -128,7 +128,7 @@ void SavingsGoal(WMain& w) {
   CXCalcValues& cv = *w.cv;
   ReadRateAndFrequencies(w);
   cv.InputInitialAmount = NumberInput(w, kRow3);
-  cv.InputPayment = NumberInput(w, kRow4);
+  cv.InputPayment = NumberInput(w, kMiscellaneousRow4);
   cv.InputFutureValue = NumberInput(w, kRow5);
   w.CalculateParameters();
   w.CalculateMaxTerm();
@@ -141,8 +141,8 @@ void SavingsGoal(WMain& w) {
   cv.DetailPaid = deposit;
   cv.Interest = 0;
   cv.Balance = cv.InputInitialAmount + deposit;
-  cv.PrecisionPct = RateDecimals(w, kRate, i);
-  cv.PrecisionAmt = MostTypedDecimals(w, {kRow3, kRow4, kRow5});
+  cv.PrecisionPct = RateDecimals(w, kMiscellaneousRate, i);
+  cv.PrecisionAmt = MostTypedDecimals(w, {kRow3, kMiscellaneousRow4, kRow5});
   while (cv.Balance < goal) {
     cv.DetailInterest = i * cv.Balance;
     cv.Interest += cv.DetailInterest;
@@ -174,7 +174,7 @@ void SinkingFund(WMain& w) {
   CXCalcValues& cv = *w.cv;
   ReadRateAndFrequencies(w);
   cv.InputYearsPeriods = CountInput(w, kRow3);
-  cv.InputPayment = NumberInput(w, kRow4);
+  cv.InputPayment = NumberInput(w, kMiscellaneousRow4);
   w.CalculateParameters();
   const double i = cv.PeriodicRate;
   const std::int32_t n = WholeNumber(Payments(cv));
@@ -184,7 +184,7 @@ void SinkingFund(WMain& w) {
   cv.PresentValue = cv.Payment * cv.FactorPresentValue;
   cv.Paid = Payments(cv) * cv.Payment;
   cv.Interest = cv.InputPayment - cv.Paid;
-  cv.Precision = AmountDecimals(w, {kRow4}, cv.Payment);
+  cv.Precision = AmountDecimals(w, {kMiscellaneousRow4}, cv.Payment);
   const std::int32_t d = cv.Precision;
   w.BevelButtonResult(0).SetResult(AmountResult(w, cv.Payment, d));
   w.BevelButtonResult(1).SetResult(AmountResult(w, cv.PresentValue, d));
@@ -196,7 +196,7 @@ void Investments(WMain& w) {
   CXCalcValues& cv = *w.cv;
   ReadRateAndFrequencies(w);
   cv.InputYearsPeriods = CountInput(w, kRow3);
-  cv.InputPayment = NumberInput(w, kRow4);
+  cv.InputPayment = NumberInput(w, kMiscellaneousRow4);
   cv.InputBalance = NumberInput(w, kRow5);
   cv.InputDefermentPeriods = w.PopupInvestmentOccurs.ValueSet;
   w.CalculateParameters();
@@ -210,7 +210,7 @@ void Investments(WMain& w) {
     cv.FutureValue = cv.Payment * F::factorAnnuityFutureValue(i, n, 1, ct);
   cv.FutureValue += cv.InputBalance * F::factorSinglePaymentFutureValue(i, Payments(cv), ct);
   cv.PresentValue = cv.FutureValue * F::factorSinglePaymentPresentValue(i, n, ct);
-  cv.Precision = AmountDecimals(w, {kRow4}, cv.PresentValue);
+  cv.Precision = AmountDecimals(w, {kMiscellaneousRow4}, cv.PresentValue);
   cv.Sum = cv.Payment * Payments(cv) + cv.InputBalance;
   cv.Interest = cv.FutureValue - cv.Sum;
   const std::int32_t d = cv.Precision;
@@ -225,7 +225,7 @@ void PeriodicWithdrawals(WMain& w) {
   const std::int32_t gradientType = w.values->GradientType;
   ReadRateAndFrequencies(w);
   cv.InputPresentValue = NumberInput(w, kRow3);
-  cv.InputPayment = NumberInput(w, kRow4);
+  cv.InputPayment = NumberInput(w, kMiscellaneousRow4);
   cv.InputGradient = gradientType == kGradientNone ? 0.0 : NumberInput(w, kRow5);
   w.CalculateParameters();
   w.CalculateMaxTerm();
@@ -237,8 +237,8 @@ void PeriodicWithdrawals(WMain& w) {
   cv.Paid = 0;
   cv.Interest = 0;
   cv.Balance = cv.InputPresentValue;
-  cv.PrecisionPct = RateDecimals(w, kRate, i);
-  cv.PrecisionAmt = MostTypedDecimals(w, {kRow3, kRow4});
+  cv.PrecisionPct = RateDecimals(w, kMiscellaneousRate, i);
+  cv.PrecisionAmt = MostTypedDecimals(w, {kRow3, kMiscellaneousRow4});
   // Each period earns its interest, then pays its withdrawal; the last one takes what is left.
   while (cv.Balance > 0) {
     cv.DetailInterest = i * cv.Balance;
@@ -278,7 +278,7 @@ void FractionalWithdrawals(WMain& w) {
   CXCalcValues& cv = *w.cv;
   ReadRateAndFrequencies(w);
   cv.InputYearsPeriods = CountInput(w, kRow3);
-  cv.InputPayment = NumberInput(w, kRow4);
+  cv.InputPayment = NumberInput(w, kMiscellaneousRow4);
   w.CalculateParameters();
   const double growth = F::factorSinglePaymentFutureValue(cv.PeriodicRate, 1, 2);
   const std::int32_t n = WholeNumber(cv.DetailPeriods * cv.PeriodFactor);
@@ -292,7 +292,7 @@ void FractionalWithdrawals(WMain& w) {
     balance = rest + rest * (growth - 1);
     total += withdrawal;
   }
-  cv.Precision = AmountDecimals(w, {kRow4}, total);
+  cv.Precision = AmountDecimals(w, {kMiscellaneousRow4}, total);
   w.BevelButtonResult(0).SetResult(AmountResult(w, total, cv.Precision));
   w.BevelButtonResult(1).SetResult(AmountResult(w, total - cv.InputPayment, cv.Precision));
 }

@@ -20,7 +20,7 @@ constexpr std::int32_t kStrike = 4;
 constexpr std::int32_t kLast = 5;
 // Prices show at least this many decimals, more when the strike or the yield was typed with more.
 constexpr std::int32_t kPriceDecimals = 6;
-constexpr std::int32_t kAmountKind = 0;
+constexpr std::int32_t kOptionsAmountKind = 0;
 constexpr std::int32_t kCall = 0;
 constexpr std::int32_t kPut = 1;
 // The volatility search ends above 500 %; a result beyond it says only that it lies past that.
@@ -48,8 +48,8 @@ void BSOptionPricing(WMain& w) {
   cv.OptionPutValue = option.putOptionValue;
   // The stock price's decimals do not count: the prices follow the strike and the yield.
   cv.Precision = std::max(MostTypedDecimals(w, {kDividend, kStrike}), kPriceDecimals);
-  cv.Precision = N::PrecisionFinal(cv.OptionCallValue, cv.Precision, kAmountKind);
-  cv.PrecisionAmt = N::PrecisionFinal(cv.OptionPutValue, cv.Precision, kAmountKind);
+  cv.Precision = N::PrecisionFinal(cv.OptionCallValue, cv.Precision, kOptionsAmountKind);
+  cv.PrecisionAmt = N::PrecisionFinal(cv.OptionPutValue, cv.Precision, kOptionsAmountKind);
   w.BevelButtonResult(0).SetResult(AmountResult(w, cv.OptionCallValue, cv.Precision));
   w.BevelButtonResult(1).SetResult(AmountResult(w, std::fabs(cv.OptionPutValue), cv.PrecisionAmt));
 }

@@ -11,8 +11,8 @@ namespace calculate {
 
 namespace {
 namespace F = MCalcsFinancial;
-constexpr std::int32_t kRate = 0;
-constexpr std::int32_t kTerm = 3;
+constexpr std::int32_t kPaymentsRate = 0;
+constexpr std::int32_t kPaymentsTerm = 3;
 constexpr std::int32_t kPayment = 4;
 constexpr std::int32_t kGradient = 5;
 
@@ -21,10 +21,10 @@ constexpr std::int32_t kAmountGradient = 2;
 
 void ReadTerms(WMain& w) {
   CXCalcValues& cv = *w.cv;
-  cv.InputRate = PercentInput(w, kRate);
+  cv.InputRate = PercentInput(w, kPaymentsRate);
   cv.InputCompoundingPeriods = PeriodsInput(w, 0);
   cv.InputPaymentPeriods = PeriodsInput(w, 1);
-  cv.InputYearsPeriods = CountInput(w, kTerm);
+  cv.InputYearsPeriods = CountInput(w, kPaymentsTerm);
   cv.InputPayment = NumberInput(w, kPayment);
 }
 

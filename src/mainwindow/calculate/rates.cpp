@@ -14,18 +14,18 @@ namespace calculate {
 
 namespace {
 namespace F = MCalcsFinancial;
-constexpr std::int32_t kRate = 0;
+constexpr std::int32_t kRatesRate = 0;
 constexpr std::int32_t kTaxRate = 1;
 constexpr std::int32_t kInflationRate = 2;
-constexpr std::int32_t kTerm = 3;
+constexpr std::int32_t kRatesTerm = 3;
 constexpr std::int32_t kFirstAmount = 4;
 constexpr std::int32_t kSecondAmount = 5;
-constexpr std::int32_t kPercentKind = 1;
+constexpr std::int32_t kRatesPercentKind = 1;
 // Nominal rates from this one (5,000 %) have an effective rate too big to show.
 constexpr double kLargestNominalRate = 50;
 
 void ReadRate(WMain& w) {
-  w.cv->InputRate = PercentInput(w, kRate);
+  w.cv->InputRate = PercentInput(w, kRatesRate);
   w.cv->InputCompoundingPeriods = PeriodsInput(w, 0);
 }
 
@@ -39,7 +39,7 @@ void EffectiveRates(WMain& w) {
   ReadRate(w);
   cv.EAR = F::iper(cv.InputRate, cv.InputCompoundingPeriods, 1, cv.CompoundingType);
   cv.EPR = cv.InputRate / static_cast<double>(cv.InputCompoundingPeriods);
-  cv.Precision = RateDecimals(w, kRate, cv.EAR);
+  cv.Precision = RateDecimals(w, kRatesRate, cv.EAR);
   WriteRate(w, 0, cv.EAR);
   if (cv.CompoundingType == 3) w.BevelButtonResult(1).SetResult(UndefinedResult(cv.PctString));
   else WriteRate(w, 1, cv.EPR);
@@ -51,7 +51,7 @@ void EquivalentRates(WMain& w) {
   cv.InputPaymentPeriods = PeriodsInput(w, 1);
   cv.EQPR = F::iper(cv.InputRate, cv.InputCompoundingPeriods, cv.InputPaymentPeriods, cv.CompoundingType);
   cv.NAR = cv.EQPR * cv.InputPaymentPeriods;
-  cv.Precision = RateDecimals(w, kRate, cv.EQPR);
+  cv.Precision = RateDecimals(w, kRatesRate, cv.EQPR);
   WriteRate(w, 0, cv.NAR);
   WriteRate(w, 1, cv.EQPR);
 }
@@ -63,13 +63,13 @@ void PeriodicToAnnualRates(WMain& w) {
   std::int32_t decimals = 0;
   if (cv.NAR < kLargestNominalRate) {
     cv.EAR = F::iper(cv.NAR, cv.InputCompoundingPeriods, 1, cv.CompoundingType);
-    cv.Precision = RateDecimals(w, kRate, cv.EAR);
+    cv.Precision = RateDecimals(w, kRatesRate, cv.EAR);
     decimals = cv.Precision;
     WriteRate(w, 1, cv.EAR);
   } else {
     // The effective rate is not worked out, so the nominal rate takes its own decimals; the
     // record keeps the decimals of the last rate it holds.
-    decimals = RateDecimals(w, kRate, cv.NAR);
+    decimals = RateDecimals(w, kRatesRate, cv.NAR);
     w.BevelButtonResult(1).SetResult(LocMessage::TooBig());
   }
   w.BevelButtonResult(0).SetResult(PercentResult(w, cv.NAR, decimals));
@@ -77,15 +77,15 @@ void PeriodicToAnnualRates(WMain& w) {
 
 void Inflation(WMain& w) {
   CXCalcValues& cv = *w.cv;
-  cv.InputRate = PercentInput(w, kRate);
+  cv.InputRate = PercentInput(w, kRatesRate);
   cv.InputTaxRate = PercentInput(w, kTaxRate);
   cv.InputInflationRate = PercentInput(w, kInflationRate);
   const auto real = [&cv](double rate) { return (rate - cv.InputInflationRate) / (1 + cv.InputInflationRate); };
   cv.EAR = cv.InputRate;
   cv.RealRate = real(cv.EAR);
   cv.PrecisionPct = std::max(MGlobalsAndConstants::gPercentageRounding,
-                             MostTypedDecimals(w, {kRate, kTaxRate, kInflationRate}));
-  cv.Precision = MNumberFormatting::PrecisionFinal(100.0 * cv.RealRate, cv.PrecisionPct, kPercentKind);
+                             MostTypedDecimals(w, {kRatesRate, kTaxRate, kInflationRate}));
+  cv.Precision = MNumberFormatting::PrecisionFinal(100.0 * cv.RealRate, cv.PrecisionPct, kRatesPercentKind);
   WriteRate(w, 2, cv.RealRate);
   cv.EAR = cv.InputRate * (1 - cv.InputTaxRate);
   cv.RealRate = real(cv.EAR);
@@ -98,7 +98,7 @@ void FindRate(WMain& w) {
   const CXDocValues& values = *w.values;
   cv.InputCompoundingPeriods = PeriodsInput(w, 0);
   cv.InputPaymentPeriods = PeriodsInput(w, 1);
-  cv.InputYearsPeriods = CountInput(w, kTerm);
+  cv.InputYearsPeriods = CountInput(w, kRatesTerm);
   const bool single = values.FindRatePaymentType == 0;
   const bool presentValueGiven = single || values.FindValueType == 1;
   if (presentValueGiven) cv.InputPresentValue = NumberInput(w, kFirstAmount);

@@ -12,8 +12,8 @@ namespace calculate {
 
 namespace {
 namespace N = MNumberFormatting;
-constexpr std::int32_t kAmountKind = 0;
-constexpr std::int32_t kPercentKind = 1;
+constexpr std::int32_t kFormatAmountKind = 0;
+constexpr std::int32_t kFormatPercentKind = 1;
 constexpr std::int32_t kMostRateDecimals = 9;
 }  // namespace
 
@@ -30,7 +30,8 @@ std::int32_t PeriodsInput(WMain& w, std::int32_t k) { return w.PopupPeriods(k).V
 std::int32_t WholeNumber(double value) { return platform::RoundCInt32(value); }
 
 std::int32_t RateDecimals(WMain& w, std::int32_t k, double r) {
-  const std::int32_t d = std::min(N::PrecisionFinal(100.0 * r, TypedDecimals(w, k), kPercentKind), kMostRateDecimals);
+  const std::int32_t d =
+      std::min(N::PrecisionFinal(100.0 * r, TypedDecimals(w, k), kFormatPercentKind), kMostRateDecimals);
   return std::max(d, MGlobalsAndConstants::gPercentageRounding);
 }
 
@@ -42,11 +43,11 @@ std::int32_t MostTypedDecimals(WMain& w, std::initializer_list<std::int32_t> fie
 
 std::int32_t PercentageDecimals(WMain& w, std::initializer_list<std::int32_t> fields, double r) {
   const std::int32_t base = std::max(MGlobalsAndConstants::gPercentageRounding, MostTypedDecimals(w, fields));
-  return N::PrecisionFinal(100.0 * r, base, kPercentKind);
+  return N::PrecisionFinal(100.0 * r, base, kFormatPercentKind);
 }
 
 std::int32_t AmountDecimals(WMain& w, std::initializer_list<std::int32_t> fields, double v) {
-  return N::PrecisionFinal(v, MostTypedDecimals(w, fields), kAmountKind);
+  return N::PrecisionFinal(v, MostTypedDecimals(w, fields), kFormatAmountKind);
 }
 
 std::string PercentResult(const WMain& w, double r, std::int32_t d) { return N::FormatDoubleWP(100.0 * r, d) + w.cv->PctString; }

@@ -42,7 +42,7 @@ constexpr Effect kImpliedVolatility[] = {HideButton(AfterLabel(5), 0)};
 
 constexpr Labels kCouponLabels{T(RequiredYield), kDate, kDate, T(CouponRate), T(FaceValue), T(RedemptionValue)};
 
-constexpr CaptionRow kRows[] = {
+constexpr CaptionRow kBondsoptionsRows[] = {
     // Bonds.
     {Calc::BondBookValue, true, {}, true, 22, kCouponLabels,
      {T(InitialBookValue), T(PremiumDiscount), T(InitialMarketQuote), T(NumberCouponPayments)}, kCouponBond},
@@ -73,6 +73,6 @@ constexpr CaptionRow kRows[] = {
 
 }  // namespace
 
-std::span<const CaptionRow> BondsOptionsCaptions() { return kRows; }
+std::span<const CaptionRow> BondsOptionsCaptions() { return kBondsoptionsRows; }
 
 }  // namespace captions

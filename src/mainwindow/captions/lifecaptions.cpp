@@ -12,15 +12,15 @@ using namespace LocWindowMain;
 
 // The caption of the frequency row completes the payment-frequency pop-up in front of it
 // ("Monthly payments:") in the languages whose word order puts the frequency first.
-constexpr std::string_view kFrequencyFirst[] = {"English", "Dutch", "German"};
+constexpr std::string_view kLifeFrequencyFirst[] = {"English", "Dutch", "German"};
 constexpr PopupOf kFrequencyPopup = [](WMain& w) -> PopupChoices& { return w.PopupLifeAnnuityPPY; };
-constexpr Effect kFrequencyOnRow4[] = {PlaceAfterPopup(AfterLabel(4), 4, kFrequencyPopup, kFrequencyFirst)};
-constexpr Effect kFrequencyOnRow3[] = {PlaceAfterPopup(AfterLabel(3), 3, kFrequencyPopup, kFrequencyFirst)};
-constexpr Effect kFrequencyOnRow2[] = {PlaceAfterPopup(AfterLabel(2), 2, kFrequencyPopup, kFrequencyFirst)};
+constexpr Effect kFrequencyOnRow4[] = {PlaceAfterPopup(AfterLabel(4), 4, kFrequencyPopup, kLifeFrequencyFirst)};
+constexpr Effect kFrequencyOnRow3[] = {PlaceAfterPopup(AfterLabel(3), 3, kFrequencyPopup, kLifeFrequencyFirst)};
+constexpr Effect kFrequencyOnRow2[] = {PlaceAfterPopup(AfterLabel(2), 2, kFrequencyPopup, kLifeFrequencyFirst)};
 
 // The first result of the payment annuities names the frequency: the life-annuity result label
 // step writes it from the pop-up.
-constexpr CaptionRow kRows[] = {
+constexpr CaptionRow kLifeRows[] = {
     {Calc::Probability, false, {}, false, 22,
      {T(Country), T(LifeTable), T(CurrentAge), T(TargetAgeX), T(TargetAgeY), kEmpty},
      {T(SurvivalX), T(SurvivalY), T(DeathBeforeX), T(DeathBetweenXY)}},
@@ -58,6 +58,6 @@ constexpr CaptionRow kRows[] = {
 
 }  // namespace
 
-std::span<const CaptionRow> LifeCaptions() { return kRows; }
+std::span<const CaptionRow> LifeCaptions() { return kLifeRows; }
 
 }  // namespace captions

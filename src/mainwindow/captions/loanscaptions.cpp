@@ -23,17 +23,17 @@ constexpr Effect kCreditCards[] = {
 
 // Extra principal payments: row 5's text completes the frequency pop-up in front of it, in the
 // languages whose word order puts the frequency first.
-constexpr std::string_view kFrequencyFirst[] = {"English", "Dutch", "German"};
+constexpr std::string_view kLoansFrequencyFirst[] = {"English", "Dutch", "German"};
 constexpr PopupOf kExtraPaymentPopup = [](WMain& w) -> PopupChoices& { return w.PopupLoanExtraPmtPPY; };
 constexpr Effect kExtraPrincipal[] = {
     RateField(AfterLabel(0), 0),
-    PlaceAfterPopup(AfterLabel(5), 5, kExtraPaymentPopup, kFrequencyFirst),
+    PlaceAfterPopup(AfterLabel(5), 5, kExtraPaymentPopup, kLoansFrequencyFirst),
 };
 
 constexpr Labels kLoanLabels{T(NominalAnnualRate), T(CompoundingPeriodsPerYear), T(PaymentPeriodsPerYear),
                              T(Duration),          T(LoanAmount),                kEmpty};
 
-constexpr CaptionRow kRows[] = {
+constexpr CaptionRow kLoansRows[] = {
     {Calc::Amortization, true, true, true, 22, kLoanLabels,
      {T(PeriodicPayment), T(FutureValue), T(TotalPaid), T(TotalInterest)}, kRateField},
     {Calc::RuleOf78, true, true, true, 22, kLoanLabels,
@@ -68,6 +68,6 @@ constexpr CaptionRow kRows[] = {
 
 }  // namespace
 
-std::span<const CaptionRow> LoansCaptions() { return kRows; }
+std::span<const CaptionRow> LoansCaptions() { return kLoansRows; }
 
 }  // namespace captions

@@ -29,7 +29,7 @@ constexpr Effect kEquivalentRates[] = {HideField(AfterLabel(5), 3)};
 // A perpetuity has no term in years: its term counts periods.
 constexpr Effect kPerpetuity[] = {StoreChoice(AfterDetails(), &CXDocValues::DurationType, 1)};
 
-constexpr CaptionRow kRows[] = {
+constexpr CaptionRow kRatespaymentsmiscRows[] = {
     // Payments.
     {Calc::SinglePayment, true, true, true, 22,
      {T(NominalAnnualRate), T(CompoundingPeriodsPerYear), T(InterestPeriods), T(Duration), T(SinglePayment), kEmpty},
@@ -86,6 +86,6 @@ constexpr CaptionRow kRows[] = {
 
 }  // namespace
 
-std::span<const CaptionRow> RatesPaymentsMiscellaneousCaptions() { return kRows; }
+std::span<const CaptionRow> RatesPaymentsMiscellaneousCaptions() { return kRatespaymentsmiscRows; }
 
 }  // namespace captions

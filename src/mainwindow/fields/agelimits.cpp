@@ -8,9 +8,9 @@ namespace fields {
 
 namespace {
 
-constexpr std::int32_t kCount = 2;
+constexpr std::int32_t kAgeCount = 2;
 
-void Set(OTEditNumberField& f, double lo, double hi) { f.Properties(true, true, lo, hi, kCount); }
+void Set(OTEditNumberField& f, double lo, double hi) { f.Properties(true, true, lo, hi, kAgeCount); }
 
 double M() { return MLifeTables::MainLifeTable.MaxAge(); }
 

@@ -12,7 +12,7 @@ namespace fields {
 namespace {
 
 constexpr int kLoan = 4, kBalloon = 5;
-constexpr int kCost = 1, kResidual = 3, kMonthly = 4, kAdvance = 5;
+constexpr int kLoanCost = 1, kResidual = 3, kMonthly = 4, kAdvance = 5;
 
 // Runs `bounds` with the caret of the field being typed in kept.
 template <class Bounds>
@@ -29,7 +29,7 @@ void PropertiesBalloonLoan(WMain& w, std::int32_t k) { KeepInOrder(w, {kBalloon,
 // The field-property step gives the monthly payments 1 to 120 and the advance payments 0 to 24;
 // from the first change of a lease field on, these bounds stand instead.
 void PropertiesEquipmentLease(WMain& w, std::int32_t k) {
-  OTEditNumberField& cost = w.FieldInput(kCost);
+  OTEditNumberField& cost = w.FieldInput(kLoanCost);
   OTEditNumberField& residual = w.FieldInput(kResidual);
   OTEditNumberField& monthly = w.FieldInput(kMonthly);
   OTEditNumberField& advance = w.FieldInput(kAdvance);
@@ -45,9 +45,9 @@ void PropertiesEquipmentLease(WMain& w, std::int32_t k) {
       advanceBound();
       advance.IsValidCheck();
     });
-  } else if (k == kCost || k == kResidual) {
-    KeepingCaret(k == kCost ? cost : residual, [&] {
-      if (k == kCost) {
+  } else if (k == kLoanCost || k == kResidual) {
+    KeepingCaret(k == kLoanCost ? cost : residual, [&] {
+      if (k == kLoanCost) {
         residualBound();
         costBound();
       } else {

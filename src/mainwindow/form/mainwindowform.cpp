@@ -37,7 +37,7 @@ Control& Make(platform::Window& window, const char* name, int index) {
 constexpr auto Label = Make<platform::Label>;
 constexpr auto Picture = Make<OTButtonClass>;
 constexpr auto Number = Make<OTEditNumberField>;
-constexpr auto Date = Make<OTEditDateField>;
+constexpr auto DateField = Make<OTEditDateField>;
 constexpr auto Choices = Make<PopupChoices>;
 constexpr auto Result = Make<TBBevelButtonResult>;
 constexpr auto Timer = Make<platform::Timer>;
@@ -61,9 +61,9 @@ const Row kForm[] = {
     // Input fields; the date fields lie 64 pixels right of the number fields of rows 1 and 2.
     {"FieldInput", 0, Number, 262, 54, 60, 18, "TR", kShown, 0, true, kSmall, ""},
     {"FieldInput", 1, Number, 262, 82, 60, 18, "TR", kShown, 1, true, kSmall, ""},
-    {"FieldDate", 0, Date, 326, 82, 60, 18, "TR", kHidden, 4, true, kSmall, ""},
+    {"FieldDate", 0, DateField, 326, 82, 60, 18, "TR", kHidden, 4, true, kSmall, ""},
     {"FieldInput", 2, Number, 262, 110, 60, 18, "TR", kShown, 2, true, kSmall, ""},
-    {"FieldDate", 1, Date, 326, 110, 60, 18, "TR", kHidden, 5, true, kSmall, ""},
+    {"FieldDate", 1, DateField, 326, 110, 60, 18, "TR", kHidden, 5, true, kSmall, ""},
     {"FieldInput", 3, Number, 262, 138, 60, 18, "TR", kShown, 3, true, kSmall, ""},
     {"FieldInput", 4, Number, 262, 166, 60, 18, "TR", kShown, 6, true, kSmall, ""},
     {"FieldInput", 5, Number, 262, 194, 60, 18, "TR", kShown, 7, true, kSmall, ""},

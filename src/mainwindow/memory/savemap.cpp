@@ -169,7 +169,7 @@ std::map<std::int32_t, std::vector<SaveStep>> BuildMap() {
   return m;
 }
 
-bool IsDateSlot(std::int32_t slot) { return slot == Slot::FirstDate || slot == Slot::SecondDate; }
+bool IsMapDateSlot(std::int32_t slot) { return slot == Slot::FirstDate || slot == Slot::SecondDate; }
 
 // The restore group of each number slot; the date slots are in the dates group.
 struct SlotGroup {
@@ -263,7 +263,7 @@ std::vector<SavedPair> SavedPairs(const CXDocValues& values, std::int32_t calcul
     if (!step.Saved() || !step.Holds(values)) continue;
     switch (step.kind) {
       case SaveKind::Field:
-        pairs.push_back({IsDateSlot(step.slot) ? In::Date : In::Number, step.index, step.slot});
+        pairs.push_back({IsMapDateSlot(step.slot) ? In::Date : In::Number, step.index, step.slot});
         break;
       case SaveKind::Code: pairs.push_back({In::Popup, step.index, step.slot}); break;
       case SaveKind::Duration:

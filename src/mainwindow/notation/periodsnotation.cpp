@@ -9,7 +9,7 @@
 namespace notation {
 
 namespace {
-constexpr std::int32_t kNever = 0, kDaily = 365, kContinuous = 999;
+constexpr std::int32_t kNever = 0, kDaily = 365, kContinuousCode = 999;
 }  // namespace
 
 void UpdateNotation(WMain& w) {
@@ -19,7 +19,7 @@ void UpdateNotation(WMain& w) {
   std::string first;
   if (code == kNever) first = "0";
   else if (code == kDaily && WMain::IsYearLengthBasedCalc(id)) first = std::to_string(w.values->YearLength);
-  else if (code == kContinuous) first = StandardStrings::sINF();
+  else if (code == kContinuousCode) first = StandardStrings::sINF();
   else first = std::to_string(code);
   const std::string second = std::to_string(w.PopupPeriods(1).ValueSet);
 

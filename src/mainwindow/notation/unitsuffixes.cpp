@@ -33,12 +33,12 @@ struct UnitRow {
   const SubRow* otherwise = nullptr;
 };
 
-constexpr SubRow kGradient[] = {{0, ".....-"}, {1, ".....P"}, {2, ".....C"}};
+constexpr SubRow kGradientSuffixes[] = {{0, ".....-"}, {1, ".....P"}, {2, ".....C"}};
 constexpr SubRow kCreditCardPayment[] = {{0, "....PC"}, {1, "....C-"}};
 constexpr SubRow kDepreciation[] = {{1, "....P."}, {3, "....P."}, {4, "....P."}, {5, "....P."}};
 constexpr SubRow kNoDepreciationRate{0, "....-."};
 
-constexpr UnitRow kRows[] = {
+constexpr UnitRow kUnitRows[] = {
     // Assets.
     {Calc::CapitalizedCost, "PC-CC-"},
     {Calc::DepreciationClassic, "-C-C?-", &CXDocValues::DepreciationTypeClassic, kDepreciation, &kNoDepreciationRate},
@@ -91,7 +91,7 @@ constexpr UnitRow kRows[] = {
     {Calc::BSImpliedVolatility, "P-CPCC"},
     // Payments.
     {Calc::SinglePayment, "P---C-"},
-    {Calc::PeriodicPayments, "P---C?", &CXDocValues::GradientType, kGradient},
+    {Calc::PeriodicPayments, "P---C?", &CXDocValues::GradientType, kGradientSuffixes},
     // Rates.
     {Calc::EffectiveRates, "P-----"},
     {Calc::EquivalentRates, "P-----"},
@@ -100,11 +100,11 @@ constexpr UnitRow kRows[] = {
     {Calc::FindRate, "----CC"},
     // Miscellaneous.
     {Calc::Annuity, "P---C-"},
-    {Calc::Perpetuity, "P---C?", &CXDocValues::GradientType, kGradient},
+    {Calc::Perpetuity, "P---C?", &CXDocValues::GradientType, kGradientSuffixes},
     {Calc::SavingsGoal, "P--CCC"},
     {Calc::SinkingFund, "P---C-"},
     {Calc::Investments, "P---CC"},
-    {Calc::PeriodicWithdrawals, "P--CC?", &CXDocValues::GradientType, kGradient},
+    {Calc::PeriodicWithdrawals, "P--CC?", &CXDocValues::GradientType, kGradientSuffixes},
     {Calc::FractionalWithdrawals, "P---C-"},
 };
 
@@ -122,8 +122,8 @@ void ChangeISOCodes(WMain& w) {
   w.cv->CurString = currencyText;
   w.cv->PctString = " % ";
 
-  const auto row = std::ranges::find(kRows, w.values->Calculation, &UnitRow::calculation);
-  if (row == std::end(kRows)) return;
+  const auto row = std::ranges::find(kUnitRows, w.values->Calculation, &UnitRow::calculation);
+  if (row == std::end(kUnitRows)) return;
   const SubRow* sub = nullptr;
   if (row->choice) {
     const std::int32_t code = w.values.get()->*row->choice;

@@ -10,7 +10,7 @@ namespace popups {
 
 namespace {
 
-constexpr int kKeep = -1;
+constexpr int kLayoutKeep = -1;
 // The width of the life-table year pop-up at that moment.
 constexpr int kYearWidth = -2;
 
@@ -33,42 +33,42 @@ struct Common {
 const Common kCommon[] = {
     {{"PopupPeriods", 0}, {"LabelInput", 1}, 258, 146},
     {{"PopupPeriods", 1}, {"LabelInput", 2}, 258, 146},
-    {{"PopupFindRatePayment", -1}, {"LabelInput", 0}, 258, kKeep},
-    {{"PopupDuration", -1}, {"LabelInput", 3}, kKeep, kKeep},
-    {{"PopupFindValue", -1}, {"LabelInput", 4}, 13, kKeep},
-    {{"PopupGradient", -1}, {"LabelInput", 5}, kKeep, kKeep},
-    {{"PopupAnnuity", -1}, {"LabelInput", 4}, 13, kKeep},
-    {{"PopupBondCouponFrequency", -1}, {"LabelInput", 3}, 13, kKeep},
-    {{"PopupBondYieldQuote", -1}, {"LabelInput", 0}, 13, kKeep},
-    {{"PopupCreditCardPayment", -1}, {"LabelInput", 4}, kKeep, kKeep},
-    {{"PopupFixedVariableInterest", -1}, {"FieldInput", 0}, 13, kKeep},
-    {{"PopupMainTable", -1}, {"FieldInput", 0}, kKeep, kKeep},
-    {{"PopupDateAdjustmentDateSeries", -1}, {"FieldInput", 3}, 258, kKeep},
-    {{"PopupInvestmentOccurs", -1}, {"FieldInput", 4}, kKeep, kKeep},
-    {{"PopupFactorCompoundingType", -1}, {"LabelInput", 1}, 258, kKeep},
-    {{"PopupFactorPaymentType", -1}, {"LabelInput", 2}, 258, kKeep},
-    {{"PopupDepreciationType", -1}, {"LabelInput", 0}, 258, kKeep},
-    {{"PopupDepreciationMACRSLife", -1}, {"LabelInput", 2}, 258, kKeep},
-    {{"PopupDepreciationMACRSConvention", -1}, {"LabelInput", 3}, 258, kKeep},
-    {{"PopupMACRSStart", -1}, {"LabelInput", 4}, 258, kKeep},
-    {{"PopupLifeAnnuityPPY", -1}, {"LabelInput", 3}, 13, kKeep},
-    {{"PopupLoanExtraPmtPPY", -1}, {"LabelInput", 5}, 13, kKeep},
-    {{"PopupOptionCallPut", -1}, {"LabelInput", 5}, 13, kKeep},
-    {{"PopupLifeTableYear", -1}, {"LabelInput", 0}, 258, kKeep},
-    {{"PopupLifeTableCountry", -1}, {"LabelInput", 0}, kKeep, kYearWidth},
+    {{"PopupFindRatePayment", -1}, {"LabelInput", 0}, 258, kLayoutKeep},
+    {{"PopupDuration", -1}, {"LabelInput", 3}, kLayoutKeep, kLayoutKeep},
+    {{"PopupFindValue", -1}, {"LabelInput", 4}, 13, kLayoutKeep},
+    {{"PopupGradient", -1}, {"LabelInput", 5}, kLayoutKeep, kLayoutKeep},
+    {{"PopupAnnuity", -1}, {"LabelInput", 4}, 13, kLayoutKeep},
+    {{"PopupBondCouponFrequency", -1}, {"LabelInput", 3}, 13, kLayoutKeep},
+    {{"PopupBondYieldQuote", -1}, {"LabelInput", 0}, 13, kLayoutKeep},
+    {{"PopupCreditCardPayment", -1}, {"LabelInput", 4}, kLayoutKeep, kLayoutKeep},
+    {{"PopupFixedVariableInterest", -1}, {"FieldInput", 0}, 13, kLayoutKeep},
+    {{"PopupMainTable", -1}, {"FieldInput", 0}, kLayoutKeep, kLayoutKeep},
+    {{"PopupDateAdjustmentDateSeries", -1}, {"FieldInput", 3}, 258, kLayoutKeep},
+    {{"PopupInvestmentOccurs", -1}, {"FieldInput", 4}, kLayoutKeep, kLayoutKeep},
+    {{"PopupFactorCompoundingType", -1}, {"LabelInput", 1}, 258, kLayoutKeep},
+    {{"PopupFactorPaymentType", -1}, {"LabelInput", 2}, 258, kLayoutKeep},
+    {{"PopupDepreciationType", -1}, {"LabelInput", 0}, 258, kLayoutKeep},
+    {{"PopupDepreciationMACRSLife", -1}, {"LabelInput", 2}, 258, kLayoutKeep},
+    {{"PopupDepreciationMACRSConvention", -1}, {"LabelInput", 3}, 258, kLayoutKeep},
+    {{"PopupMACRSStart", -1}, {"LabelInput", 4}, 258, kLayoutKeep},
+    {{"PopupLifeAnnuityPPY", -1}, {"LabelInput", 3}, 13, kLayoutKeep},
+    {{"PopupLoanExtraPmtPPY", -1}, {"LabelInput", 5}, 13, kLayoutKeep},
+    {{"PopupOptionCallPut", -1}, {"LabelInput", 5}, 13, kLayoutKeep},
+    {{"PopupLifeTableYear", -1}, {"LabelInput", 0}, 258, kLayoutKeep},
+    {{"PopupLifeTableCountry", -1}, {"LabelInput", 0}, kLayoutKeep, kYearWidth},
     {{"PopupYearLength", -1}, {"FieldInput", 5}, 258, 146},
     {{"PopupDayCount", -1}, {"FieldInput", 5}, 258, 146},
     {{"PopupHolidayCountry", -1}, {"LabelInput", 0}, 258, 146},
-    {{"LabelFixed", 3}, {"LabelInput", 3}, 266, kKeep},
+    {{"LabelFixed", 3}, {"LabelInput", 3}, 266, kLayoutKeep},
 };
 
 constexpr std::array<std::string_view, 5> kLanguages = {"English", "Italian", "French", "German", "Dutch"};
 constexpr std::array<int, 5> kMinimumWidth = {500, 510, 510, 500, 510};
 
 struct LeftWidth {
-  int left = kKeep, width = kKeep;
+  int left = kLayoutKeep, width = kLayoutKeep;
 };
-constexpr LeftWidth W(int width) { return {kKeep, width}; }
+constexpr LeftWidth W(int width) { return {kLayoutKeep, width}; }
 constexpr LeftWidth LW(int left, int width) { return {left, width}; }
 constexpr LeftWidth kSame{};
 
@@ -118,9 +118,9 @@ void PlaceCommon(WMain& w) {
   for (const Common& row : kCommon) {
     platform::Control& c = Get(w, row.control);
     c.SetTop(Get(w, row.topOf).Top());
-    if (row.left != kKeep) c.SetLeft(row.left);
+    if (row.left != kLayoutKeep) c.SetLeft(row.left);
     if (row.width == kYearWidth) c.SetWidth(w.PopupLifeTableYear.Width());
-    else if (row.width != kKeep) c.SetWidth(row.width);
+    else if (row.width != kLayoutKeep) c.SetWidth(row.width);
   }
 }
 
@@ -131,9 +131,9 @@ void PlaceForLanguage(WMain& w, std::size_t language) {
   for (const Column& row : kColumns) {
     platform::Control& c = Get(w, row.control);
     const LeftWidth set = row.set[language];
-    if (set.left != kKeep) c.SetLeft(set.left);
-    if (set.width != kKeep) c.SetWidth(set.width);
-    if (row.endsBeforeYear && set.width != kKeep)
+    if (set.left != kLayoutKeep) c.SetLeft(set.left);
+    if (set.width != kLayoutKeep) c.SetWidth(set.width);
+    if (row.endsBeforeYear && set.width != kLayoutKeep)
       c.SetLeft(w.PopupLifeTableYear.Left() - c.Width() - 6);
   }
 }

@@ -1,11 +1,15 @@
 #include "qt/controlview.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFont>
 #include <algorithm>
 
 #include "controls/convert.h"
 #include "controls/keyboard.h"
+#include "controls/window.h"
 
 #include "qt/edgeguard.h"
 #include "qt/qtservices.h"
@@ -23,9 +27,40 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::FocusIn)
       Guard("focus", [&] {
-        if (!model_.HasFocus()) model_.SetFocus();
+        if (model_.HasFocus()) return;
+        // Qt gives a window that becomes active the first widget of its focus chain; the model's
+        // Tab order starts in a field or list instead of on a pop-up or button.
+        platform::Window* window = model_.Parent();
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason && model_.FocusFromKeysOnly() &&
+            window && !window->Focus()) {
+          window->FocusNext();
+          if (window->Focus()) return;
+        }
+        model_.SetFocus();
       });
     return QObject::eventFilter(watched, event);
+  }
+
+private:
+  platform::Control& model_;
+};
+
+// Hands the keys of a focused pop-up or button to its model (arrows choose a row, Space
+// presses); the keys the model leaves go on to the widget, so that Space opens a pop-up's list.
+// A held Space presses once.
+class KeyOperator : public QObject {
+public:
+  KeyOperator(platform::Control& model, QObject* parent) : QObject(parent), model_(model) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (key->isAutoRepeat() && key->key() == Qt::Key_Space) return true;
+    SetKeyboardState(key->modifiers());
+    const std::string typed = ModelKey(key->key(), key->text());
+    return !typed.empty() && Guard("key", [&] { return model_.OperateKey(typed); });
   }
 
 private:
@@ -63,6 +98,12 @@ ControlView::ControlView(platform::Control& model, QWidget* widget) : model_(mod
   if (model_.AcceptsFocus()) {
     focusReporter_ = new FocusReporter(model_, widget);
     widget->installEventFilter(focusReporter_);
+    // Tab leaves a list for the window's next control rather than walking its cells.
+    if (auto* items = qobject_cast<QAbstractItemView*>(widget)) items->setTabKeyNavigation(false);
+    if (model_.FocusFromKeysOnly()) {
+      widget->setFocusPolicy(Qt::TabFocus);
+      widget->installEventFilter(new KeyOperator(model_, widget));
+    }
   } else {
     widget->setFocusPolicy(Qt::NoFocus);
   }

@@ -260,6 +260,10 @@ TEST_F(MainForm, ResizingMovesAndStretchesByTheLocks) {
 TEST_F(MainForm, TabSkipsHiddenFieldsAndReachesTheDetailsList) {
   WMain& w = Open();
   for (int k : {3, 4, 5}) w.FieldInput(k).SetVisible(true);
+  // The option pop-ups and the details triangle, which Tab reaches too, are laid out by the
+  // calculations; here they are hidden.
+  for (const auto& c : w.Controls())
+    if (c->FocusFromKeysOnly()) c->SetVisible(false);
   w.SetFocus(&w.FieldInput(3));
   w.FocusNext();
   EXPECT_EQ(w.Focus(), &w.FieldInput(4));

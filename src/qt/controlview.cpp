@@ -3,6 +3,9 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFocusFrame>
+#include <QPalette>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QFont>
 #include <algorithm>
@@ -47,13 +50,25 @@ private:
 
 // Hands the keys of a focused pop-up or button to its model (arrows choose a row, Space
 // presses); the keys the model leaves go on to the widget, so that Space opens a pop-up's list.
-// A held Space presses once.
+// A held Space presses once. A frame in the highlight colour rings the widget while it has the
+// focus, which the style's own pop-ups and buttons do not show.
 class KeyOperator : public QObject {
 public:
   KeyOperator(platform::Control& model, QObject* parent) : QObject(parent), model_(model) {}
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+      auto* widget = static_cast<QWidget*>(watched);
+      if (!frame_) {
+        frame_ = new QFocusFrame(widget);
+        QPalette ring = frame_->palette();
+        ring.setColor(QPalette::WindowText, ring.color(QPalette::Highlight));
+        frame_->setPalette(ring);
+      }
+      frame_->setWidget(event->type() == QEvent::FocusIn ? widget : nullptr);
+      return false;
+    }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -65,6 +80,7 @@ protected:
 
 private:
   platform::Control& model_;
+  QPointer<QFocusFrame> frame_;
 };
 
 // Tells the model that the pointer entered the widget, before the widget's tool tip shows: the

@@ -155,6 +155,7 @@ private:
   bool Activate(platform::Window& w);
   // Shows a dialog or sheet ("date options", "about", "table name", "period", "preferences").
   ShownDialog ShowDialog(const QString& dialog);
+  void CancelWithKey(const QString& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers);
 
   QTemporaryDir home_;
   std::unique_ptr<qtui::Program> program_;
@@ -344,27 +345,24 @@ ShownDialog KeyboardTest::ShowDialog(const QString& dialog) {
 
 void KeyboardTest::escapeCancelsEveryDialogAndSheet() {
   QFETCH(QString, dialog);
-  const ShownDialog d = ShowDialog(dialog);
-  QVERIFY(d.shown);
-  qtui::WindowHost* host = HostOf(*d.shown);
-  QVERIFY(host);
-  QTRY_VERIFY(host->isActiveWindow());
-  QTest::keyClick(KeyTarget(host), Qt::Key_Escape);
-  QTRY_VERIFY(d.gone());
-  if (d.owner) d.owner->Close();
+  CancelWithKey(dialog, Qt::Key_Escape, Qt::NoModifier);
 }
 
 void KeyboardTest::ctrlWCancelsEveryDialogAndSheet_data() { escapeCancelsEveryDialogAndSheet_data(); }
 
-// Ctrl+W in a dialog or sheet cancels it as Escape does, and closes none of the windows behind it.
 void KeyboardTest::ctrlWCancelsEveryDialogAndSheet() {
   QFETCH(QString, dialog);
+  CancelWithKey(dialog, Qt::Key_W, Qt::ControlModifier);
+}
+
+// The key cancels the dialog or sheet, and closes none of the windows behind it.
+void KeyboardTest::CancelWithKey(const QString& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   const ShownDialog d = ShowDialog(dialog);
   QVERIFY(d.shown);
   qtui::WindowHost* host = HostOf(*d.shown);
   QVERIFY(host);
   QTRY_VERIFY(host->isActiveWindow());
-  QTest::keyClick(KeyTarget(host), Qt::Key_W, Qt::ControlModifier);
+  QTest::keyClick(KeyTarget(host), key, modifiers);
   QTRY_VERIFY(d.gone());
   QVERIFY(Host().isVisible());
   if (d.owner) {

@@ -145,6 +145,7 @@ private slots:
   void arrowKeysChooseTheRowOfAFocusedPopup();
   void spacePressesAFocusedButton();
   void aClickOnAPopupLeavesTheFocusInItsField();
+  void aClickOnADrawnButtonLeavesTheFocusInItsField();
 
 private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
@@ -466,7 +467,7 @@ void KeyboardTest::theHelpButtonTakesItsClick() {
 
 void KeyboardTest::tabReachesEveryControlOfEachWindow_data() {
   QTest::addColumn<QString>("window");
-  for (const char* w : {"date options", "about", "table name", "period", "preferences", "editor", "currencies"})
+  for (const char* w : {"main", "date options", "about", "table name", "period", "preferences", "editor", "currencies"})
     QTest::newRow(w) << w;
 }
 
@@ -475,7 +476,11 @@ void KeyboardTest::tabReachesEveryControlOfEachWindow_data() {
 void KeyboardTest::tabReachesEveryControlOfEachWindow() {
   QFETCH(QString, window);
   ShownDialog d;
-  if (window == "editor") d.shown = d.owner = Open("editor");
+  // The main window stays open for the tests that follow.
+  if (window == "main") {
+    Main().ChangeCalculation(Calc::Annuity);
+    d.shown = d.owner = &Main();
+  } else if (window == "editor") d.shown = d.owner = Open("editor");
   else if (window == "currencies") d.shown = d.owner = &WCurrencies::Instance();
   else d = ShowDialog(window);
   QVERIFY(d.shown);
@@ -500,7 +505,7 @@ void KeyboardTest::tabReachesEveryControlOfEachWindow() {
     QTest::keyClick(KeyTarget(host), Qt::Key_Escape);
     QTRY_VERIFY(d.gone());
   }
-  if (d.owner) d.owner->Close();
+  if (d.owner && window != "main") d.owner->Close();
 }
 
 // The date-adjustment pop-up of the date options, reached with Tab: Down and Up choose the next and
@@ -568,6 +573,24 @@ void KeyboardTest::aClickOnAPopupLeavesTheFocusInItsField() {
   QCOMPARE(sheet->Focus(), &sheet->EditStartDateField);
   sheet->ButtonCancel.Push();
   QVERIFY(!Main().DateOptions());
+}
+
+// A click on a result button of the main window does what it always did and leaves the keyboard
+// in the field it was in; the drawn buttons take the focus from Tab only.
+void KeyboardTest::aClickOnADrawnButtonLeavesTheFocusInItsField() {
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Annuity);
+  QWidget* field = Host().ViewOf(w.FieldInput(0))->Widget();
+  w.FieldInput(0).SetFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), field);
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&w.OTButtonCalcs, &w.OTButtonLeft, &w.OTButtonRight,
+                                                                         &w.OTButtonClear, &w.OTButtonHelp,
+                                                                         &w.BevelButtonResult(0)})
+    QCOMPARE(Host().ViewOf(*c)->Widget()->focusPolicy(), Qt::TabFocus);
+  QWidget* result = Host().ViewOf(w.BevelButtonResult(0))->Widget();
+  QTest::mouseClick(result, Qt::LeftButton);
+  QCOMPARE(w.Focus(), &w.FieldInput(0));
+  QCOMPARE(QApplication::focusWidget(), field);
 }
 
 QTEST_MAIN(KeyboardTest)

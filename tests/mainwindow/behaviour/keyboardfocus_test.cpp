@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/custom/otbuttonclass.h"
 #include "controls/custom/oteditnumberfield.h"
 #include "controls/custom/popupchoices.h"
 #include "mainwindow/calculationids.h"
@@ -55,19 +56,24 @@ TEST_F(KeyboardFocus, TabVisitsTheControlsOfTheFormInReadingOrder) {
     std::int32_t id;
     const char* cycle;
   };
+  // After the fields and option pop-ups of a form come the result buttons (two rows of two), the
+  // details triangle, then the buttons of the heading row, which close the cycle.
   const Case cases[] = {
       // The yield-or-quote pop-up begins the first caption, the frequency pop-up the fourth.
       {Calc::BondPrice,
        "FieldInput0 FieldDate0 FieldDate1 PopupBondCouponFrequency FieldInput3 FieldInput4 FieldInput5 "
-       "PopupBondYieldQuote"},
+       "BevelButtonResult0 BevelButtonResult2 BevelButtonResult1 BevelButtonResult3 "
+       "OTButtonCalcs OTButtonLeft OTButtonRight OTButtonClear OTButtonHelp PopupBondYieldQuote"},
       // The compounding and payment pop-ups stand in place of fields 1 and 2; the duration pop-up
       // lies inside the fourth caption, the annuity pop-up begins the fifth.
       {Calc::Annuity,
        "FieldInput0 PopupPeriods0 PopupPeriods1 PopupDuration FieldInput3 PopupAnnuity FieldInput4 FieldInput5 "
-       "PopupArrowDetails"},
+       "BevelButtonResult0 BevelButtonResult2 BevelButtonResult1 BevelButtonResult3 PopupArrowDetails "
+       "OTButtonCalcs OTButtonLeft OTButtonRight OTButtonClear OTButtonHelp"},
       {Calc::PeriodicPayments,
        "FieldInput0 PopupPeriods0 PopupPeriods1 PopupDuration FieldInput3 FieldInput4 PopupGradient "
-       "PopupArrowDetails"},
+       "BevelButtonResult0 BevelButtonResult2 BevelButtonResult1 BevelButtonResult3 PopupArrowDetails "
+       "OTButtonCalcs OTButtonLeft OTButtonRight OTButtonClear OTButtonHelp"},
   };
   for (const Case& c : cases) {
     Choose(c.id);
@@ -75,8 +81,9 @@ TEST_F(KeyboardFocus, TabVisitsTheControlsOfTheFormInReadingOrder) {
   }
 }
 
-// In every calculation Tab reaches each shown, enabled control that takes the focus, and only
-// controls that lie inside the window.
+// In every calculation Tab reaches each shown, enabled control that takes the focus (the drawn
+// buttons of the heading row and the result buttons among them), and only controls that lie
+// inside the window; the result buttons tuck their one-pixel left border under the window's edge.
 TEST_F(KeyboardFocus, TabReachesEveryEnabledControlOfEveryCalculation) {
   for (std::int32_t id = 1; id <= 57; ++id) {
     if (id == 54 || id == 55) continue;
@@ -86,8 +93,8 @@ TEST_F(KeyboardFocus, TabReachesEveryEnabledControlOfEveryCalculation) {
       if (c->AcceptsFocus() && c->TabStop() && c->Shown() && c->Enabled()) expected.insert(NameOf(c.get()));
     for (const platform::Control* c : Cycle()) {
       reached.insert(NameOf(c));
-      EXPECT_TRUE(c->Left() >= 0 && c->Left() + c->Width() <= w().Width() && c->Top() >= 0 &&
-                  c->Top() + c->Height() <= w().Height())
+      EXPECT_TRUE(c->Left() + 1 >= 0 && c->Left() + c->Width() - 1 <= w().Width() && c->Top() + 1 >= 0 &&
+                  c->Top() + c->Height() - 1 <= w().Height())
           << "calculation " << id << ": " << NameOf(c) << " at " << c->Left() << "," << c->Top();
     }
     EXPECT_EQ(reached, expected) << "calculation " << id;
@@ -132,4 +139,30 @@ TEST_F(KeyboardFocus, ArrowKeysOnAFocusedPopupSwitchTheOptionAndTheResultsFollow
   auto* field = dynamic_cast<OTEditNumberField*>(w().Focus());
   ASSERT_NE(field, nullptr);
   EXPECT_TRUE(G::gSavedFocusField[static_cast<std::size_t>(field->Index())]);
+}
+
+// Space on the next-calculation button, reached with Shift+Tab from the first field, steps to
+// the next calculation as a click does; the focus stays on the button, ready for the next press,
+// and the focus memory keeps the fields it recorded. A button that is hidden takes no Space.
+TEST_F(KeyboardFocus, SpaceOnAFocusedDrawnButtonPressesItAsAClickDoes) {
+  namespace G = MGlobalsAndConstants;
+  Choose(Calc::Annuity);
+  Type(0, "5");
+  const auto memory = G::gSavedFocusField;
+  w().FieldInput(0).SetFocus();
+  for (int i = 0; i < 20 && w().Focus() != &w().OTButtonRight; ++i) w().FocusNext(true);
+  ASSERT_EQ(w().Focus(), &w().OTButtonRight);
+  const std::int32_t before = w().values->Calculation;
+  EXPECT_TRUE(w().OTButtonRight.OperateKey(" "));
+  Settle();
+  EXPECT_NE(w().values->Calculation, before);
+  EXPECT_EQ(w().Focus(), &w().OTButtonRight);
+  EXPECT_EQ(G::gSavedFocusField, memory);
+  EXPECT_EQ(w().OTButtonRight.State(), OTButtonClass::StateNormal);
+  // Other keys are left to the window; a hidden button takes none.
+  const std::int32_t next = w().values->Calculation;
+  EXPECT_FALSE(w().OTButtonRight.OperateKey("a"));
+  w().OTButtonRight.SetVisible(false);
+  EXPECT_FALSE(w().OTButtonRight.OperateKey(" "));
+  EXPECT_EQ(w().values->Calculation, next);
 }

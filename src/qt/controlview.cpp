@@ -16,6 +16,7 @@
 
 #include "qt/edgeguard.h"
 #include "qt/qtservices.h"
+#include "qt/windowhost.h"
 
 namespace qtui {
 
@@ -31,13 +32,23 @@ protected:
     if (event->type() == QEvent::FocusIn)
       Guard("focus", [&] {
         if (model_.HasFocus()) return;
-        // Qt gives a window that becomes active the first widget of its focus chain; the model's
-        // Tab order starts in a field or list instead of on a pop-up or button.
+        // Qt gives a window that is shown or becomes active the first widget of its focus chain;
+        // the model's Tab order starts in a field or list instead of on a pop-up or button.
         platform::Window* window = model_.Parent();
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason && model_.FocusFromKeysOnly() &&
-            window && !window->Focus()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && model_.FocusFromKeysOnly() && window &&
+            !window->Focus()) {
           window->FocusNext();
           if (window->Focus()) return;
+        }
+        // Nor does a pop-up or button take the focus from the field the model keeps it in.
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && model_.FocusFromKeysOnly() && window &&
+            window->Focus() && window->Focus() != &model_) {
+          auto* host = qobject_cast<WindowHost*>(static_cast<QWidget*>(watched)->window());
+          if (const ControlView* kept = host ? host->ViewOf(*window->Focus()) : nullptr) {
+            kept->Widget()->setFocus(Qt::OtherFocusReason);
+            return;
+          }
         }
         model_.SetFocus();
       });

@@ -591,6 +591,17 @@ void KeyboardTest::aClickOnADrawnButtonLeavesTheFocusInItsField() {
   QTest::mouseClick(result, Qt::LeftButton);
   QCOMPARE(w.Focus(), &w.FieldInput(0));
   QCOMPARE(QApplication::focusWidget(), field);
+  // Qt hands a window that opens or comes to the front the first widget of its chain, the
+  // calculation menu button: the focus stays in the model's field, or, with none, goes to the
+  // first field.
+  QWidget* calcs = Host().ViewOf(w.OTButtonCalcs)->Widget();
+  calcs->setFocus(Qt::ActiveWindowFocusReason);
+  QCOMPARE(w.Focus(), &w.FieldInput(0));
+  QTRY_COMPARE(QApplication::focusWidget(), field);
+  w.FieldInput(1).SetFocus();
+  w.ClearFocus();
+  calcs->setFocus(Qt::OtherFocusReason);
+  QCOMPARE(w.Focus(), &w.FieldInput(0));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -51,7 +51,6 @@ WAbout::WAbout()
   ButtonOK.SetDefault(true);
   // Escape closes the window too: OK is its only way out.
   ButtonOK.SetCancel(true);
-  ButtonOK.SetTabStop(false);
 
   // "OK" is the same in every language.
   ButtonOK.Open.Handle([this] { ButtonOK.SetCaption("OK"); });

@@ -68,7 +68,7 @@ Row Button(const char* name, int pane) {
   int which = 0;
   while (names[which] != name) ++which;
   return {Kind::PushButton, name, pane, pane, lefts[which], kRowTop[pane], kButtonWidth, kButtonHeight,
-          Face::System, captions[which], nullptr, kButtonTabs[pane][which], kNone};
+          Face::System, captions[which], nullptr, kButtonTabs[pane][which], kTabStop};
 }
 
 // The grid's labels: the four columns' lefts and the rows' tops.
@@ -97,7 +97,7 @@ std::vector<Row> FormRows() {
       {K::TabPanel, "PrefsPane", -1, -1, -4, 12, 490, 515, Face::System, nullptr, nullptr, 0, kTabStop},
       {K::Label, "PctLabel", -1, kRounding, 21, 210, 100, 18, Face::Small, L::RoundingPercentagesRounding, nullptr, 0,
        kNone},
-      {K::PopupMenu, "PopupPDecimals", -1, kRounding, 117, 210, 112, 18, Face::Small, nullptr, nullptr, 1, kNone},
+      {K::PopupMenu, "PopupPDecimals", -1, kRounding, 117, 210, 112, 18, Face::Small, nullptr, nullptr, 1, kTabStop},
       {K::Label, "ExamplePLabel", -1, kRounding, 247, 208, 60, 18, Face::Small, L::RoundingPercentagesSample, nullptr,
        2, kNone},
       {K::CheckBox, "CheckPrecision", 0, kPrecision, 19, 82, 203, 18, Face::Geneva9, nullptr, "", 0, kNone},
@@ -134,11 +134,11 @@ std::vector<Row> FormRows() {
       {K::Label, "LabelPrecision", 0, kPrecision, 41, 82, 210, 18, Face::Small, L::PrecisionDigits, nullptr, 2, kNone},
       {K::Label, "AdjustPrecisionTryoutLabel", 0, kPrecision, 21, 297, 100, 26, Face::Small11,
        L::PrecisionTryoutRounding, nullptr, 3, kMultiline},
-      {K::PopupMenu, "PopupTryoutDecimals", -1, kPrecision, 134, 301, 91, 18, Face::Small, nullptr, nullptr, 4, kNone},
+      {K::PopupMenu, "PopupTryoutDecimals", -1, kPrecision, 134, 301, 91, 18, Face::Small, nullptr, nullptr, 4, kTabStop},
       {K::PopupMenu, "PopupPrecisionDigits", -1, kPrecision, 256, 82, 44, 18, Face::System11, nullptr, nullptr, 5,
-       kNone},
+       kTabStop},
       {K::Label, "FormatCopiedAs", -1, kCopy, 21, 82, 120, 18, Face::Small, L::CopyFormat, nullptr, 8, kNone},
-      {K::PopupMenu, "PopupCopyResults", -1, kCopy, 221, 82, 240, 18, Face::Small, nullptr, nullptr, 9, kNone},
+      {K::PopupMenu, "PopupCopyResults", -1, kCopy, 221, 82, 240, 18, Face::Small, nullptr, nullptr, 9, kTabStop},
       {K::Label, "FormatSampleAmount", -1, kCopy, 22, 110, 180, 18, Face::Small, L::CopySampleAmount, nullptr, 10,
        kNone},
       {K::Label, "FormatSamplePercentage", -1, kCopy, 22, 138, 180, 18, Face::Small, L::CopySampleRate, nullptr, 11,
@@ -172,7 +172,7 @@ std::vector<Row> FormRows() {
        11, kNone},
       {K::Label, "AdjustPrecisionTryoutLabel", 1, kPrecision, 253, 297, 91, 26, Face::Small11,
        L::PrecisionTryoutInputDecimals, nullptr, 15, kMultiline},
-      {K::PopupMenu, "PopupTryoutInput", -1, kPrecision, 365, 301, 91, 18, Face::Small, nullptr, nullptr, 16, kNone},
+      {K::PopupMenu, "PopupTryoutInput", -1, kPrecision, 365, 301, 91, 18, Face::Small, nullptr, nullptr, 16, kTabStop},
       {K::CheckBox, "CheckPrecision", 1, kPrecision, 19, 106, 203, 18, Face::Geneva9, nullptr, "", 17, kNone},
       {K::Label, "LabelPrecision", 1, kPrecision, 41, 106, 400, 18, Face::Small, L::PrecisionInputLabel, nullptr, 18,
        kNone},
@@ -194,7 +194,7 @@ std::vector<Row> FormRows() {
       {K::Label, "labelStoreCorvexFolder", -1, kGeneral, 21, 180, 210, 18, Face::Small, L::GeneralStoreCorvexTables,
        nullptr, 30, kNone},
       {K::PopupMenu, "PopupCorvexTablesFolder", -1, kGeneral, 247, 180, 214, 18, Face::Small, nullptr, nullptr, 31,
-       kNone},
+       kTabStop},
       {K::Label, "CurrenciesNote", -1, kRounding, 21, 88, 440, 78, Face::Small, L::RoundingCurrenciesText, nullptr, 14,
        kMultiline},
       {K::Separator, "Separator6", -1, kRounding, 21, 284, 440, 4, Face::None, nullptr, nullptr, 15, kNone},

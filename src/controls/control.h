@@ -108,8 +108,19 @@ public:
   const platform::Font& TextFont() const { return font_; }
   void SetTextFont(platform::Font f);
 
-  // Whether the control can take the keyboard focus at all (text fields, lists).
+  // Whether the control can take the keyboard focus at all (text fields, lists, pop-ups, push
+  // buttons, disclosure triangles).
   virtual bool AcceptsFocus() const { return false; }
+  // Whether only the keyboard gives the control the focus: a click operates a pop-up or a button
+  // and leaves the focus where it was; Tab reaches it in reading order (Window::FocusNext).
+  virtual bool FocusFromKeysOnly() const { return false; }
+  // A keystroke of the user while the control has the focus, for the kinds that the keyboard
+  // operates (a pop-up's arrows, a button's Space), as TextField::TypeKey names keys. True when
+  // the control took the key; a control that takes no input (hidden, disabled) takes none.
+  virtual bool OperateKey(const std::string& key) {
+    (void)key;
+    return false;
+  }
 
   // The window calls these as it opens and as it closes. Kinds of control with steps of their
   // own at those moments override them; opening raises Open by default, closing does nothing.

@@ -43,6 +43,12 @@ void PushButton::Push() {
   if (TakesInput()) Action();
 }
 
+bool PushButton::OperateKey(const std::string& key) {
+  if (key != " " || !TakesInput()) return false;
+  Push();
+  return true;
+}
+
 // TextField
 
 int TextField::Length() const { return utf8::Length(text_); }
@@ -529,6 +535,16 @@ void PopupMenu::SetListIndex(int row) {
   Change();
 }
 
+bool PopupMenu::OperateKey(const std::string& key) {
+  const bool up = key == "\x1E", down = key == "\x1F";
+  if ((!up && !down) || !TakesInput()) return false;
+  const int step = down ? 1 : -1;
+  int row = listIndex_ >= 0 ? listIndex_ + step : (down ? 0 : ListCount() - 1);
+  while (row >= 0 && row < ListCount() && List(row) == "-") row += step;
+  if (row >= 0 && row < ListCount()) SetListIndex(row);
+  return true;
+}
+
 std::string PopupMenu::Text() const { return listIndex_ >= 0 ? rows_[static_cast<size_t>(listIndex_)].text : ""; }
 
 // Rectangle
@@ -552,6 +568,12 @@ void DisclosureTriangle::SetValue(bool v) {
   value_ = v;
   if (changed) Notify(Prop::Value);
   Action();
+}
+
+bool DisclosureTriangle::OperateKey(const std::string& key) {
+  if (key != " " || !TakesInput()) return false;
+  Click();
+  return true;
 }
 
 void ProgressBar::SetMaximum(int m) {

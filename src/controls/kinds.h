@@ -60,6 +60,10 @@ public:
   void SetCancel(bool c);
   // A click: raises Action when the button is visible and enabled.
   void Push();
+  bool AcceptsFocus() const override { return true; }
+  bool FocusFromKeysOnly() const override { return true; }
+  // Space presses the focused button, as a click does.
+  bool OperateKey(const std::string& key) override;
   Event<void()> Action;
 
 private:
@@ -390,6 +394,13 @@ public:
   void SetListIndex(int row);
   // The text of the selected row, "" when none.
   std::string Text() const;
+  bool AcceptsFocus() const override { return true; }
+  bool FocusFromKeysOnly() const override { return true; }
+  // Up and Down choose the row above or below the selected one (separator rows, "-", are passed
+  // over), raising Change as a choice with the mouse does; at either end nothing changes. With
+  // no row selected, Down chooses the first row and Up the last. Space opens the list, which is
+  // the renderer's to show: the model does not take it.
+  bool OperateKey(const std::string& key) override;
   Event<void()> Change;
 
 private:
@@ -412,6 +423,10 @@ public:
   void Click() {
     if (TakesInput()) SetValue(!value_);
   }
+  bool AcceptsFocus() const override { return true; }
+  bool FocusFromKeysOnly() const override { return true; }
+  // Space clicks the focused triangle.
+  bool OperateKey(const std::string& key) override;
   Event<void()> Action;
 
 private:

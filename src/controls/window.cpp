@@ -1,6 +1,7 @@
 #include "controls/window.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "controls/focushandon.h"
@@ -17,6 +18,59 @@ bool gHandingOn = false;
 const StartValues kStart{gHandingOn};
 std::vector<Window*>& Order() {
   static std::vector<Window*> order;  // front first
+  return order;
+}
+
+// Where a control stands in reading order: its row, then its left edge (then its top, for a
+// column of controls beside a tall one). Rows run top to bottom: a control joins the row of the
+// control above it when its middle lies above that control's bottom edge, so that a pop-up and a
+// field a pixel or two apart in height share a row.
+struct WindowReadingPlace {
+  int row = 0;
+  int left = 0;
+  int top = 0;
+  bool operator<(const WindowReadingPlace& o) const {
+    return row != o.row ? row < o.row : left != o.left ? left < o.left : top < o.top;
+  }
+};
+
+std::map<const Control*, WindowReadingPlace> WindowReadingPlaces(const std::vector<Control*>& controls) {
+  std::vector<Control*> byTop = controls;
+  std::stable_sort(byTop.begin(), byTop.end(), [](const Control* a, const Control* b) {
+    return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
+  });
+  std::map<const Control*, WindowReadingPlace> places;
+  int row = -1, rowBottom = 0;
+  for (const Control* c : byTop) {
+    if (row < 0 || c->Top() + c->Height() / 2 >= rowBottom) {
+      ++row;
+      rowBottom = c->Top() + c->Height();
+    }
+    places[c] = {row, c->Left(), c->Top()};
+  }
+  return places;
+}
+
+// The Tab order of a window: the controls that a click focuses (fields, lists) keep the order of
+// their tab indexes; those that only the keyboard focuses (pop-ups, buttons) go in reading order,
+// each before the first of the others that comes after it in reading order. Where the tab indexes
+// follow reading order, so does the whole cycle.
+std::vector<Control*> WindowTabOrder(std::vector<Control*> byIndex, std::vector<Control*> byKeysOnly) {
+  std::stable_sort(byIndex.begin(), byIndex.end(),
+                   [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+  std::vector<Control*> all = byIndex;
+  all.insert(all.end(), byKeysOnly.begin(), byKeysOnly.end());
+  const auto places = WindowReadingPlaces(all);
+  std::stable_sort(byKeysOnly.begin(), byKeysOnly.end(),
+                   [&places](Control* a, Control* b) { return places.at(a) < places.at(b); });
+  std::vector<Control*> order;
+  order.reserve(all.size());
+  auto field = byIndex.begin();
+  for (Control* keyed : byKeysOnly) {
+    while (field != byIndex.end() && !(places.at(keyed) < places.at(*field))) order.push_back(*field++);
+    order.push_back(keyed);
+  }
+  order.insert(order.end(), field, byIndex.end());
   return order;
 }
 }  // namespace
@@ -251,18 +305,25 @@ void Window::SetFocus(Control* c) {
 }
 
 void Window::FocusNext(bool backwards) {
-  auto takesTab = [](const Control* c) { return c->AcceptsFocus() && c->Shown() && c->Enabled() && c->TabStop(); };
+  // A focused control that hides or is disabled hands the focus on to a field or list, as it
+  // always has: never to a pop-up or button, which only the user's keys focus.
+  auto takesTab = [](const Control* c) {
+    return c->AcceptsFocus() && c->Shown() && c->Enabled() && c->TabStop() && !(gHandingOn && c->FocusFromKeysOnly());
+  };
   // The controls that Tab reaches, and the focused control to count from even when Tab would
   // not reach it (it is being hidden or disabled).
-  std::vector<Control*> order;
+  std::vector<Control*> byIndex, byKeysOnly;
   for (auto& c : controls_)
-    if (c.get() == focus_ || takesTab(c.get())) order.push_back(c.get());
-  std::stable_sort(order.begin(), order.end(),
-                   [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+    if (c.get() == focus_ || takesTab(c.get())) (c->FocusFromKeysOnly() ? byKeysOnly : byIndex).push_back(c.get());
+  const std::vector<Control*> order = WindowTabOrder(std::move(byIndex), std::move(byKeysOnly));
   const size_t n = order.size();
   const auto it = std::find(order.begin(), order.end(), focus_);
   if (it == order.end()) {
-    if (n > 0) SetFocus(backwards ? order.back() : order.front());
+    if (n == 0) return;
+    // With nothing focused (a window that opens), Tab starts in the first field or list, where a
+    // click would put the focus; a window with none starts on its first pop-up or button.
+    const auto first = std::find_if(order.begin(), order.end(), [](Control* c) { return !c->FocusFromKeysOnly(); });
+    SetFocus(backwards ? order.back() : first != order.end() ? *first : order.front());
     return;
   }
   const size_t cur = static_cast<size_t>(it - order.begin());

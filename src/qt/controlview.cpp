@@ -1,14 +1,22 @@
 #include "qt/controlview.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QFocusFrame>
+#include <QPalette>
+#include <QPointer>
+#include <QKeyEvent>
 #include <QFont>
 #include <algorithm>
 
 #include "controls/convert.h"
 #include "controls/keyboard.h"
+#include "controls/window.h"
 
 #include "qt/edgeguard.h"
 #include "qt/qtservices.h"
+#include "qt/windowhost.h"
 
 namespace qtui {
 
@@ -23,13 +31,67 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::FocusIn)
       Guard("focus", [&] {
-        if (!model_.HasFocus()) model_.SetFocus();
+        if (model_.HasFocus()) return;
+        // Qt gives a window that is shown or becomes active the first widget of its focus chain;
+        // the model's Tab order starts in a field or list instead of on a pop-up or button.
+        platform::Window* window = model_.Parent();
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && model_.FocusFromKeysOnly() && window &&
+            !window->Focus()) {
+          window->FocusNext();
+          if (window->Focus()) return;
+        }
+        // Nor does a pop-up or button take the focus from the field the model keeps it in.
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && model_.FocusFromKeysOnly() && window &&
+            window->Focus() && window->Focus() != &model_) {
+          auto* host = qobject_cast<WindowHost*>(static_cast<QWidget*>(watched)->window());
+          if (const ControlView* kept = host ? host->ViewOf(*window->Focus()) : nullptr) {
+            kept->Widget()->setFocus(Qt::OtherFocusReason);
+            return;
+          }
+        }
+        model_.SetFocus();
       });
     return QObject::eventFilter(watched, event);
   }
 
 private:
   platform::Control& model_;
+};
+
+// Hands the keys of a focused pop-up or button to its model (arrows choose a row, Space
+// presses); the keys the model leaves go on to the widget, so that Space opens a pop-up's list.
+// A held Space presses once. A frame in the highlight colour rings the widget while it has the
+// focus, which the style's own pop-ups and buttons do not show.
+class KeyOperator : public QObject {
+public:
+  KeyOperator(platform::Control& model, QObject* parent) : QObject(parent), model_(model) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+      auto* widget = static_cast<QWidget*>(watched);
+      if (!frame_) {
+        frame_ = new QFocusFrame(widget);
+        QPalette ring = frame_->palette();
+        ring.setColor(QPalette::WindowText, ring.color(QPalette::Highlight));
+        frame_->setPalette(ring);
+      }
+      frame_->setWidget(event->type() == QEvent::FocusIn ? widget : nullptr);
+      return false;
+    }
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (key->isAutoRepeat() && key->key() == Qt::Key_Space) return true;
+    SetKeyboardState(key->modifiers());
+    const std::string typed = ModelKey(key->key(), key->text());
+    return !typed.empty() && Guard("key", [&] { return model_.OperateKey(typed); });
+  }
+
+private:
+  platform::Control& model_;
+  QPointer<QFocusFrame> frame_;
 };
 
 // Tells the model that the pointer entered the widget, before the widget's tool tip shows: the
@@ -63,6 +125,12 @@ ControlView::ControlView(platform::Control& model, QWidget* widget) : model_(mod
   if (model_.AcceptsFocus()) {
     focusReporter_ = new FocusReporter(model_, widget);
     widget->installEventFilter(focusReporter_);
+    // Tab leaves a list for the window's next control rather than walking its cells.
+    if (auto* items = qobject_cast<QAbstractItemView*>(widget)) items->setTabKeyNavigation(false);
+    if (model_.FocusFromKeysOnly()) {
+      widget->setFocusPolicy(Qt::TabFocus);
+      widget->installEventFilter(new KeyOperator(model_, widget));
+    }
   } else {
     widget->setFocusPolicy(Qt::NoFocus);
   }

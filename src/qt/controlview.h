@@ -3,8 +3,9 @@
 // widget's signals blocked, and sends only real user input back to the model.
 //
 // The keyboard focus follows the model's kinds: the widget of a kind that accepts the focus
-// tells the model when it gets the focus (a click, Tab), and the widget of any other kind never
-// takes the focus, so that a click on a button or a pop-up leaves it where it was.
+// tells the model when it gets the focus, and the widget of any other kind never takes the
+// focus. Fields and lists take it from a click or Tab; pop-ups and buttons from Tab only, so
+// that a click on one leaves the focus where it was, and their keys go to the model first.
 #include <QPointer>
 #include <QString>
 #include <QWidget>

@@ -13,6 +13,7 @@
 #include "app/menubar.h"
 #include "controls/custom/menuicons.h"
 #include "controls/custom/windowmenu.h"
+#include "qt/controlview.h"
 #include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
 #include "qt/windowhost.h"
@@ -77,6 +78,21 @@ bool CloseWindow(const QKeyEvent& event, QWidget& target) {
   if (!host || !(host->windowFlags() & Qt::WindowCloseButtonHint)) return false;
   // What the window's close box does: the model may refuse, and may be gone afterwards.
   host->close();
+  return true;
+}
+
+// Ctrl+W in a dialog or sheet of the program cancels it as Escape does: its Cancel button, or,
+// where it has none, its close box. True when the key was used up.
+bool CancelDialog(const QKeyEvent& event, QWidget& target) {
+  if (!IsCloseWindowKey(event)) return false;
+  auto* host = qobject_cast<WindowHost*>(target.window());
+  if (!host) return false;
+  platform::Window& model = host->Model();
+  if (model.Frame() != platform::WindowFrame::Modal && model.Frame() != platform::WindowFrame::Sheet) return false;
+  // The model may release the dialog (and its host) while it cancels.
+  const platform::LifeToken::Watch alive = model.Watched();
+  SetKeyboardState(Qt::NoModifier);
+  if (!model.TypeKey("\x1B") && !alive.expired() && !model.IsClosed()) host->close();
   return true;
 }
 
@@ -276,7 +292,7 @@ bool MenuBarRenderer::eventFilter(QObject* watched, QEvent* event) {
   if (seen == lastKey_) return false;
   lastKey_ = seen;
   auto* target = static_cast<QWidget*>(watched);
-  if (!TakesMenuKeys(*target)) return false;
+  if (!TakesMenuKeys(*target)) return Guard("keyboard shortcut", [&] { return CancelDialog(*key, *target); });
   const bool used = Guard("keyboard shortcut", [&] { return HandleShortcut(*key) || CloseWindow(*key, *target); });
   // The command may have opened a dialog whose keys (their releases too) passed this filter
   // meanwhile; the press the command answered is still this one as it travels up the parents.

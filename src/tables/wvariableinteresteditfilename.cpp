@@ -58,7 +58,6 @@ WVariableInterestEditFilename::WVariableInterestEditFilename()
   CancelButton.SetBounds(208, 312, 80, 20);
   for (platform::PushButton* b : {&OKButton, &CancelButton}) {
     b->SetTextFont({"System", 13, false, false});
-    b->SetTabStop(false);
     b->SetLocks(false, false, true, true);
   }
   OKButton.SetDefault(true);
@@ -130,7 +129,9 @@ void WVariableInterestEditFilename::ShowMe(WVariableInterestEditTable& editor) {
   LabelExists.SetTop(ExistingItems.Top());
   SetBounds(Left(), Top(), Width(), CancelButton.Top() + 40);
   doingUpdate = false;
-  // The field comes first in the tab order; in delete mode it is hidden and the list has it.
+  // The field comes first in the tab order; in delete mode it is hidden and the list has it. In
+  // the naming modes Tab passes over the list, which hands the focus back to the field.
+  FilenameList.SetTabStop(Mode() == 4);
   FocusNext();
   // Its first activation fills the list.
   ShowModalWithin(editor);

@@ -66,10 +66,7 @@ WVariableInterestEditPeriod::WVariableInterestEditPeriod()
   prate(1).SetTabIndex(2);
   OKButton.SetBounds(280, 178, 80, 20);
   CancelButton.SetBounds(188, 178, 80, 20);
-  for (platform::PushButton* b : {&OKButton, &CancelButton}) {
-    b->SetTextFont({"System", 13, false, false});
-    b->SetTabStop(false);
-  }
+  for (platform::PushButton* b : {&OKButton, &CancelButton}) b->SetTextFont({"System", 13, false, false});
   OKButton.SetDefault(true);
   // Escape cancels the sheet, as in every dialog of this desktop.
   CancelButton.SetCancel(true);

@@ -81,9 +81,7 @@ WVariableInterestEditTable::WVariableInterestEditTable()
            &TableLabel, &PeriodsLabel, &EditTableMenu, &AddPeriodButton, &EditPeriodButton, &SplitPeriodButton,
            &DeletePeriodButton, &EditTableList})
     c->SetTextFont(EditTableSmallSystem());
-  for (platform::Control* c : std::initializer_list<platform::Control*>{
-           &EditTableMenu, &ButtonLock, &AddPeriodButton, &EditPeriodButton, &SplitPeriodButton, &DeletePeriodButton})
-    c->SetTabStop(false);
+  ButtonLock.SetTabStop(false);
   IdxCnt.SetAlignment(platform::Align::Right);
   IdxCnt.SetTextFont({"System", 10, false, false});
   IdxCnt.SetTextColor(0x4C4C4C);

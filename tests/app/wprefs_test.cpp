@@ -127,7 +127,7 @@ TEST_F(PrefsWindowTest, FormPlacesRolesAndOrder) {
       EXPECT_EQ(b->Top(), rowTops[p]) << b->Name() << p;
       EXPECT_EQ(b->Width(), 91);
       EXPECT_EQ(b->Height(), 20);
-      EXPECT_FALSE(b->TabStop());
+      EXPECT_TRUE(b->TabStop());
       EXPECT_EQ(b->Default(), b->Name() == "Save") << b->Name() << p;
       EXPECT_EQ(b->Cancel(), b->Name() == "Cancel") << b->Name() << p;
     }
@@ -158,9 +158,10 @@ TEST_F(PrefsWindowTest, FormPlacesRolesAndOrder) {
     gridTabs.push_back(w.Controls()[i]->TabIndex());
   ASSERT_EQ(gridTabs.size(), 28u);
   for (int i = 0; i < 28; ++i) EXPECT_EQ(gridTabs[static_cast<size_t>(i)], i);
-  // Only the General pane's two check boxes and the tab panel are tab stops.
+  // The pop-ups, the buttons, the General pane's two check boxes and the tab panel are tab stops.
   for (const auto& c : w.Controls()) {
-    const bool stop = c->Name() == "CheckSaveValues" || c->Name() == "CheckCopyValues" || c->Name() == "PrefsPane";
+    const bool stop = c->Name() == "CheckSaveValues" || c->Name() == "CheckCopyValues" || c->Name() == "PrefsPane" ||
+                      c->Kind() == "PopupMenu" || c->Kind() == "PushButton";
     if (c->Kind() == "CheckBox" || c->Kind() == "PopupMenu" || c->Kind() == "PushButton" || c->Kind() == "TabPanel") {
       EXPECT_EQ(c->TabStop(), stop) << c->Name() << c->Index();
     }

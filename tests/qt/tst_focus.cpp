@@ -122,8 +122,8 @@ void FocusTest::clicksMoveTheModelsFocus() {
     if (before != c.focus) expected.push_back(c.focus->Name() + "+");
     QCOMPARE(focusLog, expected);
   }
-  // A pop-up and a push button take no focus: the user's field keeps it, on screen and in the
-  // model, so that the Edit menu still reaches it.
+  // A click on a pop-up or a push button takes no focus: the user's field keeps it, on screen and
+  // in the model, so that the Edit menu still reaches it.
   click(popup);
   auto* combo = qobject_cast<QComboBox*>(host.ViewOf(popup)->Widget());
   combo->hidePopup();
@@ -131,8 +131,9 @@ void FocusTest::clicksMoveTheModelsFocus() {
   QCOMPARE(pushes, 1);
   QCOMPARE(w.Focus(), static_cast<platform::Control*>(&text));
   QTRY_COMPARE(QApplication::focusWidget(), host.ViewOf(text)->Widget());
-  QCOMPARE(combo->focusPolicy(), Qt::NoFocus);
-  QCOMPARE(host.ViewOf(button)->Widget()->focusPolicy(), Qt::NoFocus);
+  // Only Tab focuses them.
+  QCOMPARE(combo->focusPolicy(), Qt::TabFocus);
+  QCOMPARE(host.ViewOf(button)->Widget()->focusPolicy(), Qt::TabFocus);
 
   // The model's own focus moves reach the screen without echo.
   focusLog.clear();

@@ -1,9 +1,12 @@
 // The keyboard and the mouse over the program's windows: each menu shortcut runs its command once,
 // even when the command's dialog took keys meanwhile; a dialog, sheet or alert keeps its keys and
 // the windows behind it get none; Escape cancels the dialogs and sheets and Ctrl+W closes the
-// window of the key; a click anywhere in a field of any calculation lands in that field, and the
-// "?" button opens the calculation's help page.
+// window of the key, or cancels a dialog or sheet as Escape does; a click anywhere in a field of
+// any calculation lands in that field, and the "?" button opens the calculation's help page. Tab
+// reaches every field, pop-up and button of each window, a focused pop-up takes the arrow keys
+// and a focused button Space, while a click on a pop-up leaves the focus in its field.
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +23,7 @@
 #include "app/appmainwindow.h"
 #include "app/wabout.h"
 #include "app/wprefs.h"
+#include "currencies/wcurrencies.h"
 #include "controls/custom/mcarbondeclares.h"
 #include "controls/custom/mprinting.h"
 #include "controls/fakes.h"
@@ -100,6 +104,20 @@ QWidget* KeyTarget(QWidget* window) {
   return focused && focused->window() == window ? focused : window;
 }
 
+// A control's name with its index, as "Cancel2".
+QString ControlName(const platform::Control* c) {
+  if (!c) return "nothing";
+  return QString::fromStdString(c->Name()) + (c->Index() < 0 ? QString() : QString::number(c->Index()));
+}
+
+// A dialog or sheet on the screen: `gone` tells when it has closed; `owner` is a window opened
+// for it, to be closed afterwards.
+struct ShownDialog {
+  platform::Window* shown = nullptr;
+  std::function<bool()> gone;
+  platform::Window* owner = nullptr;
+};
+
 }  // namespace
 
 class KeyboardTest : public QObject {
@@ -120,6 +138,14 @@ private slots:
   void ctrlWOnTheMainWindowDoesWhatItsCloseBoxDoes();
   void aClickAnywhereInAFieldLandsInThatField();
   void theHelpButtonTakesItsClick();
+  void ctrlWCancelsEveryDialogAndSheet_data();
+  void ctrlWCancelsEveryDialogAndSheet();
+  void tabReachesEveryControlOfEachWindow_data();
+  void tabReachesEveryControlOfEachWindow();
+  void arrowKeysChooseTheRowOfAFocusedPopup();
+  void spacePressesAFocusedButton();
+  void aClickOnAPopupLeavesTheFocusInItsField();
+  void aClickOnADrawnButtonLeavesTheFocusInItsField();
 
 private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
@@ -128,6 +154,9 @@ private:
   // Opens a window ("main", "editor", "viewer", "about") and waits until it has the keys.
   platform::Window* Open(const QString& which);
   bool Activate(platform::Window& w);
+  // Shows a dialog or sheet ("date options", "about", "table name", "period", "preferences").
+  ShownDialog ShowDialog(const QString& dialog);
+  void CancelWithKey(const QString& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers);
 
   QTemporaryDir home_;
   std::unique_ptr<qtui::Program> program_;
@@ -264,8 +293,9 @@ void KeyboardTest::aModelDialogKeepsItsKeys() {
   QVERIFY(!w.DateOptions());
 }
 
-// The preferences are a modal window: Ctrl+Q, Ctrl+S, Ctrl+P and Ctrl+W reach none of the windows
-// behind it (the program goes on, nothing is saved or printed), and Escape cancels it.
+// The preferences are a modal window: Ctrl+Q, Ctrl+S and Ctrl+P reach none of the windows behind
+// it (the program goes on, nothing is saved or printed), and Escape cancels it. Ctrl+W cancels it
+// too (ctrlWCancelsEveryDialogAndSheet).
 void KeyboardTest::thePreferencesKeepTheirKeys() {
   CountingDialogs dialogs;
   const DialogsInstalled installed(dialogs);
@@ -273,7 +303,7 @@ void KeyboardTest::thePreferencesKeepTheirKeys() {
   qtui::WindowHost* host = HostOf(prefs);
   QVERIFY(host);
   QTRY_VERIFY(host->isActiveWindow());
-  for (Qt::Key key : {Qt::Key_Q, Qt::Key_S, Qt::Key_P, Qt::Key_W})
+  for (Qt::Key key : {Qt::Key_Q, Qt::Key_S, Qt::Key_P})
     QTest::keyClick(KeyTarget(host), key, Qt::ControlModifier);
   QVERIFY(WPrefs::Current() == &prefs && host->isVisible());
   QVERIFY(program_->Application().MainWindow());
@@ -284,42 +314,62 @@ void KeyboardTest::thePreferencesKeepTheirKeys() {
 
 void KeyboardTest::escapeCancelsEveryDialogAndSheet_data() {
   QTest::addColumn<QString>("dialog");
-  for (const char* d : {"date options", "about", "table name", "period"}) QTest::newRow(d) << d;
+  for (const char* d : {"date options", "about", "table name", "period", "preferences"}) QTest::newRow(d) << d;
+}
+
+ShownDialog KeyboardTest::ShowDialog(const QString& dialog) {
+  ShownDialog d;
+  if (dialog == "date options") {
+    Main().ShowDateOptions();
+    d.shown = Main().DateOptions();
+    d.gone = [this] { return !Main().DateOptions(); };
+  } else if (dialog == "about") {
+    platform::Window* shown = d.shown = Open("about");
+    d.gone = [shown] { return !shown->Visible() || shown->IsClosed(); };
+  } else if (dialog == "preferences") {
+    d.shown = &WPrefs::EditPrefs();
+    d.gone = [] { return !WPrefs::Current() || !WPrefs::Current()->Visible(); };
+  } else if (auto* editor = static_cast<WVariableInterestEditTable*>(Open("editor"))) {
+    d.owner = editor;
+    if (dialog == "table name") {
+      program_->Application().Router().Choose("FileNewTable");
+      d.shown = editor->TableNameDialog();
+      d.gone = [editor] { return !editor->TableNameDialog() || !editor->TableNameDialog()->IsOpen(); };
+    } else {
+      editor->AddPeriodButton.Push();
+      d.shown = editor->PeriodDialog();
+      d.gone = [editor] { return !editor->PeriodDialog() || !editor->PeriodDialog()->IsOpen(); };
+    }
+  }
+  return d;
 }
 
 void KeyboardTest::escapeCancelsEveryDialogAndSheet() {
   QFETCH(QString, dialog);
-  platform::Window* shown = nullptr;
-  std::function<bool()> gone;
-  platform::Window* owner = nullptr;
-  if (dialog == "date options") {
-    Main().ShowDateOptions();
-    shown = Main().DateOptions();
-    gone = [this] { return !Main().DateOptions(); };
-  } else if (dialog == "about") {
-    shown = Open("about");
-    gone = [shown] { return !shown->Visible() || shown->IsClosed(); };
-  } else {
-    auto* editor = static_cast<WVariableInterestEditTable*>(Open("editor"));
-    QVERIFY(editor);
-    owner = editor;
-    if (dialog == "table name") {
-      program_->Application().Router().Choose("FileNewTable");
-      shown = editor->TableNameDialog();
-      gone = [editor] { return !editor->TableNameDialog() || !editor->TableNameDialog()->IsOpen(); };
-    } else {
-      editor->AddPeriodButton.Push();
-      shown = editor->PeriodDialog();
-      gone = [editor] { return !editor->PeriodDialog() || !editor->PeriodDialog()->IsOpen(); };
-    }
-  }
-  QVERIFY(shown);
-  qtui::WindowHost* host = HostOf(*shown);
+  CancelWithKey(dialog, Qt::Key_Escape, Qt::NoModifier);
+}
+
+void KeyboardTest::ctrlWCancelsEveryDialogAndSheet_data() { escapeCancelsEveryDialogAndSheet_data(); }
+
+void KeyboardTest::ctrlWCancelsEveryDialogAndSheet() {
+  QFETCH(QString, dialog);
+  CancelWithKey(dialog, Qt::Key_W, Qt::ControlModifier);
+}
+
+// The key cancels the dialog or sheet, and closes none of the windows behind it.
+void KeyboardTest::CancelWithKey(const QString& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  const ShownDialog d = ShowDialog(dialog);
+  QVERIFY(d.shown);
+  qtui::WindowHost* host = HostOf(*d.shown);
   QVERIFY(host);
   QTRY_VERIFY(host->isActiveWindow());
-  QTest::keyClick(KeyTarget(host), Qt::Key_Escape);
-  QTRY_VERIFY(gone());
-  if (owner) owner->Close();
+  QTest::keyClick(KeyTarget(host), key, modifiers);
+  QTRY_VERIFY(d.gone());
+  QVERIFY(Host().isVisible());
+  if (d.owner) {
+    QVERIFY(d.owner->IsOpen() && d.owner->Visible());
+    d.owner->Close();
+  }
 }
 
 void KeyboardTest::ctrlWClosesTheWindowOfTheKey_data() {
@@ -413,6 +463,145 @@ void KeyboardTest::theHelpButtonTakesItsClick() {
   platform::InstallServices(installed);
   QCOMPARE(urls.opened.size(), size_t{1});
   QCOMPARE(urls.opened[0], MCarbonDeclares::HelpAddressOf("caBondPrice"));
+}
+
+void KeyboardTest::tabReachesEveryControlOfEachWindow_data() {
+  QTest::addColumn<QString>("window");
+  for (const char* w : {"main", "date options", "about", "table name", "period", "preferences", "editor", "currencies"})
+    QTest::newRow(w) << w;
+}
+
+// Tab pressed round a window visits each of its shown, enabled fields, lists, pop-ups and buttons,
+// and Qt's focus follows the model's.
+void KeyboardTest::tabReachesEveryControlOfEachWindow() {
+  QFETCH(QString, window);
+  ShownDialog d;
+  // The main window stays open for the tests that follow.
+  if (window == "main") {
+    Main().ChangeCalculation(Calc::Annuity);
+    d.shown = d.owner = &Main();
+  } else if (window == "editor") d.shown = d.owner = Open("editor");
+  else if (window == "currencies") d.shown = d.owner = &WCurrencies::Instance();
+  else d = ShowDialog(window);
+  QVERIFY(d.shown);
+  platform::Window& w = *d.shown;
+  qtui::WindowHost* host = HostOf(w);
+  QVERIFY(host);
+  if (d.owner == d.shown) QVERIFY(Activate(w));
+  QTRY_VERIFY(host->isActiveWindow());
+  QSet<QString> expected, reached;
+  for (const auto& c : w.Controls())
+    if (c->AcceptsFocus() && c->TabStop() && c->Shown() && c->Enabled()) expected.insert(ControlName(c.get()));
+  QVERIFY(!expected.isEmpty());
+  for (int i = 0; i < expected.size() + 2; ++i) {
+    QTest::keyClick(KeyTarget(host), Qt::Key_Tab);
+    const platform::Control* focus = w.Focus();
+    QVERIFY2(focus, qPrintable(QString("after %1 Tab: nothing").arg(i + 1)));
+    reached.insert(ControlName(focus));
+    QCOMPARE(host->focusWidget(), host->ViewOf(*focus)->Widget());
+  }
+  QCOMPARE(reached, expected);
+  if (d.shown != d.owner) {
+    QTest::keyClick(KeyTarget(host), Qt::Key_Escape);
+    QTRY_VERIFY(d.gone());
+  }
+  if (d.owner && window != "main") d.owner->Close();
+}
+
+// The date-adjustment pop-up of the date options, reached with Tab: Down and Up choose the next and
+// the previous row, each once, and the focus stays on the pop-up.
+void KeyboardTest::arrowKeysChooseTheRowOfAFocusedPopup() {
+  Main().ShowDateOptions();
+  WDateOptions* sheet = Main().DateOptions();
+  QVERIFY(sheet);
+  qtui::WindowHost* host = HostOf(*sheet);
+  QTRY_VERIFY(host->isActiveWindow());
+  platform::PopupMenu& popup = sheet->PopupDateAdjustmentDetails;
+  for (int i = 0; i < 10 && sheet->Focus() != &popup; ++i) QTest::keyClick(KeyTarget(host), Qt::Key_Tab);
+  QCOMPARE(sheet->Focus(), &popup);
+  auto* combo = qobject_cast<QComboBox*>(host->ViewOf(popup)->Widget());
+  QVERIFY(combo && combo->hasFocus());
+  // The sheet's own handler stays: the row changes are counted as the renderer hears of them.
+  int changes = 0;
+  const int watching = popup.Changed.Add([&](platform::Prop p) { changes += p == platform::Prop::ListIndex; });
+  const int first = popup.ListIndex();
+  QVERIFY(popup.ListCount() > first + 1);
+  QTest::keyClick(combo, Qt::Key_Down);
+  QCOMPARE(popup.ListIndex(), first + 1);
+  QCOMPARE(combo->currentIndex(), first + 1);
+  QCOMPARE(changes, 1);
+  QTest::keyClick(combo, Qt::Key_Up);
+  QCOMPARE(popup.ListIndex(), first);
+  QCOMPARE(changes, 2);
+  QCOMPARE(sheet->Focus(), &popup);
+  QVERIFY(combo->hasFocus());
+  popup.Changed.Remove(watching);
+  sheet->ButtonCancel.Push();
+  QVERIFY(!Main().DateOptions());
+}
+
+// Space presses the button that Tab reached: the About window's OK closes it.
+void KeyboardTest::spacePressesAFocusedButton() {
+  platform::Window* about = Open("about");
+  QVERIFY(about);
+  auto& ok = static_cast<WAbout*>(about)->ButtonOK;
+  qtui::WindowHost* host = HostOf(*about);
+  for (int i = 0; i < 10 && about->Focus() != &ok; ++i) QTest::keyClick(KeyTarget(host), Qt::Key_Tab);
+  QCOMPARE(about->Focus(), &ok);
+  QTest::keyClick(KeyTarget(host), Qt::Key_Space);
+  QTRY_VERIFY(!about->Visible() || about->IsClosed());
+}
+
+// A click on a pop-up opens its list and leaves the keyboard in the field it was in.
+void KeyboardTest::aClickOnAPopupLeavesTheFocusInItsField() {
+  Main().ShowDateOptions();
+  WDateOptions* sheet = Main().DateOptions();
+  QVERIFY(sheet);
+  qtui::WindowHost* host = HostOf(*sheet);
+  QTRY_VERIFY(host->isActiveWindow());
+  QWidget* field = host->ViewOf(sheet->EditStartDateField)->Widget();
+  QTest::mouseClick(field, Qt::LeftButton);
+  QCOMPARE(sheet->Focus(), &sheet->EditStartDateField);
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&sheet->PopupDateAdjustmentDetails,
+                                                                         &sheet->ButtonSave, &sheet->ButtonCancel})
+    QCOMPARE(host->ViewOf(*c)->Widget()->focusPolicy(), Qt::TabFocus);
+  auto* combo = qobject_cast<QComboBox*>(host->ViewOf(sheet->PopupDateAdjustmentDetails)->Widget());
+  QTest::mouseClick(combo, Qt::LeftButton);
+  QCOMPARE(sheet->Focus(), &sheet->EditStartDateField);
+  combo->hidePopup();
+  QTRY_COMPARE(QApplication::focusWidget(), field);
+  QCOMPARE(sheet->Focus(), &sheet->EditStartDateField);
+  sheet->ButtonCancel.Push();
+  QVERIFY(!Main().DateOptions());
+}
+
+// A click on a result button of the main window does what it always did and leaves the keyboard
+// in the field it was in; the drawn buttons take the focus from Tab only.
+void KeyboardTest::aClickOnADrawnButtonLeavesTheFocusInItsField() {
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Annuity);
+  QWidget* field = Host().ViewOf(w.FieldInput(0))->Widget();
+  w.FieldInput(0).SetFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), field);
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&w.OTButtonCalcs, &w.OTButtonLeft, &w.OTButtonRight,
+                                                                         &w.OTButtonClear, &w.OTButtonHelp,
+                                                                         &w.BevelButtonResult(0)})
+    QCOMPARE(Host().ViewOf(*c)->Widget()->focusPolicy(), Qt::TabFocus);
+  QWidget* result = Host().ViewOf(w.BevelButtonResult(0))->Widget();
+  QTest::mouseClick(result, Qt::LeftButton);
+  QCOMPARE(w.Focus(), &w.FieldInput(0));
+  QCOMPARE(QApplication::focusWidget(), field);
+  // Qt hands a window that opens or comes to the front the first widget of its chain, the
+  // calculation menu button: the focus stays in the model's field, or, with none, goes to the
+  // first field.
+  QWidget* calcs = Host().ViewOf(w.OTButtonCalcs)->Widget();
+  calcs->setFocus(Qt::ActiveWindowFocusReason);
+  QCOMPARE(w.Focus(), &w.FieldInput(0));
+  QTRY_COMPARE(QApplication::focusWidget(), field);
+  w.FieldInput(1).SetFocus();
+  w.ClearFocus();
+  calcs->setFocus(Qt::OtherFocusReason);
+  QCOMPARE(w.Focus(), &w.FieldInput(0));
 }
 
 QTEST_MAIN(KeyboardTest)

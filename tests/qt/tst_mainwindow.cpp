@@ -232,6 +232,11 @@ void MainWindowTest::aChoiceInAPopupReachesItsHandlerOnce() {
 void MainWindowTest::tabFollowsTheModelsOrder() {
   WMain& w = Main();
   QVERIFY(!w.FieldDate(0).Visible() && !w.FieldDate(1).Visible());
+  // The pop-ups, which Tab reaches too, are not laid out in this program: they are hidden here.
+  std::vector<platform::Control*> hidden;
+  for (const auto& c : w.Controls())
+    if (c->FocusFromKeysOnly() && c->Visible()) hidden.push_back(c.get());
+  for (platform::Control* c : hidden) c->SetVisible(false);
   w.FieldInput(3).SetFocus();
   QWidget* third = WidgetOf(w.FieldInput(3));
   QVERIFY(third->hasFocus());
@@ -240,6 +245,7 @@ void MainWindowTest::tabFollowsTheModelsOrder() {
   QVERIFY(WidgetOf(w.FieldInput(4))->hasFocus());
   QTest::keyClick(WidgetOf(w.FieldInput(4)), Qt::Key_Backtab, Qt::ShiftModifier);
   QCOMPARE(w.Focus(), static_cast<platform::Control*>(&w.FieldInput(3)));
+  for (platform::Control* c : hidden) c->SetVisible(true);
 }
 
 void MainWindowTest::anotherActiveWindowDimsTheHeaderAndResults() {

@@ -199,6 +199,16 @@ void OTButtonClass::HandleMouseUp(int x, int y) {
   PRenderControl();
 }
 
+bool OTButtonClass::OperateKey(const std::string& key) {
+  if (key != " " || !TakesInput()) return false;
+  HandleMouseDown(Width() / 2, Height() / 2);
+  HandleMouseUp(Width() / 2, Height() / 2);
+  if (state_ != StateOver) return true;
+  state_ = StateNormal;
+  PRenderControl();
+  return true;
+}
+
 void OTButtonClass::PRenderControl() {
   using namespace LoadPictures;
   const bool pressed = state_ == StatePressed;

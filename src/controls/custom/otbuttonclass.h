@@ -121,6 +121,12 @@ public:
   void HandleMouseUp(int x, int y) override;
   void HandleMouseEnter() override;
   void HandleMouseExit() override;
+  // Tab reaches the button in reading order; a click leaves the focus where it was.
+  bool AcceptsFocus() const override { return true; }
+  bool FocusFromKeysOnly() const override { return true; }
+  // Space presses the focused button as a click inside it does (a menu button pops its menu up);
+  // the button then shows its normal face, the pointer being elsewhere.
+  bool OperateKey(const std::string& key) override;
 
   // Where the menu pops up, in global pixels, and the row placed at that point (0 none).
   struct MenuPlace {

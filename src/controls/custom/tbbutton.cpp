@@ -56,3 +56,10 @@ void TBButton::HandleMouseUp(int x, int y) {
   if (wasDown) Refresh();
   MouseUpStep(x, y);
 }
+
+bool TBButton::OperateKey(const std::string& key) {
+  if (key != " " || !TakesInput()) return false;
+  HandleMouseDown(Width() / 2, Height() / 2);
+  HandleMouseUp(Width() / 2, Height() / 2);
+  return true;
+}

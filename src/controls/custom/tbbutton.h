@@ -42,6 +42,11 @@ public:
   bool HandleMouseDown(int x, int y) override;
   void HandleMouseDrag(int x, int y) override;
   void HandleMouseUp(int x, int y) override;
+  // Tab reaches the button in reading order; a click leaves the focus where it was.
+  bool AcceptsFocus() const override { return true; }
+  bool FocusFromKeysOnly() const override { return true; }
+  // Space presses the focused button as a click inside it does.
+  bool OperateKey(const std::string& key) override;
 
 protected:
   // Steps of the kind of button, in place of the events the button raises to it.

@@ -76,14 +76,10 @@ WDateOptions::WDateOptions()
   ButtonCancel.SetTabIndex(6);
   // Escape cancels the sheet, as in every dialog of this desktop.
   ButtonCancel.SetCancel(true);
-  for (platform::PushButton* button : {&ButtonSave, &ButtonCancel}) {
-    button->SetTextFont(SystemFont(13));
-    button->SetTabStop(false);
-  }
+  for (platform::PushButton* button : {&ButtonSave, &ButtonCancel}) button->SetTextFont(SystemFont(13));
   PopupDateAdjustmentDetails.SetBounds(271, 82, 129, 18);
   PopupDateAdjustmentDetails.SetTextFont(SystemFont(11));
   PopupDateAdjustmentDetails.SetTabIndex(7);
-  PopupDateAdjustmentDetails.SetTabStop(false);
   CheckToday.SetBounds(178, 54, 85, 18);
   CheckToday.SetTextFont(SystemFont(11));
   CheckToday.SetCaption(LocPopups::DateOptionsToday());

@@ -73,6 +73,9 @@ void InputRestoreFocusField(WMain& w) {
   }
   for (int k = 0; k < 6; ++k) CaretToEnd(w.FieldInput(k));
   for (int k = 0; k < 2; ++k) CaretToEnd(w.FieldDate(k));
+  // The keyboard rests on a pop-up or button that the user reached with Tab (its arrow keys
+  // switched an option): the focus stays there, and the next option is one key away.
+  if (const platform::Control* keyed = w.Focus(); keyed && keyed->FocusFromKeysOnly()) return;
   if (const FocusRule* rule = FocusRuleOf(w.values->Calculation)) {
     const FocusOptions options{w.values->GradientType, w.values->CreditCardPaymentType};
     const FocusTarget target = ChooseFocus(*rule, MGlobalsAndConstants::gSavedFocusField,

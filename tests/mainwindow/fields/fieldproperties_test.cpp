@@ -160,6 +160,7 @@ TEST_F(FieldProperties, TabWalksTheShownFieldsInRowOrder) {
   };
   for (const Case& c : std::vector<Case>{{Calc::PeriodicPayments, {0, 3, 4, 5}}, {Calc::Inflation, {0, 1, 2}}}) {
     SwitchTo(w, c.id);
+    HideAllButInputs(w);
     w.FieldInput(c.order.front()).SetFocus();
     std::vector<int> walked = {c.order.front()};
     for (size_t step = 1; step < c.order.size(); ++step) {

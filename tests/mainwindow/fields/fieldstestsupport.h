@@ -32,10 +32,17 @@ struct FieldsFixture : MainWindowFixture {
   }
 };
 
-// Where Tab leads from `from`, `steps` times: "FieldInput(0)", "FieldDate(1)" ...; the details
-// list is hidden so that the walk stays among the inputs.
-inline std::vector<std::string> TabWalk(WMain& w, platform::Control& from, int steps) {
+// Hides the details list, the option pop-ups and the details triangle, which Tab reaches too, so
+// that a walk stays among the inputs.
+inline void HideAllButInputs(WMain& w) {
   w.DetailField.SetVisible(false);
+  for (const auto& c : w.Controls())
+    if (c->FocusFromKeysOnly()) c->SetVisible(false);
+}
+
+// Where Tab leads from `from`, `steps` times, among the inputs: "FieldInput(0)", "FieldDate(1)" ...
+inline std::vector<std::string> TabWalk(WMain& w, platform::Control& from, int steps) {
+  HideAllButInputs(w);
   w.SetFocus(&from);
   std::vector<std::string> walked;
   auto name = [](const platform::Control* c) {

@@ -27,7 +27,7 @@
 
 namespace {
 
-const std::string kInf = "\u221E";
+const std::string kInfinitySign = "\u221E";
 
 struct ScheduleTables : ::testing::Test, ScheduleBench {
   ScheduleTable Run(std::int32_t id) {
@@ -87,7 +87,7 @@ TEST_F(ScheduleTables, TheTimeValueSchedules) {
        },
        11,
        {{0, "1 | 12.0000"}, {2, "4 | 12.5509"}, {3, "6 | 12.6162"}, {5, "24 | 12.7160"}, {6, "26 | 12.7186"},
-        {7, "52 | 12.7341"}, {8, "360 | 12.7474"}, {9, "365 | 12.7475"}, {10, kInf + " | 12.7497"}}},
+        {7, "52 | 12.7341"}, {8, "360 | 12.7474"}, {9, "365 | 12.7475"}, {10, kInfinitySign + " | 12.7497"}}},
       // 5,000 at 2 % a quarter: 5,000 x 1.02^4k and 5,000 / 1.02^4k.
       {"single payment, three years of quarters", Calc::SinglePayment,
        [](ScheduleTables& b) {
@@ -131,7 +131,7 @@ TEST_F(ScheduleTables, TheTimeValueSchedules) {
        {{0, "0 | 100.00 | 100.00 | 100.00 | 100.00"},
         {1, "1 | 100.00 | 200.00 | 201.00 | 199.01"},
         {50, "... | ... | ... | ... | ..."},
-        {51, kInf + " | 100.00 | " + kInf + " | " + kInf + " | 12,345.67"}}},
+        {51, kInfinitySign + " | 100.00 | " + kInfinitySign + " | " + kInfinitySign + " | 12,345.67"}}},
       // The level deposit 5,000 x 0.01 / (1.01^10 - 1) = 477.91 reaches the target.
       {"sinking fund, ten deposits", Calc::SinkingFund,
        [](ScheduleTables& b) {
@@ -192,7 +192,7 @@ TEST_F(ScheduleTables, TheTimeValueSchedules) {
        {{0, "0 |  |  |  | 1,000.00"},
         {100, "100 | -50.00 | 50.00 | 0.00 | 1,000.00"},
         {101, "... | ... | ... | ... | ..."},
-        {102, kInf + " | -50.00 | 50.00 | 0.00 | 1,000.00"}}},
+        {102, kInfinitySign + " | -50.00 | 50.00 | 0.00 | 1,000.00"}}},
   };
   Check(*this, cases);
 }

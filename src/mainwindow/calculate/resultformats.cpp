@@ -7,6 +7,7 @@
 #include "engine/numberformatting.h"
 #include "engine/standardstrings.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculate/resultwriter.h"
 
 namespace calculate {
 
@@ -50,9 +51,9 @@ std::int32_t AmountDecimals(WMain& w, std::initializer_list<std::int32_t> fields
   return N::PrecisionFinal(v, MostTypedDecimals(w, fields), kFormatAmountKind);
 }
 
-std::string PercentResult(const WMain& w, double r, std::int32_t d) { return N::FormatDoubleWP(100.0 * r, d) + w.cv->PctString; }
+std::string PercentResult(const WMain& w, double r, std::int32_t d) { return ResultFormatOf(w).Percent(r, d); }
 
-std::string AmountResult(const WMain& w, double v, std::int32_t d) { return N::FormatDoubleWP(v, d) + w.cv->CurString; }
+std::string AmountResult(const WMain& w, double v, std::int32_t d) { return ResultFormatOf(w).Amount(v, d); }
 
 std::string CountResult(double v) { return N::FormatDoubleWP(v, 0); }
 
@@ -70,8 +71,6 @@ std::string BelowResult(double bound, std::int32_t d, const std::string& suffix)
 
 std::string InfiniteResult(const std::string& suffix) { return StandardStrings::sINF() + suffix; }
 
-std::string PairResult(const WMain& w, double a, double b, std::int32_t d) {
-  return N::FormatDoubleWP(a, d) + "/" + N::FormatDoubleWP(b, d) + w.cv->CurString;
-}
+std::string PairResult(const WMain& w, double a, double b, std::int32_t d) { return ResultFormatOf(w).Pair(a, b, d); }
 
 }  // namespace calculate

@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "engine/calcsfinancial.h"
+#include "calculations/periodicterms.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "texts/locmessage.h"
 
 namespace rules {
 
 namespace {
-constexpr std::int32_t kContinuous = 3;  // compounding type: continuous, payments at discrete periods
-
 struct MaxTermRow {
   std::int32_t paymentsPerYear;
   std::int32_t maxTerm;
@@ -21,13 +19,25 @@ constexpr MaxTermRow kMaxTerms[] = {
 };
 }  // namespace
 
+calculations::PeriodicTerms PeriodicTermsOf(const WMain& w) {
+  const CXCalcValues& cv = *w.cv;
+  calculations::PeriodicTerms t;
+  t.rate = cv.InputRate;
+  t.compoundingsPerYear = cv.InputCompoundingPeriods;
+  t.paymentsPerYear = cv.InputPaymentPeriods;
+  t.compoundingType = cv.CompoundingType;
+  t.term = cv.InputYearsPeriods;
+  t.termInPayments = w.values->DurationType != 0;
+  return t;
+}
+
 void CalculateParameters(WMain& w) {
   CXCalcValues& cv = *w.cv;
-  cv.DetailPeriods = cv.InputYearsPeriods;
-  cv.Periods = static_cast<double>(cv.InputYearsPeriods);
-  cv.PeriodFactor = w.values->DurationType == 0 ? static_cast<double>(cv.InputPaymentPeriods) : 1.0;
-  const std::int32_t compoundings = cv.CompoundingType == kContinuous ? 1 : cv.InputCompoundingPeriods;
-  cv.PeriodicRate = MCalcsFinancial::iper(cv.InputRate, compoundings, cv.InputPaymentPeriods, cv.CompoundingType);
+  const calculations::PeriodicTerms t = PeriodicTermsOf(w);
+  cv.DetailPeriods = t.term;
+  cv.Periods = static_cast<double>(t.term);
+  cv.PeriodFactor = calculations::PeriodFactor(t);
+  cv.PeriodicRate = calculations::PeriodicRate(t);
 }
 
 std::int32_t MaxTermFor(std::int32_t paymentsPerYear, std::int32_t previous) {

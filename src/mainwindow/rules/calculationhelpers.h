@@ -4,9 +4,15 @@
 // open-ended calculations step through, and the too-big check of the results.
 #include <cstdint>
 
+#include "calculations/periodicterms.h"
+
 class WMain;
 
 namespace rules {
+
+// The rate and term the calculation stored in cv (InputRate, the periods pop-ups' codes,
+// CompoundingType, InputYearsPeriods) with the term unit of values.DurationType.
+calculations::PeriodicTerms PeriodicTermsOf(const WMain& w);
 
 // From the term, the periods pop-ups and the rate that the calculation stored in cv:
 // DetailPeriods and Periods are the typed term, PeriodFactor the payments per year with the term

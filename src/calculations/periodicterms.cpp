@@ -1,0 +1,17 @@
+#include "calculations/periodicterms.h"
+
+#include "engine/calcsfinancial.h"
+
+namespace calculations {
+
+double PeriodFactor(const PeriodicTerms& t) { return t.termInPayments ? 1.0 : static_cast<double>(t.paymentsPerYear); }
+
+double PaymentCount(const PeriodicTerms& t) { return static_cast<double>(t.term) * PeriodFactor(t); }
+
+double PeriodicRate(const PeriodicTerms& t) {
+  // Continuous compounding has no frequency of its own.
+  const std::int32_t compoundings = t.compoundingType == kContinuousCompounding ? 1 : t.compoundingsPerYear;
+  return MCalcsFinancial::iper(t.rate, compoundings, t.paymentsPerYear, t.compoundingType);
+}
+
+}  // namespace calculations

@@ -1,0 +1,39 @@
+#pragma once
+// The rate and term that the loans, the savings and the time-value calculations share, and what
+// follows from them: the rate per payment period and the number of payments.
+//
+// The calculations of this folder are pure functions from typed terms to typed results: they read
+// no window, format no number and keep nothing between calls. The window reads its fields into the
+// terms, calls the function and formats the results; the schedules take the same terms.
+#include <cstdint>
+
+namespace calculations {
+
+// Compounding type codes of the time-value factors.
+constexpr std::int32_t kSimpleCompounding = 1;
+constexpr std::int32_t kDiscreteCompounding = 2;
+constexpr std::int32_t kContinuousCompounding = 3;
+
+struct PeriodicTerms {
+  // Nominal annual rate, a fraction (5 % is 0.05).
+  double rate = 0;
+  // Compoundings a year as chosen (ignored under continuous compounding).
+  std::int32_t compoundingsPerYear = 1;
+  // Payments a year.
+  std::int32_t paymentsPerYear = 1;
+  // One of the compounding type codes above.
+  std::int32_t compoundingType = kDiscreteCompounding;
+  // The term as typed: years, or payment periods when termInPayments.
+  std::int32_t term = 0;
+  bool termInPayments = false;
+};
+
+// Payment periods per unit of the typed term: the payments a year for a term in years, else 1.
+double PeriodFactor(const PeriodicTerms& t);
+// The number of payment periods of the term: term × period factor.
+double PaymentCount(const PeriodicTerms& t);
+// The rate per payment period: r/p (simple), (1 + r/m)^(m/p) - 1 (discrete), e^(r/p) - 1
+// (continuous).
+double PeriodicRate(const PeriodicTerms& t);
+
+}  // namespace calculations

@@ -1,0 +1,25 @@
+#include "mainwindow/calculate/resultwriter.h"
+
+#include "engine/numberformatting.h"
+#include "mainwindow/behaviour/wmain.h"
+
+namespace calculate {
+
+void WriteResults(WMain& w, const ResultTexts& texts) {
+  for (std::size_t k = 0; k < texts.size(); ++k)
+    if (texts[k]) w.BevelButtonResult(static_cast<std::int32_t>(k)).SetResult(*texts[k]);
+}
+
+std::string ResultFormat::Amount(double v, std::int32_t d) const { return MNumberFormatting::FormatDoubleWP(v, d) + currency; }
+
+std::string ResultFormat::Percent(double r, std::int32_t d) const {
+  return MNumberFormatting::FormatDoubleWP(100.0 * r, d) + percent;
+}
+
+std::string ResultFormat::Pair(double a, double b, std::int32_t d) const {
+  return MNumberFormatting::FormatDoubleWP(a, d) + "/" + MNumberFormatting::FormatDoubleWP(b, d) + currency;
+}
+
+ResultFormat ResultFormatOf(const WMain& w) { return {w.cv->CurString, w.cv->PctString}; }
+
+}  // namespace calculate

@@ -1,378 +1,301 @@
 #include "mainwindow/calculate/loans.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
-#include "engine/calcsfinancial.h"
+#include "calculations/loans.h"
 #include "engine/globalsandconstants.h"
 #include "engine/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
+#include "mainwindow/calculate/resultwriter.h"
 
 namespace calculate {
 
 namespace {
-namespace F = MCalcsFinancial;
-constexpr std::int32_t kLoansRate = 0;
-constexpr std::int32_t kTerm = 3;
-constexpr std::int32_t kLoan = 4;
-constexpr std::int32_t kBalloon = 5;
-constexpr std::int32_t kDiscrete = 2;
+namespace LoanMath = calculations;
 
-// The inputs every level-payment loan shares, then the periodic rate and the term.
-void ReadLoanTerms(WMain& w) {
+// The periods-a-year pop-ups of every loan but the lease.
+struct LoanPopups {
+  static constexpr std::int32_t compounding = 0;
+  static constexpr std::int32_t payments = 1;
+};
+// The installment loan's fields, which the rule-of-78, interest-only, fixed-principal and
+// prepaid-interest loans share.
+struct LoanFields {
+  static constexpr std::int32_t rate = 0;
+  static constexpr std::int32_t term = 3;
+  static constexpr std::int32_t loan = 4;
+};
+struct BalloonFields : LoanFields {
+  static constexpr std::int32_t balloon = 5;
+};
+struct ExtraPrincipalFields : LoanFields {
+  static constexpr std::int32_t extra = 5;
+};
+struct SinkingFundFields {
+  static constexpr std::int32_t loanRate = 0;
+  static constexpr std::int32_t fundRate = 1;
+  static constexpr std::int32_t term = 3;
+  static constexpr std::int32_t loan = 5;
+};
+struct CreditCardFields {
+  static constexpr std::int32_t rate = 0;
+  static constexpr std::int32_t debt = 3;
+  // A percentage of the balance, or the fixed amount.
+  static constexpr std::int32_t minimum = 4;
+  static constexpr std::int32_t absoluteMinimum = 5;
+};
+struct LeaseFields {
+  static constexpr std::int32_t rate = 0;
+  static constexpr std::int32_t cost = 1;
+  static constexpr std::int32_t points = 2;
+  static constexpr std::int32_t residual = 3;
+  static constexpr std::int32_t months = 4;
+  static constexpr std::int32_t advance = 5;
+};
+constexpr std::int32_t kLoansPercentKind = 1;
+constexpr std::int32_t kLoansAmountKind = 0;
+
+// The rate of field `rateField`, the pop-ups' compounding and payments a year and the compounding
+// type chosen; no term.
+LoanMath::PeriodicTerms LoanRateTermsRead(WMain& w, std::int32_t rateField) {
+  LoanMath::PeriodicTerms t;
+  t.rate = PercentInput(w, rateField);
+  t.compoundingsPerYear = PeriodsInput(w, LoanPopups::compounding);
+  t.paymentsPerYear = PeriodsInput(w, LoanPopups::payments);
+  t.compoundingType = w.cv->CompoundingType;
+  return t;
+}
+
+// The same with the term of field `termField`, in years or payment periods as chosen.
+LoanMath::PeriodicTerms LoanPeriodicTermsRead(WMain& w, std::int32_t rateField, std::int32_t termField) {
+  LoanMath::PeriodicTerms t = LoanRateTermsRead(w, rateField);
+  t.term = CountInput(w, termField);
+  t.termInPayments = w.values->DurationType != 0;
+  return t;
+}
+
+LoanMath::LoanTerms LoanTermsRead(WMain& w) {
+  return {LoanPeriodicTermsRead(w, LoanFields::rate, LoanFields::term), NumberInput(w, LoanFields::loan)};
+}
+
+// The parameter step reads the rate from cv and leaves there the rate per payment period;
+// `withTerm` hands it the term too, from which it leaves the number of payments in parts (term,
+// period factor). The schedules, and the calculations that take the term over, read them there.
+void RunLoanParameterStep(WMain& w, const LoanMath::PeriodicTerms& t, bool withTerm = true) {
   CXCalcValues& cv = *w.cv;
-  cv.InputRate = PercentInput(w, kLoansRate);
-  cv.InputCompoundingPeriods = PeriodsInput(w, 0);
-  cv.InputPaymentPeriods = PeriodsInput(w, 1);
-  cv.InputYearsPeriods = CountInput(w, kTerm);
-}
-
-// Amounts with cv.Precision decimals; button 1 may hold another kind of result.
-void WriteResults(WMain& w, double first, const std::string& second, double third, double fourth) {
-  const std::int32_t d = w.cv->Precision;
-  w.BevelButtonResult(0).SetResult(AmountResult(w, first, d));
-  w.BevelButtonResult(1).SetResult(second);
-  w.BevelButtonResult(2).SetResult(AmountResult(w, third, d));
-  w.BevelButtonResult(3).SetResult(AmountResult(w, fourth, d));
-}
-
-void WriteResults(WMain& w, double first, double second, double third, double fourth) {
-  WriteResults(w, first, AmountResult(w, second, w.cv->Precision), third, fourth);
-}
-
-// The installment loan's inputs with the loan in field 4, then the periodic rate and the term.
-void ReadLoan(WMain& w) {
-  ReadLoanTerms(w);
-  w.cv->InputLoanAmount = NumberInput(w, kLoan);
+  cv.InputRate = t.rate;
+  cv.InputCompoundingPeriods = t.compoundingsPerYear;
+  cv.InputPaymentPeriods = t.paymentsPerYear;
+  if (withTerm) cv.InputYearsPeriods = t.term;
   w.CalculateParameters();
+}
+
+// What the level-payment schedules read besides the parameter step's figures.
+void KeepLevelLoanForSchedule(CXCalcValues& cv, double loan, double payment, std::int32_t decimals) {
+  cv.InputLoanAmount = loan;
+  cv.Payment = payment;
+  cv.Precision = decimals;
 }
 }  // namespace
 
 void Amortization(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  ReadLoanTerms(w);
-  cv.InputLoanAmount = NumberInput(w, kLoan);
-  w.CalculateParameters();
-  const double i = cv.PeriodicRate;
-  const double n = Payments(cv);
-  cv.FactorConversion = MCalcsFinancial::factorUniformSeriesAmortization(i, WholeNumber(n), cv.CompoundingType);
-  cv.Payment = cv.InputLoanAmount * cv.FactorConversion;
-  cv.FactorFutureValue = MCalcsFinancial::factorUniformSeriesFutureValue(i, WholeNumber(n), cv.CompoundingType);
-  cv.FutureValue = cv.Payment * cv.FactorFutureValue;
-  cv.Paid = n * cv.Payment;
-  cv.Interest = cv.Paid - cv.InputLoanAmount;
-  cv.Precision = AmountDecimals(w, {kLoan}, cv.Payment);
-  WriteResults(w, cv.Payment, cv.FutureValue, cv.Paid, cv.Interest);
+  const LoanMath::LoanTerms terms = LoanTermsRead(w);
+  RunLoanParameterStep(w, terms.periodic);
+  const LoanMath::AmortizationResults r = LoanMath::Amortization(terms);
+  const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
+  KeepLevelLoanForSchedule(*w.cv, terms.loan, r.payment, d);
+  // The rule-of-78 schedule shares the total interest out by the sum of the digits.
+  w.cv->Interest = r.interest;
+  const ResultFormat f = ResultFormatOf(w);
+  WriteResults(w, {f.Amount(r.payment, d), f.Amount(r.futureValue, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
 void RuleOf78(WMain& w) { Amortization(w); }
 
 void Balloon(WMain& w) {
+  LoanMath::BalloonTerms terms;
+  terms.periodic = LoanPeriodicTermsRead(w, BalloonFields::rate, BalloonFields::term);
+  terms.loan = NumberInput(w, BalloonFields::loan);
+  terms.balloon = NumberInput(w, BalloonFields::balloon);
+  RunLoanParameterStep(w, terms.periodic);
+  const LoanMath::BalloonResults r = LoanMath::Balloon(terms);
   CXCalcValues& cv = *w.cv;
-  ReadLoanTerms(w);
-  cv.InputInitialAmount = NumberInput(w, kLoan);
-  cv.InputResidual = NumberInput(w, kBalloon);
-  cv.Residual = cv.InputResidual;
-  w.CalculateParameters();
-  const double i = cv.PeriodicRate;
-  const double n = Payments(cv);
-  cv.FactorConversion = MCalcsFinancial::factorUniformSeriesAmortization(i, WholeNumber(n), cv.CompoundingType);
-  cv.Difference = cv.InputInitialAmount - cv.InputResidual;
-  if (cv.Difference < 0) {
+  if (r.status == LoanMath::LoanStatus::kNegativePayment) {
     cv.ErrorNegativePayment = true;
     return;
   }
-  cv.Payment = cv.Difference * cv.FactorConversion + cv.InputResidual * i;
-  cv.Sum = cv.InputResidual + n * cv.Payment;
-  cv.Interest = cv.Sum - cv.InputInitialAmount;
-  cv.Precision = std::max(AmountDecimals(w, {kLoan, kBalloon}, cv.Payment), MNumberFormatting::PrecisionCur());
-  WriteResults(w, cv.Payment, cv.Difference, cv.Sum, cv.Interest);
+  const std::int32_t d = std::max(AmountDecimals(w, {BalloonFields::loan, BalloonFields::balloon}, r.payment),
+                                  MNumberFormatting::PrecisionCur());
+  cv.InputInitialAmount = terms.loan;
+  cv.InputResidual = terms.balloon;
+  cv.Payment = r.payment;
+  cv.Precision = d;
+  const ResultFormat f = ResultFormatOf(w);
+  WriteResults(w, {f.Amount(r.payment, d), f.Amount(r.amortized, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
 void InterestOnlyLoan(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  ReadLoan(w);
-  const double L = cv.InputLoanAmount;
-  const double i = cv.PeriodicRate;
-  cv.Payment = L * i;
-  cv.Precision = AmountDecimals(w, {kLoan}, cv.Payment);
-  cv.Interest = Payments(cv) * cv.Payment;
-  cv.Paid = cv.Interest + L;
-  WriteResults(w, cv.Payment, PercentResult(w, i, MGlobalsAndConstants::gPercentageRounding), cv.Paid, cv.Interest);
+  const LoanMath::LoanTerms terms = LoanTermsRead(w);
+  RunLoanParameterStep(w, terms.periodic);
+  const LoanMath::InterestOnlyResults r = LoanMath::InterestOnlyLoan(terms);
+  const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
+  KeepLevelLoanForSchedule(*w.cv, terms.loan, r.payment, d);
+  const ResultFormat f = ResultFormatOf(w);
+  WriteResults(w, {f.Amount(r.payment, d), f.Percent(r.periodicRate, MGlobalsAndConstants::gPercentageRounding),
+                   f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
 void FixedPrincipalLoan(WMain& w) {
+  const LoanMath::LoanTerms terms = LoanTermsRead(w);
+  RunLoanParameterStep(w, terms.periodic);
+  const LoanMath::FixedPrincipalResults r = LoanMath::FixedPrincipalLoan(terms);
+  const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.principalPayment);
   CXCalcValues& cv = *w.cv;
-  ReadLoan(w);
-  const double L = cv.InputLoanAmount;
-  const double i = cv.PeriodicRate;
-  const double n = Payments(cv);
-  cv.PrincipalPmt = L / n;
-  cv.Precision = AmountDecimals(w, {kLoan}, cv.PrincipalPmt);
-  cv.PrincipalLastPmt = L - cv.PrincipalPmt * (n - 1);
-  cv.MaximumPmt = cv.PrincipalPmt + L * i;
-  // The interest on the balances L, L - L / N, ..., L / N.
-  cv.Interest = L * i * (n + 1) / 2;
-  cv.Paid = L + cv.Interest;
-  WriteResults(w, cv.PrincipalPmt, cv.MaximumPmt, cv.Paid, cv.Interest);
+  cv.InputLoanAmount = terms.loan;
+  cv.PrincipalPmt = r.principalPayment;
+  cv.PrincipalLastPmt = r.lastPrincipalPayment;
+  cv.Precision = d;
+  const ResultFormat f = ResultFormatOf(w);
+  WriteResults(w, {f.Amount(r.principalPayment, d), f.Amount(r.firstPayment, d), f.Amount(r.paid, d),
+                   f.Amount(r.interest, d)});
 }
 
 void SinkingFundLoan(WMain& w) {
-  constexpr std::int32_t kFundRate = 1;
-  constexpr std::int32_t kFundLoan = 5;
-  CXCalcValues& cv = *w.cv;
-  cv.InputRateInterestOnly = PercentInput(w, kLoansRate);
-  cv.InputRate = PercentInput(w, kFundRate);
-  cv.InputCompoundingPeriods = PeriodsInput(w, 0);
-  cv.InputPaymentPeriods = PeriodsInput(w, 1);
-  cv.InputYearsPeriods = CountInput(w, kTerm);
-  cv.InputLoanAmount = NumberInput(w, kFundLoan);
+  LoanMath::SinkingFundTerms terms;
+  terms.fund = LoanPeriodicTermsRead(w, SinkingFundFields::fundRate, SinkingFundFields::term);
+  terms.loanRate = PercentInput(w, SinkingFundFields::loanRate);
+  terms.loan = NumberInput(w, SinkingFundFields::loan);
   // The parameter step works on the fund's rate.
-  w.CalculateParameters();
-  const double L = cv.InputLoanAmount;
-  const double i = cv.PeriodicRate;
-  const double n = Payments(cv);
-  // A fund that earns nothing needs L / N a period: the limit of i / ((1 + i)^N - 1) as i goes to 0.
-  cv.FactorConversion = i == 0 ? 1 / n : F::factorUniformSeriesSinkingFund(i, WholeNumber(n), cv.CompoundingType);
-  cv.DetailPayment = L * cv.FactorConversion;
-  // The loan's interest is its nominal rate shared over the payments, whatever the compounding.
-  cv.InterestOnly = L * cv.InputRateInterestOnly / cv.InputPaymentPeriods;
-  cv.Payment = cv.DetailPayment + cv.InterestOnly;
-  cv.Paid = n * cv.Payment;
-  cv.Interest = cv.Paid - L;
-  cv.Precision = AmountDecimals(w, {kFundLoan}, cv.Payment);
-  WriteResults(w, cv.Payment, PairResult(w, cv.InterestOnly, cv.DetailPayment, cv.Precision), cv.Paid, cv.Interest);
+  RunLoanParameterStep(w, terms.fund);
+  const LoanMath::SinkingFundResults r = LoanMath::SinkingFundLoan(terms);
+  const std::int32_t d = AmountDecimals(w, {SinkingFundFields::loan}, r.payment);
+  KeepLevelLoanForSchedule(*w.cv, terms.loan, r.payment, d);
+  // The deposit part, which the schedule accumulates in the fund.
+  w.cv->DetailPayment = r.deposit;
+  const ResultFormat f = ResultFormatOf(w);
+  WriteResults(w, {f.Amount(r.payment, d), f.Pair(r.interestPart, r.deposit, d), f.Amount(r.paid, d),
+                   f.Amount(r.interest, d)});
 }
 
 void PrepaidInterestLoan(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  ReadLoan(w);
-  const double L = cv.InputLoanAmount;
-  const double i = cv.PeriodicRate;
-  const double n = Payments(cv);
-  const std::int32_t count = WholeNumber(n);
-  cv.FactorConversion = F::factorUniformSeriesAmortization(i, count, cv.CompoundingType);
-  cv.Payment = L * cv.FactorConversion;
-  // L i / (1 + i): the first period's interest, paid at the start.
-  cv.PrepaidFirstPayment = cv.Payment * F::factorPrepaidFirstInterest(i, count);
-  cv.PrepaidSuccesivePayments = cv.Payment * F::factorSinglePaymentPresentValue(i, 1, cv.CompoundingType);
-  cv.Paid = cv.PrepaidFirstPayment + n * cv.PrepaidSuccesivePayments;
-  cv.Interest = cv.Paid - L;
-  cv.Precision = AmountDecimals(w, {kLoan}, cv.PrepaidSuccesivePayments);
-  WriteResults(w, cv.PrepaidFirstPayment, cv.PrepaidSuccesivePayments, cv.Paid, cv.Interest);
+  const LoanMath::LoanTerms terms = LoanTermsRead(w);
+  RunLoanParameterStep(w, terms.periodic);
+  const LoanMath::PrepaidInterestResults r = LoanMath::PrepaidInterestLoan(terms);
+  const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.laterPayment);
+  KeepLevelLoanForSchedule(*w.cv, terms.loan, r.levelPayment, d);
+  w.cv->PrepaidFirstPayment = r.firstPayment;
+  w.cv->PrepaidSuccesivePayments = r.laterPayment;
+  const ResultFormat f = ResultFormatOf(w);
+  WriteResults(w, {f.Amount(r.firstPayment, d), f.Amount(r.laterPayment, d), f.Amount(r.paid, d),
+                   f.Amount(r.interest, d)});
 }
 
 void ExtraPrincipalPaymentsLoan(WMain& w) {
-  constexpr std::int32_t kExtra = 5;
-  CXCalcValues& cv = *w.cv;
-  ReadLoan(w);
-  cv.InputExtraPmt = NumberInput(w, kExtra);
-  const double L = cv.InputLoanAmount;
-  const double E = cv.InputExtraPmt;
-  const double i = cv.PeriodicRate;
-  const std::int32_t n = WholeNumber(Payments(cv));
-  cv.FactorConversion = F::factorUniformSeriesAmortization(i, n, cv.CompoundingType);
+  LoanMath::ExtraPrincipalTerms terms;
+  terms.loan = LoanTermsRead(w);
+  terms.extra = NumberInput(w, ExtraPrincipalFields::extra);
+  terms.extrasPerYear = w.values->LoanExtraPmtPPY;
+  RunLoanParameterStep(w, terms.loan.periodic);
+  const LoanMath::ExtraPrincipalResults r = LoanMath::ExtraPrincipalPaymentsLoan(terms);
   // The typed decimals alone: whole amounts typed give whole amounts shown.
-  cv.Precision = MostTypedDecimals(w, {kLoan, kExtra});
-  const double P = L * cv.FactorConversion;
-  cv.Payment = P;
-  const std::int32_t extrasPerYear = w.values->LoanExtraPmtPPY;
-  cv.ExtraPPYMod = extrasPerYear == 0 ? 0 : cv.InputPaymentPeriods / extrasPerYear;
-  if (E > 0) {
-    // Ends within the term's n payments: the level payment clears the loan and exceeds every
-    // period's interest, and the extras only bring the end nearer.
-    cv.DetailPaid = 0;
-    cv.DetailInterest = 0;
-    cv.Interest = 0;
-    cv.Paid = 0;
-    cv.Balance = L;
-    std::int32_t k = 0;
-    while (cv.Balance > 0) {
-      ++k;
-      cv.DetailInterest = i * cv.Balance;
-      if (P < cv.Balance + cv.DetailInterest) {
-        cv.DetailPaid = P - cv.DetailInterest;
-      } else {
-        cv.DetailMinimumPmt = cv.Balance + cv.DetailInterest;
-        cv.DetailPaid = cv.DetailMinimumPmt - cv.DetailInterest;
-      }
-      cv.Paid += cv.DetailPaid;
-      cv.Balance -= cv.DetailPaid;
-      cv.Interest += cv.DetailInterest;
-      // The extra follows the regular payment of the same period and earns no interest of its own.
-      if (cv.ExtraPPYMod != 0 && k % cv.ExtraPPYMod == 0 && cv.Balance > 0) {
-        cv.DetailPaid = std::min(E, cv.Balance);
-        cv.Paid += cv.DetailPaid;
-        cv.Balance -= cv.DetailPaid;
-      }
-    }
-    cv.DetailPeriods = k;
-    WriteResults(w, P, CountResult(k), cv.Paid + cv.Interest, cv.Interest);
-    return;
-  }
-  cv.Paid = Payments(cv) * P;
-  cv.Interest = cv.Paid - L;
-  cv.DetailPeriods = n;
-  WriteResults(w, P, CountResult(Payments(cv)), cv.Paid, cv.Interest);
-}
-
-bool DebtUnbounded(double lastBalance, double initialDebt) { return lastBalance >= initialDebt; }
-
-void CreditCards(WMain& w) {
-  constexpr std::int32_t kDebt = 3;
-  constexpr std::int32_t kMinimum = 4;
-  constexpr std::int32_t kAbsoluteMinimum = 5;
-  constexpr std::int32_t kPercentKind = 1;
+  const std::int32_t d = MostTypedDecimals(w, {ExtraPrincipalFields::loan, ExtraPrincipalFields::extra});
   CXCalcValues& cv = *w.cv;
-  cv.InputRate = PercentInput(w, kLoansRate);
-  cv.InputCompoundingPeriods = PeriodsInput(w, 0);
-  cv.InputPaymentPeriods = PeriodsInput(w, 1);
-  cv.InputLoanAmount = NumberInput(w, kDebt);
-  const bool percentage = w.values->CreditCardPaymentType == 0;
-  if (percentage) {
-    cv.InputLoanPmtMinPct = PercentInput(w, kMinimum);
-    cv.InputLoanAbsMinPmt = NumberInput(w, kAbsoluteMinimum);
-  } else {
-    cv.InputLoanPmtMinPmt = NumberInput(w, kMinimum);
-  }
-  w.CalculateParameters();
-  w.CalculateMaxTerm();
-  const double i = cv.PeriodicRate;
-  const double D = cv.InputLoanAmount;
-  std::int32_t k = 0;
-  cv.DetailPaid = 0;
-  cv.DetailInterest = 0;
-  cv.Interest = 0;
-  cv.Balance = D;
-  cv.PrecisionPct = std::max(MGlobalsAndConstants::gPercentageRounding,
-                             MNumberFormatting::PrecisionFinal(100.0 * i, TypedDecimals(w, kLoansRate), kPercentKind));
-  if (percentage) {
-    const double q = cv.InputLoanPmtMinPct;
-    const double A = cv.InputLoanAbsMinPmt;
-    cv.PrecisionAmt = MostTypedDecimals(w, {kDebt, kAbsoluteMinimum});
-    while (cv.Balance > 0) {
-      cv.DetailInterest = i * cv.Balance;
-      // From the balance before interest; once neither the share nor the balance is above the
-      // absolute minimum, the payment clears the debt with its interest.
-      if (cv.Balance * q > A) cv.DetailMinimumPmt = cv.Balance * q;
-      else if (cv.Balance > A) cv.DetailMinimumPmt = A;
-      else cv.DetailMinimumPmt = cv.Balance + cv.DetailInterest;
-      cv.DetailPaid = cv.DetailMinimumPmt - cv.DetailInterest;
-      cv.Balance -= cv.DetailPaid;
-      cv.Interest += cv.DetailInterest;
-      if (++k > cv.MaxTerm) break;
-    }
-  } else {
-    cv.PrecisionAmt = MostTypedDecimals(w, {kDebt, kMinimum});
-    // The last payment is the whole fixed amount too: the balance ends at or below 0.
-    cv.DetailMinimumPmt = cv.InputLoanPmtMinPmt;
-    while (cv.Balance > 0) {
-      cv.DetailInterest = i * cv.Balance;
-      cv.DetailPaid = cv.DetailMinimumPmt - cv.DetailInterest;
-      cv.Balance -= cv.DetailPaid;
-      cv.Interest += cv.DetailInterest;
-      if (++k > cv.MaxTerm) break;
-    }
-  }
-  cv.DetailPeriods = k;
-  if (k > cv.MaxTerm) {
-    cv.DetailPeriods = k + 1;
-    const std::string open = DebtUnbounded(cv.Balance, D) ? InfiniteResult(cv.CurString) : UndefinedResult(cv.CurString);
-    w.BevelButtonResult(0).SetResult(AboveResult(cv.MaxTerm, 0, ""));
-    w.BevelButtonResult(1).SetResult(PercentResult(w, i, cv.PrecisionPct));
-    w.BevelButtonResult(2).SetResult(open);
-    w.BevelButtonResult(3).SetResult(open);
-    cv.Precision = cv.PrecisionAmt;
-    return;
-  }
-  cv.Precision = MNumberFormatting::PrecisionFinal(cv.Interest, cv.PrecisionAmt, 0);
-  w.BevelButtonResult(0).SetResult(CountResult(k));
-  w.BevelButtonResult(1).SetResult(PercentResult(w, i, cv.PrecisionPct));
-  w.BevelButtonResult(2).SetResult(AmountResult(w, cv.Interest + D, cv.Precision));
-  w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, cv.Precision));
+  KeepLevelLoanForSchedule(cv, terms.loan.loan, r.payment, d);
+  cv.InputExtraPmt = terms.extra;
+  cv.ExtraPPYMod = r.paymentsPerExtra;
+  // The schedule's rows: the payments that clear the loan.
+  cv.DetailPeriods = WholeNumber(r.paymentsNeeded);
+  const ResultFormat f = ResultFormatOf(w);
+  WriteResults(w, {f.Amount(r.payment, d), CountResult(r.paymentsNeeded), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
+
+bool DebtUnbounded(double lastBalance, double initialDebt) { return LoanMath::DebtUnbounded(lastBalance, initialDebt); }
 
 namespace {
-// The payment at which the lease's downward search stops, on the grid start, start - u, ...: the
-// first trial payment whose present value x (a + F) + rv no longer exceeds P, or the first below 0;
-// start itself when its present value does not exceed P. The present value is linear in x, so the
-// grid point is found from the exact payment (P - rv) / (a + F) and then checked against the
-// search's own test on its neighbours, which floating-point error could otherwise put it between.
-// Sets the present value at that payment.
-double LeaseSearchStop(double start, double u, double a, double F, double rv, double P, double& presentValue) {
-  const auto value = [&](double x) { return x * a + x * F + rv; };
-  const auto payment = [&](double k) { return start - k * u; };
-  const auto stops = [&](double k) { return payment(k) < 0 || !(value(payment(k)) > P); };
-  double k = 0;
-  if (value(start) > P) {
-    const double exact = (P - rv) / (a + F);
-    const double firstBelowZero = std::floor(start / u) + 1;
-    const double firstNotAbove = std::ceil((start - exact) / u);
-    k = std::isnan(firstNotAbove) ? firstBelowZero : std::min(firstNotAbove, firstBelowZero);
-    k = std::max(1.0, k);
-    while (k > 1 && stops(k - 1)) --k;
-    while (!stops(k)) ++k;
-  }
-  presentValue = value(payment(k));
-  return payment(k);
+// The most payment periods a card debt is worked out over: the maximum step's figure for the
+// payments a year, or, for payments a year it has none for, the one an earlier calculation left.
+std::int32_t CardMaxTermCarriedOver(WMain& w) {
+  w.CalculateMaxTerm();
+  return w.cv->MaxTerm;
 }
 }  // namespace
 
-void EquipmentLease(WMain& w) {
-  constexpr std::int32_t kCost = 1;
-  constexpr std::int32_t kPoints = 2;
-  constexpr std::int32_t kResidual = 3;
-  constexpr std::int32_t kMonths = 4;
-  constexpr std::int32_t kAdvance = 5;
-  constexpr std::int32_t kMonthly = 12;
+void CreditCards(WMain& w) {
+  LoanMath::CreditCardTerms terms;
+  terms.periodic = LoanRateTermsRead(w, CreditCardFields::rate);
+  terms.debt = NumberInput(w, CreditCardFields::debt);
+  const bool percentage = w.values->CreditCardPaymentType == 0;
+  terms.paymentKind = percentage ? LoanMath::CardPayment::kPercentage : LoanMath::CardPayment::kFixedAmount;
   CXCalcValues& cv = *w.cv;
-  cv.InputRate = PercentInput(w, kLoansRate);
-  cv.InputInitialAmount = NumberInput(w, kCost);
-  cv.InputPoints = NumberInput(w, kPoints);
-  cv.InputResidual = NumberInput(w, kResidual);
-  cv.InputPeriods = NumberInput(w, kMonths);
-  cv.InputAdvancePayments = CountInput(w, kAdvance);
-  w.values->DurationType = 1;
-  cv.PaymentPeriods = kMonthly;
-  const double i = cv.InputRate / cv.PaymentPeriods;
-  cv.PeriodicRate = i;
-  const double N = cv.InputPeriods;
-  cv.DetailPeriods = WholeNumber(N);
-  cv.FactorConversion = F::factorUniformSeriesAmortization(i, WholeNumber(N), kDiscrete);
-  const double P = cv.InputInitialAmount * (100 + cv.InputPoints) / 100;
-  const double R = cv.InputResidual;
-  cv.InitialAmount = P;
-  cv.Difference = P - R;
+  // The schedule reads the debt and the payment rule.
+  cv.InputLoanAmount = terms.debt;
+  if (percentage) {
+    terms.minimumShare = cv.InputLoanPmtMinPct = PercentInput(w, CreditCardFields::minimum);
+    terms.absoluteMinimum = cv.InputLoanAbsMinPmt = NumberInput(w, CreditCardFields::absoluteMinimum);
+  } else {
+    terms.fixedPayment = cv.InputLoanPmtMinPmt = NumberInput(w, CreditCardFields::minimum);
+  }
+  RunLoanParameterStep(w, terms.periodic, false);
+  terms.maxTerm = CardMaxTermCarriedOver(w);
+  const LoanMath::CreditCardResults r = LoanMath::CreditCards(terms);
+
+  const std::int32_t percentDecimals =
+      std::max(MGlobalsAndConstants::gPercentageRounding,
+               MNumberFormatting::PrecisionFinal(100.0 * r.periodicRate, TypedDecimals(w, CreditCardFields::rate),
+                                                 kLoansPercentKind));
+  const std::int32_t typedDecimals =
+      percentage ? MostTypedDecimals(w, {CreditCardFields::debt, CreditCardFields::absoluteMinimum})
+                 : MostTypedDecimals(w, {CreditCardFields::debt, CreditCardFields::minimum});
+  const ResultFormat f = ResultFormatOf(w);
+  const std::string rate = f.Percent(r.periodicRate, percentDecimals);
+  if (r.status == LoanMath::LoanStatus::kAboveMaxTerm) {
+    // The schedule shows the periods worked out and a closing row.
+    cv.DetailPeriods = r.payments + 1;
+    cv.Precision = typedDecimals;
+    const std::string open = r.unbounded ? InfiniteResult(f.currency) : UndefinedResult(f.currency);
+    WriteResults(w, {AboveResult(terms.maxTerm, 0, ""), rate, open, open});
+    return;
+  }
+  cv.DetailPeriods = r.payments;
+  cv.Precision = MNumberFormatting::PrecisionFinal(r.interest, typedDecimals, kLoansAmountKind);
+  WriteResults(w, {CountResult(r.payments), rate, f.Amount(r.paid, cv.Precision), f.Amount(r.interest, cv.Precision)});
+}
+
+void EquipmentLease(WMain& w) {
+  LoanMath::LeaseTerms terms;
+  terms.rate = PercentInput(w, LeaseFields::rate);
+  terms.cost = NumberInput(w, LeaseFields::cost);
+  terms.points = NumberInput(w, LeaseFields::points);
+  terms.residual = NumberInput(w, LeaseFields::residual);
+  terms.months = NumberInput(w, LeaseFields::months);
+  terms.advancePayments = CountInput(w, LeaseFields::advance);
   // The level payment in arrears sets the decimals, so that they come from this lease alone.
-  const double arrears = cv.Difference * cv.FactorConversion + R * i;
-  cv.Precision = MNumberFormatting::PrecisionFinal(arrears, MostTypedDecimals(w, {kCost, kResidual}), 0);
-  const double u = 1 / std::pow(10.0, cv.Precision);
-  if (cv.Difference < 0) {
+  terms.decimals = MNumberFormatting::PrecisionFinal(
+      LoanMath::LeasePaymentInArrears(terms), MostTypedDecimals(w, {LeaseFields::cost, LeaseFields::residual}),
+      kLoansAmountKind);
+  const LoanMath::LeaseResults r = LoanMath::EquipmentLease(terms);
+
+  // The lease's term is in months; the schedule reads its figures.
+  constexpr std::int32_t kLeaseMonthly = 12;
+  w.values->DurationType = 1;
+  CXCalcValues& cv = *w.cv;
+  cv.PaymentPeriods = kLeaseMonthly;
+  cv.PeriodicRate = r.periodicRate;
+  cv.DetailPeriods = WholeNumber(terms.months);
+  cv.InitialAmount = r.costPlusPoints;
+  cv.Precision = terms.decimals;
+  if (r.status == LoanMath::LoanStatus::kNegativePayment) {
     cv.ErrorNegativePayment = true;
     return;
   }
-  const std::int32_t a = cv.InputAdvancePayments;
-  if (a == 0) {
-    cv.Payment = arrears;
-  } else if (a == 1) {
-    cv.Payment = arrears / (1 + i);
-  } else {
-    // a payments at once, N - a at the ends of months 1 to N - a, the residual after N months.
-    cv.Difference = P - R * F::factorSinglePaymentPresentValue(i, a, kDiscrete);
-    const double start =
-        MNumberFormatting::PrecisionRound(cv.Difference * cv.FactorConversion + R * i, cv.Precision);
-    cv.FactorConversion = F::factorUniformSeriesPresentValue(i, WholeNumber(N - a), kDiscrete);
-    const double rv = R * F::factorSinglePaymentPresentValue(i, WholeNumber(N), kDiscrete);
-    cv.Payment = LeaseSearchStop(start, u, a, cv.FactorConversion, rv, P, cv.PresentValue);
-  }
-  // One unit of the last decimal more: after the search, the least grid payment whose present
-  // value exceeds the cost plus points.
-  cv.Payment += u;
-  cv.Sum = R + N * cv.Payment;
-  cv.Interest = cv.Sum - P;
-  WriteResults(w, cv.Payment, P - R, cv.Sum, cv.Interest);
+  cv.InputResidual = terms.residual;
+  cv.InputAdvancePayments = terms.advancePayments;
+  cv.Payment = r.payment;
+  const std::int32_t d = terms.decimals;
+  const ResultFormat f = ResultFormatOf(w);
+  WriteResults(w, {f.Amount(r.payment, d), f.Amount(r.amortized, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
 }  // namespace calculate

@@ -94,7 +94,8 @@ SinkingFundResults SinkingFundLoan(const SinkingFundTerms& t) {
   r.fundPeriodicRate = i;
   r.payments = n;
   // A fund that earns nothing needs L / N a period: the limit of i / ((1 + i)^N - 1) as i goes to 0.
-  const double factor = i == 0 ? 1 / n : LoanFinance::factorUniformSeriesSinkingFund(i, p.count, t.fund.compoundingType);
+  const double factor =
+      i == 0 ? 1 / n : LoanFinance::factorUniformSeriesSinkingFund(i, p.count, t.fund.compoundingType);
   r.deposit = L * factor;
   // The loan's interest is its nominal rate shared over the payments, whatever the compounding.
   r.interestPart = L * t.loanRate / t.fund.paymentsPerYear;
@@ -144,7 +145,8 @@ ExtraPrincipalResults ExtraPrincipalPaymentsLoan(const ExtraPrincipalTerms& t) {
   while (balance > 0) {
     ++k;
     const double periodInterest = i * balance;
-    const double repaid = P < balance + periodInterest ? P - periodInterest : (balance + periodInterest) - periodInterest;
+    const double repaid =
+        P < balance + periodInterest ? P - periodInterest : (balance + periodInterest) - periodInterest;
     principal += repaid;
     balance -= repaid;
     interest += periodInterest;
@@ -179,9 +181,12 @@ CreditCardResults CreditCards(const CreditCardTerms& t) {
       // From the balance before interest; once neither the share nor the balance is above the
       // absolute minimum, the payment clears the debt with its interest.
       double payment = 0;
-      if (balance * q > A) payment = balance * q;
-      else if (balance > A) payment = A;
-      else payment = balance + periodInterest;
+      if (balance * q > A)
+        payment = balance * q;
+      else if (balance > A)
+        payment = A;
+      else
+        payment = balance + periodInterest;
       balance -= payment - periodInterest;
       interest += periodInterest;
       if (++k > t.maxTerm) break;
@@ -244,8 +249,7 @@ LeaseBasis LeaseBasisOf(const LeaseTerms& t) {
   constexpr std::int32_t kLeaseMonthsAYear = 12;
   LeaseBasis b{};
   b.i = t.rate / kLeaseMonthsAYear;
-  b.factor =
-      MCalcsFinancial::factorUniformSeriesAmortization(b.i, platform::RoundCInt32(t.months), kLeaseCompounding);
+  b.factor = MCalcsFinancial::factorUniformSeriesAmortization(b.i, platform::RoundCInt32(t.months), kLeaseCompounding);
   b.P = t.cost * (100 + t.points) / 100;
   b.R = t.residual;
   b.arrears = (b.P - b.R) * b.factor + b.R * b.i;
@@ -280,7 +284,8 @@ LeaseResults EquipmentLease(const LeaseTerms& t) {
     const double start = MNumberFormatting::PrecisionRound(difference * b.factor + R * i, t.decimals);
     const double F =
         MCalcsFinancial::factorUniformSeriesPresentValue(i, platform::RoundCInt32(N - a), kLeaseCompounding);
-    const double rv = R * MCalcsFinancial::factorSinglePaymentPresentValue(i, platform::RoundCInt32(N), kLeaseCompounding);
+    const double rv =
+        R * MCalcsFinancial::factorSinglePaymentPresentValue(i, platform::RoundCInt32(N), kLeaseCompounding);
     payment = LeaseSearchStop(start, u, a, F, rv, P);
   }
   // One unit of the last decimal more: after the search, the least grid payment whose present

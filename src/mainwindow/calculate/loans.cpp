@@ -158,8 +158,8 @@ void FixedPrincipalLoan(WMain& w) {
   cv.PrincipalLastPmt = r.lastPrincipalPayment;
   cv.Precision = d;
   const ResultFormat f = ResultFormatOf(w);
-  WriteResults(w, {f.Amount(r.principalPayment, d), f.Amount(r.firstPayment, d), f.Amount(r.paid, d),
-                   f.Amount(r.interest, d)});
+  WriteResults(
+      w, {f.Amount(r.principalPayment, d), f.Amount(r.firstPayment, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
 void SinkingFundLoan(WMain& w) {
@@ -175,8 +175,8 @@ void SinkingFundLoan(WMain& w) {
   // The deposit part, which the schedule accumulates in the fund.
   w.cv->DetailPayment = r.deposit;
   const ResultFormat f = ResultFormatOf(w);
-  WriteResults(w, {f.Amount(r.payment, d), f.Pair(r.interestPart, r.deposit, d), f.Amount(r.paid, d),
-                   f.Amount(r.interest, d)});
+  WriteResults(
+      w, {f.Amount(r.payment, d), f.Pair(r.interestPart, r.deposit, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
 void PrepaidInterestLoan(WMain& w) {
@@ -188,8 +188,8 @@ void PrepaidInterestLoan(WMain& w) {
   w.cv->PrepaidFirstPayment = r.firstPayment;
   w.cv->PrepaidSuccesivePayments = r.laterPayment;
   const ResultFormat f = ResultFormatOf(w);
-  WriteResults(w, {f.Amount(r.firstPayment, d), f.Amount(r.laterPayment, d), f.Amount(r.paid, d),
-                   f.Amount(r.interest, d)});
+  WriteResults(
+      w, {f.Amount(r.firstPayment, d), f.Amount(r.laterPayment, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
 void ExtraPrincipalPaymentsLoan(WMain& w) {
@@ -208,7 +208,8 @@ void ExtraPrincipalPaymentsLoan(WMain& w) {
   // The schedule's rows: the payments that clear the loan.
   cv.DetailPeriods = WholeNumber(r.paymentsNeeded);
   const ResultFormat f = ResultFormatOf(w);
-  WriteResults(w, {f.Amount(r.payment, d), CountResult(r.paymentsNeeded), f.Amount(r.paid, d), f.Amount(r.interest, d)});
+  WriteResults(w,
+               {f.Amount(r.payment, d), CountResult(r.paymentsNeeded), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
 bool DebtUnbounded(double lastBalance, double initialDebt) { return LoanMath::DebtUnbounded(lastBalance, initialDebt); }
@@ -272,9 +273,9 @@ void EquipmentLease(WMain& w) {
   terms.months = NumberInput(w, LeaseFields::months);
   terms.advancePayments = CountInput(w, LeaseFields::advance);
   // The level payment in arrears sets the decimals, so that they come from this lease alone.
-  terms.decimals = MNumberFormatting::PrecisionFinal(
-      LoanMath::LeasePaymentInArrears(terms), MostTypedDecimals(w, {LeaseFields::cost, LeaseFields::residual}),
-      kLoansAmountKind);
+  terms.decimals = MNumberFormatting::PrecisionFinal(LoanMath::LeasePaymentInArrears(terms),
+                                                     MostTypedDecimals(w, {LeaseFields::cost, LeaseFields::residual}),
+                                                     kLoansAmountKind);
   const LoanMath::LeaseResults r = LoanMath::EquipmentLease(terms);
 
   // The lease's term is in months; the schedule reads its figures.

@@ -3,188 +3,215 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dates/daynumbers.h"
-#include "engine/bond.h"
+#include "calculations/bonds.h"
 #include "engine/bondquote.h"
-#include "engine/calcsfinancial.h"
 #include "engine/globalsandconstants.h"
 #include "engine/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
+#include "mainwindow/calculate/resultwriter.h"
 #include "texts/locwindowmain.h"
 
 namespace calculate {
 
 namespace {
-namespace F = MCalcsFinancial;
+namespace C = calculations;
 namespace N = MNumberFormatting;
-// Yield, quote, coupon rate, face value and redemption value; the zero-coupon bond's redemption
-// value stands in field 4.
-constexpr std::int32_t kYieldOrQuote = 0;
-constexpr std::int32_t kCouponRate = 3;
-constexpr std::int32_t kFaceValue = 4;
-constexpr std::int32_t kRedemptionValue = 5;
-constexpr std::int32_t kPercentKind = 1;
-constexpr std::int32_t kSearchFailed = 9;
 
-void ReadDates(WMain& w) {
-  w.cv->InputBondSettlementDay = w.FieldDate(0).DayNumber;
-  w.cv->InputBondRedemptionDay = w.FieldDate(1).DayNumber;
+// The fields of the coupon bond's price, yield, book value and duration: the yield or the quote,
+// the coupon rate, the face and the redemption value, and the two dates.
+struct CouponBondFields {
+  static constexpr std::int32_t yieldOrQuote = 0, couponRate = 3, faceValue = 4, redemptionValue = 5;
+  static constexpr std::int32_t settlementDate = 0, redemptionDate = 1;
+};
+// The fields of the zero-coupon bond's price and yield: the redemption value stands in field 4,
+// the compoundings a year in periods pop-up 0.
+struct ZeroBondFields {
+  static constexpr std::int32_t yieldOrQuote = 0, redemptionValue = 4;
+  static constexpr std::int32_t settlementDate = 0, redemptionDate = 1;
+  static constexpr std::int32_t compoundingsPopup = 0;
+};
+constexpr std::int32_t kBondsPercentKind = 1;
+constexpr std::int32_t kBondYieldGiven = 0;
+
+// The yield v with `decimals`, which the output rule fits to it when it shows v itself.
+std::string YieldText(const std::string& percent, double v, bool boundBelowZero, std::int32_t& decimals) {
+  const std::int32_t n = decimals;
+  if (v < 0) return boundBelowZero ? BelowResult(0, n, percent) : N::FormatDoubleWP(0, n) + percent;
+  if (v > 1) return AboveResult(100, n, percent);
+  decimals = N::PrecisionFinal(100.0 * v, n, kBondsPercentKind);
+  return N::FormatDoubleWP(100.0 * v, decimals) + percent;
 }
 
-// The dates, coupon rate, face value and redemption value of a coupon bond, and the amount
-// decimals: the most typed in the two amounts, at least the currency's.
-void ReadCouponBond(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  ReadDates(w);
-  cv.InputBondRate = PercentInput(w, kCouponRate);
-  cv.InputBondFaceValue = NumberInput(w, kFaceValue);
-  cv.InputBondRedemptionValue = NumberInput(w, kRedemptionValue);
-  cv.PrecisionAmt = std::max(MostTypedDecimals(w, {kFaceValue, kRedemptionValue}), N::PrecisionCur());
+// The coupon bond's dates, coupons a year, coupon rate, face and redemption value; the yield or
+// the quote is read by the calculation that uses it.
+C::CouponBondTerms CouponBondTermsOf(WMain& w) {
+  C::CouponBondTerms t;
+  t.settlementDay = w.FieldDate(CouponBondFields::settlementDate).DayNumber;
+  t.redemptionDay = w.FieldDate(CouponBondFields::redemptionDate).DayNumber;
+  t.couponsPerYear = w.values->BondCouponFrequency;
+  t.couponRate = PercentInput(w, CouponBondFields::couponRate);
+  t.faceValue = NumberInput(w, CouponBondFields::faceValue);
+  t.redemptionValue = NumberInput(w, CouponBondFields::redemptionValue);
+  return t;
 }
 
-// The bond at the annual `yield`; the yield searches start from the coupon rate in its place.
-void SetUp(WMain& w, OTBond& bond, double yield) {
-  const CXCalcValues& cv = *w.cv;
-  bond.Properties(w.values->BondCouponFrequency, yield, cv.InputBondRate, cv.InputBondSettlementDay,
-                  cv.InputBondRedemptionDay, cv.InputBondFaceValue, cv.InputBondRedemptionValue);
+C::CouponBondTerms AtRequiredYield(WMain& w) {
+  C::CouponBondTerms t = CouponBondTermsOf(w);
+  t.requiredYield = PercentInput(w, CouponBondFields::yieldOrQuote);
+  return t;
 }
 
-// The bond of the book value and the duration, priced at the required yield of field 0.
-void PriceAtRequiredYield(WMain& w, OTBond& bond) {
-  w.cv->InputBondYield = PercentInput(w, kYieldOrQuote);
-  ReadCouponBond(w);
-  SetUp(w, bond, w.cv->InputBondYield);
-  bond.CalculatePrice();
+// The amount decimals: the most typed in the two amounts, at least the currency's.
+std::int32_t CouponBondAmountDecimals(WMain& w) {
+  return std::max(MostTypedDecimals(w, {CouponBondFields::faceValue, CouponBondFields::redemptionValue}),
+                  N::PrecisionCur());
 }
 
-std::string Amount(const WMain& w, double v) { return AmountResult(w, v, w.cv->PrecisionAmt); }
+// What both coupon bond schedules read from the record after the calculation: the bond's days,
+// required yield and redemption value, the coupons left, the coupon and the amount decimals.
+void KeepCouponBondForSchedule(CXCalcValues& cv, const C::CouponBondTerms& t, std::int32_t couponsLeft, double coupon,
+                               std::int32_t decimals) {
+  cv.InputBondSettlementDay = t.settlementDay;
+  cv.InputBondRedemptionDay = t.redemptionDay;
+  cv.InputBondYield = t.requiredYield;
+  cv.InputBondRedemptionValue = t.redemptionValue;
+  cv.DetailPeriods = couponsLeft;
+  cv.BondCoupon = coupon;
+  cv.PrecisionAmt = decimals;
+}
 
-// The zero-coupon bond's redemption value, compoundings per year and amount decimals.
-void ReadZeroBond(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  ReadDates(w);
-  cv.InputBondRedemptionValue = NumberInput(w, kFaceValue);
-  cv.InputCompoundingPeriods = PeriodsInput(w, 0);
-  cv.PrecisionAmt = std::max(TypedDecimals(w, kFaceValue), N::PrecisionCur());
+// The book value schedule starts from the book value on the coupon day on or before settlement.
+void KeepBookValueForSchedule(CXCalcValues& cv, const C::CouponBondTerms& t, const C::BondBookValueResults& r,
+                              std::int32_t decimals) {
+  KeepCouponBondForSchedule(cv, t, r.couponsLeft, r.coupon, decimals);
+  cv.BondPreviousCouponDay = r.previousCouponDay;
+  cv.BondPreviousPeriodValue = r.bookValue;
+}
+
+// The duration schedule weighs each payment by its share of the duration's price.
+void KeepDurationForSchedule(CXCalcValues& cv, const C::CouponBondTerms& t, const C::BondDurationResults& r,
+                             std::int32_t decimals) {
+  KeepCouponBondForSchedule(cv, t, r.couponsLeft, r.coupon, decimals);
+  cv.Sum = r.price;
+}
+
+// The zero-coupon bond's dates, redemption value and compoundings a year.
+struct ZeroBondCarriedOver {
+  std::int32_t compoundingType;
+};
+// The compounding type is not read from a field: the periods pop-up set it in the record when its
+// choice last changed (or was restored).
+ZeroBondCarriedOver CarriedOver(const CXCalcValues& cv) { return {cv.CompoundingType}; }
+
+C::ZeroBondTerms ZeroBondTermsOf(WMain& w) {
+  C::ZeroBondTerms t;
+  t.settlementDay = w.FieldDate(ZeroBondFields::settlementDate).DayNumber;
+  t.redemptionDay = w.FieldDate(ZeroBondFields::redemptionDate).DayNumber;
+  t.redemptionValue = NumberInput(w, ZeroBondFields::redemptionValue);
+  t.compoundingsPerYear = PeriodsInput(w, ZeroBondFields::compoundingsPopup);
+  t.compoundingType = CarriedOver(*w.cv).compoundingType;
+  return t;
+}
+
+std::int32_t ZeroBondAmountDecimals(WMain& w) {
+  return std::max(TypedDecimals(w, ZeroBondFields::redemptionValue), N::PrecisionCur());
 }
 }  // namespace
 
 std::string YieldResult(CXCalcValues& cv, double v, bool boundBelowZero) {
-  const std::int32_t n = cv.PrecisionPct;
-  if (v < 0) return boundBelowZero ? BelowResult(0, n, cv.PctString) : N::FormatDoubleWP(0, n) + cv.PctString;
-  if (v > 1) return AboveResult(100, n, cv.PctString);
-  cv.PrecisionPct = N::PrecisionFinal(100.0 * v, n, kPercentKind);
-  return N::FormatDoubleWP(100.0 * v, cv.PrecisionPct) + cv.PctString;
+  return YieldText(cv.PctString, v, boundBelowZero, cv.PrecisionPct);
 }
 
 void BondPrice(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  const bool yieldGiven = w.values->BondYieldQuote == 0;
-  if (yieldGiven) cv.InputBondYield = PercentInput(w, kYieldOrQuote);
-  else cv.InputBondQuote = PercentInput(w, kYieldOrQuote);
-  ReadCouponBond(w);
-  cv.PrecisionPct = TypedDecimals(w, kCouponRate);
-  OTBond bond;
-  if (yieldGiven) {
-    SetUp(w, bond, cv.InputBondYield);
-    bond.CalculatePrice();
-    w.BevelButtonResult(0).SetResult(Amount(w, bond.quotation));
-    w.BevelButtonResult(1).SetResult(Amount(w, bond.accruedinterest));
-    w.BevelButtonResult(2).SetResult(F::bondQuote(bond.quotation * 100 / bond.facevalue));
-    w.BevelButtonResult(3).SetResult(Amount(w, bond.purchaseprice));
+  C::CouponBondTerms t = CouponBondTermsOf(w);
+  const double yieldOrQuote = PercentInput(w, CouponBondFields::yieldOrQuote);
+  if (w.values->BondYieldQuote == kBondYieldGiven) {
+    t.requiredYield = yieldOrQuote;
+  } else {
+    t.given = C::BondGiven::marketQuote;
+    t.quote = yieldOrQuote;
+  }
+  const C::BondPriceResults r = C::BondPrice(t);
+  const ResultFormat format = ResultFormatOf(w);
+  const std::int32_t d = CouponBondAmountDecimals(w);
+  if (t.given == C::BondGiven::requiredYield) {
+    WriteResults(w, {format.Amount(r.cleanPrice, d), format.Amount(r.accruedInterest, d),
+                     MCalcsFinancial::bondQuote(r.cleanPricePercent), format.Amount(r.purchasePrice, d)});
     return;
   }
-  SetUp(w, bond, cv.InputBondRate);
-  const std::int32_t status = bond.CalculateYieldBiSection(cv.InputBondQuote, cv.PrecisionPct);
-  w.BevelButtonResult(0).SetResult(Amount(w, bond.quotedprice));
-  w.BevelButtonResult(1).SetResult(Amount(w, bond.accruedinterest));
-  w.BevelButtonResult(3).SetResult(Amount(w, bond.quotedprice + bond.accruedinterest));
-  const double f = w.values->BondCouponFrequency;
-  w.BevelButtonResult(2).SetResult(status == kSearchFailed ? UndefinedResult(cv.PctString)
-                                                          : YieldResult(cv, bond.i * f, false));
+  // The yield starts from the decimals typed in the coupon rate.
+  std::int32_t yieldDecimals = TypedDecimals(w, CouponBondFields::couponRate);
+  WriteResults(w, {format.Amount(r.cleanPrice, d), format.Amount(r.accruedInterest, d),
+                   r.status == C::BondStatus::noYieldInRange
+                       ? UndefinedResult(format.percent)
+                       : YieldText(format.percent, r.yieldToMaturity, false, yieldDecimals),
+                   format.Amount(r.purchasePrice, d)});
 }
 
 void BondYield(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  cv.InputBondQuote = PercentInput(w, kYieldOrQuote);
-  ReadCouponBond(w);
-  OTBond bond;
-  SetUp(w, bond, cv.InputBondRate);
-  cv.PrecisionPct = std::max(TypedDecimals(w, kCouponRate), MGlobalsAndConstants::gPercentageRounding);
-  const std::int32_t status = bond.CalculateYieldBiSection(cv.InputBondQuote, cv.PrecisionPct);
-  w.BevelButtonResult(0).SetResult(Amount(w, bond.quotedprice));
-  w.BevelButtonResult(1).SetResult(PercentResult(w, bond.currentyield, cv.PrecisionPct));
-  if (status == kSearchFailed) {
-    w.BevelButtonResult(2).SetResult(UndefinedResult(cv.PctString));
-    w.BevelButtonResult(3).SetResult(UndefinedResult(cv.PctString));
+  C::CouponBondTerms t = CouponBondTermsOf(w);
+  t.quote = PercentInput(w, CouponBondFields::yieldOrQuote);
+  const C::BondYieldResults r = C::BondYield(t);
+  const ResultFormat format = ResultFormatOf(w);
+  std::int32_t decimals =
+      std::max(TypedDecimals(w, CouponBondFields::couponRate), MGlobalsAndConstants::gPercentageRounding);
+  const std::string price = format.Amount(r.quotedPrice, CouponBondAmountDecimals(w));
+  const std::string current = format.Percent(r.currentYield, decimals);
+  if (r.status == C::BondStatus::noYieldInRange) {
+    WriteResults(w, {price, current, UndefinedResult(format.percent), UndefinedResult(format.percent)});
     return;
   }
-  w.BevelButtonResult(2).SetResult(YieldResult(cv, bond.averageYield, true));
-  cv.EffMaturityYield = bond.i * w.values->BondCouponFrequency;
-  // Its decimals start from those the average yield chose.
-  w.BevelButtonResult(3).SetResult(YieldResult(cv, cv.EffMaturityYield, false));
+  // The record keeps the maturity yield found.
+  w.cv->EffMaturityYield = r.yieldToMaturity;
+  // The maturity yield's decimals start from those the average yield chose.
+  const std::string average = YieldText(format.percent, r.averageYield, true, decimals);
+  WriteResults(w, {price, current, average, YieldText(format.percent, r.yieldToMaturity, false, decimals)});
 }
 
 void BondBookValue(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  OTBond bond;
-  PriceAtRequiredYield(w, bond);
-  cv.DetailPeriods = bond.bondperiods;
-  cv.BondCoupon = bond.coupon;
-  cv.BondPreviousCouponDay = bond.previouscouponday;
-  cv.BondPreviousPeriodValue = bond.previousperiodvalue;
-  cv.BondPremium = cv.BondPreviousPeriodValue - cv.InputBondRedemptionValue;
+  const C::CouponBondTerms t = AtRequiredYield(w);
+  const C::BondBookValueResults r = C::BondBookValue(t);
+  const std::int32_t d = CouponBondAmountDecimals(w);
+  KeepBookValueForSchedule(*w.cv, t, r, d);
   // The caption stays until the result captions are set again.
-  w.BevelButtonResult(1).SetCaption(cv.BondPremium >= 0 ? LocWindowMain::Premium() : LocWindowMain::Discount());
-  w.BevelButtonResult(0).SetResult(Amount(w, cv.BondPreviousPeriodValue));
-  w.BevelButtonResult(1).SetResult(Amount(w, std::fabs(cv.BondPremium)));
-  w.BevelButtonResult(2).SetResult(F::bondQuote(cv.BondPreviousPeriodValue * 100 / bond.facevalue));
-  w.BevelButtonResult(3).SetResult(CountResult(cv.DetailPeriods));
+  w.BevelButtonResult(1).SetCaption(r.premium >= 0 ? LocWindowMain::Premium() : LocWindowMain::Discount());
+  const ResultFormat format = ResultFormatOf(w);
+  WriteResults(w, {format.Amount(r.bookValue, d), format.Amount(std::fabs(r.premium), d),
+                   MCalcsFinancial::bondQuote(r.bookValuePercent), CountResult(r.couponsLeft)});
 }
 
 void BondDuration(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  OTBond bond;
-  PriceAtRequiredYield(w, bond);
-  bond.CalculateDuration();
-  cv.DetailPeriods = bond.bondperiods;
-  cv.BondCoupon = bond.coupon;
-  cv.BondPreviousPeriodValue = bond.previousperiodvalue;
-  cv.Sum = bond.durationprice;
-  w.BevelButtonResult(0).SetResult(FactorResult(bond.duration, cv.PrecisionAmt + 1));
-  w.BevelButtonResult(1).SetResult(FactorResult(bond.modifiedduration, cv.PrecisionAmt + 1));
+  const C::CouponBondTerms t = AtRequiredYield(w);
+  const C::BondDurationResults r = C::BondDuration(t);
+  const std::int32_t d = CouponBondAmountDecimals(w);
+  KeepDurationForSchedule(*w.cv, t, r, d);
+  WriteResults(w, {FactorResult(r.macaulay, d + 1), FactorResult(r.modified, d + 1), std::nullopt, std::nullopt});
 }
 
 void ZeroBondPrice(WMain& w) {
-  constexpr std::int32_t kDaysPerYear = 360;
-  CXCalcValues& cv = *w.cv;
-  cv.InputBondYield = PercentInput(w, kYieldOrQuote);
-  ReadZeroBond(w);
-  cv.PeriodicRate = F::iper(cv.InputBondYield, cv.InputCompoundingPeriods, kDaysPerYear, cv.CompoundingType);
-  const std::int32_t days = MDates::ApproximateTimeDays(cv.InputBondSettlementDay, cv.InputBondRedemptionDay);
-  cv.PresentValue =
-      cv.InputBondRedemptionValue * F::factorSinglePaymentPresentValue(cv.PeriodicRate, days, cv.CompoundingType);
-  w.BevelButtonResult(0).SetResult(Amount(w, cv.PresentValue));
-  w.BevelButtonResult(1).SetResult(F::bondQuote(cv.PresentValue / cv.InputBondRedemptionValue * 100));
+  C::ZeroBondTerms t = ZeroBondTermsOf(w);
+  t.requiredYield = PercentInput(w, ZeroBondFields::yieldOrQuote);
+  const C::ZeroBondResults r = C::ZeroBondPrice(t);
+  // The record keeps the price as the present value.
+  w.cv->PresentValue = r.price;
+  WriteResults(w, {ResultFormatOf(w).Amount(r.price, ZeroBondAmountDecimals(w)),
+                   MCalcsFinancial::bondQuote(r.pricePercent), std::nullopt, std::nullopt});
 }
 
 void ZeroBondYield(WMain& w) {
-  constexpr double kDaysPerYear = 360;
-  CXCalcValues& cv = *w.cv;
-  cv.InputBondQuote = PercentInput(w, kYieldOrQuote);
-  ReadZeroBond(w);
-  cv.PresentValue = cv.InputBondRedemptionValue * cv.InputBondQuote;
-  const std::int32_t days = MDates::ApproximateTimeDays(cv.InputBondSettlementDay, cv.InputBondRedemptionDay);
-  w.BevelButtonResult(0).SetResult(Amount(w, cv.PresentValue));
-  if (days <= 0) {
-    w.BevelButtonResult(1).SetResult(UndefinedResult(cv.PctString));
+  C::ZeroBondTerms t = ZeroBondTermsOf(w);
+  t.quote = PercentInput(w, ZeroBondFields::yieldOrQuote);
+  const C::ZeroBondResults r = C::ZeroBondYield(t);
+  const ResultFormat format = ResultFormatOf(w);
+  const std::string price = format.Amount(r.price, ZeroBondAmountDecimals(w));
+  if (r.status == C::BondStatus::noTimeToRedemption) {
+    WriteResults(w, {price, UndefinedResult(format.percent), std::nullopt, std::nullopt});
     return;
   }
-  cv.NAR = F::rateSinglePayment(cv.PresentValue, cv.InputBondRedemptionValue, cv.InputCompoundingPeriods,
-                                days / kDaysPerYear);
-  cv.PrecisionPct = std::max(TypedDecimals(w, kYieldOrQuote), MGlobalsAndConstants::gPercentageRounding);
-  w.BevelButtonResult(1).SetResult(PercentResult(w, cv.NAR, cv.PrecisionPct));
+  const std::int32_t decimals =
+      std::max(TypedDecimals(w, ZeroBondFields::yieldOrQuote), MGlobalsAndConstants::gPercentageRounding);
+  WriteResults(w, {price, format.Percent(r.nominalYield, decimals), std::nullopt, std::nullopt});
 }
 
 }  // namespace calculate

@@ -4,80 +4,96 @@
 #include <cmath>
 #include <memory>
 
+#include "calculations/options.h"
 #include "engine/globalsandconstants.h"
 #include "engine/numberformatting.h"
-#include "engine/optionblackscholes.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
+#include "mainwindow/calculate/resultwriter.h"
 
 namespace calculate {
 
 namespace {
 namespace N = MNumberFormatting;
 
-constexpr std::int32_t kDividend = 3;
-constexpr std::int32_t kStrike = 4;
-constexpr std::int32_t kLast = 5;
+// The fields of both option calculations: the market, then the volatility (pricing) or the
+// option's market price (implied volatility) in the last field.
+struct OptionFields {
+  static constexpr std::int32_t rate = 0, years = 1, stockPrice = 2, dividendYield = 3, strike = 4;
+  static constexpr std::int32_t volatilityOrPrice = 5;
+};
 // Prices show at least this many decimals, more when the strike or the yield was typed with more.
 constexpr std::int32_t kPriceDecimals = 6;
 constexpr std::int32_t kOptionsAmountKind = 0;
-constexpr std::int32_t kCall = 0;
-constexpr std::int32_t kPut = 1;
-// The volatility search ends above 500 %; a result beyond it says only that it lies past that.
-constexpr double kHighestVolatility = 500;
+constexpr std::int32_t kOptionPut = 1;
+// The volatility search's bound in percent, shown past it.
+constexpr double kShownHighestVolatility = 500;
 
-void ReadMarket(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  cv.InputRate = PercentInput(w, 0);
-  cv.InputOptionMaturity = NumberInput(w, 1);
-  cv.InputOptionUnderlying = NumberInput(w, 2);
-  cv.InputOptionDividend = PercentInput(w, kDividend);
-  cv.InputOptionStrike = NumberInput(w, kStrike);
+calculations::OptionTerms MarketOf(WMain& w) {
+  calculations::OptionTerms t;
+  t.riskFreeRate = PercentInput(w, OptionFields::rate);
+  t.years = NumberInput(w, OptionFields::years);
+  t.stockPrice = NumberInput(w, OptionFields::stockPrice);
+  t.dividendYield = PercentInput(w, OptionFields::dividendYield);
+  t.strike = NumberInput(w, OptionFields::strike);
+  return t;
+}
+
+// The record keeps the rate and the dividend yield as read, and the valuation whose Greeks the
+// details show.
+void KeepMarket(CXCalcValues& cv, const calculations::OptionTerms& t) {
+  cv.InputRate = t.riskFreeRate;
+  cv.InputOptionDividend = t.dividendYield;
+}
+
+void KeepPricing(CXCalcValues& cv, const calculations::OptionTerms& t, const calculations::OptionPricingResults& r) {
+  KeepMarket(cv, t);
+  cv.InputOptionVolatility = t.volatility;
+  cv.OptionBlackScholes = std::make_unique<::OptionBlackScholes>(r.valuation);
+  cv.OptionCallValue = r.call;
+  cv.OptionPutValue = r.put;
+}
+
+// The implied volatility only searches: the record's valuation is a new one with nothing computed.
+void KeepImpliedVolatility(CXCalcValues& cv, const calculations::OptionTerms& t,
+                           const calculations::ImpliedVolatilityResults& r) {
+  KeepMarket(cv, t);
+  cv.InputOptionCallValue = t.optionPrice;
+  cv.OptionBlackScholes = std::make_unique<::OptionBlackScholes>();
+  cv.OptionVolatility = 100 * r.volatility;
 }
 }  // namespace
 
 void BSOptionPricing(WMain& w) {
+  calculations::OptionTerms t = MarketOf(w);
+  t.volatility = PercentInput(w, OptionFields::volatilityOrPrice);
+  const calculations::OptionPricingResults r = calculations::BSOptionPricing(t);
   CXCalcValues& cv = *w.cv;
-  ReadMarket(w);
-  cv.InputOptionVolatility = PercentInput(w, kLast);
-  cv.OptionBlackScholes = std::make_unique<::OptionBlackScholes>();
-  ::OptionBlackScholes& option = *cv.OptionBlackScholes;
-  option.CalculateValues(cv.InputRate, cv.InputOptionMaturity, cv.InputOptionUnderlying, cv.InputOptionStrike,
-                         cv.InputOptionVolatility, cv.InputOptionDividend);
-  cv.OptionCallValue = option.callOptionValue;
-  cv.OptionPutValue = option.putOptionValue;
+  KeepPricing(cv, t, r);
   // The stock price's decimals do not count: the prices follow the strike and the yield.
-  cv.Precision = std::max(MostTypedDecimals(w, {kDividend, kStrike}), kPriceDecimals);
-  cv.Precision = N::PrecisionFinal(cv.OptionCallValue, cv.Precision, kOptionsAmountKind);
-  cv.PrecisionAmt = N::PrecisionFinal(cv.OptionPutValue, cv.Precision, kOptionsAmountKind);
-  w.BevelButtonResult(0).SetResult(AmountResult(w, cv.OptionCallValue, cv.Precision));
-  w.BevelButtonResult(1).SetResult(AmountResult(w, std::fabs(cv.OptionPutValue), cv.PrecisionAmt));
+  const std::int32_t typed = std::max(MostTypedDecimals(w, {OptionFields::dividendYield, OptionFields::strike}),
+                                      kPriceDecimals);
+  cv.Precision = N::PrecisionFinal(r.call, typed, kOptionsAmountKind);
+  cv.PrecisionAmt = N::PrecisionFinal(r.put, cv.Precision, kOptionsAmountKind);
+  const ResultFormat format = ResultFormatOf(w);
+  WriteResults(w, {format.Amount(r.call, cv.Precision), format.Amount(std::fabs(r.put), cv.PrecisionAmt),
+                   std::nullopt, std::nullopt});
 }
 
 void BSImpliedVolatility(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  ReadMarket(w);
-  cv.InputOptionCallValue = NumberInput(w, kLast);
-  cv.OptionBlackScholes = std::make_unique<::OptionBlackScholes>();
-  const ::OptionBlackScholes& option = *cv.OptionBlackScholes;
+  calculations::OptionTerms t = MarketOf(w);
+  t.optionPrice = NumberInput(w, OptionFields::volatilityOrPrice);
+  t.kind = w.values->OptionCallPut == kOptionPut ? calculations::OptionKind::put : calculations::OptionKind::call;
   const std::int32_t decimals = MGlobalsAndConstants::gPercentageRounding;
   // Two digits more than shown, so that the percentage is exact to its last shown decimal.
-  const std::int32_t digits = decimals + 2;
-  const double r = cv.InputRate;
-  const double T = cv.InputOptionMaturity;
-  const double S = cv.InputOptionUnderlying;
-  const double K = cv.InputOptionStrike;
-  const double price = cv.InputOptionCallValue;
-  const double q = cv.InputOptionDividend;
-  if (w.values->OptionCallPut == kCall) {
-    cv.OptionVolatility = 100 * option.CallOptionImpliedVolatility(r, T, S, K, price, q, digits);
-  } else if (w.values->OptionCallPut == kPut) {
-    cv.OptionVolatility = 100 * option.PutOptionImpliedVolatility(r, T, S, K, price, q, digits);
-  }
-  const std::string text = cv.OptionVolatility > kHighestVolatility
-                               ? AboveResult(kHighestVolatility, decimals, cv.PctString)
-                               : N::FormatDoubleWP(cv.OptionVolatility, decimals) + cv.PctString;
-  w.BevelButtonResult(1).SetResult(text);
+  t.searchDigits = decimals + 2;
+  const calculations::ImpliedVolatilityResults r = calculations::BSImpliedVolatility(t);
+  KeepImpliedVolatility(*w.cv, t, r);
+  const std::string percent = ResultFormatOf(w).percent;
+  const std::string text = r.status == calculations::VolatilityStatus::aboveSearchRange
+                               ? AboveResult(kShownHighestVolatility, decimals, percent)
+                               : N::FormatDoubleWP(100 * r.volatility, decimals) + percent;
+  WriteResults(w, {std::nullopt, text, std::nullopt, std::nullopt});
 }
 
 }  // namespace calculate

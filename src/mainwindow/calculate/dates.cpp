@@ -1,85 +1,123 @@
 #include "mainwindow/calculate/dates.h"
 
 #include <cstdint>
+#include <string>
 
-#include "dates/actuarialdaycount.h"
-#include "dates/datestepping.h"
+#include "calculations/dates.h"
 #include "dates/datetexts.h"
-#include "dates/daynumbers.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
+#include "mainwindow/calculate/resultwriter.h"
 #include "texts/locwindowmain.h"
 
 namespace calculate {
 
 namespace {
-constexpr std::int32_t kCount = 1;
+// The fields of each calculation: the date fields, the number fields and the periods pop-ups.
+struct TimeFields {
+  static constexpr std::int32_t startDate = 0, endDate = 1;
+};
+struct TermDateFields {
+  static constexpr std::int32_t startDate = 0, days = 1;
+};
+struct DateSeriesFields {
+  static constexpr std::int32_t startDate = 0, periods = 1;
+  static constexpr std::int32_t periodsPopup = 1;
+};
+struct YearFractionFields {
+  static constexpr std::int32_t startDate = 0, endDate = 1;
+};
+struct PeriodsDaysFields {
+  static constexpr std::int32_t startDate = 0, endDate = 1;
+  static constexpr std::int32_t periodsPopup = 0;
+};
+struct BankHolidaysFields {
+  static constexpr std::int32_t year = 1;
+};
 
-void ReadStart(WMain& w) { w.cv->InputStartDay = w.FieldDate(0).DayNumber; }
+std::int32_t DayOfField(WMain& w, std::int32_t k) { return w.FieldDate(k).DayNumber; }
 
-void ReadDateSpan(WMain& w) {
-  ReadStart(w);
-  w.cv->InputEndDay = w.FieldDate(1).DayNumber;
+// The two date fields of a span.
+calculations::DateSpan DateSpanOf(WMain& w, std::int32_t start, std::int32_t end) {
+  return {DayOfField(w, start), DayOfField(w, end)};
+}
+
+// The whole periods and stub days as the window shows them: "-" under continuous compounding.
+std::string ActuarialCountText(const calculations::ActuarialCount& count, std::int32_t value) {
+  return count.continuous ? std::string("-") : CountResult(value);
+}
+
+// What the schedules and the steps after the calculation read.
+void KeepForSchedule(CXCalcValues& cv, const calculations::TimeResults& r) {
+  cv.ExactTime = r.exactDays;
+  cv.ApproximateTime = r.approximateDays;
+}
+void KeepForSchedule(CXCalcValues& cv, const calculations::TermDateTerms& t) { cv.InputExactTime = t.days; }
+void KeepForSchedule(CXCalcValues& cv, const calculations::DateSeriesTerms& t, const calculations::DateSeriesResults& r) {
+  cv.InputStartDay = t.startDay;
+  cv.InputIntervalPeriods = t.periods;
+  cv.InputPPY = t.periodsPerYear;
+  cv.EndDay = r.endDay;
+}
+void KeepForSchedule(CXCalcValues& cv, const calculations::DateSpan& span) {
+  cv.InputStartDay = span.startDay;
+  cv.InputEndDay = span.endDay;
+}
+void KeepForSchedule(CXCalcValues& cv, const calculations::PeriodsDaysTerms& t) {
+  KeepForSchedule(cv, t.span);
+  cv.InputPPY = t.periodsPerYear;
 }
 }  // namespace
 
 void Time(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  ReadDateSpan(w);
-  cv.ExactTime = MDates::ExactTimeDays(cv.InputStartDay, cv.InputEndDay);
-  cv.ApproximateTime = MDates::ApproximateTimeDays(cv.InputStartDay, cv.InputEndDay);
-  w.BevelButtonResult(0).SetResult(CountResult(cv.ExactTime));
-  w.BevelButtonResult(1).SetResult(CountResult(cv.ApproximateTime));
+  using F = TimeFields;
+  const calculations::TimeResults r = calculations::Time(DateSpanOf(w, F::startDate, F::endDate));
+  KeepForSchedule(*w.cv, r);
+  WriteResults(w, {CountResult(r.exactDays), CountResult(r.approximateDays), std::nullopt, std::nullopt});
 }
 
 void TermDate(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  ReadStart(w);
-  cv.InputExactTime = CountInput(w, kCount);
-  const std::int32_t day = cv.InputStartDay + cv.InputExactTime;
-  w.BevelButtonResult(0).SetResult(MDates::ShortDateFromDaynumber(day));
-  w.BevelButtonResult(1).SetResult(MDates::LongDateFromDaynumber(day));
+  using F = TermDateFields;
+  const calculations::TermDateTerms t{DayOfField(w, F::startDate), CountInput(w, F::days)};
+  const calculations::TermDateResults r = calculations::TermDate(t);
+  KeepForSchedule(*w.cv, t);
+  WriteResults(w, {MDates::ShortDateFromDaynumber(r.day), MDates::LongDateFromDaynumber(r.day), std::nullopt,
+                   std::nullopt});
 }
 
 void DateSeries(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  ReadStart(w);
-  cv.InputIntervalPeriods = CountInput(w, kCount);
-  cv.InputPPY = PeriodsInput(w, 1);
-  cv.EndDay = MDates::AdjustDate(cv.InputStartDay, cv.InputPPY, cv.InputIntervalPeriods,
-                                 w.values->DateAdjustmentDateSeries);
-  cv.ExactTime = MDates::ExactTimeDays(cv.InputStartDay, cv.EndDay);
-  cv.ApproximateTime = MDates::ApproximateTimeDays(cv.InputStartDay, cv.EndDay);
-  w.BevelButtonResult(0).SetResult(MDates::LongDateFromDaynumber(cv.EndDay));
-  w.BevelButtonResult(2).SetResult(CountResult(cv.ApproximateTime));
-  w.BevelButtonResult(3).SetResult(CountResult(cv.ExactTime));
+  using F = DateSeriesFields;
+  calculations::DateSeriesTerms t;
+  t.startDay = DayOfField(w, F::startDate);
+  t.periods = CountInput(w, F::periods);
+  t.periodsPerYear = PeriodsInput(w, F::periodsPopup);
+  t.dateRule = w.values->DateAdjustmentDateSeries;
+  const calculations::DateSeriesResults r = calculations::DateSeries(t);
+  KeepForSchedule(*w.cv, t, r);
+  WriteResults(w, {MDates::LongDateFromDaynumber(r.endDay), std::nullopt, CountResult(r.approximateDays),
+                   CountResult(r.exactDays)});
 }
 
 void YearFraction(WMain& w) {
-  const CXCalcValues& cv = *w.cv;
-  ReadDateSpan(w);
-  w.BevelButtonResult(0).SetResult(CountResult(MDates::LeapDaysBetweenDaynumbers(cv.InputStartDay, cv.InputEndDay)));
-  w.BevelButtonResult(1).SetResult(CountResult(MDates::LeapYearsBetweenDaynumbers(cv.InputStartDay, cv.InputEndDay)));
+  using F = YearFractionFields;
+  const calculations::DateSpan span = DateSpanOf(w, F::startDate, F::endDate);
+  const calculations::YearFractionResults r = calculations::YearFraction(span);
+  KeepForSchedule(*w.cv, span);
+  WriteResults(w, {CountResult(r.leapDays), CountResult(r.leapYears), std::nullopt, std::nullopt});
 }
 
 void PeriodsDays(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  ReadDateSpan(w);
-  cv.InputPPY = PeriodsInput(w, 0);
-  OTActuarialDaycount count;
-  count.CalculateDaycount(cv.InputStartDay, cv.InputEndDay, cv.InputPPY);
-  w.BevelButtonResult(0).SetResult(count.FullPeriodsString());
-  w.BevelButtonResult(1).SetResult(count.OddDaysString());
-  w.BevelButtonResult(2).SetResult("");
-  w.BevelButtonResult(3).SetResult("");
+  using F = PeriodsDaysFields;
+  const calculations::PeriodsDaysTerms t{DateSpanOf(w, F::startDate, F::endDate), PeriodsInput(w, F::periodsPopup)};
+  const calculations::ActuarialCount r = calculations::PeriodsDays(t);
+  KeepForSchedule(*w.cv, t);
+  WriteResults(w, {ActuarialCountText(r, r.fullPeriods), ActuarialCountText(r, r.stubDays), "", ""});
 }
 
+// The holidays themselves are the schedule's: it lists those of the country chosen for the year.
 void BankHolidays(WMain& w) {
-  w.cv->InputHolidaysYear = CountInput(w, kCount);
-  w.BevelButtonResult(0).SetResult("");
-  w.BevelButtonResult(1).SetResult(LocWindowMain::SeeDetails());
-  w.BevelButtonResult(2).SetResult("");
-  w.BevelButtonResult(3).SetResult("");
+  w.cv->InputHolidaysYear = CountInput(w, BankHolidaysFields::year);
+  WriteResults(w, {"", LocWindowMain::SeeDetails(), "", ""});
 }
 
 }  // namespace calculate

@@ -4,149 +4,149 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "dates/actuarialdaycount.h"
-#include "dates/daycount.h"
-#include "dates/daynumbers.h"
-#include "engine/calcsfinancial.h"
-#include "engine/compoundinterestfactors.h"
+#include "calculations/interest.h"
 #include "engine/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
-#include "mainwindow/rules/variablerateinterest.h"
+#include "mainwindow/calculate/resultwriter.h"
 
 namespace calculate {
 
 namespace {
-namespace N = MNumberFormatting;
-namespace CIT = MCompoundInterestFactors;
+// The fields of the three interest-between-dates calculations.
+struct InterestDatesFields {
+  static constexpr std::int32_t rate = 0, startValue = 4;
+  static constexpr std::int32_t startDate = 0, endDate = 1;
+  static constexpr std::int32_t compoundingPopup = 0;
+};
+// The fields of the factors.
+struct FactorFields {
+  static constexpr std::int32_t rate = 0, periods = 3;
+};
 
-constexpr std::int32_t kRate = 0;
-constexpr std::int32_t kPeriods = 3;
-constexpr std::int32_t kStartValue = 4;
-
-constexpr std::int32_t kCompoundKind = 1;
-constexpr std::int32_t kSimpleKind = 2;
-
-constexpr std::int32_t kFixedRate = 0;
+constexpr std::int32_t kInterestFixedRate = 0;  // values.FixedVariableInterest
 
 // The factors show at least this many decimals.
 constexpr std::int32_t kFactorDecimals = 6;
-constexpr std::int32_t kSinglePayment = 0;
-constexpr std::int32_t kUniformSeries = 1;
-constexpr std::int32_t kArithmeticGradient = 2;
 
-// Day-count codes that count actual days: act/act, act/365 F, act/365 L, act/365 NL, act/act EUR
-// and act/360. The others count 30-day months.
-bool CountsActualDays(std::int32_t code) {
-  return code == 2 || code == 0 || code == 23 || code == 21 || code == 22 || code == 1;
+// The rate, the start value, the two dates and the compounding; the two amounts take at least
+// the currency's decimals.
+calculations::InterestDatesTerms InterestDatesTermsOf(WMain& w) {
+  using F = InterestDatesFields;
+  calculations::InterestDatesTerms t;
+  t.rate = PercentInput(w, F::rate);
+  t.startValue = NumberInput(w, F::startValue);
+  t.span = {w.FieldDate(F::startDate).DayNumber, w.FieldDate(F::endDate).DayNumber};
+  t.periodsPerYear = PeriodsInput(w, F::compoundingPopup);
+  t.decimals = std::max(TypedDecimals(w, F::startValue), MNumberFormatting::PrecisionCur());
+  t.roundingMode = w.values->RoundInterestType;
+  return t;
 }
 
-// The start value, the two dates and the decimals of the two amounts, which take at least the
-// currency's.
-void ReadInterestSpan(WMain& w) {
+// The end value and the interest, with the amounts' decimals.
+ResultTexts InterestValueTexts(WMain& w, std::int32_t decimals, double endValue, double interest) {
+  const ResultFormat format = ResultFormatOf(w);
+  return {format.Amount(endValue, decimals), format.Amount(interest, decimals), std::nullopt, std::nullopt};
+}
+
+// What the schedules and the steps after the calculation read: the rate, the interest and its
+// decimals (the schedule's row), the end value and the counts.
+void KeepForSchedule(CXCalcValues& cv, const calculations::InterestDatesTerms& t, double endValue, double interest) {
+  cv.Precision = t.decimals;
+  cv.FutureValue = endValue;
+  cv.Interest = interest;
+}
+void KeepForSchedule(CXCalcValues& cv, const calculations::ActuarialInterestTerms& t,
+                     const calculations::ActuarialInterestResults& r) {
+  cv.InputRate = t.dates.rate;
+  KeepForSchedule(cv, t.dates, r.endValue, r.interest);
+  cv.FullPeriods = r.count.fullPeriods;
+}
+void KeepForSchedule(CXCalcValues& cv, const calculations::CompoundInterestTerms& t,
+                     const calculations::CompoundInterestResults& r) {
+  // Over the table the rate typed is added to the table's rates.
+  if (t.tableValue) cv.InputAddRate = t.dates.rate;
+  else cv.InputRate = t.dates.rate;
+  KeepForSchedule(cv, t.dates, r.endValue, r.interest);
+  cv.Actual = r.actual;
+  cv.Fraction = r.yearFraction;
+  cv.Days = r.interestDays;
+}
+void KeepForSchedule(CXCalcValues& cv, const calculations::FactorTerms& t, std::int32_t decimals,
+                     const calculations::FactorResults& r) {
+  cv.InputRate = t.rate;
+  cv.Precision = decimals;
+  cv.DetailPeriods = t.periods;
+  // A family of two leaves the last two factors of an earlier run as they were.
+  if (cv.Factors.size() < 4) cv.Factors.resize(4);
+  for (std::int32_t k = 0; k < r.count; ++k) cv.Factors[static_cast<std::size_t>(k)] = r.factors[static_cast<std::size_t>(k)];
+}
+
+void InterestOverActuarialCount(WMain& w,
+                                calculations::ActuarialInterestResults (*compute)(const calculations::ActuarialInterestTerms&)) {
+  calculations::ActuarialInterestTerms t;
+  t.dates = InterestDatesTermsOf(w);
+  t.yearLength = w.values->YearLength;
+  const calculations::ActuarialInterestResults r = compute(t);
+  KeepForSchedule(*w.cv, t, r);
+  ResultTexts texts = InterestValueTexts(w, t.dates.decimals, r.endValue, r.interest);
+  // Under continuous compounding the counts show "-".
+  texts[2] = r.count.continuous ? "-" : CountResult(r.count.fullPeriods);
+  texts[3] = r.count.continuous ? "-" : CountResult(r.count.stubDays);
+  WriteResults(w, texts);
+}
+
+// The value grown over the variable-rate table chosen for calculations. The table is the
+// window's: its step reads the day count's kind, the decimals and the compounding from cv, rounds
+// each piece itself and leaves the pieces in cv for the schedule.
+double GrowOverRateTable(WMain& w, const calculations::CompoundInterestTerms& t) {
   CXCalcValues& cv = *w.cv;
-  cv.InputPayment = NumberInput(w, kStartValue);
-  cv.InputStartDay = w.FieldDate(0).DayNumber;
-  cv.InputEndDay = w.FieldDate(1).DayNumber;
-  cv.InputCompoundingPeriods = PeriodsInput(w, 0);
-  cv.Precision = std::max(TypedDecimals(w, kStartValue), N::PrecisionCur());
-}
-
-void WriteValues(WMain& w) {
-  const CXCalcValues& cv = *w.cv;
-  w.BevelButtonResult(0).SetResult(AmountResult(w, cv.FutureValue, cv.Precision));
-  w.BevelButtonResult(1).SetResult(AmountResult(w, cv.Interest, cv.Precision));
-}
-
-// Ids 12 and 11: the actuarial day count's whole periods and stub days, simple interest over
-// both (kind 2) or compound over the periods and simple over the stub (kind 1).
-void InterestBetweenDates(WMain& w, std::int32_t kind) {
-  CXCalcValues& cv = *w.cv;
-  cv.InputRate = PercentInput(w, kRate);
-  ReadInterestSpan(w);
-  OTActuarialDaycount count;
-  count.CalculateDaycount(cv.InputStartDay, cv.InputEndDay, cv.InputCompoundingPeriods);
-  const double factor = OTActuarialDaycount::InterestFactor(cv.InputRate, count.fullPeriods, count.oddDays,
-                                                            cv.InputCompoundingPeriods, w.values->YearLength,
-                                                            kind, false);
-  cv.FutureValue = N::RoundValue(cv.InputPayment * factor, cv.Precision, w.values->RoundInterestType);
-  cv.Interest = cv.FutureValue - cv.InputPayment;
-  cv.FullPeriods = count.fullPeriods;
-  cv.StubDays = count.oddDays;
-  WriteValues(w);
-  w.BevelButtonResult(2).SetResult(count.FullPeriodsString());
-  w.BevelButtonResult(3).SetResult(count.OddDaysString());
+  cv.Actual = calculations::CountsActualDays(t.dayCount);
+  cv.Precision = t.dates.decimals;
+  cv.InputCompoundingPeriods = t.dates.periodsPerYear;
+  return w.CalculateTable(t.dates.startValue, t.dates.span.startDay, t.dates.span.endDay, t.dates.rate);
 }
 }  // namespace
 
-void SimpleInterestDates(WMain& w) { InterestBetweenDates(w, kSimpleKind); }
+void SimpleInterestDates(WMain& w) { InterestOverActuarialCount(w, calculations::SimpleInterestDates); }
 
-void ActuarialInterestDates(WMain& w) { InterestBetweenDates(w, kCompoundKind); }
+void ActuarialInterestDates(WMain& w) { InterestOverActuarialCount(w, calculations::ActuarialInterestDates); }
 
 void CompoundInterestDates(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  const CXDocValues& values = *w.values;
-  const bool fixed = values.FixedVariableInterest == kFixedRate;
-  if (fixed) cv.InputRate = PercentInput(w, kRate);
-  else cv.InputAddRate = PercentInput(w, kRate);
-  ReadInterestSpan(w);
-  const std::int32_t code = values.DayCountMethod;
-  cv.Actual = CountsActualDays(code);
-  cv.Fraction = MDaycount::Daycount(code, cv.InputStartDay, cv.InputEndDay);
-  // Counted as the variable-rate table counts its pieces: under act/365 NL without the
-  // 29 Februaries its year fraction leaves out, so that the days are always 365 times the
-  // fraction the interest is computed on.
-  cv.Days = rules::InterestDays(code, cv.Actual, cv.InputStartDay, cv.InputEndDay);
-  if (fixed) {
-    const double grown = MCalcsFinancial::interestDatesFixedCompound(
-        cv.InputPayment, cv.InputRate, cv.InputCompoundingPeriods, cv.InputStartDay, cv.InputEndDay, code);
-    cv.FutureValue = N::RoundValue(grown, cv.Precision, values.RoundInterestType);
-  } else {
-    // The table rounds the interest of each of its pieces itself.
-    cv.FutureValue = w.CalculateTable(cv.InputPayment, cv.InputStartDay, cv.InputEndDay, cv.InputAddRate);
-  }
-  cv.Interest = cv.FutureValue - cv.InputPayment;
-  WriteValues(w);
-  w.BevelButtonResult(2).SetResult(CountResult(cv.Days));
-  w.BevelButtonResult(3).SetResult(CountResult(MDates::LeapDaysBetweenDaynumbers(cv.InputStartDay, cv.InputEndDay)));
+  calculations::CompoundInterestTerms t;
+  t.dates = InterestDatesTermsOf(w);
+  t.dayCount = w.values->DayCountMethod;
+  if (w.values->FixedVariableInterest != kInterestFixedRate) t.tableValue = GrowOverRateTable(w, t);
+  const calculations::CompoundInterestResults r = calculations::CompoundInterestDates(t);
+  KeepForSchedule(*w.cv, t, r);
+  ResultTexts texts = InterestValueTexts(w, t.dates.decimals, r.endValue, r.interest);
+  texts[2] = CountResult(r.interestDays);
+  texts[3] = CountResult(r.leapDays);
+  WriteResults(w, texts);
 }
 
 void Factors(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  const std::int32_t c = w.values->FactorCompoundingType;
-  const std::int32_t family = w.values->FactorPaymentTypeValue;
-  cv.InputRate = PercentInput(w, kRate);
-  cv.InputYearsPeriods = CountInput(w, kPeriods);
-  cv.Precision = std::max(kFactorDecimals, TypedDecimals(w, kRate));
-  cv.DetailPeriods = cv.InputYearsPeriods;
-  w.ChangeLabelsFactors(c, family);
-  const double i = cv.InputRate;
-  const std::int32_t n = cv.InputYearsPeriods;
-  if (cv.Factors.size() < 4) cv.Factors.resize(4);
-  std::int32_t shown = 0;
-  if (family == kSinglePayment) {
-    cv.Factors[0] = CIT::CITSinglePF(i, n, c);
-    cv.Factors[1] = CIT::CITSingleFP(i, n, c);
-    shown = 2;
-  } else if (family == kUniformSeries) {
-    cv.Factors[0] = CIT::CITUniformAP(i, n, c);
-    cv.Factors[1] = CIT::CITUniformPA(i, n, c);
-    cv.Factors[2] = CIT::CITUniformAF(i, n, c);
-    cv.Factors[3] = CIT::CITUniformFA(i, n, c);
-    shown = 4;
-  } else if (family == kArithmeticGradient) {
-    cv.Factors[0] = CIT::CITAGradientAG(i, n, c);
-    cv.Factors[1] = CIT::CITAGradientPG(i, n, c);
-    shown = 2;
-  }
-  for (std::int32_t k = 0; k < shown; ++k) {
-    const double factor = cv.Factors[static_cast<std::size_t>(k)];
+  using F = FactorFields;
+  calculations::FactorTerms t;
+  t.compounding = w.values->FactorCompoundingType;
+  t.family = w.values->FactorPaymentTypeValue;
+  t.rate = PercentInput(w, F::rate);
+  t.periods = CountInput(w, F::periods);
+  const std::int32_t decimals = std::max(kFactorDecimals, TypedDecimals(w, F::rate));
+  // The captions and the result layout of the family come first.
+  w.ChangeLabelsFactors(t.compounding, t.family);
+  const calculations::FactorResults r = calculations::Factors(t);
+  KeepForSchedule(*w.cv, t, decimals, r);
+  ResultTexts texts;
+  for (std::int32_t k = 0; k < r.count; ++k) {
+    const double factor = r.factors[static_cast<std::size_t>(k)];
     // The gradient's A/G keeps the decimals of the rate; every other factor takes the output
     // rule's decimals for its own size.
-    const bool gradientAG = family == kArithmeticGradient && k == 0;
-    const std::int32_t d = gradientAG ? cv.Precision : N::PrecisionFinal(factor, cv.Precision, 0);
-    w.BevelButtonResult(k).SetResult(FactorResult(factor, d));
+    const bool gradientAG = t.family == calculations::kArithmeticGradientFactors && k == 0;
+    const std::int32_t d = gradientAG ? decimals : MNumberFormatting::PrecisionFinal(factor, decimals, 0);
+    texts[static_cast<std::size_t>(k)] = FactorResult(factor, d);
   }
+  WriteResults(w, texts);
 }
 
 }  // namespace calculate

@@ -4,8 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "controls/convert.h"
-#include "dates/daycount.h"
+#include "calculations/interest.h"
 #include "engine/calcsfinancial.h"
 #include "engine/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
@@ -14,8 +13,7 @@
 namespace rules {
 
 namespace {
-constexpr std::int32_t kActual365NoLeap = 21;  // day-count code act/365 NL
-constexpr std::int32_t kSimple = 1;            // compounding type of compounding never
+constexpr std::int32_t kSimple = 1;  // compounding type of compounding never
 
 // The period that holds the day, searched from period 1 and stopped at the last period.
 std::int32_t PeriodOf(const std::vector<std::int32_t>& starts, std::int32_t last, std::int32_t day) {
@@ -26,11 +24,7 @@ std::int32_t PeriodOf(const std::vector<std::int32_t>& starts, std::int32_t last
 }  // namespace
 
 std::int32_t InterestDays(std::int32_t dayCount, bool actual, std::int32_t from, std::int32_t to) {
-  if (actual) {
-    const std::int32_t days = to - from;
-    return dayCount == kActual365NoLeap ? days - MDaycount::LeapDaysLeftOut(from, to) : days;
-  }
-  return platform::RoundCInt32(MDaycount::Daycount(dayCount, from, to) * 360.0);
+  return calculations::InterestDays(dayCount, actual, from, to);
 }
 
 double CalculateTable(WMain& w, double startValue, std::int32_t startDay, std::int32_t endDay, double addRate) {

@@ -1,0 +1,94 @@
+#pragma once
+// Interest between two dates (simple, actuarial and compound) and the factors of a
+// compound-interest table.
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "calculations/dates.h"
+
+namespace calculations {
+
+// Day-count codes that count actual days (act/act, act/365 F, act/365 L, act/365 NL, act/act EUR
+// and act/360); the others count 30-day months.
+bool CountsActualDays(std::int32_t dayCount);
+// The interest days from `from` to `to`. Day-count codes that count actual days (`actual`): the
+// days between, less the 29 Februaries that act/365 NL (code 21) leaves out of its year
+// fractions. The 30/360 family: the code's year fraction times 360, to the nearest day (the
+// product is whole up to rounding error, which truncation would turn into a lost day).
+std::int32_t InterestDays(std::int32_t dayCount, bool actual, std::int32_t from, std::int32_t to);
+
+// A start value grown between two dates; the end value is rounded to `decimals` by the interest
+// rounding mode (0 none, 1 to the nearest, 2 up, 3 down) before the interest is taken from it.
+struct InterestDatesTerms {
+  // Nominal annual rate, a fraction.
+  double rate = 0;
+  double startValue = 0;
+  DateSpan span;
+  // The compounding periods-per-year code (0: never, 999: continuously).
+  std::int32_t periodsPerYear = 1;
+  std::int32_t decimals = 2;
+  std::int32_t roundingMode = 0;
+};
+
+// Simple and actuarial interest: over the whole periods and stub days of the actuarial day
+// count, the stub days counted on a year of yearLength days.
+struct ActuarialInterestTerms {
+  InterestDatesTerms dates;
+  std::int32_t yearLength = 365;
+};
+struct ActuarialInterestResults {
+  double endValue = 0;
+  double interest = 0;
+  ActuarialCount count;
+};
+// Simple interest over the whole periods and the stub days.
+ActuarialInterestResults SimpleInterestDates(const ActuarialInterestTerms& terms);
+// Compound interest over the whole periods and simple interest over the stub days.
+ActuarialInterestResults ActuarialInterestDates(const ActuarialInterestTerms& terms);
+
+// Compound interest over the year fraction of a day-count convention, compounded as chosen or
+// simple for "never"; or the value grown over the variable-rate table.
+struct CompoundInterestTerms {
+  InterestDatesTerms dates;
+  std::int32_t dayCount = 0;
+  // The value grown over the variable-rate table, already rounded piece by piece (the table step
+  // computes it); nullopt: the fixed rate of `dates`.
+  std::optional<double> tableValue;
+};
+struct CompoundInterestResults {
+  double endValue = 0;
+  double interest = 0;
+  // The year fraction of the day count, whether it counts actual days, and its interest days
+  // (always 365 times the fraction under act/365 NL).
+  double yearFraction = 0;
+  bool actual = false;
+  std::int32_t interestDays = 0;
+  // The 29 Februaries of the span.
+  std::int32_t leapDays = 0;
+};
+CompoundInterestResults CompoundInterestDates(const CompoundInterestTerms& terms);
+
+// The families of compound-interest factors.
+constexpr std::int32_t kSinglePaymentFactors = 0;
+constexpr std::int32_t kUniformSeriesFactors = 1;
+constexpr std::int32_t kArithmeticGradientFactors = 2;
+
+struct FactorTerms {
+  // Rate per period, a fraction.
+  double rate = 0;
+  std::int32_t periods = 0;
+  // One of the families above.
+  std::int32_t family = kSinglePaymentFactors;
+  // The factors' compounding: 0 discrete, 1 continuous.
+  std::int32_t compounding = 0;
+};
+struct FactorResults {
+  // Single payment: P/F, F/P; uniform series: A/P, P/A, A/F, F/A; arithmetic gradient: A/G, P/G.
+  std::array<double, 4> factors{};
+  // How many of them the family has (0 for a family not known).
+  std::int32_t count = 0;
+};
+FactorResults Factors(const FactorTerms& terms);
+
+}  // namespace calculations

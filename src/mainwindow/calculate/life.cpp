@@ -2,146 +2,191 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "calculations/life.h"
 #include "engine/globalsandconstants.h"
 #include "engine/numberformatting.h"
+#include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablereaders.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
+#include "mainwindow/calculate/resultwriter.h"
 
 namespace calculate {
 
 namespace {
 namespace N = MNumberFormatting;
+namespace C = calculations;
 
 // Factors show at least this many decimals, more when the rate was typed with more.
 constexpr std::int32_t kLifeFactorDecimals = 6;
 constexpr std::int32_t kLifePercentKind = 1;
 
-enum class Operation : std::uint8_t { Premium, Payment };
-enum class Cover : std::uint8_t { WholeLife, Term, Endowment };
-
-const OTLifeTable& Table() { return MLifeTables::MainLifeTable; }
-
-// A refused file leaves the main table empty; an empty table has no value to give.
-bool HasTable() { return !Table().lx.empty(); }
-
-// The premium is the amount times the factor; the payment the amount over the factor.
-double Apply(Operation operation, double amount, double factor) {
-  return operation == Operation::Premium ? amount * factor : amount / factor;
+// The main window's life table as the calculations read it; a refused file leaves it empty.
+C::LifeTableFigures LifeTableOfWindow() {
+  const OTLifeTable& table = MLifeTables::MainLifeTable;
+  return {table.lx, table.dx};
 }
 
-std::int32_t FactorDecimals(WMain& w, std::int32_t rateField, double factor) {
+std::int32_t LifeFactorDecimals(WMain& w, std::int32_t rateField, double factor) {
   return N::PrecisionFinal(factor, std::max(kLifeFactorDecimals, TypedDecimals(w, rateField)), kLifePercentKind);
 }
 
-void WriteAmountAndFactor(WMain& w, double amount, std::int32_t amountDecimals, double factor,
-                          std::int32_t factorDecimals) {
-  w.BevelButtonResult(0).SetResult(AmountResult(w, amount, amountDecimals));
-  w.BevelButtonResult(1).SetResult(FactorResult(factor, factorDecimals));
+// The first two buttons: the amount with its currency and the factor; the others keep their texts.
+ResultTexts LifeAmountAndFactor(const ResultFormat& f, double amount, std::int32_t amountDecimals, double factor,
+                                std::int32_t factorDecimals) {
+  return {f.Amount(amount, amountDecimals), FactorResult(factor, factorDecimals), std::nullopt, std::nullopt};
 }
 
-void WriteUndefinedAmountAndFactor(WMain& w) {
-  w.BevelButtonResult(0).SetResult(UndefinedResult(w.cv->CurString));
-  w.BevelButtonResult(1).SetResult(UndefinedResult(""));
+ResultTexts LifeUndefinedAmountAndFactor(const ResultFormat& f) {
+  return {UndefinedResult(f.currency), UndefinedResult(""), std::nullopt, std::nullopt};
 }
 
-// Ids 35 and 38: current age, payment age, the amount and the rate in fields 2 to 5.
-void PureEndowment(WMain& w, Operation operation) {
-  constexpr std::int32_t kAmount = 4;
-  constexpr std::int32_t kRate = 5;
-  CXCalcValues& cv = *w.cv;
-  cv.InputCurrentAge = CountInput(w, 2);
-  cv.InputTargetAgeX = CountInput(w, 3);
-  cv.InputPayment = NumberInput(w, kAmount);
-  cv.InputNAR = PercentInput(w, kRate);
-  if (!HasTable()) return WriteUndefinedAmountAndFactor(w);
-  cv.PureEndowmentFactor = Table().nEx(cv.InputCurrentAge, cv.InputTargetAgeX, cv.InputNAR);
-  cv.Precision = FactorDecimals(w, kRate, cv.PureEndowmentFactor);
-  const double amount = Apply(operation, cv.InputPayment, cv.PureEndowmentFactor);
-  cv.PrecisionAmt = AmountDecimals(w, {kAmount}, amount);
-  WriteAmountAndFactor(w, amount, cv.PrecisionAmt, cv.PureEndowmentFactor, cv.Precision);
+// The record keeps the inputs of the last life calculation and, when there was a table, its
+// factor and decimals; no schedule follows a life calculation.
+void KeepProbabilityInRecord(CXCalcValues& cv, const C::ProbabilityTerms& t) {
+  cv.InputCurrentAge = t.currentAge;
+  cv.InputTargetAgeX = t.ageX;
+  cv.InputTargetAgeY = t.ageY;
 }
 
-// Ids 36 and 39 (current age, start age, amount and rate in fields 2 to 5) and the temporary
-// annuities 37 and 40 (fields 1 to 4, then the duration in years). The amount is kept as a
-// yearly payment for the premium and as the premium per payment for the payment, so that one
-// factor of 1 a year serves both.
-void LifeAnnuity(WMain& w, Operation operation, bool temporary) {
-  const std::int32_t first = temporary ? 1 : 2;
-  const std::int32_t amountField = first + 2;
-  const std::int32_t rateField = first + 3;
-  CXCalcValues& cv = *w.cv;
-  cv.InputCurrentAge = CountInput(w, first);
-  cv.InputTargetAgeX = CountInput(w, first + 1);
-  cv.InputPPY = w.PopupLifeAnnuityPPY.ValueSet;
-  const double m = cv.InputPPY;
-  const double amount = NumberInput(w, amountField);
-  cv.InputPayment = operation == Operation::Premium ? amount * m : amount / m;
-  cv.InputNAR = PercentInput(w, rateField);
-  if (temporary) cv.InputYears = NumberInput(w, 5);
-  if (!HasTable()) return WriteUndefinedAmountAndFactor(w);
-  const std::int32_t x = cv.InputCurrentAge;
-  const std::int32_t s = cv.InputTargetAgeX;
-  cv.LifeAnnuityFactor = temporary ? Table().TLAxbis(x, s, cv.InputNAR, WholeNumber(cv.InputYears), cv.InputPPY)
-                                   : Table().WLAx(x, s, cv.InputNAR, cv.InputPPY);
-  cv.Precision = FactorDecimals(w, rateField, cv.LifeAnnuityFactor);
-  WriteAmountAndFactor(w, Apply(operation, cv.InputPayment, cv.LifeAnnuityFactor), N::PrecisionCur(),
-                       cv.LifeAnnuityFactor, cv.Precision);
+void KeepPureEndowmentInRecord(CXCalcValues& cv, const C::PureEndowmentTerms& t, const C::PureEndowmentResults& r,
+                               std::int32_t factorDecimals, std::int32_t amountDecimals) {
+  cv.InputCurrentAge = t.currentAge;
+  cv.InputTargetAgeX = t.paymentAge;
+  cv.InputPayment = t.amount;
+  cv.InputNAR = t.rate;
+  if (r.status != C::LifeStatus::Computed) return;
+  cv.PureEndowmentFactor = r.factor;
+  cv.Precision = factorDecimals;
+  cv.PrecisionAmt = amountDecimals;
 }
 
-// Ids 50 (current age, face value, rate in fields 2 to 4), 51 and 52 (current age, term, face
-// value, rate in fields 2 to 5). The endowment adds the pure endowment at the term's end to the
-// term insurance and shows the sum with the decimals of the insurance factor alone.
-void Insurance(WMain& w, Cover cover) {
-  const bool wholeLife = cover == Cover::WholeLife;
-  const std::int32_t amountField = wholeLife ? 3 : 4;
-  const std::int32_t rateField = amountField + 1;
-  CXCalcValues& cv = *w.cv;
-  cv.InputCurrentAge = CountInput(w, 2);
-  if (!wholeLife) cv.InputTerm = NumberInput(w, 3);
-  cv.InputPayment = NumberInput(w, amountField);
-  cv.InputNAR = PercentInput(w, rateField);
-  if (!HasTable()) return WriteUndefinedAmountAndFactor(w);
-  const std::int32_t x = cv.InputCurrentAge;
-  const double i = cv.InputNAR;
-  cv.LifeInsuranceFactor = Table().WLIx(x, wholeLife ? -1 : WholeNumber(cv.InputTerm), i);
-  double factor = cv.LifeInsuranceFactor;
-  if (cover == Cover::Endowment) {
-    cv.PureEndowmentFactor = Table().nEx(x, WholeNumber(x + cv.InputTerm), i);
-    factor += cv.PureEndowmentFactor;
+void KeepLifeAnnuityInRecord(CXCalcValues& cv, const C::LifeAnnuityTerms& t, const C::LifeAnnuityResults& r,
+                             std::int32_t factorDecimals) {
+  cv.InputCurrentAge = t.currentAge;
+  cv.InputTargetAgeX = t.firstPaymentAge;
+  cv.InputPPY = t.paymentsPerYear;
+  cv.InputPayment = r.yearlyAmount;
+  cv.InputNAR = t.rate;
+  if (r.status != C::LifeStatus::Computed) return;
+  cv.LifeAnnuityFactor = r.factor;
+  cv.Precision = factorDecimals;
+}
+
+void KeepInsuranceInRecord(CXCalcValues& cv, const C::InsuranceTerms& t, const C::InsuranceResults& r,
+                           bool wholeLife, std::int32_t factorDecimals) {
+  cv.InputCurrentAge = t.currentAge;
+  if (!wholeLife) cv.InputTerm = t.termYears;
+  cv.InputPayment = t.faceValue;
+  cv.InputNAR = t.rate;
+  if (r.status != C::LifeStatus::Computed) return;
+  cv.LifeInsuranceFactor = r.insuranceFactor;
+  if (r.pureEndowmentFactor) cv.PureEndowmentFactor = *r.pureEndowmentFactor;
+  cv.Precision = factorDecimals;
+}
+
+// A table that ends before the last payment or the end of the term says what it computed with.
+void WarnOfShortenedTerm(const std::optional<std::int64_t>& payments, const std::optional<std::int64_t>& years) {
+  if (payments) MLifeTables::LifeTableWarning("Calculating with " + std::to_string(*payments) + " payments!");
+  if (years) MLifeTables::LifeTableWarning("Calculating with a " + std::to_string(*years) + "-year term!");
+}
+
+// Ids 35 and 38.
+void PureEndowmentOnWindow(WMain& w, C::PureEndowmentResults (*calculation)(const C::PureEndowmentTerms&)) {
+  using F = PureEndowmentFields;
+  const C::PureEndowmentTerms terms{LifeTableOfWindow(), CountInput(w, F::currentAge), CountInput(w, F::paymentAge),
+                                    NumberInput(w, F::amount), PercentInput(w, F::rate)};
+  const C::PureEndowmentResults r = calculation(terms);
+  const ResultFormat f = ResultFormatOf(w);
+  ResultTexts texts = LifeUndefinedAmountAndFactor(f);
+  std::int32_t factorDecimals = 0;
+  std::int32_t amountDecimals = 0;
+  if (r.status == C::LifeStatus::Computed) {
+    factorDecimals = LifeFactorDecimals(w, F::rate, r.factor);
+    amountDecimals = AmountDecimals(w, {F::amount}, r.amount);
+    texts = LifeAmountAndFactor(f, r.amount, amountDecimals, r.factor, factorDecimals);
   }
-  cv.Precision = FactorDecimals(w, rateField, cv.LifeInsuranceFactor);
-  WriteAmountAndFactor(w, cv.InputPayment * factor, N::PrecisionCur(), factor, cv.Precision);
+  KeepPureEndowmentInRecord(*w.cv, terms, r, factorDecimals, amountDecimals);
+  WriteResults(w, texts);
+}
+
+// Ids 36 and 39 (WholeLifeAnnuityFields), 37 and 40 (TemporaryLifeAnnuityFields, with the
+// duration in years).
+template <typename Fields>
+void LifeAnnuityOnWindow(WMain& w, C::LifeAnnuityResults (*calculation)(const C::LifeAnnuityTerms&)) {
+  C::LifeAnnuityTerms terms{LifeTableOfWindow(),
+                            CountInput(w, Fields::currentAge),
+                            CountInput(w, Fields::firstPaymentAge),
+                            w.PopupLifeAnnuityPPY.ValueSet,
+                            NumberInput(w, Fields::amount),
+                            PercentInput(w, Fields::rate)};
+  if constexpr (requires { Fields::years; }) terms.years = CountInput(w, Fields::years);
+  const C::LifeAnnuityResults r = calculation(terms);
+  WarnOfShortenedTerm(r.shortenedToPayments, std::nullopt);
+  const ResultFormat f = ResultFormatOf(w);
+  ResultTexts texts = LifeUndefinedAmountAndFactor(f);
+  std::int32_t factorDecimals = 0;
+  if (r.status == C::LifeStatus::Computed) {
+    factorDecimals = LifeFactorDecimals(w, Fields::rate, r.factor);
+    texts = LifeAmountAndFactor(f, r.amount, N::PrecisionCur(), r.factor, factorDecimals);
+  }
+  KeepLifeAnnuityInRecord(*w.cv, terms, r, factorDecimals);
+  WriteResults(w, texts);
+}
+
+// Ids 50 (WholeLifeInsuranceFields), 51 and 52 (TermInsuranceFields). The endowment shows its
+// factor with the decimals of the insurance factor alone.
+template <typename Fields>
+void InsuranceOnWindow(WMain& w, C::InsuranceResults (*calculation)(const C::InsuranceTerms&)) {
+  constexpr bool wholeLife = !requires { Fields::term; };
+  C::InsuranceTerms terms{LifeTableOfWindow(), CountInput(w, Fields::currentAge)};
+  if constexpr (!wholeLife) terms.termYears = CountInput(w, Fields::term);
+  terms.faceValue = NumberInput(w, Fields::faceValue);
+  terms.rate = PercentInput(w, Fields::rate);
+  const C::InsuranceResults r = calculation(terms);
+  WarnOfShortenedTerm(std::nullopt, r.shortenedToYears);
+  const ResultFormat f = ResultFormatOf(w);
+  ResultTexts texts = LifeUndefinedAmountAndFactor(f);
+  std::int32_t factorDecimals = 0;
+  if (r.status == C::LifeStatus::Computed) {
+    factorDecimals = LifeFactorDecimals(w, Fields::rate, r.insuranceFactor);
+    texts = LifeAmountAndFactor(f, r.premium, N::PrecisionCur(), r.factor, factorDecimals);
+  }
+  KeepInsuranceInRecord(*w.cv, terms, r, wholeLife, factorDecimals);
+  WriteResults(w, texts);
 }
 }  // namespace
 
 void Probability(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  cv.InputCurrentAge = CountInput(w, 2);
-  cv.InputTargetAgeX = CountInput(w, 3);
-  cv.InputTargetAgeY = CountInput(w, 4);
-  if (!HasTable()) {
-    for (TBBevelButtonResult& button : w.BevelButtonResult) button.SetResult(UndefinedResult(cv.PctString));
-    return;
-  }
-  const OTLifeTable& t = Table();
-  const std::int32_t x = cv.InputCurrentAge;
-  const std::int32_t X = cv.InputTargetAgeX;
-  const std::int32_t Y = cv.InputTargetAgeY;
-  const double chances[] = {t.nPx(x, X), t.nPx(x, Y), t.nQx(x, X), t.nPx(x, X) * t.nQx(X, Y)};
-  for (std::int32_t k = 0; k < 4; ++k)
-    w.BevelButtonResult(k).SetResult(PercentResult(w, chances[k], MGlobalsAndConstants::gPercentageRounding));
+  using F = ProbabilityFields;
+  const C::ProbabilityTerms terms{LifeTableOfWindow(), CountInput(w, F::currentAge), CountInput(w, F::ageX),
+                                  CountInput(w, F::ageY)};
+  const C::ProbabilityResults r = C::Probability(terms);
+  KeepProbabilityInRecord(*w.cv, terms);
+  const ResultFormat f = ResultFormatOf(w);
+  const std::string undefined = UndefinedResult(f.percent);
+  const std::int32_t d = MGlobalsAndConstants::gPercentageRounding;
+  WriteResults(w, r.status == C::LifeStatus::Computed
+                      ? ResultTexts{f.Percent(r.survivalToX, d), f.Percent(r.survivalToY, d),
+                                    f.Percent(r.deathBeforeX, d), f.Percent(r.deathBetweenXAndY, d)}
+                      : ResultTexts{undefined, undefined, undefined, undefined});
 }
 
-void PureEndowmentPremium(WMain& w) { PureEndowment(w, Operation::Premium); }
-void PureEndowmentPayment(WMain& w) { PureEndowment(w, Operation::Payment); }
-void WholeLifeAnnuityPremium(WMain& w) { LifeAnnuity(w, Operation::Premium, false); }
-void WholeLifeAnnuityPayment(WMain& w) { LifeAnnuity(w, Operation::Payment, false); }
-void TemporaryLifeAnnuityPremium(WMain& w) { LifeAnnuity(w, Operation::Premium, true); }
-void TemporaryLifeAnnuityPayment(WMain& w) { LifeAnnuity(w, Operation::Payment, true); }
-void WholeLifeInsurancePremium(WMain& w) { Insurance(w, Cover::WholeLife); }
-void NYearTermInsurance(WMain& w) { Insurance(w, Cover::Term); }
-void NYearTermEndowment(WMain& w) { Insurance(w, Cover::Endowment); }
+void PureEndowmentPremium(WMain& w) { PureEndowmentOnWindow(w, C::PureEndowmentPremium); }
+void PureEndowmentPayment(WMain& w) { PureEndowmentOnWindow(w, C::PureEndowmentPayment); }
+void WholeLifeAnnuityPremium(WMain& w) { LifeAnnuityOnWindow<WholeLifeAnnuityFields>(w, C::WholeLifeAnnuityPremium); }
+void WholeLifeAnnuityPayment(WMain& w) { LifeAnnuityOnWindow<WholeLifeAnnuityFields>(w, C::WholeLifeAnnuityPayment); }
+void TemporaryLifeAnnuityPremium(WMain& w) {
+  LifeAnnuityOnWindow<TemporaryLifeAnnuityFields>(w, C::TemporaryLifeAnnuityPremium);
+}
+void TemporaryLifeAnnuityPayment(WMain& w) {
+  LifeAnnuityOnWindow<TemporaryLifeAnnuityFields>(w, C::TemporaryLifeAnnuityPayment);
+}
+void WholeLifeInsurancePremium(WMain& w) { InsuranceOnWindow<WholeLifeInsuranceFields>(w, C::WholeLifeInsurancePremium); }
+void NYearTermInsurance(WMain& w) { InsuranceOnWindow<TermInsuranceFields>(w, C::NYearTermInsurance); }
+void NYearTermEndowment(WMain& w) { InsuranceOnWindow<TermInsuranceFields>(w, C::NYearTermEndowment); }
 
 }  // namespace calculate

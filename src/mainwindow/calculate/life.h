@@ -8,9 +8,32 @@
 // With no life table (none loaded, or a file that was refused), every calculation shows the
 // undefined result ("?" with the unit) where its values would stand, reads nothing from the table
 // and stores no factor.
+#include <cstdint>
+
 class WMain;
 
 namespace calculate {
+
+// The number fields of each life calculation.
+struct ProbabilityFields {
+  static constexpr std::int32_t currentAge = 2, ageX = 3, ageY = 4;
+};
+struct PureEndowmentFields {
+  static constexpr std::int32_t currentAge = 2, paymentAge = 3, amount = 4, rate = 5;
+};
+struct WholeLifeAnnuityFields {
+  static constexpr std::int32_t currentAge = 2, firstPaymentAge = 3, amount = 4, rate = 5;
+};
+struct TemporaryLifeAnnuityFields {
+  static constexpr std::int32_t currentAge = 1, firstPaymentAge = 2, amount = 3, rate = 4, years = 5;
+};
+struct WholeLifeInsuranceFields {
+  static constexpr std::int32_t currentAge = 2, faceValue = 3, rate = 4;
+};
+// The term insurance and the term endowment.
+struct TermInsuranceFields {
+  static constexpr std::int32_t currentAge = 2, term = 3, faceValue = 4, rate = 5;
+};
 
 // Current age x and two target ages X and Y: the chances of surviving to X and to Y, of dying
 // before X and of dying between X and Y, in percent.

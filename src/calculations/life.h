@@ -1,0 +1,130 @@
+#pragma once
+// The life calculations: survival and death probabilities, and the net single premiums of pure
+// endowments, life annuities and insurances with the payments that reverse them, from the
+// figures of a life table, ages in whole years and a nominal annual rate.
+//
+// Row k of the table's figures holds age k. Ages outside the table read as a row without
+// survivors and without deaths, so the sums of the annuities and insurances stop at the last row.
+// A table that ends before the last payment or before the end of an insurance's term computes
+// with what it has and says by how much (the window shows the message). Annuities are paid in
+// advance, m times a year, with the usual correction of (m - 1) / (2m); insurances pay at the end
+// of the year of death. One year discounts by 1 / (1 + i).
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace calculations {
+
+// The figures of a life table that the calculations read.
+struct LifeTableFigures {
+  // Survivors at each age; empty when no table is loaded.
+  std::vector<double> lx;
+  // Deaths between each age and the next.
+  std::vector<double> dx;
+};
+
+enum class LifeStatus : std::uint8_t {
+  Computed,
+  // No life table: nothing to compute with, every value undefined.
+  NoTable,
+};
+
+// Current age x and two target ages X and Y.
+struct ProbabilityTerms {
+  LifeTableFigures table;
+  std::int32_t currentAge = 0;
+  std::int32_t ageX = 0;
+  std::int32_t ageY = 0;
+};
+
+// Fractions (0.8 is 80 %).
+struct ProbabilityResults {
+  LifeStatus status = LifeStatus::Computed;
+  double survivalToX = 0;
+  double survivalToY = 0;
+  double deathBeforeX = 0;
+  // Surviving to X, then dying before Y.
+  double deathBetweenXAndY = 0;
+};
+
+ProbabilityResults Probability(const ProbabilityTerms& t);
+
+// Current age, the age X of the payment, the amount (the payment due at X if alive for the
+// premium, the premium for the payment) and the rate (a fraction).
+struct PureEndowmentTerms {
+  LifeTableFigures table;
+  std::int32_t currentAge = 0;
+  std::int32_t paymentAge = 0;
+  double amount = 0;
+  double rate = 0;
+};
+
+// The premium (the payment) and the pure endowment factor.
+struct PureEndowmentResults {
+  LifeStatus status = LifeStatus::Computed;
+  double amount = 0;
+  double factor = 0;
+};
+
+// The premium is the amount times the factor, the payment the amount over the factor.
+PureEndowmentResults PureEndowmentPremium(const PureEndowmentTerms& t);
+PureEndowmentResults PureEndowmentPayment(const PureEndowmentTerms& t);
+
+// Current age, age of the first payment, payments a year (m), the amount (the payment per period
+// for the premium, the premium for the payment), the rate (a fraction) and, for the temporary
+// annuities, the duration in years.
+struct LifeAnnuityTerms {
+  LifeTableFigures table;
+  std::int32_t currentAge = 0;
+  std::int32_t firstPaymentAge = 0;
+  std::int32_t paymentsPerYear = 1;
+  double amount = 0;
+  double rate = 0;
+  std::int32_t years = 0;
+};
+
+struct LifeAnnuityResults {
+  LifeStatus status = LifeStatus::Computed;
+  // What the factor of an annuity of 1 a year applies to: the payments of a year (m times the
+  // payment, for the premium) or the premium per payment (the premium over m, for the payment).
+  double yearlyAmount = 0;
+  // The premium (the payment per period).
+  double amount = 0;
+  double factor = 0;
+  // The payments the table allows when it ends before the last one.
+  std::optional<std::int64_t> shortenedToPayments;
+};
+
+LifeAnnuityResults WholeLifeAnnuityPremium(const LifeAnnuityTerms& t);
+LifeAnnuityResults WholeLifeAnnuityPayment(const LifeAnnuityTerms& t);
+LifeAnnuityResults TemporaryLifeAnnuityPremium(const LifeAnnuityTerms& t);
+LifeAnnuityResults TemporaryLifeAnnuityPayment(const LifeAnnuityTerms& t);
+
+// Current age, the term in years (not for the whole-life insurance), the face value and the rate
+// (a fraction).
+struct InsuranceTerms {
+  LifeTableFigures table;
+  std::int32_t currentAge = 0;
+  std::int32_t termYears = 0;
+  double faceValue = 0;
+  double rate = 0;
+};
+
+struct InsuranceResults {
+  LifeStatus status = LifeStatus::Computed;
+  // The net single premium: the face value times the factor.
+  double premium = 0;
+  // The insurance factor, plus the pure endowment at the term's end for the endowment.
+  double factor = 0;
+  double insuranceFactor = 0;
+  // The endowment's pure endowment factor at the term's end.
+  std::optional<double> pureEndowmentFactor;
+  // The years of term the table allows when it ends before the term does.
+  std::optional<std::int64_t> shortenedToYears;
+};
+
+InsuranceResults WholeLifeInsurancePremium(const InsuranceTerms& t);
+InsuranceResults NYearTermInsurance(const InsuranceTerms& t);
+InsuranceResults NYearTermEndowment(const InsuranceTerms& t);
+
+}  // namespace calculations

@@ -1,300 +1,262 @@
 #include "mainwindow/calculate/miscellaneous.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
-#include "engine/calcsfinancial.h"
+#include "calculations/miscellaneous.h"
 #include "engine/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
+#include "mainwindow/calculate/resultwriter.h"
 
 namespace calculate {
 
 namespace {
-namespace F = MCalcsFinancial;
+namespace MiscCalc = calculations;
 
-constexpr std::int32_t kMiscellaneousRate = 0;
-constexpr std::int32_t kRow3 = 3;
-constexpr std::int32_t kMiscellaneousRow4 = 4;
-constexpr std::int32_t kRow5 = 5;
-
-constexpr std::int32_t kPaymentGiven = 0;
-constexpr std::int32_t kFutureValueGiven = 1;
-
-constexpr std::int32_t kGradientNone = 0;
-constexpr std::int32_t kGradientPercent = 1;
-constexpr std::int32_t kGradientAmount = 2;
-
-void ReadRateAndFrequencies(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  cv.InputRate = PercentInput(w, kMiscellaneousRate);
-  cv.InputCompoundingPeriods = PeriodsInput(w, 0);
-  cv.InputPaymentPeriods = PeriodsInput(w, 1);
+// Rate in field 0, compoundings and payments a year in the two frequency pop-ups, the compounding
+// type the compounding pop-up keeps, the term unit of the duration pop-up.
+MiscCalc::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_t term) {
+  MiscCalc::PeriodicTerms t;
+  t.rate = PercentInput(w, 0);
+  t.compoundingsPerYear = PeriodsInput(w, 0);
+  t.paymentsPerYear = PeriodsInput(w, 1);
+  t.compoundingType = w.cv->CompoundingType;
+  t.term = term;
+  t.termInPayments = w.values->DurationType != 0;
+  return t;
 }
 
-constexpr std::int32_t kInvestAtStart = 0;
+// The parameter step works out cv.DetailPeriods, cv.Periods, cv.PeriodFactor and cv.PeriodicRate
+// (which the schedules read) from the inputs it finds in cv.
+void HandMiscellaneousParameters(WMain& w, const MiscCalc::PeriodicTerms& t) {
+  CXCalcValues& cv = *w.cv;
+  cv.InputRate = t.rate;
+  cv.InputCompoundingPeriods = t.compoundingsPerYear;
+  cv.InputPaymentPeriods = t.paymentsPerYear;
+  cv.InputYearsPeriods = t.term;
+  w.CalculateParameters();
+}
+
+// What the perpetuity, the savings goal and the periodic withdrawals take over from an earlier
+// calculation. They have no term field, so the parameter step turns the term the last calculation
+// with one left behind into cv.DetailPeriods and cv.Periods. The savings goal and the withdrawals
+// then put the periods they count in cv.DetailPeriods; the perpetuity leaves it as it comes, and
+// its schedule, which always runs to many rows, does not wait on it.
+struct MiscellaneousTermCarriedOver {
+  std::int32_t term = 0;
+};
+MiscellaneousTermCarriedOver MiscellaneousCarriedOver(const CXCalcValues& cv) { return {cv.InputYearsPeriods}; }
+
+MiscCalc::AnnuityGiven AnnuityGivenOf(std::int32_t annuityType) {
+  if (annuityType == 0) return MiscCalc::AnnuityGiven::Payment;
+  return annuityType == 1 ? MiscCalc::AnnuityGiven::FutureValue : MiscCalc::AnnuityGiven::PresentValue;
+}
+
+MiscCalc::PaymentChange MiscellaneousPaymentChangeOf(std::int32_t gradientType) {
+  if (gradientType == 1) return MiscCalc::PaymentChange::Percent;
+  return gradientType == 2 ? MiscCalc::PaymentChange::Amount : MiscCalc::PaymentChange::None;
+}
+
+// What each schedule reads besides the parameter step's values, and the decimals it writes with.
+void KeepAnnuityForSchedule(CXCalcValues& cv, const MiscCalc::AnnuityTerms& t, const MiscCalc::AnnuityResults& r,
+                            std::int32_t d) {
+  cv.InputDefermentPeriods = t.deferment;
+  cv.Payment = r.payment;
+  cv.Precision = d;
+}
+
+void KeepPerpetuityForSchedule(CXCalcValues& cv, const MiscCalc::PerpetuityTerms& t,
+                               const MiscCalc::PerpetuityResults& r, std::int32_t d) {
+  cv.InputDefermentPeriods = t.deferment;
+  cv.InputPayment = t.payment;
+  cv.InputGradient = t.gradient;
+  cv.Precision = d;
+  if (r.presentValueFinite) cv.PresentValue = r.presentValue;
+  if (r.totalPaidFinite) cv.Sum = r.totalPaid;
+}
+
+// Stepped periods past the maximum term leave one more row for the "..." line.
+std::int32_t MiscellaneousScheduleRows(std::int32_t periods, bool beyondMaxTerm) {
+  return beyondMaxTerm ? periods + 1 : periods;
+}
+
+void KeepSavingsGoalForSchedule(CXCalcValues& cv, const MiscCalc::SavingsGoalTerms& t,
+                                const MiscCalc::SavingsGoalResults& r, std::int32_t d) {
+  cv.InputInitialAmount = t.balance;
+  cv.InputPayment = t.deposit;
+  cv.InputFutureValue = t.goal;
+  cv.DetailPeriods = MiscellaneousScheduleRows(r.periods, r.beyondMaxTerm);
+  cv.Balance = r.balance;
+  cv.PrecisionAmt = d;
+}
+
+void KeepInvestmentsForSchedule(CXCalcValues& cv, const MiscCalc::InvestmentsTerms& t, std::int32_t timing,
+                                std::int32_t d) {
+  cv.InputDefermentPeriods = timing;
+  cv.InputPayment = t.payment;
+  cv.Payment = t.payment;
+  cv.InputBalance = t.balance;
+  cv.Precision = d;
+}
+
+void KeepWithdrawalsForSchedule(CXCalcValues& cv, const MiscCalc::WithdrawalsTerms& t,
+                                const MiscCalc::WithdrawalsResults& r, std::int32_t d) {
+  cv.InputPresentValue = t.balance;
+  cv.InputPayment = t.withdrawal;
+  cv.InputGradient = t.gradient;
+  cv.DetailPeriods = MiscellaneousScheduleRows(r.periods, r.beyondMaxTerm);
+  cv.Paid = r.withdrawn;
+  cv.Interest = r.interest;
+  cv.Balance = r.balance;
+  cv.Precision = d;
+}
 }  // namespace
 
 void Annuity(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  ReadRateAndFrequencies(w);
-  cv.InputYearsPeriods = CountInput(w, kRow3);
-  cv.InputPayment = NumberInput(w, kMiscellaneousRow4);
-  cv.InputDefermentPeriods = CountInput(w, kRow5);
-  w.CalculateParameters();
-  const double i = cv.PeriodicRate;
-  const std::int32_t n = WholeNumber(Payments(cv));
-  const std::int32_t d = cv.InputDefermentPeriods;
-  const double fa = F::factorAnnuityFutureValue(i, n, d, cv.CompoundingType);
-  const double pa = F::factorAnnuityPresentValue(i, n, d, cv.CompoundingType);
-  const double given = cv.InputPayment;
-  double first = 0;
-  double second = 0;
-  if (w.values->AnnuityType == kPaymentGiven) {
-    cv.Payment = given;
-    cv.FutureValue = given * fa;
-    cv.PresentValue = given * pa;
-    cv.Precision = AmountDecimals(w, {kMiscellaneousRow4}, cv.PresentValue);
-    first = cv.PresentValue;
-    second = cv.FutureValue;
-  } else if (w.values->AnnuityType == kFutureValueGiven) {
-    cv.FutureValue = given;
-    cv.Payment = given / fa;
-    cv.PresentValue = cv.Payment * pa;
-    cv.Precision = AmountDecimals(w, {kMiscellaneousRow4}, cv.Payment);
-    first = cv.Payment;
-    second = cv.PresentValue;
-  } else {
-    cv.Payment = given / pa;
-    cv.FutureValue = cv.Payment * fa;
-    cv.Precision = AmountDecimals(w, {kMiscellaneousRow4}, cv.Payment);
-    first = cv.Payment;
-    second = cv.FutureValue;
-  }
-  cv.Sum = cv.Payment * Payments(cv);
-  cv.Interest = cv.FutureValue - cv.Sum;
-  const std::int32_t decimals = cv.Precision;
-  w.BevelButtonResult(0).SetResult(AmountResult(w, first, decimals));
-  w.BevelButtonResult(1).SetResult(AmountResult(w, second, decimals));
-  w.BevelButtonResult(2).SetResult(AmountResult(w, cv.Sum, decimals));
-  w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, decimals));
+  using F = AnnuityFields;
+  MiscCalc::AnnuityTerms t;
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, CountInput(w, F::term));
+  t.given = AnnuityGivenOf(w.values->AnnuityType);
+  t.amount = NumberInput(w, F::amount);
+  t.deferment = CountInput(w, F::timing);
+  HandMiscellaneousParameters(w, t.periodic);
+  const MiscCalc::AnnuityResults r = MiscCalc::Annuity(t);
+  // The first result is the present value when the payment is typed, else the payment; its
+  // decimals are the decimals of all four.
+  const bool paymentGiven = t.given == MiscCalc::AnnuityGiven::Payment;
+  const double first = paymentGiven ? r.presentValue : r.payment;
+  const double second = t.given == MiscCalc::AnnuityGiven::FutureValue ? r.presentValue : r.futureValue;
+  const std::int32_t d = AmountDecimals(w, {F::amount}, first);
+  KeepAnnuityForSchedule(*w.cv, t, r, d);
+  const ResultFormat f = ResultFormatOf(w);
+  WriteResults(w, {f.Amount(first, d), f.Amount(second, d), f.Amount(r.totalPaid, d), f.Amount(r.interest, d)});
 }
 
 void Perpetuity(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  const std::int32_t gradientType = w.values->GradientType;
-  ReadRateAndFrequencies(w);
-  cv.InputDefermentPeriods = CountInput(w, kRow3);
-  cv.InputPayment = NumberInput(w, kMiscellaneousRow4);
-  cv.InputGradient = gradientType == kGradientNone ? 0.0 : NumberInput(w, kRow5);
-  w.CalculateParameters();
-  const double i = cv.PeriodicRate;
-  const double p = cv.InputPayment;
-  const double deferral = F::factorDueDeferred(i, cv.InputDefermentPeriods, cv.CompoundingType);
-  const std::string infinite = InfiniteResult(cv.CurString);
-  if (gradientType == kGradientNone) {
-    cv.FactorPresentValue = F::factorPerpetuity(i);
-    cv.PresentValue = p * cv.FactorPresentValue * deferral;
-    cv.Precision = AmountDecimals(w, {kMiscellaneousRow4}, cv.PresentValue);
-    w.BevelButtonResult(0).SetResult(AmountResult(w, cv.PresentValue, cv.Precision));
-    w.BevelButtonResult(1).SetResult(infinite);
-  } else if (gradientType == kGradientAmount) {
-    cv.PresentValue = (p / i + cv.InputGradient / (i * i)) * deferral;
-    cv.Precision = AmountDecimals(w, {kMiscellaneousRow4, kRow5}, cv.PresentValue);
-    w.BevelButtonResult(0).SetResult(AmountResult(w, cv.PresentValue, cv.Precision));
-    w.BevelButtonResult(1).SetResult(infinite);
-  } else if (gradientType == kGradientPercent) {
-    const double g = cv.InputGradient / 100.0;
-    cv.FactorConversion = (1 + g) / (1 + i);
-    cv.Precision = std::max(MNumberFormatting::PrecisionCur(), TypedDecimals(w, kMiscellaneousRow4));
-    // Payments that grow as fast as money grows, or faster, are worth more than any amount.
-    if (cv.FactorConversion > 0 && cv.FactorConversion < 1) {
-      cv.PresentValue = p * (1 / (1 - cv.FactorConversion) - 1) * deferral;
-      cv.Precision = AmountDecimals(w, {kMiscellaneousRow4}, cv.PresentValue);
-      w.BevelButtonResult(0).SetResult(AmountResult(w, cv.PresentValue, cv.Precision));
-    } else {
-      w.BevelButtonResult(0).SetResult(infinite);
-    }
-    // Only shrinking payments add up to a finite total.
-    if (cv.InputGradient < 0) {
-      cv.Sum = F::sumInfiniteGeometricProgression(p, g);
-      w.BevelButtonResult(1).SetResult(AmountResult(w, cv.Sum, cv.Precision));
-    } else {
-      w.BevelButtonResult(1).SetResult(infinite);
-    }
-  }
+  using F = PerpetuityFields;
+  MiscCalc::PerpetuityTerms t;
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, MiscellaneousCarriedOver(*w.cv).term);
+  t.change = MiscellaneousPaymentChangeOf(w.values->GradientType);
+  t.deferment = CountInput(w, F::timing);
+  t.payment = NumberInput(w, F::payment);
+  t.gradient = t.change == MiscCalc::PaymentChange::None ? 0.0 : NumberInput(w, F::change);
+  HandMiscellaneousParameters(w, t.periodic);
+  const MiscCalc::PerpetuityResults r = MiscCalc::Perpetuity(t);
+  std::int32_t d = 0;
+  if (t.change == MiscCalc::PaymentChange::Amount)
+    d = AmountDecimals(w, {F::payment, F::change}, r.presentValue);
+  else if (r.presentValueFinite)
+    d = AmountDecimals(w, {F::payment}, r.presentValue);
+  // No present value to take decimals from: those of the currency or of the payment typed.
+  else
+    d = std::max(MNumberFormatting::PrecisionCur(), TypedDecimals(w, F::payment));
+  KeepPerpetuityForSchedule(*w.cv, t, r, d);
+  const ResultFormat f = ResultFormatOf(w);
+  const std::string infinite = InfiniteResult(f.currency);
+  WriteResults(w, {r.presentValueFinite ? f.Amount(r.presentValue, d) : infinite,
+                   r.totalPaidFinite ? f.Amount(r.totalPaid, d) : infinite, std::nullopt, std::nullopt});
 }
 
 void SavingsGoal(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  ReadRateAndFrequencies(w);
-  cv.InputInitialAmount = NumberInput(w, kRow3);
-  cv.InputPayment = NumberInput(w, kMiscellaneousRow4);
-  cv.InputFutureValue = NumberInput(w, kRow5);
-  w.CalculateParameters();
+  using F = SavingsGoalFields;
+  MiscCalc::SavingsGoalTerms t;
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, MiscellaneousCarriedOver(*w.cv).term);
+  t.balance = NumberInput(w, F::balance);
+  t.deposit = NumberInput(w, F::deposit);
+  t.goal = NumberInput(w, F::goal);
+  HandMiscellaneousParameters(w, t.periodic);
   w.CalculateMaxTerm();
-  const double i = cv.PeriodicRate;
-  const double deposit = cv.InputPayment;
-  const double goal = cv.InputFutureValue;
-  // The first deposit is made at once; every period then earns its interest and ends with a
-  // deposit, the last one cut down so that the balance lands on the goal.
-  std::int32_t k = 0;
-  cv.DetailPaid = deposit;
-  cv.Interest = 0;
-  cv.Balance = cv.InputInitialAmount + deposit;
-  cv.PrecisionPct = RateDecimals(w, kMiscellaneousRate, i);
-  cv.PrecisionAmt = MostTypedDecimals(w, {kRow3, kMiscellaneousRow4, kRow5});
-  while (cv.Balance < goal) {
-    cv.DetailInterest = i * cv.Balance;
-    cv.Interest += cv.DetailInterest;
-    if (goal < cv.Balance + cv.DetailInterest) cv.DetailPayment = 0;
-    else if (goal < cv.Balance + deposit + cv.DetailInterest) cv.DetailPayment = goal - cv.Balance - cv.DetailInterest;
-    else cv.DetailPayment = deposit;
-    cv.DetailPaid += cv.DetailPayment;
-    cv.Balance += cv.DetailPayment + cv.DetailInterest;
-    ++k;
-    if (k > cv.MaxTerm) break;
-  }
-  cv.DetailPeriods = k;
-  if (k > cv.MaxTerm) {
-    cv.DetailPeriods = k + 1;
-    w.BevelButtonResult(0).SetResult(AboveResult(cv.MaxTerm, 0, ""));
-    w.BevelButtonResult(1).SetResult(PercentResult(w, i, cv.PrecisionPct));
-    w.BevelButtonResult(2).SetResult(UndefinedResult(cv.CurString));
-    w.BevelButtonResult(3).SetResult(UndefinedResult(cv.CurString));
+  t.maxTerm = w.cv->MaxTerm;
+  const MiscCalc::SavingsGoalResults r = MiscCalc::SavingsGoal(t);
+  const std::int32_t rateDecimals = RateDecimals(w, F::rate, r.periodicRate);
+  std::int32_t d = MostTypedDecimals(w, {F::balance, F::deposit, F::goal});
+  if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, 0);
+  KeepSavingsGoalForSchedule(*w.cv, t, r, d);
+  const ResultFormat f = ResultFormatOf(w);
+  const std::string rate = f.Percent(r.periodicRate, rateDecimals);
+  if (r.beyondMaxTerm) {
+    const std::string undefined = UndefinedResult(f.currency);
+    WriteResults(w, {AboveResult(t.maxTerm, 0, ""), rate, undefined, undefined});
     return;
   }
-  cv.PrecisionAmt = MNumberFormatting::PrecisionFinal(cv.Interest, cv.PrecisionAmt, 0);
-  w.BevelButtonResult(0).SetResult(CountResult(cv.DetailPeriods));
-  w.BevelButtonResult(1).SetResult(PercentResult(w, i, cv.PrecisionPct));
-  w.BevelButtonResult(2).SetResult(AmountResult(w, cv.DetailPaid, cv.PrecisionAmt));
-  w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, cv.PrecisionAmt));
+  WriteResults(w, {CountResult(r.periods), rate, f.Amount(r.deposited, d), f.Amount(r.interest, d)});
 }
 
 void SinkingFund(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  ReadRateAndFrequencies(w);
-  cv.InputYearsPeriods = CountInput(w, kRow3);
-  cv.InputPayment = NumberInput(w, kMiscellaneousRow4);
-  w.CalculateParameters();
-  const double i = cv.PeriodicRate;
-  const std::int32_t n = WholeNumber(Payments(cv));
-  cv.FactorConversion = F::factorUniformSeriesSinkingFund(i, n, cv.CompoundingType);
-  cv.Payment = cv.InputPayment * cv.FactorConversion;
-  cv.FactorPresentValue = F::factorUniformSeriesPresentValue(i, n, cv.CompoundingType);
-  cv.PresentValue = cv.Payment * cv.FactorPresentValue;
-  cv.Paid = Payments(cv) * cv.Payment;
-  cv.Interest = cv.InputPayment - cv.Paid;
-  cv.Precision = AmountDecimals(w, {kMiscellaneousRow4}, cv.Payment);
-  const std::int32_t d = cv.Precision;
-  w.BevelButtonResult(0).SetResult(AmountResult(w, cv.Payment, d));
-  w.BevelButtonResult(1).SetResult(AmountResult(w, cv.PresentValue, d));
-  w.BevelButtonResult(2).SetResult(AmountResult(w, cv.Paid, d));
-  w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, d));
+  using F = SinkingFundFields;
+  MiscCalc::SinkingFundTerms t;
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, CountInput(w, F::term));
+  t.futureValue = NumberInput(w, F::futureValue);
+  HandMiscellaneousParameters(w, t.periodic);
+  const MiscCalc::SinkingFundResults r = MiscCalc::SinkingFund(t);
+  const std::int32_t d = AmountDecimals(w, {F::futureValue}, r.payment);
+  // The schedule reads the payment and the decimals.
+  w.cv->Payment = r.payment;
+  w.cv->Precision = d;
+  const ResultFormat f = ResultFormatOf(w);
+  WriteResults(
+      w, {f.Amount(r.payment, d), f.Amount(r.presentValue, d), f.Amount(r.totalPaid, d), f.Amount(r.interest, d)});
 }
 
 void Investments(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  ReadRateAndFrequencies(w);
-  cv.InputYearsPeriods = CountInput(w, kRow3);
-  cv.InputPayment = NumberInput(w, kMiscellaneousRow4);
-  cv.InputBalance = NumberInput(w, kRow5);
-  cv.InputDefermentPeriods = w.PopupInvestmentOccurs.ValueSet;
-  w.CalculateParameters();
-  const double i = cv.PeriodicRate;
-  const std::int32_t ct = cv.CompoundingType;
-  const std::int32_t n = WholeNumber(Payments(cv));
-  cv.Payment = cv.InputPayment;
-  if (cv.InputDefermentPeriods == kInvestAtStart)
-    cv.FutureValue = cv.InputPayment * F::factorAnnuityFutureValue(i, n, 0, ct) * F::factorSinglePaymentFutureValue(i, 1, ct);
-  else
-    cv.FutureValue = cv.Payment * F::factorAnnuityFutureValue(i, n, 1, ct);
-  cv.FutureValue += cv.InputBalance * F::factorSinglePaymentFutureValue(i, Payments(cv), ct);
-  cv.PresentValue = cv.FutureValue * F::factorSinglePaymentPresentValue(i, n, ct);
-  cv.Precision = AmountDecimals(w, {kMiscellaneousRow4}, cv.PresentValue);
-  cv.Sum = cv.Payment * Payments(cv) + cv.InputBalance;
-  cv.Interest = cv.FutureValue - cv.Sum;
-  const std::int32_t d = cv.Precision;
-  w.BevelButtonResult(0).SetResult(AmountResult(w, cv.PresentValue, d));
-  w.BevelButtonResult(1).SetResult(AmountResult(w, cv.FutureValue, d));
-  w.BevelButtonResult(2).SetResult(AmountResult(w, cv.Sum, d));
-  w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, d));
+  using F = InvestmentsFields;
+  // The investment pop-up's value: 0 at the start of each period, 1 at its end.
+  const std::int32_t timing = w.PopupInvestmentOccurs.ValueSet;
+  MiscCalc::InvestmentsTerms t;
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, CountInput(w, F::term));
+  t.payment = NumberInput(w, F::payment);
+  t.balance = NumberInput(w, F::balance);
+  t.atStart = timing == 0;
+  HandMiscellaneousParameters(w, t.periodic);
+  const MiscCalc::InvestmentsResults r = MiscCalc::Investments(t);
+  const std::int32_t d = AmountDecimals(w, {F::payment}, r.presentValue);
+  KeepInvestmentsForSchedule(*w.cv, t, timing, d);
+  const ResultFormat f = ResultFormatOf(w);
+  WriteResults(w, {f.Amount(r.presentValue, d), f.Amount(r.futureValue, d), f.Amount(r.totalInvested, d),
+                   f.Amount(r.interest, d)});
 }
 
 void PeriodicWithdrawals(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  const std::int32_t gradientType = w.values->GradientType;
-  ReadRateAndFrequencies(w);
-  cv.InputPresentValue = NumberInput(w, kRow3);
-  cv.InputPayment = NumberInput(w, kMiscellaneousRow4);
-  cv.InputGradient = gradientType == kGradientNone ? 0.0 : NumberInput(w, kRow5);
-  w.CalculateParameters();
+  using F = PeriodicWithdrawalsFields;
+  MiscCalc::WithdrawalsTerms t;
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, MiscellaneousCarriedOver(*w.cv).term);
+  t.change = MiscellaneousPaymentChangeOf(w.values->GradientType);
+  t.balance = NumberInput(w, F::balance);
+  t.withdrawal = NumberInput(w, F::withdrawal);
+  t.gradient = t.change == MiscCalc::PaymentChange::None ? 0.0 : NumberInput(w, F::change);
+  HandMiscellaneousParameters(w, t.periodic);
   w.CalculateMaxTerm();
-  const double i = cv.PeriodicRate;
-  const double p = cv.InputPayment;
-  const double g = cv.InputGradient;
-  std::int32_t k = 0;
-  cv.DetailPaid = 0;
-  cv.Paid = 0;
-  cv.Interest = 0;
-  cv.Balance = cv.InputPresentValue;
-  cv.PrecisionPct = RateDecimals(w, kMiscellaneousRate, i);
-  cv.PrecisionAmt = MostTypedDecimals(w, {kRow3, kMiscellaneousRow4});
-  // Each period earns its interest, then pays its withdrawal; the last one takes what is left.
-  while (cv.Balance > 0) {
-    cv.DetailInterest = i * cv.Balance;
-    cv.Interest += cv.DetailInterest;
-    if (gradientType == kGradientPercent) cv.DetailPayment = F::nthPaymentGeometricProgression(p, g / 100.0, k + 1);
-    else if (gradientType == kGradientAmount) cv.DetailPayment = F::nthPaymentLinearGradient(p, g, k + 1);
-    else cv.DetailPayment = p;
-    const double available = cv.Balance + cv.DetailInterest;
-    cv.DetailPaid = available < cv.DetailPayment ? available : cv.DetailPayment;
-    cv.Paid += cv.DetailPaid;
-    cv.Balance = available - cv.DetailPaid;
-    ++k;
-    if (k > cv.MaxTerm) break;
-  }
-  cv.DetailPeriods = k;
-  const std::string rate = PercentResult(w, i, cv.PrecisionPct);
-  if (k > cv.MaxTerm) {
-    cv.DetailPeriods = k + 1;
-    cv.Precision = cv.PrecisionAmt;
-    // A balance that has not fallen below the start is never used up.
-    const bool endless = cv.Balance >= cv.InputPresentValue;
-    w.BevelButtonResult(0).SetResult(endless ? InfiniteResult("") : AboveResult(cv.MaxTerm, 0, ""));
-    w.BevelButtonResult(1).SetResult(rate);
-    const std::string total = endless ? InfiniteResult(cv.CurString) : UndefinedResult(cv.CurString);
-    w.BevelButtonResult(2).SetResult(total);
-    w.BevelButtonResult(3).SetResult(total);
+  t.maxTerm = w.cv->MaxTerm;
+  const MiscCalc::WithdrawalsResults r = MiscCalc::PeriodicWithdrawals(t);
+  const ResultFormat f = ResultFormatOf(w);
+  const std::string rate = f.Percent(r.periodicRate, RateDecimals(w, F::rate, r.periodicRate));
+  // Over the limit the totals keep the decimals typed in the balance and the withdrawal.
+  std::int32_t d = MostTypedDecimals(w, {F::balance, F::withdrawal});
+  if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, 0);
+  KeepWithdrawalsForSchedule(*w.cv, t, r, d);
+  if (r.beyondMaxTerm) {
+    const std::string total = r.endless ? InfiniteResult(f.currency) : UndefinedResult(f.currency);
+    WriteResults(w, {r.endless ? InfiniteResult("") : AboveResult(t.maxTerm, 0, ""), rate, total, total});
     return;
   }
-  cv.Precision = MNumberFormatting::PrecisionFinal(cv.Interest, cv.PrecisionAmt, 0);
-  w.BevelButtonResult(0).SetResult(CountResult(cv.DetailPeriods));
-  w.BevelButtonResult(1).SetResult(rate);
-  w.BevelButtonResult(2).SetResult(AmountResult(w, cv.Paid, cv.Precision));
-  w.BevelButtonResult(3).SetResult(AmountResult(w, cv.Interest, cv.Precision));
+  WriteResults(w, {CountResult(r.periods), rate, f.Amount(r.withdrawn, d), f.Amount(r.interest, d)});
 }
 
 void FractionalWithdrawals(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  ReadRateAndFrequencies(w);
-  cv.InputYearsPeriods = CountInput(w, kRow3);
-  cv.InputPayment = NumberInput(w, kMiscellaneousRow4);
-  w.CalculateParameters();
-  const double growth = F::factorSinglePaymentFutureValue(cv.PeriodicRate, 1, 2);
-  const std::int32_t n = WholeNumber(cv.DetailPeriods * cv.PeriodFactor);
-  double balance = cv.InputPayment;
-  double total = 0;
-  // Each withdrawal takes an equal share of the balance among the withdrawals still to come,
-  // this one included; the rest earns one period's interest.
-  for (std::int32_t k = 1; k <= n; ++k) {
-    const double withdrawal = balance / (n - k + 1);
-    const double rest = balance - withdrawal;
-    balance = rest + rest * (growth - 1);
-    total += withdrawal;
-  }
-  cv.Precision = AmountDecimals(w, {kMiscellaneousRow4}, total);
-  w.BevelButtonResult(0).SetResult(AmountResult(w, total, cv.Precision));
-  w.BevelButtonResult(1).SetResult(AmountResult(w, total - cv.InputPayment, cv.Precision));
+  using F = FractionalWithdrawalsFields;
+  MiscCalc::FractionalWithdrawalsTerms t;
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, CountInput(w, F::term));
+  t.balance = NumberInput(w, F::balance);
+  HandMiscellaneousParameters(w, t.periodic);
+  const MiscCalc::FractionalWithdrawalsResults r = MiscCalc::FractionalWithdrawals(t);
+  const std::int32_t d = AmountDecimals(w, {F::balance}, r.withdrawn);
+  // The schedule works the running balance out again from the balance and the decimals.
+  w.cv->InputPayment = t.balance;
+  w.cv->Precision = d;
+  const ResultFormat f = ResultFormatOf(w);
+  WriteResults(w, {f.Amount(r.withdrawn, d), f.Amount(r.interest, d), std::nullopt, std::nullopt});
 }
 
 }  // namespace calculate

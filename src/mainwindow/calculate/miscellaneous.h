@@ -1,9 +1,34 @@
 #pragma once
 // The calculations of the Miscellaneous group: the annuity, the perpetuity, the savings goal, the
 // sinking fund, investments, and periodic and fractional withdrawals.
+#include <cstdint>
+
 class WMain;
 
 namespace calculate {
+
+// The number fields each calculation reads (rows 1 and 2 are the frequency pop-ups).
+struct AnnuityFields {
+  static constexpr std::int32_t rate = 0, term = 3, amount = 4, timing = 5;
+};
+struct PerpetuityFields {
+  static constexpr std::int32_t rate = 0, timing = 3, payment = 4, change = 5;
+};
+struct SavingsGoalFields {
+  static constexpr std::int32_t rate = 0, balance = 3, deposit = 4, goal = 5;
+};
+struct SinkingFundFields {
+  static constexpr std::int32_t rate = 0, term = 3, futureValue = 4;
+};
+struct InvestmentsFields {
+  static constexpr std::int32_t rate = 0, term = 3, payment = 4, balance = 5;
+};
+struct PeriodicWithdrawalsFields {
+  static constexpr std::int32_t rate = 0, balance = 3, withdrawal = 4, change = 5;
+};
+struct FractionalWithdrawalsFields {
+  static constexpr std::int32_t rate = 0, term = 3, balance = 4;
+};
 
 // Rate, compounding and payments per year, term, one amount (the periodic payment, the future
 // value or the present value, as values.AnnuityType says) and the periods before the first

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
-#include "engine/calcsfinancial.h"
-#include "engine/depreciation.h"
+#include "calculations/assets.h"
 #include "engine/globalsandconstants.h"
 #include "engine/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
+#include "mainwindow/calculate/resultwriter.h"
 #include "texts/locwindowmain.h"
 
 namespace calculate {
@@ -16,89 +17,80 @@ namespace calculate {
 namespace {
 namespace N = MNumberFormatting;
 
-constexpr std::int32_t kCost = 1;
-constexpr std::int32_t kLife = 2;
-constexpr std::int32_t kSalvage = 3;
-constexpr std::int32_t kRow4 = 4;
-constexpr std::int32_t kUnits = 5;
-constexpr std::int32_t kAmountKind = 0;
-
-constexpr std::int32_t kFixedPercentage = 1;
-constexpr std::int32_t kRealProperty = 13;
-constexpr std::int32_t kMidMonth = 2;
+constexpr std::int32_t kAssetsAmountKind = 0;
 // The recovery-period pop-up codes years times 10 (275 for 27.5 years).
 constexpr double kRecoveryPeriodScale = 10;
 
-void SeeDetails(WMain& w, const std::string& first) {
-  w.BevelButtonResult(0).SetResult(first);
-  w.BevelButtonResult(1).SetResult(LocWindowMain::SeeDetails());
-  w.BevelButtonResult(2).SetResult("");
-  w.BevelButtonResult(3).SetResult("");
+// What the results, the record's readers and the schedule keep of the capitalized cost.
+void KeepCapitalizedCost(CXCalcValues& cv, const calculations::CapitalizedCostTerms& t,
+                         const calculations::CapitalizedCostResults& r, std::int32_t d, std::int32_t perUnitDecimals) {
+  cv.InputUsefulLife = t.life;
+  cv.CapCost = r.capitalizedCost;
+  cv.CapCostPerUnit = r.perUnit;
+  cv.Precision = d;
+  cv.PrecisionAmt = perUnitDecimals;
+}
+
+// The details table shows the schedule of the last run with its amounts' decimals.
+void KeepDepreciationForSchedule(CXCalcValues& cv, calculations::DepreciationResults&& r) {
+  cv.PrecisionAmt = r.schedule.precision;
+  cv.Depreciation = std::make_unique<OTDepreciation>(std::move(r.schedule));
+}
+
+ResultTexts SeeDepreciationDetails(const std::string& first) {
+  return {first, LocWindowMain::SeeDetails(), std::string(), std::string()};
 }
 }  // namespace
 
 void CapitalizedCost(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  cv.InputRate = PercentInput(w, 0);
-  cv.InputAssetCost = NumberInput(w, kCost);
-  cv.InputUsefulLife = CountInput(w, kLife);
-  cv.InputSalvageValue = NumberInput(w, kSalvage);
-  cv.InputMaintenanceCost = NumberInput(w, kRow4);
-  cv.InputUnitsProducedPerYear = CountInput(w, kUnits);
-  const bool hasUnits = cv.InputUnitsProducedPerYear > 0;
-  // A life of 0 replaces the asset without end at no time: the fund's divisor (1 + i)^0 - 1 is 0
-  // and the cost has no value, so no infinity reaches the record, printing or export.
-  const bool hasLife = cv.InputUsefulLife != 0;
-  cv.CapCost = hasLife ? MCalcsFinancial::equipmentCapitalizedCost(cv.InputRate, cv.InputAssetCost, cv.InputSalvageValue,
-                                                                  cv.InputMaintenanceCost, cv.InputUsefulLife)
-                       : 0.0;
-  cv.CapCostPerUnit = hasUnits ? cv.CapCost / cv.InputUnitsProducedPerYear : 0.0;
-  cv.Precision = N::PrecisionFinal(cv.CapCost, MostTypedDecimals(w, {kCost, kSalvage, kRow4}), kAmountKind);
-  cv.PrecisionAmt = hasUnits ? N::PrecisionFinal(cv.CapCostPerUnit, cv.Precision, kAmountKind) : cv.Precision;
-  const std::string undefined = UndefinedResult(cv.CurString);
-  w.BevelButtonResult(0).SetResult(hasLife ? AmountResult(w, cv.CapCost, cv.Precision) : undefined);
-  if (!hasUnits) w.BevelButtonResult(1).SetResult(LocWindowMain::NotApplicable());
-  else w.BevelButtonResult(1).SetResult(hasLife ? AmountResult(w, cv.CapCostPerUnit, cv.PrecisionAmt) : undefined);
-  w.BevelButtonResult(2).SetResult("");
-  w.BevelButtonResult(3).SetResult("");
+  using Fields = CapitalizedCostFields;
+  calculations::CapitalizedCostTerms t;
+  t.rate = PercentInput(w, Fields::rate);
+  t.cost = NumberInput(w, Fields::cost);
+  t.life = CountInput(w, Fields::life);
+  t.salvage = NumberInput(w, Fields::salvage);
+  t.maintenance = NumberInput(w, Fields::maintenance);
+  t.unitsPerYear = CountInput(w, Fields::units);
+  const calculations::CapitalizedCostResults r = calculations::CapitalizedCost(t);
+  const std::int32_t d = N::PrecisionFinal(
+      r.capitalizedCost, MostTypedDecimals(w, {Fields::cost, Fields::salvage, Fields::maintenance}), kAssetsAmountKind);
+  const std::int32_t perUnitDecimals = r.perUnitApplicable ? N::PrecisionFinal(r.perUnit, d, kAssetsAmountKind) : d;
+  KeepCapitalizedCost(*w.cv, t, r, d, perUnitDecimals);
+  const ResultFormat f = ResultFormatOf(w);
+  const std::string undefined = UndefinedResult(f.currency);
+  std::string perUnit = LocWindowMain::NotApplicable();
+  if (r.perUnitApplicable) perUnit = r.defined ? f.Amount(r.perUnit, perUnitDecimals) : undefined;
+  calculate::WriteResults(w, {r.defined ? f.Amount(r.capitalizedCost, d) : undefined, perUnit, std::string(), std::string()});
 }
 
 void DepreciationClassic(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  cv.InputAssetCost = NumberInput(w, kCost);
-  cv.InputUsefulLife = CountInput(w, kLife);
-  cv.InputSalvageValue = NumberInput(w, kSalvage);
-  cv.InputDepreciationPct = PercentInput(w, kRow4);
-  cv.Depreciation = std::make_unique<OTDepreciation>();
-  OTDepreciation& schedule = *cv.Depreciation;
-  schedule.type = w.values->DepreciationTypeClassic;
-  schedule.life = cv.InputUsefulLife;
-  schedule.cost = cv.InputAssetCost;
-  schedule.scrap = cv.InputSalvageValue;
-  schedule.pct = cv.InputDepreciationPct;
+  using Fields = ClassicDepreciationFields;
+  calculations::ClassicDepreciationTerms t;
+  t.method = w.values->DepreciationTypeClassic;
+  t.cost = NumberInput(w, Fields::cost);
+  t.life = CountInput(w, Fields::life);
+  t.salvage = NumberInput(w, Fields::salvage);
+  t.figure = PercentInput(w, Fields::figure);
   // The schedule's amounts keep the decimals typed in the cost and the salvage value, no more.
-  cv.PrecisionAmt = MostTypedDecimals(w, {kCost, kSalvage});
-  schedule.precision = cv.PrecisionAmt;
-  schedule.GenerateTable();
-  SeeDetails(w, schedule.type == kFixedPercentage
-                    ? N::FormatDoubleWP(schedule.result1, MGlobalsAndConstants::gPercentageRounding) + cv.PctString
-                    : "");
+  t.amountDecimals = MostTypedDecimals(w, {Fields::cost, Fields::salvage});
+  calculations::DepreciationResults r = calculations::DepreciationClassic(t);
+  const std::string first =
+      r.percentageSolved ? N::FormatDoubleWP(r.fixedPercentage, MGlobalsAndConstants::gPercentageRounding) + w.cv->PctString
+                         : "";
+  KeepDepreciationForSchedule(*w.cv, std::move(r));
+  calculate::WriteResults(w, SeeDepreciationDetails(first));
 }
 
 void DepreciationMACRS(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  cv.InputAssetCost = NumberInput(w, kCost);
-  cv.Depreciation = std::make_unique<OTDepreciation>();
-  OTDepreciation& schedule = *cv.Depreciation;
-  schedule.type = w.PopupDepreciationType.ValueSet;
-  schedule.cost = cv.InputAssetCost;
-  schedule.life = w.PopupDepreciationMACRSLife.ValueSet / kRecoveryPeriodScale;
-  schedule.convention = w.values->DepreciationTypeMACRS == kRealProperty ? kMidMonth : w.values->DepreciationMACRSConvention;
-  schedule.start = w.PopupMACRSStart.ValueSet;
-  cv.PrecisionAmt = std::max(TypedDecimals(w, kCost), N::PrecisionCur());
-  schedule.precision = cv.PrecisionAmt;
-  schedule.GenerateTable();
-  SeeDetails(w, "");
+  calculations::MACRSDepreciationTerms t;
+  t.method = w.PopupDepreciationType.ValueSet;
+  t.cost = NumberInput(w, MACRSDepreciationFields::cost);
+  t.recoveryYears = w.PopupDepreciationMACRSLife.ValueSet / kRecoveryPeriodScale;
+  t.convention = w.values->DepreciationMACRSConvention;
+  t.start = w.PopupMACRSStart.ValueSet;
+  t.amountDecimals = std::max(TypedDecimals(w, MACRSDepreciationFields::cost), N::PrecisionCur());
+  KeepDepreciationForSchedule(*w.cv, calculations::DepreciationMACRS(t));
+  calculate::WriteResults(w, SeeDepreciationDetails(""));
 }
 
 }  // namespace calculate

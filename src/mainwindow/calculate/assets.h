@@ -2,9 +2,24 @@
 // The Assets group: the capitalized cost of an asset replaced for ever, and depreciation
 // schedules by the classic and the MACRS methods. The depreciation calculations keep their
 // schedule in cv.Depreciation, a new object each run, which the details table shows.
+#include <cstdint>
+
 class WMain;
 
 namespace calculate {
+
+// The number fields of each calculation.
+struct CapitalizedCostFields {
+  static constexpr std::int32_t rate = 0, cost = 1, life = 2, salvage = 3, maintenance = 4, units = 5;
+};
+// Field 4 holds the method's figure in percent.
+struct ClassicDepreciationFields {
+  static constexpr std::int32_t cost = 1, life = 2, salvage = 3, figure = 4;
+};
+// The method, the recovery period and the start come from their pop-ups.
+struct MACRSDepreciationFields {
+  static constexpr std::int32_t cost = 1;
+};
 
 // Rate, cost, useful life (whole years, to the nearest), salvage value, yearly maintenance and
 // units produced a year: the capitalized cost (the cost, the fund that replaces the asset at the

@@ -1,9 +1,17 @@
 #pragma once
 // The Payments group: one amount moved over a term, and a series of end-of-period payments that
 // may change every period by a fixed amount or a fixed percentage.
+#include <cstdint>
+
 class WMain;
 
 namespace calculate {
+
+// The number fields of both calculations; the periods pop-ups 0 and 1 hold the compoundings and
+// the payments a year. The change field is shown by the periodic payments only.
+struct PaymentFields {
+  static constexpr std::int32_t rate = 0, term = 3, payment = 4, change = 5;
+};
 
 // Rate, compounding and periods per year, term and the amount P: the present value, the future
 // value, P and the interest. Compounding "never" is simple interest over the whole term.

@@ -1,9 +1,26 @@
 #pragma once
 // The Rates group: conversions between nominal, effective, periodic and real rates, and the rate
 // that links a present value, a future value and payments.
+#include <cstdint>
+
 class WMain;
 
 namespace calculate {
+
+// The number fields of each calculation. The conversions read the rate of field 0 with the
+// compoundings of periods pop-up 0 (and the other frequency of pop-up 1); the rate finder reads
+// the compoundings and payments a year of pop-ups 0 and 1.
+struct RateConversionFields {
+  static constexpr std::int32_t rate = 0;
+};
+struct InflationFields {
+  static constexpr std::int32_t rate = 0, taxRate = 1, inflationRate = 2;
+};
+// Fields 4 and 5: the present and future values (single payment), the present value and the
+// payment (payments, present value given), or the future value and the payment.
+struct FindRateFields {
+  static constexpr std::int32_t term = 3, firstAmount = 4, secondAmount = 5;
+};
 
 // A nominal rate and its compounding: the effective annual rate and the effective periodic rate
 // ("?" under continuous compounding, which has no period).

@@ -158,6 +158,14 @@ TEST(BondCalculations, TheBookValueWithItsPremiumOrDiscount) {
     EXPECT_EQ(r.previousCouponDay, c.previousCouponDay) << Settled(c.settlement) << " at " << c.yield;
     EXPECT_DOUBLE_EQ(r.coupon, 3) << Settled(c.settlement) << " at " << c.yield;
   }
+  // Redeemed at 105: the premium or discount is against the redemption value, the percent of the
+  // face value.
+  CouponBondTerms t = SixPercentBond(Day(2009, 3, 15), 0.07);
+  t.redemptionValue = 105;
+  const calculations::BondBookValueResults r = calculations::BondBookValue(t);
+  EXPECT_NEAR(r.bookValue, 102.52067153418675, 1e-9);
+  EXPECT_NEAR(r.premium, -2.4793284658132535, 1e-9);
+  EXPECT_NEAR(r.bookValuePercent, 102.52067153418675, 1e-9);
 }
 
 TEST(BondCalculations, TheMacaulayAndModifiedDurations) {

@@ -96,14 +96,15 @@ void KeepDurationForSchedule(CXCalcValues& cv, const C::CouponBondTerms& t, cons
   cv.Sum = r.price;
 }
 
-// The zero-coupon bond's dates, redemption value and compoundings a year.
+// What the zero-coupon bond takes from the record rather than from its fields: the compounding
+// type, which the periods pop-up set there when its choice last changed (or was restored).
 struct ZeroBondCarriedOver {
   std::int32_t compoundingType;
 };
-// The compounding type is not read from a field: the periods pop-up set it in the record when its
-// choice last changed (or was restored).
 ZeroBondCarriedOver CarriedOver(const CXCalcValues& cv) { return {cv.CompoundingType}; }
 
+// The zero-coupon bond's dates, redemption value and compoundings a year; the yield or the quote
+// is read by the calculation that uses it.
 C::ZeroBondTerms ZeroBondTermsOf(WMain& w) {
   C::ZeroBondTerms t;
   t.settlementDay = w.FieldDate(ZeroBondFields::settlementDate).DayNumber;

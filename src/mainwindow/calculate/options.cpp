@@ -39,15 +39,10 @@ calculations::OptionTerms MarketOf(WMain& w) {
   return t;
 }
 
-// The record keeps the rate and the dividend yield as read, and the valuation whose Greeks the
-// details show.
-void KeepMarket(CXCalcValues& cv, const calculations::OptionTerms& t) {
-  cv.InputRate = t.riskFreeRate;
-  cv.InputOptionDividend = t.dividendYield;
-}
-
+// The record keeps the valuation whose Greeks the details show, and the inputs and prices the
+// pricing read and found.
 void KeepPricing(CXCalcValues& cv, const calculations::OptionTerms& t, const calculations::OptionPricingResults& r) {
-  KeepMarket(cv, t);
+  cv.InputOptionDividend = t.dividendYield;
   cv.InputOptionVolatility = t.volatility;
   cv.OptionBlackScholes = std::make_unique<::OptionBlackScholes>(r.valuation);
   cv.OptionCallValue = r.call;
@@ -57,7 +52,6 @@ void KeepPricing(CXCalcValues& cv, const calculations::OptionTerms& t, const cal
 // The implied volatility only searches: the record's valuation is a new one with nothing computed.
 void KeepImpliedVolatility(CXCalcValues& cv, const calculations::OptionTerms& t,
                            const calculations::ImpliedVolatilityResults& r) {
-  KeepMarket(cv, t);
   cv.InputOptionCallValue = t.optionPrice;
   cv.OptionBlackScholes = std::make_unique<::OptionBlackScholes>();
   cv.OptionVolatility = 100 * r.volatility;

@@ -84,8 +84,8 @@ TEST(InterestCalculationTerms, TheRoundingModeRoundsTheEndValueBeforeTheInterest
     std::int32_t mode, decimals;
     double endValue;
   };
-  const Case cases[] = {{0, 2, 1051.053313320165}, {1, 2, 1051.05}, {2, 2, 1051.06}, {3, 2, 1051.05},
-                        {2, 4, 1051.0534},          {1, 0, 1051}};
+  const Case cases[] = {{0, 2, 1051.053313320165}, {1, 2, 1051.05},   {2, 2, 1051.06},
+                        {3, 2, 1051.05},           {2, 4, 1051.0534}, {1, 0, 1051}};
   for (const Case& c : cases) {
     calculations::CompoundInterestTerms t;
     t.dates = InterestTestTerms(12, {InterestTestDay(15, 1, 2009), InterestTestDay(15, 7, 2009)});

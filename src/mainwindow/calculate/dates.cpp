@@ -53,7 +53,8 @@ void KeepForSchedule(CXCalcValues& cv, const calculations::TimeResults& r) {
   cv.ApproximateTime = r.approximateDays;
 }
 void KeepForSchedule(CXCalcValues& cv, const calculations::TermDateTerms& t) { cv.InputExactTime = t.days; }
-void KeepForSchedule(CXCalcValues& cv, const calculations::DateSeriesTerms& t, const calculations::DateSeriesResults& r) {
+void KeepForSchedule(CXCalcValues& cv, const calculations::DateSeriesTerms& t,
+                     const calculations::DateSeriesResults& r) {
   cv.InputStartDay = t.startDay;
   cv.InputIntervalPeriods = t.periods;
   cv.InputPPY = t.periodsPerYear;
@@ -81,8 +82,8 @@ void TermDate(WMain& w) {
   const calculations::TermDateTerms t{DayOfField(w, F::startDate), CountInput(w, F::days)};
   const calculations::TermDateResults r = calculations::TermDate(t);
   KeepForSchedule(*w.cv, t);
-  WriteResults(w, {MDates::ShortDateFromDaynumber(r.day), MDates::LongDateFromDaynumber(r.day), std::nullopt,
-                   std::nullopt});
+  WriteResults(
+      w, {MDates::ShortDateFromDaynumber(r.day), MDates::LongDateFromDaynumber(r.day), std::nullopt, std::nullopt});
 }
 
 void DateSeries(WMain& w) {

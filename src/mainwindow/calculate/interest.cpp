@@ -65,8 +65,10 @@ void KeepForSchedule(CXCalcValues& cv, const calculations::ActuarialInterestTerm
 void KeepForSchedule(CXCalcValues& cv, const calculations::CompoundInterestTerms& t,
                      const calculations::CompoundInterestResults& r) {
   // Over the table the rate typed is added to the table's rates.
-  if (t.tableValue) cv.InputAddRate = t.dates.rate;
-  else cv.InputRate = t.dates.rate;
+  if (t.tableValue)
+    cv.InputAddRate = t.dates.rate;
+  else
+    cv.InputRate = t.dates.rate;
   KeepForSchedule(cv, t.dates, r.endValue, r.interest);
   cv.Actual = r.actual;
   cv.Fraction = r.yearFraction;
@@ -79,11 +81,12 @@ void KeepForSchedule(CXCalcValues& cv, const calculations::FactorTerms& t, std::
   cv.DetailPeriods = t.periods;
   // A family of two leaves the last two factors of an earlier run as they were.
   if (cv.Factors.size() < 4) cv.Factors.resize(4);
-  for (std::int32_t k = 0; k < r.count; ++k) cv.Factors[static_cast<std::size_t>(k)] = r.factors[static_cast<std::size_t>(k)];
+  for (std::int32_t k = 0; k < r.count; ++k)
+    cv.Factors[static_cast<std::size_t>(k)] = r.factors[static_cast<std::size_t>(k)];
 }
 
-void InterestOverActuarialCount(WMain& w,
-                                calculations::ActuarialInterestResults (*compute)(const calculations::ActuarialInterestTerms&)) {
+void InterestOverActuarialCount(
+    WMain& w, calculations::ActuarialInterestResults (*compute)(const calculations::ActuarialInterestTerms&)) {
   calculations::ActuarialInterestTerms t;
   t.dates = InterestDatesTermsOf(w);
   t.yearLength = w.values->YearLength;

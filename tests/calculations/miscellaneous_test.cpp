@@ -218,6 +218,7 @@ TEST(MiscellaneousResults, WithdrawalsLastUntilTheBalanceIsUsedUpOrOutlastTheMax
     bool beyond, endless;
     double withdrawn;  // checked when the balance is used up
     double finalBalance;
+    std::int32_t compoundingType = C::kDiscreteCompounding;
   };
   // A balance of 100,000.
   const Case cases[] = {
@@ -232,12 +233,16 @@ TEST(MiscellaneousResults, WithdrawalsLastUntilTheBalanceIsUsedUpOrOutlastTheMax
       {0.12, 12, 500, C::PaymentChange::None, 0, 1200, 1201, true, true, 0, -1},
       // Shrinking by a quarter a year, 40,000 in all.
       {0.06, 1, 10000, C::PaymentChange::Percent, -25, 100, 101, true, true, 0, -1},
+      // Exactly the interest (simple compounding: i = 6 % to the last bit): the balance never
+      // moves, and that is endless too.
+      {0.06, 1, 6000, C::PaymentChange::None, 0, 100, 101, true, true, 0, -1, C::kSimpleCompounding},
       // 1 more than the interest: after 101 periods 100,000 - (1.06^101 - 1) / 0.06 is left.
       {0.06, 1, 6001, C::PaymentChange::None, 0, 100, 101, true, false, 0, 94022.3298579082},
   };
   for (const Case& c : cases) {
     C::WithdrawalsTerms t;
     t.periodic = MiscTestTerms(c.rate, c.perYear, 0);
+    t.periodic.compoundingType = c.compoundingType;
     t.balance = 100000;
     t.withdrawal = c.withdrawal;
     t.change = c.change;

@@ -15,13 +15,19 @@ namespace calculate {
 namespace {
 namespace MiscCalc = calculations;
 
-// Rate in field 0, compoundings and payments a year in the two frequency pop-ups, the compounding
-// type the compounding pop-up keeps, the term unit of the duration pop-up.
-MiscCalc::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_t term) {
+// The frequency pop-ups.
+constexpr std::int32_t kMiscellaneousCompoundingPopup = 0;
+constexpr std::int32_t kMiscellaneousPaymentsPopup = 1;
+// The investment pop-up's value for investments at the start of each period (1: at its end).
+constexpr std::int32_t kInvestmentsAtStart = 0;
+
+// The rate typed in rateField, compoundings and payments a year in the frequency pop-ups, the
+// compounding type the compounding pop-up keeps, the term unit of the duration pop-up.
+MiscCalc::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_t rateField, std::int32_t term) {
   MiscCalc::PeriodicTerms t;
-  t.rate = PercentInput(w, 0);
-  t.compoundingsPerYear = PeriodsInput(w, 0);
-  t.paymentsPerYear = PeriodsInput(w, 1);
+  t.rate = PercentInput(w, rateField);
+  t.compoundingsPerYear = PeriodsInput(w, kMiscellaneousCompoundingPopup);
+  t.paymentsPerYear = PeriodsInput(w, kMiscellaneousPaymentsPopup);
   t.compoundingType = w.cv->CompoundingType;
   t.term = term;
   t.termInPayments = w.values->DurationType != 0;
@@ -117,7 +123,7 @@ void KeepWithdrawalsForSchedule(CXCalcValues& cv, const MiscCalc::WithdrawalsTer
 void Annuity(WMain& w) {
   using F = AnnuityFields;
   MiscCalc::AnnuityTerms t;
-  t.periodic = ReadMiscellaneousPeriodicTerms(w, CountInput(w, F::term));
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.given = AnnuityGivenOf(w.values->AnnuityType);
   t.amount = NumberInput(w, F::amount);
   t.deferment = CountInput(w, F::timing);
@@ -137,7 +143,7 @@ void Annuity(WMain& w) {
 void Perpetuity(WMain& w) {
   using F = PerpetuityFields;
   MiscCalc::PerpetuityTerms t;
-  t.periodic = ReadMiscellaneousPeriodicTerms(w, MiscellaneousCarriedOver(*w.cv).term);
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, MiscellaneousCarriedOver(*w.cv).term);
   t.change = MiscellaneousPaymentChangeOf(w.values->GradientType);
   t.deferment = CountInput(w, F::timing);
   t.payment = NumberInput(w, F::payment);
@@ -162,7 +168,7 @@ void Perpetuity(WMain& w) {
 void SavingsGoal(WMain& w) {
   using F = SavingsGoalFields;
   MiscCalc::SavingsGoalTerms t;
-  t.periodic = ReadMiscellaneousPeriodicTerms(w, MiscellaneousCarriedOver(*w.cv).term);
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, MiscellaneousCarriedOver(*w.cv).term);
   t.balance = NumberInput(w, F::balance);
   t.deposit = NumberInput(w, F::deposit);
   t.goal = NumberInput(w, F::goal);
@@ -187,7 +193,7 @@ void SavingsGoal(WMain& w) {
 void SinkingFund(WMain& w) {
   using F = SinkingFundFields;
   MiscCalc::SinkingFundTerms t;
-  t.periodic = ReadMiscellaneousPeriodicTerms(w, CountInput(w, F::term));
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.futureValue = NumberInput(w, F::futureValue);
   HandMiscellaneousParameters(w, t.periodic);
   const MiscCalc::SinkingFundResults r = MiscCalc::SinkingFund(t);
@@ -202,13 +208,12 @@ void SinkingFund(WMain& w) {
 
 void Investments(WMain& w) {
   using F = InvestmentsFields;
-  // The investment pop-up's value: 0 at the start of each period, 1 at its end.
   const std::int32_t timing = w.PopupInvestmentOccurs.ValueSet;
   MiscCalc::InvestmentsTerms t;
-  t.periodic = ReadMiscellaneousPeriodicTerms(w, CountInput(w, F::term));
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.payment = NumberInput(w, F::payment);
   t.balance = NumberInput(w, F::balance);
-  t.atStart = timing == 0;
+  t.atStart = timing == kInvestmentsAtStart;
   HandMiscellaneousParameters(w, t.periodic);
   const MiscCalc::InvestmentsResults r = MiscCalc::Investments(t);
   const std::int32_t d = AmountDecimals(w, {F::payment}, r.presentValue);
@@ -221,7 +226,7 @@ void Investments(WMain& w) {
 void PeriodicWithdrawals(WMain& w) {
   using F = PeriodicWithdrawalsFields;
   MiscCalc::WithdrawalsTerms t;
-  t.periodic = ReadMiscellaneousPeriodicTerms(w, MiscellaneousCarriedOver(*w.cv).term);
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, MiscellaneousCarriedOver(*w.cv).term);
   t.change = MiscellaneousPaymentChangeOf(w.values->GradientType);
   t.balance = NumberInput(w, F::balance);
   t.withdrawal = NumberInput(w, F::withdrawal);
@@ -247,7 +252,7 @@ void PeriodicWithdrawals(WMain& w) {
 void FractionalWithdrawals(WMain& w) {
   using F = FractionalWithdrawalsFields;
   MiscCalc::FractionalWithdrawalsTerms t;
-  t.periodic = ReadMiscellaneousPeriodicTerms(w, CountInput(w, F::term));
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.balance = NumberInput(w, F::balance);
   HandMiscellaneousParameters(w, t.periodic);
   const MiscCalc::FractionalWithdrawalsResults r = MiscCalc::FractionalWithdrawals(t);

@@ -66,16 +66,12 @@ PaymentResults PeriodicPayments(const PaymentTerms& t) {
   const std::int32_t type = t.periodic.compoundingType;
   PaymentResults r;
   switch (t.change) {
-    case PaymentChange::kNone:
-      r = EqualSeries(t.payment, i, n, type);
-      break;
+    case PaymentChange::kNone: r = EqualSeries(t.payment, i, n, type); break;
     case PaymentChange::kAmount:
       r = AmountChangeSeries(t.payment, t.changeBy, i, n, type);
       if (r.status != PaymentStatus::kComputed) return r;
       break;
-    case PaymentChange::kPercentage:
-      r = PercentageChangeSeries(t.payment, t.changeBy, i, n, type);
-      break;
+    case PaymentChange::kPercentage: r = PercentageChangeSeries(t.payment, t.changeBy, i, n, type); break;
   }
   r.interest = r.futureValue - r.paid;
   return r;

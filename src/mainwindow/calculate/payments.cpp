@@ -47,8 +47,8 @@ void KeepPaymentsForSchedule(CXCalcValues& cv, const calculations::PaymentTerms&
 
 void WritePaymentResults(WMain& w, const calculations::PaymentResults& r, std::int32_t d) {
   const ResultFormat f = ResultFormatOf(w);
-  calculate::WriteResults(w, {f.Amount(r.presentValue, d), f.Amount(r.futureValue, d), f.Amount(r.paid, d),
-                   f.Amount(r.interest, d)});
+  calculate::WriteResults(
+      w, {f.Amount(r.presentValue, d), f.Amount(r.futureValue, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 }  // namespace
 

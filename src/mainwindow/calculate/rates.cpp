@@ -28,14 +28,17 @@ calculations::RateConversionTerms ReadRateConversion(WMain& w) {
   t.compoundingType = cv.CompoundingType;
   return t;
 }
+
+// The schedule lists the effective rate of every frequency (from the rate ReadRateConversion
+// kept) with the decimals of the results.
+void KeepEffectiveRatesForSchedule(CXCalcValues& cv, std::int32_t decimals) { cv.Precision = decimals; }
 }  // namespace
 
 void EffectiveRates(WMain& w) {
   const calculations::RateConversionTerms t = ReadRateConversion(w);
   const calculations::RateConversionResults r = calculations::EffectiveRates(t);
   const std::int32_t d = RateDecimals(w, RateConversionFields::rate, r.effectiveAnnual);
-  // The schedule lists the effective rate of every frequency with these decimals.
-  w.cv->Precision = d;
+  KeepEffectiveRatesForSchedule(*w.cv, d);
   const ResultFormat f = ResultFormatOf(w);
   calculate::WriteResults(
       w, {f.Percent(r.effectiveAnnual, d), r.periodicDefined ? f.Percent(r.periodic, d) : UndefinedResult(f.percent),
@@ -90,6 +93,8 @@ void FindRate(WMain& w) {
   w.CalculateParameters();
   calculations::FindRateTerms t;
   t.periodic = rules::PeriodicTermsOf(w);
+  // The rate is what is sought: none of an earlier calculation goes in.
+  t.periodic.rate = 0;
   if (values.FindRatePaymentType == 0) {
     t.kind = calculations::FoundRateKind::kSinglePayment;
     t.presentValue = NumberInput(w, Fields::firstAmount);

@@ -116,6 +116,7 @@ TEST(PaymentsCalculations, APeriodicSeriesWithEachKindOfChange) {
        {kPaymentsComputed, 528.6954692983287, 589.8488001215102, 550, 39.84880012151018}},
       // Over one payment the change adds nothing.
       {"plus 10.00 over 1", PaymentChange::kAmount, 10, 1, {kPaymentsComputed, 99.00990099009901, 100, 100, 0}},
+      {"plus 10.00 over 2", PaymentChange::kAmount, 10, 2, {kPaymentsComputed, 206.8424664248603, 211, 210, 1}},
       {"minus 10.00 over 12", PaymentChange::kAmount, -10, 12, {PaymentStatus::kNegativePayment, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {

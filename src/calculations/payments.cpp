@@ -9,7 +9,7 @@ namespace {
 namespace PF = MCalcsFinancial;
 
 // Payment k is P + (k - 1) G. The gradient enters once the series holds more than one payment.
-PaymentResults AmountChangeSeries(double P, double G, double i, double n, std::int32_t type) {
+PaymentResults AmountChangePaymentSeries(double P, double G, double i, double n, std::int32_t type) {
   PaymentResults r;
   if (P + G * (n - 1) < 0) {
     r.status = PaymentStatus::kNegativePayment;
@@ -28,7 +28,7 @@ PaymentResults AmountChangeSeries(double P, double G, double i, double n, std::i
 }
 
 // Payment k is P (1 + g)^(k - 1), g the change in percent a payment period.
-PaymentResults PercentageChangeSeries(double P, double changeBy, double i, double n, std::int32_t type) {
+PaymentResults PercentageChangePaymentSeries(double P, double changeBy, double i, double n, std::int32_t type) {
   PaymentResults r;
   const double g = changeBy / 100.0;
   const std::int32_t count = platform::RoundCInt32(n);
@@ -38,7 +38,7 @@ PaymentResults PercentageChangeSeries(double P, double changeBy, double i, doubl
   return r;
 }
 
-PaymentResults EqualSeries(double P, double i, double n, std::int32_t type) {
+PaymentResults EqualPaymentSeries(double P, double i, double n, std::int32_t type) {
   PaymentResults r;
   const std::int32_t count = platform::RoundCInt32(n);
   r.presentValue = P * PF::factorUniformSeriesPresentValue(i, count, type);
@@ -66,16 +66,12 @@ PaymentResults PeriodicPayments(const PaymentTerms& t) {
   const std::int32_t type = t.periodic.compoundingType;
   PaymentResults r;
   switch (t.change) {
-    case PaymentChange::kNone:
-      r = EqualSeries(t.payment, i, n, type);
-      break;
+    case PaymentChange::kNone: r = EqualPaymentSeries(t.payment, i, n, type); break;
     case PaymentChange::kAmount:
-      r = AmountChangeSeries(t.payment, t.changeBy, i, n, type);
+      r = AmountChangePaymentSeries(t.payment, t.changeBy, i, n, type);
       if (r.status != PaymentStatus::kComputed) return r;
       break;
-    case PaymentChange::kPercentage:
-      r = PercentageChangeSeries(t.payment, t.changeBy, i, n, type);
-      break;
+    case PaymentChange::kPercentage: r = PercentageChangePaymentSeries(t.payment, t.changeBy, i, n, type); break;
   }
   r.interest = r.futureValue - r.paid;
   return r;

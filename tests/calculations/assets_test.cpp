@@ -16,7 +16,7 @@
 namespace {
 using calculations::ClassicDepreciationMethod;
 
-std::int32_t CodeOf(ClassicDepreciationMethod m) { return static_cast<std::int32_t>(m); }
+std::int32_t DepreciationCodeOf(ClassicDepreciationMethod m) { return static_cast<std::int32_t>(m); }
 }  // namespace
 
 TEST(AssetsCalculations, CapitalizedCost) {
@@ -29,11 +29,11 @@ TEST(AssetsCalculations, CapitalizedCost) {
     double perUnit;
   };
   // A cost of 10,000.00 at 10 %.
-  for (const Case& c : {Case{0, 0, 10, 0, true, 16274.539488251152, false, 0},
-                        Case{10000, 500, 10, 100, true, 15000, true, 150},
-                        Case{0, 0, 3, 0, true, 40211.480362537724, false, 0},
-                        // A life of 0 has no replacement fund.
-                        Case{0, 500, 0, 100, false, 0, true, 0}, Case{0, 500, 0, 0, false, 0, false, 0}}) {
+  for (const Case& c :
+       {Case{0, 0, 10, 0, true, 16274.539488251152, false, 0}, Case{10000, 500, 10, 100, true, 15000, true, 150},
+        Case{0, 0, 3, 0, true, 40211.480362537724, false, 0},
+        // A life of 0 has no replacement fund.
+        Case{0, 500, 0, 100, false, 0, true, 0}, Case{0, 500, 0, 0, false, 0, false, 0}}) {
     const calculations::CapitalizedCostResults r =
         calculations::CapitalizedCost({0.10, 10000, c.life, c.salvage, c.maintenance, c.units});
     EXPECT_EQ(r.defined, c.defined) << "life " << c.life;
@@ -60,15 +60,15 @@ TEST(AssetsCalculations, ClassicScheduleOfEachMethod) {
   for (const Case& c : cases) {
     // 10,000.00 down to 1,000.00 over 5 years, amounts to cents.
     const calculations::DepreciationResults r =
-        calculations::DepreciationClassic({CodeOf(c.method), 10000, 5, 1000, c.figure, 2});
+        calculations::DepreciationClassic({DepreciationCodeOf(c.method), 10000, 5, 1000, c.figure, 2});
     EXPECT_FALSE(r.percentageSolved);
     const std::vector<double>& got = c.method == ClassicDepreciationMethod::kSinkingFund
                                          ? r.schedule.depreciationaccumulated
                                          : r.schedule.depreciationyear;
-    ASSERT_GE(got.size(), 6u) << CodeOf(c.method);
+    ASSERT_GE(got.size(), 6u) << DepreciationCodeOf(c.method);
     for (std::size_t year = 1; year <= 5; ++year)
-      EXPECT_NEAR(got[year], c.years[year - 1], 1e-9) << "method " << CodeOf(c.method) << " " << c.figure << ", year "
-                                                      << year;
+      EXPECT_NEAR(got[year], c.years[year - 1], 1e-9)
+          << "method " << DepreciationCodeOf(c.method) << " " << c.figure << ", year " << year;
   }
 }
 
@@ -80,7 +80,7 @@ TEST(AssetsCalculations, TheFixedPercentageReachesTheSalvageValue) {
   // 1 - (salvage / cost)^(1 / life), in percent.
   for (const Case& c : {Case{1000, 36.90426555198067}, Case{0, 100}}) {
     const calculations::DepreciationResults r = calculations::DepreciationClassic(
-        {CodeOf(ClassicDepreciationMethod::kFixedPercentage), 10000, 5, c.salvage, 0.10, 2});
+        {DepreciationCodeOf(ClassicDepreciationMethod::kFixedPercentage), 10000, 5, c.salvage, 0.10, 2});
     EXPECT_TRUE(r.percentageSolved);
     EXPECT_NEAR(r.fixedPercentage, c.percentage, 1e-9) << c.salvage;
   }
@@ -88,8 +88,8 @@ TEST(AssetsCalculations, TheFixedPercentageReachesTheSalvageValue) {
 
 TEST(AssetsCalculations, TheScheduleRoundsToTheDecimalsGiven) {
   // 10,000 over 3 years, whole amounts: the last year takes the remainder.
-  const calculations::DepreciationResults r =
-      calculations::DepreciationClassic({CodeOf(ClassicDepreciationMethod::kStraightLine), 10000, 3, 0, 0, 0});
+  const calculations::DepreciationResults r = calculations::DepreciationClassic(
+      {DepreciationCodeOf(ClassicDepreciationMethod::kStraightLine), 10000, 3, 0, 0, 0});
   ASSERT_GE(r.schedule.depreciationyear.size(), 4u);
   EXPECT_EQ(std::vector<double>(r.schedule.depreciationyear.begin(), r.schedule.depreciationyear.begin() + 4),
             (std::vector<double>{0, 3333, 3333, 3334}));

@@ -39,10 +39,10 @@ void ExpectPaymentResults(const PaymentResults& r, const PaymentResults& expecte
   EXPECT_PRED2(near, r.interest, expected.interest) << what << ": interest";
 }
 
-constexpr std::int32_t kSimple = calculations::kSimpleCompounding;
-constexpr std::int32_t kDiscrete = calculations::kDiscreteCompounding;
-constexpr std::int32_t kContinuous = calculations::kContinuousCompounding;
-constexpr PaymentStatus kComputed = PaymentStatus::kComputed;
+constexpr std::int32_t kPaymentsSimple = calculations::kSimpleCompounding;
+constexpr std::int32_t kPaymentsDiscrete = calculations::kDiscreteCompounding;
+constexpr std::int32_t kPaymentsContinuous = calculations::kContinuousCompounding;
+constexpr PaymentStatus kPaymentsComputed = PaymentStatus::kComputed;
 }  // namespace
 
 TEST(PaymentsCalculations, ASinglePaymentUnderEachKindOfCompounding) {
@@ -52,17 +52,22 @@ TEST(PaymentsCalculations, ASinglePaymentUnderEachKindOfCompounding) {
     PaymentResults expected;
   };
   const Case cases[] = {
-      {"annual, 5 years", PaymentsTermsOf(0.10, 1, kDiscrete, 1, 5, false, 1000),
-       {kComputed, 620.9213230591549, 1610.5100000000004, 1000, 610.5100000000004}},
-      {"simple, 5 years", PaymentsTermsOf(0.10, 0, kSimple, 1, 5, false, 1000),
-       {kComputed, 666.6666666666666, 1500, 1000, 500}},
-      {"continuous, 5 years", PaymentsTermsOf(0.10, 999, kContinuous, 1, 5, false, 1000),
-       {kComputed, 606.5306597126335, 1648.7212707001281, 1000, 648.7212707001281}},
+      {"annual, 5 years",
+       PaymentsTermsOf(0.10, 1, kPaymentsDiscrete, 1, 5, false, 1000),
+       {kPaymentsComputed, 620.9213230591549, 1610.5100000000004, 1000, 610.5100000000004}},
+      {"simple, 5 years",
+       PaymentsTermsOf(0.10, 0, kPaymentsSimple, 1, 5, false, 1000),
+       {kPaymentsComputed, 666.6666666666666, 1500, 1000, 500}},
+      {"continuous, 5 years",
+       PaymentsTermsOf(0.10, 999, kPaymentsContinuous, 1, 5, false, 1000),
+       {kPaymentsComputed, 606.5306597126335, 1648.7212707001281, 1000, 648.7212707001281}},
       // Compounded monthly over a year: one annual period or twelve monthly ones.
-      {"monthly compounding, one period", PaymentsTermsOf(0.10, 12, kDiscrete, 1, 1, false, 1000),
-       {kComputed, 1000 / 1.1047130674412967, 1104.7130674412967, 1000, 104.7130674412967}},
-      {"monthly compounding, 12 periods", PaymentsTermsOf(0.10, 12, kDiscrete, 12, 12, true, 1000),
-       {kComputed, 1000 / 1.1047130674412967, 1104.7130674412967, 1000, 104.7130674412967}},
+      {"monthly compounding, one period",
+       PaymentsTermsOf(0.10, 12, kPaymentsDiscrete, 1, 1, false, 1000),
+       {kPaymentsComputed, 1000 / 1.1047130674412967, 1104.7130674412967, 1000, 104.7130674412967}},
+      {"monthly compounding, 12 periods",
+       PaymentsTermsOf(0.10, 12, kPaymentsDiscrete, 12, 12, true, 1000),
+       {kPaymentsComputed, 1000 / 1.1047130674412967, 1104.7130674412967, 1000, 104.7130674412967}},
   };
   for (const Case& c : cases) ExpectPaymentResults(calculations::SinglePayment(c.terms), c.expected, c.what);
 }
@@ -77,26 +82,45 @@ TEST(PaymentsCalculations, APeriodicSeriesWithEachKindOfChange) {
   };
   // 100.00 a month at 12 % compounded monthly.
   const Case cases[] = {
-      {"equal", PaymentChange::kNone, 0, 12,
-       {kComputed, 1125.507747348463, 1268.2503013196972, 1200, 68.2503013196972}},
-      {"plus 10.00", PaymentChange::kAmount, 10, 12,
-       {kComputed, 1731.1945176512488, 1950.7533145166692, 1860, 90.7533145166692}},
-      {"plus 2 %", PaymentChange::kPercentage, 2, 12,
-       {kComputed, 1255.0019803341904, 1414.1676443057559, 1341.2089728127266, 72.95867149302921}},
+      {"equal",
+       PaymentChange::kNone,
+       0,
+       12,
+       {kPaymentsComputed, 1125.507747348463, 1268.2503013196972, 1200, 68.2503013196972}},
+      {"plus 10.00",
+       PaymentChange::kAmount,
+       10,
+       12,
+       {kPaymentsComputed, 1731.1945176512488, 1950.7533145166692, 1860, 90.7533145166692}},
+      {"plus 2 %",
+       PaymentChange::kPercentage,
+       2,
+       12,
+       {kPaymentsComputed, 1255.0019803341904, 1414.1676443057559, 1341.2089728127266, 72.95867149302921}},
       // The change equals the periodic rate.
-      {"plus 1 %", PaymentChange::kPercentage, 1, 12,
-       {kComputed, 1188.118811881188, 1338.8020159983798, 1268.2503013196972, 70.55171467868263}},
-      {"plus 0 %", PaymentChange::kPercentage, 0, 12,
-       {kComputed, 1125.507747348463, 1268.2503013196972, 1200, 68.2503013196972}},
+      {"plus 1 %",
+       PaymentChange::kPercentage,
+       1,
+       12,
+       {kPaymentsComputed, 1188.118811881188, 1338.8020159983798, 1268.2503013196972, 70.55171467868263}},
+      {"plus 0 %",
+       PaymentChange::kPercentage,
+       0,
+       12,
+       {kPaymentsComputed, 1125.507747348463, 1268.2503013196972, 1200, 68.2503013196972}},
       // The last of 11 payments is exactly 0.
-      {"minus 10.00 over 11", PaymentChange::kAmount, -10, 11,
-       {kComputed, 528.6954692983287, 589.8488001215102, 550, 39.84880012151018}},
+      {"minus 10.00 over 11",
+       PaymentChange::kAmount,
+       -10,
+       11,
+       {kPaymentsComputed, 528.6954692983287, 589.8488001215102, 550, 39.84880012151018}},
       // Over one payment the change adds nothing.
-      {"plus 10.00 over 1", PaymentChange::kAmount, 10, 1, {kComputed, 99.00990099009901, 100, 100, 0}},
+      {"plus 10.00 over 1", PaymentChange::kAmount, 10, 1, {kPaymentsComputed, 99.00990099009901, 100, 100, 0}},
+      {"plus 10.00 over 2", PaymentChange::kAmount, 10, 2, {kPaymentsComputed, 206.8424664248603, 211, 210, 1}},
       {"minus 10.00 over 12", PaymentChange::kAmount, -10, 12, {PaymentStatus::kNegativePayment, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
-    PaymentTerms t = PaymentsTermsOf(0.12, 12, kDiscrete, 12, c.payments, true, 100);
+    PaymentTerms t = PaymentsTermsOf(0.12, 12, kPaymentsDiscrete, 12, c.payments, true, 100);
     t.change = c.change;
     t.changeBy = c.changeBy;
     ExpectPaymentResults(calculations::PeriodicPayments(t), c.expected, c.what);
@@ -105,7 +129,7 @@ TEST(PaymentsCalculations, APeriodicSeriesWithEachKindOfChange) {
 
 TEST(PaymentsCalculations, ATermInYearsCountsEveryPaymentOfTheYear) {
   // 200.00 a month for 2 years at 6 % compounded quarterly: i = 1.015^(1/3) - 1.
-  const PaymentTerms t = PaymentsTermsOf(0.06, 4, kDiscrete, 12, 2, false, 200);
+  const PaymentTerms t = PaymentsTermsOf(0.06, 4, kPaymentsDiscrete, 12, 2, false, 200);
   ExpectPaymentResults(calculations::PeriodicPayments(t),
-                       {kComputed, 4513.938520146911, 5084.918279292482, 4800, 284.9182792924821}, "2 years");
+                       {kPaymentsComputed, 4513.938520146911, 5084.918279292482, 4800, 284.9182792924821}, "2 years");
 }

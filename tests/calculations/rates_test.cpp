@@ -32,11 +32,11 @@ TEST(RatesCalculations, EffectiveRates) {
     double effective, periodic;
     bool periodicDefined;
   };
-  for (const Case& c : {Case{0.12, 12, 0.12682503013196977, 0.01, true},
-                        Case{0.12, 1, 0.12, 0.12, true},
+  for (const Case& c : {Case{0.12, 12, 0.12682503013196977, 0.01, true}, Case{0.12, 1, 0.12, 0.12, true},
                         // Continuous compounding has no period.
                         Case{0.12, 999, 0.12749685157937574, 0, false}}) {
-    const calculations::RateConversionResults r = calculations::EffectiveRates(ConversionTermsOf(c.rate, c.compoundings));
+    const calculations::RateConversionResults r =
+        calculations::EffectiveRates(ConversionTermsOf(c.rate, c.compoundings));
     EXPECT_NEAR(r.effectiveAnnual, c.effective, 1e-15) << c.compoundings;
     EXPECT_EQ(r.periodicDefined, c.periodicDefined) << c.compoundings;
     if (c.periodicDefined) {
@@ -69,10 +69,10 @@ TEST(RatesCalculations, APeriodicRateAsAnnualRatesUpToTheLargestNominalRate) {
     bool effectiveDefined;
     double effective;
   };
-  for (const Case& c : {Case{0.10, 12, 1.2, true, 2.138428376721003},
-                        // Just below and at 5,000 % nominal.
-                        Case{0.49, 100, 49, true, 2.0827005956005645e+17}, Case{0.5, 100, 50, false, 0},
-                        Case{1, 365, 365, false, 0}}) {
+  for (const Case& c :
+       {Case{0.10, 12, 1.2, true, 2.138428376721003},
+        // Just below and at 5,000 % nominal.
+        Case{0.49, 100, 49, true, 2.0827005956005645e+17}, Case{0.5, 100, 50, false, 0}, Case{1, 365, 365, false, 0}}) {
     const calculations::RateConversionResults r =
         calculations::PeriodicToAnnualRates(ConversionTermsOf(c.rate, c.compoundings));
     EXPECT_NEAR(r.nominal, c.nominal, 1e-13) << c.rate << " x " << c.compoundings;
@@ -88,9 +88,9 @@ TEST(RatesCalculations, RealRatesBeforeAndAfterTax) {
     double rate, tax, inflation;
     double afterTax, realBeforeTax, realAfterTax;
   };
-  for (const Case& c : {Case{0.10, 0.30, 0.03, 0.07, 0.0679611650485437, 0.03883495145631068},
-                        Case{0.10, 0, 0.03, 0.10, 0.0679611650485437, 0.0679611650485437},
-                        Case{0.10, 0.30, 0, 0.07, 0.10, 0.07}}) {
+  for (const Case& c :
+       {Case{0.10, 0.30, 0.03, 0.07, 0.0679611650485437, 0.03883495145631068},
+        Case{0.10, 0, 0.03, 0.10, 0.0679611650485437, 0.0679611650485437}, Case{0.10, 0.30, 0, 0.07, 0.10, 0.07}}) {
     const calculations::InflationResults r = calculations::Inflation({c.rate, c.tax, c.inflation});
     EXPECT_NEAR(r.afterTax, c.afterTax, 1e-15) << c.tax << ", " << c.inflation;
     EXPECT_NEAR(r.realBeforeTax, c.realBeforeTax, 1e-15) << c.tax << ", " << c.inflation;

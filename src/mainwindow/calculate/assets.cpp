@@ -60,7 +60,8 @@ void CapitalizedCost(WMain& w) {
   const std::string undefined = UndefinedResult(f.currency);
   std::string perUnit = LocWindowMain::NotApplicable();
   if (r.perUnitApplicable) perUnit = r.defined ? f.Amount(r.perUnit, perUnitDecimals) : undefined;
-  calculate::WriteResults(w, {r.defined ? f.Amount(r.capitalizedCost, d) : undefined, perUnit, std::string(), std::string()});
+  calculate::WriteResults(
+      w, {r.defined ? f.Amount(r.capitalizedCost, d) : undefined, perUnit, std::string(), std::string()});
 }
 
 void DepreciationClassic(WMain& w) {
@@ -75,8 +76,9 @@ void DepreciationClassic(WMain& w) {
   t.amountDecimals = MostTypedDecimals(w, {Fields::cost, Fields::salvage});
   calculations::DepreciationResults r = calculations::DepreciationClassic(t);
   const std::string first =
-      r.percentageSolved ? N::FormatDoubleWP(r.fixedPercentage, MGlobalsAndConstants::gPercentageRounding) + w.cv->PctString
-                         : "";
+      r.percentageSolved
+          ? N::FormatDoubleWP(r.fixedPercentage, MGlobalsAndConstants::gPercentageRounding) + w.cv->PctString
+          : "";
   KeepDepreciationForSchedule(*w.cv, std::move(r));
   calculate::WriteResults(w, SeeDepreciationDetails(first));
 }

@@ -10,7 +10,6 @@
 namespace calculate {
 
 namespace {
-using Fields = PaymentFields;
 
 // The gradient pop-up's codes (values.GradientType).
 constexpr std::int32_t kPaymentsNoChange = 0;
@@ -21,11 +20,11 @@ constexpr std::int32_t kPaymentsAmountChange = 2;
 // them, and works out the periodic rate and the payment count there for the schedule.
 calculations::PaymentTerms ReadPaymentTerms(WMain& w) {
   CXCalcValues& cv = *w.cv;
-  cv.InputRate = PercentInput(w, Fields::rate);
+  cv.InputRate = PercentInput(w, PaymentFields::rate);
   cv.InputCompoundingPeriods = PeriodsInput(w, 0);
   cv.InputPaymentPeriods = PeriodsInput(w, 1);
-  cv.InputYearsPeriods = CountInput(w, Fields::term);
-  cv.InputPayment = NumberInput(w, Fields::payment);
+  cv.InputYearsPeriods = CountInput(w, PaymentFields::term);
+  cv.InputPayment = NumberInput(w, PaymentFields::payment);
   w.CalculateParameters();
   calculations::PaymentTerms t;
   t.periodic = rules::PeriodicTermsOf(w);
@@ -33,52 +32,53 @@ calculations::PaymentTerms ReadPaymentTerms(WMain& w) {
   return t;
 }
 
-calculations::PaymentChange ChangeOf(std::int32_t gradientType) {
+calculations::PaymentChange PaymentChangeOf(std::int32_t gradientType) {
   if (gradientType == kPaymentsNoChange) return calculations::PaymentChange::kNone;
   if (gradientType == kPaymentsAmountChange) return calculations::PaymentChange::kAmount;
   return calculations::PaymentChange::kPercentage;
 }
 
-// What the schedule reads besides the rate and term: the change and the amounts' decimals.
-void KeepPaymentsForSchedule(CXCalcValues& cv, const calculations::PaymentTerms& t, std::int32_t decimals) {
+// What the schedules read besides the rate, the term and the amount (kept by ReadPaymentTerms):
+// the amounts' decimals and, for the series, the change.
+void KeepSinglePaymentForSchedule(CXCalcValues& cv, std::int32_t decimals) { cv.Precision = decimals; }
+void KeepPaymentSeriesForSchedule(CXCalcValues& cv, const calculations::PaymentTerms& t, std::int32_t decimals) {
   cv.InputGradient = t.changeBy;
   cv.Precision = decimals;
 }
 
 void WritePaymentResults(WMain& w, const calculations::PaymentResults& r, std::int32_t d) {
   const ResultFormat f = ResultFormatOf(w);
-  calculate::WriteResults(w, {f.Amount(r.presentValue, d), f.Amount(r.futureValue, d), f.Amount(r.paid, d),
-                   f.Amount(r.interest, d)});
+  calculate::WriteResults(
+      w, {f.Amount(r.presentValue, d), f.Amount(r.futureValue, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 }  // namespace
 
 void SinglePayment(WMain& w) {
   const calculations::PaymentTerms t = ReadPaymentTerms(w);
   const calculations::PaymentResults r = calculations::SinglePayment(t);
-  const std::int32_t d = AmountDecimals(w, {Fields::payment}, r.presentValue);
-  w.cv->Precision = d;
+  const std::int32_t d = AmountDecimals(w, {PaymentFields::payment}, r.presentValue);
+  KeepSinglePaymentForSchedule(*w.cv, d);
   WritePaymentResults(w, r, d);
 }
 
 void PeriodicPayments(WMain& w) {
   calculations::PaymentTerms t = ReadPaymentTerms(w);
-  t.change = ChangeOf(w.values->GradientType);
-  t.changeBy = t.change == calculations::PaymentChange::kNone ? 0 : NumberInput(w, Fields::change);
+  t.change = PaymentChangeOf(w.values->GradientType);
+  t.changeBy = t.change == calculations::PaymentChange::kNone ? 0 : NumberInput(w, PaymentFields::change);
   const calculations::PaymentResults r = calculations::PeriodicPayments(t);
   if (r.status == calculations::PaymentStatus::kNegativePayment) {
-    w.cv->InputGradient = t.changeBy;
     // Emptied through the field model, so that the window handles it as typing: the field
     // turns invalid and the outputs are reset. The flag is set after it, since that handler
     // may run the calculation's guard, which clears it.
-    w.FieldInput(Fields::change).SetText("");
+    w.FieldInput(PaymentFields::change).SetText("");
     w.cv->ErrorNegativePayment = true;
     MAlerts::ShowMainAlert(1);
     return;
   }
   const std::int32_t d = t.change == calculations::PaymentChange::kAmount
-                             ? AmountDecimals(w, {Fields::payment, Fields::change}, r.presentValue)
-                             : AmountDecimals(w, {Fields::payment}, r.presentValue);
-  KeepPaymentsForSchedule(*w.cv, t, d);
+                             ? AmountDecimals(w, {PaymentFields::payment, PaymentFields::change}, r.presentValue)
+                             : AmountDecimals(w, {PaymentFields::payment}, r.presentValue);
+  KeepPaymentSeriesForSchedule(*w.cv, t, d);
   WritePaymentResults(w, r, d);
 }
 

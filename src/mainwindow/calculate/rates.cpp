@@ -28,18 +28,21 @@ calculations::RateConversionTerms ReadRateConversion(WMain& w) {
   t.compoundingType = cv.CompoundingType;
   return t;
 }
+
+// The schedule lists the effective rate of every frequency (from the rate ReadRateConversion
+// kept) with the decimals of the results.
+void KeepEffectiveRatesForSchedule(CXCalcValues& cv, std::int32_t decimals) { cv.Precision = decimals; }
 }  // namespace
 
 void EffectiveRates(WMain& w) {
   const calculations::RateConversionTerms t = ReadRateConversion(w);
   const calculations::RateConversionResults r = calculations::EffectiveRates(t);
   const std::int32_t d = RateDecimals(w, RateConversionFields::rate, r.effectiveAnnual);
-  // The schedule lists the effective rate of every frequency with these decimals.
-  w.cv->Precision = d;
+  KeepEffectiveRatesForSchedule(*w.cv, d);
   const ResultFormat f = ResultFormatOf(w);
-  calculate::WriteResults(w, {f.Percent(r.effectiveAnnual, d),
-                   r.periodicDefined ? f.Percent(r.periodic, d) : UndefinedResult(f.percent), std::nullopt,
-                   std::nullopt});
+  calculate::WriteResults(
+      w, {f.Percent(r.effectiveAnnual, d), r.periodicDefined ? f.Percent(r.periodic, d) : UndefinedResult(f.percent),
+          std::nullopt, std::nullopt});
 }
 
 void EquivalentRates(WMain& w) {
@@ -56,10 +59,12 @@ void PeriodicToAnnualRates(WMain& w) {
   const calculations::RateConversionTerms t = ReadRateConversion(w);
   const calculations::RateConversionResults r = calculations::PeriodicToAnnualRates(t);
   // Without an effective rate the nominal rate takes its own decimals.
-  const std::int32_t d = RateDecimals(w, RateConversionFields::rate, r.effectiveDefined ? r.effectiveAnnual : r.nominal);
+  const std::int32_t d =
+      RateDecimals(w, RateConversionFields::rate, r.effectiveDefined ? r.effectiveAnnual : r.nominal);
   const ResultFormat f = ResultFormatOf(w);
-  calculate::WriteResults(w, {f.Percent(r.nominal, d), r.effectiveDefined ? f.Percent(r.effectiveAnnual, d) : LocMessage::TooBig(),
-                   std::nullopt, std::nullopt});
+  calculate::WriteResults(
+      w, {f.Percent(r.nominal, d), r.effectiveDefined ? f.Percent(r.effectiveAnnual, d) : LocMessage::TooBig(),
+          std::nullopt, std::nullopt});
 }
 
 void Inflation(WMain& w) {
@@ -73,7 +78,8 @@ void Inflation(WMain& w) {
                MostTypedDecimals(w, {InflationFields::rate, InflationFields::taxRate, InflationFields::inflationRate}));
   const std::int32_t d = MNumberFormatting::PrecisionFinal(100.0 * r.realBeforeTax, typed, kRatesPercentKind);
   const ResultFormat f = ResultFormatOf(w);
-  calculate::WriteResults(w, {f.Percent(r.afterTax, d), std::nullopt, f.Percent(r.realBeforeTax, d), f.Percent(r.realAfterTax, d)});
+  calculate::WriteResults(
+      w, {f.Percent(r.afterTax, d), std::nullopt, f.Percent(r.realBeforeTax, d), f.Percent(r.realAfterTax, d)});
 }
 
 void FindRate(WMain& w) {
@@ -87,6 +93,8 @@ void FindRate(WMain& w) {
   w.CalculateParameters();
   calculations::FindRateTerms t;
   t.periodic = rules::PeriodicTermsOf(w);
+  // The rate is what is sought: none of an earlier calculation goes in.
+  t.periodic.rate = 0;
   if (values.FindRatePaymentType == 0) {
     t.kind = calculations::FoundRateKind::kSinglePayment;
     t.presentValue = NumberInput(w, Fields::firstAmount);
@@ -104,8 +112,8 @@ void FindRate(WMain& w) {
   const std::int32_t d = MGlobalsAndConstants::gPercentageRounding;
   const ResultFormat f = ResultFormatOf(w);
   const std::string undefined = UndefinedResult(f.percent);
-  calculate::WriteResults(w, {r.found ? f.Percent(r.nominal, d) : undefined, r.found ? f.Percent(r.effectiveAnnual, d) : undefined,
-                   std::nullopt, std::nullopt});
+  calculate::WriteResults(w, {r.found ? f.Percent(r.nominal, d) : undefined,
+                              r.found ? f.Percent(r.effectiveAnnual, d) : undefined, std::nullopt, std::nullopt});
 }
 
 }  // namespace calculate

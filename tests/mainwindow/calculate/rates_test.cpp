@@ -117,3 +117,12 @@ TEST_F(RateCalculations, TheRateThatLinksTheValues) {
     EXPECT_EQ(Result(1), c.expected) << Describe();
   }
 }
+
+TEST_F(RateCalculations, TheRateAtWhichPaymentsAreWorthThePresentValue) {
+  // Field 4 holds the present value, field 5 the payment: 10 annual payments of 100.00 are worth
+  // 700.00 at 7.0728 % (computed by bisection on the discounted payments).
+  FindRate(1, 1, 1, 1, "10", "700.00", "100.00");
+  Compute();
+  EXPECT_EQ(Result(0), "7.0728 % ") << Describe();
+  EXPECT_EQ(Result(1), "7.0728 % ") << Describe();
+}

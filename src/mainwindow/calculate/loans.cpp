@@ -169,6 +169,9 @@ void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::LeaseTerms& t, const 
   cv.DetailPeriods = WholeNumber(t.months);
   cv.InitialAmount = r.costPlusPoints;
   cv.Precision = t.decimals;
+  // The term, rate and decimals stay even when the residual stops the lease: a perpetuity after it
+  // takes the term over.
+  if (r.status != LoanMath::LoanStatus::kComputed) return;
   cv.InputResidual = t.residual;
   cv.InputAdvancePayments = t.advancePayments;
   cv.Payment = r.payment;
@@ -331,11 +334,11 @@ void EquipmentLease(WMain& w) {
 
   // The lease's term is in months.
   w.values->DurationType = 1;
+  KeepLoanForSchedule(*w.cv, terms, r);
   if (r.status == LoanMath::LoanStatus::kNegativePayment) {
     w.cv->ErrorNegativePayment = true;
     return;
   }
-  KeepLoanForSchedule(*w.cv, terms, r);
   const std::int32_t d = terms.decimals;
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.payment, d), f.Amount(r.amortized, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});

@@ -15,11 +15,12 @@
 
 namespace {
 
-namespace C = calculations;
+namespace LoanCalc = calculations;
 
-// 6 % a year compounded `compoundings` times, monthly payments, `term` years (or payments).
-C::PeriodicTerms MonthlyTerms(double rate, std::int32_t compoundings, std::int32_t term, bool inPayments = false) {
-  C::PeriodicTerms t;
+// `rate` a year compounded `compoundings` times, monthly payments, `term` years (or payments).
+LoanCalc::PeriodicTerms LoanMonthlyTerms(double rate, std::int32_t compoundings, std::int32_t term,
+                                         bool inPayments = false) {
+  LoanCalc::PeriodicTerms t;
   t.rate = rate;
   t.compoundingsPerYear = compoundings;
   t.paymentsPerYear = 12;
@@ -29,7 +30,7 @@ C::PeriodicTerms MonthlyTerms(double rate, std::int32_t compoundings, std::int32
 }
 
 // Relative agreement to about twelve digits: the references were computed in another order.
-void ExpectClose(double actual, double expected, const char* what) {
+void ExpectLoanFigure(double actual, double expected, const char* what) {
   EXPECT_NEAR(actual, expected, 1e-12 * std::max(1.0, std::abs(expected))) << what;
 }
 
@@ -37,7 +38,7 @@ void ExpectClose(double actual, double expected, const char* what) {
 
 TEST(LoanCalculations, TheInstallmentLoansLevelPaymentAndTotals) {
   struct Case {
-    C::PeriodicTerms periodic;
+    LoanCalc::PeriodicTerms periodic;
     double loan;
     double payment;
     double futureValue;
@@ -45,79 +46,83 @@ TEST(LoanCalculations, TheInstallmentLoansLevelPaymentAndTotals) {
   };
   for (const Case& c : {
            // PMT(0.5 %, 360, -100000); in years or in payments alike.
-           Case{MonthlyTerms(0.06, 12, 30), 100000, 599.5505251527569, 602257.5212262986, 215838.1890549925},
-           Case{MonthlyTerms(0.06, 12, 360, true), 100000, 599.5505251527569, 602257.5212262986, 215838.1890549925},
+           Case{LoanMonthlyTerms(0.06, 12, 30), 100000, 599.5505251527569, 602257.5212262986, 215838.1890549925},
+           Case{LoanMonthlyTerms(0.06, 12, 360, true), 100000, 599.5505251527569, 602257.5212262986, 215838.1890549925},
            // Compounded annually: i = 1.06^(1/12) - 1.
-           Case{MonthlyTerms(0.06, 1, 30), 100000, 589.3704169915603, NAN, NAN},
+           Case{LoanMonthlyTerms(0.06, 1, 30), 100000, 589.3704169915603, NAN, NAN},
        }) {
-    for (const auto& f : {C::Amortization, C::RuleOf78}) {
-      const C::AmortizationResults r = f({c.periodic, c.loan});
-      ExpectClose(r.payment, c.payment, "payment");
+    for (const auto& f : {LoanCalc::Amortization, LoanCalc::RuleOf78}) {
+      const LoanCalc::AmortizationResults r = f({c.periodic, c.loan});
+      ExpectLoanFigure(r.payment, c.payment, "payment");
       EXPECT_EQ(r.payments, 360.0);
       if (std::isnan(c.paid)) continue;
-      ExpectClose(r.futureValue, c.futureValue, "value at the end");
-      ExpectClose(r.paid, c.paid, "paid");
-      ExpectClose(r.interest, c.paid - c.loan, "interest");
+      ExpectLoanFigure(r.futureValue, c.futureValue, "value at the end");
+      ExpectLoanFigure(r.paid, c.paid, "paid");
+      ExpectLoanFigure(r.interest, c.paid - c.loan, "interest");
     }
   }
-  EXPECT_NEAR(C::Amortization({MonthlyTerms(0.06, 1, 30), 100000}).periodicRate, 0.004867550565343048, 1e-17);
+  EXPECT_NEAR(LoanCalc::Amortization({LoanMonthlyTerms(0.06, 1, 30), 100000}).periodicRate, 0.004867550565343048,
+              1e-17);
 }
 
 TEST(LoanCalculations, TheBalloonIsOwedAtTheEndAndOnlyTheRestIsAmortized) {
   struct Case {
     double balloon;
-    C::LoanStatus status;
+    LoanCalc::LoanStatus status;
     double payment;
     double paid;
   };
   for (const Case& c : {
            // (L - B) i / (1 - (1 + i)^-60) + B i.
-           Case{50000, C::LoanStatus::kComputed, 1216.6400764714137, 122998.40458828483},
+           Case{50000, LoanCalc::LoanStatus::kComputed, 1216.6400764714137, 122998.40458828483},
            // No balloon: the installment loan; a balloon as large as the loan: its interest.
-           Case{0, C::LoanStatus::kComputed, C::Amortization({MonthlyTerms(0.06, 12, 5), 100000}).payment, NAN},
-           Case{100000, C::LoanStatus::kComputed, 500, 130000},
-           Case{100000.01, C::LoanStatus::kNegativePayment, 0, 0},
+           Case{0, LoanCalc::LoanStatus::kComputed,
+                LoanCalc::Amortization({LoanMonthlyTerms(0.06, 12, 5), 100000}).payment, NAN},
+           Case{100000, LoanCalc::LoanStatus::kComputed, 500, 130000},
+           Case{100000.01, LoanCalc::LoanStatus::kNegativePayment, 0, 0},
        }) {
-    const C::BalloonResults r = C::Balloon({MonthlyTerms(0.06, 12, 5), 100000, c.balloon});
+    const LoanCalc::BalloonResults r = LoanCalc::Balloon({LoanMonthlyTerms(0.06, 12, 5), 100000, c.balloon});
     EXPECT_EQ(r.status, c.status) << c.balloon;
-    ExpectClose(r.payment, c.payment, "payment");
-    if (c.status != C::LoanStatus::kComputed) continue;
-    ExpectClose(r.amortized, 100000 - c.balloon, "amortized");
+    ExpectLoanFigure(r.payment, c.payment, "payment");
+    if (c.status != LoanCalc::LoanStatus::kComputed) continue;
+    ExpectLoanFigure(r.amortized, 100000 - c.balloon, "amortized");
     if (std::isnan(c.paid)) continue;
-    ExpectClose(r.paid, c.paid, "paid");
-    ExpectClose(r.interest, c.paid - 100000, "interest");
+    ExpectLoanFigure(r.paid, c.paid, "paid");
+    ExpectLoanFigure(r.interest, c.paid - 100000, "interest");
   }
 }
 
 TEST(LoanCalculations, TheLoansThatRepayOtherwise) {
   // Interest only: L i every period, the loan at the end.
-  const C::InterestOnlyResults interestOnly = C::InterestOnlyLoan({MonthlyTerms(0.06, 1, 30), 100000});
-  ExpectClose(interestOnly.payment, 486.75505653430486, "interest-only payment");
-  ExpectClose(interestOnly.paid, 275231.8203523498, "interest-only paid");
-  ExpectClose(interestOnly.interest, 175231.8203523498, "interest-only interest");
+  const LoanCalc::InterestOnlyResults interestOnly =
+      LoanCalc::InterestOnlyLoan({LoanMonthlyTerms(0.06, 1, 30), 100000});
+  ExpectLoanFigure(interestOnly.payment, 486.75505653430486, "interest-only payment");
+  ExpectLoanFigure(interestOnly.paid, 275231.8203523498, "interest-only paid");
+  ExpectLoanFigure(interestOnly.interest, 175231.8203523498, "interest-only interest");
 
   // Fixed principal: L / N and the interest on the balances L, ..., L / N.
   for (const auto& [term, lastPart] : {std::pair{30, 333.3333333333333}, std::pair{10, 1000.0}}) {
-    const C::FixedPrincipalResults r = C::FixedPrincipalLoan({MonthlyTerms(0.06, 12, term), 120000});
+    const LoanCalc::FixedPrincipalResults r = LoanCalc::FixedPrincipalLoan({LoanMonthlyTerms(0.06, 12, term), 120000});
     const double n = 12.0 * term;
-    ExpectClose(r.principalPayment, 120000 / n, "part");
-    ExpectClose(r.lastPrincipalPayment, lastPart, "last part");
-    ExpectClose(r.firstPayment, 120000 / n + 600, "first payment");
-    ExpectClose(r.interest, 600 * (n + 1) / 2, "interest");
-    ExpectClose(r.paid, 120000 + 600 * (n + 1) / 2, "paid");
+    ExpectLoanFigure(r.principalPayment, 120000 / n, "part");
+    ExpectLoanFigure(r.lastPrincipalPayment, lastPart, "last part");
+    ExpectLoanFigure(r.firstPayment, 120000 / n + 600, "first payment");
+    ExpectLoanFigure(r.interest, 600 * (n + 1) / 2, "interest");
+    ExpectLoanFigure(r.paid, 120000 + 600 * (n + 1) / 2, "paid");
   }
   // One payment: the whole loan with one period's interest.
-  const C::FixedPrincipalResults one = C::FixedPrincipalLoan({MonthlyTerms(0.12, 12, 1, true), 5000});
+  const LoanCalc::FixedPrincipalResults one = LoanCalc::FixedPrincipalLoan({LoanMonthlyTerms(0.12, 12, 1, true), 5000});
   EXPECT_EQ(one.principalPayment, 5000);
-  ExpectClose(one.firstPayment, 5050, "one payment");
-  ExpectClose(one.interest, 50, "one period's interest");
+  ExpectLoanFigure(one.firstPayment, 5050, "one payment");
+  ExpectLoanFigure(one.interest, 50, "one period's interest");
 
   // Prepaid interest: L i / (1 + i) at the start, then PMT / (1 + i) (PMT in advance).
-  const C::PrepaidInterestResults prepaid = C::PrepaidInterestLoan({MonthlyTerms(0.06, 12, 30), 100000});
-  ExpectClose(prepaid.levelPayment, 599.5505251527569, "level payment");
-  ExpectClose(prepaid.firstPayment, 497.5124378109453, "first payment");
-  ExpectClose(prepaid.laterPayment, 596.5676867191612, "later payments");
-  ExpectClose(prepaid.paid, 497.5124378109453 + 360 * 596.5676867191612, "paid");
+  const LoanCalc::PrepaidInterestResults prepaid =
+      LoanCalc::PrepaidInterestLoan({LoanMonthlyTerms(0.06, 12, 30), 100000});
+  ExpectLoanFigure(prepaid.levelPayment, 599.5505251527569, "level payment");
+  ExpectLoanFigure(prepaid.firstPayment, 497.5124378109453, "first payment");
+  ExpectLoanFigure(prepaid.laterPayment, 596.5676867191612, "later payments");
+  ExpectLoanFigure(prepaid.paid, 497.5124378109453 + 360 * 596.5676867191612, "paid");
   EXPECT_NEAR(prepaid.paid, 215261.88, 0.005);
 }
 
@@ -138,18 +143,18 @@ TEST(LoanCalculations, TheSinkingFundLoanPaysTheLoansInterestAndALevelDeposit) {
            // Monthly deposits into a fund compounded annually; the loan's interest is 8 % / 12.
            Case{0.04, 1, 12, 30, 145.92776213603995, 8000.0 / 12},
        }) {
-    C::SinkingFundTerms t;
-    t.fund = MonthlyTerms(c.fundRate, c.compoundings, c.term);
+    LoanCalc::SinkingFundTerms t;
+    t.fund = LoanMonthlyTerms(c.fundRate, c.compoundings, c.term);
     t.fund.paymentsPerYear = c.payments;
     t.loanRate = 0.08;
     t.loan = 100000;
-    const C::SinkingFundResults r = C::SinkingFundLoan(t);
+    const LoanCalc::SinkingFundResults r = LoanCalc::SinkingFundLoan(t);
     const double n = static_cast<double>(c.term) * c.payments;
     EXPECT_NEAR(r.deposit, c.deposit, 1e-9) << c.fundRate;
-    ExpectClose(r.interestPart, c.interestPart, "loan interest");
-    ExpectClose(r.payment, r.deposit + r.interestPart, "payment");
+    ExpectLoanFigure(r.interestPart, c.interestPart, "loan interest");
+    ExpectLoanFigure(r.payment, r.deposit + r.interestPart, "payment");
     EXPECT_NEAR(r.paid, n * (c.deposit + c.interestPart), 1e-7) << c.fundRate;
-    ExpectClose(r.interest, r.paid - 100000, "interest");
+    ExpectLoanFigure(r.interest, r.paid - 100000, "interest");
   }
 }
 
@@ -170,9 +175,9 @@ TEST(LoanCalculations, ExtraPrincipalPaymentsShortenTheLoan) {
            // After payments 12, 24, ...
            Case{1000, 1, 12, 267, 181634.9136408683, 81634.91364086831},
        }) {
-    const C::ExtraPrincipalResults r =
-        C::ExtraPrincipalPaymentsLoan({{MonthlyTerms(0.06, 12, 30), 100000}, c.extra, c.extrasPerYear});
-    ExpectClose(r.payment, 599.5505251527569, "payment");
+    const LoanCalc::ExtraPrincipalResults r =
+        LoanCalc::ExtraPrincipalPaymentsLoan({{LoanMonthlyTerms(0.06, 12, 30), 100000}, c.extra, c.extrasPerYear});
+    ExpectLoanFigure(r.payment, 599.5505251527569, "payment");
     EXPECT_EQ(r.paymentsPerExtra, c.paymentsPerExtra) << c.extra;
     EXPECT_EQ(r.paymentsNeeded, c.paymentsNeeded) << c.extra;
     if (std::isnan(c.paid)) continue;
@@ -182,9 +187,9 @@ TEST(LoanCalculations, ExtraPrincipalPaymentsShortenTheLoan) {
   // An extra as large as the loan ends it at the first payment an extra follows.
   for (const auto& [payments, extrasPerYear, after] :
        {std::tuple{6, 4, 1}, std::tuple{24, 12, 2}, std::tuple{12, 1, 12}}) {
-    C::PeriodicTerms t = MonthlyTerms(0.06, 12, 30);
+    LoanCalc::PeriodicTerms t = LoanMonthlyTerms(0.06, 12, 30);
     t.paymentsPerYear = payments;
-    const C::ExtraPrincipalResults r = C::ExtraPrincipalPaymentsLoan({{t, 10000}, 10000, extrasPerYear});
+    const LoanCalc::ExtraPrincipalResults r = LoanCalc::ExtraPrincipalPaymentsLoan({{t, 10000}, 10000, extrasPerYear});
     EXPECT_EQ(r.paymentsNeeded, after) << payments;
     EXPECT_NEAR(r.paid - r.interest, 10000, 1e-9) << payments;
   }
@@ -194,19 +199,19 @@ TEST(LoanCalculations, CreditCardDebtsRepaidByMinimumPayments) {
   struct Case {
     double rate;
     std::int32_t periods;
-    C::CardPayment kind;
+    LoanCalc::CardPayment kind;
     double minimum;
     std::int32_t maxTerm;
-    C::LoanStatus status;
+    LoanCalc::LoanStatus status;
     std::int32_t payments;
     double lastBalance;
     double interest;
     bool unbounded;
   };
-  constexpr auto kShare = C::CardPayment::kPercentage;
-  constexpr auto kFixed = C::CardPayment::kFixedAmount;
-  constexpr auto kDone = C::LoanStatus::kComputed;
-  constexpr auto kOpen = C::LoanStatus::kAboveMaxTerm;
+  constexpr auto kShare = LoanCalc::CardPayment::kPercentage;
+  constexpr auto kFixed = LoanCalc::CardPayment::kFixedAmount;
+  constexpr auto kDone = LoanCalc::LoanStatus::kComputed;
+  constexpr auto kOpen = LoanCalc::LoanStatus::kAboveMaxTerm;
   for (const Case& c : {
            // 2 % of the balance, at least 20.00.
            Case{0.18, 12, kShare, 0.02, 1200, kDone, 94, 0, 862.2357514479708, false},
@@ -218,8 +223,8 @@ TEST(LoanCalculations, CreditCardDebtsRepaidByMinimumPayments) {
            Case{0.05, 1, kFixed, 50.30, 100, kOpen, 101, 177.54207556831145, 4257.84207556831, false},
            Case{0.05, 1, kFixed, 50.39, 100, kDone, 100, -17.90981120114583, 4021.0901887988543, false},
        }) {
-    C::CreditCardTerms t;
-    t.periodic = MonthlyTerms(c.rate, c.periods, 0);
+    LoanCalc::CreditCardTerms t;
+    t.periodic = LoanMonthlyTerms(c.rate, c.periods, 0);
     t.periodic.paymentsPerYear = c.periods;
     t.debt = 1000;
     t.paymentKind = c.kind;
@@ -227,7 +232,7 @@ TEST(LoanCalculations, CreditCardDebtsRepaidByMinimumPayments) {
     t.absoluteMinimum = 20;
     t.fixedPayment = c.minimum;
     t.maxTerm = c.maxTerm;
-    const C::CreditCardResults r = C::CreditCards(t);
+    const LoanCalc::CreditCardResults r = LoanCalc::CreditCards(t);
     EXPECT_EQ(r.status, c.status) << c.minimum;
     EXPECT_EQ(r.payments, c.payments) << c.minimum;
     EXPECT_NEAR(r.lastBalance, c.lastBalance, 1e-9 * std::max(1.0, std::abs(c.lastBalance))) << c.minimum;
@@ -241,14 +246,14 @@ TEST(LoanCalculations, CreditCardDebtsRepaidByMinimumPayments) {
 TEST(LoanCalculations, AnOpenDebtIsUnboundedWhenItNeverFallsBelowTheInitialDebt) {
   for (const auto& [lastBalance, unbounded] : {std::pair{1500.0, true}, std::pair{1000.0, true},
                                                std::pair{999.99, false}, std::pair{0.0, false}, std::pair{-3.0, false}})
-    EXPECT_EQ(C::DebtUnbounded(lastBalance, 1000), unbounded) << lastBalance;
+    EXPECT_EQ(LoanCalc::DebtUnbounded(lastBalance, 1000), unbounded) << lastBalance;
 }
 
 namespace {
 
 // 8 % a year, 10,000.00 plus 2 points, 2,000.00 residual, 36 months, two decimals.
-C::LeaseTerms LoansTestLease(std::int32_t advance, double residual = 2000) {
-  C::LeaseTerms t;
+LoanCalc::LeaseTerms LoansTestLease(std::int32_t advance, double residual = 2000) {
+  LoanCalc::LeaseTerms t;
   t.rate = 0.08;
   t.cost = 10000;
   t.points = 2;
@@ -262,7 +267,7 @@ C::LeaseTerms LoansTestLease(std::int32_t advance, double residual = 2000) {
 }  // namespace
 
 TEST(LoanCalculations, TheLeasePaymentIsTheLeastCentAboveTheCostPlusPoints) {
-  EXPECT_NEAR(C::LeasePaymentInArrears(LoansTestLease(0)), 270.2915301170686, 1e-9);
+  EXPECT_NEAR(LoanCalc::LeasePaymentInArrears(LoansTestLease(0)), 270.2915301170686, 1e-9);
   struct Case {
     std::int32_t advance;
     double payment;
@@ -274,26 +279,26 @@ TEST(LoanCalculations, TheLeasePaymentIsTheLeastCentAboveTheCostPlusPoints) {
            // Three at once: the exact payment 265.12022502 sought on the cent grid.
            Case{3, 265.13},
        }) {
-    const C::LeaseResults r = C::EquipmentLease(LoansTestLease(c.advance));
-    EXPECT_EQ(r.status, C::LoanStatus::kComputed);
+    const LoanCalc::LeaseResults r = LoanCalc::EquipmentLease(LoansTestLease(c.advance));
+    EXPECT_EQ(r.status, LoanCalc::LoanStatus::kComputed);
     EXPECT_NEAR(r.payment, c.payment, 1e-9) << c.advance;
-    ExpectClose(r.costPlusPoints, 10200, "cost plus points");
-    ExpectClose(r.amortized, 8200, "amortized");
-    ExpectClose(r.paid, 2000 + 36 * r.payment, "paid");
-    ExpectClose(r.interest, r.paid - 10200, "interest");
+    ExpectLoanFigure(r.costPlusPoints, 10200, "cost plus points");
+    ExpectLoanFigure(r.amortized, 8200, "amortized");
+    ExpectLoanFigure(r.paid, 2000 + 36 * r.payment, "paid");
+    ExpectLoanFigure(r.interest, r.paid - 10200, "interest");
     EXPECT_DOUBLE_EQ(r.periodicRate, 0.08 / 12);
   }
   // The cost plus points exactly is no error; a cent more is.
-  EXPECT_EQ(C::EquipmentLease(LoansTestLease(0, 10200)).status, C::LoanStatus::kComputed);
-  EXPECT_EQ(C::EquipmentLease(LoansTestLease(0, 10200.01)).status, C::LoanStatus::kNegativePayment);
+  EXPECT_EQ(LoanCalc::EquipmentLease(LoansTestLease(0, 10200)).status, LoanCalc::LoanStatus::kComputed);
+  EXPECT_EQ(LoanCalc::EquipmentLease(LoansTestLease(0, 10200.01)).status, LoanCalc::LoanStatus::kNegativePayment);
 }
 
 TEST(LoanCalculations, TwelveDecimalsFindTheLeasePaymentWithoutStepping) {
-  C::LeaseTerms t = LoansTestLease(3);
+  LoanCalc::LeaseTerms t = LoansTestLease(3);
   t.decimals = 12;
   // The payment sought: (P - R v^N) / (a + F), with F the value of the 33 payments in arrears.
   const double exact = 265.1202250245414;
-  const double payment = C::EquipmentLease(t).payment;
+  const double payment = LoanCalc::EquipmentLease(t).payment;
   EXPECT_GT(payment, exact);
   EXPECT_LT(payment, exact + 2.5e-12);
 }

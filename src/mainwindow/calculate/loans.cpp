@@ -92,11 +92,89 @@ void RunLoanParameterStep(WMain& w, const LoanMath::PeriodicTerms& t, bool withT
   w.CalculateParameters();
 }
 
-// What the level-payment schedules read besides the parameter step's figures.
-void KeepLevelLoanForSchedule(CXCalcValues& cv, double loan, double payment, std::int32_t decimals) {
+// What each loan's schedule reads after the calculation, besides the parameter step's figures
+// (rate per period, term, period factor): the amounts typed, the payments worked out and the
+// decimals the results show.
+void KeepLoanForSchedule(CXCalcValues& cv, double loan, double payment, std::int32_t decimals) {
   cv.InputLoanAmount = loan;
   cv.Payment = payment;
   cv.Precision = decimals;
+}
+
+void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::LoanTerms& t, const LoanMath::AmortizationResults& r,
+                         std::int32_t decimals) {
+  KeepLoanForSchedule(cv, t.loan, r.payment, decimals);
+  // The rule-of-78 schedule shares the total interest out by the sum of the digits.
+  cv.Interest = r.interest;
+}
+
+void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::BalloonTerms& t, const LoanMath::BalloonResults& r,
+                         std::int32_t decimals) {
+  cv.InputInitialAmount = t.loan;
+  cv.InputResidual = t.balloon;
+  cv.Payment = r.payment;
+  cv.Precision = decimals;
+}
+
+void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::LoanTerms& t, const LoanMath::FixedPrincipalResults& r,
+                         std::int32_t decimals) {
+  cv.InputLoanAmount = t.loan;
+  cv.PrincipalPmt = r.principalPayment;
+  cv.PrincipalLastPmt = r.lastPrincipalPayment;
+  cv.Precision = decimals;
+}
+
+void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::SinkingFundTerms& t, const LoanMath::SinkingFundResults& r,
+                         std::int32_t decimals) {
+  KeepLoanForSchedule(cv, t.loan, r.payment, decimals);
+  // The deposit part, which the schedule accumulates in the fund.
+  cv.DetailPayment = r.deposit;
+}
+
+void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::LoanTerms& t, const LoanMath::PrepaidInterestResults& r,
+                         std::int32_t decimals) {
+  KeepLoanForSchedule(cv, t.loan, r.levelPayment, decimals);
+  cv.PrepaidFirstPayment = r.firstPayment;
+  cv.PrepaidSuccesivePayments = r.laterPayment;
+}
+
+void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::ExtraPrincipalTerms& t,
+                         const LoanMath::ExtraPrincipalResults& r, std::int32_t decimals) {
+  KeepLoanForSchedule(cv, t.loan.loan, r.payment, decimals);
+  cv.InputExtraPmt = t.extra;
+  cv.ExtraPPYMod = r.paymentsPerExtra;
+  // The schedule's rows: the payments that clear the loan.
+  cv.DetailPeriods = WholeNumber(r.paymentsNeeded);
+}
+
+void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::CreditCardTerms& t, const LoanMath::CreditCardResults& r,
+                         std::int32_t decimals) {
+  cv.InputLoanAmount = t.debt;
+  if (t.paymentKind == LoanMath::CardPayment::kPercentage) {
+    cv.InputLoanPmtMinPct = t.minimumShare;
+    cv.InputLoanAbsMinPmt = t.absoluteMinimum;
+  } else {
+    cv.InputLoanPmtMinPmt = t.fixedPayment;
+  }
+  // An open debt's schedule shows the periods worked out and a closing row.
+  cv.DetailPeriods = r.status == LoanMath::LoanStatus::kAboveMaxTerm ? r.payments + 1 : r.payments;
+  cv.Precision = decimals;
+}
+
+// The lease's term is in months.
+void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::LeaseTerms& t, const LoanMath::LeaseResults& r) {
+  constexpr std::int32_t kLeaseMonthly = 12;
+  cv.PaymentPeriods = kLeaseMonthly;
+  cv.PeriodicRate = r.periodicRate;
+  cv.DetailPeriods = WholeNumber(t.months);
+  cv.InitialAmount = r.costPlusPoints;
+  cv.Precision = t.decimals;
+  // The term, rate and decimals stay even when the residual stops the lease: a perpetuity after it
+  // takes the term over.
+  if (r.status != LoanMath::LoanStatus::kComputed) return;
+  cv.InputResidual = t.residual;
+  cv.InputAdvancePayments = t.advancePayments;
+  cv.Payment = r.payment;
 }
 }  // namespace
 
@@ -105,9 +183,7 @@ void Amortization(WMain& w) {
   RunLoanParameterStep(w, terms.periodic);
   const LoanMath::AmortizationResults r = LoanMath::Amortization(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
-  KeepLevelLoanForSchedule(*w.cv, terms.loan, r.payment, d);
-  // The rule-of-78 schedule shares the total interest out by the sum of the digits.
-  w.cv->Interest = r.interest;
+  KeepLoanForSchedule(*w.cv, terms, r, d);
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.payment, d), f.Amount(r.futureValue, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
@@ -121,17 +197,13 @@ void Balloon(WMain& w) {
   terms.balloon = NumberInput(w, BalloonFields::balloon);
   RunLoanParameterStep(w, terms.periodic);
   const LoanMath::BalloonResults r = LoanMath::Balloon(terms);
-  CXCalcValues& cv = *w.cv;
   if (r.status == LoanMath::LoanStatus::kNegativePayment) {
-    cv.ErrorNegativePayment = true;
+    w.cv->ErrorNegativePayment = true;
     return;
   }
   const std::int32_t d = std::max(AmountDecimals(w, {BalloonFields::loan, BalloonFields::balloon}, r.payment),
                                   MNumberFormatting::PrecisionCur());
-  cv.InputInitialAmount = terms.loan;
-  cv.InputResidual = terms.balloon;
-  cv.Payment = r.payment;
-  cv.Precision = d;
+  KeepLoanForSchedule(*w.cv, terms, r, d);
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.payment, d), f.Amount(r.amortized, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
@@ -141,7 +213,7 @@ void InterestOnlyLoan(WMain& w) {
   RunLoanParameterStep(w, terms.periodic);
   const LoanMath::InterestOnlyResults r = LoanMath::InterestOnlyLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
-  KeepLevelLoanForSchedule(*w.cv, terms.loan, r.payment, d);
+  KeepLoanForSchedule(*w.cv, terms.loan, r.payment, d);
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.payment, d), f.Percent(r.periodicRate, MGlobalsAndConstants::gPercentageRounding),
                    f.Amount(r.paid, d), f.Amount(r.interest, d)});
@@ -152,11 +224,7 @@ void FixedPrincipalLoan(WMain& w) {
   RunLoanParameterStep(w, terms.periodic);
   const LoanMath::FixedPrincipalResults r = LoanMath::FixedPrincipalLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.principalPayment);
-  CXCalcValues& cv = *w.cv;
-  cv.InputLoanAmount = terms.loan;
-  cv.PrincipalPmt = r.principalPayment;
-  cv.PrincipalLastPmt = r.lastPrincipalPayment;
-  cv.Precision = d;
+  KeepLoanForSchedule(*w.cv, terms, r, d);
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(
       w, {f.Amount(r.principalPayment, d), f.Amount(r.firstPayment, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
@@ -171,9 +239,7 @@ void SinkingFundLoan(WMain& w) {
   RunLoanParameterStep(w, terms.fund);
   const LoanMath::SinkingFundResults r = LoanMath::SinkingFundLoan(terms);
   const std::int32_t d = AmountDecimals(w, {SinkingFundFields::loan}, r.payment);
-  KeepLevelLoanForSchedule(*w.cv, terms.loan, r.payment, d);
-  // The deposit part, which the schedule accumulates in the fund.
-  w.cv->DetailPayment = r.deposit;
+  KeepLoanForSchedule(*w.cv, terms, r, d);
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(
       w, {f.Amount(r.payment, d), f.Pair(r.interestPart, r.deposit, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
@@ -184,9 +250,7 @@ void PrepaidInterestLoan(WMain& w) {
   RunLoanParameterStep(w, terms.periodic);
   const LoanMath::PrepaidInterestResults r = LoanMath::PrepaidInterestLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.laterPayment);
-  KeepLevelLoanForSchedule(*w.cv, terms.loan, r.levelPayment, d);
-  w.cv->PrepaidFirstPayment = r.firstPayment;
-  w.cv->PrepaidSuccesivePayments = r.laterPayment;
+  KeepLoanForSchedule(*w.cv, terms, r, d);
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(
       w, {f.Amount(r.firstPayment, d), f.Amount(r.laterPayment, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
@@ -201,12 +265,7 @@ void ExtraPrincipalPaymentsLoan(WMain& w) {
   const LoanMath::ExtraPrincipalResults r = LoanMath::ExtraPrincipalPaymentsLoan(terms);
   // The typed decimals alone: whole amounts typed give whole amounts shown.
   const std::int32_t d = MostTypedDecimals(w, {ExtraPrincipalFields::loan, ExtraPrincipalFields::extra});
-  CXCalcValues& cv = *w.cv;
-  KeepLevelLoanForSchedule(cv, terms.loan.loan, r.payment, d);
-  cv.InputExtraPmt = terms.extra;
-  cv.ExtraPPYMod = r.paymentsPerExtra;
-  // The schedule's rows: the payments that clear the loan.
-  cv.DetailPeriods = WholeNumber(r.paymentsNeeded);
+  KeepLoanForSchedule(*w.cv, terms, r, d);
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w,
                {f.Amount(r.payment, d), CountResult(r.paymentsNeeded), f.Amount(r.paid, d), f.Amount(r.interest, d)});
@@ -229,14 +288,11 @@ void CreditCards(WMain& w) {
   terms.debt = NumberInput(w, CreditCardFields::debt);
   const bool percentage = w.values->CreditCardPaymentType == 0;
   terms.paymentKind = percentage ? LoanMath::CardPayment::kPercentage : LoanMath::CardPayment::kFixedAmount;
-  CXCalcValues& cv = *w.cv;
-  // The schedule reads the debt and the payment rule.
-  cv.InputLoanAmount = terms.debt;
   if (percentage) {
-    terms.minimumShare = cv.InputLoanPmtMinPct = PercentInput(w, CreditCardFields::minimum);
-    terms.absoluteMinimum = cv.InputLoanAbsMinPmt = NumberInput(w, CreditCardFields::absoluteMinimum);
+    terms.minimumShare = PercentInput(w, CreditCardFields::minimum);
+    terms.absoluteMinimum = NumberInput(w, CreditCardFields::absoluteMinimum);
   } else {
-    terms.fixedPayment = cv.InputLoanPmtMinPmt = NumberInput(w, CreditCardFields::minimum);
+    terms.fixedPayment = NumberInput(w, CreditCardFields::minimum);
   }
   RunLoanParameterStep(w, terms.periodic, false);
   terms.maxTerm = CardMaxTermCarriedOver(w);
@@ -252,16 +308,14 @@ void CreditCards(WMain& w) {
   const ResultFormat f = ResultFormatOf(w);
   const std::string rate = f.Percent(r.periodicRate, percentDecimals);
   if (r.status == LoanMath::LoanStatus::kAboveMaxTerm) {
-    // The schedule shows the periods worked out and a closing row.
-    cv.DetailPeriods = r.payments + 1;
-    cv.Precision = typedDecimals;
+    KeepLoanForSchedule(*w.cv, terms, r, typedDecimals);
     const std::string open = r.unbounded ? InfiniteResult(f.currency) : UndefinedResult(f.currency);
     WriteResults(w, {AboveResult(terms.maxTerm, 0, ""), rate, open, open});
     return;
   }
-  cv.DetailPeriods = r.payments;
-  cv.Precision = MNumberFormatting::PrecisionFinal(r.interest, typedDecimals, kLoansAmountKind);
-  WriteResults(w, {CountResult(r.payments), rate, f.Amount(r.paid, cv.Precision), f.Amount(r.interest, cv.Precision)});
+  const std::int32_t d = MNumberFormatting::PrecisionFinal(r.interest, typedDecimals, kLoansAmountKind);
+  KeepLoanForSchedule(*w.cv, terms, r, d);
+  WriteResults(w, {CountResult(r.payments), rate, f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
 void EquipmentLease(WMain& w) {
@@ -278,22 +332,13 @@ void EquipmentLease(WMain& w) {
                                                      kLoansAmountKind);
   const LoanMath::LeaseResults r = LoanMath::EquipmentLease(terms);
 
-  // The lease's term is in months; the schedule reads its figures.
-  constexpr std::int32_t kLeaseMonthly = 12;
+  // The lease's term is in months.
   w.values->DurationType = 1;
-  CXCalcValues& cv = *w.cv;
-  cv.PaymentPeriods = kLeaseMonthly;
-  cv.PeriodicRate = r.periodicRate;
-  cv.DetailPeriods = WholeNumber(terms.months);
-  cv.InitialAmount = r.costPlusPoints;
-  cv.Precision = terms.decimals;
+  KeepLoanForSchedule(*w.cv, terms, r);
   if (r.status == LoanMath::LoanStatus::kNegativePayment) {
-    cv.ErrorNegativePayment = true;
+    w.cv->ErrorNegativePayment = true;
     return;
   }
-  cv.InputResidual = terms.residual;
-  cv.InputAdvancePayments = terms.advancePayments;
-  cv.Payment = r.payment;
   const std::int32_t d = terms.decimals;
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.payment, d), f.Amount(r.amortized, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});

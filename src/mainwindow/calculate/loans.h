@@ -3,6 +3,10 @@
 // rule of 78, balloon), the loans that repay otherwise (interest only, fixed principal, sinking
 // fund, prepaid interest), the loan with extra principal payments, the credit card and the
 // equipment lease.
+//
+// Each reads its named fields into the typed terms of calculations/loans.h, works the figures
+// out there, formats them into the four result buttons and leaves in the calculation record what
+// its schedule reads.
 class WMain;
 
 namespace calculate {

@@ -435,3 +435,83 @@ TEST_F(LoanVariants, TwelveTypedDecimalsFindTheLeasePaymentWithoutStepping) {
   EXPECT_LT(w().cv->Payment, exact + 2.5e-12) << Describe();
   EXPECT_EQ(Result(0).substr(0, 12), "265.12022502") << Describe();
 }
+
+#include <functional>
+#include <vector>
+
+#include "mainwindow/details/calculatedetails.h"
+
+namespace {
+
+// A calculation followed by its schedule, run on the record the calculation left: the schedule
+// reads only what the calculation handed it there.
+struct LoanScheduleHandover : LoanVariants {
+  ScheduleTable RunItsSchedule() {
+    details::ProgressBarSteps progress(w().ProgressBarCalculating);
+    return details::RunSchedule(details::ScheduleBodyOf(w().values->Calculation), *w().cv, *w().values, 0, {},
+                                progress);
+  }
+};
+
+}  // namespace
+
+TEST_F(LoanScheduleHandover, EachLoansScheduleRepaysItWithThePaymentsItsResultsShow) {
+  // 1,200.00 at 12 % over 12 monthly payments unless said otherwise; row 0 is the start. Every
+  // balance (column 4) closes at 0.
+  struct Cell {
+    std::int32_t row;
+    std::int32_t column;
+    const char* text;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(LoanScheduleHandover&)> inputs;
+    std::int32_t rows;
+    std::vector<Cell> cells;
+  };
+  const auto loan = [](std::int32_t id, const char* balloon = "") {
+    return [id, balloon](LoanScheduleHandover& b) { b.Loan(id, "12", 12, 12, "12", "1,200.00", balloon, kPayments); };
+  };
+  for (const Case& c : {
+           // PMT(1 %, 12, -1200) = 106.62.
+           Case{"installment", loan(Calc::Amortization), 13, {{2, 1, "106.62"}}},
+           // The total interest 79.42 shared out by the digits: 11/78 of it in month 2.
+           Case{"rule of 78", loan(Calc::RuleOf78), 13, {{2, 1, "106.62"}, {2, 2, "11.20"}}},
+           // 600.00 amortized plus 1 % of the 600.00 balloon, which a closing row pays.
+           Case{"balloon", loan(Calc::Balloon, "600.00"), 14, {{2, 1, "59.31"}, {13, 1, "600.00"}}},
+           // 1 % of the loan, and the loan in a closing row.
+           Case{"interest only", loan(Calc::InterestOnlyLoan), 14, {{2, 1, "12.00"}, {13, 1, "1,200.00"}}},
+           // 100.00 of principal and 1 % of the 1,100.00 left.
+           Case{"fixed principal", loan(Calc::FixedPrincipalLoan), 13, {{2, 1, "111.00"}, {2, 3, "100.00"}}},
+           // PMT / 1.01.
+           Case{"prepaid interest", loan(Calc::PrepaidInterestLoan), 13, {{2, 1, "105.56"}}},
+           // 12.00 of interest and a deposit of 97.28 into a fund at 0.5 % a month: 97.28 (2.005)
+           // after two deposits.
+           Case{"sinking fund",
+                [](LoanScheduleHandover& b) {
+                  b.SinkingFundLoanInputs("12", "6", 12, 12, "12", "1,200.00", kPayments);
+                },
+                13,
+                {{2, 1, "109.28"}, {2, 3, "195.05"}}},
+           // 6 % over a year: the payment 103.28 and the extra 100.00 (the row marked) end the loan
+           // after 7 payments.
+           Case{"extra principal", [](LoanScheduleHandover& b) { b.ExtraInputs(12, "1,200.00", "100.00", 12, "1"); }, 8,
+                {{1, 1, "+ 203.28"}}},
+           // 2 % of the debt, at least 20.00: 94 payments.
+           Case{"credit card", [](LoanScheduleHandover& b) { b.CardInputs("18", 12, "1,000.00", "2", "20.00"); }, 95,
+                {{1, 1, "20.00"}}},
+           // Three payments of 265.13 at once, then 33, then the residual.
+           Case{"lease",
+                [](LoanScheduleHandover& b) { b.LeaseInputs("8", "10,000.00", "2", "2,000.00", "36", "3"); }, 38,
+                {{0, 1, "795.39"}, {2, 1, "265.13"}}},
+       }) {
+    c.inputs(*this);
+    Compute();
+    const ScheduleTable table = RunItsSchedule();
+    ASSERT_EQ(table.RowCount(), c.rows) << c.name << ": " << Describe();
+    EXPECT_EQ(table.Cell(c.rows - 1, 4), "0.00") << c.name << ": " << Describe();
+    for (const Cell& cell : c.cells)
+      EXPECT_EQ(table.Cell(cell.row, cell.column), cell.text)
+          << c.name << ", row " << cell.row << ", column " << cell.column << ": " << Describe();
+  }
+}

@@ -85,12 +85,12 @@ FixedPrincipalResults FixedPrincipalLoan(const LoanTerms& t) {
   return r;
 }
 
-SinkingFundResults SinkingFundLoan(const SinkingFundTerms& t) {
+SinkingFundLoanResults SinkingFundLoan(const SinkingFundLoanTerms& t) {
   const LoanPeriods p = LoanPeriodsOf(t.fund);
   const double L = t.loan;
   const double i = p.rate;
   const double n = p.payments;
-  SinkingFundResults r;
+  SinkingFundLoanResults r;
   r.fundPeriodicRate = i;
   r.payments = n;
   // A fund that earns nothing needs L / N a period: the limit of i / ((1 + i)^N - 1) as i goes to 0.

@@ -85,13 +85,13 @@ struct FixedPrincipalResults {
 FixedPrincipalResults FixedPrincipalLoan(const LoanTerms& t);
 
 // The fund's rate is the periodic terms' rate; the loan's own rate is apart.
-struct SinkingFundTerms {
+struct SinkingFundLoanTerms {
   PeriodicTerms fund;
   double loanRate = 0;
   double loan = 0;
 };
 // The loan's interest plus a level deposit into a fund that grows to the loan.
-struct SinkingFundResults {
+struct SinkingFundLoanResults {
   // The fund's rate per payment period and the number of payments.
   double fundPeriodicRate = 0;
   double payments = 0;
@@ -102,7 +102,7 @@ struct SinkingFundResults {
   double paid = 0;
   double interest = 0;
 };
-SinkingFundResults SinkingFundLoan(const SinkingFundTerms& t);
+SinkingFundLoanResults SinkingFundLoan(const SinkingFundLoanTerms& t);
 
 // The level payment with each period's interest paid one period early.
 struct PrepaidInterestResults {

@@ -50,15 +50,15 @@ PerpetuityResults Perpetuity(const PerpetuityTerms& t) {
   const double deferral = MiscF::factorDueDeferred(i, t.deferment, t.periodic.compoundingType);
   r.periodicRate = i;
   switch (t.change) {
-    case PaymentChange::None:
+    case PaymentChange::kNone:
       r.presentValueFinite = true;
       r.presentValue = p * MiscF::factorPerpetuity(i) * deferral;
       break;
-    case PaymentChange::Amount:
+    case PaymentChange::kAmount:
       r.presentValueFinite = true;
       r.presentValue = (p / i + t.gradient / (i * i)) * deferral;
       break;
-    case PaymentChange::Percent: {
+    case PaymentChange::kPercentage: {
       const double g = t.gradient / 100.0;
       const double ratio = (1 + g) / (1 + i);
       // Payments that grow as fast as money grows, or faster, are worth more than any amount.
@@ -144,9 +144,9 @@ WithdrawalsResults PeriodicWithdrawals(const WithdrawalsTerms& t) {
     const double interest = i * r.balance;
     r.interest += interest;
     double due = p;
-    if (t.change == PaymentChange::Percent)
+    if (t.change == PaymentChange::kPercentage)
       due = MiscF::nthPaymentGeometricProgression(p, g / 100.0, k + 1);
-    else if (t.change == PaymentChange::Amount)
+    else if (t.change == PaymentChange::kAmount)
       due = MiscF::nthPaymentLinearGradient(p, g, k + 1);
     const double available = r.balance + interest;
     const double paid = available < due ? available : due;

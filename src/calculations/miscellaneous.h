@@ -4,6 +4,7 @@
 // every periodic figure is per payment period at the rate calculations::PeriodicRate gives.
 #include <cstdint>
 
+#include "calculations/payments.h"
 #include "calculations/periodicterms.h"
 
 namespace calculations {
@@ -11,8 +12,8 @@ namespace calculations {
 // Which of the annuity's three amounts is typed (the order of the annuity pop-up).
 enum class AnnuityGiven : std::int32_t { Payment = 0, FutureValue = 1, PresentValue = 2 };
 
-// How each payment of a series differs from the one before (the order of the gradient pop-up).
-enum class PaymentChange : std::int32_t { None = 0, Percent = 1, Amount = 2 };
+// How each payment of a series differs from the one before: calculations::PaymentChange, in the
+// order of the gradient pop-up.
 
 struct AnnuityTerms {
   PeriodicTerms periodic;
@@ -40,9 +41,9 @@ AnnuityResults Annuity(const AnnuityTerms& t);
 struct PerpetuityTerms {
   // The term is not used: a perpetuity has none.
   PeriodicTerms periodic;
-  PaymentChange change = PaymentChange::None;
+  PaymentChange change = PaymentChange::kNone;
   double payment = 0;
-  // The change per payment: a percentage (2 is 2 %) or an amount; ignored with PaymentChange::None.
+  // The change per payment: a percentage (2 is 2 %) or an amount; ignored with PaymentChange::kNone.
   double gradient = 0;
   // Timing code, as the annuity's.
   std::int32_t deferment = 1;
@@ -133,7 +134,7 @@ struct WithdrawalsTerms {
   double balance = 0;
   // The first withdrawal.
   double withdrawal = 0;
-  PaymentChange change = PaymentChange::None;
+  PaymentChange change = PaymentChange::kNone;
   // The change per withdrawal: a percentage (3 is 3 %) or an amount.
   double gradient = 0;
   // The most periods stepped before giving up.

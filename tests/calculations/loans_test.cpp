@@ -143,12 +143,12 @@ TEST(LoanCalculations, TheSinkingFundLoanPaysTheLoansInterestAndALevelDeposit) {
            // Monthly deposits into a fund compounded annually; the loan's interest is 8 % / 12.
            Case{0.04, 1, 12, 30, 145.92776213603995, 8000.0 / 12},
        }) {
-    LoanCalc::SinkingFundTerms t;
+    LoanCalc::SinkingFundLoanTerms t;
     t.fund = LoanMonthlyTerms(c.fundRate, c.compoundings, c.term);
     t.fund.paymentsPerYear = c.payments;
     t.loanRate = 0.08;
     t.loan = 100000;
-    const LoanCalc::SinkingFundResults r = LoanCalc::SinkingFundLoan(t);
+    const LoanCalc::SinkingFundLoanResults r = LoanCalc::SinkingFundLoan(t);
     const double n = static_cast<double>(c.term) * c.payments;
     EXPECT_NEAR(r.deposit, c.deposit, 1e-9) << c.fundRate;
     ExpectLoanFigure(r.interestPart, c.interestPart, "loan interest");

@@ -81,18 +81,18 @@ TEST(MiscellaneousResults, ThePerpetuityIsFiniteOnlyWhenItsPaymentsGrowSlowerTha
   };
   // 5 % a year, a first payment of 100.
   const Case cases[] = {
-      {C::PaymentChange::None, 0, 1, true, 2000, false, 0},
-      {C::PaymentChange::None, 0, 3, true, 1814.0589569161, false, 0},
-      {C::PaymentChange::Amount, 10, 1, true, 6000, false, 0},
-      {C::PaymentChange::Amount, 10, 2, true, 5714.2857142857, false, 0},
-      {C::PaymentChange::Percent, 2, 1, true, 3400, false, 0},
-      {C::PaymentChange::Percent, 2, 2, true, 3238.0952380952, false, 0},
+      {C::PaymentChange::kNone, 0, 1, true, 2000, false, 0},
+      {C::PaymentChange::kNone, 0, 3, true, 1814.0589569161, false, 0},
+      {C::PaymentChange::kAmount, 10, 1, true, 6000, false, 0},
+      {C::PaymentChange::kAmount, 10, 2, true, 5714.2857142857, false, 0},
+      {C::PaymentChange::kPercentage, 2, 1, true, 3400, false, 0},
+      {C::PaymentChange::kPercentage, 2, 2, true, 3238.0952380952, false, 0},
       // Shrinking payments: 100 / 5 % paid in all.
-      {C::PaymentChange::Percent, -5, 1, true, 950, true, 2000},
-      {C::PaymentChange::Percent, -5, 2, true, 904.7619047619, true, 2000},
+      {C::PaymentChange::kPercentage, -5, 1, true, 950, true, 2000},
+      {C::PaymentChange::kPercentage, -5, 2, true, 904.7619047619, true, 2000},
       // Growing as fast as money, or faster.
-      {C::PaymentChange::Percent, 5, 1, false, 0, false, 0},
-      {C::PaymentChange::Percent, 7.5, 1, false, 0, false, 0},
+      {C::PaymentChange::kPercentage, 5, 1, false, 0, false, 0},
+      {C::PaymentChange::kPercentage, 7.5, 1, false, 0, false, 0},
   };
   for (const Case& c : cases) {
     C::PerpetuityTerms t;
@@ -222,22 +222,22 @@ TEST(MiscellaneousResults, WithdrawalsLastUntilTheBalanceIsUsedUpOrOutlastTheMax
   };
   // A balance of 100,000.
   const Case cases[] = {
-      {0.08, 12, 1000, C::PaymentChange::None, 0, 1200, 166, false, false, 165341.2874852057, 0},
-      {0.06, 1, 10000, C::PaymentChange::None, 0, 100, 16, false, false, 157309.8876876218, 0},
+      {0.08, 12, 1000, C::PaymentChange::kNone, 0, 1200, 166, false, false, 165341.2874852057, 0},
+      {0.06, 1, 10000, C::PaymentChange::kNone, 0, 100, 16, false, false, 157309.8876876218, 0},
       // The window's figures: growing by 3 % and by 500 a withdrawal.
-      {0.06, 1, 10000, C::PaymentChange::Percent, 3, 100, 13, false, false, 148005.88, 0},
-      {0.06, 1, 10000, C::PaymentChange::Amount, 500, 100, 12, false, false, 144937.39, 0},
+      {0.06, 1, 10000, C::PaymentChange::kPercentage, 3, 100, 13, false, false, 148005.88, 0},
+      {0.06, 1, 10000, C::PaymentChange::kAmount, 500, 100, 12, false, false, 144937.39, 0},
       // The first withdrawal takes the balance and its one period's interest.
-      {0.06, 1, 200000, C::PaymentChange::None, 0, 100, 1, false, false, 106000, 0},
+      {0.06, 1, 200000, C::PaymentChange::kNone, 0, 100, 1, false, false, 106000, 0},
       // Half the interest: the balance grows.
-      {0.12, 12, 500, C::PaymentChange::None, 0, 1200, 1201, true, true, 0, -1},
+      {0.12, 12, 500, C::PaymentChange::kNone, 0, 1200, 1201, true, true, 0, -1},
       // Shrinking by a quarter a year, 40,000 in all.
-      {0.06, 1, 10000, C::PaymentChange::Percent, -25, 100, 101, true, true, 0, -1},
+      {0.06, 1, 10000, C::PaymentChange::kPercentage, -25, 100, 101, true, true, 0, -1},
       // Exactly the interest (simple compounding: i = 6 % to the last bit): the balance never
       // moves, and that is endless too.
-      {0.06, 1, 6000, C::PaymentChange::None, 0, 100, 101, true, true, 0, -1, C::kSimpleCompounding},
+      {0.06, 1, 6000, C::PaymentChange::kNone, 0, 100, 101, true, true, 0, -1, C::kSimpleCompounding},
       // 1 more than the interest: after 101 periods 100,000 - (1.06^101 - 1) / 0.06 is left.
-      {0.06, 1, 6001, C::PaymentChange::None, 0, 100, 101, true, false, 0, 94022.3298579082},
+      {0.06, 1, 6001, C::PaymentChange::kNone, 0, 100, 101, true, false, 0, 94022.3298579082},
   };
   for (const Case& c : cases) {
     C::WithdrawalsTerms t;
@@ -253,7 +253,7 @@ TEST(MiscellaneousResults, WithdrawalsLastUntilTheBalanceIsUsedUpOrOutlastTheMax
     EXPECT_EQ(r.beyondMaxTerm, c.beyond) << "withdrawal " << c.withdrawal << " change " << c.gradient;
     EXPECT_EQ(r.endless, c.endless) << "withdrawal " << c.withdrawal << " change " << c.gradient;
     if (!c.beyond) {
-      const double tolerance = c.change == C::PaymentChange::None ? kMiscTolerance : 0.005;
+      const double tolerance = c.change == C::PaymentChange::kNone ? kMiscTolerance : 0.005;
       EXPECT_NEAR(r.withdrawn, c.withdrawn, tolerance) << "withdrawal " << c.withdrawal;
       EXPECT_NEAR(r.interest, c.withdrawn - 100000, tolerance) << "withdrawal " << c.withdrawal;
       EXPECT_EQ(r.balance, 0) << "withdrawal " << c.withdrawal;

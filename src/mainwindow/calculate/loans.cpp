@@ -33,7 +33,7 @@ struct BalloonFields : LoanFields {
 struct ExtraPrincipalFields : LoanFields {
   static constexpr std::int32_t extra = 5;
 };
-struct SinkingFundFields {
+struct SinkingFundLoanFields {
   static constexpr std::int32_t loanRate = 0;
   static constexpr std::int32_t fundRate = 1;
   static constexpr std::int32_t term = 3;
@@ -124,7 +124,7 @@ void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::LoanTerms& t, const L
   cv.Precision = decimals;
 }
 
-void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::SinkingFundTerms& t, const LoanMath::SinkingFundResults& r,
+void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::SinkingFundLoanTerms& t, const LoanMath::SinkingFundLoanResults& r,
                          std::int32_t decimals) {
   KeepLoanForSchedule(cv, t.loan, r.payment, decimals);
   // The deposit part, which the schedule accumulates in the fund.
@@ -231,14 +231,14 @@ void FixedPrincipalLoan(WMain& w) {
 }
 
 void SinkingFundLoan(WMain& w) {
-  LoanMath::SinkingFundTerms terms;
-  terms.fund = LoanPeriodicTermsRead(w, SinkingFundFields::fundRate, SinkingFundFields::term);
-  terms.loanRate = PercentInput(w, SinkingFundFields::loanRate);
-  terms.loan = NumberInput(w, SinkingFundFields::loan);
+  LoanMath::SinkingFundLoanTerms terms;
+  terms.fund = LoanPeriodicTermsRead(w, SinkingFundLoanFields::fundRate, SinkingFundLoanFields::term);
+  terms.loanRate = PercentInput(w, SinkingFundLoanFields::loanRate);
+  terms.loan = NumberInput(w, SinkingFundLoanFields::loan);
   // The parameter step works on the fund's rate.
   RunLoanParameterStep(w, terms.fund);
-  const LoanMath::SinkingFundResults r = LoanMath::SinkingFundLoan(terms);
-  const std::int32_t d = AmountDecimals(w, {SinkingFundFields::loan}, r.payment);
+  const LoanMath::SinkingFundLoanResults r = LoanMath::SinkingFundLoan(terms);
+  const std::int32_t d = AmountDecimals(w, {SinkingFundLoanFields::loan}, r.payment);
   KeepLoanForSchedule(*w.cv, terms, r, d);
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(

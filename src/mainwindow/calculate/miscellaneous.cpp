@@ -61,8 +61,8 @@ MiscCalc::AnnuityGiven AnnuityGivenOf(std::int32_t annuityType) {
 }
 
 MiscCalc::PaymentChange MiscellaneousPaymentChangeOf(std::int32_t gradientType) {
-  if (gradientType == 1) return MiscCalc::PaymentChange::Percent;
-  return gradientType == 2 ? MiscCalc::PaymentChange::Amount : MiscCalc::PaymentChange::None;
+  if (gradientType == 1) return MiscCalc::PaymentChange::kPercentage;
+  return gradientType == 2 ? MiscCalc::PaymentChange::kAmount : MiscCalc::PaymentChange::kNone;
 }
 
 // What each schedule reads besides the parameter step's values, and the decimals it writes with.
@@ -147,11 +147,11 @@ void Perpetuity(WMain& w) {
   t.change = MiscellaneousPaymentChangeOf(w.values->GradientType);
   t.deferment = CountInput(w, F::timing);
   t.payment = NumberInput(w, F::payment);
-  t.gradient = t.change == MiscCalc::PaymentChange::None ? 0.0 : NumberInput(w, F::change);
+  t.gradient = t.change == MiscCalc::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
   HandMiscellaneousParameters(w, t.periodic);
   const MiscCalc::PerpetuityResults r = MiscCalc::Perpetuity(t);
   std::int32_t d = 0;
-  if (t.change == MiscCalc::PaymentChange::Amount)
+  if (t.change == MiscCalc::PaymentChange::kAmount)
     d = AmountDecimals(w, {F::payment, F::change}, r.presentValue);
   else if (r.presentValueFinite)
     d = AmountDecimals(w, {F::payment}, r.presentValue);
@@ -230,7 +230,7 @@ void PeriodicWithdrawals(WMain& w) {
   t.change = MiscellaneousPaymentChangeOf(w.values->GradientType);
   t.balance = NumberInput(w, F::balance);
   t.withdrawal = NumberInput(w, F::withdrawal);
-  t.gradient = t.change == MiscCalc::PaymentChange::None ? 0.0 : NumberInput(w, F::change);
+  t.gradient = t.change == MiscCalc::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
   HandMiscellaneousParameters(w, t.periodic);
   w.CalculateMaxTerm();
   t.maxTerm = w.cv->MaxTerm;

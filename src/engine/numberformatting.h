@@ -17,6 +17,10 @@
 
 namespace MNumberFormatting {
 
+// The precision kinds by name.
+constexpr std::int32_t kAmountPrecision = 0;
+constexpr std::int32_t kPercentPrecision = 1;
+
 // The mask for n decimals (n clamped to 0..15): "-#," or "-#,." followed by n zeros.
 std::string DecimalsFormat(std::int32_t n);
 

@@ -23,9 +23,6 @@ public:
   // index 0.
   CXCalcValues();
 
-  // Effective annual rate (Effective Rates, Find Rate, Periodic to Annual Rates, Inflation and
-  // Taxes, Zero-Coupon Bond Yield).
-  double EAR = 0;
   // Effective rate per payment period (Effective Rates).
   double EPR = 0;
   // Decimals chosen for the percentage results of the current calculation.
@@ -39,17 +36,8 @@ public:
   std::string PctString;
   // Compounding type code of the time-value factors, set from the compounding pop-up; 2 at creation.
   std::int32_t CompoundingType = 0;
-  // Equivalent rate per period (Equivalent Rates).
-  double EQPR = 0;
   // Payments per year of Equipment Lease; 1 at creation.
   std::int32_t PaymentPeriods = 0;
-  // Declared; no step uses it.
-  std::int32_t CompoundingPeriods = 0;
-  // Real rate after inflation (Inflation and Taxes).
-  double RealRate = 0;
-  // Nominal annual rate (Equivalent Rates, Find Rate, Periodic to Annual Rates, Zero-Coupon Bond
-  // Yield).
-  double NAR = 0;
   // Present value result of the time-value calculations, Equipment Lease, Sinking Fund Loan and the
   // zero-coupon bonds.
   double PresentValue = 0;
@@ -80,8 +68,6 @@ public:
   // Interest rate per payment period, from MCalcsFinancial.iper with the rate, the compounding and
   // payment periods and CompoundingType.
   double PeriodicRate = 0;
-  // Declared; no step uses it.
-  std::int32_t CurrentAge = 0;
   // True when the calculation produced a negative payment (Periodic Payments, Balloon Payment Loan,
   // Equipment Lease); the schedule is then not computed; cleared at the start of every calculation
   // request.
@@ -89,18 +75,12 @@ public:
   // Suffix written after amounts: a blank and the currency symbol, or a blank and the ISO code when
   // the currency has no symbol, or empty when no currency is chosen; set with the unit suffixes.
   std::string CurString;
-  // Value of the gradient series (Periodic Payments, Perpetuity).
-  double GradientValue = 0;
   // Single-payment compounding factor that moves values between points in time (time-value and loan
   // calculations).
   double FactorConversion = 0;
-  // Declared; no step uses it.
-  double Gradient = 0;
   // Number of rows of the period-by-period schedule; more than one row delays the schedule behind
   // its timer.
   std::int32_t DetailPeriods = 0;
-  // Declared; no step uses it.
-  std::int32_t YearsPeriods = 0;
   // The compound-interest-table factors of Compound Interest Factors, up to four for the chosen
   // payment type.
   std::vector<double> Factors;
@@ -111,20 +91,10 @@ public:
   std::unique_ptr<::OTBankHolidays> BankHolidays;
   // Coupon per period (Bond Book Value, Bond Duration), read by their schedules.
   double BondCoupon = 0;
-  // Premium (positive) or discount (negative) of Bond Book Value: book value − redemption value.
-  double BondPremium = 0;
-  // Declared; no step uses it.
-  double BondQuote = 0;
   // Bond value on the coupon day before settlement (Bond Book Value, Bond Duration).
   double BondPreviousPeriodValue = 0;
   // Coupon day on or before settlement; the bond schedules step it through the coupon days.
   std::int32_t BondPreviousCouponDay = 0;
-  // Declared; no step uses it.
-  double BondRedemptionValue = 0;
-  // Declared; no step uses it.
-  std::int32_t BondSettlementDay = 0;
-  // Declared; no step uses it.
-  std::int32_t BondRedemptionDay = 0;
   // Whether the schedule of the current calculation can show a period, year or date column; the
   // caption step sets it to false for every calculation and then to true for Single Payment,
   // Periodic Payments, Annuity, Perpetuity, Installment Loan, Sinking Fund, Credit Cards, Balloon
@@ -140,8 +110,6 @@ public:
   double CapCostPerUnit = 0;
   // Capitalized cost (Capitalized Cost).
   double CapCost = 0;
-  // Declared; no step uses it.
-  double BondRate = 0;
   // Days between the two dates as the day-count method counts them (Compound Interest between
   // Dates).
   std::int32_t Days = 0;
@@ -151,17 +119,9 @@ public:
   // Depreciation schedule of the last Classic or MACRS Depreciation run; replaced by a new object on
   // every run.
   std::unique_ptr<::OTDepreciation> Depreciation;
-  // Declared; no step uses it.
-  double InputDepSalvage = 0;
-  // Declared; no step uses it.
-  std::int32_t InputDepLife = 0;
   // Required yield to maturity, divided by 100 (Bond Price, Bond Book Value, Zero-Coupon Bond Price,
   // Bond Duration).
   double InputBondYield = 0;
-  // Declared; no step uses it.
-  double InputDepCost = 0;
-  // Difference between two amounts of Balloon Payment Loan and Equipment Lease.
-  double Difference = 0;
   // Last day of the series (Date Series).
   std::int32_t EndDay = 0;
   // Yield to maturity per year: the bond's periodic yield i × coupon frequency (Bond Yield).
@@ -169,10 +129,6 @@ public:
   // Index of the variable-rate table period that contains the end day, set by the variable-rate
   // interest step.
   std::int32_t EndIndex = 0;
-  // Declared; no step uses it.
-  double ExtraPmt = 0;
-  // Number of extra principal payments (Extra Principal Payments Loan).
-  std::int32_t ExtraPmtCnt = 0;
   // Actual days between the two dates (Time between Dates, Date Series).
   std::int32_t ExactTime = 0;
   // Regular payments per extra payment: the payments per year divided, in whole numbers, by the
@@ -183,16 +139,12 @@ public:
   double Fraction = 0;
   // Whole periods between the two dates (Actuarial and Simple Interest between Dates).
   std::int32_t FullPeriods = 0;
-  // Interest rate of the interest-only part, divided by 100 (Sinking Fund Loan).
-  double InputRateInterestOnly = 0;
   // Today's day number when the application was last deactivated; on activation a different day re-
   // runs the calculation.
   std::int32_t LastToday = 0;
   // Payments per year that the life-annuity frequency pop-up shows, recorded at each of its
   // changes in every calculation: the payment typed is rescaled from it when the frequency changes.
   std::int32_t LastLifeAnnuityPPY = 0;
-  // The term's years-or-periods choice (0 years, 1 periods) recorded when it was last switched.
-  std::int32_t LastYearsPeriodsInputType = 0;
   // Insurance factor (Whole Life Insurance, Temporary Life Insurance, Temporary Endowment
   // Insurance).
   double LifeInsuranceFactor = 0;
@@ -203,33 +155,16 @@ public:
   double LifeAnnuityFactor = 0;
   // Initial amount of Equipment Lease.
   double InitialAmount = 0;
-  // Absolute minimum payment of Credit Cards, read by its calculation and schedule.
-  double LoanAbsMinPmt = 0;
-  // Minimum payment as a fraction of the balance (Credit Cards schedule).
-  double LoanPmtMinPct = 0;
-  // Minimum payment of the Credit Cards schedule.
-  double LoanPmtMinPmt = 0;
   // Maximum number of periods for the current payment frequency (Credit Cards, Savings Goal,
   // Periodic Withdrawals).
   std::int32_t MaxTerm = 0;
-  // Declared; no step uses it.
-  double OptionDividend = 0;
-  // First and largest payment of Fixed Principal Loan: the principal part plus interest on the whole
-  // loan.
-  double MaximumPmt = 0;
   // Option model of the last Black-Scholes run; replaced by a new object on every run of the two
   // option calculations; the details schedule reads its Greeks.
   std::unique_ptr<::OptionBlackScholes> OptionBlackScholes;
   // Call value (Black-Scholes Option Pricing).
   double OptionCallValue = 0;
-  // Declared; no step uses it.
-  double OptionMaturity = 0;
   // Put value (Black-Scholes Option Pricing).
   double OptionPutValue = 0;
-  // Declared; no step uses it.
-  double OptionStrike = 0;
-  // Declared; no step uses it.
-  double OptionUnderlying = 0;
   // Days of each variable-rate table period between the two dates, filled by the step that computes
   // interest over the variable-rate table; the Compound Interest between Dates schedule shows them.
   std::vector<std::int32_t> PeriodicDays;
@@ -244,12 +179,6 @@ public:
   // Which column the schedule shows beside its rows: 1 the period (or year) column, 0 the date
   // column; set to 0 at initialisation, then by the column switch.
   std::int32_t ShowPeriodsDates = 0;
-  // Declared; no step uses it.
-  double Years = 0;
-  // Declared; no step uses it.
-  std::int32_t PPY = 0;
-  // Declared; no step uses it.
-  double Points = 0;
   // Rate of each of those periods, filled by the same step.
   std::vector<double> PeriodicInterestRate;
   // Principal part of each payment (Fixed Principal Loan).
@@ -263,15 +192,9 @@ public:
   double PrincipalLastPmt = 0;
   // Residual (balloon) amount read by the Balloon Payment Loan schedule.
   double Residual = 0;
-  // Declared; no step uses it.
-  std::int32_t TargetAgeY = 0;
-  // Declared; no step uses it.
-  double Term = 0;
   // Layout code of the result rows last applied (3, 11 or 22), applied again when the window is
   // resized.
   std::int32_t ResultsShown = 0;
-  // Declared; no step uses it.
-  std::int32_t StartDay = 0;
   // First payment (Prepaid Interest Loan).
   double PrepaidFirstPayment = 0;
   // True after a calculation has shown its results; cleared when the outputs are reset; enables the
@@ -280,16 +203,10 @@ public:
   // Index of the variable-rate table period that contains the start day, set by the variable-rate
   // interest step.
   std::int32_t StartIndex = 0;
-  // Declared; no step uses it.
-  std::int32_t TargetAgeX = 0;
   // Odd days beyond the whole periods (Actuarial and Simple Interest between Dates).
   std::int32_t StubDays = 0;
-  // Units produced per year (Capitalized Cost).
-  std::int32_t InputUnitsProducedPerYear = 0;
   // Point size of the printed schedule, 9 or 8, set when printing starts.
   std::int32_t PrintTextSize = 0;
-  // Declared; no step uses it.
-  std::int32_t UsefulLife = 0;
   // Running sum of present values in the Bond Duration schedule.
   double DurationPV = 0;
   // Running sum of cash flows in the Bond Duration schedule.
@@ -311,8 +228,6 @@ public:
   double DetailPaid = 0;
   // Payment of a schedule row.
   double DetailPayment = 0;
-  // Declared; no step uses it.
-  double TotalInterest = 0;
   // Interest-only payment (Sinking Fund Loan).
   double InterestOnly = 0;
   // Gradient payment of a schedule row (Periodic Payments, Perpetuity).
@@ -321,8 +236,6 @@ public:
   double DetailPrincipal = 0;
   // Interest part of a schedule row.
   double DetailInterest = 0;
-  // Declared; no step uses it.
-  double MinimumPmt = 0;
   // Running total principal (Fixed Principal Loan schedule).
   double DetailTotalPrincipal = 0;
   // Minimum payment of a schedule row (Credit Cards, Extra Principal Payments Loan).
@@ -331,10 +244,6 @@ public:
   double InputPayment = 0;
   // Compounding periods per year chosen (periods-per-year code).
   std::int32_t InputCompoundingPeriods = 0;
-  // Tax rate, divided by 100 (Inflation and Taxes).
-  double InputTaxRate = 0;
-  // Inflation rate, divided by 100 (Inflation and Taxes).
-  double InputInflationRate = 0;
   // Payment periods per year chosen (periods-per-year code).
   std::int32_t InputPaymentPeriods = 0;
   // Term as entered, in years or in periods according to the term's years-or-periods choice.
@@ -353,36 +262,20 @@ public:
   double InputInitialAmount = 0;
   // Payments made in advance (Equipment Lease).
   std::int32_t InputAdvancePayments = 0;
-  // Points (Equipment Lease).
-  double InputPoints = 0;
   // Residual value (Balloon Payment Loan, Equipment Lease).
   double InputResidual = 0;
-  // Number of periods (Equipment Lease).
-  double InputPeriods = 0;
   // Useful life in years (Capitalized Cost, Classic Depreciation).
   std::int32_t InputUsefulLife = 0;
   // Settlement day of the bond calculations.
   std::int32_t InputBondSettlementDay = 0;
   // Redemption day of the bond calculations.
   std::int32_t InputBondRedemptionDay = 0;
-  // Coupon rate, divided by 100 (coupon-bond calculations).
-  double InputBondRate = 0;
-  // Face value (coupon-bond calculations).
-  double InputBondFaceValue = 0;
   // Redemption value (all bond calculations).
   double InputBondRedemptionValue = 0;
-  // Market quote, divided by 100 (Bond Price, Bond Yield, Zero-Coupon Bond Yield).
-  double InputBondQuote = 0;
   // Option price whose implied volatility is sought, call or put (Black-Scholes Implied Volatility).
   double InputOptionCallValue = 0;
-  // Strike price (option calculations).
-  double InputOptionStrike = 0;
   // Dividend yield, divided by 100 (option calculations).
   double InputOptionDividend = 0;
-  // Price of the underlying (option calculations).
-  double InputOptionUnderlying = 0;
-  // Years to maturity (option calculations).
-  double InputOptionMaturity = 0;
   // Volatility, divided by 100 (Black-Scholes Option Pricing).
   double InputOptionVolatility = 0;
   // Minimum payment as a percentage of the balance, divided by 100 (Credit Cards).
@@ -413,20 +306,10 @@ public:
   std::int32_t InputTargetAgeY = 0;
   // Nominal annual rate, divided by 100 (life calculations).
   double InputNAR = 0;
-  // Years of the temporary life annuities.
-  double InputYears = 0;
   // Term in years of the temporary insurances.
   double InputTerm = 0;
   // Year whose holidays are listed (Bank Holidays).
   std::int32_t InputHolidaysYear = 0;
-  // Cost of the asset (Capitalized Cost, both depreciations).
-  double InputAssetCost = 0;
-  // Salvage value (Capitalized Cost, Classic Depreciation).
-  double InputSalvageValue = 0;
-  // Maintenance cost (Capitalized Cost).
-  double InputMaintenanceCost = 0;
-  // Depreciation percentage, divided by 100 (Classic Depreciation).
-  double InputDepreciationPct = 0;
   // Loan amount (loan calculations, Credit Cards).
   double InputLoanAmount = 0;
   // Balance of a schedule row.

@@ -17,7 +17,6 @@ namespace calculate {
 namespace {
 namespace N = MNumberFormatting;
 
-constexpr std::int32_t kAssetsAmountKind = 0;
 // The recovery-period pop-up codes years times 10 (275 for 27.5 years).
 constexpr double kRecoveryPeriodScale = 10;
 
@@ -53,8 +52,8 @@ void CapitalizedCost(WMain& w) {
   t.unitsPerYear = CountInput(w, Fields::units);
   const calculations::CapitalizedCostResults r = calculations::CapitalizedCost(t);
   const std::int32_t d = N::PrecisionFinal(
-      r.capitalizedCost, MostTypedDecimals(w, {Fields::cost, Fields::salvage, Fields::maintenance}), kAssetsAmountKind);
-  const std::int32_t perUnitDecimals = r.perUnitApplicable ? N::PrecisionFinal(r.perUnit, d, kAssetsAmountKind) : d;
+      r.capitalizedCost, MostTypedDecimals(w, {Fields::cost, Fields::salvage, Fields::maintenance}), MNumberFormatting::kAmountPrecision);
+  const std::int32_t perUnitDecimals = r.perUnitApplicable ? N::PrecisionFinal(r.perUnit, d, MNumberFormatting::kAmountPrecision) : d;
   KeepCapitalizedCost(*w.cv, t, r, d, perUnitDecimals);
   const ResultFormat f = ResultFormatOf(w);
   const std::string undefined = UndefinedResult(f.currency);

@@ -31,7 +31,6 @@ struct ZeroBondFields {
   static constexpr std::int32_t settlementDate = 0, redemptionDate = 1;
   static constexpr std::int32_t compoundingsPopup = 0;
 };
-constexpr std::int32_t kBondsPercentKind = 1;
 constexpr std::int32_t kBondYieldGiven = 0;
 
 // The yield v with `decimals`, which the output rule fits to it when it shows v itself.
@@ -39,7 +38,7 @@ std::string YieldText(const std::string& percent, double v, bool boundBelowZero,
   const std::int32_t n = decimals;
   if (v < 0) return boundBelowZero ? BelowResult(0, n, percent) : N::FormatDoubleWP(0, n) + percent;
   if (v > 1) return AboveResult(100, n, percent);
-  decimals = N::PrecisionFinal(100.0 * v, n, kBondsPercentKind);
+  decimals = N::PrecisionFinal(100.0 * v, n, MNumberFormatting::kPercentPrecision);
   return N::FormatDoubleWP(100.0 * v, decimals) + percent;
 }
 

@@ -54,8 +54,6 @@ struct LeaseFields {
   static constexpr std::int32_t months = 4;
   static constexpr std::int32_t advance = 5;
 };
-constexpr std::int32_t kLoansPercentKind = 1;
-constexpr std::int32_t kLoansAmountKind = 0;
 
 // The rate of field `rateField`, the pop-ups' compounding and payments a year and the compounding
 // type chosen; no term.
@@ -301,7 +299,7 @@ void CreditCards(WMain& w) {
   const std::int32_t percentDecimals =
       std::max(MGlobalsAndConstants::gPercentageRounding,
                MNumberFormatting::PrecisionFinal(100.0 * r.periodicRate, TypedDecimals(w, CreditCardFields::rate),
-                                                 kLoansPercentKind));
+                                                 MNumberFormatting::kPercentPrecision));
   const std::int32_t typedDecimals =
       percentage ? MostTypedDecimals(w, {CreditCardFields::debt, CreditCardFields::absoluteMinimum})
                  : MostTypedDecimals(w, {CreditCardFields::debt, CreditCardFields::minimum});
@@ -313,7 +311,7 @@ void CreditCards(WMain& w) {
     WriteResults(w, {AboveResult(terms.maxTerm, 0, ""), rate, open, open});
     return;
   }
-  const std::int32_t d = MNumberFormatting::PrecisionFinal(r.interest, typedDecimals, kLoansAmountKind);
+  const std::int32_t d = MNumberFormatting::PrecisionFinal(r.interest, typedDecimals, MNumberFormatting::kAmountPrecision);
   KeepLoanForSchedule(*w.cv, terms, r, d);
   WriteResults(w, {CountResult(r.payments), rate, f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
@@ -329,7 +327,7 @@ void EquipmentLease(WMain& w) {
   // The level payment in arrears sets the decimals, so that they come from this lease alone.
   terms.decimals = MNumberFormatting::PrecisionFinal(LoanMath::LeasePaymentInArrears(terms),
                                                      MostTypedDecimals(w, {LeaseFields::cost, LeaseFields::residual}),
-                                                     kLoansAmountKind);
+                                                     MNumberFormatting::kAmountPrecision);
   const LoanMath::LeaseResults r = LoanMath::EquipmentLease(terms);
 
   // The lease's term is in months.

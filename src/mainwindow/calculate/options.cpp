@@ -24,7 +24,6 @@ struct OptionFields {
 };
 // Prices show at least this many decimals, more when the strike or the yield was typed with more.
 constexpr std::int32_t kPriceDecimals = 6;
-constexpr std::int32_t kOptionsAmountKind = 0;
 constexpr std::int32_t kOptionPut = 1;
 // The volatility search's bound in percent, shown past it.
 constexpr double kShownHighestVolatility = 500;
@@ -67,8 +66,8 @@ void BSOptionPricing(WMain& w) {
   // The stock price's decimals do not count: the prices follow the strike and the yield.
   const std::int32_t typed = std::max(MostTypedDecimals(w, {OptionFields::dividendYield, OptionFields::strike}),
                                       kPriceDecimals);
-  cv.Precision = N::PrecisionFinal(r.call, typed, kOptionsAmountKind);
-  cv.PrecisionAmt = N::PrecisionFinal(r.put, cv.Precision, kOptionsAmountKind);
+  cv.Precision = N::PrecisionFinal(r.call, typed, MNumberFormatting::kAmountPrecision);
+  cv.PrecisionAmt = N::PrecisionFinal(r.put, cv.Precision, MNumberFormatting::kAmountPrecision);
   const ResultFormat format = ResultFormatOf(w);
   WriteResults(w, {format.Amount(r.call, cv.Precision), format.Amount(std::fabs(r.put), cv.PrecisionAmt),
                    std::nullopt, std::nullopt});

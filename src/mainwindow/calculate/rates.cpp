@@ -14,7 +14,6 @@
 namespace calculate {
 
 namespace {
-constexpr std::int32_t kRatesPercentKind = 1;
 
 // The rate and its compounding, kept in cv as well: the rate-and-term step and the periods
 // notation read the pop-ups' codes there, and the effective rates' schedule the rate.
@@ -76,7 +75,7 @@ void Inflation(WMain& w) {
   const std::int32_t typed =
       std::max(MGlobalsAndConstants::gPercentageRounding,
                MostTypedDecimals(w, {InflationFields::rate, InflationFields::taxRate, InflationFields::inflationRate}));
-  const std::int32_t d = MNumberFormatting::PrecisionFinal(100.0 * r.realBeforeTax, typed, kRatesPercentKind);
+  const std::int32_t d = MNumberFormatting::PrecisionFinal(100.0 * r.realBeforeTax, typed, MNumberFormatting::kPercentPrecision);
   const ResultFormat f = ResultFormatOf(w);
   calculate::WriteResults(
       w, {f.Percent(r.afterTax, d), std::nullopt, f.Percent(r.realBeforeTax, d), f.Percent(r.realAfterTax, d)});

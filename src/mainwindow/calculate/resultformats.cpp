@@ -7,14 +7,11 @@
 #include "engine/numberformatting.h"
 #include "engine/standardstrings.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/calculate/resultwriter.h"
 
 namespace calculate {
 
 namespace {
 namespace N = MNumberFormatting;
-constexpr std::int32_t kFormatAmountKind = 0;
-constexpr std::int32_t kFormatPercentKind = 1;
 constexpr std::int32_t kMostRateDecimals = 9;
 }  // namespace
 
@@ -32,7 +29,7 @@ std::int32_t WholeNumber(double value) { return platform::RoundCInt32(value); }
 
 std::int32_t RateDecimals(WMain& w, std::int32_t k, double r) {
   const std::int32_t d =
-      std::min(N::PrecisionFinal(100.0 * r, TypedDecimals(w, k), kFormatPercentKind), kMostRateDecimals);
+      std::min(N::PrecisionFinal(100.0 * r, TypedDecimals(w, k), MNumberFormatting::kPercentPrecision), kMostRateDecimals);
   return std::max(d, MGlobalsAndConstants::gPercentageRounding);
 }
 
@@ -44,16 +41,12 @@ std::int32_t MostTypedDecimals(WMain& w, std::initializer_list<std::int32_t> fie
 
 std::int32_t PercentageDecimals(WMain& w, std::initializer_list<std::int32_t> fields, double r) {
   const std::int32_t base = std::max(MGlobalsAndConstants::gPercentageRounding, MostTypedDecimals(w, fields));
-  return N::PrecisionFinal(100.0 * r, base, kFormatPercentKind);
+  return N::PrecisionFinal(100.0 * r, base, MNumberFormatting::kPercentPrecision);
 }
 
 std::int32_t AmountDecimals(WMain& w, std::initializer_list<std::int32_t> fields, double v) {
-  return N::PrecisionFinal(v, MostTypedDecimals(w, fields), kFormatAmountKind);
+  return N::PrecisionFinal(v, MostTypedDecimals(w, fields), MNumberFormatting::kAmountPrecision);
 }
-
-std::string PercentResult(const WMain& w, double r, std::int32_t d) { return ResultFormatOf(w).Percent(r, d); }
-
-std::string AmountResult(const WMain& w, double v, std::int32_t d) { return ResultFormatOf(w).Amount(v, d); }
 
 std::string CountResult(double v) { return N::FormatDoubleWP(v, 0); }
 
@@ -70,7 +63,5 @@ std::string BelowResult(double bound, std::int32_t d, const std::string& suffix)
 }
 
 std::string InfiniteResult(const std::string& suffix) { return StandardStrings::sINF() + suffix; }
-
-std::string PairResult(const WMain& w, double a, double b, std::int32_t d) { return ResultFormatOf(w).Pair(a, b, d); }
 
 }  // namespace calculate

@@ -40,11 +40,8 @@ std::int32_t MostTypedDecimals(WMain& w, std::initializer_list<std::int32_t> fie
 // Amount decimals of the fields for the amount v: the output rule on the most decimals typed.
 std::int32_t AmountDecimals(WMain& w, std::initializer_list<std::int32_t> fields, double v);
 
-// Result texts.
-// 100 r with d decimals and the percent suffix.
-std::string PercentResult(const WMain& w, double r, std::int32_t d);
-// v with d decimals and the currency suffix.
-std::string AmountResult(const WMain& w, double v, std::int32_t d);
+// Result texts that take no suffix of the window's, or the one given (the amounts and percentages
+// with the window's suffixes are ResultFormat's, resultwriter.h).
 // v without decimals or suffix (days, periods, years).
 std::string CountResult(double v);
 // v with d decimals, no suffix (factors, durations).
@@ -56,7 +53,5 @@ std::string AboveResult(double bound, std::int32_t d, const std::string& suffix)
 std::string BelowResult(double bound, std::int32_t d, const std::string& suffix);
 // Unbounded: the infinity sign and the suffix.
 std::string InfiniteResult(const std::string& suffix);
-// Two amounts in one button: a, "/", b, the currency suffix.
-std::string PairResult(const WMain& w, double a, double b, std::int32_t d);
 
 }  // namespace calculate

@@ -1,10 +1,12 @@
-// The result texts and decimals recipes that every calculation uses.
+// The result texts and decimals recipes that every calculation uses, and the writer of the result
+// buttons.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculate/resultformats.h"
+#include "mainwindow/calculate/resultwriter.h"
 
 namespace {
 
@@ -14,13 +16,14 @@ struct ResultFormats : ::testing::Test, CalculateBench {};
 
 TEST_F(ResultFormats, EachKindOfResultHasItsText) {
   using namespace calculate;
+  const ResultFormat f = ResultFormatOf(w());
   struct Case {
     std::string actual;
     const char* expected;
   };
   const Case cases[] = {
-      {PercentResult(w(), 0.0525, 2), "5.25 % "},
-      {AmountResult(w(), 1234.5, 2), "1,234.50 $"},
+      {f.Percent(0.0525, 2), "5.25 % "},
+      {f.Amount(1234.5, 2), "1,234.50 $"},
       {CountResult(364.6), "365"},
       {FactorResult(0.123456, 4), "0.1235"},
       {UndefinedResult(" % "), "? % "},
@@ -28,17 +31,17 @@ TEST_F(ResultFormats, EachKindOfResultHasItsText) {
       {AboveResult(100, 2, " % "), "> 100.00 % "},
       {BelowResult(0, 2, " % "), "< 0.00 % "},
       {InfiniteResult(" $"), "\u221E $"},
-      {PairResult(w(), 10, 2.5, 2), "10.00/2.50 $"},
+      {f.Pair(10, 2.5, 2), "10.00/2.50 $"},
       // 13 whole digits leave room for 2 decimals of the 4 asked.
-      {AmountResult(w(), 1234567890123.4567, 4), "1,234,567,890,123.46 $"},
+      {f.Amount(1234567890123.4567, 4), "1,234,567,890,123.46 $"},
       // 16 whole characters, the sign included: the too-big text, still with its suffix here.
-      {AmountResult(w(), -123456789012345.0, 2), "Too big! $"},
+      {f.Amount(-123456789012345.0, 2), "Too big! $"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
 
   // Without a currency an amount has no suffix.
   w().cv->CurString = "";
-  EXPECT_EQ(AmountResult(w(), 1, 2), "1.00");
+  EXPECT_EQ(ResultFormatOf(w()).Amount(1, 2), "1.00");
 }
 
 TEST_F(ResultFormats, InputsAreReadInTheSystemsFormatAndCountsRoundToTheNearest) {
@@ -60,4 +63,11 @@ TEST_F(ResultFormats, InputsAreReadInTheSystemsFormatAndCountsRoundToTheNearest)
   MGlobalsAndConstants::gPrecision = {false, true, false, false};
   EXPECT_EQ(AmountDecimals(w(), {4, 0}, 599.55), 3);
   EXPECT_EQ(PercentageDecimals(w(), {4}, 0.0525), 3);
+}
+
+TEST_F(ResultFormats, TheWriterKeepsTheButtonsLeftOpen) {
+  using namespace calculate;
+  WriteResults(w(), {"a", "b", "c", "d"});
+  WriteResults(w(), {"1", std::nullopt, "3", std::nullopt});
+  EXPECT_EQ(Results(), (std::array<std::string, 4>{"1", "b", "3", "d"}));
 }

@@ -14,14 +14,13 @@ namespace F = MCompoundInterestFactors;
 constexpr std::int32_t kSinglePayment = 0;
 constexpr std::int32_t kUniformSeries = 1;
 constexpr std::int32_t kArithmeticGradient = 2;
-constexpr std::int32_t kAmountKind = 0;
 
 // The present-worth-of-a-future-amount and sinking-fund factors follow the precision
 // preferences as an amount would; every other factor shows the record's decimals.
 void WriteFactor(ScheduleContext& s, std::int32_t row, std::int32_t column, std::int32_t index, bool asAmount) {
   const double value = s.cv.Factors[static_cast<std::size_t>(index)];
   const std::int32_t decimals =
-      asAmount ? MNumberFormatting::PrecisionFinal(value, s.cv.Precision, kAmountKind) : s.cv.Precision;
+      asAmount ? MNumberFormatting::PrecisionFinal(value, s.cv.Precision, MNumberFormatting::kAmountPrecision) : s.cv.Precision;
   WriteValue(s, row, column, value, decimals);
 }
 }  // namespace

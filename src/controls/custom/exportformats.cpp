@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <map>
 #include <system_error>
-#include <type_traits>
 #include <utility>
 
 #include <dlfcn.h>
@@ -377,57 +376,56 @@ namespace {
 
 // The spreadsheet library's functions, loaded the first time a workbook is written rather than
 // when the program starts: the library brings a compression and a cryptography library with it
-// that nothing else needs, and that would only make every start slower and larger.
-struct SpreadsheetLibrary {
-  decltype(&::workbook_new) workbookNew = nullptr;
-  decltype(&::workbook_add_worksheet) addWorksheet = nullptr;
-  decltype(&::workbook_add_format) addFormat = nullptr;
-  decltype(&::format_set_num_format) setNumFormat = nullptr;
-  decltype(&::format_set_bold) setBold = nullptr;
-  decltype(&::format_set_align) setAlign = nullptr;
-  decltype(&::format_set_font_size) setFontSize = nullptr;
-  decltype(&::worksheet_write_number) writeNumber = nullptr;
-  decltype(&::worksheet_write_datetime) writeDatetime = nullptr;
-  decltype(&::worksheet_write_string) writeString = nullptr;
-  decltype(&::worksheet_set_column) setColumn = nullptr;
-  decltype(&::workbook_close) closeWorkbook = nullptr;
-  decltype(&::lxw_strerror) errorText = nullptr;
-  // Why the library could not be used; empty when every function was found.
-  std::string failure;
+// that nothing else needs, and that would only make every start slower and larger. Each member
+// is named after the library's function it holds.
+class SpreadsheetLibrary {
+public:
+  // Why the library cannot be used; empty when every function below was found.
+  const std::string& Failure() const { return failure_; }
+
+private:
+  static void* Open() {
+    for (const char* name : {"libxlsxwriter.so.4", "libxlsxwriter.so"})
+      if (void* handle = ::dlopen(name, RTLD_NOW | RTLD_LOCAL)) return handle;
+    return nullptr;
+  }
+  static std::string NotLoaded() {
+    const char* why = ::dlerror();
+    return std::string("the spreadsheet library could not be loaded: ") + (why ? why : "libxlsxwriter.so.4");
+  }
+
+  // Set before the functions below, which are looked up in the order they are declared.
+  void* handle_ = Open();
+  std::string failure_ = handle_ != nullptr ? std::string() : NotLoaded();
+
+  template <class Function>
+  Function Bind(const char* symbol) {
+    if (handle_ == nullptr) return nullptr;
+    auto function = reinterpret_cast<Function>(::dlsym(handle_, symbol));
+    if (function == nullptr && failure_.empty()) failure_ = std::string("the spreadsheet library lacks ") + symbol;
+    return function;
+  }
+
+public:
+#define CORVEX_SPREADSHEET_FUNCTION(name) decltype(&::name) name = Bind<decltype(&::name)>(#name)
+  CORVEX_SPREADSHEET_FUNCTION(workbook_new);
+  CORVEX_SPREADSHEET_FUNCTION(workbook_add_worksheet);
+  CORVEX_SPREADSHEET_FUNCTION(workbook_add_format);
+  CORVEX_SPREADSHEET_FUNCTION(format_set_num_format);
+  CORVEX_SPREADSHEET_FUNCTION(format_set_bold);
+  CORVEX_SPREADSHEET_FUNCTION(format_set_align);
+  CORVEX_SPREADSHEET_FUNCTION(format_set_font_size);
+  CORVEX_SPREADSHEET_FUNCTION(worksheet_write_number);
+  CORVEX_SPREADSHEET_FUNCTION(worksheet_write_datetime);
+  CORVEX_SPREADSHEET_FUNCTION(worksheet_write_string);
+  CORVEX_SPREADSHEET_FUNCTION(worksheet_set_column);
+  CORVEX_SPREADSHEET_FUNCTION(workbook_close);
+  CORVEX_SPREADSHEET_FUNCTION(lxw_strerror);
+#undef CORVEX_SPREADSHEET_FUNCTION
 };
 
 const SpreadsheetLibrary& Spreadsheet() {
-  static const SpreadsheetLibrary library = [] {
-    SpreadsheetLibrary l;
-    void* handle = nullptr;
-    for (const char* name : {"libxlsxwriter.so.4", "libxlsxwriter.so"})
-      if ((handle = ::dlopen(name, RTLD_NOW | RTLD_LOCAL)) != nullptr) break;
-    if (handle == nullptr) {
-      const char* why = ::dlerror();
-      l.failure = std::string("the spreadsheet library could not be loaded: ") + (why ? why : "libxlsxwriter.so.4");
-      return l;
-    }
-    std::string missing;
-    auto bind = [&](auto& function, const char* symbol) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, symbol));
-      if (function == nullptr) missing = symbol;
-    };
-    bind(l.workbookNew, "workbook_new");
-    bind(l.addWorksheet, "workbook_add_worksheet");
-    bind(l.addFormat, "workbook_add_format");
-    bind(l.setNumFormat, "format_set_num_format");
-    bind(l.setBold, "format_set_bold");
-    bind(l.setAlign, "format_set_align");
-    bind(l.setFontSize, "format_set_font_size");
-    bind(l.writeNumber, "worksheet_write_number");
-    bind(l.writeDatetime, "worksheet_write_datetime");
-    bind(l.writeString, "worksheet_write_string");
-    bind(l.setColumn, "worksheet_set_column");
-    bind(l.closeWorkbook, "workbook_close");
-    bind(l.errorText, "lxw_strerror");
-    if (!missing.empty()) l.failure = "the spreadsheet library lacks " + missing;
-    return l;
-  }();
+  static const SpreadsheetLibrary library;
   return library;
 }
 
@@ -436,8 +434,8 @@ const SpreadsheetLibrary& Spreadsheet() {
 bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& conventions, std::string& bytes,
                    std::string& reason) {
   const SpreadsheetLibrary& xlsx = Spreadsheet();
-  if (!xlsx.failure.empty()) {
-    reason = xlsx.failure;
+  if (!xlsx.Failure().empty()) {
+    reason = xlsx.Failure();
     return false;
   }
   // The library writes to a named file: a private one in the temporary folder, read back.
@@ -454,12 +452,12 @@ bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& convention
     ~Remove() { std::remove(path.c_str()); }
   } removeTemp{temp};
 
-  lxw_workbook* workbook = xlsx.workbookNew(temp.c_str());
+  lxw_workbook* workbook = xlsx.workbook_new(temp.c_str());
   if (workbook == nullptr) {
     reason = "the workbook could not be created";
     return false;
   }
-  lxw_worksheet* sheet = xlsx.addWorksheet(workbook, "Corvex");
+  lxw_worksheet* sheet = xlsx.workbook_add_worksheet(workbook, "Corvex");
   std::map<std::pair<std::string, int>, lxw_format*> formats;
   // A format by its number format and its style: 0 plain, 1 a heading, 2 the heading of a
   // column of figures (bold, on the right), 3 a title line (bold in its size).
@@ -468,11 +466,11 @@ bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& convention
     const auto key = std::make_pair(numberFormat + "@" + std::to_string(size), style);
     auto found = formats.find(key);
     if (found != formats.end()) return found->second;
-    lxw_format* format = xlsx.addFormat(workbook);
-    if (!numberFormat.empty()) xlsx.setNumFormat(format, numberFormat.c_str());
-    if (style > 0) xlsx.setBold(format);
-    if (style == 2) xlsx.setAlign(format, LXW_ALIGN_RIGHT);
-    if (style == 3) xlsx.setFontSize(format, size);
+    lxw_format* format = xlsx.workbook_add_format(workbook);
+    if (!numberFormat.empty()) xlsx.format_set_num_format(format, numberFormat.c_str());
+    if (style > 0) xlsx.format_set_bold(format);
+    if (style == 2) xlsx.format_set_align(format, LXW_ALIGN_RIGHT);
+    if (style == 3) xlsx.format_set_font_size(format, size);
     formats.emplace(key, format);
     return format;
   };
@@ -497,22 +495,22 @@ bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& convention
       const CellValue value = heading || line.bold ? CellValue{} : ReadCell(text, conventions);
       lxw_format* format = formatOf(value.format, style, SizeOf(line));
       switch (value.type) {
-        case CellValue::Type::Number: xlsx.writeNumber(sheet, row, column, value.number, format); break;
+        case CellValue::Type::Number: xlsx.worksheet_write_number(sheet, row, column, value.number, format); break;
         case CellValue::Type::Date: {
           lxw_datetime date{value.year, value.month, value.day, 0, 0, 0};
-          xlsx.writeDatetime(sheet, row, column, &date, format);
+          xlsx.worksheet_write_datetime(sheet, row, column, &date, format);
           break;
         }
-        case CellValue::Type::Text: xlsx.writeString(sheet, row, column, text.c_str(), format); break;
+        case CellValue::Type::Text: xlsx.worksheet_write_string(sheet, row, column, text.c_str(), format); break;
       }
     }
   }
   for (size_t c = 0; c < widths.size(); ++c)
-    xlsx.setColumn(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), std::clamp(widths[c] + 2, 9, 60),
+    xlsx.worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), std::clamp(widths[c] + 2, 9, 60),
                          nullptr);
-  const lxw_error error = xlsx.closeWorkbook(workbook);
+  const lxw_error error = xlsx.workbook_close(workbook);
   if (error != LXW_NO_ERROR) {
-    reason = xlsx.errorText(error);
+    reason = xlsx.lxw_strerror(error);
     return false;
   }
   return plistfiles::ReadFile(temp, bytes, reason);

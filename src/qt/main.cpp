@@ -2,6 +2,8 @@
 // A program of the same user configuration that runs already is brought to the front instead,
 // and this one ends with status 0.
 #include <QApplication>
+#include <QFontDatabase>
+#include <thread>
 
 #include "qt/program.h"
 #include "qt/singleinstance.h"
@@ -12,6 +14,16 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Corvex");
   // Ties the windows to the desktop entry "corvex.desktop" (its name and icon in the desktop).
   QGuiApplication::setDesktopFileName("corvex");
+  // The font database (fontconfig's configuration and the installed fonts) is read on a thread of
+  // its own while the program reads its resources and builds its windows; the first text the
+  // windows measure waits for it if it is not read by then. It is joined before the application
+  // object goes.
+  struct Joined {
+    std::thread thread;
+    ~Joined() {
+      if (thread.joinable()) thread.join();
+    }
+  } fonts{std::thread([] { QFontDatabase::families(); })};
   qtui::SingleInstance instance;
   if (instance.ClaimConfiguration() == qtui::SingleInstance::Claim::OtherRunning) return 0;
   qtui::Program program;

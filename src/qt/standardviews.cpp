@@ -1,6 +1,7 @@
 // Views of the framework's standard kinds of control.
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -208,9 +209,24 @@ private:
   platform::RadioButton& m_;
 };
 
+// A pop-up whose list of rows is built when it first opens rather than when it is made. Qt builds
+// a combo box's list (a window with its view and scroll bars) as soon as the combo box's font
+// changes, and every pop-up takes the model's font as it is made. Until the list is built the
+// change is the widget's alone; the list, once built, takes the combo box's font from it.
+class ModelComboBox : public QComboBox {
+public:
+  using QComboBox::QComboBox;
+
+protected:
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::FontChange && !findChild<QAbstractItemView*>()) return QWidget::changeEvent(e);
+    QComboBox::changeEvent(e);
+  }
+};
+
 class PopupMenuView : public ControlView {
 public:
-  PopupMenuView(platform::PopupMenu& m, QWidget* parent) : ControlView(m, new QComboBox(parent)), m_(m) {
+  PopupMenuView(platform::PopupMenu& m, QWidget* parent) : ControlView(m, new ModelComboBox(parent)), m_(m) {
     ForwardHover(Widget(), m_);
     QObject::connect(static_cast<QComboBox*>(Widget()), &QComboBox::activated, [this](int row) {
       Guard("pop-up menu", [&] { m_.SetListIndex(row); });

@@ -59,7 +59,9 @@ WindowHost::WindowHost(platform::Window& model, MenuBarRenderer* menus, QWidget*
   connect(&resizeRest_, &QTimer::timeout, this, [this] {
     if (!detached_) Guard("window's size", [&] { model_.Resized(); });
   });
-  for (auto& c : model_.Controls()) AddView(*c);
+  // The fields are raised once, over all the controls, rather than after each control.
+  for (auto& c : model_.Controls()) KeepView(*c);
+  RaiseFieldsOnTop();
   windowObserver_ = model_.Changed.Add([this](platform::WindowProp p) { SyncWindow(p); });
   addObserver_ = model_.ControlAdded.Add([this](platform::Control& c) { AddView(c); });
   for (auto p : {platform::WindowProp::Title, platform::WindowProp::Frame, platform::WindowProp::Limits,
@@ -120,10 +122,17 @@ ControlView* WindowHost::ViewOf(const platform::Control& control) const {
 }
 
 void WindowHost::AddView(platform::Control& control) {
+  if (KeepView(control) && !LiesOnTop(control)) RaiseFieldsOnTop();
+}
+
+bool WindowHost::KeepView(platform::Control& control) {
   auto view = MakeView(control, content_);
-  if (!view) return;
+  if (!view) return false;
   views_.push_back(std::move(view));
-  if (LiesOnTop(control)) return;
+  return true;
+}
+
+void WindowHost::RaiseFieldsOnTop() {
   for (auto& v : views_)
     if (LiesOnTop(v->Model())) v->Widget()->raise();
 }

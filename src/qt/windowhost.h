@@ -64,7 +64,11 @@ protected:
   bool focusNextPrevChild(bool next) override;
 
 private:
+  // A control added to the shown window: its view, with the one-line fields raised over it.
   void AddView(platform::Control& control);
+  // Makes and keeps the control's view; false for a kind that has none.
+  bool KeepView(platform::Control& control);
+  void RaiseFieldsOnTop();
   void SyncWindow(platform::WindowProp p);
   void SyncParent();
   void SyncLimits();

@@ -62,7 +62,8 @@ void PluginsTest::theProgramLinksNoneOfThePluginsModules() {
   QVERIFY(readelf.waitForFinished(30000));
   const QString needed = QString::fromUtf8(readelf.readAllStandardOutput());
   QVERIFY2(needed.contains("libQt6Widgets"), qPrintable(needed));
-  for (const char* module : {"libQt6PrintSupport", "libQt6Network", "libQt6Multimedia"})
+  // Nor the spreadsheet library, loaded when the first workbook is written.
+  for (const char* module : {"libQt6PrintSupport", "libQt6Network", "libQt6Multimedia", "libxlsxwriter"})
     QVERIFY2(!needed.contains(module), qPrintable(QString(module) + " in:\n" + needed));
 }
 

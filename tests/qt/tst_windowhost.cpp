@@ -1,7 +1,9 @@
 // The window host's rules for dialogs: sheets modal to their owner only, the default and cancel
 // buttons, keys that no control takes, size limits that apply at once, and the font sizes that
 // every window shares.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,6 +71,7 @@ private slots:
   void aWindowMovedByTheUserStaysWhereItWasPut();
   void standardFontSizesAreTheSameForViewsAndDrawnControls();
   void aOneLineTextTooWideForItsLabelIsDrawnSmaller();
+  void aPopupsListOpensInThePopupsFont();
 
 private:
   qtui::QtServices services_;
@@ -338,6 +341,40 @@ void WindowHostTest::aOneLineTextTooWideForItsLabelIsDrawnSmaller() {
   label.SetMultiline(true);
   label.SetText(name.toStdString());
   QCOMPARE(pixels(), 12);
+}
+
+// A pop-up's list is built when it first opens, and shows in the pop-up's font then and after the
+// model's font changes, whether or not the list was asked for before.
+void WindowHostTest::aPopupsListOpensInThePopupsFont() {
+  for (const bool askedBefore : {false, true}) {
+    platform::Window w("W");
+    w.SetBounds(0, 0, 300, 100);
+    auto& popup = w.Add<platform::PopupMenu>("Popup");
+    popup.SetBounds(10, 10, 200, 22);
+    popup.AddRow("Monthly");
+    popup.AddRow("Yearly");
+    popup.SetListIndex(0);
+    popup.SetTextFont(platform::Font{"SmallSystem", 0, false, false});
+    qtui::WindowHost host(w);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto* combo = qobject_cast<QComboBox*>(host.ViewOf(popup)->Widget());
+    QVERIFY(combo);
+    const QString what = askedBefore ? "list asked for before" : "list built on opening";
+    QVERIFY2(askedBefore || !combo->findChild<QAbstractItemView*>(), qPrintable(what));
+    if (askedBefore) QVERIFY(combo->view());
+    QCOMPARE(combo->font().pixelSize(), 11);
+    combo->showPopup();
+    QVERIFY2(combo->view()->isVisible(), qPrintable(what));
+    QVERIFY2(combo->view()->font().pixelSize() == 11, qPrintable(what));
+    QCOMPARE(combo->view()->model()->rowCount(), 2);
+    combo->hidePopup();
+    popup.SetTextFont(platform::Font{"System", 12, false, false});
+    QCOMPARE(combo->font().pixelSize(), 12);
+    combo->showPopup();
+    QVERIFY2(combo->view()->font().pixelSize() == 12, qPrintable(what));
+    combo->hidePopup();
+  }
 }
 
 QTEST_MAIN(WindowHostTest)

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include "controls/custom/exporttext.h"
@@ -371,8 +372,72 @@ CellValue ReadCell(std::string_view text, const Conventions& conventions) {
   return value;
 }
 
+namespace {
+
+// The spreadsheet library's functions, loaded the first time a workbook is written rather than
+// when the program starts: the library brings a compression and a cryptography library with it
+// that nothing else needs, and that would only make every start slower and larger. Each member
+// is named after the library's function it holds.
+class SpreadsheetLibrary {
+public:
+  // Why the library cannot be used; empty when every function below was found.
+  const std::string& Failure() const { return failure_; }
+
+private:
+  static void* Open() {
+    for (const char* name : {"libxlsxwriter.so.4", "libxlsxwriter.so"})
+      if (void* handle = ::dlopen(name, RTLD_NOW | RTLD_LOCAL)) return handle;
+    return nullptr;
+  }
+  static std::string NotLoaded() {
+    const char* why = ::dlerror();
+    return std::string("the spreadsheet library could not be loaded: ") + (why ? why : "libxlsxwriter.so.4");
+  }
+
+  // Set before the functions below, which are looked up in the order they are declared.
+  void* handle_ = Open();
+  std::string failure_ = handle_ != nullptr ? std::string() : NotLoaded();
+
+  template <class Function>
+  Function Bind(const char* symbol) {
+    if (handle_ == nullptr) return nullptr;
+    auto function = reinterpret_cast<Function>(::dlsym(handle_, symbol));
+    if (function == nullptr && failure_.empty()) failure_ = std::string("the spreadsheet library lacks ") + symbol;
+    return function;
+  }
+
+public:
+#define CORVEX_SPREADSHEET_FUNCTION(name) decltype(&::name) name = Bind<decltype(&::name)>(#name)
+  CORVEX_SPREADSHEET_FUNCTION(workbook_new);
+  CORVEX_SPREADSHEET_FUNCTION(workbook_add_worksheet);
+  CORVEX_SPREADSHEET_FUNCTION(workbook_add_format);
+  CORVEX_SPREADSHEET_FUNCTION(format_set_num_format);
+  CORVEX_SPREADSHEET_FUNCTION(format_set_bold);
+  CORVEX_SPREADSHEET_FUNCTION(format_set_align);
+  CORVEX_SPREADSHEET_FUNCTION(format_set_font_size);
+  CORVEX_SPREADSHEET_FUNCTION(worksheet_write_number);
+  CORVEX_SPREADSHEET_FUNCTION(worksheet_write_datetime);
+  CORVEX_SPREADSHEET_FUNCTION(worksheet_write_string);
+  CORVEX_SPREADSHEET_FUNCTION(worksheet_set_column);
+  CORVEX_SPREADSHEET_FUNCTION(workbook_close);
+  CORVEX_SPREADSHEET_FUNCTION(lxw_strerror);
+#undef CORVEX_SPREADSHEET_FUNCTION
+};
+
+const SpreadsheetLibrary& Spreadsheet() {
+  static const SpreadsheetLibrary library;
+  return library;
+}
+
+}  // namespace
+
 bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& conventions, std::string& bytes,
                    std::string& reason) {
+  const SpreadsheetLibrary& xlsx = Spreadsheet();
+  if (!xlsx.Failure().empty()) {
+    reason = xlsx.Failure();
+    return false;
+  }
   // The library writes to a named file: a private one in the temporary folder, read back.
   std::string pattern = (std::filesystem::temp_directory_path() / "corvex-workbook-XXXXXX").string();
   const int fd = ::mkstemp(pattern.data());
@@ -387,12 +452,12 @@ bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& convention
     ~Remove() { std::remove(path.c_str()); }
   } removeTemp{temp};
 
-  lxw_workbook* workbook = workbook_new(temp.c_str());
+  lxw_workbook* workbook = xlsx.workbook_new(temp.c_str());
   if (workbook == nullptr) {
     reason = "the workbook could not be created";
     return false;
   }
-  lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Corvex");
+  lxw_worksheet* sheet = xlsx.workbook_add_worksheet(workbook, "Corvex");
   std::map<std::pair<std::string, int>, lxw_format*> formats;
   // A format by its number format and its style: 0 plain, 1 a heading, 2 the heading of a
   // column of figures (bold, on the right), 3 a title line (bold in its size).
@@ -401,11 +466,11 @@ bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& convention
     const auto key = std::make_pair(numberFormat + "@" + std::to_string(size), style);
     auto found = formats.find(key);
     if (found != formats.end()) return found->second;
-    lxw_format* format = workbook_add_format(workbook);
-    if (!numberFormat.empty()) format_set_num_format(format, numberFormat.c_str());
-    if (style > 0) format_set_bold(format);
-    if (style == 2) format_set_align(format, LXW_ALIGN_RIGHT);
-    if (style == 3) format_set_font_size(format, size);
+    lxw_format* format = xlsx.workbook_add_format(workbook);
+    if (!numberFormat.empty()) xlsx.format_set_num_format(format, numberFormat.c_str());
+    if (style > 0) xlsx.format_set_bold(format);
+    if (style == 2) xlsx.format_set_align(format, LXW_ALIGN_RIGHT);
+    if (style == 3) xlsx.format_set_font_size(format, size);
     formats.emplace(key, format);
     return format;
   };
@@ -430,22 +495,22 @@ bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& convention
       const CellValue value = heading || line.bold ? CellValue{} : ReadCell(text, conventions);
       lxw_format* format = formatOf(value.format, style, SizeOf(line));
       switch (value.type) {
-        case CellValue::Type::Number: worksheet_write_number(sheet, row, column, value.number, format); break;
+        case CellValue::Type::Number: xlsx.worksheet_write_number(sheet, row, column, value.number, format); break;
         case CellValue::Type::Date: {
           lxw_datetime date{value.year, value.month, value.day, 0, 0, 0};
-          worksheet_write_datetime(sheet, row, column, &date, format);
+          xlsx.worksheet_write_datetime(sheet, row, column, &date, format);
           break;
         }
-        case CellValue::Type::Text: worksheet_write_string(sheet, row, column, text.c_str(), format); break;
+        case CellValue::Type::Text: xlsx.worksheet_write_string(sheet, row, column, text.c_str(), format); break;
       }
     }
   }
   for (size_t c = 0; c < widths.size(); ++c)
-    worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), std::clamp(widths[c] + 2, 9, 60),
+    xlsx.worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), std::clamp(widths[c] + 2, 9, 60),
                          nullptr);
-  const lxw_error error = workbook_close(workbook);
+  const lxw_error error = xlsx.workbook_close(workbook);
   if (error != LXW_NO_ERROR) {
-    reason = lxw_strerror(error);
+    reason = xlsx.lxw_strerror(error);
     return false;
   }
   return plistfiles::ReadFile(temp, bytes, reason);

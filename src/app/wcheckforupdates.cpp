@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "controls/custom/mcarbondeclares.h"
 #include "controls/custom/mwindowstuff.h"
+#include "controls/custom/platformrequests.h"
 #include "controls/services.h"
 #include "engine/standardstrings.h"
 #include "texts/locapp.h"

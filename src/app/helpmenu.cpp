@@ -5,7 +5,7 @@
 #include "controls/custom/othelpmenuitem.h"
 #include "controls/custom/platformrequests.h"
 #include "texts/locmenus.h"
-#include "texts/macpadconstants.h"
+#include "texts/programrelease.h"
 
 namespace App {
 

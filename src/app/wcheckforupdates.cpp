@@ -9,9 +9,9 @@
 #include "engine/standardstrings.h"
 #include "texts/locapp.h"
 #include "texts/loclanguage.h"
-#include "texts/locmacpad.h"
 #include "texts/locsystemreasons.h"
-#include "texts/macpadconstants.h"
+#include "texts/locupdatecheck.h"
+#include "texts/programrelease.h"
 
 namespace {
 std::unique_ptr<WCheckForUpdates>& TheCheckForUpdatesWindow() {

@@ -2,7 +2,7 @@
 // version compared with the running one both ways.
 #include <string>
 
-#include "app/macpadversioncheck.h"
+#include "app/updatefeedcheck.h"
 #include "fuzzsupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

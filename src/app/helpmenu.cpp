@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "controls/custom/mcarbondeclares.h"
 #include "controls/custom/othelpmenuitem.h"
-#include "texts/macpadconstants.h"
+#include "controls/custom/platformrequests.h"
 #include "texts/locmenus.h"
+#include "texts/programrelease.h"
 
 namespace App {
 

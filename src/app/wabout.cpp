@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "controls/custom/desktop.h"
-#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/platformrequests.h"
 #include "texts/loclanguage.h"
 #include "texts/locwindowabout.h"
 

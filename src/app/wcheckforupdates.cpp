@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "controls/custom/mcarbondeclares.h"
 #include "controls/custom/mwindowstuff.h"
+#include "controls/custom/platformrequests.h"
 #include "controls/services.h"
 #include "engine/standardstrings.h"
 #include "texts/locapp.h"
 #include "texts/loclanguage.h"
-#include "texts/locmacpad.h"
 #include "texts/locsystemreasons.h"
-#include "texts/macpadconstants.h"
+#include "texts/locupdatecheck.h"
+#include "texts/programrelease.h"
 
 namespace {
 std::unique_ptr<WCheckForUpdates>& TheCheckForUpdatesWindow() {

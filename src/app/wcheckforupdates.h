@@ -4,8 +4,8 @@
 // version with buttons that open its download and product pages in the browser.
 #include <string>
 
-#include "app/macpadversioncheck.h"
 #include "app/logocanvas.h"
+#include "app/updatefeedcheck.h"
 #include "controls/kinds.h"
 #include "controls/timer.h"
 #include "controls/window.h"

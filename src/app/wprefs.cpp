@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "controls/custom/desktop.h"
-#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/platformrequests.h"
 #include "controls/services.h"
 #include "engine/currencyrounding.h"
 #include "engine/globalsandconstants.h"

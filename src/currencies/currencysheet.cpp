@@ -1,6 +1,6 @@
 #include "currencies/currencysheet.h"
 
-#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/platformrequests.h"
 #include "controls/services.h"
 #include "currencies/wcurrencies.h"
 

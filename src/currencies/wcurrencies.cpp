@@ -2,7 +2,7 @@
 // about unsaved changes, the Save, Cancel, Find and Default buttons and the help button.
 #include "currencies/wcurrencies.h"
 
-#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/platformrequests.h"
 #include "controls/services.h"
 #include "controls/startvalues.h"
 #include "currencies/mcurrencies.h"

@@ -1,8 +1,8 @@
 // The currencies window's form, its single instance and its two layout steps.
 #include <memory>
 
-#include "controls/custom/mcarbondeclares.h"
 #include "controls/custom/mwindowstuff.h"
+#include "controls/custom/platformrequests.h"
 #include "currencies/wcurrencies.h"
 #include "texts/loadstrings.h"
 #include "texts/locapp.h"

@@ -3,15 +3,15 @@
 #include <initializer_list>
 #include <utility>
 
-#include "controls/custom/mcarbondeclares.h"
 #include "controls/custom/mwindowstuff.h"
 #include "controls/custom/otcolors.h"
+#include "controls/custom/platformrequests.h"
 #include "controls/services.h"
 #include "engine/numberformatting.h"
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablereaders.h"
-#include "lifetables/lifetableselection.h"
 #include "lifetables/lifetablesdictionary.h"
+#include "lifetables/lifetableselection.h"
 #include "prefs/prefsglobals.h"
 #include "texts/loclanguage.h"
 #include "texts/locmenus.h"

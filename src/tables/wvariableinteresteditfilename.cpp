@@ -1,9 +1,9 @@
 #include "tables/wvariableinteresteditfilename.h"
 
 #include "controls/custom/malerts.h"
-#include "controls/custom/mcarbondeclares.h"
 #include "controls/custom/mwindowstuff.h"
 #include "controls/custom/otcolors.h"
+#include "controls/custom/platformrequests.h"
 #include "controls/services.h"
 #include "controls/utf8.h"
 #include "tables/edittablefiles.h"

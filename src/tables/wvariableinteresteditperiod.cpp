@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "controls/custom/mcarbondeclares.h"
 #include "controls/custom/mwindowstuff.h"
+#include "controls/custom/platformrequests.h"
 #include "controls/services.h"
 #include "dates/datetexts.h"
 #include "engine/globalsandconstants.h"

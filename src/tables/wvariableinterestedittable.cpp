@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "controls/custom/mcarbondeclares.h"
 #include "controls/custom/mwindowstuff.h"
+#include "controls/custom/platformrequests.h"
 #include "controls/services.h"
 #include "prefs/prefsglobals.h"
 #include "tables/edittablefiles.h"

@@ -1,7 +1,7 @@
 #include "texts/locwindowabout.h"
 
 #include "texts/loclanguage.h"
-#include "texts/macpadconstants.h"
+#include "texts/programrelease.h"
 
 namespace LocWindowAbout {
 

@@ -10,7 +10,7 @@
 
 #include "app/prefswindowfixture.h"
 #include "app/wprefs.h"
-#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/platformrequests.h"
 #include "currencies/mcurrencies.h"
 #include "engine/numberformatting.h"
 #include "prefs/mpreferences.h"

@@ -2,9 +2,9 @@
 #include <QTcpServer>
 #include <QtTest>
 
-#include "app/macpadversioncheck.h"
-#include "qt/qtservices.h"
+#include "app/updatefeedcheck.h"
 #include "localhttpserver.h"
+#include "qt/qtservices.h"
 
 namespace {
 

@@ -12,21 +12,21 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/appmainwindow.h"
 #include "app/menubar.h"
-#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/platformrequests.h"
 #include "controls/fakes.h"
 #include "controls/services.h"
-#include "app/appmainwindow.h"
 #include "controls/window.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/mainwindowsteps.h"
+#include "menuactions.h"
 #include "prefs/prefsglobals.h"
 #include "qt/program.h"
 #include "qt/qtmenubar.h"
 #include "qt/windowhost.h"
-#include "menuactions.h"
 
 class MainMenusTest : public QObject {
   Q_OBJECT

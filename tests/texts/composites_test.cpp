@@ -3,7 +3,7 @@
 #include "texts/loclanguage.h"
 #include "texts/locmenucalculation.h"
 #include "texts/locwindowabout.h"
-#include "texts/macpadconstants.h"
+#include "texts/programrelease.h"
 #include "textstest.h"
 
 namespace {

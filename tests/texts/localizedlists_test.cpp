@@ -5,9 +5,9 @@
 #include "testpaths.h"
 #include "texts/loadstrings.h"
 #include "texts/locwindowabout.h"
-#include "texts/macpadconstants.h"
 #include "texts/mlocalizedstrings.h"
 #include "texts/popuplists.h"
+#include "texts/programrelease.h"
 #include "textstest.h"
 
 namespace {

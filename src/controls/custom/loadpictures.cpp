@@ -3,7 +3,7 @@
 #include <array>
 #include <fstream>
 
-#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/platformrequests.h"
 #include "controls/startvalues.h"
 
 namespace LoadPictures {

@@ -1,6 +1,6 @@
 #include "controls/custom/msounds.h"
 
-#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/platformrequests.h"
 #include "controls/services.h"
 #include "controls/startvalues.h"
 

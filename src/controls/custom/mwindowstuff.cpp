@@ -5,7 +5,7 @@
 
 #include "controls/convert.h"
 #include "controls/custom/desktop.h"
-#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/platformrequests.h"
 #include "controls/kinds.h"
 #include "controls/startvalues.h"
 #include "controls/window.h"

@@ -1,6 +1,6 @@
 #include "controls/custom/othelpmenuitem.h"
 
-#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/platformrequests.h"
 #include "controls/services.h"
 
 OTHelpMenuItem::OTHelpMenuItem(std::string caption, std::string address, bool isExternal, std::string name)

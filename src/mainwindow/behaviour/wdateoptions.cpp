@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "controls/convert.h"
-#include "controls/custom/mcarbondeclares.h"
 #include "controls/custom/mwindowstuff.h"
+#include "controls/custom/platformrequests.h"
 #include "controls/services.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The calculator's main window, the single instance of its class: the form of MainWindowForm
 // with the window's state, its handlers, and the per-calculation steps that the other folders
-// of mainwindow/ put into its step table (wmainsteps.h).
+// of mainwindow/ put into its step table (wmainsteps.h; the steps are listed in wmainsteplist.h).
 //
 // Constructing the window creates the controls, attaches their handlers and binds the steps,
 // then opens the window while it is still hidden: every control's Open handler runs once, in
@@ -267,114 +267,15 @@ public:
   void PopupLifeTableCountry_Open();
   void PopupYearLength_Open();
 
-  // The steps of the other folders, each calling its slot of the step table.
-  // Per-calculation input fields.
-  void ChangeFieldProperties() { steps_.ChangeFieldProperties(*this); }
-  void SetTabIndexesInput012345() { steps_.SetTabIndexesInput012345(*this); }
-  void DateProperties(std::int32_t k) { steps_.DateProperties(*this, k); }
-  void PropertiesAge(std::int32_t k) { steps_.PropertiesAge(*this, k); }
-  void PropertiesBalloonLoan(std::int32_t k) { steps_.PropertiesBalloonLoan(*this, k); }
-  void PropertiesSavings(std::int32_t k) { steps_.PropertiesSavings(*this, k); }
-  void PropertiesEquipmentLease(std::int32_t k) { steps_.PropertiesEquipmentLease(*this, k); }
-  void PropertiesCapCost(std::int32_t k) { steps_.PropertiesCapCost(*this, k); }
-  void PropertiesDepreciationClassic(std::int32_t k) { steps_.PropertiesDepreciationClassic(*this, k); }
-  // Input rules and calculation helpers.
-  bool InputNumbersFilled() { return steps_.InputNumbersFilled(*this); }
-  void YearsPeriodsChangeProperties() { steps_.YearsPeriodsChangeProperties(*this); }
-  void YearsPeriodsChangeFromPaymentPeriods() { steps_.YearsPeriodsChangeFromPaymentPeriods(*this); }
-  void YearsPeriodsChangeFromYearsPeriodsInputLabel() { steps_.YearsPeriodsChangeFromYearsPeriodsInputLabel(*this); }
-  void CurrencyConvert() { steps_.CurrencyConvert(*this); }
-  void ShowPeriodsDates(std::int32_t mode) { steps_.ShowPeriodsDates(*this, mode); }
-  void UpdatePeriodsDatesRow(std::int32_t row, const std::string& date, const std::string& period) {
-    steps_.UpdatePeriodsDatesRow(*this, row, date, period);
-  }
-  double CalculateTable(double startValue, std::int32_t startDay, std::int32_t endDay, double addRate) {
-    return steps_.CalculateTable(*this, startValue, startDay, endDay, addRate);
-  }
-  void CalculateParameters() { steps_.CalculateParameters(*this); }
-  void CalculateMaxTerm() { steps_.CalculateMaxTerm(*this); }
-  void CheckTooBig() { steps_.CheckTooBig(*this); }
-  void Calculating(bool calculating) { steps_.Calculating(*this, calculating); }
-  // Calculation dispatcher.
-  void Calculate() { steps_.Calculate(*this); }
-  // Result and input captions.
-  void ChangeLabels() { steps_.ChangeLabels(*this); }
-  // Units, notation and result layout.
-  void ChangeISOCodes() { steps_.ChangeISOCodes(*this); }
-  void ChangeNotation() { steps_.ChangeNotation(*this); }
-  void UpdateNotation() { steps_.UpdateNotation(*this); }
-  void ChangeLabelsFactors(std::int32_t compoundingType, std::int32_t paymentType) {
-    steps_.ChangeLabelsFactors(*this, compoundingType, paymentType);
-  }
-  void ChangeLabelsFactorValues(std::int32_t compoundingType, std::int32_t paymentType) {
-    steps_.ChangeLabelsFactorValues(*this, compoundingType, paymentType);
-  }
-  void ChangeLifeAnnuityResultLabel() { steps_.ChangeLifeAnnuityResultLabel(*this); }
-  void ResultsSetup(std::int32_t layout) { steps_.ResultsSetup(*this, layout); }
-  void ResultsResized() { steps_.ResultsResized(*this); }
-  void ChangeLabelsDates() { steps_.ChangeLabelsDates(*this); }
-  // Option pop-ups and per-language layout.
-  void ChangePopups() { steps_.ChangePopups(*this); }
-  void LanguageSpecific() { steps_.LanguageSpecific(*this); }
-  void CheckLoanExtraPmtsPopup() { steps_.CheckLoanExtraPmtsPopup(*this); }
-  void PopupMACRSSetup() { steps_.PopupMACRSSetup(*this); }
-  void PopupMainTableSetup() { steps_.PopupMainTableSetup(*this); }
-  void ReadLifeTable() { steps_.ReadLifeTable(*this); }
-  void SetYearFromCountry(const std::string& lifeTableFile) { steps_.SetYearFromCountry(*this, lifeTableFile); }
-  void PopupDurationSetup(std::int32_t kind) { steps_.PopupDurationSetup(*this, kind); }
-  std::int32_t IndexForHolidayCountryKey() { return steps_.IndexForHolidayCountryKey(*this); }
-  void SetCountryAndYearPopups(const std::string& lifeTableFile) { steps_.SetCountryAndYearPopups(*this, lifeTableFile); }
-  bool PopupLifeTableCountriesMatchDictCountries() { return steps_.PopupLifeTableCountriesMatchDictCountries(*this); }
-  // Input memory.
-  bool InputFilled() { return steps_.InputFilled(*this); }
-  bool InputDatesFilled() { return steps_.InputDatesFilled(*this); }
-  void InputSaveField(std::int32_t fieldIndex, std::int32_t slot) { steps_.InputSaveField(*this, fieldIndex, slot); }
-  void InputRestoreField(std::int32_t index, std::int32_t slot) { steps_.InputRestoreField(*this, index, slot); }
-  void InputSave() { steps_.InputSave(*this); }
-  void InputClear() { steps_.InputClear(*this); }
-  void InputRestoreSaved(std::int32_t mode) { steps_.InputRestoreSaved(*this, mode); }
-  void InputSaveDates(bool empty) { steps_.InputSaveDates(*this, empty); }
-  void InputRestoreDates() { steps_.InputRestoreDates(*this); }
-  void DateConvert() { steps_.DateConvert(*this); }
-  void InputSaveFocusField() { steps_.InputSaveFocusField(*this); }
-  void InputSaveFocusDate(std::int32_t k) { steps_.InputSaveFocusDate(*this, k); }
-  void InputRestoreFocusField() { steps_.InputRestoreFocusField(*this); }
-  void ClearFocusData() { steps_.ClearFocusData(*this); }
-  void DisplayFocusData() { steps_.DisplayFocusData(*this); }
-  void ResetValues() { steps_.ResetValues(*this); }
-  void ChangeLifeAnnuityAmount(std::int32_t k) { steps_.ChangeLifeAnnuityAmount(*this, k); }
-  // Details schedule computation and details table display.
-  void CalculateDetails() { steps_.CalculateDetails(*this); }
-  void DetailShow(bool show) { steps_.DetailShow(*this, show); }
-  void DetailChange() { steps_.DetailChange(*this); }
-  void DetailSetup(std::int32_t rows) { steps_.DetailSetup(*this, rows); }
-  void DetailResized() { steps_.DetailResized(*this); }
-  void DetailColumnsAndWidths(std::int32_t count, const std::string& widths) {
-    steps_.DetailColumnsAndWidths(*this, count, widths);
-  }
-  void DetailHeadersValue(const std::string& headings) { steps_.DetailHeadersValue(*this, headings); }
-  void DetailHeadingAlignment() { steps_.DetailHeadingAlignment(*this); }
-  void SaveDetails(std::int32_t kind) { steps_.SaveDetails(*this, kind); }
-  void DetailField_Open() { steps_.DetailField_Open(*this); }
-  void DetailField_GotFocus() { steps_.DetailField_GotFocus(*this); }
-  void DetailField_LostFocus() { steps_.DetailField_LostFocus(*this); }
-  void DetailField_MouseEnter() { steps_.DetailField_MouseEnter(*this); }
-  bool DetailField_MouseDown(std::int32_t x, std::int32_t y) { return steps_.DetailField_MouseDown(*this, x, y); }
-  void DetailField_MouseUp(std::int32_t x, std::int32_t y) { steps_.DetailField_MouseUp(*this, x, y); }
-  void DetailField_MouseMove(std::int32_t x, std::int32_t y) { steps_.DetailField_MouseMove(*this, x, y); }
-  bool DetailField_CellBackgroundPaint(platform::CellGraphics& g, std::int32_t row, std::int32_t column) {
-    return steps_.DetailField_CellBackgroundPaint(*this, g, row, column);
-  }
-  bool DetailField_DragRow(platform::DragItem& drag, std::int32_t row) {
-    return steps_.DetailField_DragRow(*this, drag, row);
-  }
-  void HeaderCanvas_Open() { steps_.HeaderCanvas_Open(*this); }
-  void HeaderCanvas_Paint(CanvasDrawing::TextMeasure& measure) { steps_.HeaderCanvas_Paint(*this, measure); }
-  // Details export and results printing.
-  void SaveDetailsSetup() { steps_.SaveDetailsSetup(*this); }
-  void PrintResults() { steps_.PrintResults(*this); }
-  std::int32_t SetPrintDetailsSize() { return steps_.SetPrintDetailsSize(*this); }
-  void PrintCountPages() { steps_.PrintCountPages(*this); }
+  // The steps of the other folders, one method per line of the step list (wmainsteplist.h), each
+  // calling its slot of the step table: `void DateProperties(std::int32_t k)` runs
+  // `steps_.DateProperties(*this, k)`.
+#define CORVEX_MAIN_WINDOW_STEP_ARGUMENTS(...) __VA_OPT__(, ) __VA_ARGS__
+#define CORVEX_MAIN_WINDOW_STEP(folder, Result, Name, parameters, arguments, ...) \
+  Result Name parameters { return steps_.Name(*this CORVEX_MAIN_WINDOW_STEP_ARGUMENTS arguments); }
+#include "mainwindow/behaviour/wmainsteplist.h"
+#undef CORVEX_MAIN_WINDOW_STEP
+#undef CORVEX_MAIN_WINDOW_STEP_ARGUMENTS
 
 private:
   void AttachHandlers();

@@ -2,7 +2,7 @@
 // anchors are the same in every language.
 #include <map>
 
-#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/platformrequests.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 

@@ -32,7 +32,9 @@ int StepLog::Position(std::string_view nameOrCall, int from) const {
   return -1;
 }
 
-StepBase::StepBase(WMainSteps* table, const char* name) : name_(name) { table->steps_.push_back(this); }
+StepBase::StepBase(WMainSteps* table, const char* name, const char* folder) : name_(name), folder_(folder) {
+  table->steps_.push_back(this);
+}
 
 void StepBase::Record(WMain& w, const std::string& arguments) const {
   if (log_) log_->Record(w, name_ + "(" + arguments + ")");

@@ -1,8 +1,10 @@
 #pragma once
 // The table of the main window's replaceable steps: the per-calculation steps that the folders
 // beside behaviour/ own (fields, rules, calculate, captions, notation, popups, memory, details,
-// export, printing). WMain has one method per step, named and called as the design names it
-// (w.ChangeLabels(), w.DateProperties(k), w.InputFilled()); each method only calls its slot here.
+// export, printing). The steps are listed once, in wmainsteplist.h, one line each with its
+// folder, signature and placeholder; that list makes the slots here and WMain's methods of the
+// same names (w.ChangeLabels(), w.DateProperties(k), w.InputFilled()), each of which only calls
+// its slot.
 //
 // Every slot starts with a placeholder: a step without a result does nothing, InputFilled,
 // InputNumbersFilled and InputDatesFilled answer false, CalculateTable returns its start value.
@@ -58,18 +60,21 @@ public:
   StepBase& operator=(const StepBase&) = delete;
   virtual ~StepBase() = default;
   const std::string& Name() const { return name_; }
+  // The folder of mainwindow/ that binds the step ("captions"), as the step list names it.
+  const std::string& Folder() const { return folder_; }
   // Whether a body replaced the placeholder.
   virtual bool Bound() const = 0;
   // Back to the placeholder.
   virtual void Unbind() = 0;
 
 protected:
-  StepBase(WMainSteps* table, const char* name);
+  StepBase(WMainSteps* table, const char* name, const char* folder);
   void Record(WMain& w, const std::string& arguments) const;
 
 private:
   friend class WMainSteps;
   std::string name_;
+  std::string folder_;
   StepLog* log_ = nullptr;
 };
 
@@ -107,8 +112,8 @@ public:
 
   // placeholder: what the slot does until a body is bound; by default nothing, answering a
   // value-initialised result (false, 0).
-  Step(WMainSteps* table, const char* name, Body placeholder = {})
-      : StepBase(table, name), placeholder_(placeholder ? std::move(placeholder) : Nothing()) {}
+  Step(WMainSteps* table, const char* name, const char* folder, Body placeholder = {})
+      : StepBase(table, name, folder), placeholder_(placeholder ? std::move(placeholder) : Nothing()) {}
 
   void Bind(Body body) { body_ = std::move(body); }
   // A canned answer, for tests.
@@ -155,121 +160,9 @@ private:
   std::vector<StepBase*> steps_;
 
 public:
-  // Per-calculation input fields (fields/): which fields show, with their limits and tab order,
-  // and the limits that follow the field just edited (its index k).
-  Step<void()> ChangeFieldProperties{this, "ChangeFieldProperties"};
-  Step<void()> SetTabIndexesInput012345{this, "SetTabIndexesInput012345"};
-  Step<void(std::int32_t k)> DateProperties{this, "DateProperties"};
-  Step<void(std::int32_t k)> PropertiesAge{this, "PropertiesAge"};
-  Step<void(std::int32_t k)> PropertiesBalloonLoan{this, "PropertiesBalloonLoan"};
-  Step<void(std::int32_t k)> PropertiesSavings{this, "PropertiesSavings"};
-  Step<void(std::int32_t k)> PropertiesEquipmentLease{this, "PropertiesEquipmentLease"};
-  Step<void(std::int32_t k)> PropertiesCapCost{this, "PropertiesCapCost"};
-  Step<void(std::int32_t k)> PropertiesDepreciationClassic{this, "PropertiesDepreciationClassic"};
-
-  // Input rules and calculation helpers (rules/).
-  Step<bool()> InputNumbersFilled{this, "InputNumbersFilled"};
-  Step<void()> YearsPeriodsChangeProperties{this, "YearsPeriodsChangeProperties"};
-  Step<void()> YearsPeriodsChangeFromPaymentPeriods{this, "YearsPeriodsChangeFromPaymentPeriods"};
-  Step<void()> YearsPeriodsChangeFromYearsPeriodsInputLabel{this, "YearsPeriodsChangeFromYearsPeriodsInputLabel"};
-  Step<void()> CurrencyConvert{this, "CurrencyConvert"};
-  Step<void(std::int32_t mode)> ShowPeriodsDates{this, "ShowPeriodsDates"};
-  Step<void(std::int32_t row, const std::string& date, const std::string& period)> UpdatePeriodsDatesRow{
-      this, "UpdatePeriodsDatesRow"};
-  Step<double(double startValue, std::int32_t startDay, std::int32_t endDay, double addRate)> CalculateTable{
-      this, "CalculateTable", [](WMain&, double startValue, std::int32_t, std::int32_t, double) { return startValue; }};
-  Step<void()> CalculateParameters{this, "CalculateParameters"};
-  Step<void()> CalculateMaxTerm{this, "CalculateMaxTerm"};
-  Step<void()> CheckTooBig{this, "CheckTooBig"};
-  Step<void(bool calculating)> Calculating{this, "Calculating"};
-
-  // Calculation dispatcher (calculate/).
-  Step<void()> Calculate{this, "Calculate"};
-
-  // Result and input captions (captions/).
-  Step<void()> ChangeLabels{this, "ChangeLabels"};
-
-  // Units, notation and result layout (notation/).
-  Step<void()> ChangeISOCodes{this, "ChangeISOCodes"};
-  Step<void()> ChangeNotation{this, "ChangeNotation"};
-  Step<void()> UpdateNotation{this, "UpdateNotation"};
-  Step<void(std::int32_t compoundingType, std::int32_t paymentType)> ChangeLabelsFactors{this, "ChangeLabelsFactors"};
-  Step<void(std::int32_t compoundingType, std::int32_t paymentType)> ChangeLabelsFactorValues{
-      this, "ChangeLabelsFactorValues"};
-  Step<void()> ChangeLifeAnnuityResultLabel{this, "ChangeLifeAnnuityResultLabel"};
-  Step<void(std::int32_t layout)> ResultsSetup{this, "ResultsSetup"};
-  Step<void()> ResultsResized{this, "ResultsResized"};
-  Step<void()> ChangeLabelsDates{this, "ChangeLabelsDates"};
-
-  // Option pop-ups and per-language layout (popups/).
-  Step<void()> ChangePopups{this, "ChangePopups"};
-  Step<void()> LanguageSpecific{this, "LanguageSpecific"};
-  Step<void()> CheckLoanExtraPmtsPopup{this, "CheckLoanExtraPmtsPopup"};
-  Step<void()> PopupMACRSSetup{this, "PopupMACRSSetup"};
-  Step<void()> PopupMainTableSetup{this, "PopupMainTableSetup"};
-  Step<void()> ReadLifeTable{this, "ReadLifeTable"};
-  Step<void(const std::string& lifeTableFile)> SetYearFromCountry{this, "SetYearFromCountry"};
-  Step<void(std::int32_t kind)> PopupDurationSetup{this, "PopupDurationSetup"};
-  Step<std::int32_t()> IndexForHolidayCountryKey{this, "IndexForHolidayCountryKey"};
-  Step<void(const std::string& lifeTableFile)> SetCountryAndYearPopups{this, "SetCountryAndYearPopups"};
-  Step<bool()> PopupLifeTableCountriesMatchDictCountries{this, "PopupLifeTableCountriesMatchDictCountries"};
-
-  // Input memory (memory/).
-  Step<bool()> InputFilled{this, "InputFilled"};
-  Step<bool()> InputDatesFilled{this, "InputDatesFilled"};
-  Step<void(std::int32_t fieldIndex, std::int32_t slot)> InputSaveField{this, "InputSaveField"};
-  Step<void(std::int32_t index, std::int32_t slot)> InputRestoreField{this, "InputRestoreField"};
-  Step<void()> InputSave{this, "InputSave"};
-  Step<void()> InputClear{this, "InputClear"};
-  Step<void(std::int32_t mode)> InputRestoreSaved{this, "InputRestoreSaved"};
-  Step<void(bool empty)> InputSaveDates{this, "InputSaveDates"};
-  Step<void()> InputRestoreDates{this, "InputRestoreDates"};
-  Step<void()> DateConvert{this, "DateConvert"};
-  Step<void()> InputSaveFocusField{this, "InputSaveFocusField"};
-  Step<void(std::int32_t k)> InputSaveFocusDate{this, "InputSaveFocusDate"};
-  Step<void()> InputRestoreFocusField{this, "InputRestoreFocusField"};
-  Step<void()> ClearFocusData{this, "ClearFocusData"};
-  Step<void()> DisplayFocusData{this, "DisplayFocusData"};
-  Step<void()> ResetValues{this, "ResetValues"};
-  Step<void(std::int32_t k)> ChangeLifeAnnuityAmount{this, "ChangeLifeAnnuityAmount"};
-
-  // Details schedule computation (details/).
-  Step<void()> CalculateDetails{this, "CalculateDetails"};
-
-  // Details table display (details/), with the handlers of the details list and its heading
-  // canvas; x and y are pixels from the list's top left corner.
-  Step<void(bool show)> DetailShow{this, "DetailShow"};
-  Step<void()> DetailChange{this, "DetailChange"};
-  Step<void(std::int32_t rows)> DetailSetup{this, "DetailSetup"};
-  Step<void()> DetailResized{this, "DetailResized"};
-  // The columns of the details list: count and minimum widths ("75, 80, 80, 80, 80"), headings
-  // joined by "@", and the alignment of the current calculation.
-  Step<void(std::int32_t count, const std::string& widths)> DetailColumnsAndWidths{this, "DetailColumnsAndWidths"};
-  Step<void(const std::string& headings)> DetailHeadersValue{this, "DetailHeadersValue"};
-  Step<void()> DetailHeadingAlignment{this, "DetailHeadingAlignment"};
-  Step<void(std::int32_t kind)> SaveDetails{this, "SaveDetails"};
-  Step<void()> DetailField_Open{this, "DetailField_Open"};
-  Step<void()> DetailField_GotFocus{this, "DetailField_GotFocus"};
-  Step<void()> DetailField_LostFocus{this, "DetailField_LostFocus"};
-  Step<void()> DetailField_MouseEnter{this, "DetailField_MouseEnter"};
-  Step<bool(std::int32_t x, std::int32_t y)> DetailField_MouseDown{this, "DetailField_MouseDown"};
-  Step<void(std::int32_t x, std::int32_t y)> DetailField_MouseUp{this, "DetailField_MouseUp"};
-  Step<void(std::int32_t x, std::int32_t y)> DetailField_MouseMove{this, "DetailField_MouseMove"};
-  Step<bool(platform::CellGraphics& g, std::int32_t row, std::int32_t column)> DetailField_CellBackgroundPaint{
-      this, "DetailField_CellBackgroundPaint"};
-  // The drag text of the selected rows goes onto `drag`; true lets the drag start.
-  Step<bool(platform::DragItem& drag, std::int32_t row)> DetailField_DragRow{this, "DetailField_DragRow"};
-  Step<void()> HeaderCanvas_Open{this, "HeaderCanvas_Open"};
-  Step<void(CanvasDrawing::TextMeasure& measure)> HeaderCanvas_Paint{this, "HeaderCanvas_Paint"};
-
-  // Details export (export/).
-  Step<void()> SaveDetailsSetup{this, "SaveDetailsSetup"};
-
-  // Results printing (printing/).
-  Step<void()> PrintResults{this, "PrintResults"};
-  // The text size of the printout's body in points: 9, or 8 for a wide details table.
-  Step<std::int32_t()> SetPrintDetailsSize{this, "SetPrintDetailsSize",
-                                           [](WMain&) -> std::int32_t { return 9; }};
-  // The page total of the coming printout, left in the printing helpers.
-  Step<void()> PrintCountPages{this, "PrintCountPages"};
+  // One slot per line of the step list, in its order: `Step<void(std::int32_t k)> DateProperties`.
+#define CORVEX_MAIN_WINDOW_STEP(folder, Result, Name, parameters, arguments, ...) \
+  Step<Result parameters> Name{this, #Name, #folder __VA_OPT__(, ) __VA_ARGS__};
+#include "mainwindow/behaviour/wmainsteplist.h"
+#undef CORVEX_MAIN_WINDOW_STEP
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/calculationmenu.h"
-#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/platformrequests.h"
 #include "mainwindow/calculationids.h"
 #include "menutestsupport.h"
 

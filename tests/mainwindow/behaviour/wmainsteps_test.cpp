@@ -4,10 +4,21 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "mainwindow/calculate/calculatesteps.h"
+#include "mainwindow/captions/captionssteps.h"
+#include "mainwindow/details/detailssteps.h"
+#include "mainwindow/export/exportsteps.h"
+#include "mainwindow/fields/fieldssteps.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/mainwindowsteps.h"
+#include "mainwindow/memory/memorysteps.h"
+#include "mainwindow/notation/notationsteps.h"
+#include "mainwindow/popups/popupssteps.h"
+#include "mainwindow/printing/printingsteps.h"
+#include "mainwindow/rules/rulessteps.h"
 
 namespace {
 struct StepTable : ::testing::Test, MainWindowFixture {};
@@ -96,4 +107,35 @@ TEST_F(StepTable, TheProgramsCompositionOpensAWindow) {
   w.ChangeCalculation(22);
   EXPECT_EQ(MGlobalsAndConstants::gLastCalc, 22);
   EXPECT_GT(log.Count("ChangeLabels"), 0);
+}
+
+// The step list names for every step the folder that binds it, so a reader goes from a step to
+// its body: each folder's binding function fills exactly the steps listed under its folder, and
+// the program's composition leaves only the steps whose placeholder is the whole step.
+TEST(StepList, EachFolderBindsTheStepsListedUnderIt) {
+  const std::set<std::string> placeholderOnly = {"DetailField_MouseEnter", "HeaderCanvas_Open"};
+  const std::vector<std::pair<std::string, void (*)(WMainSteps&)>> folders = {
+      {"fields", BindFieldsSteps},   {"rules", BindRulesSteps},     {"calculate", BindCalculateSteps},
+      {"captions", BindCaptionsSteps}, {"notation", BindNotationSteps}, {"popups", BindPopupsSteps},
+      {"memory", BindMemorySteps},   {"details", BindDetailsSteps}, {"export", BindExportSteps},
+      {"printing", BindPrintingSteps}};
+  std::set<std::string> listedFolders;
+  for (const auto& [folder, bind] : folders) {
+    WMainSteps steps;
+    bind(steps);
+    for (StepBase* step : steps.All()) {
+      listedFolders.insert(step->Folder());
+      const bool expected = step->Folder() == folder && !placeholderOnly.contains(step->Name());
+      EXPECT_EQ(step->Bound(), expected) << "Bind of " << folder << ", step " << step->Name() << " listed under "
+                                         << step->Folder();
+    }
+  }
+  std::set<std::string> bindingFolders;
+  for (const auto& entry : folders) bindingFolders.insert(entry.first);
+  EXPECT_EQ(listedFolders, bindingFolders) << "a step listed under a folder that binds nothing";
+
+  WMainSteps program;
+  BindMainWindowSteps(program);
+  for (StepBase* step : program.All())
+    EXPECT_EQ(step->Bound(), !placeholderOnly.contains(step->Name())) << step->Name();
 }

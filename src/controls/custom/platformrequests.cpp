@@ -1,4 +1,4 @@
-#include "controls/custom/mcarbondeclares.h"
+#include "controls/custom/platformrequests.h"
 
 #include <cctype>
 #include <fstream>

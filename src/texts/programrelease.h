@@ -1,4 +1,5 @@
 #pragma once
+// MacPADConstants: the module keeps its name in the code.
 // The program's release as the about box and the update check show it.
 #include <string>
 #include <string_view>

@@ -1,4 +1,5 @@
 #pragma once
+// MacPADVersionCheckSocket: the class keeps its name in the code.
 // The update-feed check: fetches the maker's feed (an XML property list in the MacPAD format),
 // reads the newest version and its download details by plain text search, compares that
 // version with the running one and reports one result code through Finished:

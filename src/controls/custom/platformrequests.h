@@ -1,4 +1,5 @@
 #pragma once
+// MCarbonDeclares: the module keeps its name in the code.
 // The few services that the windows ask of the platform directly: a control's best size,
 // bringing a window to the front, a window's close box, the name of the running system version,
 // and the help book. The help book is a folder of HTML pages in the bundle's resources, found

@@ -1,4 +1,4 @@
-#include "app/macpadversioncheck.h"
+#include "app/updatefeedcheck.h"
 
 #include <algorithm>
 #include <cctype>

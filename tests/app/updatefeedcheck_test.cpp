@@ -1,7 +1,7 @@
 // The update-feed check: version comparison, reading the feed, and the result codes.
 #include <gtest/gtest.h>
 
-#include "app/macpadversioncheck.h"
+#include "app/updatefeedcheck.h"
 #include "controls/fakes.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "controls/custom/desktopfakes.h"
-#include "controls/custom/mcarbondeclares.h"
 #include "controls/custom/othelpmenuitem.h"
+#include "controls/custom/platformrequests.h"
 #include "controls/fakes.h"
 #include "controls/kinds.h"
 #include "controls/window.h"

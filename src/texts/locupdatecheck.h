@@ -1,5 +1,6 @@
 #pragma once
-// The update-check window.
+// LocMacPad: the module keeps its name in the code.
+// The texts of the update-check window.
 #include <string>
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "texts/locmacpad.h"
+#include "texts/locupdatecheck.h"
 
 namespace LocMacPad {
 

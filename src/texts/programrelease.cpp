@@ -1,4 +1,4 @@
-#include "texts/macpadconstants.h"
+#include "texts/programrelease.h"
 
 #include "texts/loclanguage.h"
 #include "texts/mlocalizedstrings.h"

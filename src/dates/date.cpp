@@ -77,12 +77,6 @@ constexpr double kDayLimit = 4e9;
 constexpr double kSecondsPerDay = 86400.0;
 }  // namespace
 
-Date::Date() {
-  const platform::LocalDateTime now = platform::TheClock().Now();
-  const std::int64_t days = MDates::CivilToDays(now.year, now.month, now.day);
-  SetTotalSeconds(static_cast<double>(days) * kSecondsPerDay + now.hour * 3600.0 + now.minute * 60.0 + now.second);
-}
-
 Date::Date(double totalSeconds) { SetTotalSeconds(totalSeconds); }
 
 void Date::SetTotalSeconds(double seconds) {

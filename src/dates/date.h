@@ -7,8 +7,6 @@
 
 class Date {
 public:
-  // The current local date and time, read from the clock service.
-  Date();
   explicit Date(double totalSeconds);
 
   double TotalSeconds() const { return totalSeconds_; }

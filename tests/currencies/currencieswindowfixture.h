@@ -10,6 +10,7 @@
 
 #include "controls/custom/captionwidths.h"
 #include "controls/custom/desktopfakes.h"
+#include "controls/custom/systemseparators.h"
 #include "controls/fakes.h"
 #include "controls/kinds.h"
 #include "controls/utf8.h"
@@ -40,7 +41,7 @@ protected:
     C::SetupCurrencyStrings();
     C::SetDefaultsCurrency();
     C::gWritePreferences = [this] { ++preferenceWrites; };
-    MNumberFormatting::SetupNumberFormatting();
+    MNumberFormatting::SetupNumberFormattingFromSystem();
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
     C::SetTemporaryCurrencies();
   }

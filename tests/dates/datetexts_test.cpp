@@ -8,6 +8,7 @@
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
+#include "engine/maskformat.h"
 #include "texts/localizedstring.h"
 
 using namespace MDates;
@@ -25,7 +26,14 @@ public:
 
 class DateTextsTest : public ::testing::Test {
 protected:
-  void SetUp() override { Reset(); }
+  void SetUp() override {
+    Reset();
+    // Today as the windows read it: the fake clock's date.
+    SetTodayReader([] {
+      const platform::LocalDateTime now = platform::TheClock().Now();
+      return DaynumberFromDayMonthYear(now.day, now.month, now.year);
+    });
+  }
   void TearDown() override { Reset(); }
   static void Reset() {
     G::gSystemDateFields = {};
@@ -241,8 +249,7 @@ TEST_F(DateTextsTest, DisplayPatternKeepsAnUnrecognisedFieldEmpty) {
 
 TEST(YearMonthDayTexts, WrittenWithFourDigitYearsAndTwoDigitMonthsAndDays) {
   platform::FakeServices fakes;
-  fakes.numberFormat.decimal = ",";
-  fakes.numberFormat.thousands = ".";
+  MNumberFormatting::SetSystemSeparators({",", "."});
   const struct {
     std::int32_t day;
     const char* text;

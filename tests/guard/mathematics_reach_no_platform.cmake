@@ -9,11 +9,10 @@
 cmake_minimum_required(VERSION 3.25)
 set(allowed_folders engine dates calculations texts plist)
 set(allowed_helpers controls/convert.h controls/utf8.h controls/startvalues.h)
-# Includes that remain, each with the service it still reaches: the system's date format
-# (short and long date texts) and the resources folder (the bank-holiday rules).
+# The include that remains, with the service it still reaches: the system's date format (the
+# short and long date texts).
 set(known_exceptions
-  "src/dates/date.cpp: controls/services.h"
-  "src/dates/bankholidays.cpp: controls/services.h")
+  "src/dates/date.cpp: controls/services.h")
 
 if(NOT DEFINED SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")

@@ -26,7 +26,7 @@
 #include "controls/custom/mwindowstuff.h"
 #include "controls/custom/otcolors.h"
 #include "controls/custom/systemseparators.h"
-#include "controls/custom/todayfromclock.h"
+#include "controls/custom/systemdates.h"
 #include "controls/services.h"
 #include "controls/window.h"
 #include "currencies/currencystrings.h"
@@ -95,7 +95,7 @@ void Application::SetupArrays() {
 
 bool Application::Event_Open() {
   G::gState = {};
-  MToday::ReadTodayFromClock();
+  MToday::ConnectDatesToSystem();
   MDates::SetupToday();
   SetupArrays();
   LoadPictures::SetupPictures();

@@ -11,6 +11,7 @@
 #include "controls/custom/captionwidths.h"
 #include "controls/custom/desktopfakes.h"
 #include "controls/custom/systemseparators.h"
+#include "controls/custom/systemdates.h"
 #include "controls/fakes.h"
 #include "controls/kinds.h"
 #include "controls/utf8.h"
@@ -33,6 +34,7 @@ class CurrenciesWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     platform::InstallDesktopServices({&desktop.screens, &windowSystem});
+    MToday::ConnectDatesToSystem();
     fakes.dateFormat.order = "MDY";
     fakes.dateFormat.leadingZeros = true;
     fakes.dateFormat.fourDigitYear = true;

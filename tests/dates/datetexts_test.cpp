@@ -28,11 +28,14 @@ class DateTextsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Reset();
-    // Today as the windows read it: the fake clock's date.
+    // Today and the date texts as the windows give them: the fake clock's date, the fake
+    // date format's texts.
     SetTodayReader([] {
       const platform::LocalDateTime now = platform::TheClock().Now();
       return DaynumberFromDayMonthYear(now.day, now.month, now.year);
     });
+    Date::SetDateTextWriters([](int y, int m, int d) { return platform::TheDateFormat().ShortDate(y, m, d); },
+                             [](int y, int m, int d) { return platform::TheDateFormat().LongDate(y, m, d); });
   }
   void TearDown() override { Reset(); }
   static void Reset() {

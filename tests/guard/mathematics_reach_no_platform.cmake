@@ -1,7 +1,8 @@
 # Fails when a file of the mathematics (src/engine/, src/dates/, src/calculations/) includes a
 # header of the platform's services, of the windows or of the libraries above them. The
 # mathematics reaches the platform only through what the windows hand it: values (the number
-# separators, today's day number) and handlers (the invalid-compounding alert).
+# separators, the bank-holiday file) and handlers (today's reader, the date-text writers, the
+# invalid-compounding alert).
 #
 # A quoted include must name a header of one of the folders below, or one of the plain helpers
 # of the platform library listed after them (conversions, UTF-8 text, start values), which
@@ -9,10 +10,6 @@
 cmake_minimum_required(VERSION 3.25)
 set(allowed_folders engine dates calculations texts plist)
 set(allowed_helpers controls/convert.h controls/utf8.h controls/startvalues.h)
-# The include that remains, with the service it still reaches: the system's date format (the
-# short and long date texts).
-set(known_exceptions
-  "src/dates/date.cpp: controls/services.h")
 
 if(NOT DEFINED SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
@@ -37,9 +34,6 @@ foreach(f IN LISTS files)
       continue()
     endif()
     if(header MATCHES "/" AND top IN_LIST allowed_folders)
-      continue()
-    endif()
-    if("${relative}: ${header}" IN_LIST known_exceptions)
       continue()
     endif()
     list(APPEND offenders "${relative}: ${header}")

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "controls/custom/desktopfakes.h"
-#include "controls/custom/todayfromclock.h"
+#include "controls/custom/systemdates.h"
 #include "controls/fakes.h"
 #include "currencies/mcurrencies.h"
 #include "dates/dateglobals.h"
@@ -62,7 +62,7 @@ class MainWindowFixture {
 public:
   MainWindowFixture() {
     texts::SetCurrentLanguage("en");
-    MToday::ReadTodayFromClock();
+    MToday::ConnectDatesToSystem();
     MNumberFormatting::SetDecSep();
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
     MDates::SetupToday();

@@ -6,7 +6,7 @@
 
 #include "controls/custom/otcolors.h"
 #include "controls/custom/oteditdatefield.h"
-#include "controls/custom/todayfromclock.h"
+#include "controls/custom/systemdates.h"
 #include "controls/fakes.h"
 #include "controls/keyboard.h"
 #include "controls/menu.h"
@@ -25,7 +25,7 @@ std::int32_t D(int day, int month, int year) { return MDates::DaynumberFromDayMo
 class DateFieldTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    MToday::ReadTodayFromClock();
+    MToday::ConnectDatesToSystem();
     OTColors::SetupColors();
     System("DMY", "/");
     field.PropertiesDaynumber(true, 366, 108477);

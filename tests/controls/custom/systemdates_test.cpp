@@ -1,10 +1,11 @@
 // Today's day number read from the clock, and the dates' today following it.
-#include "controls/custom/todayfromclock.h"
+#include "controls/custom/systemdates.h"
 
 #include <gtest/gtest.h>
 
 #include "controls/fakes.h"
 #include "dates/dateglobals.h"
+#include "dates/datetexts.h"
 #include "dates/daynumbers.h"
 
 namespace {
@@ -15,7 +16,7 @@ std::int32_t ClockDay(int day, int month, int year) { return MDates::DaynumberFr
 // next, and today never runs ahead of the clock's date.
 TEST(TodayFromClock, TodayFollowsTheClockAndNeverRunsAhead) {
   platform::FakeServices fakes;
-  MToday::ReadTodayFromClock();
+  MToday::ConnectDatesToSystem();
   const struct {
     platform::LocalDateTime now;
     std::int32_t today;
@@ -32,4 +33,19 @@ TEST(TodayFromClock, TodayFollowsTheClockAndNeverRunsAhead) {
     MDates::SetupToday();
     EXPECT_EQ(MGlobalsAndConstants::gToday, c.today) << c.now.year << "-" << c.now.month << "-" << c.now.day;
   }
+}
+
+// Once connected, the short and long texts of a day are the date-format service's, and the probe
+// of the system's order reads them.
+TEST(TodayFromClock, DateTextsAreTheDateFormatServicesOnceConnected) {
+  platform::FakeServices fakes;
+  EXPECT_EQ(MDates::ShortDateFromDaynumber(1), "") << "nothing writes dates before the connection";
+  MToday::ConnectDatesToSystem();
+  fakes.dateFormat.order = "DMY";
+  fakes.dateFormat.separator = ".";
+  fakes.dateFormat.leadingZeros = true;
+  fakes.dateFormat.fourDigitYear = true;
+  EXPECT_EQ(MDates::ShortDateFromDaynumber(1), fakes.dateFormat.ShortDate(1904, 1, 2));
+  EXPECT_EQ(MDates::LongDateFromDaynumber(1), fakes.dateFormat.LongDate(1904, 1, 2));
+  EXPECT_EQ(MDates::SystemDateFormat(), "[dd.mm.yyyy]");
 }

@@ -9,7 +9,7 @@ namespace {
 
 void BM_HolidayList(benchmark::State& state, const char* country) {
   platform::FakeServices fakes;
-  OTBankHolidays calendar;
+  OTBankHolidays calendar(platform::TheFolders().Resources() / "BankHolidays.plist");
   std::int32_t year = 2000;
   for (auto _ : state) {
     calendar.FillHolidayKeyNameDaynumberArrays(country, year);

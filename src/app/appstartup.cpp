@@ -20,10 +20,13 @@
 #include "app/helpmenu.h"
 #include "app/menubar.h"
 #include "controls/custom/loadpictures.h"
+#include "controls/custom/malerts.h"
 #include "controls/custom/msounds.h"
 #include "controls/custom/mwindowstuff.h"
 #include "controls/custom/otcolors.h"
 #include "controls/custom/platformrequests.h"
+#include "controls/custom/systemdates.h"
+#include "controls/custom/systemseparators.h"
 #include "controls/services.h"
 #include "controls/window.h"
 #include "currencies/currencystrings.h"
@@ -92,6 +95,7 @@ void Application::SetupArrays() {
 
 bool Application::Event_Open() {
   G::gState = {};
+  MToday::ConnectDatesToSystem();
   MDates::SetupToday();
   SetupArrays();
   LoadPictures::SetupPictures();
@@ -117,7 +121,8 @@ bool Application::Event_Open() {
   plistfiles::RemoveLeftoverTemporaries(MPreferences::DataFolder());
   plistfiles::RemoveLeftoverTemporaries(MPreferences::OldDataFolder());
   MPreferences::ReadPreferences();
-  MNumberFormatting::SetupNumberFormatting();
+  MNumberFormatting::SetupNumberFormattingFromSystem();
+  MAlerts::ShowFinCalcsAlertsOnInvalidTypes();
   OTColors::SetupColors();
   SetupSystemDateFormat();
   MPreferences::TablesFolderFallback();
@@ -166,6 +171,7 @@ void Application::Event_Activate() {
       if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor()) editor->CreateEditTableMenu();
   }
   if (G::gDeactivated) {
+    MNumberFormatting::ReadSystemSeparators();
     MNumberFormatting::SetDecSep();
     if (G::gSameDecThouSep) {
       // The program cannot tell numbers apart with these separators: it quits.

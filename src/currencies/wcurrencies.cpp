@@ -3,6 +3,7 @@
 #include "currencies/wcurrencies.h"
 
 #include "controls/custom/platformrequests.h"
+#include "controls/custom/systemseparators.h"
 #include "controls/services.h"
 #include "controls/startvalues.h"
 #include "currencies/mcurrencies.h"
@@ -61,7 +62,7 @@ void WCurrencies::Event_Open() {
 
 void WCurrencies::Event_Activate() {
   if (SetupSystemDateFormat) SetupSystemDateFormat();
-  MNumberFormatting::SetupNumberFormatting();
+  MNumberFormatting::SetupNumberFormattingFromSystem();
   MCarbonDeclares::CDSelectWindow(*this);
   // Only a format that the lists show: a change of the thousands separator alone shows nowhere.
   if (MGlobalsAndConstants::gSystemFormat != lastdateformat || MGlobalsAndConstants::gDecSep != lastdecsep)

@@ -45,13 +45,13 @@ public:
   std::int32_t fullPeriods = 0;
   std::int32_t oddDays = 0;
   // The start of the whole periods: the earliest period date not before the earlier date.
-  Date CurrC;
+  Date CurrC{0.0};
 
 private:
   void StepMonths(int direction, std::int32_t monthsPerPeriod);
   void StepHalfMonth();
 
-  Date Date1, Date2;
-  Date NextC, Target, Anchor;
+  Date Date1{0.0}, Date2{0.0};
+  Date NextC{0.0}, Target{0.0}, Anchor{0.0};
   std::int32_t compounding = 0;
 };

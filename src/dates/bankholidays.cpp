@@ -6,7 +6,6 @@
 #include <numeric>
 #include <unordered_map>
 
-#include "controls/services.h"
 #include "plist/plist.h"
 #include "plist/plistdict.h"
 #include "texts/classtexts.h"
@@ -75,11 +74,6 @@ void SortTogether(std::vector<Value>& values, std::vector<Partner>& partners, Ke
 
 }  // namespace
 
-OTBankHolidays::OTBankHolidays() {
-  Constructor();
-  SetupLists();
-}
-
 OTBankHolidays::OTBankHolidays(const std::filesystem::path& file) {
   Constructor();
   document_ = std::make_unique<plist>(file);
@@ -100,11 +94,6 @@ void OTBankHolidays::Constructor() {
 }
 
 std::string OTBankHolidays::kInLieu() { return OTBankHolidaysTexts::kInLieu(); }
-
-void OTBankHolidays::SetupLists() {
-  document_ = std::make_unique<plist>(platform::TheFolders().Resources() / "BankHolidays.plist");
-  TakeTables(document_->root);
-}
 
 // A missing table is added as an empty node, so every table exists afterwards; the document's
 // error state is not consulted, a missing file giving five empty tables.

@@ -29,10 +29,9 @@ class plistDict;
 
 class OTBankHolidays {
 public:
-  // Reads "BankHolidays.plist" of the bundle's resources; the interface language is taken now,
-  // once, for all names.
-  OTBankHolidays();
-  // Reads the tables from the given file instead.
+  // Reads the tables from the given file: the bundle's "BankHolidays.plist", as the windows find
+  // it among the resources (BundledBankHolidays), or another. The interface language is taken
+  // now, once, for all names.
   explicit OTBankHolidays(const std::filesystem::path& file);
   // Takes the tables from a tree built in memory (its root dictionary).
   explicit OTBankHolidays(std::unique_ptr<plistDict> root);
@@ -84,7 +83,6 @@ private:
   static Rule FindRule(std::string_view key);
 
   void Constructor();
-  void SetupLists();
   void TakeTables(plistDict& root);
   std::string GetHolidayName(std::string_view key);
   std::string GetHolidayName(std::string_view key, int depth);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "controls/convert.h"
-#include "controls/services.h"
+#include "controls/startvalues.h"
 
 namespace MDates {
 
@@ -77,12 +77,6 @@ constexpr double kDayLimit = 4e9;
 constexpr double kSecondsPerDay = 86400.0;
 }  // namespace
 
-Date::Date() {
-  const platform::LocalDateTime now = platform::TheClock().Now();
-  const std::int64_t days = MDates::CivilToDays(now.year, now.month, now.day);
-  SetTotalSeconds(static_cast<double>(days) * kSecondsPerDay + now.hour * 3600.0 + now.minute * 60.0 + now.second);
-}
-
 Date::Date(double totalSeconds) { SetTotalSeconds(totalSeconds); }
 
 void Date::SetTotalSeconds(double seconds) {
@@ -121,5 +115,16 @@ void Date::SetYear(std::int32_t year) { SetFields(year, month_, day_); }
 void Date::SetMonth(std::int32_t month) { SetFields(year_, month, day_); }
 void Date::SetDay(std::int32_t day) { SetFields(year_, month_, day); }
 
-std::string Date::ShortDate() const { return platform::TheDateFormat().ShortDate(year_, month_, day_); }
-std::string Date::LongDate() const { return platform::TheDateFormat().LongDate(year_, month_, day_); }
+namespace {
+Date::TextWriter gShortDateWriter = nullptr;
+Date::TextWriter gLongDateWriter = nullptr;
+const platform::StartValues kDateWritersStart{gShortDateWriter, gLongDateWriter};
+}  // namespace
+
+void Date::SetDateTextWriters(TextWriter shortDate, TextWriter longDate) {
+  gShortDateWriter = shortDate;
+  gLongDateWriter = longDate;
+}
+
+std::string Date::ShortDate() const { return gShortDateWriter ? gShortDateWriter(year_, month_, day_) : std::string(); }
+std::string Date::LongDate() const { return gLongDateWriter ? gLongDateWriter(year_, month_, day_) : std::string(); }

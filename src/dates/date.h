@@ -7,8 +7,6 @@
 
 class Date {
 public:
-  // The current local date and time, read from the clock service.
-  Date();
   explicit Date(double totalSeconds);
 
   double TotalSeconds() const { return totalSeconds_; }
@@ -30,8 +28,14 @@ public:
   void SetDay(std::int32_t day);
 
   // The date's texts in the system's short and long date formats.
+  // The date as the system writes it, short and long, by the writers the windows installed
+  // (SetDateTextWriters); empty while none is installed.
   std::string ShortDate() const;
   std::string LongDate() const;
+
+  // The system's short and long date texts of a calendar day.
+  using TextWriter = std::string (*)(int year, int month, int day);
+  static void SetDateTextWriters(TextWriter shortDate, TextWriter longDate);
 
 private:
   void SetFields(std::int64_t year, std::int64_t month, std::int64_t day);

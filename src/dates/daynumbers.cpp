@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "controls/convert.h"
+#include "controls/startvalues.h"
 #include "dates/dateglobals.h"
 
 namespace MDates {
@@ -107,6 +108,15 @@ std::int32_t SubtractYearAFB(std::int32_t daynumber) {
   return ToDaynumber(CivilToDays(year, c.month, day));
 }
 
-void SetupToday() { MGlobalsAndConstants::gToday = Daynumber(Date()); }
+namespace {
+TodayReader gTodayReader = nullptr;
+const platform::StartValues kDaynumbersStart{gTodayReader};
+}  // namespace
+
+void SetTodayReader(TodayReader reader) { gTodayReader = reader; }
+
+void SetupToday() {
+  if (gTodayReader) MGlobalsAndConstants::gToday = gTodayReader();
+}
 
 }  // namespace MDates

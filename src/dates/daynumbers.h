@@ -55,7 +55,12 @@ std::int32_t ApproximateTimeDays(std::int32_t first, std::int32_t second);
 // the step goes to 28 February of the common year before.
 std::int32_t SubtractYearAFB(std::int32_t daynumber);
 
-// Sets MGlobalsAndConstants::gToday to the current local date.
+// Today's day number, as the windows read it from the clock. The dates never read the clock
+// themselves: SetupToday asks the reader installed here.
+using TodayReader = std::int32_t (*)();
+void SetTodayReader(TodayReader reader);
+// Sets MGlobalsAndConstants::gToday to what the installed reader gives; with none installed
+// (the start value) gToday stays as it is.
 void SetupToday();
 
 }  // namespace MDates

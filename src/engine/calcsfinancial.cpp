@@ -5,14 +5,17 @@
 #include <string_view>
 
 #include "dates/daycount.h"
-#include "engine/fincalcsalert.h"
+#include "controls/startvalues.h"
 
 namespace MCalcsFinancial {
 
 namespace {
 
+InvalidTypeHandler gInvalidTypeHandler = nullptr;
+const platform::StartValues kCalcsFinancialStart{gInvalidTypeHandler};
+
 double InvalidType(std::int32_t type) {
-  MAlerts::ShowFinCalcsAlert(1, type);
+  if (gInvalidTypeHandler) gInvalidTypeHandler(type);
   return -1;
 }
 
@@ -71,6 +74,8 @@ bool SameRateText(double a, double b) {
 }
 
 }  // namespace
+
+void SetInvalidTypeHandler(InvalidTypeHandler handler) { gInvalidTypeHandler = handler; }
 
 double iper(double r, std::int32_t m, std::int32_t p, std::int32_t type) {
   switch (type) {

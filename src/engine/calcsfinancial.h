@@ -9,7 +9,8 @@
 //   1 simple interest, 2 discrete compounding, 3 continuous compounding with payments at discrete
 //   periods (the periodic rate e^(r/p) - 1 then compounds discretely), 4 continuous compounding
 //   with a continuous payment flow.
-// A type a function does not compute shows the invalid-compounding alert and gives -1.
+// A type a function does not compute is reported to the invalid-type handler (each time, with the
+// type) and gives -1.
 // Timing code d: 0 payments at the start of each period (annuity due), 1 at the end (ordinary
 // annuity), 2 or more deferred, the first payment at the end of period d.
 // Nothing is validated beyond that: IEEE arithmetic gives infinities and NaN (every uniform-series
@@ -17,6 +18,12 @@
 #include <cstdint>
 
 namespace MCalcsFinancial {
+
+// Told the compounding type each time a factor function is handed one it does not compute; the
+// function then goes on with its special result. The windows install the handler that shows the
+// invalid-compounding alert; with none installed (the start value) nothing is told.
+using InvalidTypeHandler = void (*)(std::int32_t type);
+void SetInvalidTypeHandler(InvalidTypeHandler handler);
 
 // Rate per payment period of the nominal annual rate r compounded m times a year, for p payments
 // a year (p = 1 gives the effective annual rate). Types 1 to 3 only.

@@ -2,8 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
-#include "controls/services.h"
+#include "controls/startvalues.h"
 #include "engine/standardstrings.h"
 
 namespace MNumberFormatting {
@@ -154,9 +155,17 @@ std::string Format(double value, std::string_view mask, std::string_view decimal
   return out;
 }
 
+namespace {
+NumberSeparators gSystemSeparators;
+const platform::StartValues kMaskFormatStart{gSystemSeparators};
+}  // namespace
+
+void SetSystemSeparators(NumberSeparators separators) { gSystemSeparators = std::move(separators); }
+
+const NumberSeparators& SystemSeparators() { return gSystemSeparators; }
+
 std::string Format(double value, std::string_view mask) {
-  auto& format = platform::TheNumberFormat();
-  return Format(value, mask, format.DecimalSeparator(), format.ThousandsSeparator());
+  return Format(value, mask, gSystemSeparators.decimal, gSystemSeparators.thousands);
 }
 
 }  // namespace MNumberFormatting

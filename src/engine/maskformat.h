@@ -1,7 +1,7 @@
 #pragma once
 // The mask formatter: a number written after a mask such as "-#,.00", with the decimal and
-// thousands separators of the system's number format (platform::TheNumberFormat()), read at
-// each call. It never depends on the C locale of the process.
+// thousands separators of the system's number format as the windows last handed them over
+// (SetSystemSeparators). It never depends on the C locale of the process.
 //
 // The masks the program uses:
 //   "#"             the integer digits, no grouping, no decimal separator
@@ -27,9 +27,18 @@
 
 namespace MNumberFormatting {
 
+// The system's separators; until the windows hand over the system's own, "." and ",".
+struct NumberSeparators {
+  std::string decimal = ".";
+  std::string thousands = ",";
+};
+void SetSystemSeparators(NumberSeparators separators);
+const NumberSeparators& SystemSeparators();
+
+// The value after the mask, with the system's separators.
 std::string Format(double value, std::string_view mask);
 
-// The same with the separators given (the hot path reads the service once per call).
+// The same with the separators given.
 std::string Format(double value, std::string_view mask, std::string_view decimalSeparator,
                    std::string_view thousandsSeparator);
 

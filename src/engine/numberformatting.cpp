@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "controls/convert.h"
-#include "controls/services.h"
 #include "controls/utf8.h"
 #include "engine/currencyrounding.h"
 #include "engine/globalsandconstants.h"
@@ -50,9 +49,9 @@ int IntegerLength(double x) {
 
 // x with min(n, 15 - L) decimals, or the too-big text.
 std::string FormatLimited(double x, std::int64_t n) {
-  auto& format = platform::TheNumberFormat();
-  const std::string dec = format.DecimalSeparator();
-  const std::string thou = format.ThousandsSeparator();
+  const NumberSeparators& separators = SystemSeparators();
+  const std::string& dec = separators.decimal;
+  const std::string& thou = separators.thousands;
   if (!std::isfinite(x)) return Format(x, Masks()[0], dec, thou);
   const int length = IntegerLength(x);
   if (length > kMaxDigits) return LocMessage::TooBig();
@@ -108,9 +107,8 @@ std::int32_t PrecisionInput(std::string_view text) { return CharactersAfter(text
 std::int32_t PrecisionInputPoint(std::string_view text) { return CharactersAfter(text, "."); }
 
 std::int32_t PrecisionValue(double x) {
-  auto& format = platform::TheNumberFormat();
-  const std::string dec = format.DecimalSeparator();
-  return CharactersAfter(Format(x, "#.##########", dec, format.ThousandsSeparator()), dec);
+  const NumberSeparators& separators = SystemSeparators();
+  return CharactersAfter(Format(x, "#.##########", separators.decimal, separators.thousands), separators.decimal);
 }
 
 std::int32_t PrecisionOutput(double x, std::int32_t kind) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/wprefs.h"
+#include "controls/custom/systemseparators.h"
 #include "currencies/currencystrings.h"
 #include "engine/numberformatting.h"
 #include "prefs/prefspanes.h"
@@ -22,14 +23,14 @@ struct PrefsWindowTest : ::testing::Test {
     std::filesystem::create_directories(env.fakes.folders.Documents());
     std::filesystem::create_directories(env.fakes.folders.ApplicationFolder());
     texts::SetCurrentLanguage("en");
-    MNumberFormatting::SetupNumberFormatting();
+    MNumberFormatting::SetupNumberFormattingFromSystem();
     MCurrencies::SetupCurrencyStrings();
     MPrefsPanes::tPrefsPane = 0;
   }
   void TearDown() override {
     WPrefs::ResetForTests();
     texts::SetCurrentLanguage("en");
-    MNumberFormatting::SetupNumberFormatting();
+    MNumberFormatting::SetupNumberFormattingFromSystem();
   }
 
   // Makes a folder of the fake services a regular file, so that nothing can be written in it.

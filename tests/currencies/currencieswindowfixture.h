@@ -10,6 +10,8 @@
 
 #include "controls/custom/captionwidths.h"
 #include "controls/custom/desktopfakes.h"
+#include "controls/custom/systemseparators.h"
+#include "controls/custom/systemdates.h"
 #include "controls/fakes.h"
 #include "controls/kinds.h"
 #include "controls/utf8.h"
@@ -32,6 +34,7 @@ class CurrenciesWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     platform::InstallDesktopServices({&desktop.screens, &windowSystem});
+    MToday::ConnectDatesToSystem();
     fakes.dateFormat.order = "MDY";
     fakes.dateFormat.leadingZeros = true;
     fakes.dateFormat.fourDigitYear = true;
@@ -40,7 +43,7 @@ protected:
     C::SetupCurrencyStrings();
     C::SetDefaultsCurrency();
     C::gWritePreferences = [this] { ++preferenceWrites; };
-    MNumberFormatting::SetupNumberFormatting();
+    MNumberFormatting::SetupNumberFormattingFromSystem();
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
     C::SetTemporaryCurrencies();
   }

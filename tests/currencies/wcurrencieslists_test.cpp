@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "controls/custom/systemseparators.h"
 #include "currencies/currencieswindowfixture.h"
 #include "engine/globalsandconstants.h"
 #include "texts/loccurrencies.h"
@@ -261,7 +262,7 @@ TEST_F(CurrenciesWindowTest, AChangedDecimalSeparatorRendersNumbersDatesAndRound
   fakes.numberFormat.thousands = ".";
   fakes.dateFormat.order = "DMY";
   fakes.dateFormat.separator = ".";
-  MNumberFormatting::SetupNumberFormatting();
+  MNumberFormatting::SetupNumberFormattingFromSystem();
   MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
   const bool marked = w.Modified();
   w.ResetCurrencyDatesAndNumbers();

@@ -9,6 +9,7 @@
 #include "dates/actuarialdaycount.h"
 #include "dates/datestepping.h"
 #include "dates/daynumbers.h"
+#include "engine/maskformat.h"
 
 namespace {
 std::int32_t D(int day, int month, int year) { return MDates::DaynumberFromDayMonthYear(day, month, year); }
@@ -128,8 +129,7 @@ TEST_F(ActuarialDaycountTest, CountsAsTexts) {
   count.CalculateDaycount(D(1, 1, 1905), D(31, 12, 2200), 365);
   EXPECT_EQ(count.FullPeriodsString(), "108,111");
   EXPECT_EQ(count.OddDaysString(), "0");
-  fakes.numberFormat.thousands = ".";
-  fakes.numberFormat.decimal = ",";
+  MNumberFormatting::SetSystemSeparators({",", "."});
   EXPECT_EQ(count.FullPeriodsString(), "108.111");
   // Continuous compounding shows no counts, though it keeps the days.
   count.CalculateDaycount(D(10, 1, 2009), D(25, 3, 2009), 999);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -16,6 +17,8 @@
 #include "testpaths.h"
 
 namespace {
+// The shipped bank-holiday file, among the resources the fake folders give.
+std::filesystem::path ReferenceHolidaysFile() { return platform::TheFolders().Resources() / "BankHolidays.plist"; }
 
 namespace chr = std::chrono;
 
@@ -34,7 +37,7 @@ bool Is(std::int32_t n, int day, int month, int year) { return n == ReferenceDay
 
 // The first day of the Chinese New Year of the shipped table.
 std::int32_t ChineseNewYear(int year) {
-  static OTBankHolidays calendar;
+  static OTBankHolidays calendar(ReferenceHolidaysFile());
   return calendar.GetHolidayDaynumber("CNNewYearsDay1", year);
 }
 
@@ -182,7 +185,7 @@ std::string ReferenceText(std::int32_t n) {
 
 TEST(BankHolidaysReference, WeekdayHolidaysAgreeSaveForExplainedDifferences) {
   platform::FakeServices fakes;
-  OTBankHolidays calendar;
+  OTBankHolidays calendar(ReferenceHolidaysFile());
   const auto reference = LoadReference();
   ASSERT_EQ(reference.size(), 14u * 51u);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <set>
 
@@ -22,6 +23,8 @@ public:
 };
 
 namespace {
+// The shipped bank-holiday file, among the resources the fake folders give.
+std::filesystem::path ShippedHolidaysFile() { return platform::TheFolders().Resources() / "BankHolidays.plist"; }
 
 using Probe = OTBankHolidaysProbe;
 
@@ -241,7 +244,7 @@ const RuleCase kRuleCases[] = {
 };
 
 TEST_F(BankHolidays, RulesGiveTheirDatesAndMarks) {
-  OTBankHolidays calendar;
+  OTBankHolidays calendar(ShippedHolidaysFile());
   for (const RuleCase& c : kRuleCases) {
     const std::int32_t expected = c.day == 0 ? -1 : HolidayDay(c.day, c.month, c.resultYear);
     const std::int32_t actual = calendar.GetHolidayDaynumber(c.key, c.year);
@@ -304,7 +307,7 @@ TEST_F(BankHolidays, WeekdayRoutines) {
 }
 
 TEST_F(BankHolidays, LookupFailures) {
-  OTBankHolidays calendar;
+  OTBankHolidays calendar(ShippedHolidaysFile());
   EXPECT_EQ(calendar.GetHolidayDaynumber("NewYearsDay", 1999), -1);
   EXPECT_EQ(calendar.error, "year is out of range");
   calendar.error.clear();
@@ -321,7 +324,7 @@ TEST_F(BankHolidays, LookupFailures) {
 
 // The year check comes before the mark is cleared.
 TEST_F(BankHolidays, OutOfRangeYearKeepsTheMarkOfThePreviousLookup) {
-  OTBankHolidays calendar;
+  OTBankHolidays calendar(ShippedHolidaysFile());
   calendar.GetHolidayDaynumber("USChristmasDay", 2010);
   calendar.GetHolidayDaynumber("USChristmasDay", 2060);
   EXPECT_EQ(Probe::Mark(calendar), " (observed)");
@@ -354,7 +357,7 @@ std::string Find(const std::vector<Row>& rows, std::int32_t day) {
 }
 
 TEST_F(BankHolidays, ListsOfTheShippedFile) {
-  OTBankHolidays calendar;
+  OTBankHolidays calendar(ShippedHolidaysFile());
   auto us2010 = List(calendar, "US", 2010);
   EXPECT_EQ(Find(us2010, HolidayDay(24, 12, 2010)), "Christmas Day (observed)");
   EXPECT_EQ(Find(us2010, HolidayDay(1, 1, 2010)), "New Year's Day");
@@ -431,7 +434,7 @@ const ListCase kListCases[] = {
 };
 
 TEST_F(BankHolidays, ListsWhereTheLawChanged) {
-  OTBankHolidays calendar;
+  OTBankHolidays calendar(ShippedHolidaysFile());
   for (const ListCase& c : kListCases) {
     std::string actual;
     for (const Row& r : List(calendar, c.country, c.year)) {
@@ -449,7 +452,7 @@ TEST_F(BankHolidays, ListsWhereTheLawChanged) {
 }
 
 TEST_F(BankHolidays, OutOfRangeYearAndUnknownCountryGiveEmptyLists) {
-  OTBankHolidays calendar;
+  OTBankHolidays calendar(ShippedHolidaysFile());
   EXPECT_TRUE(List(calendar, "US", 1999).empty());
   EXPECT_EQ(calendar.error, "year is out of range");
   EXPECT_TRUE(List(calendar, "XX", 2012).empty());
@@ -493,7 +496,7 @@ TEST_F(BankHolidays, ListOfATreeBuiltInMemory) {
 
 TEST_F(BankHolidays, CountryListIsSortedByNameInTheInterfaceLanguage) {
   texts::SetCurrentLanguage("fr");
-  OTBankHolidays calendar;
+  OTBankHolidays calendar(ShippedHolidaysFile());
   calendar.FillCountryKeyNameArrays();
   EXPECT_EQ(calendar.err, 0);
   ASSERT_EQ(calendar.CountryKeys.size(), 14u);
@@ -550,7 +553,7 @@ TEST_F(BankHolidays, NamesFollowTheLanguageThenEnglishThenTheAlias) {
 TEST_F(BankHolidays, LanguageIsTakenAtConstructionAndTheMarkAtEachUse) {
   texts::SetTranslations("it", {{"OTBankHolidays.kInLieu", " (recupero)"}});
   texts::SetCurrentLanguage("it");
-  OTBankHolidays calendar;
+  OTBankHolidays calendar(ShippedHolidaysFile());
   texts::SetCurrentLanguage("en");
   EXPECT_EQ(Find(List(calendar, "US", 2010), HolidayDay(24, 12, 2010)), "Natale (observed)");
   texts::SetCurrentLanguage("it");
@@ -576,7 +579,7 @@ TEST_F(BankHolidays, MissingFileGivesEmptyTables) {
 TEST_F(BankHolidays, ShippedFileIsComplete) {
   for (const char* language : {"en", "it", "fr", "nl", "de"}) {
     texts::SetCurrentLanguage(language);
-    OTBankHolidays calendar;
+    OTBankHolidays calendar(ShippedHolidaysFile());
     calendar.FillCountryKeyNameArrays();
     ASSERT_EQ(calendar.CountryKeys.size(), 14u) << language;
     EXPECT_NE(std::find(calendar.CountryKeys.begin(), calendar.CountryKeys.end(), "US"), calendar.CountryKeys.end());

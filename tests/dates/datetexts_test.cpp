@@ -8,6 +8,7 @@
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
+#include "engine/maskformat.h"
 #include "texts/localizedstring.h"
 
 using namespace MDates;
@@ -25,7 +26,17 @@ public:
 
 class DateTextsTest : public ::testing::Test {
 protected:
-  void SetUp() override { Reset(); }
+  void SetUp() override {
+    Reset();
+    // Today and the date texts as the windows give them: the fake clock's date, the fake
+    // date format's texts.
+    SetTodayReader([] {
+      const platform::LocalDateTime now = platform::TheClock().Now();
+      return DaynumberFromDayMonthYear(now.day, now.month, now.year);
+    });
+    Date::SetDateTextWriters([](int y, int m, int d) { return platform::TheDateFormat().ShortDate(y, m, d); },
+                             [](int y, int m, int d) { return platform::TheDateFormat().LongDate(y, m, d); });
+  }
   void TearDown() override { Reset(); }
   static void Reset() {
     G::gSystemDateFields = {};
@@ -241,8 +252,7 @@ TEST_F(DateTextsTest, DisplayPatternKeepsAnUnrecognisedFieldEmpty) {
 
 TEST(YearMonthDayTexts, WrittenWithFourDigitYearsAndTwoDigitMonthsAndDays) {
   platform::FakeServices fakes;
-  fakes.numberFormat.decimal = ",";
-  fakes.numberFormat.thousands = ".";
+  MNumberFormatting::SetSystemSeparators({",", "."});
   const struct {
     std::int32_t day;
     const char* text;

@@ -199,18 +199,21 @@ TEST(Daynumbers, OneYearBackForActActEur) {
         << "." << c.to.year;
 }
 
-TEST(Daynumbers, TodayFollowsTheClockAndNeverRunsAhead) {
-  platform::FakeServices fakes;
+// Today is what the installed reader gives, each time it is set up; with no reader, it stays.
+TEST(Daynumbers, TodayIsWhatTheInstalledReaderGives) {
+  static std::int32_t readerDay = 0;
   const auto saved = MGlobalsAndConstants::gToday;
-  fakes.clock.now = {2009, 3, 15, 23, 59, 0};
+  MGlobalsAndConstants::gToday = 77;
+  SetTodayReader(nullptr);
   SetupToday();
-  const auto late = MGlobalsAndConstants::gToday;
-  fakes.clock.now = {2009, 3, 16, 0, 1, 0};
-  SetupToday();
-  EXPECT_EQ(MGlobalsAndConstants::gToday, late + 1);
-  fakes.clock.now = {2009, 3, 16, 12, 0, 0};
-  SetupToday();
-  EXPECT_EQ(MGlobalsAndConstants::gToday, D(16, 3, 2009));
+  EXPECT_EQ(MGlobalsAndConstants::gToday, 77);
+  SetTodayReader([] { return readerDay; });
+  for (const std::int32_t day : {D(15, 3, 2009), D(16, 3, 2009), D(29, 2, 2008)}) {
+    readerDay = day;
+    SetupToday();
+    EXPECT_EQ(MGlobalsAndConstants::gToday, day);
+  }
+  SetTodayReader(nullptr);
   MGlobalsAndConstants::gToday = saved;
 }
 

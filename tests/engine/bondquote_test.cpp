@@ -7,6 +7,7 @@
 
 #include "controls/fakes.h"
 #include "engine/globalsandconstants.h"
+#include "engine/maskformat.h"
 #include "engine/numberformatting.h"
 
 namespace {
@@ -16,8 +17,7 @@ namespace G = MGlobalsAndConstants;
 class BondQuoteTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    fakes.numberFormat.decimal = ".";
-    fakes.numberFormat.thousands = ",";
+    MNumberFormatting::SetSystemSeparators({".", ","});
     MNumberFormatting::SetDecSep();
   }
   void TearDown() override {
@@ -46,8 +46,7 @@ TEST_F(BondQuoteTest, PriceInEighths) {
 }
 
 TEST_F(BondQuoteTest, SeparatorsOfTheSystem) {
-  fakes.numberFormat.decimal = ",";
-  fakes.numberFormat.thousands = ".";
+  MNumberFormatting::SetSystemSeparators({",", "."});
   MNumberFormatting::SetDecSep();
   EXPECT_EQ(MCalcsFinancial::bondQuote(12345.5), "12.345 1/2");
 }

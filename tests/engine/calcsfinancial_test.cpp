@@ -7,10 +7,10 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "controls/fakes.h"
 #include "dates/daynumbers.h"
-#include "texts/localizedstring.h"
 
 namespace {
 
@@ -39,8 +39,26 @@ TEST(CalcsFinancialIper, RatePerPaymentPeriodByCompoundingType) {
   });
 }
 
-// Every function that does not compute a compounding type shows the alert exactly once and gives -1.
-TEST(CalcsFinancialAlert, UnsupportedCompoundingTypeAlertsOnceAndGivesMinusOne) {
+// The types the invalid-type handler was told, in order.
+std::vector<std::int32_t>& ToldTypes() {
+  static std::vector<std::int32_t> told;
+  return told;
+}
+
+// Installs a handler that records what it is told, for the life of the object.
+struct RecordInvalidTypes {
+  RecordInvalidTypes() {
+    ToldTypes().clear();
+    SetInvalidTypeHandler([](std::int32_t type) { ToldTypes().push_back(type); });
+  }
+  ~RecordInvalidTypes() { SetInvalidTypeHandler(nullptr); }
+  RecordInvalidTypes(const RecordInvalidTypes&) = delete;
+  RecordInvalidTypes& operator=(const RecordInvalidTypes&) = delete;
+};
+
+// Every function that does not compute a compounding type tells the handler exactly once, with
+// the type, and gives -1.
+TEST(CalcsFinancialInvalidType, UnsupportedCompoundingTypeIsToldOnceAndGivesMinusOne) {
   struct Case {
     const char* call;
     std::function<double()> run;
@@ -63,45 +81,30 @@ TEST(CalcsFinancialAlert, UnsupportedCompoundingTypeAlertsOnceAndGivesMinusOne) 
       {"factorAnnuityPresentValue(0.1, 3, 1, 3)", [] { return factorAnnuityPresentValue(0.1, 3, 1, 3); }, 3},
       {"factorAnnuityFutureValue(0.1, 3, 1, 1)", [] { return factorAnnuityFutureValue(0.1, 3, 1, 1); }, 1},
   };
-  texts::SetCurrentLanguage("en");
   for (const auto& c : cases) {
-    platform::FakeServices fakes;
-    const double result = c.run();
-    EXPECT_EQ(result, -1) << c.call;
-    ASSERT_EQ(fakes.alerts.shown.size(), 1u) << c.call;
-    const auto& alert = fakes.alerts.shown[0];
-    EXPECT_EQ(alert.icon, platform::AlertRequest::Icon::Stop) << c.call;
-    EXPECT_EQ(alert.message, "Error") << c.call;
-    EXPECT_EQ(alert.explanation, "Invalid compounding type! Value: " + std::to_string(c.type)) << c.call;
-    EXPECT_EQ(alert.actionCaption, "OK") << c.call;
-    EXPECT_TRUE(alert.cancelCaption.empty() && alert.alternateCaption.empty()) << c.call;
+    RecordInvalidTypes told;
+    EXPECT_EQ(c.run(), -1) << c.call;
+    EXPECT_EQ(ToldTypes(), std::vector<std::int32_t>{c.type}) << c.call;
   }
 }
 
-TEST(CalcsFinancialAlert, MessageFollowsTheInterfaceLanguage) {
-  platform::FakeServices fakes;
-  fakes.folders.resources = fakes.folders.root / "Resources";
-  texts::SetTranslations("de", {{"LocMessage.Error", "Fehler"},
-                                {"LocMessage.InvalidCompoundingType", "Ungültige Verzinsungsart! Wert: "}});
-  texts::SetCurrentLanguage("de");
-  iper(0.05, 1, 1, 4);
-  texts::SetCurrentLanguage("en");
-  texts::ClearTranslations();
-  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
-  EXPECT_EQ(fakes.alerts.shown[0].message, "Fehler");
-  EXPECT_EQ(fakes.alerts.shown[0].explanation, "Ungültige Verzinsungsart! Wert: 4");
+// Without a handler the functions give their special result and nothing else happens.
+TEST(CalcsFinancialInvalidType, WithoutAHandlerTheResultIsTheSame) {
+  SetInvalidTypeHandler(nullptr);
+  EXPECT_EQ(iper(0.12, 12, 1, 4), -1);
+  EXPECT_EQ(factorFV(0.1, 2, 7), -1);
 }
 
 // Silent special results and computed types show nothing.
-TEST(CalcsFinancialAlert, SilentResultsShowNoAlert) {
-  platform::FakeServices fakes;
+TEST(CalcsFinancialInvalidType, SilentResultsTellNothing) {
+  RecordInvalidTypes told;
   EXPECT_EQ(factorGeometricGradientPresentValue(0.05, 0.05, 10, 3), 0);
   EXPECT_EQ(factorGeometricGradientPresentValue(0.05, 0.03, 10, 9), 0);
   EXPECT_EQ(factorDueDeferred(0.1, -1, 2), -1);
   EXPECT_EQ(sumInfiniteGeometricProgression(100, 0.01), -1);
   factorUniformSeriesFutureValue(0.1, 3, 4);
   factorSinglePaymentPresentValue(0.1, 3, 1);
-  EXPECT_TRUE(fakes.alerts.shown.empty());
+  EXPECT_TRUE(ToldTypes().empty());
 }
 
 TEST(CalcsFinancialFactors, SingleAndUniformSeriesByType) {
@@ -210,6 +213,7 @@ TEST(CalcsFinancialSeries, PaymentSeriesAndPerpetuity) {
 
 TEST(CalcsFinancialSeries, AmountGrownBetweenTwoDates) {
   platform::FakeServices fakes;
+  RecordInvalidTypes told;
   const int s = MDates::DaynumberFromDayMonthYear(15, 3, 2009);
   const int leap = MDates::DaynumberFromDayMonthYear(1, 1, 2008);
   CheckValues({
@@ -226,7 +230,7 @@ TEST(CalcsFinancialSeries, AmountGrownBetweenTwoDates) {
       {"yearly, act/act, a leap year", interestDatesFixedCompound(1000, 0.1, 1, leap, leap + 366, 2), 1100, 1e-9},
       {"same day", interestDatesFixedCompound(1000, 0.1, 12, s, s, 0), 1000, 0},
   });
-  EXPECT_TRUE(fakes.alerts.shown.empty());
+  EXPECT_TRUE(ToldTypes().empty());
 }
 
 TEST(CalcsFinancialSeries, RuleOf78) {

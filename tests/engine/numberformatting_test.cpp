@@ -51,8 +51,7 @@ protected:
   }
   // The system's separators, then the start-up set-up that reads them.
   void Separators(std::string decimal, std::string thousands) {
-    fakes.numberFormat.decimal = std::move(decimal);
-    fakes.numberFormat.thousands = std::move(thousands);
+    SetSystemSeparators({std::move(decimal), std::move(thousands)});
     SetupNumberFormatting();
   }
   void Currency(int index, int decimals) {

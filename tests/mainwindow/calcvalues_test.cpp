@@ -1,6 +1,7 @@
 // The calculation record: its starting values and the engine objects it keeps.
 #include <gtest/gtest.h>
 
+#include "controls/custom/bundledbankholidays.h"
 #include "controls/fakes.h"
 #include "mainwindow/calcvalues.h"
 
@@ -34,7 +35,7 @@ TEST(CXCalcValues, StartsWithDiscreteCompoundingOnePaymentAndEmptyState) {
 TEST(CXCalcValues, KeepsTheEngineObjectsOfTheLastRun) {
   platform::FakeServices fakes;
   CXCalcValues cv;
-  cv.BankHolidays = std::make_unique<OTBankHolidays>();
+  cv.BankHolidays = BundledBankHolidays();
   cv.BankHolidays->FillCountryKeyNameArrays();
   EXPECT_EQ(cv.BankHolidays->CountryKeys.size(), 14u);
 

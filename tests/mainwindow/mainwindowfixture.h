@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "controls/custom/desktopfakes.h"
+#include "controls/custom/systemdates.h"
 #include "controls/fakes.h"
 #include "currencies/mcurrencies.h"
 #include "dates/dateglobals.h"
@@ -61,6 +62,7 @@ class MainWindowFixture {
 public:
   MainWindowFixture() {
     texts::SetCurrentLanguage("en");
+    MToday::ConnectDatesToSystem();
     MNumberFormatting::SetDecSep();
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
     MDates::SetupToday();

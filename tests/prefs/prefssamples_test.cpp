@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "controls/custom/systemseparators.h"
 #include "currencies/currencystrings.h"
 #include "currencies/mcurrencies.h"
 #include "engine/globalsandconstants.h"
@@ -33,7 +34,7 @@ protected:
   void SetUp() override {
     env.fakes.numberFormat.decimal = GetParam().decimal;
     env.fakes.numberFormat.thousands = GetParam().thousands;
-    MNumberFormatting::SetupNumberFormatting();
+    MNumberFormatting::SetupNumberFormattingFromSystem();
     C::SetupCurrencyStrings();
     texts::SetCurrentLanguage("en");
     C::gCurrency = kEuro;
@@ -41,7 +42,7 @@ protected:
   void TearDown() override {
     env.fakes.numberFormat.decimal = ".";
     env.fakes.numberFormat.thousands = ",";
-    MNumberFormatting::SetupNumberFormatting();
+    MNumberFormatting::SetupNumberFormattingFromSystem();
   }
 
   std::string Local(std::string text) const {

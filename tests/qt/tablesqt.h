@@ -22,6 +22,7 @@
 
 #include "app/menubar.h"
 #include "controls/custom/loadpictures.h"
+#include "controls/custom/systemdates.h"
 #include "controls/fakes.h"
 #include "controls/window.h"
 #include "dates/dateglobals.h"
@@ -60,6 +61,7 @@ public:
     set.dateFormat = &fakes.dateFormat;
     set.sound = &fakes.sound;
     platform::InstallServices(set);
+    MToday::ConnectDatesToSystem();
     fakes.dateFormat.order = "MDY";
     fakes.dateFormat.leadingZeros = true;
     fakes.dateFormat.fourDigitYear = true;

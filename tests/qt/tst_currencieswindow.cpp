@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "controls/custom/loadpictures.h"
+#include "controls/custom/systemseparators.h"
 #include "controls/fakes.h"
 #include "currencies/currencystrings.h"
 #include "currencies/mcurrencies.h"
@@ -100,7 +101,7 @@ void CurrenciesWindowTest::init() {
   C::SetDefaultsCurrency();
   writes_ = 0;
   C::gWritePreferences = [this] { ++writes_; };
-  MNumberFormatting::SetupNumberFormatting();
+  MNumberFormatting::SetupNumberFormattingFromSystem();
   MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
   C::SetTemporaryCurrencies();
 }

@@ -1,6 +1,7 @@
 // The system's date format as the Qt layer reports it, and the date-order probe on top of it.
 #include <QtTest>
 
+#include "controls/custom/systemdates.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "qt/qtservices.h"
@@ -8,6 +9,7 @@
 class DateFormatTest : public QObject {
   Q_OBJECT
 private slots:
+  void initTestCase() { MToday::ConnectDatesToSystem(); }
   void shortDatesOfKnownLocales_data();
   void shortDatesOfKnownLocales();
   void everyLocaleGivesAKnownOrder();

@@ -15,6 +15,7 @@
 #include "controls/custom/oteditdatefield.h"
 #include "controls/custom/oteditfilenamefield.h"
 #include "controls/custom/oteditnumberfield.h"
+#include "controls/custom/systemdates.h"
 #include "controls/fakes.h"
 #include "controls/window.h"
 #include "dates/dateglobals.h"
@@ -63,6 +64,7 @@ void FieldsTest::initTestCase() {
   set.sound = &sound_;
   set.dateFormat = &dates_;
   platform::InstallServices(set);
+  MToday::ConnectDatesToSystem();
   dates_.order = "DMY";
   G::gSystemFormat = MDates::SystemDateFormat();
   G::gDecSep = ".";

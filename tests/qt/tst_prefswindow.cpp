@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "app/wprefs.h"
+#include "controls/custom/systemseparators.h"
 #include "currencies/currencystrings.h"
 #include "engine/numberformatting.h"
 #include "prefs/mpreferences.h"
@@ -50,7 +51,7 @@ void PrefsWindowTest::init() {
   std::filesystem::create_directories(env_->fakes.folders.Documents());
   std::filesystem::create_directories(env_->fakes.folders.ApplicationFolder());
   texts::SetCurrentLanguage("en");
-  MNumberFormatting::SetupNumberFormatting();
+  MNumberFormatting::SetupNumberFormattingFromSystem();
   MCurrencies::SetupCurrencyStrings();
   MPrefsPanes::tPrefsPane = 0;
   hosts_ = std::make_unique<qtui::WindowHosts>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/custom/cficonbutton.h"
+#include "controls/custom/systemseparators.h"
 #include "controls/kinds.h"
 #include "engine/globalsandconstants.h"
 #include "tables/edittablemodel.h"
@@ -78,6 +79,7 @@ TEST_F(Editing, ListRowsShowDaysCountAndRate) {
                     }));
   fakes.numberFormat.thousands = ".";
   fakes.numberFormat.decimal = ",";
+  MNumberFormatting::ReadSystemSeparators();
   model.EditTableToList();
   EXPECT_EQ(list.Cell(0, 2), "39.634");
   EXPECT_EQ(list.Cell(1, 3), "5,13");

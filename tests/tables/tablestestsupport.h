@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/custom/systemdates.h"
 #include "controls/fakes.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
@@ -28,6 +29,7 @@ namespace tablestest {
 class TablesTest : public ::testing::Test {
 protected:
   TablesTest() {
+    MToday::ConnectDatesToSystem();
     MTables::SetTablesFolderLocationCode(0);
     MTables::CurrentEditTableName().clear();
     std::filesystem::create_directories(fakes.folders.Documents());

@@ -1,6 +1,7 @@
 #include "controls/custom/malerts.h"
 
 #include "controls/services.h"
+#include "engine/calcsfinancial.h"
 #include "texts/locapp.h"
 #include "texts/locmessage.h"
 #include "texts/locsystemreasons.h"
@@ -74,6 +75,17 @@ std::string TableExplanation(std::int32_t code, const std::string& text) {
   }
 }
 }  // namespace
+
+void ShowFinCalcsAlert(std::int32_t alertCode, std::int32_t value) {
+  if (alertCode != 1) return;
+  AlertRequest request;
+  Stop(request, LocMessage::InvalidCompoundingType() + std::to_string(value));
+  Present(request, false, true);
+}
+
+void ShowFinCalcsAlertsOnInvalidTypes() {
+  MCalcsFinancial::SetInvalidTypeHandler([](std::int32_t type) { ShowFinCalcsAlert(1, type); });
+}
 
 void ShowTableAlert(std::int32_t code) {
   AlertRequest a;

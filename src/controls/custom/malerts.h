@@ -9,11 +9,14 @@
 #include <cstdint>
 #include <string>
 
-// The calculation engine's own alert, ShowFinCalcsAlert (code 1: unsupported compounding type),
-// is declared with the engine, which cannot reach this library.
-#include "engine/fincalcsalert.h"
-
 namespace MAlerts {
+
+// Financial factors: 1 a modal stop alert "Error" whose explanation names the unsupported
+// compounding type given as value; it returns when the user has closed it.
+void ShowFinCalcsAlert(std::int32_t alertCode, std::int32_t value);
+// Makes the factor functions show ShowFinCalcsAlert(1, type) each time they are handed a
+// compounding type they do not compute (MCalcsFinancial::SetInvalidTypeHandler).
+void ShowFinCalcsAlertsOnInvalidTypes();
 
 // Rate tables (and the file errors of life tables): codes 1 to 23, each of one of the two forms.
 void ShowTableAlert(std::int32_t code);

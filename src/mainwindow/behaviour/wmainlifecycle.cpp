@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/menubar.h"
+#include "controls/custom/bundledbankholidays.h"
 #include "controls/custom/loadpictures.h"
 #include "controls/custom/malerts.h"
 #include "controls/custom/menuicons.h"
@@ -77,7 +78,7 @@ void WMain::Initialisation() {
     SetMenuText("CalculationDetail", LocMenuCalculation::ShowDetails());
   }
   cv->ShowPeriodsDates = 0;
-  cv->BankHolidays = std::make_unique<OTBankHolidays>();
+  cv->BankHolidays = BundledBankHolidays();
   cv->BankHolidays->FillCountryKeyNameArrays();
   // Nothing stored (a first start) or an id that names no calculation.
   if (UnknownCalculation(values->Calculation)) values->Calculation = Calc::CapitalizedCost;

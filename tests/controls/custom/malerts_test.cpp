@@ -6,6 +6,7 @@
 
 #include "controls/custom/malerts.h"
 #include "controls/fakes.h"
+#include "engine/calcsfinancial.h"
 #include "texts/localizedstring.h"
 
 using platform::AlertRequest;
@@ -83,6 +84,42 @@ TEST_F(Alerts, EachCodeShowsItsMessage) {
     EXPECT_EQ(a.cancelCaption, "") << c.call;
     EXPECT_EQ(a.alternateCaption, "") << c.call;
   }
+}
+
+// Once installed, each factor function handed a compounding type it does not compute shows one
+// stop alert naming the type, in the interface language, and still gives -1.
+TEST_F(Alerts, FactorFunctionsShowTheInvalidCompoundingAlertOncePerCall) {
+  MAlerts::ShowFinCalcsAlertsOnInvalidTypes();
+  struct Case {
+    const char* call;
+    std::function<double()> run;
+    std::string language, message, explanation;
+  } cases[] = {
+      {"iper type 4", [] { return MCalcsFinancial::iper(0.12, 12, 1, 4); }, "en", "Error",
+       "Invalid compounding type! Value: 4"},
+      {"F/A type 1", [] { return MCalcsFinancial::factorUniformSeriesFutureValue(0.1, 3, 1); }, "en", "Error",
+       "Invalid compounding type! Value: 1"},
+      {"A/P type -1", [] { return MCalcsFinancial::factorUniformSeriesAmortization(0.1, 3, -1); }, "de", "Fehler",
+       "Ungültige Verzinsungsart! Wert: -1"},
+  };
+  texts::SetTranslations("de", {{"LocMessage.Error", "Fehler"},
+                                {"LocMessage.InvalidCompoundingType", "Ungültige Verzinsungsart! Wert: "}});
+  for (const auto& c : cases) {
+    fakes.alerts.shown.clear();
+    texts::SetCurrentLanguage(c.language);
+    EXPECT_EQ(c.run(), -1) << c.call;
+    ASSERT_EQ(fakes.alerts.shown.size(), 1u) << c.call;
+    const AlertRequest& a = fakes.alerts.shown[0];
+    EXPECT_EQ(IconName(a.icon), "stop") << c.call;
+    EXPECT_EQ(a.message, c.message) << c.call;
+    EXPECT_EQ(a.explanation, c.explanation) << c.call;
+    EXPECT_EQ(a.actionCaption, "OK") << c.call;
+    EXPECT_TRUE(a.cancelCaption.empty() && a.alternateCaption.empty()) << c.call;
+  }
+  fakes.alerts.shown.clear();
+  texts::SetCurrentLanguage("en");
+  EXPECT_NEAR(MCalcsFinancial::factorUniformSeriesFutureValue(0.1, 3, 2), 3.31, 1e-12);
+  EXPECT_TRUE(fakes.alerts.shown.empty());
 }
 
 TEST_F(Alerts, CodesWithoutARowShowNothingOutsideTheRateTables) {

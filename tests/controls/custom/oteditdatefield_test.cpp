@@ -6,6 +6,7 @@
 
 #include "controls/custom/otcolors.h"
 #include "controls/custom/oteditdatefield.h"
+#include "controls/custom/systemdates.h"
 #include "controls/fakes.h"
 #include "controls/keyboard.h"
 #include "controls/menu.h"
@@ -24,6 +25,7 @@ std::int32_t D(int day, int month, int year) { return MDates::DaynumberFromDayMo
 class DateFieldTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    MToday::ConnectDatesToSystem();
     OTColors::SetupColors();
     System("DMY", "/");
     field.PropertiesDaynumber(true, 366, 108477);

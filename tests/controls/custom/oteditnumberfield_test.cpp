@@ -9,6 +9,7 @@
 
 #include "controls/custom/otcolors.h"
 #include "controls/custom/oteditnumberfield.h"
+#include "controls/custom/systemseparators.h"
 #include "controls/fakes.h"
 #include "controls/keyboard.h"
 #include "controls/menu.h"
@@ -35,6 +36,7 @@ protected:
   void Separators(const std::string& dec, const std::string& thou) {
     fakes.numberFormat.decimal = dec;
     fakes.numberFormat.thousands = thou;
+    MNumberFormatting::ReadSystemSeparators();
     G::gDecSep = dec;
     G::gThouSep = thou;
     G::gSameDecThouSep = dec == thou;

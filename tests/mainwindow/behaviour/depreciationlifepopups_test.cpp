@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/custom/bundledbankholidays.h"
 #include "dates/bankholidays.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
@@ -219,7 +220,7 @@ TEST_F(DepreciationLifePopups, LifeTableYearStoresAndReadsTheTableUnlessTheWindo
 // The document values have no holiday country: the choice lives in gHolidayCountryKey alone.
 TEST_F(DepreciationLifePopups, HolidayCountryChangesTheCalendarKey) {
   WMain& w = OpenOn(Calc::BankHolidays);
-  w.cv->BankHolidays = std::make_unique<OTBankHolidays>();
+  w.cv->BankHolidays = BundledBankHolidays();
   w.cv->BankHolidays->CountryKeys = {"AT", "DE", "JP"};
   w.PopupHolidayCountry.SetupHolidayCountry({"Austria", "Germany", "Japan"});
   w.PopupHolidayCountry.SetListIndex(2);

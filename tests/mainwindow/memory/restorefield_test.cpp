@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "controls/custom/systemseparators.h"
 #include "dates/datetexts.h"
 #include "engine/numberformatting.h"
 #include "mainwindow/calculationids.h"
@@ -29,6 +30,7 @@ struct RestoreField : ::testing::Test, MemoryFixture {
   void UseSeparators(const std::string& decimal, const std::string& thousands) {
     fakes.numberFormat.decimal = decimal;
     fakes.numberFormat.thousands = thousands;
+    MNumberFormatting::ReadSystemSeparators();
     MNumberFormatting::SetDecSep();
   }
 };

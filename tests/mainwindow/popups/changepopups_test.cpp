@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/calculationmenu.h"
+#include "controls/custom/bundledbankholidays.h"
 #include "dates/bankholidays.h"
 #include "lifetablebundle.h"
 #include "mainwindow/calculationids.h"
@@ -41,7 +42,7 @@ struct ChangePopups : ::testing::Test, MainWindowFixture {
     tables.Scan();
     WMain& w = Open([](WMainSteps& s) { BindPopupsSteps(s); });
     G::gLastCalc = 0;
-    w.cv->BankHolidays = std::make_unique<OTBankHolidays>();
+    w.cv->BankHolidays = BundledBankHolidays();
     w.cv->BankHolidays->FillCountryKeyNameArrays();
     log.Clear();
     return w;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/custom/bundledbankholidays.h"
 #include "dates/bankholidays.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
@@ -162,7 +163,7 @@ TEST_F(PopupSetups, ExtraPaymentsAreLoweredToThePaymentFrequency) {
 
 TEST_F(PopupSetups, TheHolidayRowIsThatOfTheCurrentCountry) {
   WMain& w = OpenOn(Calc::BankHolidays);
-  w.cv->BankHolidays = std::make_unique<OTBankHolidays>();
+  w.cv->BankHolidays = BundledBankHolidays();
   w.cv->BankHolidays->CountryKeys = {"AT", "DE", "JP", "JP"};
   G::gHolidayCountryKey = "JP";
   EXPECT_EQ(w.IndexForHolidayCountryKey(), 2);

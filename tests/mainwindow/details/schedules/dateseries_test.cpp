@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/custom/bundledbankholidays.h"
 #include "dates/bankholidays.h"
 #include "dates/datetexts.h"
 #include "mainwindow/details/schedulebench.h"
@@ -84,7 +85,7 @@ TEST_F(DateTables, PeriodsAndDaysForEveryFrequencyOfThePopUp) {
 }
 
 TEST_F(DateTables, BankHolidaysOnWeekdaysWithLongDates) {
-  cv.BankHolidays = std::make_unique<OTBankHolidays>();
+  cv.BankHolidays = BundledBankHolidays();
   MGlobalsAndConstants::gHolidayCountryKey = "US";
   cv.InputHolidaysYear = 2009;
   Write(schedules::BankHolidays);
@@ -112,7 +113,7 @@ TEST_F(DateTables, BankHolidaysOnWeekdaysWithLongDates) {
 }
 
 TEST_F(DateTables, AnUnreadableHolidayFileGivesAnEmptyTableNotThePreviousHolidays) {
-  cv.BankHolidays = std::make_unique<OTBankHolidays>();
+  cv.BankHolidays = BundledBankHolidays();
   MGlobalsAndConstants::gHolidayCountryKey = "US";
   cv.InputHolidaysYear = 2009;
   Write(schedules::BankHolidays);

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/custom/bundledbankholidays.h"
 #include "dates/bankholidays.h"
 #include "engine/bond.h"
 #include "engine/depreciation.h"
@@ -377,7 +378,7 @@ TEST_F(ScheduleTables, TheDateBondDepreciationAndFactorSchedules) {
       // November and 25 December (Friday); 4 July fell on a Saturday and is kept on Friday 3 July.
       {"bank holidays of the United States in 2009", Calc::BankHolidays,
        [](ScheduleTables& b) {
-         b.cv.BankHolidays = std::make_unique<OTBankHolidays>();
+         b.cv.BankHolidays = BundledBankHolidays();
          G::gHolidayCountryKey = "US";
          b.cv.InputHolidaysYear = 2009;
        },

@@ -11,50 +11,47 @@ enum class LifeOperation : std::uint8_t { Premium, Payment };
 enum class LifeCover : std::uint8_t { WholeLife, Term, Endowment };
 
 // The table's last row; -1 for an empty table.
-std::int32_t LifeLastRow(const LifeTableFigures& t) { return static_cast<std::int32_t>(t.lx.size()) - 1; }
+std::int32_t LifeLastRow(LifeTableRows t) { return static_cast<std::int32_t>(t.lx.size()) - 1; }
 
-double LifeSurvivorsAt(const LifeTableFigures& t, std::int64_t k) {
+double LifeSurvivorsAt(LifeTableRows t, std::int64_t k) {
   return k >= 0 && k < static_cast<std::int64_t>(t.lx.size()) ? t.lx[static_cast<std::size_t>(k)] : 0.0;
 }
 
-double LifeDeathsAt(const LifeTableFigures& t, std::int64_t k) {
+double LifeDeathsAt(LifeTableRows t, std::int64_t k) {
   return k >= 0 && k < static_cast<std::int64_t>(t.dx.size()) ? t.dx[static_cast<std::size_t>(k)] : 0.0;
 }
 
 // A count of payments or years the table allows: never below 0, whatever ages were given.
 std::int64_t LifeAllowedCount(std::int64_t n) { return std::max<std::int64_t>(n, 0); }
 
-// The chance of surviving from age x to age y.
-double LifeSurvival(const LifeTableFigures& t, std::int32_t x, std::int32_t y) {
+}  // namespace
+
+double LifeSurvival(LifeTableRows t, std::int32_t x, std::int32_t y) {
   if (LifeLastRow(t) < y) return 0.0;
   return LifeSurvivorsAt(t, y) / LifeSurvivorsAt(t, x);
 }
 
-double LifeDeath(const LifeTableFigures& t, std::int32_t x, std::int32_t y) { return 1.0 - LifeSurvival(t, x, y); }
+double LifeDeath(LifeTableRows t, std::int32_t x, std::int32_t y) { return 1.0 - LifeSurvival(t, x, y); }
 
-// The value at age x of 1 paid at age y if alive.
-double LifePureEndowment(const LifeTableFigures& t, std::int32_t x, std::int32_t y, double i) {
+double LifePureEndowment(LifeTableRows t, std::int32_t x, std::int32_t y, double i) {
   const double p = LifeSurvival(t, x, y);
   // Nothing to discount when nobody survives; this also keeps an overflowing power out.
   if (p == 0.0) return 0.0;
   return std::pow(1.0 + i, static_cast<double>(x) - static_cast<double>(y)) * p;
 }
 
-// The correction (m - 1) / (2m) of an annuity-due paid m times a year.
 double LifeInstalmentCorrection(std::int32_t m) {
   return (static_cast<double>(m) - 1.0) / (2.0 * static_cast<double>(m));
 }
 
-// An annuity of 1 a year in advance, in m instalments a year, from age s to the end of the
-// table, valued at age x.
-double LifeWholeAnnuity(const LifeTableFigures& t, std::int32_t x, std::int32_t s, double i, std::int32_t m) {
+double LifeWholeAnnuity(LifeTableRows t, std::int32_t x, std::int32_t s, double i, std::int32_t m) {
   double sum = 0.0;
   for (std::int32_t k = std::max(s, 0); k <= LifeLastRow(t); ++k) sum += LifePureEndowment(t, x, k, i);
   return sum - LifeInstalmentCorrection(m) * LifePureEndowment(t, x, s, i);
 }
 
-// The same for n years from age s: the whole annuity from s less the one from s + n.
-double LifeTemporaryAnnuity(const LifeTableFigures& t, std::int32_t x, std::int32_t s, double i, std::int32_t n,
+// The whole annuity from s less the one from s + n.
+double LifeTemporaryAnnuity(LifeTableRows t, std::int32_t x, std::int32_t s, double i, std::int32_t n,
                             std::int32_t m, std::optional<std::int64_t>& shortenedTo) {
   const std::int64_t end = static_cast<std::int64_t>(s) + n;  // age after the last payment
   const std::int32_t last = LifeLastRow(t);
@@ -63,9 +60,7 @@ double LifeTemporaryAnnuity(const LifeTableFigures& t, std::int32_t x, std::int3
   return LifeWholeAnnuity(t, x, s, i, m) - after;
 }
 
-// An insurance of 1 paid at the end of the year of death within n years (-1: the whole of
-// life), valued at age x.
-double LifeInsurance(const LifeTableFigures& t, std::int32_t x, std::int32_t n, double i,
+double LifeInsurance(LifeTableRows t, std::int32_t x, std::int32_t n, double i,
                      std::optional<std::int64_t>& shortenedTo) {
   const std::int32_t last = LifeLastRow(t);
   const std::int64_t toEnd = static_cast<std::int64_t>(last) - x + 1;
@@ -81,6 +76,8 @@ double LifeInsurance(const LifeTableFigures& t, std::int32_t x, std::int32_t n, 
   for (std::int64_t k = 0; k < term; ++k) sum += std::pow(1.0 + i, -static_cast<double>(k + 1)) * LifeDeathsAt(t, x + k);
   return sum / LifeSurvivorsAt(t, x);
 }
+
+namespace {
 
 double LifeApply(LifeOperation operation, double amount, double factor) {
   return operation == LifeOperation::Premium ? amount * factor : amount / factor;

@@ -11,6 +11,7 @@
 // of the year of death. One year discounts by 1 / (1 + i).
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace calculations {
@@ -22,6 +23,36 @@ struct LifeTableFigures {
   // Deaths between each age and the next.
   std::vector<double> dx;
 };
+
+// The survivors and deaths of a table as the arithmetic reads them, without a copy: of a
+// LifeTableFigures, or of the table a window keeps.
+struct LifeTableRows {
+  LifeTableRows(std::span<const double> survivors, std::span<const double> deaths) : lx(survivors), dx(deaths) {}
+  LifeTableRows(const LifeTableFigures& f) : lx(f.lx), dx(f.dx) {}  // NOLINT: a view of the figures
+  std::span<const double> lx;
+  std::span<const double> dx;
+};
+
+// The table's arithmetic, by ages (x the age at which a value is taken, s the age of the first
+// payment, i the annual rate, m the payments a year, n years):
+// the chance of surviving from age x to age y;
+double LifeSurvival(LifeTableRows t, std::int32_t x, std::int32_t y);
+// the chance of dying between age x and age y;
+double LifeDeath(LifeTableRows t, std::int32_t x, std::int32_t y);
+// the value at age x of 1 paid at age y if alive;
+double LifePureEndowment(LifeTableRows t, std::int32_t x, std::int32_t y, double i);
+// the correction (m - 1) / (2m) of an annuity-due paid m times a year;
+double LifeInstalmentCorrection(std::int32_t m);
+// an annuity of 1 a year in advance, in m instalments, from age s to the end of the table;
+double LifeWholeAnnuity(LifeTableRows t, std::int32_t x, std::int32_t s, double i, std::int32_t m);
+// the same for n years from age s; a table that ends first sets shortenedTo to the payments it
+// allows;
+double LifeTemporaryAnnuity(LifeTableRows t, std::int32_t x, std::int32_t s, double i, std::int32_t n,
+                            std::int32_t m, std::optional<std::int64_t>& shortenedTo);
+// an insurance of 1 paid at the end of the year of death within n years (-1: the whole of life);
+// a table that ends first sets shortenedTo to the years it allows.
+double LifeInsurance(LifeTableRows t, std::int32_t x, std::int32_t n, double i,
+                     std::optional<std::int64_t>& shortenedTo);
 
 enum class LifeStatus : std::uint8_t {
   Computed,

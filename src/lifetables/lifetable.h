@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "calculations/life.h"
+
 class OTLifeTable {
 public:
   OTLifeTable() = default;
@@ -60,6 +62,6 @@ public:
 
 private:
   std::int32_t Last() const { return static_cast<std::int32_t>(lx.size()) - 1; }
-  double LxAt(std::int64_t k) const;
+  calculations::LifeTableRows Rows() const;
   double DxAt(std::int64_t k) const;
 };

@@ -146,7 +146,7 @@ void Factors(WMain& w) {
     // The gradient's A/G keeps the decimals of the rate; every other factor takes the output
     // rule's decimals for its own size.
     const bool gradientAG = t.family == calculations::kArithmeticGradientFactors && k == 0;
-    const std::int32_t d = gradientAG ? decimals : MNumberFormatting::PrecisionFinal(factor, decimals, 0);
+    const std::int32_t d = gradientAG ? decimals : MNumberFormatting::PrecisionFinal(factor, decimals, MNumberFormatting::kAmountPrecision);
     texts[static_cast<std::size_t>(k)] = FactorResult(factor, d);
   }
   WriteResults(w, texts);

@@ -178,7 +178,7 @@ void SavingsGoal(WMain& w) {
   const MiscCalc::SavingsGoalResults r = MiscCalc::SavingsGoal(t);
   const std::int32_t rateDecimals = RateDecimals(w, F::rate, r.periodicRate);
   std::int32_t d = MostTypedDecimals(w, {F::balance, F::deposit, F::goal});
-  if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, 0);
+  if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, MNumberFormatting::kAmountPrecision);
   KeepSavingsGoalForSchedule(*w.cv, t, r, d);
   const ResultFormat f = ResultFormatOf(w);
   const std::string rate = f.Percent(r.periodicRate, rateDecimals);
@@ -239,7 +239,7 @@ void PeriodicWithdrawals(WMain& w) {
   const std::string rate = f.Percent(r.periodicRate, RateDecimals(w, F::rate, r.periodicRate));
   // Over the limit the totals keep the decimals typed in the balance and the withdrawal.
   std::int32_t d = MostTypedDecimals(w, {F::balance, F::withdrawal});
-  if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, 0);
+  if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, MNumberFormatting::kAmountPrecision);
   KeepWithdrawalsForSchedule(*w.cv, t, r, d);
   if (r.beyondMaxTerm) {
     const std::string total = r.endless ? InfiniteResult(f.currency) : UndefinedResult(f.currency);

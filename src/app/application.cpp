@@ -60,6 +60,7 @@ platform::Window* AttachedSheet(const platform::Window& w) {
 Application::Application(MainWindowFactory createMainWindow)
     : router_(Menu::Instance(), *this), createMainWindow_(std::move(createMainWindow)) {
   gCurrent = this;
+  MPreferences::InstallProgramPreferences(&preferences_.values);
   InstallMenuHandlers();
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
   WVariableInterestEditTable::SetMenuBar(&Menu::Instance());
@@ -74,6 +75,7 @@ Application::~Application() {
   WVariableInterestEditTable::SetMenuBar(nullptr);
   WLifeTable::SetMenuBar(nullptr);
   mainWindow_.reset();
+  if (&MPreferences::ProgramPreferences() == &preferences_.values) MPreferences::InstallProgramPreferences(nullptr);
   if (gCurrent == this) gCurrent = nullptr;
 }
 
@@ -144,7 +146,7 @@ bool Application::EditCurrencies() {
 
 // The window writes the preferences, clears the pending currency change, takes the live values
 // and shows itself in front, in that order.
-void Application::EditPrefs() { WPrefs::EditPrefs(); }
+void Application::EditPrefs() { WPrefs::EditPrefs(preferences_); }
 
 void Application::Event_EnableMenuItems(platform::MenuBar& bar) {
   if (platform::MenuItem* lifeTables = bar.Find("FileLifeTables"))
@@ -152,7 +154,7 @@ void Application::Event_EnableMenuItems(platform::MenuBar& bar) {
 
   const auto screens = platform::TheScreens().Screens();
   const std::int32_t width = screens.empty() ? 0 : screens[0].Width;
-  if (width != G::gLastScreenWidth) {
+  if (width != Prefs().lastScreenWidth) {
     if (mainWindow_) mainWindow_->WindowPositionCheck();
     if (G::gWindowInterestTablesShown)
       if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor())
@@ -160,7 +162,7 @@ void Application::Event_EnableMenuItems(platform::MenuBar& bar) {
     if (G::gLifeTablesWindowLifeTableNamesShown && OpenLifeTableWindow)
       if (platform::Window* viewer = OpenLifeTableWindow())
         MWindowStuff::WindowPositionCheck(kLifeTableWindowRow, *viewer);
-    G::gLastScreenWidth = width;
+    Prefs().lastScreenWidth = width;
   }
 
   // Row k stands for currency index k + 1 and keeps its index while hidden.
@@ -202,15 +204,15 @@ void Application::DoQuit() {
 // or quit anyway.
 bool Application::SavedOrLetGo() {
   letGo_.clear();
-  if (MPreferences::SavePreferences()) return true;
-  return AskedToQuitAnyway({MPreferences::prefsPlist.get()});
+  if (preferences_.SavePreferences()) return true;
+  return AskedToQuitAnyway({preferences_.file.get()});
 }
 
 // The windows' closes may have changed the preferences, so they are written again beside the
 // main window's document values.
 bool Application::LastSavesOrGoBack() {
   std::vector<const plist*> failed;
-  if (!MPreferences::SavePreferences()) failed.push_back(MPreferences::prefsPlist.get());
+  if (!preferences_.SavePreferences()) failed.push_back(preferences_.file.get());
   if (mainWindow_ && !mainWindow_->Window().IsClosed())
     if (const plist* values = mainWindow_->SaveValuesAtQuit()) failed.push_back(values);
   return AskedToQuitAnyway(std::move(failed));

@@ -31,6 +31,7 @@
 
 #include "app/appmainwindow.h"
 #include "controls/menu.h"
+#include "prefs/mpreferences.h"
 
 namespace App {
 
@@ -52,6 +53,11 @@ public:
   static Application* Current();
 
   platform::CommandRouter& Router() { return router_; }
+  // The live preferences with their file. The application hands them to the windows that read
+  // or write them, and installs the values as the program's (MPreferences::ProgramPreferences)
+  // for the rate tables and the life-table viewer while it lives.
+  MPreferences::PreferencesStore& PreferencesFile() { return preferences_; }
+  Preferences& Prefs() { return preferences_.values; }
   // The main window once start-up created it.
   AppMainWindow* MainWindow() const { return mainWindow_.get(); }
 
@@ -83,7 +89,7 @@ public:
   // Shows the main window and makes it the active window.
   void ContinueStartup();
   // Sizes (clears) the shared arrays of the start-up.
-  static void SetupArrays();
+  void SetupArrays();
 
   // The quit sequence of every road to quitting: the Quit command, the main window's close box,
   // the identical-separators message.
@@ -117,6 +123,7 @@ private:
   void SeparatorsChanged();
 
   platform::CommandRouter router_;
+  MPreferences::PreferencesStore preferences_;
   MainWindowFactory createMainWindow_;
   std::unique_ptr<AppMainWindow> mainWindow_;
   bool quitting_ = false;

@@ -47,7 +47,6 @@
 #include "texts/mlocalizedstrings.h"
 
 namespace G = MGlobalsAndConstants;
-namespace R = MGlobalsFromResourcefork;
 
 namespace App {
 
@@ -84,13 +83,14 @@ void ShowSettingsNotMoved(const std::vector<MPreferences::FileNotMoved>& notMove
 }  // namespace
 
 void Application::SetupArrays() {
-  R::gSavedInput.assign(R::kSavedInputCount, 0.0);
-  R::gSavedInputValid.assign(R::kSavedInputCount, false);
-  R::gSavedInputPrecision.assign(R::kSavedInputCount, 0);
-  G::gPosition = {};
+  DocumentDefaults& d = Prefs().documentDefaults;
+  d.savedInput.assign(DocumentDefaults::kSavedInputCount, 0.0);
+  d.savedInputValid.assign(DocumentDefaults::kSavedInputCount, false);
+  d.savedInputPrecision.assign(DocumentDefaults::kSavedInputCount, 0);
+  Prefs().windowPosition = {};
   G::gWindowSize = {};
   MCurrencies::gCurrencyRounding.assign(MCurrencies::kCurrencyCount, 0);
-  G::gHeaderWidth = {};
+  Prefs().headerWidth = {};
 }
 
 bool Application::Event_Open() {
@@ -105,8 +105,7 @@ bool Application::Event_Open() {
   SetupHelpMenu(router_.Bar());
   MCurrencies::SetupCurrencyStrings();
   SetupCurrencyMenu(router_.Bar());
-  MPreferences::SetupDefaults();
-  MPreferences::SetDefaults();
+  preferences_.SetDefaults();
   try {
     MTables::CheckApplicationSupportFolder();
   } catch (const std::exception& failure) {
@@ -120,14 +119,14 @@ bool Application::Event_Open() {
   // them is being written now.
   plistfiles::RemoveLeftoverTemporaries(MPreferences::DataFolder());
   plistfiles::RemoveLeftoverTemporaries(MPreferences::OldDataFolder());
-  MPreferences::ReadPreferences();
+  preferences_.ReadPreferences();
   MNumberFormatting::SetupNumberFormattingFromSystem();
   MAlerts::ShowFinCalcsAlertsOnInvalidTypes();
   OTColors::SetupColors();
   SetupSystemDateFormat();
-  MPreferences::TablesFolderFallback();
+  preferences_.TablesFolderFallback();
   G::gState[kStartingUp] = true;
-  G::gLastPrefsPane = 0;
+  Prefs().lastPrefsPane = 0;
   SetupTextConverters();
   MCarbonDeclares::AppleHelpRegisterHelpBook();
   if (const auto tables = MTables::GetTablesFolderLocation()) plistfiles::RemoveLeftoverTemporaries(*tables);

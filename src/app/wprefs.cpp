@@ -8,19 +8,13 @@
 #include "engine/currencyrounding.h"
 #include "engine/globalsandconstants.h"
 #include "engine/numberformatting.h"
-#include "prefs/mpreferences.h"
 #include "prefs/prefsglobals.h"
-#include "prefs/prefspanes.h"
 #include "tables/tablesfolder.h"
 #include "texts/loclanguage.h"
 #include "texts/locwindowpreferences.h"
 
 namespace G = MGlobalsAndConstants;
 namespace C = MCurrencies;
-namespace PG = MPrefsPaneGeneral;
-namespace PC = MPrefsPaneCopy;
-namespace PR = MPrefsPaneRounding;
-namespace PP = MPrefsPanePrecision;
 
 namespace {
 
@@ -62,7 +56,7 @@ std::array<T*, N> WPrefs::Members(const std::string& name) const {
   return members;
 }
 
-WPrefs::WPrefs()
+WPrefs::WPrefs(MPreferences::PreferencesStore& store)
     : Window("WPrefs"),
       PrefsPane(BuildForm(*this)),
       GroupSaveValues(Member<platform::Label>("GroupSaveValues")),
@@ -118,7 +112,8 @@ WPrefs::WPrefs()
       Cancel(Members<platform::PushButton, 4>("Cancel")),
       Save(Members<platform::PushButton, 4>("Save")),
       CheckTablesFolder(MTables::CheckTablesFolder),
-      WritePreferences(MPreferences::WritePreferences) {
+      WritePreferences([&store] { store.WritePreferences(); }),
+      store_(store) {
   SetTitle(LocWindowPreferences::Title());
   SetFrame(platform::WindowFrame::Modal);
   // Centred on the main screen.
@@ -133,15 +128,15 @@ WPrefs::WPrefs()
   BindHandlers();
 }
 
-WPrefs& WPrefs::EditPrefs() {
+WPrefs& WPrefs::EditPrefs(MPreferences::PreferencesStore& store) {
   auto& window = ThePrefsWindow();
-  window = std::make_unique<WPrefs>();
+  window = std::make_unique<WPrefs>(store);
   WPrefs& w = *window;
   w.OpenHidden();
   MCarbonDeclares::CDSetWindowCloseWidget(w, false);
   w.WritePreferences();
   G::gState[6] = false;
-  w.opening_ = LiveValues();
+  w.opening_ = w.LiveValues();
   w.SetWindowValues();
   w.ShowMe();
   return w;
@@ -192,18 +187,16 @@ void WPrefs::BindHandlers() {
 }
 
 void WPrefs::SetWindowValues() {
-  PG::GeneralPreviousValues();
-  CheckSaveValues.SetValue(G::gSaveOnQuit);
-  CheckCopyValues.SetValue(G::gCopyOnSwitch);
-  SetTablesFolderRow(G::gCorvexTablesFolderLocation);
+  previous_ = MPrefsPanes::Live(Prefs());
+  CheckSaveValues.SetValue(Prefs().saveValuesOnQuit);
+  CheckCopyValues.SetValue(Prefs().copyValuesOnSwitch);
+  SetTablesFolderRow(Prefs().tablesLocation);
 
-  PR::RoundingPreviousValues();
   PopupPDecimals.SetListIndex(G::gPercentageRounding);
   ShowExamplePercentage();
 
   pPrecisionRounding = MNumberFormatting::PrecisionCur();
 
-  PP::PrecisionPreviousValues();
   for (size_t i = 0; i < CheckPrecision.size(); ++i) CheckPrecision[i]->SetValue(G::gPrecision[i]);
   // The check box raises nothing when it already shows the flag, so the digits pop-up follows
   // the flag here too.
@@ -212,14 +205,13 @@ void WPrefs::SetWindowValues() {
   PopupTryoutDecimals.SetListIndex(MNumberFormatting::PrecisionCur());
   PopupTryoutInput.SetListIndex(kOpeningTryoutInput);
 
-  PC::CopyPreviousValues();
-  PopupCopyResults.SetListIndex(G::gCopyFormat);
+  PopupCopyResults.SetListIndex(Prefs().copyFormat);
 
-  MPrefsPanes::tPrefsPane = G::gLastPrefsPane;
+  ShownPane = Prefs().lastPrefsPane;
   // The tab panel raises nothing when it shows the pane already, so the pane's height and
   // buttons are applied here then.
-  if (PrefsPane.Value() == MPrefsPanes::tPrefsPane) ApplyPane(MPrefsPanes::tPrefsPane);
-  else PrefsPane.SetValue(MPrefsPanes::tPrefsPane);
+  if (PrefsPane.Value() == ShownPane) ApplyPane(ShownPane);
+  else PrefsPane.SetValue(ShownPane);
 }
 
 void WPrefs::ShowMe() {
@@ -272,7 +264,7 @@ void WPrefs::ApplyPane(std::int32_t p) {
   // Only the pane sizes the window: the user cannot resize it.
   SetLimits(Width(), height, Width(), height);
   SetBounds(Left(), Top(), Width(), height);
-  MPrefsPanes::tPrefsPane = p;
+  ShownPane = p;
   PaneRevertEnabled(p);
   PaneDefaultsEnabled(p);
   // Entering the Rounding pane undoes a sample rounding chosen in the Precision pane; entering
@@ -305,7 +297,7 @@ void WPrefs::PopupCorvexTablesFolder_Change() {
   const int row = PopupCorvexTablesFolder.ListIndex();
   if (row < 0) return;
   // Nothing is created or scanned before Save.
-  G::gCorvexTablesFolderLocation = PopupCorvexTablesFolder.RowTag(row);
+  Prefs().tablesLocation = PopupCorvexTablesFolder.RowTag(row);
   PaneRevertEnabled(0);
   PaneDefaultsEnabled(0);
 }
@@ -313,7 +305,7 @@ void WPrefs::PopupCorvexTablesFolder_Change() {
 void WPrefs::PopupCopyResults_Change() {
   const int row = PopupCopyResults.ListIndex();
   if (row < 0) return;
-  G::gCopyFormat = row;
+  Prefs().copyFormat = row;
   PaneRevertEnabled(1);
   PaneDefaultsEnabled(1);
   ShowCopyFormatSamples();
@@ -342,13 +334,13 @@ void WPrefs::PopupPrecisionDigits_Change() {
 }
 
 void WPrefs::CheckSaveValues_Action() {
-  G::gSaveOnQuit = CheckSaveValues.Value();
+  Prefs().saveValuesOnQuit = CheckSaveValues.Value();
   PaneRevertEnabled(0);
   PaneDefaultsEnabled(0);
 }
 
 void WPrefs::CheckCopyValues_Action() {
-  G::gCopyOnSwitch = CheckCopyValues.Value();
+  Prefs().copyValuesOnSwitch = CheckCopyValues.Value();
   PaneRevertEnabled(0);
   PaneDefaultsEnabled(0);
 }
@@ -363,50 +355,26 @@ void WPrefs::CheckPrecision_Action(platform::CheckBox& member) {
   CalculatePrecisionTryout();
 }
 
-void WPrefs::PaneRevertEnabled(std::int32_t p) {
+void WPrefs::EnableWhenDiffering(std::int32_t p, const std::array<platform::PushButton*, 4>& buttons,
+                                 const MPrefsPanes::PaneValues& v) {
   if (!IsPane(p)) return;
-  static constexpr bool (*kDiffers[])() = {PG::GeneralDifferentValues, PC::CopyDifferentValues,
-                                          PR::RoundingDifferentValues, PP::PrecisionDifferentValues};
-  Revert[static_cast<size_t>(p)]->SetEnabled(kDiffers[p]());
+  buttons[static_cast<size_t>(p)]->SetEnabled(MPrefsPanes::PaneDiffers(p, MPrefsPanes::Live(Prefs()), v));
 }
 
-void WPrefs::PaneDefaultsEnabled(std::int32_t p) {
-  if (!IsPane(p)) return;
-  static constexpr bool (*kDiffers[])() = {PG::GeneralDifferentDefaults, PC::CopyDifferentDefaults,
-                                          PR::RoundingDifferentDefaults, PP::PrecisionDifferentDefaults};
-  Defaults[static_cast<size_t>(p)]->SetEnabled(kDiffers[p]());
-}
+void WPrefs::PaneRevertEnabled(std::int32_t p) { EnableWhenDiffering(p, Revert, previous_); }
 
-void WPrefs::PaneRevert(std::int32_t p) {
-  PaneValues v;
-  v.saveOnQuit = PG::tSaveOnQuit;
-  v.copyOnSwitch = PG::tCopyOnSwitch;
-  v.tablesFolderLocation = PG::tCorvexTablesFolderLocation;
-  v.copyFormat = PC::tCopyFormat;
-  v.percentageRounding = PR::tPercentageRounding;
-  v.precision = PP::tPrecision;
-  v.precisionDigits = PP::tPrecisionDigits;
-  SetPaneControls(p, v);
-}
+void WPrefs::PaneDefaultsEnabled(std::int32_t p) { EnableWhenDiffering(p, Defaults, defaults_); }
 
-void WPrefs::PaneDefaults(std::int32_t p) {
-  PaneValues v;
-  v.saveOnQuit = PG::dSaveOnQuit;
-  v.copyOnSwitch = PG::dCopyOnSwitch;
-  v.tablesFolderLocation = PG::dCorvexTablesFolderLocation;
-  v.copyFormat = PC::dCopyFormat;
-  v.percentageRounding = PR::dPercentageRounding;
-  v.precision = PP::dPrecision;
-  v.precisionDigits = PP::dPrecisionDigits;
-  SetPaneControls(p, v);
-}
+void WPrefs::PaneRevert(std::int32_t p) { SetPaneControls(p, previous_); }
 
-void WPrefs::SetPaneControls(std::int32_t p, const PaneValues& v) {
+void WPrefs::PaneDefaults(std::int32_t p) { SetPaneControls(p, defaults_); }
+
+void WPrefs::SetPaneControls(std::int32_t p, const MPrefsPanes::PaneValues& v) {
   switch (p) {
     case 0:
-      CheckSaveValues.SetValue(v.saveOnQuit);
-      CheckCopyValues.SetValue(v.copyOnSwitch);
-      SetTablesFolderRow(v.tablesFolderLocation);
+      CheckSaveValues.SetValue(v.saveValuesOnQuit);
+      CheckCopyValues.SetValue(v.copyValuesOnSwitch);
+      SetTablesFolderRow(v.tablesLocation);
       break;
     case 1:
       PopupCopyResults.SetListIndex(v.copyFormat);
@@ -428,7 +396,7 @@ void WPrefs::SetPaneControls(std::int32_t p, const PaneValues& v) {
   }
 }
 
-void WPrefs::Revert_Action(platform::PushButton&) { PaneRevert(MPrefsPanes::tPrefsPane); }
+void WPrefs::Revert_Action(platform::PushButton&) { PaneRevert(ShownPane); }
 
 void WPrefs::Defaults_Action(platform::PushButton& member) { PaneDefaults(member.Index()); }
 
@@ -437,38 +405,26 @@ void WPrefs::Save_Open(platform::PushButton& member) {
 }
 
 void WPrefs::Save_Action(platform::PushButton&) {
-  G::gLastPrefsPane = MPrefsPanes::tPrefsPane;
+  Prefs().lastPrefsPane = ShownPane;
   // The main window re-applies the current currency at its next activation.
   G::gState[6] = true;
   // Table files at the old location stay where they are.
-  if (PG::tCorvexTablesFolderLocation != G::gCorvexTablesFolderLocation && CheckTablesFolder) CheckTablesFolder();
+  if (previous_.tablesLocation != Prefs().tablesLocation && CheckTablesFolder) CheckTablesFolder();
   if (WritePreferences) WritePreferences();
   saving_ = true;
   Close();
 }
 
-WPrefs::PaneValues WPrefs::LiveValues() {
-  PaneValues v;
-  v.saveOnQuit = G::gSaveOnQuit;
-  v.copyOnSwitch = G::gCopyOnSwitch;
-  v.tablesFolderLocation = G::gCorvexTablesFolderLocation;
-  v.copyFormat = G::gCopyFormat;
-  v.percentageRounding = G::gPercentageRounding;
-  v.precision = G::gPrecision;
-  v.precisionDigits = G::gPrecisionDigits;
+WPrefs::EditedValues WPrefs::LiveValues() const {
+  EditedValues v;
+  v.panes = MPrefsPanes::Live(store_.values);
   v.currency = C::gCurrency;
   v.currencyRounding = MNumberFormatting::PrecisionCur();
   return v;
 }
 
-void WPrefs::RestoreLiveValues(const PaneValues& v) {
-  G::gSaveOnQuit = v.saveOnQuit;
-  G::gCopyOnSwitch = v.copyOnSwitch;
-  G::gCorvexTablesFolderLocation = v.tablesFolderLocation;
-  G::gCopyFormat = v.copyFormat;
-  G::gPercentageRounding = v.percentageRounding;
-  G::gPrecision = v.precision;
-  G::gPrecisionDigits = v.precisionDigits;
+void WPrefs::RestoreLiveValues(const EditedValues& v) {
+  MPrefsPanes::SetLive(Prefs(), v.panes);
   if (v.currency >= 0 && v.currency < static_cast<std::int32_t>(C::gCurrencyRounding.size()))
     C::gCurrencyRounding[static_cast<size_t>(v.currency)] = v.currencyRounding;
 }
@@ -477,6 +433,6 @@ void WPrefs::Cancel_Action(platform::PushButton&) {
   // The values at opening come back from memory, not from the file written at opening: that
   // write may have failed, and the file would then hold older values or none.
   RestoreLiveValues(opening_);
-  G::gLastPrefsPane = MPrefsPanes::tPrefsPane;
+  Prefs().lastPrefsPane = ShownPane;
   Hide();
 }

@@ -3,11 +3,11 @@
 // (General, Copy, Rounding, Precision), each with its own row of Defaults, Revert, Cancel and
 // Save buttons. A new window is built at every opening.
 //
-// The window edits the live preferences directly: every handler writes its live value at once,
-// and the samples read the live values as every other user of the preferences does. The values
-// at opening are kept in the pane modules' working copies (prefspanes.h), which Revert restores
-// and against which each pane's Revert button is enabled; Defaults sets the pane from the
-// defaults. Save keeps every change of every pane and writes the preferences file; Cancel puts
+// The window edits the live preferences it is given (the application's) directly: every handler
+// writes its live value at once, and the samples read the live values as every other user of
+// the preferences does. The window keeps the values at opening as its working copy
+// (prefspanes.h), which Revert restores and against which each pane's Revert button is enabled;
+// Defaults sets the pane from the defaults. Save keeps every change of every pane and writes the preferences file; Cancel puts
 // back every value the window changed, the current currency's decimals included (the sample
 // rounding of the Precision pane changes them live).
 //
@@ -22,16 +22,19 @@
 
 #include "controls/kinds.h"
 #include "controls/window.h"
+#include "prefs/mpreferences.h"
+#include "prefs/prefspanes.h"
 
 class WPrefs : public platform::Window {
 public:
-  WPrefs();
+  // The window edits the live values of `store`, which must outlive it.
+  explicit WPrefs(MPreferences::PreferencesStore& store);
 
-  // The application's Preferences command: a new window is built and opened hidden (the Open
-  // handlers of its controls run), the preferences file is written, the pending currency change
-  // (application state flag 6) is cleared, the window takes its values and shows itself in front.
-  // Any earlier preferences window goes.
-  static WPrefs& EditPrefs();
+  // The application's Preferences command: a new window is built on the application's
+  // preferences and opened hidden (the Open handlers of its controls run), the preferences file
+  // is written, the pending currency change (application state flag 6) is cleared, the window
+  // takes its values and shows itself in front. Any earlier preferences window goes.
+  static WPrefs& EditPrefs(MPreferences::PreferencesStore& store);
   // The window of the last EditPrefs while it is open (shown or hidden by Cancel), or nullptr.
   static WPrefs* Current();
   // Drops the window of the last EditPrefs, so that no window outlives a test.
@@ -98,6 +101,11 @@ public:
   std::array<platform::PushButton*, 4> Revert;
   std::array<platform::PushButton*, 4> Cancel;
   std::array<platform::PushButton*, 4> Save;
+
+  // The live preferences the window edits.
+  Preferences& Prefs() { return store_.values; }
+  // The pane the window shows.
+  std::int32_t ShownPane = 0;
 
   // The try-out's sample results, rows 0 to 4.
   std::array<double, 5> pTryoutPrecisionResult{};
@@ -177,23 +185,26 @@ private:
 
   // The values the window edits: those of the four panes and the current currency's decimals,
   // which the sample rounding changes live.
-  struct PaneValues {
-    bool saveOnQuit = false;
-    bool copyOnSwitch = false;
-    std::int32_t tablesFolderLocation = 0;
-    std::int32_t copyFormat = 0;
-    std::int32_t percentageRounding = 0;
-    std::array<bool, 4> precision{};
-    std::int32_t precisionDigits = 0;
+  struct EditedValues {
+    MPrefsPanes::PaneValues panes;
     std::int32_t currency = 0;
     std::int32_t currencyRounding = 0;
   };
-  static PaneValues LiveValues();
-  static void RestoreLiveValues(const PaneValues& v);
+  EditedValues LiveValues() const;
+  void RestoreLiveValues(const EditedValues& v);
   // Sets the controls of pane p from the values; the handlers carry them into the live values.
-  void SetPaneControls(std::int32_t p, const PaneValues& v);
+  void SetPaneControls(std::int32_t p, const MPrefsPanes::PaneValues& v);
+  // Enables pane p's button when the live values of the pane differ from v.
+  void EnableWhenDiffering(std::int32_t p, const std::array<platform::PushButton*, 4>& buttons,
+                           const MPrefsPanes::PaneValues& v);
+
+  MPreferences::PreferencesStore& store_;
+  // The defaults of the panes, and the live values as they were when the window took its values
+  // (what Revert restores).
+  const MPrefsPanes::PaneValues defaults_ = MPrefsPanes::Defaults();
+  MPrefsPanes::PaneValues previous_;
   // The live values before the window set its controls: what Cancel puts back.
-  PaneValues opening_;
+  EditedValues opening_;
   // Save is closing the window.
   bool saving_ = false;
 };

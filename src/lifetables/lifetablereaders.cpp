@@ -16,6 +16,7 @@
 #include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablesdictionary.h"
+#include "prefs/mpreferences.h"
 
 namespace MLifeTables {
 
@@ -26,7 +27,6 @@ namespace {
 // Put back before every test (controls/startvalues.h).
 const platform::StartValues kStart{MainLifeTable, WindowLifeTable};
 }  // namespace
-// gLifeTablesWindowLifeTableName is defined with the preferences, which restore it at start-up.
 
 namespace {
 
@@ -169,7 +169,7 @@ void ReadWindowLifeTable(const std::string& name) {
   }
   if (!exists) {
     MAlerts::ShowTableAlert(23, name);
-    gLifeTablesWindowLifeTableName.clear();
+    MPreferences::ProgramPreferences().lifeTable.clear();
     return;
   }
   if (!IsLifeTableFile(folder, name)) {

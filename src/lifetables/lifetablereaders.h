@@ -12,8 +12,8 @@ namespace MLifeTables {
 extern OTLifeTable MainLifeTable;
 // The table of the life-table viewer, with all seven columns.
 extern OTLifeTable WindowLifeTable;
-// The file name of the viewer's table; kept in the preferences, emptied when the file is gone.
-extern std::string gLifeTablesWindowLifeTableName;
+// The file name of the viewer's table is the field lifeTable of the program's preferences
+// (MPreferences::ProgramPreferences); the viewer's reader empties it when the file is gone.
 
 // Each reader first puts a new, empty table in place, so every outcome leaves a fresh table.
 // Nothing is read while the index has found no life tables ("No life tables found." from the

@@ -12,7 +12,7 @@
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetables/lifetableselection.h"
-#include "prefs/prefsglobals.h"
+#include "prefs/mpreferences.h"
 #include "texts/loclanguage.h"
 #include "texts/locmenus.h"
 #include "texts/locwindowmain.h"
@@ -168,7 +168,7 @@ void WLifeTable::Event_Open() {
   // before the placement would store the form's rectangle over the stored one.
   // Set before the placement: the placement routines keep row 2 only while it is set.
   MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown = true;
-  WindowPosition(MGlobalsAndConstants::gPosition[kWindowIndex]);
+  WindowPosition(MPreferences::ProgramPreferences().windowPosition[kWindowIndex]);
   SetTitle(LocMenuFile::MenuLifeTables());
   LabelLifeTable[0]->SetText(LocWindowMain::Country());
   LabelLifeTable[1]->SetText(LocWindowTables::Source());
@@ -176,7 +176,7 @@ void WLifeTable::Event_Open() {
   LabelLifeTable[3]->SetText(LocWindowMain::LifeTable());
   OTButtonHelp.SetEnabled(true);
   LanguageSpecific();
-  SetCountryAndYearPopups(MLifeTables::gLifeTablesWindowLifeTableName);
+  SetCountryAndYearPopups(MPreferences::ProgramPreferences().lifeTable);
 }
 
 void WLifeTable::Event_Activate() {
@@ -237,7 +237,7 @@ void WLifeTable::DisplayWindowLifeTable() {
   const OTLifeTable& table = MLifeTables::WindowLifeTable;
   OutSource.SetText(table.source);
   OutDescription.SetText(table.description);
-  OutAbbreviation.SetText(MLifeTables::gLifeTablesWindowLifeTableName);
+  OutAbbreviation.SetText(MPreferences::ProgramPreferences().lifeTable);
   // A table that could not be read is empty by now: the list empties with it, so that it never
   // shows another table's rows under this choice.
   ListLifeTable.DeleteAllRows();
@@ -265,7 +265,7 @@ void WLifeTable::SetCountryAndYearPopups(const std::string& name) {
 
 void WLifeTable::PopupLifeTableCountry_Change() {
   PopupLifeTableYear.SetupCountry(PopupLifeTableCountry.CountryIDSet);
-  SetYearFromCountry(MLifeTables::gLifeTablesWindowLifeTableName);
+  SetYearFromCountry(MPreferences::ProgramPreferences().lifeTable);
 }
 
 void WLifeTable::SetYearFromCountry(const std::string& name) {
@@ -298,7 +298,7 @@ void WLifeTable::SetYearFromCountry(const std::string& name) {
 }
 
 void WLifeTable::PopupLifeTableYear_Change() {
-  MLifeTables::gLifeTablesWindowLifeTableName = PopupLifeTableYear.TableSet;
+  MPreferences::ProgramPreferences().lifeTable = PopupLifeTableYear.TableSet;
   DisplayWindowLifeTable();
 }
 

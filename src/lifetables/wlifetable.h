@@ -3,7 +3,7 @@
 // chosen by country and by year and gender, with its source, description and file name, and a
 // seven-column list of its rows (Age, lx, dx, qx, Lx, Tx, ex). Rows can be selected, copied and
 // dragged as TAB-separated text. There is one window at a time; closing it destroys it, and the
-// chosen table's file name (MLifeTables::gLifeTablesWindowLifeTableName) outlives it.
+// chosen table's file name (the preferences' lifeTable) outlives it.
 //
 // The choice: the window opens on the remembered table (SetCountryAndYearPopups); a year choice
 // remembers the new table and shows it; a country choice refills the year pop-up and selects the

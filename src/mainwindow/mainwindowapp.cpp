@@ -25,6 +25,7 @@ public:
   bool TryingToQuit() override { return application_.TryingToQuit(); }
   void StopQuitting() override { application_.StopQuitting(); }
   void EnableMenuItems() override { application_.Router().PrepareMenus(); }
+  Preferences& Prefs() override { return application_.Prefs(); }
 
 private:
   App::Application& application_;

@@ -1,7 +1,7 @@
 #pragma once
 // Module-level state of the main window that outlives a calculation switch. The other shared
-// values it uses live with the libraries that fill them: gState, gLastScreenWidth,
-// gHolidayCountryKey and gUseToday in prefs/prefsglobals.h, gCurrencyMenuCreated in
+// values it uses live with the libraries that fill them: gState in prefs/prefsglobals.h, the
+// preferences (the holiday country among them) in the application's value the window is given, gCurrencyMenuCreated in
 // app/currencymenu.h, the separators in engine/globalsandconstants.h, the date formats in
 // dates/dateglobals.h.
 #include <array>

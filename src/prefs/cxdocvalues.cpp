@@ -10,11 +10,8 @@
 #include "prefs/mpreferences.h"
 #include "prefs/settingsfolder.h"
 #include "prefs/plistgroup.h"
-#include "prefs/prefsglobals.h"
 #include "prefs/savedfilealerts.h"
 #include "prefs/valuechecks.h"
-
-namespace R = MGlobalsFromResourcefork;
 
 namespace {
 
@@ -25,8 +22,13 @@ std::int32_t ReadCode(plistDict& dict, std::string_view key, std::int32_t fallba
 }
 
 template <class T>
-CXDocValues::Key::Slot<T> From(T CXDocValues::*member, const T* fallback) {
-  return {member, fallback};
+CXDocValues::Key::Slot<T> From(T CXDocValues::*member, T DocumentDefaults::*fallback) {
+  return {member, fallback, nullptr};
+}
+
+template <class T>
+CXDocValues::Key::Slot<T> From(T CXDocValues::*member, const T* fixed) {
+  return {member, nullptr, fixed};
 }
 
 constexpr std::int32_t kOne = 1;
@@ -36,51 +38,51 @@ constexpr std::int32_t kDaysInYear = 365;
 // Every stored value but the currency, the window's rectangle and the saved inputs, in the
 // order the file is written. A key without a fallback falls back to the value it holds.
 const CXDocValues::Key kKeys[] = {
-    {"General", "Calculation", From(&CXDocValues::Calculation, &R::gCalculation)},
-    {"General", "DetailShown", From(&CXDocValues::DetailShown, &R::gDetailShown)},
-    {"Menus", "RoundInterestType", From(&CXDocValues::RoundInterestType, &R::gRoundInterestType)},
-    {"Menus", "UseToday", From(&CXDocValues::UseToday, &MGlobalsAndConstants::gUseToday)},
-    {"Popups", "AnnuityType", From(&CXDocValues::AnnuityType, &R::gAnnuityType)},
+    {"General", "Calculation", From(&CXDocValues::Calculation, &DocumentDefaults::calculation)},
+    {"General", "DetailShown", From(&CXDocValues::DetailShown, &DocumentDefaults::detailShown)},
+    {"Menus", "RoundInterestType", From(&CXDocValues::RoundInterestType, &DocumentDefaults::roundInterestType)},
+    {"Menus", "UseToday", From(&CXDocValues::UseToday, &DocumentDefaults::useToday)},
+    {"Popups", "AnnuityType", From(&CXDocValues::AnnuityType, &DocumentDefaults::annuityType)},
     {"Popups", "BondCouponFrequency", From(&CXDocValues::BondCouponFrequency, &kOne)},
     {"Popups", "BondYieldQuote", From(&CXDocValues::BondYieldQuote, &kZero)},
     {"Popups", "CreditCardPaymentType", From(&CXDocValues::CreditCardPaymentType, &kZero)},
     {"Popups", "DateAdjustmentDateSeries", From(&CXDocValues::DateAdjustmentDateSeries, &kZero)},
-    {"Popups", "DateAdjustmentDetails", From(&CXDocValues::DateAdjustmentDetails, &R::gDateAdjustmentDetails)},
-    {"Popups", "DayCountMethod", From(&CXDocValues::DayCountMethod, &R::gDayCountMethod)},
-    {"Popups", "DurationType", From(&CXDocValues::DurationType, &R::gDurationType)},
-    {"Popups", "GradientType", From(&CXDocValues::GradientType, &R::gGradientType)},
-    {"Popups", "FactorCompoundingType", From(&CXDocValues::FactorCompoundingType, &R::gFactorCompoundingType)},
-    {"Popups", "FactorPaymentType", From(&CXDocValues::FactorPaymentTypeValue, &R::gFactorPaymentTypeValue)},
-    {"Popups", "FindRatePaymentType", From(&CXDocValues::FindRatePaymentType, &R::gFindRatePaymentType)},
-    {"Popups", "FindValueType", From(&CXDocValues::FindValueType, &R::gFindValueType)},
-    {"Popups", "FixedVariableInterest", From(&CXDocValues::FixedVariableInterest, &R::gFixedVariableInterest)},
-    {"Popups", "InvestmentOccurs", From<std::int32_t>(&CXDocValues::InvestmentOccurs, nullptr)},
-    {"Popups", "LifeAnnuityPPY", From(&CXDocValues::LifeAnnuityPPY, &R::gLifeAnnuityPPY)},
-    {"Popups", "LoanExtraPmtPPY", From(&CXDocValues::LoanExtraPmtPPY, &R::gLoanExtraPmtPPY)},
-    {"Popups", "OptionCallPut", From(&CXDocValues::OptionCallPut, &R::gOptionCallPut)},
+    {"Popups", "DateAdjustmentDetails", From(&CXDocValues::DateAdjustmentDetails, &DocumentDefaults::dateAdjustmentDetails)},
+    {"Popups", "DayCountMethod", From(&CXDocValues::DayCountMethod, &DocumentDefaults::dayCountMethod)},
+    {"Popups", "DurationType", From(&CXDocValues::DurationType, &DocumentDefaults::durationType)},
+    {"Popups", "GradientType", From(&CXDocValues::GradientType, &DocumentDefaults::gradientType)},
+    {"Popups", "FactorCompoundingType", From(&CXDocValues::FactorCompoundingType, &DocumentDefaults::factorCompoundingType)},
+    {"Popups", "FactorPaymentType", From(&CXDocValues::FactorPaymentTypeValue, &DocumentDefaults::factorPaymentTypeValue)},
+    {"Popups", "FindRatePaymentType", From(&CXDocValues::FindRatePaymentType, &DocumentDefaults::findRatePaymentType)},
+    {"Popups", "FindValueType", From(&CXDocValues::FindValueType, &DocumentDefaults::findValueType)},
+    {"Popups", "FixedVariableInterest", From(&CXDocValues::FixedVariableInterest, &DocumentDefaults::fixedVariableInterest)},
+    {"Popups", "InvestmentOccurs", From<std::int32_t>(&CXDocValues::InvestmentOccurs, static_cast<const std::int32_t*>(nullptr))},
+    {"Popups", "LifeAnnuityPPY", From(&CXDocValues::LifeAnnuityPPY, &DocumentDefaults::lifeAnnuityPPY)},
+    {"Popups", "LoanExtraPmtPPY", From(&CXDocValues::LoanExtraPmtPPY, &DocumentDefaults::loanExtraPmtPPY)},
+    {"Popups", "OptionCallPut", From(&CXDocValues::OptionCallPut, &DocumentDefaults::optionCallPut)},
     {"Popups", "YearLength", From(&CXDocValues::YearLength, &kDaysInYear)},
-    {"Tables", "InterestTable", From(&CXDocValues::MainWindowInterestTablename, &R::gMainWindowInterestTablename)},
-    {"Tables", "LifeTable", From(&CXDocValues::MainWindowLifeTableName, &MLifeTables::gMainWindowLifeTableName)},
-    {"Depreciation", "DepreciationTypeClassic", From(&CXDocValues::DepreciationTypeClassic, &R::gDepreciationTypeClassic)},
-    {"Depreciation", "DepreciationTypeMACRS", From(&CXDocValues::DepreciationTypeMACRS, &R::gDepreciationTypeMACRS)},
-    {"Depreciation", "MACRSLife", From(&CXDocValues::DepreciationMACRSLife, &R::gDepreciationMACRSLife)},
-    {"Depreciation", "MACRSConvention", From(&CXDocValues::DepreciationMACRSConvention, &R::gDepreciationMACRSConvention)},
-    {"Depreciation", "MACRSStartMonth", From(&CXDocValues::DepreciationMACRSStartMonth, &R::gDepreciationMACRSStartMonth)},
-    {"Depreciation", "MACRSStartQuarter", From(&CXDocValues::DepreciationMACRSStartQuarter, &R::gDepreciationMACRSStartQuarter)},
-    {"Depreciation", "MACRSLife150", From(&CXDocValues::DepreciationMACRSLife150, &R::gDepreciationMACRSLife150)},
-    {"Depreciation", "MACRSLife200", From(&CXDocValues::DepreciationMACRSLife200, &R::gDepreciationMACRSLife200)},
-    {"Depreciation", "MACRSLifeADS", From(&CXDocValues::DepreciationMACRSLifeADS, &R::gDepreciationMACRSLifeADS)},
-    {"Depreciation", "MACRSLifeGDS", From(&CXDocValues::DepreciationMACRSLifeGDS, &R::gDepreciationMACRSLifeGDS)},
+    {"Tables", "InterestTable", From(&CXDocValues::MainWindowInterestTablename, &DocumentDefaults::interestTable)},
+    {"Tables", "LifeTable", From(&CXDocValues::MainWindowLifeTableName, &DocumentDefaults::lifeTable)},
+    {"Depreciation", "DepreciationTypeClassic", From(&CXDocValues::DepreciationTypeClassic, &DocumentDefaults::depreciationTypeClassic)},
+    {"Depreciation", "DepreciationTypeMACRS", From(&CXDocValues::DepreciationTypeMACRS, &DocumentDefaults::depreciationTypeMACRS)},
+    {"Depreciation", "MACRSLife", From(&CXDocValues::DepreciationMACRSLife, &DocumentDefaults::depreciationMACRSLife)},
+    {"Depreciation", "MACRSConvention", From(&CXDocValues::DepreciationMACRSConvention, &DocumentDefaults::depreciationMACRSConvention)},
+    {"Depreciation", "MACRSStartMonth", From(&CXDocValues::DepreciationMACRSStartMonth, &DocumentDefaults::depreciationMACRSStartMonth)},
+    {"Depreciation", "MACRSStartQuarter", From(&CXDocValues::DepreciationMACRSStartQuarter, &DocumentDefaults::depreciationMACRSStartQuarter)},
+    {"Depreciation", "MACRSLife150", From(&CXDocValues::DepreciationMACRSLife150, &DocumentDefaults::depreciationMACRSLife150)},
+    {"Depreciation", "MACRSLife200", From(&CXDocValues::DepreciationMACRSLife200, &DocumentDefaults::depreciationMACRSLife200)},
+    {"Depreciation", "MACRSLifeADS", From(&CXDocValues::DepreciationMACRSLifeADS, &DocumentDefaults::depreciationMACRSLifeADS)},
+    {"Depreciation", "MACRSLifeGDS", From(&CXDocValues::DepreciationMACRSLifeGDS, &DocumentDefaults::depreciationMACRSLifeGDS)},
 };
 
 }  // namespace
 
 std::span<const CXDocValues::Key> CXDocValues::Keys() { return kKeys; }
 
-CXDocValues::CXDocValues(platform::Window* owner) : Owner(owner) {
-  SavedInput.assign(R::kSavedInputCount, 0.0);
-  SavedInputValid.assign(R::kSavedInputCount, false);
-  SavedInputPrecision.assign(R::kSavedInputCount, 0);
+CXDocValues::CXDocValues(platform::Window* owner, const DocumentDefaults& defaults) : Owner(owner), defaults_(defaults) {
+  SavedInput.assign(DocumentDefaults::kSavedInputCount, 0.0);
+  SavedInputValid.assign(DocumentDefaults::kSavedInputCount, false);
+  SavedInputPrecision.assign(DocumentDefaults::kSavedInputCount, 0);
   ValuesPlist = std::make_unique<plist>(MPreferences::SettingsFile(MPreferences::kValuesFileName));
   if (ValuesPlist->Unreadable()) MSavedFileAlerts::ShowValuesNotRead(*ValuesPlist);
   // Nothing is saved here, even after an import of older preferences: saving the construction
@@ -97,7 +99,7 @@ void CXDocValues::SavePlistToValues() {
         [&](const auto& slot) {
           using T = std::remove_cvref_t<decltype(this->*slot.member)>;
           T& value = this->*slot.member;
-          const T fallback = slot.fallback != nullptr ? *slot.fallback : value;
+          const T fallback = slot.fallback != nullptr ? defaults_.*slot.fallback : slot.fixed != nullptr ? *slot.fixed : value;
           if constexpr (std::is_same_v<T, std::int32_t>) {
             value = ReadCode(group, key.key, fallback);
           } else if constexpr (std::is_same_v<T, bool>) {
@@ -120,7 +122,7 @@ void CXDocValues::SavePlistToValues() {
   // more are ignored, and an element that is no dictionary leaves its slot as it is.
   if (root.Exists("Input") && plistkeys::Same(root.GetType("Input"), "array")) {
     plistDict& input = root.child("Input");
-    const std::int32_t n = std::min(input.count() - 1, R::kSavedInputCount - 1);
+    const std::int32_t n = std::min(input.count() - 1, DocumentDefaults::kSavedInputCount - 1);
     for (std::int32_t i = 0; i <= n; ++i) {
       plistDict* slot = input.index(i);
       if (slot == nullptr || slot->isArray) continue;
@@ -168,7 +170,7 @@ bool CXDocValues::SaveValuesToPlist() {
   if (root.Exists("Input")) root.Remove("Input");
   if (!root.Exists("Input") && root.AddArray("Input")) {
     plistDict& input = root.child("Input");
-    for (std::int32_t i = 0; i < R::kSavedInputCount; ++i) {
+    for (std::int32_t i = 0; i < DocumentDefaults::kSavedInputCount; ++i) {
       input.AppendDict();
       plistDict* slot = input.index(i);
       if (slot == nullptr) break;

@@ -4,8 +4,8 @@
 // the depreciation choices, whether the details table shows, the saved inputs of every quantity
 // slot and the window's rectangle. They persist in "CorvexValues.plist" in the data folder: read
 // once when the main window opens (SavePlistToValues) and written once when it closes
-// (SaveValuesToPlist). A key the file lacks takes its module-level fallback and is added to the
-// tree; keys the program does not know stay in the tree and are written back unchanged.
+// (SaveValuesToPlist). A key the file lacks takes its fallback from the preferences' document
+// defaults and is added to the tree; keys the program does not know stay in the tree and are written back unchanged.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "plist/plist.h"
+#include "prefs/preferences.h"
 
 namespace platform {
 class Window;
@@ -23,14 +24,15 @@ class Window;
 class CXDocValues {
 public:
   // One stored value: the group and key of the file, the member that holds it and the
-  // fallback a missing or out-of-set value takes (a module-level value, read when the file is
-  // read; none means the member keeps what it holds). One table of them drives both the reader
-  // and the writer.
+  // fallback a missing or out-of-set value takes (a field of the document defaults the window
+  // was given, read when the file is read, or a fixed value; neither means the member keeps what
+  // it holds). One table of them drives both the reader and the writer.
   struct Key {
     template <class T>
     struct Slot {
       T CXDocValues::*member;
-      const T* fallback;
+      T DocumentDefaults::*fallback;
+      const T* fixed;
     };
     std::string_view group;
     std::string_view key;
@@ -40,8 +42,9 @@ public:
   // from the selected currency), the window's rectangle and the saved inputs.
   static std::span<const Key> Keys();
 
-  // Prepares the arrays and opens the values file; the stored values are not read yet.
-  explicit CXDocValues(platform::Window* owner);
+  // Prepares the arrays and opens the values file; the stored values are not read yet. The
+  // fallbacks are those of `defaults` (the preferences' document defaults) as they stand now.
+  CXDocValues(platform::Window* owner, const DocumentDefaults& defaults);
 
   // Tree to properties, with the fallbacks for missing keys. A stored code outside its set (a
   // calculation id, an option code, a saved input's decimals) gives the fallback instead. The
@@ -113,5 +116,6 @@ public:
 
 private:
   plistDict& Window();
+  const DocumentDefaults defaults_;
   std::unique_ptr<plist> ValuesPlist;
 };

@@ -12,10 +12,10 @@
 #include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "dates/datetexts.h"
+#include "engine/globalsandconstants.h"
 #include "plist/base64.h"
 #include "plist/keyfold.h"
 #include "prefs/plistgroup.h"
-#include "prefs/prefsglobals.h"
 #include "prefs/prefspanes.h"
 #include "prefs/savedfilealerts.h"
 #include "prefs/settingsfolder.h"
@@ -27,13 +27,16 @@ namespace C = MCurrencies;
 
 namespace MPreferences {
 
-std::unique_ptr<plist> prefsPlist;
-bool ResourceforkPrefsRead = false;
-
 namespace {
+// What ProgramPreferences gives while no application installed its own.
+Preferences mpreferencesStandIn;
+Preferences* mpreferencesInstalled = nullptr;
 // Put back before every test (controls/startvalues.h).
-const platform::StartValues kStart{prefsPlist, ResourceforkPrefsRead};
+const platform::StartValues kStart{mpreferencesStandIn, mpreferencesInstalled};
 }  // namespace
+
+Preferences& ProgramPreferences() { return mpreferencesInstalled ? *mpreferencesInstalled : mpreferencesStandIn; }
+void InstallProgramPreferences(Preferences* prefs) { mpreferencesInstalled = prefs; }
 
 namespace {
 
@@ -113,51 +116,47 @@ fs::path DataFolder() {
   return FolderInside(FolderInside(platform::TheFolders().Preferences(), "Orvantek"), "Corvex");
 }
 
-void SetupDefaults() {
-  MPrefsPaneGeneral::SetupDefaultsGeneral();
-  MPrefsPaneCopy::SetupDefaultsCopy();
-  MPrefsPaneRounding::SetupDefaultsRounding();
-  MPrefsPanePrecision::SetupDefaultsPrecision();
-  MPrefsPanes::SetDefaultsPopups();
+void SetDefaultsDepreciation(DocumentDefaults& d) {
+  d.depreciationTypeClassic = 0;
+  d.depreciationTypeMACRS = 10;
+  d.depreciationMACRSLife = 30;
+  d.depreciationMACRSLife200 = 30;
+  d.depreciationMACRSLife150 = 25;
+  d.depreciationMACRSLifeADS = 25;
+  d.depreciationMACRSLifeGDS = 275;
+  d.depreciationMACRSConvention = 0;
+  d.depreciationMACRSStartMonth = 1;
+  d.depreciationMACRSStartQuarter = 1;
 }
 
-void SetDefaultsDepreciation() {
-  namespace R = MGlobalsFromResourcefork;
-  R::gDepreciationTypeClassic = 0;
-  R::gDepreciationTypeMACRS = 10;
-  R::gDepreciationMACRSLife = 30;
-  R::gDepreciationMACRSLife200 = 30;
-  R::gDepreciationMACRSLife150 = 25;
-  R::gDepreciationMACRSLifeADS = 25;
-  R::gDepreciationMACRSLifeGDS = 275;
-  R::gDepreciationMACRSConvention = 0;
-  R::gDepreciationMACRSStartMonth = 1;
-  R::gDepreciationMACRSStartQuarter = 1;
+PreferencesStore::~PreferencesStore() {
+  if (writerInstalled_) C::gWritePreferences = nullptr;
 }
 
-void SetDefaults() {
-  MPrefsPanes::SetDefaultsOther();
-  MPrefsPaneGeneral::SetDefaultsGeneral();
-  MPrefsPaneGeneral::SetDefaultsGeneralExtra();
-  MPrefsPaneCopy::SetDefaultsCopy();
-  MPrefsPaneRounding::SetDefaultsRounding();
-  MPrefsPanePrecision::SetDefaultsPrecision();
+void SetDefaults(Preferences& prefs) {
+  MPrefsPanes::SetDefaultsOther(prefs);
+  MPrefsPanes::SetLive(prefs, MPrefsPanes::Defaults());
   C::SetDefaultsCurrency();
-  // The currency table comes before this module, so its Save reaches the writer through a hook.
-  C::gWritePreferences = WritePreferences;
-  SetDefaultsDepreciation();
+  SetDefaultsDepreciation(prefs.documentDefaults);
   C::gCurrency = C::kDefaultCurrency;
-  MGlobalsFromResourcefork::gDetailShown = false;
+  prefs.documentDefaults.detailShown = false;
 }
 
-void ReadPreferences() {
+void PreferencesStore::SetDefaults() {
+  MPreferences::SetDefaults(values);
+  // The currency table comes before this module, so its Save reaches the writer through a hook.
+  C::gWritePreferences = [this] { WritePreferences(); };
+  writerInstalled_ = true;
+}
+
+void PreferencesStore::ReadPreferences() {
   CheckVersion32plist();
-  const fs::path file = PreferencesFile();
+  const fs::path path = PreferencesFile();
   std::error_code ec;
-  const bool exists = fs::exists(file, ec);
-  prefsPlist = std::make_unique<plist>(file);
+  const bool exists = fs::exists(path, ec);
+  file = std::make_unique<plist>(path);
   // A file that could not be read is kept aside at the first save; the user hears of it now.
-  if (prefsPlist->Unreadable()) MSavedFileAlerts::ShowPreferencesNotRead(*prefsPlist);
+  if (file->Unreadable()) MSavedFileAlerts::ShowPreferencesNotRead(*file);
   if (!exists && fs::exists(platform::TheFolders().Preferences() / kResourceforkPrefsName, ec)) {
     ReadResourceforkPrefs();
     SavePrefsToPlist();
@@ -165,25 +164,25 @@ void ReadPreferences() {
   SavePlistToPrefs();
 }
 
-void SavePlistToPrefs() {
-  if (!prefsPlist) return;
-  plistDict& root = prefsPlist->root;
-  G::gPrefsVersion = root.GetString("PrefsVersion", "3.3");
+void PreferencesStore::SavePlistToPrefs() {
+  if (!file) return;
+  plistDict& root = file->root;
+  values.prefsVersion = root.GetString("PrefsVersion", "3.3");
 
   plistDict& general = root.child("General");
-  G::gSaveOnQuit = general.GetBoolean("SaveValuesOnQuit", true);
-  G::gCopyOnSwitch = general.GetBoolean("CopyValuesOnSwitch", true);
-  ReadChecked(general, "CopyFormat", G::gCopyFormat, MPrefsChecks::IsCopyFormat);
+  values.saveValuesOnQuit = general.GetBoolean("SaveValuesOnQuit", true);
+  values.copyValuesOnSwitch = general.GetBoolean("CopyValuesOnSwitch", true);
+  ReadChecked(general, "CopyFormat", values.copyFormat, MPrefsChecks::IsCopyFormat);
   ReadChecked(general, "PercentageRounding", G::gPercentageRounding, MPrefsChecks::IsPercentageRounding);
-  ReadChecked(general, "CorvexTablesLocation", G::gCorvexTablesFolderLocation, MPrefsChecks::IsTablesFolderLocation);
-  ReadChecked(general, "LastPrefsPane", G::gLastPrefsPane, MPrefsChecks::IsPane);
+  ReadChecked(general, "CorvexTablesLocation", values.tablesLocation, MPrefsChecks::IsTablesFolderLocation);
+  ReadChecked(general, "LastPrefsPane", values.lastPrefsPane, MPrefsChecks::IsPane);
   ReadChecked(general, "LastCurrenciesPane", C::gLastCurrenciesPane, MPrefsChecks::IsPane);
   C::gECBDate = general.GetInteger("ECBdate", C::gECBDate);
 
   plistDict& tables = root.child("Tables");
-  G::gInterestTablesWindowInterestTablename =
-      tables.GetString("InterestTable", G::gInterestTablesWindowInterestTablename);
-  MLifeTables::gLifeTablesWindowLifeTableName = tables.GetString("LifeTable", MLifeTables::gLifeTablesWindowLifeTableName);
+  values.interestTable =
+      tables.GetString("InterestTable", values.interestTable);
+  values.lifeTable = tables.GetString("LifeTable", values.lifeTable);
 
   // A missing precision flag reads as on, whatever the pane's default.
   plistDict& precision = root.child("General").child("Precision");
@@ -209,24 +208,24 @@ void SavePlistToPrefs() {
   ReadCurrencies(root);
 }
 
-void SavePrefsToPlist() {
-  if (!prefsPlist) return;
-  plistDict& root = prefsPlist->root;
+void PreferencesStore::SavePrefsToPlist() {
+  if (!file) return;
+  plistDict& root = file->root;
   root.SetString("PrefsVersion", "3.3");
 
   plistDict& general = GroupForWriting(root, "General");
-  general.SetBoolean("SaveValuesOnQuit", G::gSaveOnQuit);
-  general.SetBoolean("CopyValuesOnSwitch", G::gCopyOnSwitch);
-  general.SetInteger("CopyFormat", G::gCopyFormat);
+  general.SetBoolean("SaveValuesOnQuit", values.saveValuesOnQuit);
+  general.SetBoolean("CopyValuesOnSwitch", values.copyValuesOnSwitch);
+  general.SetInteger("CopyFormat", values.copyFormat);
   general.SetInteger("PercentageRounding", G::gPercentageRounding);
-  general.SetInteger("CorvexTablesLocation", G::gCorvexTablesFolderLocation);
-  general.SetInteger("LastPrefsPane", G::gLastPrefsPane);
+  general.SetInteger("CorvexTablesLocation", values.tablesLocation);
+  general.SetInteger("LastPrefsPane", values.lastPrefsPane);
   general.SetInteger("LastCurrenciesPane", C::gLastCurrenciesPane);
   general.SetInteger("ECBdate", C::gECBDate);
 
   plistDict& tables = GroupForWriting(root, "Tables");
-  tables.SetString("InterestTable", G::gInterestTablesWindowInterestTablename);
-  tables.SetString("LifeTable", MLifeTables::gLifeTablesWindowLifeTableName);
+  tables.SetString("InterestTable", values.interestTable);
+  tables.SetString("LifeTable", values.lifeTable);
 
   plistDict& precision = GroupForWriting(GroupForWriting(root, "General"), "Precision");
   precision.SetBoolean("UseSignificantDigits", G::gPrecision[0]);
@@ -247,18 +246,18 @@ void SavePrefsToPlist() {
   WriteCurrencies(root);
 }
 
-bool SavePreferences() {
-  if (!prefsPlist) prefsPlist = std::make_unique<plist>(PreferencesFile());
+bool PreferencesStore::SavePreferences() {
+  if (!file) file = std::make_unique<plist>(PreferencesFile());
   SavePrefsToPlist();
-  return prefsPlist->Save(false);
+  return file->Save(false);
 }
 
-void WritePreferences() {
-  if (!SavePreferences()) MSavedFileAlerts::ShowNotSaved(*prefsPlist);
+void PreferencesStore::WritePreferences() {
+  if (!SavePreferences()) MSavedFileAlerts::ShowNotSaved(*file);
 }
 
-void TablesFolderFallback() {
-  auto& location = G::gCorvexTablesFolderLocation;
+void PreferencesStore::TablesFolderFallback() {
+  auto& location = values.tablesLocation;
   if (location == 1 && !FolderWriteable(platform::TheFolders().ApplicationData())) location = 0;
   if (location == 2 && !FolderWriteable(platform::TheFolders().ApplicationFolder())) location = 0;
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The preferences file "CorvexPreferences.plist" in the settings folder, the start-up defaults of
-// every preference, and the one-time import of the preference files of earlier releases.
+// every preference, and the one-time import of the preference files of earlier releases. The
+// store (PreferencesStore) holds the live preferences with the file's tree; the application owns
+// the one of the program.
 //
-// The preferences window uses the file as its undo store: the file is written when the window
-// opens, the window edits the live values directly, Save writes the file again and Cancel reads
-// it back. Keys the program does not know survive every write, because the writer changes the
-// loaded tree in place.
+// The file is written when the preferences window opens; the window edits the live values
+// directly and Save writes the file again. Keys the program does not know survive every write,
+// because the writer changes the loaded tree in place.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "plist/plist.h"
+#include "prefs/preferences.h"
 
 namespace MPreferences {
 
@@ -24,11 +26,6 @@ inline constexpr const char* kResourceforkPrefsName = "Corvex Preferences";
 // The property-list preferences of release 3.2, deleted at start-up.
 inline constexpr const char* kOlderPlistName = "com.orvantek.corvex.plist";
 
-// The tree of the preferences file; none before the first ReadPreferences.
-extern std::unique_ptr<plist> prefsPlist;
-// The older resource-fork preferences were imported during this start.
-extern bool ResourceforkPrefsRead;
-
 // The maker's folder "Orvantek" in the user's application-data folder (the rate tables may live
 // there), created when missing.
 std::filesystem::path OrvantekFolder();
@@ -37,43 +34,75 @@ std::filesystem::path OrvantekFolder();
 // is not reported: the files then fail to save).
 std::filesystem::path DataFolder();
 
-// Start-up: fills the defaults of the four panes and of the option pop-ups, once.
-void SetupDefaults();
-// Every live preference to its default, before the preferences file is read.
-void SetDefaults();
-// The ten depreciation fallbacks of the document values.
-void SetDefaultsDepreciation();
-
-// Drops the older property list of release 3.2, imports the resource-fork preferences when no
-// preferences file exists yet, and lets the file overwrite the live values. A file that could
-// not be read leaves the defaults and is told in an alert.
-void ReadPreferences();
-// Tree to live values. A value outside its set leaves the live value in place.
-void SavePlistToPrefs();
-// Live values to tree; "Currencies" is rebuilt from the live currency table.
-void SavePrefsToPlist();
-// SavePrefsToPlist, then the file is saved; false when the save failed (prefsPlist tells why).
-bool SavePreferences();
-// SavePreferences; a failed save is told in an alert that names the folder and the reason.
-void WritePreferences();
-
 // Whether a file can be created in the folder: a probe file is written and removed again. A
 // path that is no folder cannot be written.
 bool FolderWriteable(const std::filesystem::path& folder);
 
-// Start-up, after the preferences are read: a tables folder beside the application or in the
-// application data falls back to the Documents folder when that place cannot be written.
-void TablesFolderFallback();
+// Every preference of `prefs` to its default, with the values of the other modules that the
+// preferences set (the number formatting's rounding and precision, the currency table, the
+// table editor's rectangle).
+void SetDefaults(Preferences& prefs);
+// The ten depreciation fallbacks of the document values.
+void SetDefaultsDepreciation(DocumentDefaults& defaults);
 
-// The import of older preference files (resourceforkprefs.cpp).
+// Drops the older property list of release 3.2 (resourceforkprefs.cpp).
 void CheckVersion32plist();
-void ReadResourceforkPrefs();
 // "1.0.2" gives 1002: the first three dot-separated fields weigh 1000, 100 and 1.
 std::int32_t VersionStringToNumber(std::string_view version);
-// The parsers of one resource's data, by resource type; an id they do not know changes nothing.
-void ParseResourceString(std::string_view data, std::int32_t id);
-void ParseResourceBoolean(std::string_view data, std::int32_t id);
-void ParseResourceInteger(std::string_view data, std::int32_t id);
-void ParseResourceDouble(std::string_view data, std::int32_t id);
+// The parsers of one resource's data of the older preferences file, by resource type; an id
+// they do not know changes nothing.
+void ParseResourceString(Preferences& prefs, std::string_view data, std::int32_t id);
+void ParseResourceBoolean(Preferences& prefs, std::string_view data, std::int32_t id);
+void ParseResourceInteger(Preferences& prefs, std::string_view data, std::int32_t id);
+void ParseResourceDouble(Preferences& prefs, std::string_view data, std::int32_t id);
+
+// The live preferences with their file. The application owns the one of the program.
+class PreferencesStore {
+public:
+  PreferencesStore() = default;
+  // Takes back the currency table's hook to the writer (SetDefaults), which names this store.
+  ~PreferencesStore();
+  PreferencesStore(const PreferencesStore&) = delete;
+  PreferencesStore& operator=(const PreferencesStore&) = delete;
+
+  // The live values, which the windows read and write.
+  Preferences values;
+  // The tree of the preferences file; none before the first ReadPreferences.
+  std::unique_ptr<plist> file;
+  // The older resource-fork preferences were imported during this start.
+  bool resourceforkPrefsRead = false;
+
+  // Every live preference to its default, before the preferences file is read; the currency
+  // table's Save then writes this store's file.
+  void SetDefaults();
+  // Imports the resource-fork preferences when no preferences file exists yet, and lets the
+  // file overwrite the live values. A file that could not be read leaves the defaults and is
+  // told in an alert.
+  void ReadPreferences();
+  // Tree to live values. A value outside its set leaves the live value in place.
+  void SavePlistToPrefs();
+  // Live values to tree; "Currencies" is rebuilt from the live currency table.
+  void SavePrefsToPlist();
+  // SavePrefsToPlist, then the file is saved; false when the save failed (file tells why).
+  bool SavePreferences();
+  // SavePreferences; a failed save is told in an alert that names the folder and the reason.
+  void WritePreferences();
+  // Start-up, after the preferences are read: a tables folder beside the application or in the
+  // application data falls back to the Documents folder when that place cannot be written.
+  void TablesFolderFallback();
+  // The import of the older resource-fork preferences into the live values.
+  void ReadResourceforkPrefs();
+
+private:
+  bool writerInstalled_ = false;
+};
+
+// The live preferences of the running program, for the modules that have no path to the
+// application: the rate tables' folder and editor, and the life-table viewer. The application
+// installs its store's values as it is built and takes them back as it goes; while none is
+// installed (tests of those modules), a value of start values stands in, put back before every
+// test.
+Preferences& ProgramPreferences();
+void InstallProgramPreferences(Preferences* prefs);
 
 }  // namespace MPreferences

@@ -1,78 +1,58 @@
 #pragma once
-// The values of the four panes of the preferences window. Each value the window edits exists
-// three times: the live value (g, in MGlobalsAndConstants), which the rest of the program reads;
-// its default (d), filled once at start-up; and its working copy (t), the live value as it was
-// when the preferences window last opened, which Revert restores. The window compares live
-// values with both to enable each pane's Revert and Defaults buttons.
+// The values of the four panes of the preferences window (General, Copy, Rounding, Precision).
+// Each value the window edits exists three times: the live value, which the rest of the program
+// reads (in the preferences, or in the number formatting for the rounding and the precision);
+// its default; and the working copy the preferences window keeps, the live value as it was when
+// the window last opened, which Revert restores. The window compares the live values with both
+// to enable each pane's Revert and Defaults buttons.
 #include <array>
 #include <cstdint>
 
-namespace MPrefsPaneGeneral {
-extern bool dSaveOnQuit, tSaveOnQuit;
-extern bool dCopyOnSwitch, tCopyOnSwitch;
-extern std::int32_t dCorvexTablesFolderLocation, tCorvexTablesFolderLocation;
+#include "prefs/preferences.h"
 
-void SetupDefaultsGeneral();
-// The two Booleans to their defaults.
-void SetDefaultsGeneral();
-// The tables-folder location to its default.
-void SetDefaultsGeneralExtra();
-void GeneralPreviousValues();
-bool GeneralDifferentValues();
-bool GeneralDifferentDefaults();
-}  // namespace MPrefsPaneGeneral
+namespace MPrefsPanes {
 
-namespace MPrefsPaneCopy {
-extern std::int32_t dCopyFormat, tCopyFormat;
+inline constexpr std::int32_t kPaneCount = 4;
 
 // The copy-format codes: 0 "<result>", 1 "<result> <iso/sym/pct>", 2 "<iso/sym/pct> <result>",
 // 3 "<label> <result>", 4 "<label> <result> <iso/sym/pct>", 5 "<label> <iso/sym/pct> <result>".
 inline constexpr std::int32_t kCopyFormatCount = 6;
-
-void SetupDefaultsCopy();
-void SetDefaultsCopy();
-void CopyPreviousValues();
-bool CopyDifferentValues();
-bool CopyDifferentDefaults();
-}  // namespace MPrefsPaneCopy
-
-namespace MPrefsPaneRounding {
-extern std::int32_t dPercentageRounding, tPercentageRounding;
-
 // Percentages show 0 to 9 decimals, the rows of the decimals pop-up.
 inline constexpr std::int32_t kMaxPercentageRounding = 9;
-
-void SetupDefaultsRounding();
-void SetDefaultsRounding();
-void RoundingPreviousValues();
-bool RoundingDifferentValues();
-bool RoundingDifferentDefaults();
-}  // namespace MPrefsPaneRounding
-
-namespace MPrefsPanePrecision {
-// Flags by index: 0 minimum significant digits, 1 input precision overrides rounding, 2 keep
-// precision when switching, 3 keep precision when converting.
-extern std::array<bool, 4> dPrecision, tPrecision;
-extern std::int32_t dPrecisionDigits, tPrecisionDigits;
-
 inline constexpr std::int32_t kMinPrecisionDigits = 1;
 inline constexpr std::int32_t kMaxPrecisionDigits = 5;
 
-void SetupDefaultsPrecision();
-void SetDefaultsPrecision();
-void PrecisionPreviousValues();
-bool PrecisionDifferentValues();
-bool PrecisionDifferentDefaults();
-}  // namespace MPrefsPanePrecision
+// What the four panes set.
+struct PaneValues {
+  // General.
+  bool saveValuesOnQuit = false;
+  bool copyValuesOnSwitch = false;
+  std::int32_t tablesLocation = 0;
+  // Copy.
+  std::int32_t copyFormat = 0;
+  // Rounding.
+  std::int32_t percentageRounding = 0;
+  // Precision. Flags by index: 0 minimum significant digits, 1 input precision overrides
+  // rounding, 2 keep precision when switching, 3 keep precision when converting.
+  std::array<bool, 4> precision{};
+  std::int32_t precisionDigits = 0;
 
-namespace MPrefsPanes {
-// The pane the open preferences window shows.
-extern std::int32_t tPrefsPane;
-inline constexpr std::int32_t kPaneCount = 4;
+  bool operator==(const PaneValues&) const = default;
+};
+
+// The defaults of the four panes.
+PaneValues Defaults();
+// The live values of the panes: the preferences' and the number formatting's.
+PaneValues Live(const Preferences& prefs);
+// Sets the live values of the four panes from v.
+void SetLive(Preferences& prefs, const PaneValues& v);
+// Whether the values of pane p differ between a and b; false for a pane outside 0-3.
+bool PaneDiffers(std::int32_t p, const PaneValues& a, const PaneValues& b);
 
 // The annuity type and the duration type of the document values' fallbacks to 0.
-void SetDefaultsPopups();
+void SetDefaultsPopups(DocumentDefaults& defaults);
 // The preferences version, the table editor's rectangle (beside the main window's) and open
 // flag, and the fallbacks of the main window's options that belong to no pane.
-void SetDefaultsOther();
+void SetDefaultsOther(Preferences& prefs);
+
 }  // namespace MPrefsPanes

@@ -13,13 +13,12 @@
 #include "controls/services.h"
 #include "currencies/mcurrencies.h"
 #include "prefs/mpreferences.h"
-#include "prefs/prefsglobals.h"
+#include "engine/globalsandconstants.h"
 #include "prefs/resourcefork.h"
 #include "prefs/valuechecks.h"
 
 namespace fs = std::filesystem;
 namespace G = MGlobalsAndConstants;
-namespace R = MGlobalsFromResourcefork;
 namespace C = MCurrencies;
 
 namespace MPreferences {
@@ -89,54 +88,59 @@ bool Flag(std::uint8_t b) { return b == 1; }
 
 struct IntegerItem {
   std::int32_t id;
-  std::int32_t* target;
+  std::int32_t& (*target)(Preferences&);
   // The set the value must lie in: a checking function, or a key of the document values.
   bool (*allowed)(std::int32_t) = nullptr;
   const char* docKey = nullptr;
 };
 
+// A field of the preferences, or a value of another module that the older file also held.
+#define CORVEX_PREFS_FIELD(expr) [](Preferences & p) -> std::int32_t& { (void)p; return expr; }
+
 const std::vector<IntegerItem>& SingleIntegers() {
   namespace K = MPrefsChecks;
   static const std::vector<IntegerItem> items = {
-      {129, &R::gCalculation, nullptr, "Calculation"},
-      {133, &R::gDurationType, nullptr, "DurationType"},
-      {128, &R::gAnnuityType, nullptr, "AnnuityType"},
-      {143, &R::gFixedVariableInterest, nullptr, "FixedVariableInterest"},
-      {135, &G::gHeaderCount},
-      {139, &G::gLastPrefsPane, K::IsPane},
-      {131, &G::gCopyFormat, K::IsCopyFormat},
-      {140, &G::gPercentageRounding, K::IsPercentageRounding},
-      {141, &G::gPrecisionDigits, K::IsPrecisionDigits},
-      {134, &R::gGradientType, nullptr, "GradientType"},
-      {146, &C::gCurrency, K::IsCurrency},
-      {147, &G::gLastScreenWidth},
-      {151, &R::gFindRatePaymentType, nullptr, "FindRatePaymentType"},
-      {152, &R::gFindValueType, nullptr, "FindValueType"},
-      {153, &G::gCorvexTablesFolderLocation, K::IsTablesFolderLocation},
-      {154, &C::gECBDate},
-      {148, &MPrinting::gPrinterSetupLength},
-      {149, &C::gLastCurrenciesPane, K::IsPane},
-      {159, &R::gRoundInterestType, nullptr, "RoundInterestType"},
-      {161, &R::gFactorCompoundingType, nullptr, "FactorCompoundingType"},
-      {162, &R::gFactorPaymentTypeValue, nullptr, "FactorPaymentType"},
-      {163, &R::gDepreciationTypeClassic, nullptr, "DepreciationTypeClassic"},
-      {166, &R::gDepreciationMACRSConvention, nullptr, "MACRSConvention"},
-      {165, &R::gDepreciationMACRSLife, nullptr, "MACRSLife"},
-      {168, &R::gDepreciationMACRSStartMonth, nullptr, "MACRSStartMonth"},
-      {167, &R::gDepreciationMACRSStartQuarter, nullptr, "MACRSStartQuarter"},
-      {164, &R::gDepreciationTypeMACRS, nullptr, "DepreciationTypeMACRS"},
-      {169, &R::gLifeAnnuityPPY, nullptr, "LifeAnnuityPPY"},
-      {170, &R::gDepreciationMACRSLife200, nullptr, "MACRSLife200"},
-      {171, &R::gDepreciationMACRSLife150, nullptr, "MACRSLife150"},
-      {172, &R::gDepreciationMACRSLifeADS, nullptr, "MACRSLifeADS"},
-      {173, &R::gDepreciationMACRSLifeGDS, nullptr, "MACRSLifeGDS"},
-      {175, &R::gLoanExtraPmtPPY, nullptr, "LoanExtraPmtPPY"},
-      {176, &R::gOptionCallPut, nullptr, "OptionCallPut"},
-      {177, &R::gDateAdjustmentDetails, nullptr, "DateAdjustmentDetails"},
-      {179, &R::gDayCountMethod, nullptr, "DayCountMethod"},
+      {129, CORVEX_PREFS_FIELD(p.documentDefaults.calculation), nullptr, "Calculation"},
+      {133, CORVEX_PREFS_FIELD(p.documentDefaults.durationType), nullptr, "DurationType"},
+      {128, CORVEX_PREFS_FIELD(p.documentDefaults.annuityType), nullptr, "AnnuityType"},
+      {143, CORVEX_PREFS_FIELD(p.documentDefaults.fixedVariableInterest), nullptr, "FixedVariableInterest"},
+      {135, CORVEX_PREFS_FIELD(p.headerCount)},
+      {139, CORVEX_PREFS_FIELD(p.lastPrefsPane), K::IsPane},
+      {131, CORVEX_PREFS_FIELD(p.copyFormat), K::IsCopyFormat},
+      {140, CORVEX_PREFS_FIELD(G::gPercentageRounding), K::IsPercentageRounding},
+      {141, CORVEX_PREFS_FIELD(G::gPrecisionDigits), K::IsPrecisionDigits},
+      {134, CORVEX_PREFS_FIELD(p.documentDefaults.gradientType), nullptr, "GradientType"},
+      {146, CORVEX_PREFS_FIELD(C::gCurrency), K::IsCurrency},
+      {147, CORVEX_PREFS_FIELD(p.lastScreenWidth)},
+      {151, CORVEX_PREFS_FIELD(p.documentDefaults.findRatePaymentType), nullptr, "FindRatePaymentType"},
+      {152, CORVEX_PREFS_FIELD(p.documentDefaults.findValueType), nullptr, "FindValueType"},
+      {153, CORVEX_PREFS_FIELD(p.tablesLocation), K::IsTablesFolderLocation},
+      {154, CORVEX_PREFS_FIELD(C::gECBDate)},
+      {148, CORVEX_PREFS_FIELD(MPrinting::gPrinterSetupLength)},
+      {149, CORVEX_PREFS_FIELD(C::gLastCurrenciesPane), K::IsPane},
+      {159, CORVEX_PREFS_FIELD(p.documentDefaults.roundInterestType), nullptr, "RoundInterestType"},
+      {161, CORVEX_PREFS_FIELD(p.documentDefaults.factorCompoundingType), nullptr, "FactorCompoundingType"},
+      {162, CORVEX_PREFS_FIELD(p.documentDefaults.factorPaymentTypeValue), nullptr, "FactorPaymentType"},
+      {163, CORVEX_PREFS_FIELD(p.documentDefaults.depreciationTypeClassic), nullptr, "DepreciationTypeClassic"},
+      {166, CORVEX_PREFS_FIELD(p.documentDefaults.depreciationMACRSConvention), nullptr, "MACRSConvention"},
+      {165, CORVEX_PREFS_FIELD(p.documentDefaults.depreciationMACRSLife), nullptr, "MACRSLife"},
+      {168, CORVEX_PREFS_FIELD(p.documentDefaults.depreciationMACRSStartMonth), nullptr, "MACRSStartMonth"},
+      {167, CORVEX_PREFS_FIELD(p.documentDefaults.depreciationMACRSStartQuarter), nullptr, "MACRSStartQuarter"},
+      {164, CORVEX_PREFS_FIELD(p.documentDefaults.depreciationTypeMACRS), nullptr, "DepreciationTypeMACRS"},
+      {169, CORVEX_PREFS_FIELD(p.documentDefaults.lifeAnnuityPPY), nullptr, "LifeAnnuityPPY"},
+      {170, CORVEX_PREFS_FIELD(p.documentDefaults.depreciationMACRSLife200), nullptr, "MACRSLife200"},
+      {171, CORVEX_PREFS_FIELD(p.documentDefaults.depreciationMACRSLife150), nullptr, "MACRSLife150"},
+      {172, CORVEX_PREFS_FIELD(p.documentDefaults.depreciationMACRSLifeADS), nullptr, "MACRSLifeADS"},
+      {173, CORVEX_PREFS_FIELD(p.documentDefaults.depreciationMACRSLifeGDS), nullptr, "MACRSLifeGDS"},
+      {175, CORVEX_PREFS_FIELD(p.documentDefaults.loanExtraPmtPPY), nullptr, "LoanExtraPmtPPY"},
+      {176, CORVEX_PREFS_FIELD(p.documentDefaults.optionCallPut), nullptr, "OptionCallPut"},
+      {177, CORVEX_PREFS_FIELD(p.documentDefaults.dateAdjustmentDetails), nullptr, "DateAdjustmentDetails"},
+      {179, CORVEX_PREFS_FIELD(p.documentDefaults.dayCountMethod), nullptr, "DayCountMethod"},
   };
   return items;
 }
+
+#undef CORVEX_PREFS_FIELD
 
 bool Allowed(const IntegerItem& item, std::int32_t v) {
   if (item.allowed != nullptr) return item.allowed(v);
@@ -168,7 +172,7 @@ constexpr Item kItems[] = {
 // The last list index a list resource fills: its count N, capped at the array's last index.
 std::int32_t LastIndex(std::int32_t n, std::int32_t cap) { return std::min(cap, n); }
 
-void ReadResource(const ResourceFork& fork, const char* type, std::int32_t id) {
+void ReadResource(Preferences& prefs, const ResourceFork& fork, const char* type, std::int32_t id) {
   std::string data;
   switch (fork.Get(type, id, data)) {
     case ResourceFork::Fetch::Absent:
@@ -182,13 +186,13 @@ void ReadResource(const ResourceFork& fork, const char* type, std::int32_t id) {
   if (data.empty()) return;
   const std::string_view t(type);
   if (t == "STR#") {
-    ParseResourceString(data, id);
+    ParseResourceString(prefs, data, id);
   } else if (t == "fcbo") {
-    ParseResourceBoolean(data, id);
+    ParseResourceBoolean(prefs, data, id);
   } else if (t == "fcdb") {
-    ParseResourceDouble(data, id);
+    ParseResourceDouble(prefs, data, id);
   } else if (t == "fcin") {
-    ParseResourceInteger(data, id);
+    ParseResourceInteger(prefs, data, id);
   } else if (t == "prsu") {
     MPrinting::gPrinterSetup = MPrinting::NewPrinterSetup(data);
   }
@@ -216,7 +220,7 @@ std::int32_t VersionStringToNumber(std::string_view version) {
   return platform::CInt32(number);
 }
 
-void ParseResourceString(std::string_view data, std::int32_t id) {
+void ParseResourceString(Preferences& prefs, std::string_view data, std::int32_t id) {
   const Buffer b(data);
   std::string text;
   size_t next = 0;
@@ -227,10 +231,10 @@ void ParseResourceString(std::string_view data, std::int32_t id) {
   };
   bool ok = true;
   switch (id) {
-    case 130: ok = single(G::gPrefsVersion); break;
+    case 130: ok = single(prefs.prefsVersion); break;
     case 128:
-      ok = single(R::gMainWindowInterestTablename) && b.Text(next, text, next);
-      if (ok) G::gInterestTablesWindowInterestTablename = text;
+      ok = single(prefs.documentDefaults.interestTable) && b.Text(next, text, next);
+      if (ok) prefs.interestTable = text;
       break;
     case 135: {
       std::int32_t n = 0;
@@ -242,15 +246,15 @@ void ParseResourceString(std::string_view data, std::int32_t id) {
       }
       break;
     }
-    case 137: ok = single(MLifeTables::gMainWindowLifeTableName); break;
-    case 138: ok = single(MLifeTables::gLifeTablesWindowLifeTableName); break;
-    case 139: ok = single(G::gHolidayCountryKey); break;
+    case 137: ok = single(prefs.documentDefaults.lifeTable); break;
+    case 138: ok = single(prefs.lifeTable); break;
+    case 139: ok = single(prefs.holidayCountryKey); break;
     default: break;
   }
   if (!ok) PrefsMessage("An error occurred in the ParseResourceString method");
 }
 
-void ParseResourceBoolean(std::string_view data, std::int32_t id) {
+void ParseResourceBoolean(Preferences& prefs, std::string_view data, std::int32_t id) {
   const Buffer b(data);
   std::uint8_t byte = 0;
   bool ok = true;
@@ -260,7 +264,7 @@ void ParseResourceBoolean(std::string_view data, std::int32_t id) {
       ok = b.Count(n);
       for (std::int32_t k = 0; ok && k <= LastIndex(n, 2); ++k) {
         ok = b.Byte(2 + 2 * static_cast<size_t>(k), byte);
-        if (ok) G::gPosition[static_cast<size_t>(k)] = Flag(byte);
+        if (ok) prefs.windowPosition[static_cast<size_t>(k)] = Flag(byte);
       }
       break;
     }
@@ -272,7 +276,7 @@ void ParseResourceBoolean(std::string_view data, std::int32_t id) {
       break;
     case 135:
       ok = b.Byte(2, byte);
-      if (ok) R::gDetailShown = Flag(byte);
+      if (ok) prefs.documentDefaults.detailShown = Flag(byte);
       break;
     case 139: {
       std::int32_t n = 0;
@@ -285,14 +289,14 @@ void ParseResourceBoolean(std::string_view data, std::int32_t id) {
     }
     case 142:
       ok = b.Byte(2, byte);
-      if (ok) G::gUseToday = Flag(byte);
+      if (ok) prefs.documentDefaults.useToday = Flag(byte);
       break;
     default: break;
   }
   if (!ok) PrefsMessage("An error occurred in the ParseResourceBoolean method");
 }
 
-void ParseResourceInteger(std::string_view data, std::int32_t id) {
+void ParseResourceInteger(Preferences& prefs, std::string_view data, std::int32_t id) {
   const Buffer b(data);
   std::int32_t v = 0;
   bool ok = true;
@@ -301,7 +305,7 @@ void ParseResourceInteger(std::string_view data, std::int32_t id) {
   if (single != singles.end()) {
     // The one number of the file stored least significant byte first.
     ok = b.Int32(2, v, id == 151);
-    if (ok && Allowed(*single, v)) *single->target = v;
+    if (ok && Allowed(*single, v)) single->target(prefs) = v;
   } else if (id == 145) {
     std::int32_t n = 0;
     ok = b.Count(n);
@@ -333,16 +337,16 @@ void ParseResourceInteger(std::string_view data, std::int32_t id) {
   if (!ok) PrefsMessage("An error occurred in the ParseResourceInteger method");
 }
 
-void ParseResourceDouble(std::string_view data, std::int32_t id) {
+void ParseResourceDouble(Preferences& prefs, std::string_view data, std::int32_t id) {
   const Buffer b(data);
   double x = 0;
   std::int32_t n = 0;
   bool ok = true;
   if (id == 128) {
     ok = b.Count(n);
-    for (std::int32_t k = 0; ok && k <= LastIndex(n, R::kSavedInputCount - 1); ++k) {
-      ok = k < static_cast<std::int32_t>(R::gSavedInput.size()) && b.Double(2 + 8 * static_cast<size_t>(k), x);
-      if (ok && std::isfinite(x)) R::gSavedInput[static_cast<size_t>(k)] = x;
+    for (std::int32_t k = 0; ok && k <= LastIndex(n, DocumentDefaults::kSavedInputCount - 1); ++k) {
+      ok = k < static_cast<std::int32_t>(prefs.documentDefaults.savedInput.size()) && b.Double(2 + 8 * static_cast<size_t>(k), x);
+      if (ok && std::isfinite(x)) prefs.documentDefaults.savedInput[static_cast<size_t>(k)] = x;
     }
   } else if (id == 129) {
     ok = b.Count(n);
@@ -359,7 +363,7 @@ void ParseResourceDouble(std::string_view data, std::int32_t id) {
   if (!ok) PrefsMessage("An error occurred in the ParseResourceDouble method");
 }
 
-void ReadResourceforkPrefs() {
+void PreferencesStore::ReadResourceforkPrefs() {
   const fs::path folder = platform::TheFolders().Preferences();
   if (folder.empty()) {
     PrefsMessage("An error occurred in the ReadPrefs method.");
@@ -373,15 +377,15 @@ void ReadResourceforkPrefs() {
     PrefsMessage("An error occurred in the ReadPrefs method.");
     return;
   }
-  ReadResource(fork, "STR#", 130);
+  ReadResource(values, fork, "STR#", 130);
   // A file without a version is taken as the current one, so every item is tried.
-  const std::int32_t version = VersionStringToNumber(G::gPrefsVersion);
+  const std::int32_t version = VersionStringToNumber(values.prefsVersion);
   for (const Item& item : kItems) {
     if (version < item.from) continue;
     if (std::string_view(item.type) == "prsu" && MPrinting::gPrinterSetupLength <= 0) continue;
-    ReadResource(fork, item.type, item.id);
+    ReadResource(values, fork, item.type, item.id);
   }
-  ResourceforkPrefsRead = true;
+  resourceforkPrefsRead = true;
   fork.Close();
 }
 

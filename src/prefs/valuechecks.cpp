@@ -76,12 +76,12 @@ const std::map<std::string, std::vector<std::int32_t>, std::less<>>& DocOptionCo
 
 }  // namespace
 
-bool IsCopyFormat(std::int32_t v) { return Between(v, 0, MPrefsPaneCopy::kCopyFormatCount - 1); }
-bool IsPercentageRounding(std::int32_t v) { return Between(v, 0, MPrefsPaneRounding::kMaxPercentageRounding); }
+bool IsCopyFormat(std::int32_t v) { return Between(v, 0, MPrefsPanes::kCopyFormatCount - 1); }
+bool IsPercentageRounding(std::int32_t v) { return Between(v, 0, MPrefsPanes::kMaxPercentageRounding); }
 bool IsTablesFolderLocation(std::int32_t v) { return Between(v, 0, 2); }
 bool IsPane(std::int32_t v) { return Between(v, 0, MPrefsPanes::kPaneCount - 1); }
 bool IsPrecisionDigits(std::int32_t v) {
-  return Between(v, MPrefsPanePrecision::kMinPrecisionDigits, MPrefsPanePrecision::kMaxPrecisionDigits);
+  return Between(v, MPrefsPanes::kMinPrecisionDigits, MPrefsPanes::kMaxPrecisionDigits);
 }
 bool IsCurrencyRounding(std::int32_t v) { return Between(v, 0, MCurrencies::kMaxCurrencyRounding); }
 bool IsCurrency(std::int32_t v) { return MCurrencies::IsCurrencyIndex(v); }

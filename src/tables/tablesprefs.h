@@ -1,7 +1,7 @@
 #pragma once
 // What the tables take from the preferences: the tables-folder location code and the table
-// editor's current table name (MGlobalsAndConstants::gCorvexTablesFolderLocation and
-// gInterestTablesWindowInterestTablename, read from and written to the preferences file). A
+// editor's current table name (the fields tablesLocation and interestTable of the program's
+// preferences, MPreferences::ProgramPreferences, read from and written to the preferences file). A
 // name from the file is used as it is: every table operation refuses a name that could reach
 // outside the tables folder.
 #include <cstdint>

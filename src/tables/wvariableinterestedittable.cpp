@@ -6,7 +6,7 @@
 #include "controls/custom/mwindowstuff.h"
 #include "controls/custom/platformrequests.h"
 #include "controls/services.h"
-#include "prefs/prefsglobals.h"
+#include "prefs/mpreferences.h"
 #include "tables/edittablefiles.h"
 #include "tables/tablesfolder.h"
 #include "tables/tablesprefs.h"
@@ -193,7 +193,7 @@ void WVariableInterestEditTable::AddMenuHandlers() {
 void WVariableInterestEditTable::Event_Open() {
   // Set before the placement: the placement routines keep row 1 only while it is set.
   MGlobalsAndConstants::gWindowInterestTablesShown = true;
-  WindowPosition(MGlobalsAndConstants::gPosition[kWindowIndex]);
+  WindowPosition(MPreferences::ProgramPreferences().windowPosition[kWindowIndex]);
   SetTitle(LocWindowTables::TableTitle());
   TableLabel.SetText(LocWindowTables::Table());
   PeriodsLabel.SetText(LocWindowTables::Periods());

@@ -16,7 +16,6 @@
 namespace apptest {
 namespace {
 
-namespace R = MGlobalsFromResourcefork;
 
 std::vector<std::string> Order() {
   std::vector<std::string> names;
@@ -38,21 +37,22 @@ using Quitting = ApplicationTest;
 
 TEST_F(Startup, EndsWithTheMainWindowInFrontAndTheSharedStateSized) {
   G::gState[5] = true;
-  G::gLastPrefsPane = 3;
-  R::gSavedInput.assign(3, 1.0);
-  Start();
+  Make();
+  app->Prefs().lastPrefsPane = 3;
+  app->Prefs().documentDefaults.savedInput.assign(3, 1.0);
+  EXPECT_TRUE(app->Event_Open());
   static_assert(std::tuple_size_v<decltype(G::gState)> == 10);
   EXPECT_FALSE(G::gState[5]) << "cleared at start-up";
-  EXPECT_EQ(R::gSavedInput.size(), 61u);
-  EXPECT_EQ(R::gSavedInputValid.size(), 61u);
-  EXPECT_EQ(R::gSavedInputPrecision.size(), 61u);
-  EXPECT_EQ(R::gSavedInput[0], 0.0);
-  EXPECT_EQ(G::gPosition.size(), 3u);
+  EXPECT_EQ(app->Prefs().documentDefaults.savedInput.size(), 61u);
+  EXPECT_EQ(app->Prefs().documentDefaults.savedInputValid.size(), 61u);
+  EXPECT_EQ(app->Prefs().documentDefaults.savedInputPrecision.size(), 61u);
+  EXPECT_EQ(app->Prefs().documentDefaults.savedInput[0], 0.0);
+  EXPECT_EQ(app->Prefs().windowPosition.size(), 3u);
   EXPECT_EQ(G::gWindowSize.size(), 3u);
   EXPECT_EQ(G::gWindowSize[0].size(), 4u);
   EXPECT_EQ(MCurrencies::gCurrencyRounding.size(), 185u);
-  EXPECT_EQ(G::gHeaderWidth.size(), 6u);
-  EXPECT_EQ(G::gLastPrefsPane, 0);
+  EXPECT_EQ(app->Prefs().headerWidth.size(), 6u);
+  EXPECT_EQ(app->Prefs().lastPrefsPane, 0);
   EXPECT_TRUE(Main().Visible());
   EXPECT_EQ(platform::Desktop::Front(), &Main());
   EXPECT_TRUE(standIn->startingUpAtCreation) << "the main window is created during the start-up";
@@ -79,9 +79,8 @@ TEST_F(Startup, SettingsThatCannotMoveStayInUseAndTheUserIsTold) {
   for (const char* lang : {"en", "de"}) {
     texts::SetCurrentLanguage(lang);
     fakes.alerts.shown.clear();
-    G::gCopyFormat = 0;
     Start();
-    EXPECT_EQ(G::gCopyFormat, 3) << lang;
+    EXPECT_EQ(app->Prefs().copyFormat, 3) << lang;
     ASSERT_EQ(fakes.alerts.shown.size(), 1u) << lang;
     const platform::AlertRequest& alert = fakes.alerts.shown[0];
     std::string message = LocMessage::SettingsNotMoved(lang);
@@ -133,7 +132,7 @@ TEST_F(Startup, AnUnwriteableTablesPlaceFallsBackToDocumentsBeforeTheFolderIsExa
                      "</integer>\n");
     Start();
     const std::string what = "location " + std::to_string(c.stored) + (c.writeable ? " writeable" : " unwriteable");
-    EXPECT_EQ(G::gCorvexTablesFolderLocation, c.expected) << what;
+    EXPECT_EQ(app->Prefs().tablesLocation, c.expected) << what;
     const std::filesystem::path examined = *MTables::GetTablesFolderLocation();
     EXPECT_TRUE(std::filesystem::exists(examined / "Default Table")) << what;
     if (c.expected != c.stored) {
@@ -387,7 +386,7 @@ TEST_F(Commands, AChangedMainScreenWidthReplacesTheOpenWindows) {
     if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor()) {
       EXPECT_LE(editor->Left() + editor->Width(), width);
     }
-    EXPECT_EQ(G::gLastScreenWidth, width);
+    EXPECT_EQ(app->Prefs().lastScreenWidth, width);
   }
   viewer.Hide();
 }

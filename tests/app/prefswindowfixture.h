@@ -25,7 +25,6 @@ struct PrefsWindowTest : ::testing::Test {
     texts::SetCurrentLanguage("en");
     MNumberFormatting::SetupNumberFormattingFromSystem();
     MCurrencies::SetupCurrencyStrings();
-    MPrefsPanes::tPrefsPane = 0;
   }
   void TearDown() override {
     WPrefs::ResetForTests();

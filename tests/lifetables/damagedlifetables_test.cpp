@@ -11,6 +11,7 @@
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetablefolder.h"
+#include "prefs/mpreferences.h"
 #include "testpaths.h"
 
 using namespace MLifeTables;
@@ -61,7 +62,7 @@ TEST(DamagedLifeTables, EachIsRefusedByBothReaders) {
   LifeTables.reset();
   MainLifeTable = OTLifeTable();
   WindowLifeTable = OTLifeTable();
-  gLifeTablesWindowLifeTableName.clear();
+  MPreferences::ProgramPreferences().lifeTable.clear();
 }
 
 TEST(DamagedLifeTables, FieldsThatAreNoFiniteNumber) {

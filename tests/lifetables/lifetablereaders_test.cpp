@@ -6,6 +6,7 @@
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetablefolder.h"
+#include "prefs/mpreferences.h"
 
 using namespace MLifeTables;
 
@@ -20,7 +21,7 @@ protected:
     LifeTables.reset();
     MainLifeTable = OTLifeTable();
     WindowLifeTable = OTLifeTable();
-    gLifeTablesWindowLifeTableName.clear();
+    MPreferences::ProgramPreferences().lifeTable.clear();
   }
   void Index() { LifeTables = std::make_unique<OTLifeTablesDictionary>(); }
   std::string Explanation() const { return fakes.alerts.shown.empty() ? "(none)" : fakes.alerts.shown.back().explanation; }
@@ -129,10 +130,10 @@ TEST_F(Readers, MissingFilesAndAnEmptyIndex) {
   folder.Write("NCHS US 2000 F", std::string(kHead) + "0\t100\t0\t1\n");
   folder.Write("notes.txt", "x");
   Index();
-  gLifeTablesWindowLifeTableName = "NCHS US 1999 F";
+  MPreferences::ProgramPreferences().lifeTable = "NCHS US 1999 F";
   ReadWindowLifeTable("NCHS US 1999 F");
   EXPECT_EQ(Explanation(), "The ReadMainLifeTable method could not find: 'NCHS US 1999 F'.");
-  EXPECT_EQ(gLifeTablesWindowLifeTableName, "") << "the viewer forgets a table that is gone";
+  EXPECT_EQ(MPreferences::ProgramPreferences().lifeTable, "") << "the viewer forgets a table that is gone";
   ReadMainLifeTable("NCHS US 1999 F");
   EXPECT_EQ(Explanation(), "The ReadMainLifeTable method could not find: 'NCHS US 1999 F'.");
   ReadMainLifeTable("notes.txt");

@@ -11,6 +11,7 @@
 #include "controls/menu.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
+#include "prefs/mpreferences.h"
 #include "prefs/prefsglobals.h"
 #include "texts/popuplists.h"
 #include "wlifetablefixture.h"
@@ -118,7 +119,7 @@ TEST_F(WLifeTableTest, PlacementCentresEveryOpeningUnlessTheStoredOneApplies) {
     EXPECT_EQ(MGlobalsAndConstants::gWindowSize[2], (std::array<std::int32_t, 4>{30, 200, 600, 400})) << opening;
     EXPECT_FALSE(MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown);
   }
-  MGlobalsAndConstants::gPosition[2] = true;
+  MPreferences::ProgramPreferences().windowPosition[2] = true;
   MGlobalsAndConstants::gWindowSize[2] = {40, 120, 580, 350};
   WLifeTable& w = Open();
   EXPECT_EQ(w.Left(), 40);
@@ -183,10 +184,10 @@ TEST_F(WLifeTableTest, OpeningChoosesFromTheRememberedName) {
   };
   Tables(index);
   for (const Case& c : cases) {
-    MLifeTables::gLifeTablesWindowLifeTableName = c.remembered;
+    MPreferences::ProgramPreferences().lifeTable = c.remembered;
     WLifeTable& w = Open();
     EXPECT_EQ(Choice(w), c.expected) << "remembered '" << c.remembered << "'";
-    EXPECT_EQ(w.OutAbbreviation.Text(), MLifeTables::gLifeTablesWindowLifeTableName) << c.remembered;
+    EXPECT_EQ(w.OutAbbreviation.Text(), MPreferences::ProgramPreferences().lifeTable) << c.remembered;
     EXPECT_EQ(w.ListLifeTable.ListCount(), 2) << c.remembered;
     w.Close();
   }
@@ -209,7 +210,7 @@ TEST_F(WLifeTableTest, ChangingCountryKeepsYearAndGenderWhereItCan) {
       {"HMD IT 2005 M", "United States", "United States | 2005 M | NCHS US 2005 M"},
   };
   for (const Case& c : cases) {
-    MLifeTables::gLifeTablesWindowLifeTableName = c.from;
+    MPreferences::ProgramPreferences().lifeTable = c.from;
     WLifeTable& w = Open();
     int shown = -1;
     for (int r = 0; r < w.PopupLifeTableCountry.ListCount(); ++r)
@@ -217,14 +218,14 @@ TEST_F(WLifeTableTest, ChangingCountryKeepsYearAndGenderWhereItCan) {
     ASSERT_GE(shown, 0) << c.country;
     w.PopupLifeTableCountry.SetListIndex(shown);
     EXPECT_EQ(Choice(w), c.expected) << "from " << c.from << " to " << c.country;
-    EXPECT_EQ(w.OutAbbreviation.Text(), MLifeTables::gLifeTablesWindowLifeTableName) << c.from;
+    EXPECT_EQ(w.OutAbbreviation.Text(), MPreferences::ProgramPreferences().lifeTable) << c.from;
     w.Close();
   }
 }
 
 TEST_F(WLifeTableTest, ChoosingTheSelectedCountryOrYearAgainChangesNothing) {
   Tables({"NCHS US 2010 F", "NCHS US 2005 M", "HMD IT 2009 F"});
-  MLifeTables::gLifeTablesWindowLifeTableName = "NCHS US 2005 M";
+  MPreferences::ProgramPreferences().lifeTable = "NCHS US 2005 M";
   WLifeTable& w = Open();
   w.ListLifeTable.SetSelected(1, true);
   const int yearRows = w.PopupLifeTableYear.ListCount();

@@ -12,6 +12,7 @@
 #include "lifetableindexfixture.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
+#include "prefs/mpreferences.h"
 #include "prefs/prefsglobals.h"
 #include "texts/popuplists.h"
 
@@ -35,8 +36,8 @@ protected:
     savedIDs_ = MGlobalsAndConstants::gPopupLifeTableCountryID;
     MGlobalsAndConstants::gPopupLifeTableCountryName = {"", "Australia", "Italy", "United States", "France"};
     MGlobalsAndConstants::gPopupLifeTableCountryID = {"", "AU", "IT", "US", "FR"};
-    MLifeTables::gLifeTablesWindowLifeTableName.clear();
-    MGlobalsAndConstants::gPosition = {};
+    MPreferences::ProgramPreferences().lifeTable.clear();
+    MPreferences::ProgramPreferences().windowPosition = {};
     MGlobalsAndConstants::gWindowSize = {};
     auto& file = bar.Append("FileMenu");
     for (const char* name :
@@ -49,7 +50,7 @@ protected:
   void TearDown() override {
     WLifeTable::ResetForTests();
     WLifeTable::SetMenuBar(nullptr);
-    MLifeTables::gLifeTablesWindowLifeTableName.clear();
+    MPreferences::ProgramPreferences().lifeTable.clear();
     MLifeTables::WindowLifeTable = OTLifeTable();
     MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown = false;
     MGlobalsAndConstants::gPopupLifeTableCountryName = savedNames_;
@@ -71,7 +72,7 @@ protected:
   // The country and year pop-ups' texts, and the remembered name.
   static std::string Choice(const WLifeTable& w) {
     return w.PopupLifeTableCountry.Text() + " | " + w.PopupLifeTableYear.Text() + " | " +
-           MLifeTables::gLifeTablesWindowLifeTableName;
+           MPreferences::ProgramPreferences().lifeTable;
   }
 
   platform::FakeDesktopServices desktop;

@@ -50,7 +50,10 @@ public:
     quitting = false;
   }
   void EnableMenuItems() override { ++enablingPasses; }
+  Preferences& Prefs() override { return prefs; }
 
+  // The application's live preferences, as the window reads and writes them.
+  Preferences prefs;
   bool quitGoesThrough = true;
   bool quitting = false;
   int quits = 0;

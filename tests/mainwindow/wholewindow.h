@@ -32,8 +32,7 @@ struct WholeWindow : MainWindowFixture {
     namespace G = MGlobalsAndConstants;
     // The preference defaults (typed decimals kept, four percentage decimals, inputs carried
     // from one calculation to the next) and a currency of two decimals.
-    MPreferences::SetupDefaults();
-    MPreferences::SetDefaults();
+    MPreferences::SetDefaults(application.prefs);
     G::gPrecision = {true, true, false, false};
     G::gPercentageRounding = 4;
     MCurrencies::gCurrencyRounding = {0, 2, 2};

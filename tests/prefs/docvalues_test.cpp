@@ -15,7 +15,6 @@
 
 namespace {
 
-namespace R = MGlobalsFromResourcefork;
 using prefstest::Env;
 
 const char* const kGroups[] = {"General", "Menus", "Popups", "Tables", "Depreciation"};
@@ -23,7 +22,7 @@ const char* const kGroups[] = {"General", "Menus", "Popups", "Tables", "Deprecia
 TEST(DocumentValues, FirstRunTakesTheFallbacksAndCompletesTheTree) {
   Env env;
   platform::Window owner("WMain");
-  CXDocValues values(&owner);
+  CXDocValues values(&owner, env.prefs.documentDefaults);
   values.Calculation = 7;
   values.SavePlistToValues();
   EXPECT_EQ(values.Calculation, 0) << "the fallback replaces the 7 the window set";
@@ -53,7 +52,7 @@ TEST(DocumentValues, FirstRunTakesTheFallbacksAndCompletesTheTree) {
 TEST(DocumentValues, WindowPositionData) {
   Env env;
   platform::Window owner("WMain");
-  CXDocValues values(&owner);
+  CXDocValues values(&owner, env.prefs.documentDefaults);
   values.SavePlistToValues();
   EXPECT_FALSE(values.HasWindowPositionData());
   EXPECT_FALSE(values.HasWindowPositionData()) << "asking adds no height";
@@ -70,7 +69,7 @@ TEST(DocumentValues, WritingThenReadingRestoresEveryValue) {
   platform::Window owner("WMain");
   owner.SetBounds(30, 60, 700, 500);
   {
-    CXDocValues values(&owner);
+    CXDocValues values(&owner, env.prefs.documentDefaults);
     values.SavePlistToValues();
     values.Calculation = 42;
     values.DetailShown = true;
@@ -118,7 +117,7 @@ TEST(DocumentValues, WritingThenReadingRestoresEveryValue) {
     values.SaveValuesToPlist();
   }
   MCurrencies::gCurrency = 15;
-  CXDocValues values(&owner);
+  CXDocValues values(&owner, env.prefs.documentDefaults);
   values.SavePlistToValues();
   EXPECT_EQ(values.Calculation, 42);
   EXPECT_TRUE(values.DetailShown);
@@ -168,7 +167,7 @@ TEST(DocumentValues, EveryKeyOfTheTableIsWrittenAndReadBack) {
   std::map<std::string, Value> written;
   auto nameOf = [](const CXDocValues::Key& key) { return std::string(key.group) + "/" + std::string(key.key); };
   {
-    CXDocValues values(&owner);
+    CXDocValues values(&owner, env.prefs.documentDefaults);
     values.SavePlistToValues();
     for (const CXDocValues::Key& key : CXDocValues::Keys()) {
       const std::string name = nameOf(key);
@@ -193,7 +192,7 @@ TEST(DocumentValues, EveryKeyOfTheTableIsWrittenAndReadBack) {
     }
     values.SaveValuesToPlist();
   }
-  CXDocValues values(&owner);
+  CXDocValues values(&owner, env.prefs.documentDefaults);
   values.SavePlistToValues();
   for (const CXDocValues::Key& key : CXDocValues::Keys()) {
     std::visit([&](const auto& slot) { EXPECT_EQ(Value(values.*slot.member), written[nameOf(key)]) << nameOf(key); },
@@ -220,7 +219,7 @@ TEST(DocumentValues, SavedInputArraysOfTheWrongLength) {
     Env env;
     prefstest::WriteFile(env.ValuesFile(), prefstest::PlistText(InputArray(count)));
     platform::Window owner("WMain");
-    CXDocValues values(&owner);
+    CXDocValues values(&owner, env.prefs.documentDefaults);
     values.SavedInput[50] = -9;
     values.SavePlistToValues();
     for (int i = 0; i < 61; ++i) {
@@ -242,7 +241,7 @@ TEST(DocumentValues, InputThatIsNoArrayIsNotRead) {
   Env env;
   prefstest::WriteFile(env.ValuesFile(), prefstest::PlistText("\t<key>Input</key>\n\t<string>x</string>\n"));
   platform::Window owner("WMain");
-  CXDocValues values(&owner);
+  CXDocValues values(&owner, env.prefs.documentDefaults);
   values.SavePlistToValues();
   EXPECT_FALSE(values.SavedInputValid[0]);
   values.SaveValuesToPlist();
@@ -283,7 +282,7 @@ TEST(DocumentValues, OutOfRangeCodesFallBack) {
                                                                 "\t\t<key>" + c.key + "</key>\n\t\t<integer>" +
                                                                 c.stored + "</integer>\n\t</dict>\n"));
     platform::Window owner("WMain");
-    CXDocValues values(&owner);
+    CXDocValues values(&owner, env.prefs.documentDefaults);
     values.SavePlistToValues();
     EXPECT_EQ(values.*c.member, c.expected) << c.group << "/" << c.key << " = " << c.stored;
   }
@@ -300,7 +299,7 @@ TEST(DocumentValues, StoredCurrencyIsAppliedOnlyWhenListed) {
                                                                 "\t\t<key>Currency</key>\n\t\t<integer>" + c.stored +
                                                                 "</integer>\n\t</dict>\n"));
     platform::Window owner("WMain");
-    CXDocValues values(&owner);
+    CXDocValues values(&owner, env.prefs.documentDefaults);
     values.SavePlistToValues();
     EXPECT_EQ(MCurrencies::gCurrency, c.expected) << "stored currency " << c.stored;
   }
@@ -313,7 +312,7 @@ TEST(DocumentValues, UnknownKeysSurviveEverySave) {
                                             "\t\t<key>Future</key>\n\t\t<string>kept</string>\n\t</dict>\n"));
   platform::Window owner("WMain");
   for (int run = 0; run < 2; ++run) {
-    CXDocValues values(&owner);
+    CXDocValues values(&owner, env.prefs.documentDefaults);
     values.SavePlistToValues();
     values.SaveValuesToPlist();
   }
@@ -328,14 +327,14 @@ TEST(DocumentValues, GroupsHoldingPlainValuesAreReplacedOnSaving) {
                                                               "\t<key>General</key>\n\t<array>\n\t</array>\n"));
   platform::Window owner("WMain");
   {
-    CXDocValues values(&owner);
+    CXDocValues values(&owner, env.prefs.documentDefaults);
     values.SavePlistToValues();
     EXPECT_EQ(values.YearLength, 365);
     values.YearLength = 360;
     values.Calculation = 9;
     values.SaveValuesToPlist();
   }
-  CXDocValues values(&owner);
+  CXDocValues values(&owner, env.prefs.documentDefaults);
   values.SavePlistToValues();
   EXPECT_EQ(values.YearLength, 360);
   EXPECT_EQ(values.Calculation, 9);
@@ -345,10 +344,10 @@ TEST(DocumentValues, GroupsHoldingPlainValuesAreReplacedOnSaving) {
 TEST(DocumentValues, ConstructionAfterAnImportKeepsTheSavedInputs) {
   Env env;
   prefstest::WriteFile(env.ValuesFile(), prefstest::PlistText(InputArray(5)));
-  MPreferences::ResourceforkPrefsRead = true;
-  R::gCalculation = 12;
+  env.store.resourceforkPrefsRead = true;
+  env.prefs.documentDefaults.calculation = 12;
   platform::Window owner("WMain");
-  CXDocValues values(&owner);
+  CXDocValues values(&owner, env.prefs.documentDefaults);
   EXPECT_EQ(prefstest::ReadFile(env.ValuesFile()).find("Calculation"), std::string::npos) << "nothing written";
   values.SavePlistToValues();
   EXPECT_TRUE(values.SavedInputValid[4]);

@@ -15,7 +15,6 @@
 namespace {
 
 namespace G = MGlobalsAndConstants;
-namespace R = MGlobalsFromResourcefork;
 namespace C = MCurrencies;
 using prefstest::Env;
 
@@ -108,7 +107,7 @@ std::string FlagList(int n, const std::vector<std::uint8_t>& bytes) {
 
 void Import(Env& env, const ForkBuilder& fork) {
   prefstest::WriteFile(env.fakes.folders.Preferences() / MPreferences::kResourceforkPrefsName, fork.Bytes());
-  MPreferences::ReadResourceforkPrefs();
+  env.store.ReadResourceforkPrefs();
 }
 
 TEST(VersionNumber, FieldsWeighThousandHundredAndOne) {
@@ -144,14 +143,14 @@ TEST(ResourceforkImport, VersionDecidesWhichItemsAreRead) {
   for (const auto& c : cases) {
     Env env;
     Import(env, Groups(c.version));
-    EXPECT_EQ(G::gPrefsVersion, *c.version ? c.version : "3.3");
-    EXPECT_EQ(G::gCopyFormat, c.copyFormat) << "version " << c.version;
-    EXPECT_EQ(R::gFindValueType, c.findValue) << "version " << c.version;
-    EXPECT_EQ(R::gLifeAnnuityPPY, c.lifePPY) << "version " << c.version;
-    EXPECT_EQ(R::gDepreciationMACRSLife200, c.life200) << "version " << c.version;
-    EXPECT_EQ(R::gLoanExtraPmtPPY, c.extraPPY) << "version " << c.version;
-    EXPECT_EQ(G::gHolidayCountryKey, c.country) << "version " << c.version;
-    EXPECT_TRUE(MPreferences::ResourceforkPrefsRead);
+    EXPECT_EQ(env.prefs.prefsVersion, *c.version ? c.version : "3.3");
+    EXPECT_EQ(env.prefs.copyFormat, c.copyFormat) << "version " << c.version;
+    EXPECT_EQ(env.prefs.documentDefaults.findValueType, c.findValue) << "version " << c.version;
+    EXPECT_EQ(env.prefs.documentDefaults.lifeAnnuityPPY, c.lifePPY) << "version " << c.version;
+    EXPECT_EQ(env.prefs.documentDefaults.depreciationMACRSLife200, c.life200) << "version " << c.version;
+    EXPECT_EQ(env.prefs.documentDefaults.loanExtraPmtPPY, c.extraPPY) << "version " << c.version;
+    EXPECT_EQ(env.prefs.holidayCountryKey, c.country) << "version " << c.version;
+    EXPECT_TRUE(env.store.resourceforkPrefsRead);
   }
 }
 
@@ -162,8 +161,8 @@ TEST(ResourceforkImport, FlagsAreTrueOnlyForTheByteOne) {
                   .Add("fcbo", 135, std::string("\0\0\x01", 3))
                   .Add("fcbo", 142, std::string("\0\0\x02", 3)));
   EXPECT_EQ(G::gPrecision, (std::array<bool, 4>{true, false, false, true})) << "four entries whatever N holds";
-  EXPECT_TRUE(R::gDetailShown);
-  EXPECT_FALSE(G::gUseToday);
+  EXPECT_TRUE(env.prefs.documentDefaults.detailShown);
+  EXPECT_FALSE(env.prefs.documentDefaults.useToday);
 }
 
 TEST(ResourceforkImport, PositionFlagsFillIndexesZeroToN) {
@@ -174,7 +173,7 @@ TEST(ResourceforkImport, PositionFlagsFillIndexesZeroToN) {
   for (const auto& c : cases) {
     Env env;
     Import(env, ForkBuilder().Add("fcbo", 129, FlagList(c.n, {1, 1, 1, 1, 1, 1})));
-    EXPECT_EQ(G::gPosition, c.expected) << "N = " << c.n;
+    EXPECT_EQ(env.prefs.windowPosition, c.expected) << "N = " << c.n;
   }
 }
 
@@ -211,7 +210,7 @@ TEST(ResourceforkImport, FindRatePaymentTypeIsLittleEndian) {
   for (const auto& [bytes, expected] : cases) {
     Env env;
     Import(env, ForkBuilder().Add("fcin", 151, bytes));
-    EXPECT_EQ(R::gFindRatePaymentType, expected);
+    EXPECT_EQ(env.prefs.documentDefaults.findRatePaymentType, expected);
   }
 }
 
@@ -276,17 +275,17 @@ TEST(ResourceforkImport, ValuesOutsideTheirSetsKeepTheDefaults) {
                   .Add("fcin", 132, IntList(2, {3, 17}))    // currency decimals
                   .Add("fcdb", 129, RealList(2, {0.0, std::nan("")}))
                   .Add("fcdb", 128, RealList(1, {5.5, HUGE_VAL})));
-  EXPECT_EQ(G::gCopyFormat, 0);
+  EXPECT_EQ(env.prefs.copyFormat, 0);
   EXPECT_EQ(C::gCurrency, 15);
   EXPECT_EQ(G::gPercentageRounding, 4);
-  EXPECT_EQ(G::gCorvexTablesFolderLocation, 0);
-  EXPECT_EQ(R::gDayCountMethod, 0);
+  EXPECT_EQ(env.prefs.tablesLocation, 0);
+  EXPECT_EQ(env.prefs.documentDefaults.dayCountMethod, 0);
   EXPECT_EQ(C::gCurrencyRounding[1], 3);
   EXPECT_EQ(C::gCurrencyRounding[2], 2);
   EXPECT_DOUBLE_EQ(C::gConversion[1], 1.0);
   EXPECT_DOUBLE_EQ(C::gConversion[2], 1.3);
-  EXPECT_DOUBLE_EQ(R::gSavedInput[0], 5.5);
-  EXPECT_DOUBLE_EQ(R::gSavedInput[1], 0.0);
+  EXPECT_DOUBLE_EQ(env.prefs.documentDefaults.savedInput[0], 5.5);
+  EXPECT_DOUBLE_EQ(env.prefs.documentDefaults.savedInput[1], 0.0);
 }
 
 TEST(ResourceforkImport, ListsBeyondTheTableFailTheirResource) {
@@ -304,35 +303,35 @@ TEST(ResourceforkImport, ResourceThatCannotBeFetchedShowsThePrefsAlert) {
   // The first data entry claims more bytes than the data area holds.
   bytes[256 + 3] = '\x7f';
   prefstest::WriteFile(env.fakes.folders.Preferences() / MPreferences::kResourceforkPrefsName, bytes);
-  MPreferences::ReadResourceforkPrefs();
+  env.store.ReadResourceforkPrefs();
   ASSERT_FALSE(env.fakes.alerts.shown.empty());
   const std::string explanation = env.fakes.alerts.shown[0].explanation;
   EXPECT_NE(explanation.find(":fcin"), std::string::npos) << explanation;
   EXPECT_NE(explanation.find("131"), std::string::npos) << explanation;
-  EXPECT_TRUE(MPreferences::ResourceforkPrefsRead) << "the import goes on with the next item";
+  EXPECT_TRUE(env.store.resourceforkPrefsRead) << "the import goes on with the next item";
 }
 
 TEST(ResourceforkImport, FileThatIsNoResourceForkEndsTheImport) {
   Env env;
   prefstest::WriteFile(env.fakes.folders.Preferences() / MPreferences::kResourceforkPrefsName, "short");
-  MPreferences::ReadResourceforkPrefs();
+  env.store.ReadResourceforkPrefs();
   ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(env.fakes.alerts.shown[0].message, "An error occurred in the ReadPrefs method.");
-  EXPECT_FALSE(MPreferences::ResourceforkPrefsRead);
+  EXPECT_FALSE(env.store.resourceforkPrefsRead);
 }
 
 TEST(ResourceforkImport, StartupImportsOnlyWithoutAPreferencesFile) {
   {
     Env env;
     Import(env, ForkBuilder());  // nothing in it
-    MPreferences::ResourceforkPrefsRead = false;
+    env.store.resourceforkPrefsRead = false;
     prefstest::WriteFile(env.fakes.folders.Preferences() / MPreferences::kResourceforkPrefsName,
                          ForkBuilder().Add("fcin", 131, SingleInt(2)).Add("fcbo", 130, FlagList(0, {0, 0, 0, 0})).Bytes());
-    MPreferences::ReadPreferences();
-    EXPECT_TRUE(MPreferences::ResourceforkPrefsRead);
-    EXPECT_EQ(G::gCopyFormat, 2);
+    env.store.ReadPreferences();
+    EXPECT_TRUE(env.store.resourceforkPrefsRead);
+    EXPECT_EQ(env.prefs.copyFormat, 2);
     EXPECT_EQ(G::gPrecision, (std::array<bool, 4>{false, false, false, false})) << "imported flags reach the tree";
-    MPreferences::WritePreferences();
+    env.store.WritePreferences();
     EXPECT_NE(prefstest::ReadFile(env.PrefsFile()).find("<key>CopyFormat</key>"), std::string::npos);
   }
   {
@@ -340,9 +339,9 @@ TEST(ResourceforkImport, StartupImportsOnlyWithoutAPreferencesFile) {
     prefstest::WriteFile(env.fakes.folders.Preferences() / MPreferences::kResourceforkPrefsName,
                          ForkBuilder().Add("fcin", 131, SingleInt(2)).Bytes());
     prefstest::WriteFile(env.PrefsFile(), prefstest::PlistText(""));
-    MPreferences::ReadPreferences();
-    EXPECT_FALSE(MPreferences::ResourceforkPrefsRead);
-    EXPECT_EQ(G::gCopyFormat, 0);
+    env.store.ReadPreferences();
+    EXPECT_FALSE(env.store.resourceforkPrefsRead);
+    EXPECT_EQ(env.prefs.copyFormat, 0);
   }
 }
 

@@ -16,12 +16,21 @@
 namespace prefstest {
 
 // The state of a program that has just started: every module-level value back at its start-up
-// value, the bundle's strings read, then the start-up defaults.
-inline void StartAgain() {
+// value, the bundle's strings read, then the start-up defaults into `store` (fresh preferences
+// with no file read) and into the values of the modules the preferences set.
+inline void StartAgain(MPreferences::PreferencesStore& store) {
   platform::ResetForTests();
   MLocalizedStrings::ReadLocalizedStrings();
-  MPreferences::SetupDefaults();
-  MPreferences::SetDefaults();
+  store.values = Preferences{};
+  store.file.reset();
+  store.resourceforkPrefsRead = false;
+  store.SetDefaults();
+}
+
+// The same for the modules alone, when the preferences belong to an application created later.
+inline void StartAgain() {
+  MPreferences::PreferencesStore defaults;
+  StartAgain(defaults);
 }
 
 class Env {
@@ -30,14 +39,22 @@ public:
     fakes.folders.resources = std::filesystem::path(CORVEX_TEST_DATA_DIR) / "prefs";
     std::filesystem::create_directories(fakes.folders.ApplicationData());
     std::filesystem::create_directories(fakes.folders.Preferences());
-    StartAgain();
+    StartAgain(store);
+    // As the application does: the rate tables and the life-table viewer read these preferences.
+    MPreferences::InstallProgramPreferences(&store.values);
   }
-  ~Env() { platform::ResetForTests(); }
+  ~Env() {
+    MPreferences::InstallProgramPreferences(nullptr);
+    platform::ResetForTests();
+  }
 
   std::filesystem::path PrefsFile() const { return MPreferences::DataFolder() / MPreferences::kPreferencesFileName; }
   std::filesystem::path ValuesFile() const { return MPreferences::DataFolder() / MPreferences::kValuesFileName; }
 
   platform::FakeServices fakes;
+  // The live preferences of the test, as the application owns them.
+  MPreferences::PreferencesStore store;
+  Preferences& prefs = store.values;
 };
 
 inline void WriteFile(const std::filesystem::path& file, const std::string& text) {

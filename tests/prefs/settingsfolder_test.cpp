@@ -95,13 +95,13 @@ TEST(SettingsFolder, AFileThatStayedIsReadAndSavedWhereItIs) {
                                                  "\t\t<integer>2</integer>\n\t</dict>\n"));
   prefstest::WriteFile(env.fakes.folders.Preferences() / "Orvantek", "a file");
   ASSERT_EQ(MPreferences::MoveSettingsFromOldFolder().size(), 1u);
-  MPreferences::ReadPreferences();
-  EXPECT_EQ(MGlobalsAndConstants::gCopyFormat, 2);
-  MGlobalsAndConstants::gCopyFormat = 1;
-  MPreferences::WritePreferences();
-  MGlobalsAndConstants::gCopyFormat = 0;
-  MPreferences::ReadPreferences();
-  EXPECT_EQ(MGlobalsAndConstants::gCopyFormat, 1);
+  env.store.ReadPreferences();
+  EXPECT_EQ(env.prefs.copyFormat, 2);
+  env.prefs.copyFormat = 1;
+  env.store.WritePreferences();
+  env.prefs.copyFormat = 0;
+  env.store.ReadPreferences();
+  EXPECT_EQ(env.prefs.copyFormat, 1);
   EXPECT_FALSE(fs::exists(MPreferences::DataFolder() / kPrefs));
 }
 

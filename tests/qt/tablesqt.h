@@ -28,6 +28,7 @@
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "engine/globalsandconstants.h"
+#include "prefs/mpreferences.h"
 #include "prefs/prefsglobals.h"
 #include "qt/qtdesktop.h"
 #include "qt/qtmenubar.h"
@@ -70,7 +71,7 @@ public:
     MTables::CurrentEditTableName().clear();
     MTables::gTableSelected = 0;
     MTables::gTableReadFailed = false;
-    MGlobalsAndConstants::gPosition = {};
+    MPreferences::ProgramPreferences().windowPosition = {};
     MGlobalsAndConstants::gPercentageRounding = 4;
     texts::SetCurrentLanguage("en");
     std::filesystem::create_directories(Folder());

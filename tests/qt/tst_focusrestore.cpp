@@ -58,7 +58,7 @@ void FocusRestoreTest::initTestCase() {
     });
   });
   QVERIFY(program_->Start());
-  MGlobalsAndConstants::gCopyOnSwitch = true;
+  program_->Application().Prefs().copyValuesOnSwitch = true;
 }
 
 void FocusRestoreTest::init() {

@@ -58,7 +58,7 @@ void InputsRestoreTest::initTestCase() {
     });
   });
   QVERIFY(program_->Start());
-  MGlobalsAndConstants::gCopyOnSwitch = true;
+  program_->Application().Prefs().copyValuesOnSwitch = true;
 }
 
 void InputsRestoreTest::cleanupTestCase() { program_.reset(); }

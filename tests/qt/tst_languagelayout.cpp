@@ -26,6 +26,8 @@ public:
   bool TryingToQuit() override { return false; }
   void StopQuitting() override {}
   void EnableMenuItems() override {}
+  Preferences& Prefs() override { return prefs; }
+  Preferences prefs;
 };
 
 const char* const kPopups[] = {

@@ -19,6 +19,7 @@
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
 #include "pdfprinting.h"
+#include "prefs/mpreferences.h"
 #include "qt/qtprinting.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
@@ -66,13 +67,13 @@ void LifeTableViewerTest::initTestCase() {
   MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
   MGlobalsAndConstants::gPopupLifeTableCountryName = {"", "Italy", "United States"};
   MGlobalsAndConstants::gPopupLifeTableCountryID = {"", "IT", "US"};
-  MLifeTables::gLifeTablesWindowLifeTableName.clear();
+  MPreferences::ProgramPreferences().lifeTable.clear();
 }
 
 void LifeTableViewerTest::cleanupTestCase() {
   WLifeTable::ResetForTests();
   MLifeTables::LifeTables.reset();
-  MLifeTables::gLifeTablesWindowLifeTableName.clear();
+  MPreferences::ProgramPreferences().lifeTable.clear();
   MGlobalsAndConstants::gPopupLifeTableCountryName = {""};
   MGlobalsAndConstants::gPopupLifeTableCountryID = {""};
   platform::InstallServices(previous_);
@@ -141,12 +142,12 @@ void LifeTableViewerTest::yearCountryAndCopy() {
   QVERIFY2(lastInk > cell.center().x() && lastInk <= cell.right() - 3, qPrintable(QString::number(cell.right() - lastInk)));
 
   emit year->activated(3);  // 2009 M
-  QCOMPARE(MLifeTables::gLifeTablesWindowLifeTableName, std::string("NCHS US 2009 M"));
+  QCOMPARE(MPreferences::ProgramPreferences().lifeTable, std::string("NCHS US 2009 M"));
   QCOMPARE(QString::fromStdString(w.OutAbbreviation.Text()), QString("NCHS US 2009 M"));
 
   emit country->activated(0);  // Italy: its 2009 M table
   QCOMPARE(year->currentText(), QString("2009 M"));
-  QCOMPARE(MLifeTables::gLifeTablesWindowLifeTableName, std::string("HMD IT 2009 M"));
+  QCOMPARE(MPreferences::ProgramPreferences().lifeTable, std::string("HMD IT 2009 M"));
   QTRY_COMPARE(list->model()->rowCount(), 2);  // the view takes new rows once events run
 
   // The user selects both rows and copies them.

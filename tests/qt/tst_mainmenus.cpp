@@ -176,8 +176,8 @@ void MainMenusTest::aClickOnAResultButtonCopiesItsResult() {
   button.SetCaption("Payment:");
   button.SetResult("5.25 % ");
   w.cv->PctString = " % ";
-  const std::int32_t format = MGlobalsAndConstants::gCopyFormat;
-  MGlobalsAndConstants::gCopyFormat = 4;
+  const std::int32_t format = w.Prefs().copyFormat;
+  w.Prefs().copyFormat = 4;
   platform::FakeClipboard clipboard;
   const platform::ServiceSet installed = platform::InstalledServices();
   platform::ServiceSet faked = installed;
@@ -186,7 +186,7 @@ void MainMenusTest::aClickOnAResultButtonCopiesItsResult() {
   QWidget* widget = Host().ViewOf(button)->Widget();
   QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(20, 8));
   platform::InstallServices(installed);
-  MGlobalsAndConstants::gCopyFormat = format;
+  w.Prefs().copyFormat = format;
   QCOMPARE(QString::fromStdString(clipboard.text), QString("Payment: 5.25 %"));
 }
 

@@ -53,7 +53,6 @@ void PrefsWindowTest::init() {
   texts::SetCurrentLanguage("en");
   MNumberFormatting::SetupNumberFormattingFromSystem();
   MCurrencies::SetupCurrencyStrings();
-  MPrefsPanes::tPrefsPane = 0;
   hosts_ = std::make_unique<qtui::WindowHosts>();
 }
 
@@ -72,7 +71,7 @@ void PrefsWindowTest::ChoosePane(int pane) {
 }
 
 void PrefsWindowTest::panesShowTheirControlsAtTheirHeight() {
-  WPrefs& w = WPrefs::EditPrefs();
+  WPrefs& w = WPrefs::EditPrefs(env_->store);
   qtui::WindowHost* host = hosts_->HostOf(w);
   QVERIFY(host);
   QVERIFY(host->isVisible());
@@ -103,9 +102,9 @@ void PrefsWindowTest::panesShowTheirControlsAtTheirHeight() {
 }
 
 void PrefsWindowTest::saveAndCancelRunFromTheShownPane() {
-  G::gCopyFormat = 0;
+  env_->prefs.copyFormat = 0;
   {
-    WPrefs& w = WPrefs::EditPrefs();
+    WPrefs& w = WPrefs::EditPrefs(env_->store);
     int writes = 0;
     w.WritePreferences = [&] { ++writes; };
     ChoosePane(3);
@@ -118,10 +117,10 @@ void PrefsWindowTest::saveAndCancelRunFromTheShownPane() {
     QCOMPARE(G::gPrecisionDigits, 3);  // the value before the window opened
     QVERIFY(!w.Visible());
     QCOMPARE(writes, 0);
-    QCOMPARE(G::gLastPrefsPane, 3);
+    QCOMPARE(env_->prefs.lastPrefsPane, 3);
   }
   {
-    WPrefs& w = WPrefs::EditPrefs();
+    WPrefs& w = WPrefs::EditPrefs(env_->store);
     int writes = 0;
     w.WritePreferences = [&] { ++writes; };
     qtui::WindowHost* host = hosts_->HostOf(w);
@@ -135,8 +134,8 @@ void PrefsWindowTest::saveAndCancelRunFromTheShownPane() {
     QTest::mouseClick(WidgetOf<QPushButton>(*w.Save[1]), Qt::LeftButton);
     QCOMPARE(writes, 1);
     QVERIFY(w.IsClosed());
-    QCOMPARE(G::gCopyFormat, 4);
-    QCOMPARE(G::gLastPrefsPane, 1);
+    QCOMPARE(env_->prefs.copyFormat, 4);
+    QCOMPARE(env_->prefs.lastPrefsPane, 1);
     QVERIFY(G::gState[6]);
   }
 }
@@ -144,8 +143,8 @@ void PrefsWindowTest::saveAndCancelRunFromTheShownPane() {
 void PrefsWindowTest::returnSavesAndEscapeCancelsOnEveryPane() {
   for (int pane = 0; pane < 4; ++pane) {
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-      G::gCopyFormat = 0;
-      WPrefs& w = WPrefs::EditPrefs();
+      env_->prefs.copyFormat = 0;
+      WPrefs& w = WPrefs::EditPrefs(env_->store);
       int writes = 0;
       w.WritePreferences = [&] { ++writes; };
       ChoosePane(pane);
@@ -154,11 +153,11 @@ void PrefsWindowTest::returnSavesAndEscapeCancelsOnEveryPane() {
       QVERIFY(host);
       QTest::keyClick(host, key);
       const QByteArray where = QByteArray("pane ") + QByteArray::number(pane) + (key == Qt::Key_Return ? " Return" : " Escape");
-      QVERIFY2(G::gLastPrefsPane == pane, where);
+      QVERIFY2(env_->prefs.lastPrefsPane == pane, where);
       if (key == Qt::Key_Return) {
-        QVERIFY2(writes == 1 && w.IsClosed() && G::gCopyFormat == 2, where);
+        QVERIFY2(writes == 1 && w.IsClosed() && env_->prefs.copyFormat == 2, where);
       } else {
-        QVERIFY2(writes == 0 && !w.Visible() && G::gCopyFormat == 0, where);
+        QVERIFY2(writes == 0 && !w.Visible() && env_->prefs.copyFormat == 0, where);
       }
     }
   }

@@ -15,6 +15,7 @@
 #include "controls/menu.h"
 #include "controls/custom/mwindowstuff.h"
 #include "engine/globalsandconstants.h"
+#include "prefs/mpreferences.h"
 #include "prefs/prefsglobals.h"
 #include "tables/edittablemodel.h"
 #include "tables/wvariableinterestedittable.h"
@@ -52,7 +53,7 @@ protected:
     MTables::gTableReadFailed = false;
     MGlobalsAndConstants::gWindowInterestTablesShown = false;
     MGlobalsAndConstants::gWindowSize = {};
-    MGlobalsAndConstants::gPosition = {};
+    MPreferences::ProgramPreferences().windowPosition = {};
     MGlobalsAndConstants::gPercentageRounding = 4;
     platform::Keyboard() = {};
     WVariableInterestEditTable::SetMenuBar(nullptr);

@@ -4,6 +4,7 @@
 
 #include "controls/custom/otcolors.h"
 #include "editorfixture.h"
+#include "prefs/mpreferences.h"
 #include "texts/lochelp.h"
 #include "texts/locmessage.h"
 #include "texts/locwindowtables.h"
@@ -258,7 +259,7 @@ TEST_F(Editor, PlacementCentresEveryOpeningUnlessTheStoredOneApplies) {
     EXPECT_EQ(MGlobalsAndConstants::gWindowSize[1], (std::array<std::int32_t, 4>{30, 200, 450, 300}));
     EXPECT_FALSE(MGlobalsAndConstants::gWindowInterestTablesShown);
   }
-  MGlobalsAndConstants::gPosition[1] = true;
+  MPreferences::ProgramPreferences().windowPosition[1] = true;
   MGlobalsAndConstants::gWindowSize[1] = {40, 120, 320, 293};
   auto& w = Open();
   EXPECT_EQ(w.Left(), 40);

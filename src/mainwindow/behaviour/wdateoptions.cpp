@@ -134,7 +134,7 @@ void WDateOptions::ShowMe(WMain& main) {
   const CXDocValues& values = *main.values;
   const auto slot = static_cast<size_t>(Slot::ScheduleStartDate);
   const bool stored = slot < values.SavedInputValid.size() && values.SavedInputValid[slot] && slot < values.SavedInput.size();
-  const std::int32_t day = stored && G::gSaveOnQuit ? platform::CInt32(values.SavedInput[slot]) : G::gToday;
+  const std::int32_t day = stored && main.Prefs().saveValuesOnQuit ? platform::CInt32(values.SavedInput[slot]) : G::gToday;
   EditStartDateField.SetText(MDates::DaynumberToDateString(day));
   PopupDateAdjustmentDetails.SetValue(values.DateAdjustmentDetails);
   // A change of value runs CheckToday_Action, so a stored true disables the field.

@@ -46,6 +46,8 @@ public:
 
   WMainSteps& Steps() { return steps_; }
   MainWindowApplication& Application() { return application_; }
+  // The application's live preferences.
+  Preferences& Prefs() { return application_.Prefs(); }
 
   // Minimum and current widths of the details list's columns.
   std::array<std::int32_t, 6> DetailsColumnWidthMin{};

@@ -56,7 +56,7 @@ void WMain::ClipboardCopy(bool copy, std::int32_t index) {
   const std::string gap = unit.empty() ? "" : " ";
   if (!copy) return;
   for (const CopyFormat& format : CopyFormats()) {
-    if (format.code != MGlobalsAndConstants::gCopyFormat) continue;
+    if (format.code != Prefs().copyFormat) continue;
     std::string text;
     for (Piece piece : format.pieces) {
       switch (piece) {

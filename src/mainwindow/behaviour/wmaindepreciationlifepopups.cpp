@@ -139,13 +139,13 @@ void WMain::PopupLifeTableYear_Change() {
   if (InputFilled()) Calculate();
 }
 
-// The holiday country is kept in the application's globals, not in the document values; its
+// The holiday country is kept in the preferences, not in the document values; its
 // rows are the calendar's countries in the order of CountryKeys. With no row selected the
 // country stays as it was.
 void WMain::PopupHolidayCountry_Change() {
   if (IsRestoring || DoingUpdate) return;
   const int row = PopupHolidayCountry.ListIndex();
   if (cv->BankHolidays && row >= 0 && static_cast<size_t>(row) < cv->BankHolidays->CountryKeys.size())
-    G::gHolidayCountryKey = cv->BankHolidays->CountryKeys[static_cast<size_t>(row)];
+    Prefs().holidayCountryKey = cv->BankHolidays->CountryKeys[static_cast<size_t>(row)];
   if (InputFilled()) Calculate();
 }

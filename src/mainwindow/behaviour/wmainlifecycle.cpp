@@ -50,7 +50,7 @@ bool LifecycleCanDoLifeTableCalcs() { return MLifeTables::LifeTables && MLifeTab
 
 void WMain::Event_Open() {
   cv = std::make_unique<CXCalcValues>();
-  values = std::make_unique<CXDocValues>(this);
+  values = std::make_unique<CXDocValues>(this, Prefs().documentDefaults);
   if (opening_ == Opening::RecordsOnly) return;
   values->SavePlistToValues();
   if (IsALifeCalc(values->Calculation) && !LifecycleCanDoLifeTableCalcs()) {

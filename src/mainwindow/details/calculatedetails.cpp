@@ -80,6 +80,7 @@ WindowReadings ReadWindow(WMain& w) {
     readings.compoundingRows.emplace_back(compounding.List(row),
                                           at < compounding.Values.size() ? compounding.Values[at] : 0);
   }
+  readings.holidayCountryKey = w.Prefs().holidayCountryKey;
   return readings;
 }
 

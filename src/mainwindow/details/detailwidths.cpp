@@ -10,9 +10,7 @@
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/detailcolumns.h"
-#include "prefs/prefsglobals.h"
 
-namespace G = MGlobalsAndConstants;
 
 namespace details {
 
@@ -102,7 +100,7 @@ std::vector<ScheduleColumn> ScheduleColumns(const CXCalcValues& cv, const CXDocV
 }
 
 void DetailColumnsAndWidths(WMain& w, std::int32_t count, const std::string& widths) {
-  G::gHeaderCount = count;
+  w.Prefs().headerCount = count;
   w.DetailField.SetColumnCount(count);
   if (count < 2) {
     MinimumTwoHeaders();
@@ -119,12 +117,12 @@ void DetailColumnsAndWidths(WMain& w, std::int32_t count, const std::string& wid
 
 void DetailHeadersValue(WMain& w, const std::string& headings) {
   const auto fields = static_cast<std::int32_t>(std::count(headings.begin(), headings.end(), '@')) + 1;
-  G::gHeaderCount = fields;
+  w.Prefs().headerCount = fields;
   if (fields < 2) {
     MinimumTwoHeaders();
     return;
   }
-  for (std::int32_t k = 1; k <= G::gHeaderCount; ++k) w.DetailField.SetHeading(k - 1, std::string(Field(headings, '@', k)));
+  for (std::int32_t k = 1; k <= w.Prefs().headerCount; ++k) w.DetailField.SetHeading(k - 1, std::string(Field(headings, '@', k)));
   // The widths rest on the headings as measured: they are measured at once, with the renderer's
   // metrics, and again whenever the canvas paints.
   w.HeaderCanvas.Refresh();
@@ -136,13 +134,13 @@ void DetailResized(WMain& w) {
   // The list stays shown while it changes (the renderer applies all of it at once): hiding it
   // would take the keyboard focus from it at every resize of the window.
   std::string applied;
-  for (std::int32_t k = 1; k <= G::gHeaderCount && k <= kMaxColumns; ++k) {
+  for (std::int32_t k = 1; k <= w.Prefs().headerCount && k <= kMaxColumns; ++k) {
     const std::int32_t width =
-        std::max(G::gHeaderWidth.at(static_cast<size_t>(k)) + kHeadingMargin, At(w.DetailsColumnWidthMin, k));
+        std::max(w.Prefs().headerWidth.at(static_cast<size_t>(k)) + kHeadingMargin, At(w.DetailsColumnWidthMin, k));
     At(w.DetailsColumnWidth, k) = width;
     applied += std::to_string(width) + "*,";
   }
-  w.DetailField.SetColumns(G::gHeaderCount, applied);
+  w.DetailField.SetColumns(w.Prefs().headerCount, applied);
   w.DetailHeadingAlignment();
 }
 
@@ -157,10 +155,10 @@ void DetailHeadingAlignment(WMain& w) {
 }
 
 void HeaderCanvas_Paint(WMain& w, CanvasDrawing::TextMeasure& measure) {
-  for (std::int32_t k = 1; k <= kMaxColumns; ++k) G::gHeaderWidth.at(static_cast<size_t>(k)) = 0;
+  for (std::int32_t k = 1; k <= kMaxColumns; ++k) w.Prefs().headerWidth.at(static_cast<size_t>(k)) = 0;
   for (std::int32_t k = 1; k <= w.DetailField.ColumnCount() && k <= kMaxColumns; ++k) {
     const double width = measure.StringWidth(w.DetailField.Heading(k - 1), "SmallSystem", 0, false);
-    G::gHeaderWidth.at(static_cast<size_t>(k)) = platform::CInt32(width + kHeadingMargin);
+    w.Prefs().headerWidth.at(static_cast<size_t>(k)) = platform::CInt32(width + kHeadingMargin);
   }
 }
 

@@ -33,7 +33,7 @@ void DetailHeadersValue(WMain& w, const std::string& headings);
 // While the details are shown: applies the widths and the alignment of the current calculation.
 void DetailResized(WMain& w);
 void DetailHeadingAlignment(WMain& w);
-// Measures the list's headings into gHeaderWidth (the text's width in the list's font plus 10).
+// Measures the list's headings into the preferences' headerWidth (the text's width in the list's font plus 10).
 void HeaderCanvas_Paint(WMain& w, CanvasDrawing::TextMeasure& measure);
 
 }  // namespace details

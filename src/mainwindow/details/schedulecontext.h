@@ -25,6 +25,9 @@ struct WindowReadings {
   std::string results[4];
   // The rows of the compounding pop-up: their texts and their codes.
   std::vector<std::pair<std::string, std::int32_t>> compoundingRows;
+  // The country of the bank-holiday calendar, as the holiday pop-up chose it (the preferences
+  // keep it).
+  std::string holidayCountryKey;
 };
 
 struct ScheduleContext {

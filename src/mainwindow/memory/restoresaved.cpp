@@ -7,18 +7,16 @@
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/memory/savedinputslots.h"
 #include "mainwindow/memory/savemap.h"
-#include "prefs/prefsglobals.h"
 
 namespace memory {
 
 namespace {
-namespace G = MGlobalsAndConstants;
 
-bool Restores(std::int32_t mode) {
+bool Restores(const Preferences& prefs, std::int32_t mode) {
   switch (mode) {
     case kRestoreAlways: return true;
-    case kRestoreIfSavedOnQuit: return G::gSaveOnQuit;
-    case kRestoreIfCopiedOnSwitch: return G::gCopyOnSwitch;
+    case kRestoreIfSavedOnQuit: return prefs.saveValuesOnQuit;
+    case kRestoreIfCopiedOnSwitch: return prefs.copyValuesOnSwitch;
     default: return false;
   }
 }
@@ -72,7 +70,7 @@ struct Restoring {
 void InputRestoreSaved(WMain& w, std::int32_t mode) {
   std::array<bool, kRestoreGroups> run{};
   Restoring restoring(w);
-  run.fill(Restores(mode));
+  run.fill(Restores(w.Prefs(), mode));
   const std::vector<SaveStep>* steps = SaveStepsOf(w.values->Calculation);
   const auto on = [&run](std::int32_t group) { return run[static_cast<std::size_t>(group)]; };
   if (on(kGroupRates)) RunGroup(w, steps, kGroupRates);

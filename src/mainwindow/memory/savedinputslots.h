@@ -78,11 +78,11 @@
 // Slots 26, 32, 33, 59 and 60 hold no quantity; they are kept, loaded and written like the others.
 #include <cstdint>
 
-#include "prefs/prefsglobals.h"
+#include "prefs/preferences.h"
 
 namespace Slot {
 
-inline constexpr std::int32_t Count = MGlobalsFromResourcefork::kSavedInputCount;
+inline constexpr std::int32_t Count = DocumentDefaults::kSavedInputCount;
 
 inline constexpr std::int32_t Rate = 0;
 inline constexpr std::int32_t CompoundingCode = 1;

@@ -106,7 +106,7 @@ std::int32_t IndexForHolidayCountryKey(WMain& w) {
   if (!w.cv->BankHolidays) return 0;
   const auto& keys = w.cv->BankHolidays->CountryKeys;
   for (std::size_t i = 0; i < keys.size(); ++i)
-    if (keys[i] == G::gHolidayCountryKey) return static_cast<std::int32_t>(i);
+    if (keys[i] == w.Prefs().holidayCountryKey) return static_cast<std::int32_t>(i);
   return 0;
 }
 

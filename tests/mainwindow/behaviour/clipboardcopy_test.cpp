@@ -15,7 +15,7 @@ namespace G = MGlobalsAndConstants;
 struct ClipboardCopy : ::testing::Test, MainWindowFixture {
   ClipboardCopy() { MSounds::SetupSounds(); }
   ~ClipboardCopy() override {
-    G::gCopyFormat = savedFormat;
+    application.prefs.copyFormat = savedFormat;
     MSounds::pop.clear();
   }
   // Result button 1 shows the caption and the result; the units are " % " and `currency`.
@@ -31,12 +31,12 @@ struct ClipboardCopy : ::testing::Test, MainWindowFixture {
   }
   // The text a click on button 1 copies in the format; "(unchanged)" when the clipboard kept its text.
   std::string Copied(WMain& w, std::int32_t format) {
-    G::gCopyFormat = format;
+    application.prefs.copyFormat = format;
     fakes.clipboard.text = "(unchanged)";
     w.BevelButtonResult(1).Action();
     return fakes.clipboard.text;
   }
-  std::int32_t savedFormat = G::gCopyFormat;
+  std::int32_t savedFormat = application.prefs.copyFormat;
 };
 
 }  // namespace
@@ -93,7 +93,7 @@ TEST_F(ClipboardCopy, AClickCopiesOnlyItsOwnButtonsResultWithoutNewlineOrTab) {
   WMain& w = OpenWith("Payment:", "1,234.00 CHF", " CHF");
   w.Prefix(0).SetText("P");
   w.Notation(0).SetText("per month");
-  G::gCopyFormat = 4;
+  application.prefs.copyFormat = 4;
   w.BevelButtonResult(0).Action();
   EXPECT_EQ(fakes.clipboard.text, "Other: 99.00 CHF");
   w.BevelButtonResult(1).Action();

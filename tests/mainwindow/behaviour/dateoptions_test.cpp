@@ -24,7 +24,7 @@ std::string Text(std::int32_t day) { return MDates::DaynumberToDateString(day); 
 class NoCommands : public platform::MenuResponder {};
 
 struct DateOptions : ::testing::Test, MainWindowFixture {
-  DateOptions() { G::gSaveOnQuit = true; }
+  DateOptions() { application.prefs.saveValuesOnQuit = true; }
   ~DateOptions() override { texts::SetCurrentLanguage("en"); }
 
   // The main window in front with the stored values the test gives, and the sheet over it; the
@@ -92,7 +92,7 @@ TEST_F(DateOptions, StoredStartDateShowsOnlyWhenValuesAreKept) {
     std::int32_t shown;
   };
   for (const Case c : {Case{true, stored}, Case{false, G::gToday}}) {
-    G::gSaveOnQuit = c.saveOnQuit;
+    application.prefs.saveValuesOnQuit = c.saveOnQuit;
     Open();
     StoreStartDate(stored);
     WDateOptions& s = Sheet();

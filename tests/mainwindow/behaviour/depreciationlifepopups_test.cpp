@@ -217,19 +217,19 @@ TEST_F(DepreciationLifePopups, LifeTableYearStoresAndReadsTheTableUnlessTheWindo
   EXPECT_TRUE(log.calls.empty()) << "no row, nothing to do";
 }
 
-// The document values have no holiday country: the choice lives in gHolidayCountryKey alone.
+// The document values have no holiday country: the choice lives in the preferences alone.
 TEST_F(DepreciationLifePopups, HolidayCountryChangesTheCalendarKey) {
   WMain& w = OpenOn(Calc::BankHolidays);
   w.cv->BankHolidays = BundledBankHolidays();
   w.cv->BankHolidays->CountryKeys = {"AT", "DE", "JP"};
   w.PopupHolidayCountry.SetupHolidayCountry({"Austria", "Germany", "Japan"});
   w.PopupHolidayCountry.SetListIndex(2);
-  EXPECT_EQ(G::gHolidayCountryKey, "JP");
+  EXPECT_EQ(application.prefs.holidayCountryKey, "JP");
   EXPECT_EQ(log.calls, (std::vector<std::string>{"InputFilled()"}));
   w.PopupHolidayCountry.SetListIndex(-1);
-  EXPECT_EQ(G::gHolidayCountryKey, "JP") << "no row selected keeps the country";
+  EXPECT_EQ(application.prefs.holidayCountryKey, "JP") << "no row selected keeps the country";
   w.IsRestoring = true;
   w.PopupHolidayCountry.SetListIndex(0);
   w.IsRestoring = false;
-  EXPECT_EQ(G::gHolidayCountryKey, "JP");
+  EXPECT_EQ(application.prefs.holidayCountryKey, "JP");
 }

@@ -46,7 +46,7 @@ std::string MenuText(const char* item) { return Menu::Instance().Find(item)->Tex
 struct Lifecycle : ::testing::Test, MainWindowFixture {
   // A values file in the fake data folder that names the calculation.
   static void StoreCalculation(std::int32_t id) {
-    CXDocValues stored(nullptr);
+    CXDocValues stored(nullptr, DocumentDefaults{});
     stored.Calculation = id;
     stored.SaveValuesToPlist();
   }
@@ -151,7 +151,7 @@ TEST_F(Lifecycle, FirstSetUpSwitchesWithoutSavingAndEndsTheStartUp) {
 
 TEST_F(Lifecycle, FirstSetUpOpensOrClosesTheDetailsAsStored) {
   for (bool shown : {true, false}) {
-    CXDocValues stored(nullptr);
+    CXDocValues stored(nullptr, DocumentDefaults{});
     stored.Calculation = Calc::Amortization;
     stored.DetailShown = shown;
     stored.SaveValuesToPlist();

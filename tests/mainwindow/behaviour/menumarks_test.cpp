@@ -111,7 +111,7 @@ TEST_F(MenuMarks, AnIdWithoutAnItemLeavesNothingCheckedAndEveryGroupBlank) {
 TEST_F(MenuMarks, TheFirstSetUpMarksTheRestoredCalculationAndRoundingMode) {
   LoadPictures::SetupPictures();
   {
-    CXDocValues stored(nullptr);
+    CXDocValues stored(nullptr, DocumentDefaults{});
     stored.Calculation = Calc::Balloon;
     stored.RoundInterestType = 3;
     stored.SaveValuesToPlist();

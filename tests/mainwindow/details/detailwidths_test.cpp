@@ -37,7 +37,7 @@ TEST_F(DetailWidths, ColumnsAreAtLeastTheirMinimumAndTenWiderThanTheirMeasuredHe
   WMain& w = OpenOn(Calc::Amortization);
   w.DetailColumnsAndWidths(5, "75, 80, 80, 80, 80");
   EXPECT_EQ(w.DetailsColumnWidthMin, (Widths{0, 75, 80, 80, 80, 80}));
-  G::gHeaderWidth = {0, 58, 70, 66, 90, 83};
+  application.prefs.headerWidth = {0, 58, 70, 66, 90, 83};
   w.DetailResized();
   EXPECT_EQ(w.DetailsColumnWidth, (Widths{0, 75, 80, 80, 100, 93}));
   EXPECT_EQ(w.DetailField.ColumnWidths(), "75*,80*,80*,100*,93*,");
@@ -63,7 +63,7 @@ TEST_F(DetailWidths, WidthsTextFields) {
     for (std::int32_t k = 1; k <= 5; ++k)
       EXPECT_EQ(w.DetailsColumnWidth[static_cast<size_t>(k)], k <= c.count ? 9 : 0) << c.widths << " column " << k;
     EXPECT_EQ(w.DetailField.ColumnWidths(), "") << c.widths;
-    EXPECT_EQ(G::gHeaderCount, c.count);
+    EXPECT_EQ(application.prefs.headerCount, c.count);
     EXPECT_EQ(w.DetailField.ColumnCount(), c.count);
     window.reset();
   }
@@ -80,7 +80,7 @@ TEST_F(DetailWidths, FewerThanTwoColumnsShowTheMessageAndChangeOnlyTheCount) {
     w.DetailColumnsAndWidths(count, "90, 90");
     ASSERT_EQ(fakes.alerts.shown.size(), 1u) << count;
     EXPECT_EQ(fakes.alerts.shown[0].message, "Minimum is two headers!");
-    EXPECT_EQ(G::gHeaderCount, count);
+    EXPECT_EQ(application.prefs.headerCount, count);
     EXPECT_EQ(w.DetailField.ColumnCount(), 1);  // a list keeps at least one column
     EXPECT_EQ(w.DetailsColumnWidthMin, minimum);
     EXPECT_EQ(w.DetailsColumnWidth, applied);
@@ -101,8 +101,8 @@ TEST_F(DetailWidths, HeadingsAreSetAndMeasuredAtOnce) {
   EXPECT_EQ(w.DetailField.Heading(2), "Payment");
   EXPECT_EQ(repaints, 1);
   // 6.6 pixels a character in the list's small font, plus 10, without the fraction.
-  EXPECT_EQ(G::gHeaderWidth, (Widths{0, 49, 10, 56, 0, 0}));
-  EXPECT_EQ(G::gHeaderCount, 3);
+  EXPECT_EQ(application.prefs.headerWidth, (Widths{0, 49, 10, 56, 0, 0}));
+  EXPECT_EQ(application.prefs.headerCount, 3);
   // The next resize takes them: 49 + 10 is below 75, 56 + 10 below 80.
   w.DetailResized();
   EXPECT_EQ(w.DetailField.ColumnWidths(), "75*,80*,80*,");
@@ -111,7 +111,7 @@ TEST_F(DetailWidths, HeadingsAreSetAndMeasuredAtOnce) {
   w.DetailHeadersValue("Total");
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(fakes.alerts.shown[0].message, "Minimum is two headers!");
-  EXPECT_EQ(G::gHeaderCount, 1);
+  EXPECT_EQ(application.prefs.headerCount, 1);
   EXPECT_EQ(w.DetailField.Heading(0), "Period");
   EXPECT_EQ(repaints, 1);
 
@@ -120,11 +120,11 @@ TEST_F(DetailWidths, HeadingsAreSetAndMeasuredAtOnce) {
   w.DetailHeadersValue("@@@@");
   EXPECT_TRUE(fakes.alerts.shown.empty());
   for (int c = 0; c < 5; ++c) EXPECT_EQ(w.DetailField.Heading(c), "") << c;
-  EXPECT_EQ(G::gHeaderWidth, (Widths{0, 10, 10, 10, 10, 10}));
+  EXPECT_EQ(application.prefs.headerWidth, (Widths{0, 10, 10, 10, 10, 10}));
 
   // Fewer headings than columns: only those are set, and the next resize applies that many.
   w.DetailHeadersValue("A@B");
-  EXPECT_EQ(G::gHeaderCount, 2);
+  EXPECT_EQ(application.prefs.headerCount, 2);
   w.DetailResized();
   EXPECT_EQ(w.DetailField.ColumnCount(), 2);
 }
@@ -169,11 +169,11 @@ TEST_F(DetailWidths, NothingIsAppliedWhileTheDetailsAreHidden) {
 
 TEST_F(DetailWidths, ThePaintMeasuresEveryColumnOfTheList) {
   WMain& w = OpenOn(Calc::Amortization);
-  G::gHeaderWidth = {0, 1, 1, 1, 1, 1};
+  application.prefs.headerWidth = {0, 1, 1, 1, 1, 1};
   w.DetailField.SetColumnCount(3);
   w.DetailField.SetHeading(0, "Period");
   w.DetailField.SetHeading(1, "");
   w.DetailField.SetHeading(2, "Payment");
   w.HeaderCanvas_Paint(measure);
-  EXPECT_EQ(G::gHeaderWidth, (Widths{0, 49, 10, 56, 0, 0}));
+  EXPECT_EQ(application.prefs.headerWidth, (Widths{0, 49, 10, 56, 0, 0}));
 }

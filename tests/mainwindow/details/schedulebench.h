@@ -142,7 +142,7 @@ public:
   }
 
   CXCalcValues cv;
-  CXDocValues values{nullptr};
+  CXDocValues values{nullptr, DocumentDefaults{}};
   DetailTable field{"DetailField"};
   DetailTable periodsDates{"DetailPeriodsDates"};
   OTProgressBar progress{"ProgressBarCalculating"};

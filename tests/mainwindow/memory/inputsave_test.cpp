@@ -167,7 +167,7 @@ TEST_F(InputSave, ClosingTheWindowSavesTheInputsOnScreenAndTheyOutliveARestart) 
   EXPECT_EQ(Value(Slot::Rate), 6.125);
   EXPECT_FALSE(Valid(Slot::Years)) << "an empty term is stored as no value";
 
-  CXDocValues again(&w());
+  CXDocValues again(&w(), w().Prefs().documentDefaults);
   again.SavePlistToValues();
   for (std::int32_t slot = 0; slot < Slot::Count; ++slot) {
     const auto at = static_cast<std::size_t>(slot);

@@ -26,13 +26,13 @@ namespace G = MGlobalsAndConstants;
 
 struct RestoreSaved : ::testing::Test, MemoryFixture {
   RestoreSaved() {
-    G::gSaveOnQuit = true;
-    G::gCopyOnSwitch = true;
+    application.prefs.saveValuesOnQuit = true;
+    application.prefs.copyValuesOnSwitch = true;
     for (std::int32_t slot = 0; slot < Slot::Count; ++slot) Save(slot, 10 + slot, true, 2);
   }
   ~RestoreSaved() override {
-    G::gSaveOnQuit = savedOnQuit;
-    G::gCopyOnSwitch = copyOnSwitch;
+    application.prefs.saveValuesOnQuit = savedOnQuit;
+    application.prefs.copyValuesOnSwitch = copyOnSwitch;
   }
   void Showing(std::int32_t id) {
     w().values->Calculation = id;
@@ -62,8 +62,8 @@ struct RestoreSaved : ::testing::Test, MemoryFixture {
     return p.Values[static_cast<std::size_t>(p.DefaultIndex)];
   }
 
-  bool savedOnQuit = G::gSaveOnQuit;
-  bool copyOnSwitch = G::gCopyOnSwitch;
+  bool savedOnQuit = application.prefs.saveValuesOnQuit;
+  bool copyOnSwitch = application.prefs.copyValuesOnSwitch;
 };
 
 }  // namespace
@@ -76,8 +76,8 @@ TEST_F(RestoreSaved, AModeWhosePreferenceIsOffWritesNoFieldAndPutsThePopupsOnThe
   };
   for (Case c : {Case{1, false, true}, Case{2, true, false}, Case{5, true, true}, Case{-1, true, true}}) {
     Showing(Calc::Amortization);
-    G::gSaveOnQuit = c.saveOnQuit;
-    G::gCopyOnSwitch = c.copyOnSwitch;
+    application.prefs.saveValuesOnQuit = c.saveOnQuit;
+    application.prefs.copyValuesOnSwitch = c.copyOnSwitch;
     PopupsRemembering();
     Save(Slot::CompoundingCode, 4, true, 0);
     Save(Slot::PaymentCode, 4, true, 0);
@@ -96,8 +96,8 @@ TEST_F(RestoreSaved, AModeWhosePreferenceIsOffWritesNoFieldAndPutsThePopupsOnThe
 TEST_F(RestoreSaved, APreferenceThatIsOnRestoresItsMode) {
   for (std::int32_t mode : {0, 1, 2}) {
     Showing(Calc::Amortization);
-    G::gSaveOnQuit = mode == 1;
-    G::gCopyOnSwitch = mode == 2;
+    application.prefs.saveValuesOnQuit = mode == 1;
+    application.prefs.copyValuesOnSwitch = mode == 2;
     log.Clear();
     w().InputRestoreSaved(mode);
     EXPECT_EQ(RestoreCalls(), (std::vector<std::string>{"InputRestoreField(0, 0)", "InputRestoreField(4, 12)",
@@ -228,7 +228,7 @@ TEST_F(RestoreSaved, SwitchingFromAmortizationToTheSinkingFundLoanCarriesRateLoa
     BindRulesSteps(s);
     BindMemorySteps(s);
   });
-  G::gCopyOnSwitch = true;
+  application.prefs.copyValuesOnSwitch = true;
   for (std::int32_t durationType : {0, 1}) {
     w().values->DurationType = durationType;
     Save(Slot::SinkingFundRate, 4.5, true, 1);

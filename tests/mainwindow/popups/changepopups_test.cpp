@@ -254,19 +254,19 @@ TEST_F(ChangePopups, AnEmptyHolidayCalendarShowsAnEmptyPopup) {
   WMain& w = OpenPopups();
   w.cv->BankHolidays->CountryKeys.clear();
   w.cv->BankHolidays->CountryNames.clear();
-  G::gHolidayCountryKey = "DE";
+  application.prefs.holidayCountryKey = "DE";
   w.ChangeCalculation(Calc::BankHolidays);
   EXPECT_TRUE(w.PopupHolidayCountry.Visible());
   EXPECT_EQ(w.PopupHolidayCountry.ListCount(), 0);
   EXPECT_EQ(w.PopupHolidayCountry.ListIndex(), -1);
-  EXPECT_EQ(G::gHolidayCountryKey, "DE");
+  EXPECT_EQ(application.prefs.holidayCountryKey, "DE");
   EXPECT_TRUE(fakes.alerts.shown.empty());
 }
 
 TEST_F(ChangePopups, TheHolidayCountryIsSelected) {
   WMain& w = OpenPopups();
   ASSERT_GT(w.cv->BankHolidays->CountryKeys.size(), 2u);
-  G::gHolidayCountryKey = w.cv->BankHolidays->CountryKeys[2];
+  application.prefs.holidayCountryKey = w.cv->BankHolidays->CountryKeys[2];
   w.ChangeCalculation(Calc::BankHolidays);
   EXPECT_EQ(w.PopupHolidayCountry.ListIndex(), 2);
   EXPECT_EQ(w.PopupHolidayCountry.ListCount(), static_cast<int>(w.cv->BankHolidays->CountryNames.size()));

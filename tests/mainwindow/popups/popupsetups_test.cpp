@@ -165,11 +165,11 @@ TEST_F(PopupSetups, TheHolidayRowIsThatOfTheCurrentCountry) {
   WMain& w = OpenOn(Calc::BankHolidays);
   w.cv->BankHolidays = BundledBankHolidays();
   w.cv->BankHolidays->CountryKeys = {"AT", "DE", "JP", "JP"};
-  G::gHolidayCountryKey = "JP";
+  application.prefs.holidayCountryKey = "JP";
   EXPECT_EQ(w.IndexForHolidayCountryKey(), 2);
-  G::gHolidayCountryKey = "XX";
+  application.prefs.holidayCountryKey = "XX";
   EXPECT_EQ(w.IndexForHolidayCountryKey(), 0);
   w.cv->BankHolidays->CountryKeys.clear();
-  G::gHolidayCountryKey = "JP";
+  application.prefs.holidayCountryKey = "JP";
   EXPECT_EQ(w.IndexForHolidayCountryKey(), 0);
 }

@@ -2,7 +2,6 @@
 #include "dates/datetexts.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedules/schedules.h"
-#include "prefs/prefsglobals.h"
 
 namespace schedules {
 
@@ -14,7 +13,7 @@ void BankHolidays(ScheduleContext& s) {
     s.table.SetRowCount(0);
     return;
   }
-  holidays->FillHolidayKeyNameDaynumberArrays(MGlobalsAndConstants::gHolidayCountryKey, s.cv.InputHolidaysYear);
+  holidays->FillHolidayKeyNameDaynumberArrays(s.window.holidayCountryKey, s.cv.InputHolidaysYear);
   const auto count = static_cast<std::int32_t>(holidays->HolidayDaynumbers.size());
   s.table.SetRowCount(count);
   for (std::int32_t i = 0; i < count; ++i) {

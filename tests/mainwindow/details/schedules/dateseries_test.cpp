@@ -86,7 +86,7 @@ TEST_F(DateTables, PeriodsAndDaysForEveryFrequencyOfThePopUp) {
 
 TEST_F(DateTables, BankHolidaysOnWeekdaysWithLongDates) {
   cv.BankHolidays = BundledBankHolidays();
-  MGlobalsAndConstants::gHolidayCountryKey = "US";
+  window.holidayCountryKey = "US";
   cv.InputHolidaysYear = 2009;
   Write(schedules::BankHolidays);
   OTBankHolidays& holidays = *cv.BankHolidays;
@@ -114,7 +114,7 @@ TEST_F(DateTables, BankHolidaysOnWeekdaysWithLongDates) {
 
 TEST_F(DateTables, AnUnreadableHolidayFileGivesAnEmptyTableNotThePreviousHolidays) {
   cv.BankHolidays = BundledBankHolidays();
-  MGlobalsAndConstants::gHolidayCountryKey = "US";
+  window.holidayCountryKey = "US";
   cv.InputHolidaysYear = 2009;
   Write(schedules::BankHolidays);
   ASSERT_GT(field.ListCount(), 5);

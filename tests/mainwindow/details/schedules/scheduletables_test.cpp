@@ -379,7 +379,7 @@ TEST_F(ScheduleTables, TheDateBondDepreciationAndFactorSchedules) {
       {"bank holidays of the United States in 2009", Calc::BankHolidays,
        [](ScheduleTables& b) {
          b.cv.BankHolidays = BundledBankHolidays();
-         G::gHolidayCountryKey = "US";
+         b.window.holidayCountryKey = "US";
          b.cv.InputHolidaysYear = 2009;
        },
        10,

@@ -10,7 +10,9 @@
 #include "currencies/currencystrings.h"
 #include "controls/custom/desktop.h"
 #include "engine/currencyrounding.h"
+#include "prefs/mpreferences.h"
 #include "tables/tablesfolder.h"
+#include "tables/tablesprefs.h"
 #include "texts/locmessage.h"
 
 namespace apptest {
@@ -69,6 +71,20 @@ TEST_F(Startup, EndsWithTheMainWindowInFrontAndTheSharedStateSized) {
 
 // Preferences of an earlier release that cannot move to the configuration folder stay where they
 // are: the program goes on with them there and says so, in the interface language.
+// The rate tables and the life-table viewer read the application's preferences while it lives.
+TEST_F(Startup, TheTablesReadTheApplicationsPreferencesWhileItLives) {
+  Preferences& standIn = MPreferences::ProgramPreferences();
+  Start();
+  EXPECT_EQ(&MPreferences::ProgramPreferences(), &app->Prefs());
+  app->Prefs().tablesLocation = 2;
+  EXPECT_EQ(MTables::TablesFolderLocationCode(), 2);
+  MTables::CurrentEditTableName() = "Mortgage";
+  EXPECT_EQ(app->Prefs().interestTable, "Mortgage");
+  CloseEveryWindow();
+  app.reset();
+  EXPECT_EQ(&MPreferences::ProgramPreferences(), &standIn) << "none left pointing at the gone application";
+}
+
 TEST_F(Startup, SettingsThatCannotMoveStayInUseAndTheUserIsTold) {
   const std::filesystem::path old = fakes.folders.ApplicationData() / "Orvantek" / "Corvex";
   prefstest::WriteFile(old / MPreferences::kPreferencesFileName,

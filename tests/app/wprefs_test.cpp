@@ -400,6 +400,23 @@ TEST_F(PrefsWindowTest, SaveKeepsEveryPaneWritesOnceAndClosesTheWindow) {
   EXPECT_EQ(env.prefs.lastPrefsPane, 2);
 }
 
+// The window edits the preferences it was given, and its Save writes their file.
+TEST_F(PrefsWindowTest, TheWindowEditsAndWritesThePreferencesItWasGiven) {
+  MPreferences::PreferencesStore other;
+  other.SetDefaults();
+  WPrefs& w = WPrefs::EditPrefs(other);
+  w.PrefsPane.SetValue(1);
+  w.PopupCopyResults.SetListIndex(5);
+  EXPECT_EQ(other.values.copyFormat, 5);
+  EXPECT_EQ(env.prefs.copyFormat, 0) << "other preferences stay as they were";
+  w.Save[1]->Push();
+  EXPECT_EQ(other.values.lastPrefsPane, 1);
+  EXPECT_EQ(env.prefs.lastPrefsPane, 0);
+  ASSERT_NE(other.file, nullptr) << "written at opening and at Save";
+  env.store.ReadPreferences();
+  EXPECT_EQ(env.prefs.copyFormat, 5) << "the file holds what the window saved";
+}
+
 TEST_F(PrefsWindowTest, SaveLooksUpTheTablesFolderOnlyForANewLocation) {
   struct Case {
     const char* what;

@@ -64,7 +64,7 @@ Application::Application(MainWindowFactory createMainWindow)
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
   WVariableInterestEditTable::SetMenuBar(&Menu::Instance());
   WLifeTable::SetMenuBar(&Menu::Instance());
-  ShowLifeTableWindow = [] { WLifeTable::ShowWindow(); };
+  ShowLifeTableWindow = [this] { WLifeTable::ShowWindow(output_); };
   OpenLifeTableWindow = []() -> platform::Window* { return WLifeTable::OpenWindow(); };
   currenciesDateFormatStep_ = std::exchange(WCurrencies::SetupSystemDateFormat, [this] { SetupSystemDateFormat(); });
 }
@@ -110,7 +110,7 @@ bool Application::FileQuit() {
 }
 
 bool Application::FileVariableInterestTables() {
-  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable::ShowEditor(output_);
   return false;
 }
 
@@ -121,7 +121,7 @@ bool Application::FileLifeTables() {
 
 // The page setup persists in the preferences; the dialog's answer is not needed here.
 bool Application::FilePageSetup() {
-  MPrinting::DoPageSetup();
+  MPrinting::DoPageSetup(output_.pageSetup);
   return false;
 }
 
@@ -144,7 +144,7 @@ bool Application::EditCurrencies() {
 
 // The window writes the preferences, clears the pending currency change, takes the live values
 // and shows itself in front, in that order.
-void Application::EditPrefs() { WPrefs::EditPrefs(); }
+void Application::EditPrefs() { WPrefs::EditPrefs(output_); }
 
 void Application::Event_EnableMenuItems(platform::MenuBar& bar) {
   if (platform::MenuItem* lifeTables = bar.Find("FileLifeTables"))
@@ -202,7 +202,7 @@ void Application::DoQuit() {
 // or quit anyway.
 bool Application::SavedOrLetGo() {
   letGo_.clear();
-  if (MPreferences::SavePreferences()) return true;
+  if (MPreferences::SavePreferences(output_)) return true;
   return AskedToQuitAnyway({MPreferences::prefsPlist.get()});
 }
 
@@ -210,7 +210,7 @@ bool Application::SavedOrLetGo() {
 // main window's document values.
 bool Application::LastSavesOrGoBack() {
   std::vector<const plist*> failed;
-  if (!MPreferences::SavePreferences()) failed.push_back(MPreferences::prefsPlist.get());
+  if (!MPreferences::SavePreferences(output_)) failed.push_back(MPreferences::prefsPlist.get());
   if (mainWindow_ && !mainWindow_->Window().IsClosed())
     if (const plist* values = mainWindow_->SaveValuesAtQuit()) failed.push_back(values);
   return AskedToQuitAnyway(std::move(failed));

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "app/appmainwindow.h"
+#include "controls/custom/outputsettings.h"
 #include "controls/menu.h"
 
 namespace App {
@@ -54,6 +55,9 @@ public:
   platform::CommandRouter& Router() { return router_; }
   // The main window once start-up created it.
   AppMainWindow* MainWindow() const { return mainWindow_.get(); }
+  // The page setup and the export folders, handed to the windows that print or export and to
+  // the preferences file, which keeps them between runs.
+  OutputSettings& Output() { return output_; }
 
   // Start-up. False when the program cannot run (the maker's folder in the application-data
   // folder could not be created: a stop alert named it, nothing was written); the process then
@@ -117,6 +121,7 @@ private:
   void SeparatorsChanged();
 
   platform::CommandRouter router_;
+  OutputSettings output_;
   MainWindowFactory createMainWindow_;
   std::unique_ptr<AppMainWindow> mainWindow_;
   bool quitting_ = false;

@@ -30,6 +30,7 @@
 #include "controls/services.h"
 #include "controls/window.h"
 #include "currencies/currencystrings.h"
+#include "currencies/workingcurrencies.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
@@ -107,6 +108,8 @@ bool Application::Event_Open() {
   SetupCurrencyMenu(router_.Bar());
   MPreferences::SetupDefaults();
   MPreferences::SetDefaults();
+  // The currency table comes before the preferences, so its Save reaches the writer through a hook.
+  MCurrencies::gWritePreferences = [this] { MPreferences::WritePreferences(output_); };
   try {
     MTables::CheckApplicationSupportFolder();
   } catch (const std::exception& failure) {
@@ -120,7 +123,7 @@ bool Application::Event_Open() {
   // them is being written now.
   plistfiles::RemoveLeftoverTemporaries(MPreferences::DataFolder());
   plistfiles::RemoveLeftoverTemporaries(MPreferences::OldDataFolder());
-  MPreferences::ReadPreferences();
+  MPreferences::ReadPreferences(output_);
   MNumberFormatting::SetupNumberFormattingFromSystem();
   MAlerts::ShowFinCalcsAlertsOnInvalidTypes();
   OTColors::SetupColors();

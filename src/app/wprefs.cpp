@@ -62,7 +62,7 @@ std::array<T*, N> WPrefs::Members(const std::string& name) const {
   return members;
 }
 
-WPrefs::WPrefs()
+WPrefs::WPrefs(const OutputSettings& output)
     : Window("WPrefs"),
       PrefsPane(BuildForm(*this)),
       GroupSaveValues(Member<platform::Label>("GroupSaveValues")),
@@ -118,7 +118,7 @@ WPrefs::WPrefs()
       Cancel(Members<platform::PushButton, 4>("Cancel")),
       Save(Members<platform::PushButton, 4>("Save")),
       CheckTablesFolder(MTables::CheckTablesFolder),
-      WritePreferences(MPreferences::WritePreferences) {
+      WritePreferences([&output] { MPreferences::WritePreferences(output); }) {
   SetTitle(LocWindowPreferences::Title());
   SetFrame(platform::WindowFrame::Modal);
   // Centred on the main screen.
@@ -133,9 +133,9 @@ WPrefs::WPrefs()
   BindHandlers();
 }
 
-WPrefs& WPrefs::EditPrefs() {
+WPrefs& WPrefs::EditPrefs(const OutputSettings& output) {
   auto& window = ThePrefsWindow();
-  window = std::make_unique<WPrefs>();
+  window = std::make_unique<WPrefs>(output);
   WPrefs& w = *window;
   w.OpenHidden();
   MCarbonDeclares::CDSetWindowCloseWidget(w, false);

@@ -20,18 +20,21 @@
 #include <memory>
 #include <string>
 
+#include "controls/custom/outputsettings.h"
 #include "controls/kinds.h"
 #include "controls/window.h"
 
 class WPrefs : public platform::Window {
 public:
-  WPrefs();
+  // output: the application's page setup and export folders, which every write of the
+  // preferences file stores.
+  explicit WPrefs(const OutputSettings& output);
 
   // The application's Preferences command: a new window is built and opened hidden (the Open
   // handlers of its controls run), the preferences file is written, the pending currency change
   // (application state flag 6) is cleared, the window takes its values and shows itself in front.
   // Any earlier preferences window goes.
-  static WPrefs& EditPrefs();
+  static WPrefs& EditPrefs(const OutputSettings& output);
   // The window of the last EditPrefs while it is open (shown or hidden by Cancel), or nullptr.
   static WPrefs* Current();
   // Drops the window of the last EditPrefs, so that no window outlives a test.

@@ -25,6 +25,7 @@ public:
   bool TryingToQuit() override { return application_.TryingToQuit(); }
   void StopQuitting() override { application_.StopQuitting(); }
   void EnableMenuItems() override { application_.Router().PrepareMenus(); }
+  OutputSettings& Output() override { return application_.Output(); }
 
 private:
   App::Application& application_;

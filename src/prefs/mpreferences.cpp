@@ -143,14 +143,12 @@ void SetDefaults() {
   MPrefsPaneRounding::SetDefaultsRounding();
   MPrefsPanePrecision::SetDefaultsPrecision();
   C::SetDefaultsCurrency();
-  // The currency table comes before this module, so its Save reaches the writer through a hook.
-  C::gWritePreferences = WritePreferences;
   SetDefaultsDepreciation();
   C::gCurrency = C::kDefaultCurrency;
   MGlobalsFromResourcefork::gDetailShown = false;
 }
 
-void ReadPreferences() {
+void ReadPreferences(OutputSettings& output) {
   CheckVersion32plist();
   const fs::path file = PreferencesFile();
   std::error_code ec;
@@ -159,13 +157,13 @@ void ReadPreferences() {
   // A file that could not be read is kept aside at the first save; the user hears of it now.
   if (prefsPlist->Unreadable()) MSavedFileAlerts::ShowPreferencesNotRead(*prefsPlist);
   if (!exists && fs::exists(platform::TheFolders().Preferences() / kResourceforkPrefsName, ec)) {
-    ReadResourceforkPrefs();
-    SavePrefsToPlist();
+    ReadResourceforkPrefs(output);
+    SavePrefsToPlist(output);
   }
-  SavePlistToPrefs();
+  SavePlistToPrefs(output);
 }
 
-void SavePlistToPrefs() {
+void SavePlistToPrefs(OutputSettings& output) {
   if (!prefsPlist) return;
   plistDict& root = prefsPlist->root;
   G::gPrefsVersion = root.GetString("PrefsVersion", "3.3");
@@ -197,19 +195,19 @@ void SavePlistToPrefs() {
   plistDict& exportFolders = root.child("ExportFolders");
   for (size_t k = 0; k < kExportFolderKeys.size(); ++k) {
     // Only a full path names a folder; anything else leaves the dialog in the documents folder.
-    const std::string folder = exportFolders.GetString(kExportFolderKeys[k], ExportFile::gLastFolders[k]);
-    if (fs::path(folder).is_absolute()) ExportFile::gLastFolders[k] = folder;
+    const std::string folder = exportFolders.GetString(kExportFolderKeys[k], output.lastFolders[k]);
+    if (fs::path(folder).is_absolute()) output.lastFolders[k] = folder;
   }
 
   const std::string setup = root.child("Printing").GetString("PrinterSetupData", "");
   std::string bytes;
   // Text that is not Base64 leaves the page setup as it is.
-  if (!setup.empty() && plistbase64::Decode(setup, bytes)) MPrinting::gPrinterSetup = MPrinting::NewPrinterSetup(bytes);
+  if (!setup.empty() && plistbase64::Decode(setup, bytes)) output.pageSetup = MPrinting::NewPrinterSetup(bytes);
 
   ReadCurrencies(root);
 }
 
-void SavePrefsToPlist() {
+void SavePrefsToPlist(const OutputSettings& output) {
   if (!prefsPlist) return;
   plistDict& root = prefsPlist->root;
   root.SetString("PrefsVersion", "3.3");
@@ -237,24 +235,24 @@ void SavePrefsToPlist() {
 
   plistDict& exportFolders = GroupForWriting(root, "ExportFolders");
   for (size_t k = 0; k < kExportFolderKeys.size(); ++k)
-    exportFolders.SetString(kExportFolderKeys[k], ExportFile::gLastFolders[k]);
+    exportFolders.SetString(kExportFolderKeys[k], output.lastFolders[k]);
 
   plistDict& printing = GroupForWriting(root, "Printing");
-  if (MPrinting::gPrinterSetup) {
-    printing.SetData("PrinterSetupData", plistbase64::Encode(MPrinting::gPrinterSetup->setupString));
+  if (output.pageSetup) {
+    printing.SetData("PrinterSetupData", plistbase64::Encode(output.pageSetup->setupString));
   }
 
   WriteCurrencies(root);
 }
 
-bool SavePreferences() {
+bool SavePreferences(const OutputSettings& output) {
   if (!prefsPlist) prefsPlist = std::make_unique<plist>(PreferencesFile());
-  SavePrefsToPlist();
+  SavePrefsToPlist(output);
   return prefsPlist->Save(false);
 }
 
-void WritePreferences() {
-  if (!SavePreferences()) MSavedFileAlerts::ShowNotSaved(*prefsPlist);
+void WritePreferences(const OutputSettings& output) {
+  if (!SavePreferences(output)) MSavedFileAlerts::ShowNotSaved(*prefsPlist);
 }
 
 void TablesFolderFallback() {

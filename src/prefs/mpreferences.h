@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "controls/custom/outputsettings.h"
 #include "plist/plist.h"
 
 namespace MPreferences {
@@ -44,18 +45,21 @@ void SetDefaults();
 // The ten depreciation fallbacks of the document values.
 void SetDefaultsDepreciation();
 
+// The file also keeps the application's page setup and export folders (output): the reader
+// restores them, the writer stores them.
+//
 // Drops the older property list of release 3.2, imports the resource-fork preferences when no
 // preferences file exists yet, and lets the file overwrite the live values. A file that could
 // not be read leaves the defaults and is told in an alert.
-void ReadPreferences();
+void ReadPreferences(OutputSettings& output);
 // Tree to live values. A value outside its set leaves the live value in place.
-void SavePlistToPrefs();
+void SavePlistToPrefs(OutputSettings& output);
 // Live values to tree; "Currencies" is rebuilt from the live currency table.
-void SavePrefsToPlist();
+void SavePrefsToPlist(const OutputSettings& output);
 // SavePrefsToPlist, then the file is saved; false when the save failed (prefsPlist tells why).
-bool SavePreferences();
+bool SavePreferences(const OutputSettings& output);
 // SavePreferences; a failed save is told in an alert that names the folder and the reason.
-void WritePreferences();
+void WritePreferences(const OutputSettings& output);
 
 // Whether a file can be created in the folder: a probe file is written and removed again. A
 // path that is no folder cannot be written.
@@ -67,7 +71,7 @@ void TablesFolderFallback();
 
 // The import of older preference files (resourceforkprefs.cpp).
 void CheckVersion32plist();
-void ReadResourceforkPrefs();
+void ReadResourceforkPrefs(OutputSettings& output);
 // "1.0.2" gives 1002: the first three dot-separated fields weigh 1000, 100 and 1.
 std::int32_t VersionStringToNumber(std::string_view version);
 // The parsers of one resource's data, by resource type; an id they do not know changes nothing.

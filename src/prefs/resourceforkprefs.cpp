@@ -114,7 +114,6 @@ const std::vector<IntegerItem>& SingleIntegers() {
       {152, &R::gFindValueType, nullptr, "FindValueType"},
       {153, &G::gCorvexTablesFolderLocation, K::IsTablesFolderLocation},
       {154, &C::gECBDate},
-      {148, &MPrinting::gPrinterSetupLength},
       {149, &C::gLastCurrenciesPane, K::IsPane},
       {159, &R::gRoundInterestType, nullptr, "RoundInterestType"},
       {161, &R::gFactorCompoundingType, nullptr, "FactorCompoundingType"},
@@ -168,7 +167,12 @@ constexpr Item kItems[] = {
 // The last list index a list resource fills: its count N, capped at the array's last index.
 std::int32_t LastIndex(std::int32_t n, std::int32_t cap) { return std::min(cap, n); }
 
-void ReadResource(const ResourceFork& fork, const char* type, std::int32_t id) {
+// The id of the integer resource that holds the length of the page setup; a page setup is read
+// only when it is above 0.
+constexpr std::int32_t kPrinterSetupLengthId = 148;
+
+void ReadResource(const ResourceFork& fork, const char* type, std::int32_t id, OutputSettings& output,
+                  std::int32_t& setupLength) {
   std::string data;
   switch (fork.Get(type, id, data)) {
     case ResourceFork::Fetch::Absent:
@@ -187,10 +191,14 @@ void ReadResource(const ResourceFork& fork, const char* type, std::int32_t id) {
     ParseResourceBoolean(data, id);
   } else if (t == "fcdb") {
     ParseResourceDouble(data, id);
+  } else if (t == "fcin" && id == kPrinterSetupLengthId) {
+    std::int32_t v = 0;
+    if (Buffer(data).Int32(2, v)) setupLength = v;
+    else PrefsMessage("An error occurred in the ParseResourceInteger method");
   } else if (t == "fcin") {
     ParseResourceInteger(data, id);
   } else if (t == "prsu") {
-    MPrinting::gPrinterSetup = MPrinting::NewPrinterSetup(data);
+    output.pageSetup = MPrinting::NewPrinterSetup(data);
   }
 }
 
@@ -359,7 +367,7 @@ void ParseResourceDouble(std::string_view data, std::int32_t id) {
   if (!ok) PrefsMessage("An error occurred in the ParseResourceDouble method");
 }
 
-void ReadResourceforkPrefs() {
+void ReadResourceforkPrefs(OutputSettings& output) {
   const fs::path folder = platform::TheFolders().Preferences();
   if (folder.empty()) {
     PrefsMessage("An error occurred in the ReadPrefs method.");
@@ -373,13 +381,14 @@ void ReadResourceforkPrefs() {
     PrefsMessage("An error occurred in the ReadPrefs method.");
     return;
   }
-  ReadResource(fork, "STR#", 130);
+  std::int32_t setupLength = 0;
+  ReadResource(fork, "STR#", 130, output, setupLength);
   // A file without a version is taken as the current one, so every item is tried.
   const std::int32_t version = VersionStringToNumber(G::gPrefsVersion);
   for (const Item& item : kItems) {
     if (version < item.from) continue;
-    if (std::string_view(item.type) == "prsu" && MPrinting::gPrinterSetupLength <= 0) continue;
-    ReadResource(fork, item.type, item.id);
+    if (std::string_view(item.type) == "prsu" && setupLength <= 0) continue;
+    ReadResource(fork, item.type, item.id, output, setupLength);
   }
   ResourceforkPrefsRead = true;
   fork.Close();

@@ -373,7 +373,7 @@ TEST_F(Commands, AChangedMainScreenWidthReplacesTheOpenWindows) {
   int width = 1440;
   for (const Case& c : {Case{false, false}, Case{true, true}}) {
     G::gWindowInterestTablesShown = false;
-    if (c.editorShown) WVariableInterestEditTable::ShowEditor();
+    if (c.editorShown) WVariableInterestEditTable::ShowEditor(app->Output());
     G::gLifeTablesWindowLifeTableNamesShown = c.viewerShown;
     if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor())
       editor->SetBounds(1300, 100, editor->Width(), editor->Height());
@@ -413,7 +413,7 @@ TEST_F(Quitting, WithNoWindowOpenWritesThePreferencesAndQuits) {
 
 TEST_F(Quitting, ASheetOnTheTableEditorRefusesWithABeep) {
   App::Application& a = Start();
-  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable::ShowEditor(app->Output());
   WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
   ASSERT_NE(editor, nullptr);
   editor->sheetshown = true;
@@ -431,7 +431,7 @@ TEST_F(Quitting, ASheetOnTheTableEditorRefusesWithABeep) {
 // The dialog that keeps the quit back comes to the front, over its window, for the user to finish.
 TEST_F(Quitting, TheDialogThatRefusesTheQuitComesToTheFront) {
   App::Application& a = Start();
-  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable::ShowEditor(app->Output());
   WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
   ASSERT_NE(editor, nullptr);
   platform::Window dialog("PeriodDialog");
@@ -451,7 +451,7 @@ TEST_F(Quitting, TheDialogThatRefusesTheQuitComesToTheFront) {
 
 TEST_F(Quitting, WithSheetsOnTwoWindowsOnlyTheFirstInWindowOrderComesToTheFront) {
   App::Application& a = Start();
-  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable::ShowEditor(app->Output());
   WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
   a.EditCurrencies();
   WCurrencies* currencies = WCurrencies::OpenWindow();

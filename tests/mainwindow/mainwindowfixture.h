@@ -50,12 +50,14 @@ public:
     quitting = false;
   }
   void EnableMenuItems() override { ++enablingPasses; }
+  OutputSettings& Output() override { return output; }
 
   bool quitGoesThrough = true;
   bool quitting = false;
   int quits = 0;
   int stops = 0;
   int enablingPasses = 0;
+  OutputSettings output;
 };
 
 class MainWindowFixture {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "controls/convert.h"
+#include "currencies/workingcurrencies.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/mainwindowfixture.h"
@@ -34,6 +35,7 @@ struct WholeWindow : MainWindowFixture {
     // from one calculation to the next) and a currency of two decimals.
     MPreferences::SetupDefaults();
     MPreferences::SetDefaults();
+    MCurrencies::gWritePreferences = [this] { MPreferences::WritePreferences(application.output); };
     G::gPrecision = {true, true, false, false};
     G::gPercentageRounding = 4;
     MCurrencies::gCurrencyRounding = {0, 2, 2};

@@ -108,7 +108,7 @@ std::string FlagList(int n, const std::vector<std::uint8_t>& bytes) {
 
 void Import(Env& env, const ForkBuilder& fork) {
   prefstest::WriteFile(env.fakes.folders.Preferences() / MPreferences::kResourceforkPrefsName, fork.Bytes());
-  MPreferences::ReadResourceforkPrefs();
+  MPreferences::ReadResourceforkPrefs(env.output);
 }
 
 TEST(VersionNumber, FieldsWeighThousandHundredAndOne) {
@@ -258,9 +258,9 @@ TEST(ResourceforkImport, PageSetupNeedsItsLength) {
     fork.Add("prsu", 128, "opaque setup");
     if (length > 0) fork.Add("fcin", 148, SingleInt(length));
     Import(env, fork);
-    EXPECT_EQ(MPrinting::gPrinterSetup.has_value(), length > 0) << "length " << length;
+    EXPECT_EQ(env.output.pageSetup.has_value(), length > 0) << "length " << length;
     if (length > 0) {
-      EXPECT_EQ(MPrinting::gPrinterSetup->setupString, "opaque setup");
+      EXPECT_EQ(env.output.pageSetup->setupString, "opaque setup");
     }
   }
 }
@@ -304,7 +304,7 @@ TEST(ResourceforkImport, ResourceThatCannotBeFetchedShowsThePrefsAlert) {
   // The first data entry claims more bytes than the data area holds.
   bytes[256 + 3] = '\x7f';
   prefstest::WriteFile(env.fakes.folders.Preferences() / MPreferences::kResourceforkPrefsName, bytes);
-  MPreferences::ReadResourceforkPrefs();
+  MPreferences::ReadResourceforkPrefs(env.output);
   ASSERT_FALSE(env.fakes.alerts.shown.empty());
   const std::string explanation = env.fakes.alerts.shown[0].explanation;
   EXPECT_NE(explanation.find(":fcin"), std::string::npos) << explanation;
@@ -315,7 +315,7 @@ TEST(ResourceforkImport, ResourceThatCannotBeFetchedShowsThePrefsAlert) {
 TEST(ResourceforkImport, FileThatIsNoResourceForkEndsTheImport) {
   Env env;
   prefstest::WriteFile(env.fakes.folders.Preferences() / MPreferences::kResourceforkPrefsName, "short");
-  MPreferences::ReadResourceforkPrefs();
+  MPreferences::ReadResourceforkPrefs(env.output);
   ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(env.fakes.alerts.shown[0].message, "An error occurred in the ReadPrefs method.");
   EXPECT_FALSE(MPreferences::ResourceforkPrefsRead);
@@ -328,11 +328,11 @@ TEST(ResourceforkImport, StartupImportsOnlyWithoutAPreferencesFile) {
     MPreferences::ResourceforkPrefsRead = false;
     prefstest::WriteFile(env.fakes.folders.Preferences() / MPreferences::kResourceforkPrefsName,
                          ForkBuilder().Add("fcin", 131, SingleInt(2)).Add("fcbo", 130, FlagList(0, {0, 0, 0, 0})).Bytes());
-    MPreferences::ReadPreferences();
+    MPreferences::ReadPreferences(env.output);
     EXPECT_TRUE(MPreferences::ResourceforkPrefsRead);
     EXPECT_EQ(G::gCopyFormat, 2);
     EXPECT_EQ(G::gPrecision, (std::array<bool, 4>{false, false, false, false})) << "imported flags reach the tree";
-    MPreferences::WritePreferences();
+    MPreferences::WritePreferences(env.output);
     EXPECT_NE(prefstest::ReadFile(env.PrefsFile()).find("<key>CopyFormat</key>"), std::string::npos);
   }
   {
@@ -340,7 +340,7 @@ TEST(ResourceforkImport, StartupImportsOnlyWithoutAPreferencesFile) {
     prefstest::WriteFile(env.fakes.folders.Preferences() / MPreferences::kResourceforkPrefsName,
                          ForkBuilder().Add("fcin", 131, SingleInt(2)).Bytes());
     prefstest::WriteFile(env.PrefsFile(), prefstest::PlistText(""));
-    MPreferences::ReadPreferences();
+    MPreferences::ReadPreferences(env.output);
     EXPECT_FALSE(MPreferences::ResourceforkPrefsRead);
     EXPECT_EQ(G::gCopyFormat, 0);
   }

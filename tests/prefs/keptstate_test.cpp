@@ -83,16 +83,16 @@ TEST(KeptState, AnUnreadablePreferencesFileIsToldKeptAsideAndTheDefaultsUsed) {
     SCOPED_TRACE(d.what);
     Env env;
     d.make(env.PrefsFile());
-    MPreferences::ReadPreferences();
+    MPreferences::ReadPreferences(env.output);
     const fs::path target = plistfiles::LinkTarget(env.PrefsFile());
     ExpectNotReadAlert(env.fakes.alerts, target, target.filename().string() + ".unreadable");
     EXPECT_NE(env.fakes.alerts.shown[0].explanation.find("default preferences"), std::string::npos);
     EXPECT_TRUE(MGlobalsAndConstants::gSaveOnQuit) << "the default, nothing read in part";
-    MPreferences::WritePreferences();
+    MPreferences::WritePreferences(env.output);
     EXPECT_EQ(env.fakes.alerts.shown.size(), 1u) << "the save succeeds without a word";
     d.check(target.parent_path() / (target.filename().string() + ".unreadable"));
     EXPECT_EQ(fs::is_symlink(env.PrefsFile()), d.what.find("symbolic") != std::string::npos) << "a link stays";
-    MPreferences::ReadPreferences();
+    MPreferences::ReadPreferences(env.output);
     EXPECT_EQ(env.fakes.alerts.shown.size(), 1u) << "the saved file reads again";
   }
 }
@@ -117,21 +117,21 @@ TEST(KeptState, GoodFilesAndFilesKeptAsLinksAreReadWithoutAWord) {
   WriteFile(MPreferences::DataFolder() / "dotfiles" / "prefs.plist", kGood);
   fs::create_symlink(MPreferences::DataFolder() / "dotfiles" / "prefs.plist", env.PrefsFile());
   WriteFile(env.ValuesFile(), kGood);
-  MPreferences::ReadPreferences();
+  MPreferences::ReadPreferences(env.output);
   CXDocValues values(nullptr);
   EXPECT_TRUE(env.fakes.alerts.shown.empty());
   EXPECT_FALSE(MGlobalsAndConstants::gSaveOnQuit);
   EXPECT_EQ(MCurrencies::gCurrencySymbol[1], "QQ");
-  MPreferences::WritePreferences();
+  MPreferences::WritePreferences(env.output);
   EXPECT_TRUE(fs::is_symlink(env.PrefsFile()));
   EXPECT_NE(ReadFile(MPreferences::DataFolder() / "dotfiles" / "prefs.plist").find("QQ"), std::string::npos);
 }
 
 // A folder that refuses writes and a full disk, for every save of the preferences file.
 TEST(KeptState, AFailedSaveNamesTheFolderAndTheReason) {
-  const std::pair<const char*, std::function<void()>> saves[] = {
-      {"preferences", [] { MPreferences::WritePreferences(); }},
-      {"currencies", [] {
+  const std::pair<const char*, std::function<void(Env&)>> saves[] = {
+      {"preferences", [](Env& env) { MPreferences::WritePreferences(env.output); }},
+      {"currencies", [](Env&) {
          MCurrencies::SetTemporaryCurrencies();
          MCurrencies::SaveTemporaryCurrencies();
        }},
@@ -141,10 +141,10 @@ TEST(KeptState, AFailedSaveNamesTheFolderAndTheReason) {
       SCOPED_TRACE(std::string(what) + ", " + f.reason);
       Env env;
       WriteFile(env.PrefsFile(), kGood);
-      MPreferences::ReadPreferences();
+      MPreferences::ReadPreferences(env.output);
       {
         plistfiles::SaveFault fault(f.step, f.error);
-        save();
+        save(env);
       }
       ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
       const platform::AlertRequest& alert = env.fakes.alerts.shown[0];

@@ -16,7 +16,7 @@ using prefstest::Env;
 
 TEST(PreferencesFile, FirstStartReadsFallbacksAndWritesEveryKey) {
   Env env;
-  MPreferences::ReadPreferences();
+  MPreferences::ReadPreferences(env.output);
   // Missing precision flags read as on, whatever the pane's defaults.
   EXPECT_EQ(G::gPrecision, (std::array<bool, 4>{true, true, true, true}));
   EXPECT_EQ(G::gPrecisionDigits, 3);
@@ -24,7 +24,7 @@ TEST(PreferencesFile, FirstStartReadsFallbacksAndWritesEveryKey) {
   EXPECT_EQ(G::gCorvexTablesFolderLocation, 0);
   EXPECT_FALSE(std::filesystem::exists(env.PrefsFile())) << "reading creates no file";
 
-  MPreferences::WritePreferences();
+  MPreferences::WritePreferences(env.output);
   plist file(env.PrefsFile());
   ASSERT_FALSE(file.error) << file.errorMessage;
   plistDict& root = file.root;
@@ -57,7 +57,7 @@ TEST(PreferencesFile, FirstStartReadsFallbacksAndWritesEveryKey) {
 // Every stored value set away from its default, written, then read back after the defaults.
 TEST(PreferencesFile, WritingThenReadingRestoresEveryKey) {
   Env env;
-  MPreferences::ReadPreferences();
+  MPreferences::ReadPreferences(env.output);
   G::gSaveOnQuit = false;
   G::gCopyOnSwitch = false;
   G::gCopyFormat = 4;
@@ -70,17 +70,17 @@ TEST(PreferencesFile, WritingThenReadingRestoresEveryKey) {
   MLifeTables::gLifeTablesWindowLifeTableName = "NCHS US 2004 F";
   G::gPrecision = {false, true, false, true};
   G::gPrecisionDigits = 5;
-  MPrinting::gPrinterSetup = MPrinting::NewPrinterSetup(std::string("setup\0bytes\xff", 12));
+  env.output.pageSetup = MPrinting::NewPrinterSetup(std::string("setup\0bytes\xff", 12));
   C::gCurrencyShow[5] = true;
   C::gCurrencyRounding[5] = 4;
   C::gCurrencySymbol[5] = "Fr.";
   C::gConversion[5] = 1.4912345678;
   C::gCurrencyDate[5] = 38001;
-  ExportFile::gLastFolders = {"/home/u/Sheets", "/home/u/Letters <&> \xC3\xA9t\xC3\xA9", ""};
-  MPreferences::WritePreferences();
+  env.output.lastFolders = {"/home/u/Sheets", "/home/u/Letters <&> \xC3\xA9t\xC3\xA9", ""};
+  MPreferences::WritePreferences(env.output);
 
-  prefstest::StartAgain();
-  MPreferences::ReadPreferences();
+  env.StartAgain();
+  MPreferences::ReadPreferences(env.output);
   EXPECT_FALSE(G::gSaveOnQuit);
   EXPECT_FALSE(G::gCopyOnSwitch);
   EXPECT_EQ(G::gCopyFormat, 4);
@@ -93,14 +93,14 @@ TEST(PreferencesFile, WritingThenReadingRestoresEveryKey) {
   EXPECT_EQ(MLifeTables::gLifeTablesWindowLifeTableName, "NCHS US 2004 F");
   EXPECT_EQ(G::gPrecision, (std::array<bool, 4>{false, true, false, true}));
   EXPECT_EQ(G::gPrecisionDigits, 5);
-  ASSERT_TRUE(MPrinting::gPrinterSetup.has_value());
-  EXPECT_EQ(MPrinting::gPrinterSetup->setupString, std::string("setup\0bytes\xff", 12));
+  ASSERT_TRUE(env.output.pageSetup.has_value());
+  EXPECT_EQ(env.output.pageSetup->setupString, std::string("setup\0bytes\xff", 12));
   EXPECT_TRUE(C::gCurrencyShow[5]);
   EXPECT_EQ(C::gCurrencyRounding[5], 4);
   EXPECT_EQ(C::gCurrencySymbol[5], "Fr.");
   EXPECT_DOUBLE_EQ(C::gConversion[5], 1.4912345678);
   EXPECT_EQ(C::gCurrencyDate[5], 38001);
-  EXPECT_EQ(ExportFile::gLastFolders,
+  EXPECT_EQ(env.output.lastFolders,
             (std::array<std::string, 3>{"/home/u/Sheets", "/home/u/Letters <&> \xC3\xA9t\xC3\xA9", ""}));
   // Untouched currencies keep the bundle's values through the file.
   EXPECT_DOUBLE_EQ(C::gConversion[4], 127.5);
@@ -109,12 +109,12 @@ TEST(PreferencesFile, WritingThenReadingRestoresEveryKey) {
 
 TEST(PreferencesFile, CancelReadsBackTheFileWrittenAtOpening) {
   Env env;
-  MPreferences::ReadPreferences();
-  MPreferences::WritePreferences();
+  MPreferences::ReadPreferences(env.output);
+  MPreferences::WritePreferences(env.output);
   G::gCopyFormat = 5;
   G::gPrecisionDigits = 1;
   C::gCurrencyRounding[2] = 0;
-  MPreferences::ReadPreferences();
+  MPreferences::ReadPreferences(env.output);
   EXPECT_EQ(G::gCopyFormat, 0);
   EXPECT_EQ(G::gPrecisionDigits, 3);
   EXPECT_EQ(C::gCurrencyRounding[2], 2);
@@ -123,12 +123,12 @@ TEST(PreferencesFile, CancelReadsBackTheFileWrittenAtOpening) {
 TEST(PreferencesFile, GroupsHoldingPlainValuesAreReplacedOnWriting) {
   Env env;
   prefstest::WriteFile(env.PrefsFile(), prefstest::PlistText("\t<key>General</key>\n\t<string>x</string>\n"));
-  MPreferences::ReadPreferences();
+  MPreferences::ReadPreferences(env.output);
   G::gCopyFormat = 2;
   G::gPrecisionDigits = 4;
-  MPreferences::WritePreferences();
+  MPreferences::WritePreferences(env.output);
   MPreferences::SetDefaults();
-  MPreferences::ReadPreferences();
+  MPreferences::ReadPreferences(env.output);
   EXPECT_EQ(G::gCopyFormat, 2);
   EXPECT_EQ(G::gPrecisionDigits, 4);
 }
@@ -139,9 +139,9 @@ TEST(PreferencesFile, UnknownKeysSurviveASave) {
                                                              "\t<key>General</key>\n\t<dict>\n"
                                                              "\t\t<key>Mine</key>\n\t\t<integer>42</integer>\n"
                                                              "\t</dict>\n"));
-  MPreferences::ReadPreferences();
-  MPreferences::WritePreferences();
-  MPreferences::WritePreferences();
+  MPreferences::ReadPreferences(env.output);
+  MPreferences::WritePreferences(env.output);
+  MPreferences::WritePreferences(env.output);
   plist file(env.PrefsFile());
   EXPECT_EQ(file.root.RawValue("Foreign"), "kept");
   ASSERT_NE(file.root.ChildNamed("General"), nullptr);
@@ -164,7 +164,7 @@ TEST(PreferencesFile, OutOfRangeValuesKeepTheirDefaults) {
     prefstest::WriteFile(env.PrefsFile(), prefstest::PlistText(std::string("\t<key>General</key>\n\t<dict>\n\t\t<key>") +
                                                                c.key + "</key>\n\t\t<integer>" + c.value +
                                                                "</integer>\n\t</dict>\n"));
-    MPreferences::ReadPreferences();
+    MPreferences::ReadPreferences(env.output);
     EXPECT_EQ(G::gCopyFormat, 0) << c.key << " = " << c.value;
     EXPECT_EQ(G::gPercentageRounding, 4) << c.key << " = " << c.value;
     EXPECT_EQ(G::gCorvexTablesFolderLocation, 0) << c.key << " = " << c.value;
@@ -178,7 +178,7 @@ TEST(PreferencesFile, OutOfRangeValuesKeepTheirDefaults) {
                                                           "\t\t<dict>\n\t\t\t<key>SignificantDigits</key>\n"
                                                           "\t\t\t<integer>") +
                                               digits + "</integer>\n\t\t</dict>\n\t</dict>\n"));
-    MPreferences::ReadPreferences();
+    MPreferences::ReadPreferences(env.output);
     EXPECT_EQ(G::gPrecisionDigits, 3) << "SignificantDigits = " << digits;
   }
 }
@@ -193,13 +193,13 @@ TEST(PreferencesFile, ShorterCurrencyArrayChangesOnlyItsCurrencies) {
   Env env;
   prefstest::WriteFile(env.PrefsFile(),
                        prefstest::PlistText(CurrencyElements(10, "\t\t\t<key>symbol</key>\n\t\t\t<string>X</string>\n")));
-  MPreferences::ReadPreferences();
+  MPreferences::ReadPreferences(env.output);
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(C::gCurrencySymbol[static_cast<size_t>(i)], "X") << "currency " << i;
   EXPECT_EQ(C::gCurrencySymbol[11], "kr");
   // Elements without "date" give day number 0.
   EXPECT_EQ(C::gCurrencyDate[2], 0);
   EXPECT_EQ(C::gCurrencyDate[11], 0);
-  MPreferences::WritePreferences();
+  MPreferences::WritePreferences(env.output);
   EXPECT_EQ(plist(env.PrefsFile()).root.ChildNamed("Currencies")->count(), 16);
 }
 
@@ -207,10 +207,10 @@ TEST(PreferencesFile, LongerCurrencyArrayIsCutToTheTable) {
   Env env;
   prefstest::WriteFile(env.PrefsFile(),
                        prefstest::PlistText(CurrencyElements(20, "\t\t\t<key>rounding</key>\n\t\t\t<integer>1</integer>\n")));
-  MPreferences::ReadPreferences();
+  MPreferences::ReadPreferences(env.output);
   for (int i = 1; i <= 16; ++i) EXPECT_EQ(C::gCurrencyRounding[static_cast<size_t>(i)], 1) << "currency " << i;
   EXPECT_EQ(C::UpperCurrencyIndex(), 16);
-  MPreferences::WritePreferences();
+  MPreferences::WritePreferences(env.output);
   EXPECT_EQ(plist(env.PrefsFile()).root.ChildNamed("Currencies")->count(), 16);
 }
 
@@ -222,7 +222,7 @@ TEST(PreferencesFile, UnusableCurrencyValuesKeepTheBundles) {
                          prefstest::PlistText(CurrencyElements(4, std::string("\t\t\t<key>toEUR</key>\n\t\t\t") + toEUR +
                                                                       "\n\t\t\t<key>rounding</key>\n"
                                                                       "\t\t\t<integer>7</integer>\n")));
-    MPreferences::ReadPreferences();
+    MPreferences::ReadPreferences(env.output);
     EXPECT_DOUBLE_EQ(C::gConversion[2], 1.3) << toEUR;
     EXPECT_DOUBLE_EQ(C::gConversion[4], 127.5) << toEUR;
     EXPECT_EQ(C::gCurrencyRounding[4], 0) << toEUR;
@@ -234,14 +234,14 @@ TEST(PreferencesFile, CurrenciesThatAreNoArrayOrNoDictionariesAreLeftAlone) {
   prefstest::WriteFile(env.PrefsFile(),
                        prefstest::PlistText("\t<key>Currencies</key>\n\t<dict>\n\t\t<key>0</key>\n\t\t<dict>\n"
                                             "\t\t\t<key>symbol</key>\n\t\t\t<string>X</string>\n\t\t</dict>\n\t</dict>\n"));
-  MPreferences::ReadPreferences();
+  MPreferences::ReadPreferences(env.output);
   EXPECT_EQ(C::gCurrencySymbol[1], "");
   Env env2;
   prefstest::WriteFile(env2.PrefsFile(), prefstest::PlistText("\t<key>Currencies</key>\n\t<array>\n"
                                                               "\t\t<string>plain</string>\n\t\t<dict>\n"
                                                               "\t\t\t<key>symbol</key>\n\t\t\t<string>Y</string>\n"
                                                               "\t\t</dict>\n\t</array>\n"));
-  MPreferences::ReadPreferences();
+  MPreferences::ReadPreferences(env.output);
   EXPECT_EQ(C::gCurrencySymbol[1], "");
   EXPECT_EQ(C::gCurrencySymbol[2], "Y");
 }
@@ -251,8 +251,8 @@ TEST(PreferencesFile, PrinterSetupThatIsNoBase64IsIgnored) {
   prefstest::WriteFile(env.PrefsFile(), prefstest::PlistText("\t<key>Printing</key>\n\t<dict>\n"
                                                              "\t\t<key>PrinterSetupData</key>\n"
                                                              "\t\t<data>\n\t\t***\n\t\t</data>\n\t</dict>\n"));
-  MPreferences::ReadPreferences();
-  EXPECT_FALSE(MPrinting::gPrinterSetup.has_value());
+  MPreferences::ReadPreferences(env.output);
+  EXPECT_FALSE(env.output.pageSetup.has_value());
 }
 
 // The export folders are kept by kind; only a full path names one.
@@ -262,8 +262,8 @@ TEST(PreferencesFile, ExportFoldersThatAreNoFullPathsAreIgnored) {
                                                              "\t\t<key>Text</key>\n\t\t<string>relative/x</string>\n"
                                                              "\t\t<key>Spreadsheet</key>\n\t\t<string>/abs</string>\n"
                                                              "\t</dict>\n"));
-  MPreferences::ReadPreferences();
-  EXPECT_EQ(ExportFile::gLastFolders, (std::array<std::string, 3>{"", "/abs", ""}));
+  MPreferences::ReadPreferences(env.output);
+  EXPECT_EQ(env.output.lastFolders, (std::array<std::string, 3>{"", "/abs", ""}));
 }
 
 TEST(TablesFolderFallback, UnwriteablePlacesFallBackToDocuments) {

@@ -9,6 +9,7 @@
 
 #include "controls/fakes.h"
 #include "controls/startvalues.h"
+#include "currencies/workingcurrencies.h"
 #include "prefs/mpreferences.h"
 #include "testpaths.h"
 #include "texts/mlocalizedstrings.h"
@@ -32,12 +33,21 @@ public:
     std::filesystem::create_directories(fakes.folders.Preferences());
     StartAgain();
   }
+  // prefstest::StartAgain, with no page setup and no export folder yet, and the currency table's
+  // hook to the preferences writer installed as the application's start-up installs it.
+  void StartAgain() {
+    prefstest::StartAgain();
+    output = {};
+    MCurrencies::gWritePreferences = [this] { MPreferences::WritePreferences(output); };
+  }
   ~Env() { platform::ResetForTests(); }
 
   std::filesystem::path PrefsFile() const { return MPreferences::DataFolder() / MPreferences::kPreferencesFileName; }
   std::filesystem::path ValuesFile() const { return MPreferences::DataFolder() / MPreferences::kValuesFileName; }
 
   platform::FakeServices fakes;
+  // The application's page setup and export folders, which the preferences file keeps.
+  OutputSettings output;
 };
 
 inline void WriteFile(const std::filesystem::path& file, const std::string& text) {

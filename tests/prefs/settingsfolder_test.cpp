@@ -95,12 +95,12 @@ TEST(SettingsFolder, AFileThatStayedIsReadAndSavedWhereItIs) {
                                                  "\t\t<integer>2</integer>\n\t</dict>\n"));
   prefstest::WriteFile(env.fakes.folders.Preferences() / "Orvantek", "a file");
   ASSERT_EQ(MPreferences::MoveSettingsFromOldFolder().size(), 1u);
-  MPreferences::ReadPreferences();
+  MPreferences::ReadPreferences(env.output);
   EXPECT_EQ(MGlobalsAndConstants::gCopyFormat, 2);
   MGlobalsAndConstants::gCopyFormat = 1;
-  MPreferences::WritePreferences();
+  MPreferences::WritePreferences(env.output);
   MGlobalsAndConstants::gCopyFormat = 0;
-  MPreferences::ReadPreferences();
+  MPreferences::ReadPreferences(env.output);
   EXPECT_EQ(MGlobalsAndConstants::gCopyFormat, 1);
   EXPECT_FALSE(fs::exists(MPreferences::DataFolder() / kPrefs));
 }

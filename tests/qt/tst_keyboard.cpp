@@ -193,9 +193,9 @@ platform::Window* KeyboardTest::Open(const QString& which) {
   platform::Window* w = nullptr;
   if (which == "main") w = &Main();
   else if (which == "editor") {
-    WVariableInterestEditTable::ShowEditor();
+    WVariableInterestEditTable::ShowEditor(program_->Application().Output());
     w = WVariableInterestEditTable::OpenEditor();
-  } else if (which == "viewer") w = &WLifeTable::ShowWindow();
+  } else if (which == "viewer") w = &WLifeTable::ShowWindow(program_->Application().Output());
   else if (which == "about") {
     WAbout::Instance().Show();
     w = &WAbout::Instance();
@@ -299,7 +299,7 @@ void KeyboardTest::aModelDialogKeepsItsKeys() {
 void KeyboardTest::thePreferencesKeepTheirKeys() {
   CountingDialogs dialogs;
   const DialogsInstalled installed(dialogs);
-  WPrefs& prefs = WPrefs::EditPrefs();
+  WPrefs& prefs = WPrefs::EditPrefs(program_->Application().Output());
   qtui::WindowHost* host = HostOf(prefs);
   QVERIFY(host);
   QTRY_VERIFY(host->isActiveWindow());
@@ -327,7 +327,7 @@ ShownDialog KeyboardTest::ShowDialog(const QString& dialog) {
     platform::Window* shown = d.shown = Open("about");
     d.gone = [shown] { return !shown->Visible() || shown->IsClosed(); };
   } else if (dialog == "preferences") {
-    d.shown = &WPrefs::EditPrefs();
+    d.shown = &WPrefs::EditPrefs(program_->Application().Output());
     d.gone = [] { return !WPrefs::Current() || !WPrefs::Current()->Visible(); };
   } else if (auto* editor = static_cast<WVariableInterestEditTable*>(Open("editor"))) {
     d.owner = editor;

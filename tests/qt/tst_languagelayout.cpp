@@ -26,6 +26,8 @@ public:
   bool TryingToQuit() override { return false; }
   void StopQuitting() override {}
   void EnableMenuItems() override {}
+  OutputSettings& Output() override { return output; }
+  OutputSettings output;
 };
 
 const char* const kPopups[] = {

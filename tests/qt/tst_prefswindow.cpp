@@ -72,7 +72,7 @@ void PrefsWindowTest::ChoosePane(int pane) {
 }
 
 void PrefsWindowTest::panesShowTheirControlsAtTheirHeight() {
-  WPrefs& w = WPrefs::EditPrefs();
+  WPrefs& w = WPrefs::EditPrefs(env_->output);
   qtui::WindowHost* host = hosts_->HostOf(w);
   QVERIFY(host);
   QVERIFY(host->isVisible());
@@ -105,7 +105,7 @@ void PrefsWindowTest::panesShowTheirControlsAtTheirHeight() {
 void PrefsWindowTest::saveAndCancelRunFromTheShownPane() {
   G::gCopyFormat = 0;
   {
-    WPrefs& w = WPrefs::EditPrefs();
+    WPrefs& w = WPrefs::EditPrefs(env_->output);
     int writes = 0;
     w.WritePreferences = [&] { ++writes; };
     ChoosePane(3);
@@ -121,7 +121,7 @@ void PrefsWindowTest::saveAndCancelRunFromTheShownPane() {
     QCOMPARE(G::gLastPrefsPane, 3);
   }
   {
-    WPrefs& w = WPrefs::EditPrefs();
+    WPrefs& w = WPrefs::EditPrefs(env_->output);
     int writes = 0;
     w.WritePreferences = [&] { ++writes; };
     qtui::WindowHost* host = hosts_->HostOf(w);
@@ -145,7 +145,7 @@ void PrefsWindowTest::returnSavesAndEscapeCancelsOnEveryPane() {
   for (int pane = 0; pane < 4; ++pane) {
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
       G::gCopyFormat = 0;
-      WPrefs& w = WPrefs::EditPrefs();
+      WPrefs& w = WPrefs::EditPrefs(env_->output);
       int writes = 0;
       w.WritePreferences = [&] { ++writes; };
       ChoosePane(pane);

@@ -2,6 +2,8 @@
 // What the main window asks of the application. The application's library comes before the
 // main window's and cannot name it, so the application (or the program that composes the two)
 // hands the window this interface when it creates it; tests hand a fake.
+#include "controls/custom/outputsettings.h"
+
 class MainWindowApplication {
 public:
   virtual ~MainWindowApplication() = default;
@@ -12,4 +14,8 @@ public:
   virtual void StopQuitting() = 0;
   // Runs an enabling pass over the menubar now, as before a menu opens.
   virtual void EnableMenuItems() = 0;
+  // The page setup and the export folders, which the application keeps: the results printout
+  // reads the page setup and sets it when the page-setup dialog it opens is confirmed, the
+  // details export opens its save dialog in the folder last used and keeps the one chosen.
+  virtual OutputSettings& Output() = 0;
 };

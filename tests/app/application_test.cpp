@@ -9,6 +9,7 @@
 #include "app/windowmanager.h"
 #include "currencies/currencystrings.h"
 #include "controls/custom/desktop.h"
+#include "controls/custom/mprintingfakes.h"
 #include "engine/currencyrounding.h"
 #include "tables/tablesfolder.h"
 #include "texts/locmessage.h"
@@ -258,6 +259,29 @@ TEST_F(Commands, OnlyTheUpdateCheckAnswersTrue) {
     ASSERT_TRUE(app->HasMenuHandler(name)) << name;
     EXPECT_EQ(app->HandleMenu(*item), std::string(name) == "AppleMenuCheckForUpdates") << name;
   }
+}
+
+// File > Page Setup sets the application's page setup: the windows print on it without asking
+// again, and the preferences file keeps it for the next run.
+TEST_F(Commands, ThePageSetupServesEveryPrintoutAndIsSaved) {
+  MPrinting::FakePrintingSystem printing;
+  printing.chosen = {"a4 landscape", 288, 288, 3168, 2304};
+  Start();
+  EXPECT_FALSE(app->Output().pageSetup.has_value());
+  app->Router().Choose("FilePageSetup");
+  ASSERT_TRUE(app->Output().pageSetup.has_value());
+  EXPECT_EQ(app->Output().pageSetup->setupString, "a4 landscape");
+
+  WVariableInterestEditTable::ShowEditor(app->Output());
+  WVariableInterestEditTable::OpenEditor()->PrintTable();
+  EXPECT_EQ(printing.seenSetups.size(), 1u) << "no second page-setup dialog";
+  EXPECT_EQ(printing.printed.size(), 1u);
+
+  ASSERT_TRUE(MPreferences::SavePreferences(app->Output()));
+  OutputSettings read;
+  MPreferences::ReadPreferences(read);
+  ASSERT_TRUE(read.pageSetup.has_value());
+  EXPECT_EQ(read.pageSetup->setupString, "a4 landscape");
 }
 
 TEST_F(Commands, EditPreferencesWritesThePreferencesBeforeTheWindowShows) {

@@ -3,6 +3,7 @@
 // copy only, then one line per age in seven right-aligned columns. A heading line wider than the
 // room to the right margin goes on over as many lines as it needs, in the page count too.
 #include <algorithm>
+#include <functional>
 
 #include "controls/custom/mprinting.h"
 #include "controls/custom/printjob.h"
@@ -22,15 +23,11 @@ constexpr std::int32_t kGap = 12;
 }  // namespace
 
 void WLifeTable::PrintTable() {
-  MPrinting::RunPrintJob(
-      output_.pageSetup, [this](MPrinting::PrintPage& page) { PrintCountPages(page); },
-      [this](MPrinting::PrintPage& page, MPrinting::Graphics& g) { PrintDocument(page, g, false); });
+  MPrinting::RunPrintJob(output_.pageSetup, std::bind_front(&WLifeTable::PrintDocument, this));
 }
 
 void WLifeTable::PrintCountPages(MPrinting::PrintPage& page) {
-  MPrinting::CountPages(page, [this](MPrinting::PrintPage& run, MPrinting::Graphics& g, bool counting) {
-    PrintDocument(run, g, counting);
-  });
+  MPrinting::CountPages(page, std::bind_front(&WLifeTable::PrintDocument, this));
 }
 
 void WLifeTable::PrintDocument(MPrinting::PrintPage& page, MPrinting::Graphics& g, bool counting) {

@@ -1,6 +1,7 @@
 // The table editor's printout: on every page the title, the table's name and the page number, the
 // caption and the heading row between rules; then one line per period with its number, first and
 // last day, actual days and rate.
+#include <functional>
 #include <string>
 
 #include "controls/custom/printjob.h"
@@ -30,15 +31,11 @@ std::string RateHeading(std::string heading) {
 }  // namespace
 
 void WVariableInterestEditTable::PrintTable() {
-  MPrinting::RunPrintJob(
-      output_.pageSetup, [this](MPrinting::PrintPage& page) { PrintCountPages(page); },
-      [this](MPrinting::PrintPage& page, MPrinting::Graphics& g) { PrintDocument(page, g, false); });
+  MPrinting::RunPrintJob(output_.pageSetup, std::bind_front(&WVariableInterestEditTable::PrintDocument, this));
 }
 
 void WVariableInterestEditTable::PrintCountPages(MPrinting::PrintPage& page) {
-  MPrinting::CountPages(page, [this](MPrinting::PrintPage& run, MPrinting::Graphics& g, bool counting) {
-    PrintDocument(run, g, counting);
-  });
+  MPrinting::CountPages(page, std::bind_front(&WVariableInterestEditTable::PrintDocument, this));
 }
 
 void WVariableInterestEditTable::PrintDocument(MPrinting::PrintPage& page, MPrinting::Graphics& g, bool counting) {

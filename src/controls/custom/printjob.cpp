@@ -39,4 +39,10 @@ bool RunPrintJob(std::optional<PrinterSetup>& setup, const std::function<void(Pr
   return true;
 }
 
+bool RunPrintJob(std::optional<PrinterSetup>& setup, const Layout& layout) {
+  return RunPrintJob(
+      setup, [&layout](PrintPage& page) { CountPages(page, layout); },
+      [&layout](PrintPage& page, Graphics& g) { layout(page, g, false); });
+}
+
 }  // namespace MPrinting

@@ -57,5 +57,8 @@ void CountPages(PrintPage& page, const Layout& layout);
 // result says whether it printed.
 bool RunPrintJob(std::optional<PrinterSetup>& setup, const std::function<void(PrintPage&)>& countPages,
                  const std::function<void(PrintPage&, Graphics&)>& printDocument);
+// The same for a printout whose every copy is the one layout: CountPages of the layout, then the
+// layout once per copy.
+bool RunPrintJob(std::optional<PrinterSetup>& setup, const Layout& layout);
 
 }  // namespace MPrinting

@@ -30,10 +30,9 @@ struct ScheduleWindow : MainWindowFixture {
       w.DetailField.AddRow({std::to_string(r), "1,234.56", "1,111.11", "123.45", "98,765.43"});
       w.DetailPeriodsDates.AddRow({"12/31/2099", std::to_string(r)});
     }
-    MPrinting::gPrinterSetup = MPrinting::PrinterSetup{"letter", 1200, 1200, 9600, 12600};
-    MPrinting::SetPageProperties();
   }
-  ~ScheduleWindow() { MPrinting::gPrinterSetup.reset(); }
+  // The page of a print run on Letter paper at 1,200 dots per inch.
+  MPrinting::PrintPage page{MPrinting::PrinterSetup{"letter", 1200, 1200, 9600, 12600}};
 };
 
 void BM_ScheduleLayout(benchmark::State& state) {
@@ -42,8 +41,8 @@ void BM_ScheduleLayout(benchmark::State& state) {
   const PrintTitles titles = MakePrintTitles(w);
   for (auto _ : state) {
     MPrinting::RecordingGraphics g;
-    MPrinting::SetPageProperties();
-    PrintResultsCopy(w, g, titles);
+    bench.page.SetPageProperties();
+    PrintResultsCopy(w, bench.page, g, titles);
     benchmark::DoNotOptimize(g.texts.data());
     if (g.sheet < 2) state.SkipWithError("no page breaks");
   }
@@ -54,10 +53,10 @@ void BM_PageCount(benchmark::State& state) {
   ScheduleWindow bench;
   WMain& w = bench.w();
   for (auto _ : state) {
-    w.PrintCountPages();
-    benchmark::DoNotOptimize(MPrinting::pTotalPages);
+    w.PrintCountPages(bench.page);
+    benchmark::DoNotOptimize(bench.page.totalPages);
   }
-  state.counters["pages"] = MPrinting::pTotalPages;
+  state.counters["pages"] = bench.page.totalPages;
 }
 BENCHMARK(BM_PageCount)->Unit(benchmark::kMillisecond);
 

@@ -65,7 +65,7 @@ Application::Application(MainWindowFactory createMainWindow)
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
   WVariableInterestEditTable::SetMenuBar(&Menu::Instance());
   WLifeTable::SetMenuBar(&Menu::Instance());
-  ShowLifeTableWindow = [] { WLifeTable::ShowWindow(); };
+  ShowLifeTableWindow = [this] { WLifeTable::ShowWindow(preferences_.output); };
   OpenLifeTableWindow = []() -> platform::Window* { return WLifeTable::OpenWindow(); };
   currenciesDateFormatStep_ = std::exchange(WCurrencies::SetupSystemDateFormat, [this] { SetupSystemDateFormat(); });
 }
@@ -112,7 +112,7 @@ bool Application::FileQuit() {
 }
 
 bool Application::FileVariableInterestTables() {
-  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable::ShowEditor(preferences_.output);
   return false;
 }
 
@@ -123,7 +123,7 @@ bool Application::FileLifeTables() {
 
 // The page setup persists in the preferences; the dialog's answer is not needed here.
 bool Application::FilePageSetup() {
-  MPrinting::DoPageSetup();
+  MPrinting::DoPageSetup(preferences_.output.pageSetup);
   return false;
 }
 

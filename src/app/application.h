@@ -60,6 +60,9 @@ public:
   Preferences& Prefs() { return preferences_.values; }
   // The main window once start-up created it.
   AppMainWindow* MainWindow() const { return mainWindow_.get(); }
+  // The page setup and the export folders, handed to the windows that print or export and to
+  // the preferences file, which keeps them between runs.
+  OutputSettings& Output() { return preferences_.output; }
 
   // Start-up. False when the program cannot run (the maker's folder in the application-data
   // folder could not be created: a stop alert named it, nothing was written); the process then

@@ -21,16 +21,16 @@ const platform::StartValues kStart{rCurrencyName, rCurrencyISO, rCurrencyIcon};
 namespace {
 
 const plistDict* BundleEntry(std::int32_t index) {
-  if (!MLocalizedStrings::localizedStrings || index < 1) return nullptr;
-  const plistDict* list = MLocalizedStrings::localizedStrings->root.ChildNamed("Currencies");
+  if (!MLocalizedStrings::LocalizedStrings() || index < 1) return nullptr;
+  const plistDict* list = MLocalizedStrings::LocalizedStrings()->root.ChildNamed("Currencies");
   if (list == nullptr || !list->isArray) return nullptr;
   const plistDict* entry = const_cast<plistDict*>(list)->index(index - 1);
   return entry != nullptr && !entry->isArray ? entry : nullptr;
 }
 
 std::int32_t BundleCount() {
-  if (!MLocalizedStrings::localizedStrings) return 0;
-  const plistDict* list = MLocalizedStrings::localizedStrings->root.ChildNamed("Currencies");
+  if (!MLocalizedStrings::LocalizedStrings()) return 0;
+  const plistDict* list = MLocalizedStrings::LocalizedStrings()->root.ChildNamed("Currencies");
   return list != nullptr && list->isArray ? list->count() : 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The columns of the currency table that come from the bundle's currency list and never change
 // after start-up, and the list kind of each entry. Entry i of the table is element i - 1 of the
-// root array "Currencies" of MLocalizedStrings::localizedStrings; index 0 is unused.
+// root array "Currencies" of MLocalizedStrings::LocalizedStrings(); index 0 is unused.
 #include <cstdint>
 #include <string>
 #include <vector>

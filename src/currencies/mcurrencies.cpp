@@ -28,8 +28,8 @@ namespace {
 
 // The bundle's currency list; none when the bundle has not been read or holds no list.
 plistDict* BundleList() {
-  if (!MLocalizedStrings::localizedStrings) return nullptr;
-  plistDict& root = MLocalizedStrings::localizedStrings->root;
+  if (!MLocalizedStrings::LocalizedStrings()) return nullptr;
+  plistDict& root = MLocalizedStrings::LocalizedStrings()->root;
   if (!plistkeys::Same(root.GetType("Currencies"), "array")) return nullptr;
   return &root.child("Currencies");
 }

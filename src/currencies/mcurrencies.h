@@ -34,7 +34,7 @@ std::int32_t UpperCurrencyIndex();
 
 // Selected currency 15, currencies pane 1, no download yet, and the five arrays sized to indexes
 // 0 to n and filled from the n entries of the bundle's currency list (root key "Currencies" of
-// MLocalizedStrings::localizedStrings). An entry's rate date is its "updated" date when it has
+// MLocalizedStrings::LocalizedStrings()). An entry's rate date is its "updated" date when it has
 // one, else its "update" text ("yyyy/mm/dd") when that is not empty, else 0.
 void SetDefaultsCurrency();
 

@@ -45,7 +45,7 @@ platform::Font LifeTableSmallSystem() { return {"SmallSystem", 0, false, false};
 
 }  // namespace
 
-WLifeTable::WLifeTable()
+WLifeTable::WLifeTable(OutputSettings& output)
     : Window("WLifeTable"),
       LabelLifeTable{&Add<platform::Label>("LabelLifeTable", 0), nullptr, nullptr, nullptr},
       PopupLifeTableCountry(Add<OTPopupCountryChoices>("PopupLifeTableCountry")),
@@ -54,7 +54,8 @@ WLifeTable::WLifeTable()
       OutSource(Add<platform::Label>("OutSource")),
       OutDescription(Add<platform::Label>("OutDescription")),
       OTButtonHelp(Add<OTButtonClass>("OTButtonHelp")),
-      ListLifeTable(Add<platform::ListBox>("ListLifeTable")) {
+      ListLifeTable(Add<platform::ListBox>("ListLifeTable")),
+      output_(output) {
   LabelLifeTable[3] = &Add<platform::Label>("LabelLifeTable", 3);
   LabelLifeTable[1] = &Add<platform::Label>("LabelLifeTable", 1);
   LabelLifeTable[2] = &Add<platform::Label>("LabelLifeTable", 2);
@@ -123,9 +124,9 @@ WLifeTable::WLifeTable()
 
 WLifeTable::~WLifeTable() = default;
 
-WLifeTable& WLifeTable::ShowWindow() {
+WLifeTable& WLifeTable::ShowWindow(OutputSettings& output) {
   auto& window = TheWindow();
-  if (!window || window->IsClosed()) window = std::make_unique<WLifeTable>();
+  if (!window || window->IsClosed()) window = std::make_unique<WLifeTable>(output);
   window->Show();
   platform::Desktop::BringToFront(*window);
   return *window;

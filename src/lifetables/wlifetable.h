@@ -18,6 +18,7 @@
 
 #include "controls/custom/exporttext.h"
 #include "controls/custom/mprinting.h"
+#include "controls/custom/outputsettings.h"
 #include "controls/custom/otbuttonclass.h"
 #include "controls/kinds.h"
 #include "controls/window.h"
@@ -26,11 +27,14 @@
 
 class WLifeTable : public platform::Window {
 public:
-  WLifeTable();
+  // output: the application's page setup and export folders, which the viewer's printout and
+  // export use and set.
+  explicit WLifeTable(OutputSettings& output);
   ~WLifeTable() override;
 
-  // The open window, brought to the front; a new one, opened and shown, when there is none.
-  static WLifeTable& ShowWindow();
+  // The open window, brought to the front; a new one on output, opened and shown, when there is
+  // none.
+  static WLifeTable& ShowWindow(OutputSettings& output);
   // The open window, or nullptr.
   static WLifeTable* OpenWindow();
   // Destroys the window, open or not, without any of its events (tests).
@@ -68,8 +72,8 @@ public:
 
   // Prints the shown table: the page setup when none exists, the print dialog, then every copy.
   void PrintTable();
-  // The counting pass of the printout: leaves the page total of one copy in MPrinting.
-  void PrintCountPages();
+  // The counting pass of the printout: leaves the page total of one copy in page.
+  void PrintCountPages(MPrinting::PrintPage& page);
 
   // Cleared the first time the window is placed without its stored placement.
   bool isInitializing = true;
@@ -97,9 +101,11 @@ private:
   void Event_EnableMenuItems(platform::MenuBar& bar);
   void AddMenuHandlers();
   // The printout of one copy, or its layout alone for the counting pass.
-  void PrintDocument(MPrinting::Graphics& g, bool counting);
+  void PrintDocument(MPrinting::PrintPage& page, MPrinting::Graphics& g, bool counting);
   // The first page of a copy adds the file name, source and description to the header.
-  void PrintPageHeader(MPrinting::Graphics& g, bool firstPage);
+  void PrintPageHeader(MPrinting::PrintPage& page, MPrinting::Graphics& g, bool firstPage);
   // The selected rows' cells, each followed by a TAB except, when lastTab is false, the last.
   std::string SelectedRowsText(bool lastTab) const;
+
+  OutputSettings& output_;
 };

@@ -23,7 +23,7 @@ std::string Line(int columns, CellOf cell) {
 void WLifeTable::SaveTable(int kind) {
   SaveTableSetup();
   // The suggested name is the same for every table: only the title line names the choice.
-  const auto file = ExportFile::AskFile(kind, LocWindowTables::DefaultLifeTableName() + ExportFile::Extension(kind),
+  const auto file = ExportFile::AskFile(output_.lastFolders, kind, LocWindowTables::DefaultLifeTableName() + ExportFile::Extension(kind),
                                         LocWindowTables::AskSaveTable(), LocMenuFile::SaveTable());
   if (!file) return;
   ExportFile::SaveBuffer(ExportBuffer, *file, kind);

@@ -3,6 +3,7 @@
 // copy only, then one line per age in seven right-aligned columns. A heading line wider than the
 // room to the right margin goes on over as many lines as it needs, in the page count too.
 #include <algorithm>
+#include <functional>
 
 #include "controls/custom/mprinting.h"
 #include "controls/custom/printjob.h"
@@ -22,53 +23,51 @@ constexpr std::int32_t kGap = 12;
 }  // namespace
 
 void WLifeTable::PrintTable() {
-  MPrinting::RunPrintJob([this] { PrintCountPages(); }, [this](MPrinting::Graphics& g) { PrintDocument(g, false); });
+  MPrinting::RunPrintJob(output_.pageSetup, std::bind_front(&WLifeTable::PrintDocument, this));
 }
 
-void WLifeTable::PrintCountPages() {
-  MPrinting::CountPages([this](MPrinting::Graphics& g, bool counting) { PrintDocument(g, counting); });
+void WLifeTable::PrintCountPages(MPrinting::PrintPage& page) {
+  MPrinting::CountPages(page, std::bind_front(&WLifeTable::PrintDocument, this));
 }
 
-void WLifeTable::PrintDocument(MPrinting::Graphics& g, bool counting) {
-  using namespace MPrinting;
-  PrintPageHeader(g, true);
+void WLifeTable::PrintDocument(MPrinting::PrintPage& page, MPrinting::Graphics& g, bool counting) {
+  PrintPageHeader(page, g, true);
   const int columns = ListLifeTable.ColumnCount();
   for (int r = 0; r < ListLifeTable.ListCount(); ++r) {
-    if (!PageHeightOK()) {
-      NewPage(g, counting);
-      PrintPageHeader(g, false);
+    if (!page.PageHeightOK()) {
+      MPrinting::NewPage(page, g, counting);
+      PrintPageHeader(page, g, false);
     }
-    for (int c = 0; c < columns; ++c) PrintText7(g, ListLifeTable.Cell(r, c), c + 1, true, c == columns - 1 ? 1 : 0);
+    for (int c = 0; c < columns; ++c) page.PrintText7(g, ListLifeTable.Cell(r, c), c + 1, true, c == columns - 1 ? 1 : 0);
   }
 }
 
-void WLifeTable::PrintPageHeader(MPrinting::Graphics& g, bool firstPage) {
-  using namespace MPrinting;
+void WLifeTable::PrintPageHeader(MPrinting::PrintPage& page, MPrinting::Graphics& g, bool firstPage) {
   // The page number stands right of the choice line's last line: the line keeps the room of a
   // page number of four digits, the same when counting and when printing.
-  SetPrintTextProperties(g, kPrintFont, kPrintTextSize, false);
+  page.SetPrintTextProperties(g, kPrintFont, kPrintTextSize, false);
   const std::int32_t pageNumber =
-      g.StringWidth(LocPrinting::Page() + "9999" + LocPrinting::PageOf() + "9999") / std::max<std::int32_t>(pScale, 1);
-  SetPrintTextProperties(g, kPrintTitleSize, true);
-  PrintWrapped7(g, LocPrinting::LifeTable(), 0, 1);
-  PrintWrapped7(g, PopupLifeTableCountry.Text() + " " + PopupLifeTableYear.Text(), 0, 0, pageNumber + kGap);
-  SetPrintTextProperties(g, kPrintTextSize, false);
-  PrintPageNumber(g);
-  PrintLine(g);
+      g.StringWidth(LocPrinting::Page() + "9999" + LocPrinting::PageOf() + "9999") / std::max<std::int32_t>(page.scale, 1);
+  page.SetPrintTextProperties(g, kPrintTitleSize, true);
+  page.PrintWrapped7(g, LocPrinting::LifeTable(), 0, 1);
+  page.PrintWrapped7(g, PopupLifeTableCountry.Text() + " " + PopupLifeTableYear.Text(), 0, 0, pageNumber + kGap);
+  page.SetPrintTextProperties(g, kPrintTextSize, false);
+  page.PrintPageNumber(g);
+  page.PrintLine(g);
   if (firstPage) {
     // The ages take a narrow first column, the six values six columns of equal width. The
     // columns stay in force for the later pages.
-    SetPrintColumns(50, 80, 80, 80, 80, 80, 80);
-    PrintWrapped7(g, OutAbbreviation.Text(), kInfoColumn, 1);
-    PrintText7(g, LabelLifeTable[1]->Text(), 0, false, 0);
-    PrintWrapped7(g, OutSource.Text(), kInfoColumn, 1);
-    PrintText7(g, LabelLifeTable[2]->Text(), 0, false, 0);
-    PrintWrapped7(g, OutDescription.Text(), kInfoColumn, 1);
-    PrintLine(g);
+    page.SetPrintColumns(50, 80, 80, 80, 80, 80, 80);
+    page.PrintWrapped7(g, OutAbbreviation.Text(), kInfoColumn, 1);
+    page.PrintText7(g, LabelLifeTable[1]->Text(), 0, false, 0);
+    page.PrintWrapped7(g, OutSource.Text(), kInfoColumn, 1);
+    page.PrintText7(g, LabelLifeTable[2]->Text(), 0, false, 0);
+    page.PrintWrapped7(g, OutDescription.Text(), kInfoColumn, 1);
+    page.PrintLine(g);
   }
-  SetPrintTextProperties(g, kPrintTextSize, true);
+  page.SetPrintTextProperties(g, kPrintTextSize, true);
   const int columns = ListLifeTable.ColumnCount();
-  for (int c = 0; c < columns; ++c) PrintText7(g, ListLifeTable.Heading(c), c + 1, true, c == columns - 1 ? 1 : 0);
-  PrintLine(g);
-  SetPrintTextProperties(g, kPrintTextSize, false);
+  for (int c = 0; c < columns; ++c) page.PrintText7(g, ListLifeTable.Heading(c), c + 1, true, c == columns - 1 ? 1 : 0);
+  page.PrintLine(g);
+  page.SetPrintTextProperties(g, kPrintTextSize, false);
 }

@@ -26,6 +26,7 @@ public:
   void StopQuitting() override { application_.StopQuitting(); }
   void EnableMenuItems() override { application_.Router().PrepareMenus(); }
   Preferences& Prefs() override { return application_.Prefs(); }
+  OutputSettings& Output() override { return application_.Output(); }
 
 private:
   App::Application& application_;

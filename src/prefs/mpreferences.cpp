@@ -196,14 +196,14 @@ void PreferencesStore::SavePlistToPrefs() {
   plistDict& exportFolders = root.child("ExportFolders");
   for (size_t k = 0; k < kExportFolderKeys.size(); ++k) {
     // Only a full path names a folder; anything else leaves the dialog in the documents folder.
-    const std::string folder = exportFolders.GetString(kExportFolderKeys[k], ExportFile::gLastFolders[k]);
-    if (fs::path(folder).is_absolute()) ExportFile::gLastFolders[k] = folder;
+    const std::string folder = exportFolders.GetString(kExportFolderKeys[k], output.lastFolders[k]);
+    if (fs::path(folder).is_absolute()) output.lastFolders[k] = folder;
   }
 
   const std::string setup = root.child("Printing").GetString("PrinterSetupData", "");
   std::string bytes;
   // Text that is not Base64 leaves the page setup as it is.
-  if (!setup.empty() && plistbase64::Decode(setup, bytes)) MPrinting::gPrinterSetup = MPrinting::NewPrinterSetup(bytes);
+  if (!setup.empty() && plistbase64::Decode(setup, bytes)) output.pageSetup = MPrinting::NewPrinterSetup(bytes);
 
   ReadCurrencies(root);
 }
@@ -236,11 +236,11 @@ void PreferencesStore::SavePrefsToPlist() {
 
   plistDict& exportFolders = GroupForWriting(root, "ExportFolders");
   for (size_t k = 0; k < kExportFolderKeys.size(); ++k)
-    exportFolders.SetString(kExportFolderKeys[k], ExportFile::gLastFolders[k]);
+    exportFolders.SetString(kExportFolderKeys[k], output.lastFolders[k]);
 
   plistDict& printing = GroupForWriting(root, "Printing");
-  if (MPrinting::gPrinterSetup) {
-    printing.SetData("PrinterSetupData", plistbase64::Encode(MPrinting::gPrinterSetup->setupString));
+  if (output.pageSetup) {
+    printing.SetData("PrinterSetupData", plistbase64::Encode(output.pageSetup->setupString));
   }
 
   WriteCurrencies(root);

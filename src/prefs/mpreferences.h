@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "controls/custom/outputsettings.h"
 #include "plist/plist.h"
 #include "prefs/preferences.h"
 
@@ -71,6 +72,9 @@ public:
   std::unique_ptr<plist> file;
   // The older resource-fork preferences were imported during this start.
   bool resourceforkPrefsRead = false;
+  // The application's page setup and export folders, which the file also keeps: the reader
+  // restores them, the writer stores them.
+  OutputSettings output;
 
   // Every live preference to its default, before the preferences file is read; the currency
   // table's Save then writes this store's file.

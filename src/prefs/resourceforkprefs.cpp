@@ -116,7 +116,6 @@ const std::vector<IntegerItem>& SingleIntegers() {
       {152, CORVEX_PREFS_FIELD(p.documentDefaults.findValueType), nullptr, "FindValueType"},
       {153, CORVEX_PREFS_FIELD(p.tablesLocation), K::IsTablesFolderLocation},
       {154, CORVEX_PREFS_FIELD(C::gECBDate)},
-      {148, CORVEX_PREFS_FIELD(MPrinting::gPrinterSetupLength)},
       {149, CORVEX_PREFS_FIELD(C::gLastCurrenciesPane), K::IsPane},
       {159, CORVEX_PREFS_FIELD(p.documentDefaults.roundInterestType), nullptr, "RoundInterestType"},
       {161, CORVEX_PREFS_FIELD(p.documentDefaults.factorCompoundingType), nullptr, "FactorCompoundingType"},
@@ -172,7 +171,12 @@ constexpr Item kItems[] = {
 // The last list index a list resource fills: its count N, capped at the array's last index.
 std::int32_t LastIndex(std::int32_t n, std::int32_t cap) { return std::min(cap, n); }
 
-void ReadResource(Preferences& prefs, const ResourceFork& fork, const char* type, std::int32_t id) {
+// The id of the integer resource that holds the length of the page setup; a page setup is read
+// only when it is above 0.
+constexpr std::int32_t kPrinterSetupLengthId = 148;
+
+void ReadResource(Preferences& prefs, const ResourceFork& fork, const char* type, std::int32_t id,
+                  OutputSettings& output, std::int32_t& setupLength) {
   std::string data;
   switch (fork.Get(type, id, data)) {
     case ResourceFork::Fetch::Absent:
@@ -191,10 +195,14 @@ void ReadResource(Preferences& prefs, const ResourceFork& fork, const char* type
     ParseResourceBoolean(prefs, data, id);
   } else if (t == "fcdb") {
     ParseResourceDouble(prefs, data, id);
+  } else if (t == "fcin" && id == kPrinterSetupLengthId) {
+    std::int32_t v = 0;
+    if (Buffer(data).Int32(2, v)) setupLength = v;
+    else PrefsMessage("An error occurred in the ParseResourceInteger method");
   } else if (t == "fcin") {
     ParseResourceInteger(prefs, data, id);
   } else if (t == "prsu") {
-    MPrinting::gPrinterSetup = MPrinting::NewPrinterSetup(data);
+    output.pageSetup = MPrinting::NewPrinterSetup(data);
   }
 }
 
@@ -377,13 +385,14 @@ void PreferencesStore::ReadResourceforkPrefs() {
     PrefsMessage("An error occurred in the ReadPrefs method.");
     return;
   }
-  ReadResource(values, fork, "STR#", 130);
+  std::int32_t setupLength = 0;
+  ReadResource(values, fork, "STR#", 130, output, setupLength);
   // A file without a version is taken as the current one, so every item is tried.
   const std::int32_t version = VersionStringToNumber(values.prefsVersion);
   for (const Item& item : kItems) {
     if (version < item.from) continue;
-    if (std::string_view(item.type) == "prsu" && MPrinting::gPrinterSetupLength <= 0) continue;
-    ReadResource(values, fork, item.type, item.id);
+    if (std::string_view(item.type) == "prsu" && setupLength <= 0) continue;
+    ReadResource(values, fork, item.type, item.id, output, setupLength);
   }
   resourceforkPrefsRead = true;
   fork.Close();

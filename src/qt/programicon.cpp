@@ -13,7 +13,7 @@ QIcon ProgramIcon() {
   // window exists.
   LoadPictures::SetupPictures();
   QIcon icon;
-  if (!LoadPictures::gCorvexIcon.Loaded()) return icon;
+  if (!LoadPictures::ThePictures().corvexIcon.Loaded()) return icon;
   const QPixmap picture = PictureToPixmap(LoadPictures::GetCorvexIcon());
   for (const int size : kProgramIconSizes)
     icon.addPixmap(picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));

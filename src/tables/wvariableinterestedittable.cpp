@@ -42,7 +42,7 @@ platform::Font EditTableSmallSystem() { return {"SmallSystem", 0, false, false};
 
 }  // namespace
 
-WVariableInterestEditTable::WVariableInterestEditTable()
+WVariableInterestEditTable::WVariableInterestEditTable(OutputSettings& output)
     : Window("WVariableInterestEditTable"),
       TableLabel(Add<platform::Label>("TableLabel")),
       EditTableMenu(Add<platform::PopupMenu>("EditTableMenu")),
@@ -55,6 +55,7 @@ WVariableInterestEditTable::WVariableInterestEditTable()
       DeletePeriodButton(Add<platform::PushButton>("DeletePeriodButton")),
       EditTableList(Add<platform::ListBox>("EditTableList")),
       IdxCnt(Add<platform::Label>("IdxCnt")),
+      output_(output),
       editing_(EditTableList, ButtonLock) {
   SetFrame(platform::WindowFrame::Document);
   SetLimits(400, 258, 600, 1600);
@@ -132,9 +133,9 @@ WVariableInterestEditTable::WVariableInterestEditTable()
 
 WVariableInterestEditTable::~WVariableInterestEditTable() = default;
 
-WVariableInterestEditTable& WVariableInterestEditTable::Instance() {
+WVariableInterestEditTable& WVariableInterestEditTable::Instance(OutputSettings& output) {
   auto& editor = TheEditor();
-  if (!editor || editor->IsClosed()) editor = std::make_unique<WVariableInterestEditTable>();
+  if (!editor || editor->IsClosed()) editor = std::make_unique<WVariableInterestEditTable>(output);
   return *editor;
 }
 
@@ -143,8 +144,8 @@ WVariableInterestEditTable* WVariableInterestEditTable::OpenEditor() {
   return editor && editor->IsOpen() ? editor.get() : nullptr;
 }
 
-void WVariableInterestEditTable::ShowEditor() {
-  WVariableInterestEditTable& editor = Instance();
+void WVariableInterestEditTable::ShowEditor(OutputSettings& output) {
+  WVariableInterestEditTable& editor = Instance(output);
   editor.Show();
   MGlobalsAndConstants::gWindowInterestTablesShown = true;
 }

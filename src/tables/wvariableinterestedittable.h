@@ -15,6 +15,7 @@
 #include "controls/custom/exporttext.h"
 #include "controls/custom/cficonbutton.h"
 #include "controls/custom/mprinting.h"
+#include "controls/custom/outputsettings.h"
 #include "controls/kinds.h"
 #include "controls/window.h"
 #include "tables/edittablemodel.h"
@@ -24,16 +25,18 @@ class WVariableInterestEditPeriod;
 
 class WVariableInterestEditTable : public platform::Window {
 public:
-  WVariableInterestEditTable();
+  // output: the application's page setup and export folders, which the editor's printout and
+  // export use and set.
+  explicit WVariableInterestEditTable(OutputSettings& output);
   ~WVariableInterestEditTable() override;
 
   // The one editor window, made on first use and anew after it was closed.
-  static WVariableInterestEditTable& Instance();
+  static WVariableInterestEditTable& Instance(OutputSettings& output);
   // The editor while it is open, or nullptr.
   static WVariableInterestEditTable* OpenEditor();
   // File > Variable Interest Tables...: makes the editor when there is none (which opens it),
   // shows it, brings it to the front and marks it shown (gWindowInterestTablesShown).
-  static void ShowEditor();
+  static void ShowEditor(OutputSettings& output);
   // The application's menubar: the editor renames its Save and Print items when it becomes
   // active. Without one it renames nothing.
   static void SetMenuBar(platform::MenuBar* bar);
@@ -93,8 +96,8 @@ public:
 
   // Prints the shown table: the page setup when none exists, the print dialog, then every copy.
   void PrintTable();
-  // The counting pass of the printout: leaves the page total of one copy in MPrinting.
-  void PrintCountPages();
+  // The counting pass of the printout: leaves the page total of one copy in page.
+  void PrintCountPages(MPrinting::PrintPage& page);
 
 private:
   void Event_Open();
@@ -137,14 +140,15 @@ private:
   void ShowTableNameDialog();
 
   // The printout of one copy, or its layout alone for the counting pass.
-  void PrintDocument(MPrinting::Graphics& g, bool counting);
+  void PrintDocument(MPrinting::PrintPage& page, MPrinting::Graphics& g, bool counting);
   // Title, table line and page number, the caption ("Periods" on the first page of a copy,
   // "Periods (continued)" after it), the heading row and their rules.
-  void PrintPageHeader(MPrinting::Graphics& g, bool firstPage);
+  void PrintPageHeader(MPrinting::PrintPage& page, MPrinting::Graphics& g, bool firstPage);
   // The five fields of a heading or period row on one line.
-  void PrintRow(MPrinting::Graphics& g, const std::string& period, const std::string& from, const std::string& to,
+  void PrintRow(MPrinting::PrintPage& page, MPrinting::Graphics& g, const std::string& period, const std::string& from, const std::string& to,
                 const std::string& days, const std::string& rate);
 
+  OutputSettings& output_;
   MTables::EditTableModel editing_;
   // A new dialog for every period action; the last one stays until the next one or the editor
   // goes.

@@ -27,7 +27,7 @@ std::string Line(const std::string& first, CellOf cell) {
 void WVariableInterestEditTable::SaveTable(int kind) {
   SaveTableSetup();
   // The suggested name is the same for every table: only the title line names it.
-  const auto file = ExportFile::AskFile(kind, LocWindowTables::DefaultTableName() + ExportFile::Extension(kind),
+  const auto file = ExportFile::AskFile(output_.lastFolders, kind, LocWindowTables::DefaultTableName() + ExportFile::Extension(kind),
                                         LocWindowTables::AskSaveTable(), LocMenuFile::SaveTable());
   if (!file) return;
   ExportFile::SaveBuffer(ExportBuffer, *file, kind);

@@ -23,8 +23,8 @@ namespace {
 // the readers of the month and quarter lists count on all their elements.
 void ReadList(std::string_view rootKey, std::vector<std::string>& list) {
   list.assign(1, std::string());
-  if (!MLocalizedStrings::localizedStrings) return;
-  plistDict& perLanguage = MLocalizedStrings::localizedStrings->root.child(rootKey);
+  if (!MLocalizedStrings::LocalizedStrings()) return;
+  plistDict& perLanguage = MLocalizedStrings::LocalizedStrings()->root.child(rootKey);
   const std::string code = LocLanguage::lproj();
   plistDict& elements = perLanguage.child(perLanguage.Exists(code) ? code : "en");
   // The count is taken once: reading a key that is missing stores it, which would grow the count.

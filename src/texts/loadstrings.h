@@ -10,7 +10,7 @@ namespace LoadStrings {
 std::string SetHelpTag(std::string tag);
 
 // Fills the month, quarter and life-table country lists (popuplists.h) for the current language
-// from MLocalizedStrings::localizedStrings, in that order. A list whose language the file lacks
+// from MLocalizedStrings::LocalizedStrings(), in that order. A list whose language the file lacks
 // is filled in English; with nothing read every list keeps only its empty element 0.
 void SetupResourceStrings();
 void ReadPopupMonthStrings();

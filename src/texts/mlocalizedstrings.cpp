@@ -1,19 +1,24 @@
 #include "texts/mlocalizedstrings.h"
 
+#include <memory>
+
 #include "controls/services.h"
 #include "controls/startvalues.h"
 
 namespace MLocalizedStrings {
 
-std::unique_ptr<plist> localizedStrings;
-
 namespace {
+std::unique_ptr<plist> gLocalizedStringsFile;
 // Put back before every test (controls/startvalues.h).
-const platform::StartValues kStart{localizedStrings};
+const platform::StartValues kStart{gLocalizedStringsFile};
 }  // namespace
 
+plist* LocalizedStrings() { return gLocalizedStringsFile.get(); }
+
 void ReadLocalizedStrings() {
-  localizedStrings = std::make_unique<plist>(platform::TheFolders().Resources() / "LocalizedStrings.plist");
+  gLocalizedStringsFile = std::make_unique<plist>(platform::TheFolders().Resources() / "LocalizedStrings.plist");
 }
+
+void ForgetLocalizedStrings() { gLocalizedStringsFile.reset(); }
 
 }  // namespace MLocalizedStrings

@@ -2,16 +2,17 @@
 // The bundle's "LocalizedStrings.plist": lists that are stored once per language (month,
 // quarter and life-table country names, keyed by language folder code) and the currency table.
 // Start-up reads it once; afterwards it is only read.
-#include <memory>
-
 #include "plist/plist.h"
 
 namespace MLocalizedStrings {
 
-// The parsed file; none until ReadLocalizedStrings. A missing or unreadable file gives an empty
-// tree with its error set, which nobody consults: the lists then stay empty.
-extern std::unique_ptr<plist> localizedStrings;
+// The parsed file, the one copy of the program; nullptr until ReadLocalizedStrings. A missing
+// or unreadable file gives an empty tree with its error set, which nobody consults: the lists
+// then stay empty.
+plist* LocalizedStrings();
 
 void ReadLocalizedStrings();
+// Forgets the parsed file, as before ReadLocalizedStrings (tests).
+void ForgetLocalizedStrings();
 
 }  // namespace MLocalizedStrings

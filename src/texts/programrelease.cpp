@@ -9,8 +9,8 @@ namespace MacPADConstants {
 // without month names shows no month here rather than the English one.
 std::string LocalizedReleaseMonthYear() {
   std::string month;
-  if (MLocalizedStrings::localizedStrings)
-    month = MLocalizedStrings::localizedStrings->root.child("Months").child(LocLanguage::lproj()).GetString("11");
+  if (MLocalizedStrings::LocalizedStrings())
+    month = MLocalizedStrings::LocalizedStrings()->root.child("Months").child(LocLanguage::lproj()).GetString("11");
   return month + " 2014";
 }
 

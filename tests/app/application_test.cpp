@@ -9,6 +9,7 @@
 #include "app/windowmanager.h"
 #include "currencies/currencystrings.h"
 #include "controls/custom/desktop.h"
+#include "controls/custom/mprintingfakes.h"
 #include "engine/currencyrounding.h"
 #include "prefs/mpreferences.h"
 #include "tables/tablesfolder.h"
@@ -275,6 +276,29 @@ TEST_F(Commands, OnlyTheUpdateCheckAnswersTrue) {
   }
 }
 
+// File > Page Setup sets the application's page setup: the windows print on it without asking
+// again, and the preferences file keeps it for the next run.
+TEST_F(Commands, ThePageSetupServesEveryPrintoutAndIsSaved) {
+  MPrinting::FakePrintingSystem printing;
+  printing.chosen = {"a4 landscape", 288, 288, 3168, 2304};
+  Start();
+  EXPECT_FALSE(app->Output().pageSetup.has_value());
+  app->Router().Choose("FilePageSetup");
+  ASSERT_TRUE(app->Output().pageSetup.has_value());
+  EXPECT_EQ(app->Output().pageSetup->setupString, "a4 landscape");
+
+  WVariableInterestEditTable::ShowEditor(app->Output());
+  WVariableInterestEditTable::OpenEditor()->PrintTable();
+  EXPECT_EQ(printing.seenSetups.size(), 1u) << "no second page-setup dialog";
+  EXPECT_EQ(printing.printed.size(), 1u);
+
+  ASSERT_TRUE(app->PreferencesFile().SavePreferences());
+  MPreferences::PreferencesStore read;
+  read.ReadPreferences();
+  ASSERT_TRUE(read.output.pageSetup.has_value());
+  EXPECT_EQ(read.output.pageSetup->setupString, "a4 landscape");
+}
+
 TEST_F(Commands, EditPreferencesWritesThePreferencesBeforeTheWindowShows) {
   Start();
   G::gState[6] = true;
@@ -388,7 +412,7 @@ TEST_F(Commands, AChangedMainScreenWidthReplacesTheOpenWindows) {
   int width = 1440;
   for (const Case& c : {Case{false, false}, Case{true, true}}) {
     G::gWindowInterestTablesShown = false;
-    if (c.editorShown) WVariableInterestEditTable::ShowEditor();
+    if (c.editorShown) WVariableInterestEditTable::ShowEditor(app->Output());
     G::gLifeTablesWindowLifeTableNamesShown = c.viewerShown;
     if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor())
       editor->SetBounds(1300, 100, editor->Width(), editor->Height());
@@ -428,7 +452,7 @@ TEST_F(Quitting, WithNoWindowOpenWritesThePreferencesAndQuits) {
 
 TEST_F(Quitting, ASheetOnTheTableEditorRefusesWithABeep) {
   App::Application& a = Start();
-  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable::ShowEditor(app->Output());
   WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
   ASSERT_NE(editor, nullptr);
   editor->sheetshown = true;
@@ -446,7 +470,7 @@ TEST_F(Quitting, ASheetOnTheTableEditorRefusesWithABeep) {
 // The dialog that keeps the quit back comes to the front, over its window, for the user to finish.
 TEST_F(Quitting, TheDialogThatRefusesTheQuitComesToTheFront) {
   App::Application& a = Start();
-  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable::ShowEditor(app->Output());
   WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
   ASSERT_NE(editor, nullptr);
   platform::Window dialog("PeriodDialog");
@@ -466,7 +490,7 @@ TEST_F(Quitting, TheDialogThatRefusesTheQuitComesToTheFront) {
 
 TEST_F(Quitting, WithSheetsOnTwoWindowsOnlyTheFirstInWindowOrderComesToTheFront) {
   App::Application& a = Start();
-  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable::ShowEditor(app->Output());
   WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
   a.EditCurrencies();
   WCurrencies* currencies = WCurrencies::OpenWindow();

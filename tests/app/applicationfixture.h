@@ -111,7 +111,7 @@ protected:
     MCurrencies::gCurrency = saved_.currency;
     MLifeTables::LifeTables.reset();
     LoadPictures::ResetForTesting();
-    MLocalizedStrings::localizedStrings.reset();
+    MLocalizedStrings::ForgetLocalizedStrings();
     G::gDecSep = saved_.decSep;
     G::gThouSep = saved_.thouSep;
     G::gSameDecThouSep = saved_.same;

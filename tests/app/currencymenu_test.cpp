@@ -26,7 +26,7 @@ protected:
   }
   void TearDown() override {
     MGlobalsAndConstants::gCurrencyMenuCreated = false;
-    MLocalizedStrings::localizedStrings.reset();
+    MLocalizedStrings::ForgetLocalizedStrings();
     LoadPictures::ResetForTesting();
   }
   platform::FakeServices fakes;
@@ -36,7 +36,7 @@ TEST_F(CurrencyMenuTest, OneRowPerCurrencyInTableOrderWithNameAndFlag) {
   MLocalizedStrings::ReadLocalizedStrings();
   MCurrencies::SetupCurrencyStrings();
   LoadPictures::SetupPictures();
-  ASSERT_TRUE(LoadPictures::gFlags.Loaded());
+  ASSERT_TRUE(LoadPictures::ThePictures().flags.Loaded());
   ASSERT_EQ(MCurrencies::rCurrencyName.size(), 185u) << "the bundle lists 184 currencies";
   Menu bar;
   EXPECT_FALSE(MGlobalsAndConstants::gCurrencyMenuCreated);

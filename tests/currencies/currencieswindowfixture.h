@@ -55,7 +55,7 @@ protected:
     C::gCurrenciesShown = false;
     C::gActiveCurrency = 0;
     texts::SetCurrentLanguage("en");
-    MLocalizedStrings::localizedStrings.reset();
+    MLocalizedStrings::ForgetLocalizedStrings();
   }
 
   WCurrencies& Open() { return WCurrencies::Instance(); }

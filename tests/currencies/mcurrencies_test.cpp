@@ -24,7 +24,7 @@ protected:
     C::gECBDate = 99;
     C::SetDefaultsCurrency();
   }
-  void TearDown() override { MLocalizedStrings::localizedStrings.reset(); }
+  void TearDown() override { MLocalizedStrings::ForgetLocalizedStrings(); }
   platform::FakeServices fakes;
 };
 
@@ -97,12 +97,12 @@ TEST(CurrencyDefaultsOfSparseEntries, MissingKeysAndBothDates) {
   EXPECT_EQ(C::gCurrencyRounding[1], 0);
   EXPECT_EQ(C::gCurrencyDate[1], MDates::DaynumberFromDayMonthYear(1, 4, 2010));
   EXPECT_EQ(C::gCurrencyDate[2], 0);
-  MLocalizedStrings::localizedStrings.reset();
+  MLocalizedStrings::ForgetLocalizedStrings();
 }
 
 TEST(CurrencyDefaultsWithoutList, ArraysHoldOnlyIndexZero) {
   platform::FakeServices fakes;
-  MLocalizedStrings::localizedStrings.reset();
+  MLocalizedStrings::ForgetLocalizedStrings();
   C::SetDefaultsCurrency();
   EXPECT_EQ(C::UpperCurrencyIndex(), 0);
   EXPECT_FALSE(C::IsCurrencyIndex(15));

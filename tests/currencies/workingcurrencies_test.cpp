@@ -37,7 +37,7 @@ protected:
   void TearDown() override {
     C::ClearTemporaryCurrencies();
     C::gWritePreferences = nullptr;
-    MLocalizedStrings::localizedStrings.reset();
+    MLocalizedStrings::ForgetLocalizedStrings();
   }
   // The entry with the ISO code (the first one).
   static int Index(const std::string& iso) {

@@ -64,7 +64,7 @@ protected:
     for (const std::string& name : names) folder.Write(name, TableFile(rows));
     MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
   }
-  WLifeTable& Open() { return WLifeTable::ShowWindow(); }
+  WLifeTable& Open() { return WLifeTable::ShowWindow(output); }
   bool Enabled(const std::string& name) {
     router.PrepareMenus();
     return bar.Find(name)->Enabled();
@@ -76,6 +76,8 @@ protected:
   }
 
   platform::FakeDesktopServices desktop;
+  // The application's page setup and export folders, handed to the viewer.
+  OutputSettings output;
   platform::MenuBar bar{"Menu"};
   platform::MenuResponder application;
   platform::CommandRouter router{bar, application};

@@ -19,11 +19,14 @@ protected:
   void SetUp() override {
     WLifeTableTest::SetUp();
     printing.chosen = {"letter", 288, 288, 2304, 3024};
-    MPrinting::gPrinterSetup = printing.chosen;
+    output.pageSetup = printing.chosen;
   }
-  void TearDown() override {
-    MPrinting::gPrinterSetup.reset();
-    WLifeTableTest::TearDown();
+  // The page of the open viewer's table after the counting pass alone, as a print job counts it.
+  MPrinting::PrintPage Counted() {
+    MPrinting::PrintPage page(printing.chosen);
+    page.ResetTotalPages();
+    WLifeTable::OpenWindow()->PrintCountPages(page);
+    return page;
   }
   // Opens the viewer on one table of the given rows and prints it.
   const RecordingGraphics& Print(int rows, const std::string& source = "Source S",
@@ -85,7 +88,7 @@ TEST_F(WLifeTablePrintingTest, FirstPageCarriesTheTableLinesAndLaterPagesGoStrai
 
 TEST_F(WLifeTablePrintingTest, HeadersTake126PointsOnTheFirstPageAnd72OnLaterOnes) {
   const RecordingGraphics& g = Print(60);
-  const std::int32_t top = MPrinting::pMarginTop;
+  const std::int32_t top = Counted().marginTop;
   const auto* firstRow = Find(g, 1, "0");
   const auto* laterRow = Find(g, 2, "44");
   ASSERT_NE(firstRow, nullptr);
@@ -118,18 +121,19 @@ TEST_F(WLifeTablePrintingTest, HeadersTake126PointsOnTheFirstPageAnd72OnLaterOne
 
 TEST_F(WLifeTablePrintingTest, SevenRightAlignedColumnsFromTheWeights) {
   const RecordingGraphics& g = Print(2);
-  using MPrinting::pPosColumn;
-  const std::int32_t left = MPrinting::pMarginLeft;
+  const MPrinting::PrintPage page = Counted();
+  const auto& columns = page.posColumn;
+  const std::int32_t left = page.marginLeft;
   // Weights 50 and six times 80 share the 500-point block: 47.17 and 75.47 points, each column
   // measured from the truncated place of the one before.
   std::vector<std::int32_t> places;
-  for (size_t k = 1; k <= 7; ++k) places.push_back(pPosColumn[k] - left);
+  for (size_t k = 1; k <= 7; ++k) places.push_back(columns[k] - left);
   EXPECT_EQ(places, (std::vector<std::int32_t>{47, 122, 197, 272, 347, 422, 497}));
   // Heading k and the cells of column k end at print column k + 1.
   const Strings headings{"Age", "lx", "dx", "qx", "Lx", "Tx", "ex"};
   const Strings row0{"0", "100,000", "500", "0.005", "99,500", "7,000,000", "75.25"};
   for (size_t k = 0; k < 7; ++k) {
-    const std::int32_t end = pPosColumn[k + 1] * kScale;
+    const std::int32_t end = columns[k + 1] * kScale;
     for (const std::string& text : {headings[k], row0[k]}) {
       const auto* t = Find(g, 1, text);
       ASSERT_NE(t, nullptr) << text;
@@ -137,8 +141,8 @@ TEST_F(WLifeTablePrintingTest, SevenRightAlignedColumnsFromTheWeights) {
     }
   }
   // The file name, the source and the description start at print column 2; captions at the margin.
-  EXPECT_EQ(Find(g, 1, "NCHS US 2010 F")->x, pPosColumn[2] * kScale);
-  EXPECT_EQ(Find(g, 1, "Desc D")->x, pPosColumn[2] * kScale);
+  EXPECT_EQ(Find(g, 1, "NCHS US 2010 F")->x, columns[2] * kScale);
+  EXPECT_EQ(Find(g, 1, "Desc D")->x, columns[2] * kScale);
   EXPECT_EQ(Find(g, 1, "Source:")->x, left * kScale);
   EXPECT_EQ(Find(g, 1, "Source:")->y, Find(g, 1, "Source S")->y);
 }
@@ -213,7 +217,8 @@ TEST_F(WLifeTablePrintingTest, HeadingLinesWiderThanThePageWrapAndTheCountFollow
     EXPECT_NE(Find(g, c.pages, "Page: " + total + " of " + total), nullptr) << c.rows << " rows";
   }
   const RecordingGraphics& g = printing.printed.back();
-  const std::int32_t right = MPrinting::pMarginRight * kScale;
+  const MPrinting::PrintPage page = Counted();
+  const std::int32_t right = page.marginRight * kScale;
   const auto* headings = Find(g, 1, "Age");
   ASSERT_NE(headings, nullptr);
   std::string sourceLines, descriptionLines;
@@ -223,7 +228,7 @@ TEST_F(WLifeTablePrintingTest, HeadingLinesWiderThanThePageWrapAndTheCountFollow
     if (t.sheet != 1 || t.y >= headings->y) continue;
     const std::int32_t width = static_cast<std::int32_t>(t.text.size()) * t.size / 2;
     EXPECT_LE(t.x + width, right) << "\"" << t.text << "\" runs past the right margin";
-    if (t.x != MPrinting::pPosColumn[2] * kScale || t.text == "NCHS US 2010 F") continue;
+    if (t.x != page.posColumn[2] * kScale || t.text == "NCHS US 2010 F") continue;
     std::string& joined = t.y < descriptionY ? sourceLines : descriptionLines;
     joined += (joined.empty() ? "" : " ") + t.text;
     ++(t.y < descriptionY ? sourceCount : descriptionCount);

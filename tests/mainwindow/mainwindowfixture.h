@@ -51,6 +51,7 @@ public:
   }
   void EnableMenuItems() override { ++enablingPasses; }
   Preferences& Prefs() override { return prefs; }
+  OutputSettings& Output() override { return output; }
 
   // The application's live preferences, as the window reads and writes them.
   Preferences prefs;
@@ -59,6 +60,7 @@ public:
   int quits = 0;
   int stops = 0;
   int enablingPasses = 0;
+  OutputSettings output;
 };
 
 class MainWindowFixture {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "controls/convert.h"
+#include "currencies/workingcurrencies.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/mainwindowfixture.h"

@@ -257,9 +257,9 @@ TEST(ResourceforkImport, PageSetupNeedsItsLength) {
     fork.Add("prsu", 128, "opaque setup");
     if (length > 0) fork.Add("fcin", 148, SingleInt(length));
     Import(env, fork);
-    EXPECT_EQ(MPrinting::gPrinterSetup.has_value(), length > 0) << "length " << length;
+    EXPECT_EQ(env.output.pageSetup.has_value(), length > 0) << "length " << length;
     if (length > 0) {
-      EXPECT_EQ(MPrinting::gPrinterSetup->setupString, "opaque setup");
+      EXPECT_EQ(env.output.pageSetup->setupString, "opaque setup");
     }
   }
 }

@@ -70,16 +70,16 @@ TEST(PreferencesFile, WritingThenReadingRestoresEveryKey) {
   env.prefs.lifeTable = "NCHS US 2004 F";
   G::gPrecision = {false, true, false, true};
   G::gPrecisionDigits = 5;
-  MPrinting::gPrinterSetup = MPrinting::NewPrinterSetup(std::string("setup\0bytes\xff", 12));
+  env.output.pageSetup = MPrinting::NewPrinterSetup(std::string("setup\0bytes\xff", 12));
   C::gCurrencyShow[5] = true;
   C::gCurrencyRounding[5] = 4;
   C::gCurrencySymbol[5] = "Fr.";
   C::gConversion[5] = 1.4912345678;
   C::gCurrencyDate[5] = 38001;
-  ExportFile::gLastFolders = {"/home/u/Sheets", "/home/u/Letters <&> \xC3\xA9t\xC3\xA9", ""};
+  env.output.lastFolders = {"/home/u/Sheets", "/home/u/Letters <&> \xC3\xA9t\xC3\xA9", ""};
   env.store.WritePreferences();
 
-  prefstest::StartAgain();
+  env.StartAgain();
   env.store.ReadPreferences();
   EXPECT_FALSE(env.prefs.saveValuesOnQuit);
   EXPECT_FALSE(env.prefs.copyValuesOnSwitch);
@@ -93,14 +93,14 @@ TEST(PreferencesFile, WritingThenReadingRestoresEveryKey) {
   EXPECT_EQ(env.prefs.lifeTable, "NCHS US 2004 F");
   EXPECT_EQ(G::gPrecision, (std::array<bool, 4>{false, true, false, true}));
   EXPECT_EQ(G::gPrecisionDigits, 5);
-  ASSERT_TRUE(MPrinting::gPrinterSetup.has_value());
-  EXPECT_EQ(MPrinting::gPrinterSetup->setupString, std::string("setup\0bytes\xff", 12));
+  ASSERT_TRUE(env.output.pageSetup.has_value());
+  EXPECT_EQ(env.output.pageSetup->setupString, std::string("setup\0bytes\xff", 12));
   EXPECT_TRUE(C::gCurrencyShow[5]);
   EXPECT_EQ(C::gCurrencyRounding[5], 4);
   EXPECT_EQ(C::gCurrencySymbol[5], "Fr.");
   EXPECT_DOUBLE_EQ(C::gConversion[5], 1.4912345678);
   EXPECT_EQ(C::gCurrencyDate[5], 38001);
-  EXPECT_EQ(ExportFile::gLastFolders,
+  EXPECT_EQ(env.output.lastFolders,
             (std::array<std::string, 3>{"/home/u/Sheets", "/home/u/Letters <&> \xC3\xA9t\xC3\xA9", ""}));
   // Untouched currencies keep the bundle's values through the file.
   EXPECT_DOUBLE_EQ(C::gConversion[4], 127.5);
@@ -252,7 +252,7 @@ TEST(PreferencesFile, PrinterSetupThatIsNoBase64IsIgnored) {
                                                              "\t\t<key>PrinterSetupData</key>\n"
                                                              "\t\t<data>\n\t\t***\n\t\t</data>\n\t</dict>\n"));
   env.store.ReadPreferences();
-  EXPECT_FALSE(MPrinting::gPrinterSetup.has_value());
+  EXPECT_FALSE(env.output.pageSetup.has_value());
 }
 
 // The export folders are kept by kind; only a full path names one.
@@ -263,7 +263,7 @@ TEST(PreferencesFile, ExportFoldersThatAreNoFullPathsAreIgnored) {
                                                              "\t\t<key>Spreadsheet</key>\n\t\t<string>/abs</string>\n"
                                                              "\t</dict>\n"));
   env.store.ReadPreferences();
-  EXPECT_EQ(ExportFile::gLastFolders, (std::array<std::string, 3>{"", "/abs", ""}));
+  EXPECT_EQ(env.output.lastFolders, (std::array<std::string, 3>{"", "/abs", ""}));
 }
 
 TEST(TablesFolderFallback, UnwriteablePlacesFallBackToDocuments) {

@@ -9,6 +9,7 @@
 
 #include "controls/fakes.h"
 #include "controls/startvalues.h"
+#include "currencies/workingcurrencies.h"
 #include "prefs/mpreferences.h"
 #include "testpaths.h"
 #include "texts/mlocalizedstrings.h"
@@ -24,6 +25,7 @@ inline void StartAgain(MPreferences::PreferencesStore& store) {
   store.values = Preferences{};
   store.file.reset();
   store.resourceforkPrefsRead = false;
+  store.output = {};
   store.SetDefaults();
 }
 
@@ -39,7 +41,7 @@ public:
     fakes.folders.resources = std::filesystem::path(CORVEX_TEST_DATA_DIR) / "prefs";
     std::filesystem::create_directories(fakes.folders.ApplicationData());
     std::filesystem::create_directories(fakes.folders.Preferences());
-    StartAgain(store);
+    StartAgain();
     // As the application does: the rate tables and the life-table viewer read these preferences.
     MPreferences::InstallProgramPreferences(&store.values);
   }
@@ -47,6 +49,8 @@ public:
     MPreferences::InstallProgramPreferences(nullptr);
     platform::ResetForTests();
   }
+  // prefstest::StartAgain on the test's store, whose page setup and export folders go too.
+  void StartAgain() { prefstest::StartAgain(store); }
 
   std::filesystem::path PrefsFile() const { return MPreferences::DataFolder() / MPreferences::kPreferencesFileName; }
   std::filesystem::path ValuesFile() const { return MPreferences::DataFolder() / MPreferences::kValuesFileName; }
@@ -55,6 +59,8 @@ public:
   // The live preferences of the test, as the application owns them.
   MPreferences::PreferencesStore store;
   Preferences& prefs = store.values;
+  // The application's page setup and export folders, which the preferences file keeps.
+  OutputSettings& output = store.output;
 };
 
 inline void WriteFile(const std::filesystem::path& file, const std::string& text) {

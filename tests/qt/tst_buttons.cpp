@@ -168,7 +168,7 @@ void ButtonsTest::progressBarStartsAndFinishes() {
 }
 
 void ButtonsTest::popSoundPlaysQuietly() {
-  QVERIFY(!MSounds::pop.empty());
+  QVERIFY(!MSounds::TheSounds().pop.empty());
   MSounds::PlaySoundPop();
   platform::TheSound().Play("/no/such/Pop.wav");
   QApplication::processEvents();

@@ -99,7 +99,6 @@ void CalculatorSessionTest::initTestCase() {
 
 void CalculatorSessionTest::cleanupTestCase() {
   MPrinting::InstallPrintingSystem(nullptr);
-  MPrinting::gPrinterSetup.reset();
   app_.Quit();
 }
 

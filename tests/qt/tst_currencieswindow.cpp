@@ -111,7 +111,7 @@ void CurrenciesWindowTest::cleanup() {
   C::ClearTemporaryCurrencies();
   C::gWritePreferences = nullptr;
   C::gCurrenciesShown = false;
-  MLocalizedStrings::localizedStrings.reset();
+  MLocalizedStrings::ForgetLocalizedStrings();
 }
 
 void CurrenciesWindowTest::DoubleClickRow(QTableView* view, int row) {

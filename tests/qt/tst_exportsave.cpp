@@ -184,14 +184,14 @@ WVariableInterestEditTable& ExportSaveTest::Editor() {
                                        DaynumberFromDayMonthYear(1, 1, 2011), DaynumberFromDayMonthYear(1, 1, 2013)};
   std::ofstream(*tables / "Loan Rates", std::ios::binary) << MTables::EncodeTable(days, {0.0, 2.5, 3.125, 4.0, 0.0});
   MTables::CurrentEditTableName() = "Loan Rates";
-  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable::ShowEditor(driver_.Program().Application().Output());
   WVariableInterestEditTable& editor = *WVariableInterestEditTable::OpenEditor();
   [&] { QTRY_COMPARE(editor.EditTableList.ListCount(), 3); }();
   return editor;
 }
 
 WLifeTable& ExportSaveTest::Viewer() {
-  WLifeTable& viewer = WLifeTable::ShowWindow();
+  WLifeTable& viewer = WLifeTable::ShowWindow(driver_.Program().Application().Output());
   [&] { QVERIFY(viewer.ListLifeTable.ListCount() > 100); }();
   return viewer;
 }

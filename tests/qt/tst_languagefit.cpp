@@ -333,7 +333,7 @@ void LanguageFitTest::theCurrenciesWindowAndItsSheets() {
 }
 
 void LanguageFitTest::theRateTableEditorAndItsDialogs() {
-  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable::ShowEditor(app_.Program().Application().Output());
   WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
   QVERIFY(editor);
   QTRY_VERIFY(HostOf(*editor) && HostOf(*editor)->isVisible());
@@ -371,7 +371,7 @@ void LanguageFitTest::theRateTableEditorAndItsDialogs() {
 }
 
 void LanguageFitTest::theLifeTableViewer() {
-  WLifeTable& w = WLifeTable::ShowWindow();
+  WLifeTable& w = WLifeTable::ShowWindow(app_.Program().Application().Output());
   QTRY_VERIFY(HostOf(w) && HostOf(w)->isVisible());
   const QStringList faults = Check(w, "life tables");
   w.Close();

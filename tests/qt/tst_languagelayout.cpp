@@ -28,6 +28,8 @@ public:
   void EnableMenuItems() override {}
   Preferences& Prefs() override { return prefs; }
   Preferences prefs;
+  OutputSettings& Output() override { return output; }
+  OutputSettings output;
 };
 
 const char* const kPopups[] = {

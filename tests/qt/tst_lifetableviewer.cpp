@@ -45,6 +45,8 @@ private:
     return qobject_cast<T*>(hosts_.HostOf(w)->ViewOf(c)->Widget());
   }
 
+  // The page setup and export folders an application would hand the viewer.
+  OutputSettings output_;
   qtui::QtServices services_;
   qtui::WindowHosts hosts_;
   platform::FakeServices fakes_{platform::FakeServices::DoNotInstall};
@@ -85,18 +87,17 @@ void LifeTableViewerTest::printsEveryPageToPdf() {
   const QString pdf = dir.filePath("life table.pdf");
   PdfPrinting printing(pdf);
   MPrinting::InstallPrintingSystem(&printing);
-  MPrinting::gPrinterSetup = qtui::QtPrintingSystem::SetupOf(*PdfPrinting::Printer(dir.filePath("setup.pdf")));
-  WLifeTable& w = WLifeTable::ShowWindow();
+  output_.pageSetup = qtui::QtPrintingSystem::SetupOf(*PdfPrinting::Printer(dir.filePath("setup.pdf")));
+  WLifeTable& w = WLifeTable::ShowWindow(output_);
   QCOMPARE(QString::fromStdString(w.OutAbbreviation.Text()), QString("NCHS US 2010 F"));
   w.PrintTable();
   MPrinting::InstallPrintingSystem(nullptr);
-  MPrinting::gPrinterSetup.reset();
 
-  const int total = MPrinting::pTotalPages;
-  QVERIFY2(total >= 2, qPrintable(QString::number(total)));
+  // The page count of the PDF is the total on every page (below).
   const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(RunTool("pdfinfo", {pdf}));
   QVERIFY(pages.hasMatch());
-  QCOMPARE(pages.captured(1).toInt(), total);
+  const int total = pages.captured(1).toInt();
+  QVERIFY2(total >= 2, qPrintable(QString::number(total)));
   QStringList text = RunTool("pdftotext", {"-layout", pdf, "-"}).split('\f');
   if (!text.isEmpty() && text.last().trimmed().isEmpty()) text.removeLast();
   QCOMPARE(text.size(), total);
@@ -114,7 +115,7 @@ void LifeTableViewerTest::printsEveryPageToPdf() {
 }
 
 void LifeTableViewerTest::yearCountryAndCopy() {
-  WLifeTable& w = WLifeTable::ShowWindow();
+  WLifeTable& w = WLifeTable::ShowWindow(output_);
   QVERIFY(hosts_.HostOf(w));
   QVERIFY(QTest::qWaitForWindowExposed(hosts_.HostOf(w)));
   auto* country = WidgetOf<QComboBox>(w, w.PopupLifeTableCountry);

@@ -17,45 +17,44 @@ using pdfprinting::PdfPages;
 namespace {
 // A results printout: a heading block on every page, then numbered rows; pages break where the
 // next row would not fit, and each new page repeats the heading block. Returns the page count.
-void PrintSample(MPrinting::Graphics& g, int rows) {
-  using namespace MPrinting;
-  SetPageProperties();
+void PrintSample(MPrinting::PrintPage& page, MPrinting::Graphics& g, int rows) {
+  page.SetPageProperties();
   // Counting pass, with the printing pass's line arithmetic.
-  SetPrintTextProperties(g, "Helvetica", 10, false);
-  ResetTotalPages();
-  ResetVerticalPosition();
-  MakeNewLine(3);  // title, page number, rule
+  page.SetPrintTextProperties(g, "Helvetica", 10, false);
+  page.ResetTotalPages();
+  page.ResetVerticalPosition();
+  page.MakeNewLine(3);  // title, page number, rule
   for (int r = 1; r <= rows; ++r) {
-    if (!PageHeightOK()) {
-      CountNewPage();
-      MakeNewLine(3);
+    if (!page.PageHeightOK()) {
+      page.CountNewPage();
+      page.MakeNewLine(3);
     }
-    MakeNewLine(1);
+    page.MakeNewLine(1);
   }
-  ResetVerticalPosition();
+  page.ResetVerticalPosition();
   for (int copy = 1; copy <= g.Copies; ++copy) {
     auto heading = [&](bool continued) {
-      SetPrintTextProperties(g, 12, true);
-      PrintText(g, continued ? "Sample Schedule (continued)" : "Sample Schedule", 0, false, 0);
-      SetPrintTextProperties(g, 10, false);
-      MakeNewLine(1);
-      PrintPageNumber(g);
-      PrintLine(g);
+      page.SetPrintTextProperties(g, 12, true);
+      page.PrintText(g, continued ? "Sample Schedule (continued)" : "Sample Schedule", 0, false, 0);
+      page.SetPrintTextProperties(g, 10, false);
+      page.MakeNewLine(1);
+      page.PrintPageNumber(g);
+      page.PrintLine(g);
     };
     heading(false);
-    SetPrintColumns(100, 100, 100, 100, 100);
+    page.SetPrintColumns(100, 100, 100, 100, 100);
     for (int r = 1; r <= rows; ++r) {
-      if (!PageHeightOK()) {
-        MakeNewPage(g);
+      if (!page.PageHeightOK()) {
+        page.MakeNewPage(g);
         heading(true);
       }
-      PrintText(g, "Row " + std::to_string(r), 0, false, 0);
-      PrintText(g, std::to_string(r * 25) + ".00", 3, true, 0);
-      PrintText(g, "5.25 % ", 5, true, 1);
+      page.PrintText(g, "Row " + std::to_string(r), 0, false, 0);
+      page.PrintText(g, std::to_string(r * 25) + ".00", 3, true, 0);
+      page.PrintText(g, "5.25 % ", 5, true, 1);
     }
     if (copy < g.Copies) {
       g.NextPage();
-      SetPageProperties();
+      page.SetPageProperties();
     }
   }
 }
@@ -78,6 +77,8 @@ private:
   QTemporaryDir dir_;
   std::unique_ptr<QPrinter> printer_;
   QString pdf_;
+  // The page of the printer that MakePrinter made.
+  MPrinting::PrintPage page_;
 };
 
 void PrintingTest::init() {
@@ -85,7 +86,6 @@ void PrintingTest::init() {
 }
 
 void PrintingTest::cleanup() {
-  MPrinting::gPrinterSetup.reset();
   printer_.reset();
 }
 
@@ -97,21 +97,21 @@ void PrintingTest::MakePrinter(const QString& name) {
   printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12.7, 12.7, 12.7, 12.7),
                                       QPageLayout::Millimeter));
   printer_->setResolution(qtui::QtPrintingSystem::kResolution);
-  MPrinting::gPrinterSetup = qtui::QtPrintingSystem::SetupOf(*printer_);
+  page_ = MPrinting::PrintPage(qtui::QtPrintingSystem::SetupOf(*printer_));
 }
 
 void PrintingTest::sampleLayoutPrintsToPdfPageByPage() {
   MakePrinter("sample.pdf");
-  const auto& setup = *MPrinting::gPrinterSetup;
+  const auto& setup = *page_.Setup();
   QCOMPARE(setup.horizontalResolution, 288);
   {
     qtui::QtPrinterGraphics g(*printer_);
     QVERIFY(g.IsActive());
-    PrintSample(g, 150);
+    PrintSample(page_, g, 150);
   }
-  QCOMPARE(MPrinting::pScale, 4);
-  QVERIFY(MPrinting::PageWideEnough());
-  const int total = MPrinting::pTotalPages;
+  QCOMPARE(page_.scale, 4);
+  QVERIFY(page_.PageWideEnough());
+  const int total = page_.totalPages;
   QVERIFY2(total >= 3, qPrintable(QString("pages counted: %1").arg(total)));
   const QStringList pages = PdfPages(pdf_);
   QCOMPARE(pages.size(), total);
@@ -134,8 +134,8 @@ void PrintingTest::onlyTheChosenPagesArePrinted() {
     qtui::QtPrinterGraphics g(*printer_);
     g.FirstPage = 2;
     g.LastPage = 3;
-    PrintSample(g, 200);
-    total = MPrinting::pTotalPages;
+    PrintSample(page_, g, 200);
+    total = page_.totalPages;
   }
   QVERIFY(total >= 4);
   const QStringList pages = PdfPages(pdf_);
@@ -151,8 +151,8 @@ void PrintingTest::copiesStartAgainAtPageOne() {
   {
     qtui::QtPrinterGraphics g(*printer_);
     g.Copies = 2;
-    PrintSample(g, 80);
-    total = MPrinting::pTotalPages;
+    PrintSample(page_, g, 80);
+    total = page_.totalPages;
   }
   const QStringList pages = PdfPages(pdf_);
   QCOMPARE(pages.size(), 2 * total);

@@ -20,6 +20,7 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/mainwindowsteps.h"
+#include "mainwindow/printing/printjob.h"
 #include "installmentloan.h"
 #include "pdfprinting.h"
 #include "qt/program.h"
@@ -95,17 +96,26 @@ private:
   QTemporaryDir home_;
   std::unique_ptr<qtui::Program> program_;
   PdfJobs printing_;
+  int countedPages_ = 0;
 };
 
 void PrintProgressTest::initTestCase() {
   QVERIFY2(!QStandardPaths::findExecutable("pdfinfo").isEmpty(), "pdfinfo (poppler-utils) is missing");
   QVERIFY(home_.isValid());
   UseTemporaryHome(home_);
-  program_ = std::make_unique<qtui::Program>([](WMainSteps& steps) { BindMainWindowSteps(steps); });
+  program_ = std::make_unique<qtui::Program>([this](WMainSteps& steps) {
+    BindMainWindowSteps(steps);
+    // The page total of each printout, as its count leaves it in the run's page.
+    steps.PrintCountPages.Bind([this](WMain& w, MPrinting::PrintPage& page) {
+      PrintCountPages(w, page);
+      countedPages_ = page.totalPages;
+    });
+  });
   QVERIFY(program_->Start());
   QVERIFY(QTest::qWaitForWindowExposed(&Host()));
   MPrinting::InstallPrintingSystem(&printing_);
-  MPrinting::gPrinterSetup = qtui::QtPrintingSystem::SetupOf(*pdfprinting::PdfPrinting::Printer(home_.filePath("setup.pdf")));
+  App::Application::Current()->Output().pageSetup =
+      qtui::QtPrintingSystem::SetupOf(*pdfprinting::PdfPrinting::Printer(home_.filePath("setup.pdf")));
 
   WMain& w = Main();
   TypeInstallmentLoan(w);
@@ -114,7 +124,6 @@ void PrintProgressTest::initTestCase() {
 
 void PrintProgressTest::cleanupTestCase() {
   MPrinting::InstallPrintingSystem(nullptr);
-  MPrinting::gPrinterSetup.reset();
   program_.reset();
 }
 
@@ -139,7 +148,7 @@ void PrintProgressTest::aCancelAfterTheFirstPagesStopsThePrinting() {
   Main().PrintResults();
   // The layout is done; the pages are still to print.
   QCOMPARE(qtui::QtPrintJob::Running(), 1);
-  const int total = MPrinting::pTotalPages;
+  const int total = countedPages_;
   QVERIFY2(total > 100, qPrintable(QString("pages: %1").arg(total)));
 
   // The window draws while the pages print.
@@ -169,7 +178,7 @@ void PrintProgressTest::aJobLeftToRunPrintsEveryPage() {
   ScheduleOf(3000);
   printing_.file = home_.filePath("whole.pdf");
   Main().PrintResults();
-  const int total = MPrinting::pTotalPages;
+  const int total = countedPages_;
   QVERIFY(total > 10);
   QTRY_VERIFY_WITH_TIMEOUT(qtui::QtPrintJob::Running() == 0, 60000);
   QCOMPARE(PdfPageCount(printing_.file), total);
@@ -189,7 +198,7 @@ void PrintProgressTest::theProgressIsInTheUsersLanguage() {
   ScheduleOf(20000);
   printing_.file = home_.filePath("language.pdf");
   Main().PrintResults();
-  const int total = MPrinting::pTotalPages;
+  const int total = countedPages_;
   QTRY_VERIFY_WITH_TIMEOUT(ProgressDialog() != nullptr, 10000);
   QProgressDialog* progress = ProgressDialog();
   auto* cancel = progress->findChild<QPushButton*>();

@@ -19,6 +19,7 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/mainwindowsteps.h"
+#include "mainwindow/printing/printjob.h"
 #include "pdfprinting.h"
 #include "qt/program.h"
 #include "qt/qtprinting.h"
@@ -86,6 +87,7 @@ private:
   QTemporaryDir home_;
   std::unique_ptr<qtui::Program> program_;
   PdfPrinting printing_;
+  int countedPages_ = 0;
 };
 
 void ResultsPrintTest::initTestCase() {
@@ -94,10 +96,17 @@ void ResultsPrintTest::initTestCase() {
   QVERIFY2(!QStandardPaths::findExecutable("pdfinfo").isEmpty(), "pdfinfo (poppler-utils) is missing");
   QVERIFY(home_.isValid());
   UseTemporaryHome(home_);
-  program_ = std::make_unique<qtui::Program>([](WMainSteps& steps) { BindMainWindowSteps(steps); });
+  program_ = std::make_unique<qtui::Program>([this](WMainSteps& steps) {
+    BindMainWindowSteps(steps);
+    // The page total of each printout, as its count leaves it in the run's page.
+    steps.PrintCountPages.Bind([this](WMain& w, MPrinting::PrintPage& page) {
+      PrintCountPages(w, page);
+      countedPages_ = page.totalPages;
+    });
+  });
   QVERIFY(program_->Start());
   MPrinting::InstallPrintingSystem(&printing_);
-  MPrinting::gPrinterSetup.reset();
+  App::Application::Current()->Output().pageSetup.reset();
 
   WMain& w = Main();
   TypeInstallmentLoan(w);
@@ -106,7 +115,6 @@ void ResultsPrintTest::initTestCase() {
 
 void ResultsPrintTest::cleanupTestCase() {
   MPrinting::InstallPrintingSystem(nullptr);
-  MPrinting::gPrinterSetup.reset();
   program_.reset();
 }
 
@@ -169,7 +177,7 @@ void ResultsPrintTest::twoCopiesPrintTwoPagesNumberedOne() {
 void ResultsPrintTest::aLongScheduleIsNumberedOutOfItsTotal() {
   WMain& w = Main();
   PdfPrinting::resolution = 1200;
-  MPrinting::gPrinterSetup.reset();
+  App::Application::Current()->Output().pageSetup.reset();
   // The schedule's 1,201 rows as the details table shows them (the printout copies its texts).
   w.values->DetailShown = true;
   w.DetailField.DeleteAllRows();
@@ -185,7 +193,7 @@ void ResultsPrintTest::aLongScheduleIsNumberedOutOfItsTotal() {
   const QString pdf = Print("schedule.pdf", 1);
   const int total = PdfPageCount(pdf);
   QVERIFY2(total > 10, qPrintable(QString("pages: %1").arg(total)));
-  QCOMPARE(MPrinting::pTotalPages, total);
+  QCOMPARE(countedPages_, total);
   const QStringList pages = PdfPages(pdf);
   QCOMPARE(pages.size(), total);
   for (int p = 1; p <= total; ++p) {

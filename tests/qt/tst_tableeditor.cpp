@@ -34,7 +34,8 @@ void TableEditorTest::deleteKeyRemovesTheSelectedPeriod() {
   tablesqt::Environment env;
   env.Put("A", kDefault);
   env.Put("B", kThree);
-  WVariableInterestEditTable editor;
+  OutputSettings output;
+  WVariableInterestEditTable editor(output);
   editor.Show();
   auto* popup = env.WidgetOf<QComboBox>(editor, editor.EditTableMenu);
   QVERIFY(popup);
@@ -70,7 +71,8 @@ void TableEditorTest::deleteKeyRemovesTheSelectedPeriod() {
 void TableEditorTest::listShowsTheTableAsTheModelHasIt() {
   tablesqt::Environment env;
   env.Put("A", kThree);
-  WVariableInterestEditTable editor;
+  OutputSettings output;
+  WVariableInterestEditTable editor(output);
   editor.Show();
   auto* table = env.WidgetOf<QTableView>(editor, editor.EditTableList);
   QVERIFY(table);
@@ -107,7 +109,8 @@ void TableEditorTest::listShowsTheTableAsTheModelHasIt() {
 void TableEditorTest::optionDoubleClickOpensTheSplitSheet() {
   tablesqt::Environment env;
   env.Put("A", kThree);
-  WVariableInterestEditTable editor;
+  OutputSettings output;
+  WVariableInterestEditTable editor(output);
   editor.Show();
   auto* table = env.WidgetOf<QTableView>(editor, editor.EditTableList);
   QTRY_COMPARE(table->model()->rowCount(), 3);
@@ -141,7 +144,8 @@ void TableEditorTest::printsEveryPageWithItsHeaderToPdf() {
   for (int k = 0; k < 200; ++k) records.emplace_back(1000 + 30 * k, 0.5 + 0.25 * k);
   records.emplace_back(1000 + 30 * 200, 0.0);
   env.Put("Long", records);
-  WVariableInterestEditTable editor;
+  OutputSettings output;
+  WVariableInterestEditTable editor(output);
   editor.Show();
   QCOMPARE(editor.EditTableList.ListCount(), 200);
 
@@ -149,18 +153,16 @@ void TableEditorTest::printsEveryPageWithItsHeaderToPdf() {
   const QString pdf = dir.filePath("rate table.pdf");
   pdfprinting::PdfPrinting printing(pdf);
   MPrinting::InstallPrintingSystem(&printing);
-  MPrinting::gPrinterSetup =
-      qtui::QtPrintingSystem::SetupOf(*pdfprinting::PdfPrinting::Printer(dir.filePath("setup.pdf")));
+  output.pageSetup = qtui::QtPrintingSystem::SetupOf(*pdfprinting::PdfPrinting::Printer(dir.filePath("setup.pdf")));
   editor.PrintTable();
   MPrinting::InstallPrintingSystem(nullptr);
-  MPrinting::gPrinterSetup.reset();
 
-  const int total = MPrinting::pTotalPages;
-  QVERIFY2(total >= 3, qPrintable(QString::number(total)));
+  // The page count of the PDF is the total on every page (below).
   const QRegularExpressionMatch pages =
       QRegularExpression("Pages:\\s+(\\d+)").match(pdfprinting::RunTool("pdfinfo", {pdf}));
   QVERIFY(pages.hasMatch());
-  QCOMPARE(pages.captured(1).toInt(), total);
+  const int total = pages.captured(1).toInt();
+  QVERIFY2(total >= 3, qPrintable(QString::number(total)));
   QStringList text = pdfprinting::RunTool("pdftotext", {"-layout", pdf, "-"}).split('\f');
   if (!text.isEmpty() && text.last().trimmed().isEmpty()) text.removeLast();
   QCOMPARE(text.size(), total);

@@ -81,6 +81,8 @@ protected:
   }
 
   platform::FakeDesktopServices desktop;
+  // The application's page setup and export folders, handed to the editors the tests make.
+  OutputSettings output;
   platform::CaptionWidths widths;
   platform::DesktopServiceSet savedDesktop = platform::InstalledDesktopServices();
   platform::MenuBar bar{"Menu"};

@@ -22,7 +22,7 @@ protected:
   WVariableInterestEditTable& Show(const Records& records) {
     Put("T", Image(records));
     CurrentEditTableName() = "T";
-    editor = std::make_unique<WVariableInterestEditTable>();
+    editor = std::make_unique<WVariableInterestEditTable>(output);
     editor->Show();
     editor->EditTableList.SetListIndex(-1);
     return *editor;

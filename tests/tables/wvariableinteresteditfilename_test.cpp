@@ -27,7 +27,7 @@ protected:
   WVariableInterestEditFilename& Open(const char* command, const std::string& current = "A") {
     CurrentEditTableName() = current;
     if (!editor) {
-      editor = std::make_unique<WVariableInterestEditTable>();
+      editor = std::make_unique<WVariableInterestEditTable>(output);
       editor->Show();
     }
     Choose(command);

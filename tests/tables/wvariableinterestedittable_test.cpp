@@ -23,7 +23,7 @@ class Editor : public tablestest::EditorTest {
 protected:
   // Shows a fresh editor on the folder as it is.
   WVariableInterestEditTable& Open() {
-    editor = std::make_unique<WVariableInterestEditTable>();
+    editor = std::make_unique<WVariableInterestEditTable>(output);
     editor->Show();
     return *editor;
   }
@@ -271,17 +271,17 @@ TEST_F(Editor, PlacementCentresEveryOpeningUnlessTheStoredOneApplies) {
 TEST_F(Editor, ShowEditorMakesOneEditorAndANewOneAfterClosing) {
   Put("A", Image(kThree));
   EXPECT_EQ(WVariableInterestEditTable::OpenEditor(), nullptr);
-  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable::ShowEditor(output);
   WVariableInterestEditTable* first = WVariableInterestEditTable::OpenEditor();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(platform::Desktop::Front(), first);
   EXPECT_TRUE(MGlobalsAndConstants::gWindowInterestTablesShown);
   EXPECT_EQ(first->Title(), "Variable Interest Tables");
-  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable::ShowEditor(output);
   EXPECT_EQ(WVariableInterestEditTable::OpenEditor(), first);
   first->Close();
   EXPECT_EQ(WVariableInterestEditTable::OpenEditor(), nullptr);
-  WVariableInterestEditTable::ShowEditor();
+  WVariableInterestEditTable::ShowEditor(output);
   ASSERT_NE(WVariableInterestEditTable::OpenEditor(), nullptr);
   EXPECT_TRUE(WVariableInterestEditTable::OpenEditor()->isInitializing == false);
   WVariableInterestEditTable::OpenEditor()->Close();
@@ -324,7 +324,7 @@ TEST_F(Editor, SheetKeepsTheEditorOpen) {
 
 TEST_F(Editor, EmptyFolderAtOpeningShowsNoTableUntilTheNextCheck) {
   CurrentEditTableName() = "Kept";
-  WVariableInterestEditTable w;
+  WVariableInterestEditTable w(output);
   // The folder check creates the folder and the default table without listing it.
   w.CreateEditTableMenu();
   EXPECT_EQ(w.EditTableMenu.ListCount(), 0);

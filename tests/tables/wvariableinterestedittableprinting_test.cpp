@@ -24,9 +24,15 @@ class EditorPrinting : public tablestest::EditorTest {
 protected:
   EditorPrinting() {
     printing.chosen = {"letter", 288, 288, 2304, 3024};
-    MPrinting::gPrinterSetup = printing.chosen;
+    output.pageSetup = printing.chosen;
   }
-  ~EditorPrinting() override { MPrinting::gPrinterSetup.reset(); }
+  // The page of the open editor's table after the counting pass alone, as a print job counts it.
+  MPrinting::PrintPage Counted() {
+    MPrinting::PrintPage page(printing.chosen);
+    page.ResetTotalPages();
+    editor->PrintCountPages(page);
+    return page;
+  }
 
   // A table of the given number of periods of ten days each, the rates 1, 2, 3, ...
   static Records Periods(int count) {
@@ -39,7 +45,7 @@ protected:
   WVariableInterestEditTable& Open(int periods, const std::string& name = "Savings") {
     editor.reset();
     Put(name, Image(periods == 0 ? Records{{0, 0.0}, {0, 0.0}} : Periods(periods)));
-    editor = std::make_unique<WVariableInterestEditTable>();
+    editor = std::make_unique<WVariableInterestEditTable>(output);
     editor->Show();
     return *editor;
   }
@@ -129,7 +135,7 @@ TEST_F(EditorPrinting, PageTotalsMatchThePagesPrinted) {
     EXPECT_EQ(Sheets(g), c.pages) << c.periods << " periods";
     const std::string total = std::to_string(c.pages);
     EXPECT_NE(Find(g, c.pages, "Page: " + total + " of " + total), nullptr) << c.periods << " periods";
-    EXPECT_EQ(MPrinting::pTotalPages, c.pages) << c.periods << " periods";
+    EXPECT_EQ(Counted().totalPages, c.pages) << c.periods << " periods";
   }
 }
 
@@ -164,10 +170,11 @@ TEST_F(EditorPrinting, FieldsStandOnTheirColumnsAndTheHeaderTakes99Points) {
   Open(2);
   const RecordingGraphics& g = Print();
   const platform::ListBox& list = editor->EditTableList;
-  using MPrinting::pPosColumn;
-  const std::int32_t left = MPrinting::pMarginLeft;
+  const MPrinting::PrintPage page = Counted();
+  const auto& columns = page.posColumn;
+  const std::int32_t left = page.marginLeft;
   std::vector<std::int32_t> places;
-  for (size_t k = 1; k <= 5; ++k) places.push_back(pPosColumn[k] - left);
+  for (size_t k = 1; k <= 5; ++k) places.push_back(columns[k] - left);
   EXPECT_EQ(places, (std::vector<std::int32_t>{100, 200, 300, 400, 500}));
   // The period and the dates start at the margin and columns 1 and 2; the days end at column
   // 4 and the rate at the right margin. Headings and cells alike.
@@ -176,10 +183,10 @@ TEST_F(EditorPrinting, FieldsStandOnTheirColumnsAndTheHeaderTakes99Points) {
     std::int32_t place;
     bool rightAligned;
   } fields[] = {{"Period", "2", left, false},
-                {"From", list.Cell(1, 0), pPosColumn[1], false},
-                {" to ", list.Cell(1, 1), pPosColumn[2], false},
-                {"Actual days", list.Cell(1, 2), pPosColumn[4], true},
-                {"Rate", list.Cell(1, 3) + " %", MPrinting::pMarginRight, true}};
+                {"From", list.Cell(1, 0), columns[1], false},
+                {" to ", list.Cell(1, 1), columns[2], false},
+                {"Actual days", list.Cell(1, 2), columns[4], true},
+                {"Rate", list.Cell(1, 3) + " %", page.marginRight, true}};
   for (const Field& f : fields) {
     for (const std::string& text : {f.heading, f.cell}) {
       const auto* t = Find(g, 1, text);
@@ -188,11 +195,11 @@ TEST_F(EditorPrinting, FieldsStandOnTheirColumnsAndTheHeaderTakes99Points) {
     }
   }
   EXPECT_EQ(list.Cell(1, 3), "2.0000");
-  const std::int32_t top = MPrinting::pMarginTop;
+  const std::int32_t top = page.marginTop;
   EXPECT_EQ(Find(g, 1, "1")->y - top, 99 * kScale);
   EXPECT_EQ(Find(g, 1, "2")->y - Find(g, 1, "1")->y, 27 * kScale / 2) << "a row takes 13.5 points";
   EXPECT_EQ(Find(g, 1, "Table: Savings")->y, Find(g, 1, "Page: 1 of 1")->y);
-  EXPECT_EQ(End(*Find(g, 1, "Page: 1 of 1")), MPrinting::pMarginRight * kScale);
+  EXPECT_EQ(End(*Find(g, 1, "Page: 1 of 1")), page.marginRight * kScale);
   struct Style {
     std::string text;
     std::int32_t size;
@@ -235,9 +242,9 @@ TEST_F(EditorPrinting, CancelledDialogsPrintNothing) {
   // Without a page setup the page-setup dialog comes first; cancelling it ends the job there.
   printing.confirmPrint = true;
   printing.confirmPageSetup = false;
-  MPrinting::gPrinterSetup.reset();
+  output.pageSetup.reset();
   editor->PrintTable();
   EXPECT_TRUE(printing.printed.empty());
   EXPECT_EQ(printing.seenSetups.size(), 1u);
-  EXPECT_FALSE(MPrinting::gPrinterSetup.has_value());
+  EXPECT_FALSE(output.pageSetup.has_value());
 }

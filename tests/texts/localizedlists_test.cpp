@@ -29,7 +29,7 @@ protected:
     TextsTest::TearDown();
   }
   static void Reset() {
-    MLocalizedStrings::localizedStrings.reset();
+    MLocalizedStrings::ForgetLocalizedStrings();
     for (auto* list : {&gPopupMonth, &gPopupQuarter, &gPopupLifeTableCountryID, &gPopupLifeTableCountryName})
       list->assign(1, "");
   }
@@ -51,7 +51,7 @@ TEST_F(LocalizedListsTest, ShippedFileHoldsEveryListInEveryLanguage) {
   for (const char* language : {"en", "it", "fr", "nl", "de"}) {
     fakes.folders.resources = CORVEX_RESOURCES_DIR;
     MLocalizedStrings::ReadLocalizedStrings();
-    EXPECT_FALSE(MLocalizedStrings::localizedStrings->error) << MLocalizedStrings::localizedStrings->errorMessage;
+    EXPECT_FALSE(MLocalizedStrings::LocalizedStrings()->error) << MLocalizedStrings::LocalizedStrings()->errorMessage;
     Load(CORVEX_RESOURCES_DIR, language);
     ASSERT_EQ(gPopupMonth.size(), 13u) << language;
     ASSERT_EQ(gPopupQuarter.size(), 5u) << language;
@@ -140,8 +140,8 @@ TEST_F(LocalizedListsTest, DictionaryInPlaceOfArrayEnds) {
 TEST_F(LocalizedListsTest, MissingFileLeavesOnlyTheEmptyElements) {
   fakes.folders.resources = fakes.folders.root / "nowhere";
   MLocalizedStrings::ReadLocalizedStrings();
-  ASSERT_TRUE(MLocalizedStrings::localizedStrings);
-  EXPECT_TRUE(MLocalizedStrings::localizedStrings->error);
+  ASSERT_TRUE(MLocalizedStrings::LocalizedStrings());
+  EXPECT_TRUE(MLocalizedStrings::LocalizedStrings()->error);
   LoadStrings::SetupResourceStrings();
   for (const Strings* list : {&gPopupMonth, &gPopupQuarter, &gPopupLifeTableCountryID, &gPopupLifeTableCountryName})
     EXPECT_EQ(*list, Strings{""});

@@ -38,11 +38,12 @@ void CFIconButton::HandleMouseUp(int x, int y) {
 CanvasDrawing::Painting CFIconButton::Paint(CanvasDrawing::TextMeasure&) {
   // The faces are cut when the first picture button opens; a lock button drawn before that
   // cuts them itself.
-  if (!LoadPictures::GraphicsInitiated) LoadPictures::InitGraphics();
+  if (!LoadPictures::ThePictures().GraphicsInitiated) LoadPictures::InitGraphics();
   CanvasDrawing::Painting p;
-  const LoadPictures::Picture& face = down_       ? LoadPictures::OTBRoundButtonPressed
-                                      : mEnabled_ ? LoadPictures::OTBRoundButton
-                                                  : LoadPictures::OTBRoundButtonDisabled;
+  const LoadPictures::Pictures& pictures = LoadPictures::ThePictures();
+  const LoadPictures::Picture& face = down_       ? pictures.OTBRoundButtonPressed
+                                      : mEnabled_ ? pictures.OTBRoundButton
+                                                  : pictures.OTBRoundButtonDisabled;
   p.pictures.push_back({face, 0, 0});
   p.pictures.push_back({LoadPictures::GetLockIcon(mIcon_), 7, 4});
   return p;

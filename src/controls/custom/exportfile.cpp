@@ -3,7 +3,6 @@
 #include "controls/custom/exportformats.h"
 #include "controls/custom/malerts.h"
 #include "controls/services.h"
-#include "controls/startvalues.h"
 #include "plist/safefile.h"
 #include "texts/locmenus.h"
 #include "texts/locmessage.h"
@@ -11,11 +10,7 @@
 
 namespace ExportFile {
 
-std::array<std::string, kKinds> gLastFolders;
-
 namespace {
-// Put back before every test (controls/startvalues.h).
-const platform::StartValues kStart{gLastFolders};
 
 // The alert whose explanation is the caller's text.
 constexpr std::int32_t kOwnTextAlert = 21;
@@ -46,8 +41,8 @@ std::string CommandAsTitle(std::string command) {
   }
 }
 
-std::optional<std::filesystem::path> AskFile(int kind, const std::string& proposedName, const std::string& prompt,
-                                             const std::string& textCommand) {
+std::optional<std::filesystem::path> AskFile(LastFolders& lastFolders, int kind, const std::string& proposedName,
+                                             const std::string& prompt, const std::string& textCommand) {
   if (!KnownKind(kind)) return std::nullopt;
   platform::SaveFileRequest request;
   request.proposedName = proposedName;
@@ -57,9 +52,9 @@ std::optional<std::filesystem::path> AskFile(int kind, const std::string& propos
   request.prompt = prompt;
   request.filterName = kFilters[kind].name;
   request.extensions = {kFilters[kind].extension};
-  request.folder = gLastFolders[static_cast<size_t>(kind)];
+  request.folder = lastFolders[static_cast<size_t>(kind)];
   auto file = platform::TheFileDialogs().AskSaveFile(request);
-  if (file && file->has_parent_path()) gLastFolders[static_cast<size_t>(kind)] = file->parent_path().string();
+  if (file && file->has_parent_path()) lastFolders[static_cast<size_t>(kind)] = file->parent_path().string();
   return file;
 }
 

@@ -22,16 +22,16 @@ inline constexpr int kKinds = 3;
 std::string Extension(int kind);
 
 // The folder the save dialog of each kind last chose a file in (empty: none yet, the dialog
-// opens in the documents folder). The preferences keep them between runs.
-extern std::array<std::string, kKinds> gLastFolders;
+// opens in the documents folder). The preferences keep them between runs (OutputSettings).
+using LastFolders = std::array<std::string, kKinds>;
 
 // Asks for the file to save an export of the kind in, proposing proposedName, with the one
-// filter of the kind, in the folder last used for the kind; a chosen file's folder becomes that
-// folder. The dialog is titled by the File menu's command of the kind without its ellipsis:
+// filter of the kind, in the folder of lastFolders last used for the kind; a chosen file's
+// folder becomes that folder. The dialog is titled by the File menu's command of the kind without its ellipsis:
 // textCommand for plain text ("Save Table..."), the Excel and Word commands for the others.
 // Nothing when the user cancels.
-std::optional<std::filesystem::path> AskFile(int kind, const std::string& proposedName, const std::string& prompt,
-                                             const std::string& textCommand);
+std::optional<std::filesystem::path> AskFile(LastFolders& lastFolders, int kind, const std::string& proposedName,
+                                             const std::string& prompt, const std::string& textCommand);
 // A menu command as a title: "Save Table..." gives "Save Table".
 std::string CommandAsTitle(std::string command);
 

@@ -8,23 +8,13 @@
 
 namespace LoadPictures {
 
-Sheet gFlags, gGroupMenuIcon, gCorvexIcon, gLockIcon, gRoundButton, gButtonCalcs, gButtonLeft, gButtonRight,
-    gButtonClear;
-Picture OTBRoundButton, OTBRoundButtonDisabled, OTBRoundButtonPressed;
-Picture OTBCalcs, OTBCalcsDisabled;
-Picture OTBClear, OTBClearDisabled, OTBClearPressed;
-Picture OTBLeft, OTBLeftDisabled, OTBLeftPressed;
-Picture OTBRight, OTBRightDisabled, OTBRightPressed;
-bool GraphicsInitiated = false;
-
 namespace {
+Pictures gLoadedPictures;
 // Put back before every test (controls/startvalues.h).
-const platform::StartValues kStart{
-    gFlags,          gGroupMenuIcon,   gCorvexIcon,  gLockIcon,        gRoundButton,           gButtonCalcs,
-    gButtonLeft,     gButtonRight,     gButtonClear, OTBRoundButton,   OTBRoundButtonDisabled, OTBRoundButtonPressed,
-    OTBCalcs,        OTBCalcsDisabled, OTBClear,     OTBClearDisabled, OTBClearPressed,        OTBLeft,
-    OTBLeftDisabled, OTBLeftPressed,   OTBRight,     OTBRightDisabled, OTBRightPressed,        GraphicsInitiated};
+const platform::StartValues kStart{gLoadedPictures};
 }  // namespace
+
+const Pictures& ThePictures() { return gLoadedPictures; }
 
 namespace {
 
@@ -90,52 +80,52 @@ void SetupPictures() {
   const auto images = OTCarbonReplacements::OTBundleResourceFolder() / "Images";
   std::error_code ec;
   if (images.empty() || !std::filesystem::is_directory(images, ec)) return;
-  gFlags = Load(images, "CountryFlags.png");
-  gGroupMenuIcon = Load(images, "IconGroupMenu.png");
-  gCorvexIcon = Load(images, "CorvexIcon.png");
-  gLockIcon = Load(images, "LockIcon.png");
-  gRoundButton = Load(images, "RoundButton.png");
-  gButtonCalcs = Load(images, "ButtonCalcs.png");
-  gButtonLeft = Load(images, "ButtonLeft.png");
-  gButtonRight = Load(images, "ButtonRight.png");
-  gButtonClear = Load(images, "ButtonClear.png");
+  gLoadedPictures.flags = Load(images, "CountryFlags.png");
+  gLoadedPictures.groupMenuIcon = Load(images, "IconGroupMenu.png");
+  gLoadedPictures.corvexIcon = Load(images, "CorvexIcon.png");
+  gLoadedPictures.lockIcon = Load(images, "LockIcon.png");
+  gLoadedPictures.roundButton = Load(images, "RoundButton.png");
+  gLoadedPictures.buttonCalcs = Load(images, "ButtonCalcs.png");
+  gLoadedPictures.buttonLeft = Load(images, "ButtonLeft.png");
+  gLoadedPictures.buttonRight = Load(images, "ButtonRight.png");
+  gLoadedPictures.buttonClear = Load(images, "ButtonClear.png");
 }
 
 void InitGraphics() {
-  OTBRoundButton = GetRoundButton(0);
-  OTBRoundButtonDisabled = GetRoundButton(1);
-  OTBRoundButtonPressed = GetRoundButton(2);
-  OTBCalcs = GetButtonCalcs(0);
-  OTBCalcsDisabled = GetButtonCalcs(1);
-  OTBClear = GetButtonClear(0);
-  OTBClearDisabled = GetButtonClear(1);
-  OTBClearPressed = GetButtonClear(2);
-  OTBLeft = GetButtonLeft(0);
-  OTBLeftDisabled = GetButtonLeft(1);
-  OTBLeftPressed = GetButtonLeft(2);
-  OTBRight = GetButtonRight(0);
-  OTBRightDisabled = GetButtonRight(1);
-  OTBRightPressed = GetButtonRight(2);
-  GraphicsInitiated = true;
+  gLoadedPictures.OTBRoundButton = GetRoundButton(0);
+  gLoadedPictures.OTBRoundButtonDisabled = GetRoundButton(1);
+  gLoadedPictures.OTBRoundButtonPressed = GetRoundButton(2);
+  gLoadedPictures.OTBCalcs = GetButtonCalcs(0);
+  gLoadedPictures.OTBCalcsDisabled = GetButtonCalcs(1);
+  gLoadedPictures.OTBClear = GetButtonClear(0);
+  gLoadedPictures.OTBClearDisabled = GetButtonClear(1);
+  gLoadedPictures.OTBClearPressed = GetButtonClear(2);
+  gLoadedPictures.OTBLeft = GetButtonLeft(0);
+  gLoadedPictures.OTBLeftDisabled = GetButtonLeft(1);
+  gLoadedPictures.OTBLeftPressed = GetButtonLeft(2);
+  gLoadedPictures.OTBRight = GetButtonRight(0);
+  gLoadedPictures.OTBRightDisabled = GetButtonRight(1);
+  gLoadedPictures.OTBRightPressed = GetButtonRight(2);
+  gLoadedPictures.GraphicsInitiated = true;
 }
 
-Picture GetCountryFlag(std::int32_t i) { return Cut(gFlags, 17, 13, 17 * i, false, 0); }
+Picture GetCountryFlag(std::int32_t i) { return Cut(gLoadedPictures.flags, 17, 13, 17 * i, false, 0); }
 
 std::optional<Picture> GetGroupMenuIcon() {
-  if (!gGroupMenuIcon.Loaded()) return std::nullopt;
-  return Cut(gGroupMenuIcon, gGroupMenuIcon.width, gGroupMenuIcon.height, 0, false, 0);
+  if (!gLoadedPictures.groupMenuIcon.Loaded()) return std::nullopt;
+  return Cut(gLoadedPictures.groupMenuIcon, gLoadedPictures.groupMenuIcon.width, gLoadedPictures.groupMenuIcon.height, 0, false, 0);
 }
 
-Picture GetCorvexIcon() { return Cut(gCorvexIcon, 64, 64, 0, true, 64); }
+Picture GetCorvexIcon() { return Cut(gLoadedPictures.corvexIcon, 64, 64, 0, true, 64); }
 
 // Each lock cell is drawn into the picture and into its mask alike.
-Picture GetLockIcon(std::int32_t n) { return Cut(gLockIcon, 10, 13, 10 * n, true, 10 * n); }
+Picture GetLockIcon(std::int32_t n) { return Cut(gLoadedPictures.lockIcon, 10, 13, 10 * n, true, 10 * n); }
 
-Picture GetRoundButton(std::int32_t state) { return CutState(gRoundButton, 24, 23, state); }
-Picture GetButtonCalcs(std::int32_t state) { return CutState(gButtonCalcs, 37, 22, state); }
-Picture GetButtonLeft(std::int32_t state) { return CutState(gButtonLeft, 21, 22, state); }
-Picture GetButtonRight(std::int32_t state) { return CutState(gButtonRight, 21, 22, state); }
-Picture GetButtonClear(std::int32_t state) { return CutState(gButtonClear, 22, 22, state); }
+Picture GetRoundButton(std::int32_t state) { return CutState(gLoadedPictures.roundButton, 24, 23, state); }
+Picture GetButtonCalcs(std::int32_t state) { return CutState(gLoadedPictures.buttonCalcs, 37, 22, state); }
+Picture GetButtonLeft(std::int32_t state) { return CutState(gLoadedPictures.buttonLeft, 21, 22, state); }
+Picture GetButtonRight(std::int32_t state) { return CutState(gLoadedPictures.buttonRight, 21, 22, state); }
+Picture GetButtonClear(std::int32_t state) { return CutState(gLoadedPictures.buttonClear, 22, 22, state); }
 
 void ResetForTesting() { kStart.Reset(); }
 

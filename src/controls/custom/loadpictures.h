@@ -35,24 +35,32 @@ struct Picture {
   bool operator==(const Picture&) const = default;
 };
 
-extern Sheet gFlags;          // "CountryFlags.png": 17 x 13 flags side by side, no mask
-extern Sheet gGroupMenuIcon;  // "IconGroupMenu.png": used whole
-extern Sheet gCorvexIcon;     // "CorvexIcon.png": 64 x 64 image, then its mask
-extern Sheet gLockIcon;       // "LockIcon.png": 10 x 13 cells, each its own mask
-// Three-state sheets: normal, disabled and pressed cells, then the mask cell of all three.
-extern Sheet gRoundButton;  // 24 x 23
-extern Sheet gButtonCalcs;  // 37 x 22
-extern Sheet gButtonLeft;   // 21 x 22
-extern Sheet gButtonRight;  // 21 x 22
-extern Sheet gButtonClear;  // 22 x 22
+// The program's pictures: the sheets that start-up loads and the picture buttons' faces cut from
+// them. One object for the whole program, written only by SetupPictures, InitGraphics and
+// ResetForTesting and read through ThePictures().
+struct Pictures {
+  Sheet flags;          // "CountryFlags.png": 17 x 13 flags side by side, no mask
+  Sheet groupMenuIcon;  // "IconGroupMenu.png": used whole
+  Sheet corvexIcon;     // "CorvexIcon.png": 64 x 64 image, then its mask
+  Sheet lockIcon;       // "LockIcon.png": 10 x 13 cells, each its own mask
+  // Three-state sheets: normal, disabled and pressed cells, then the mask cell of all three.
+  Sheet roundButton;  // 24 x 23
+  Sheet buttonCalcs;  // 37 x 22
+  Sheet buttonLeft;   // 21 x 22
+  Sheet buttonRight;  // 21 x 22
+  Sheet buttonClear;  // 22 x 22
 
-// The picture buttons' faces, cut once by InitGraphics.
-extern Picture OTBRoundButton, OTBRoundButtonDisabled, OTBRoundButtonPressed;
-extern Picture OTBCalcs, OTBCalcsDisabled;
-extern Picture OTBClear, OTBClearDisabled, OTBClearPressed;
-extern Picture OTBLeft, OTBLeftDisabled, OTBLeftPressed;
-extern Picture OTBRight, OTBRightDisabled, OTBRightPressed;
-extern bool GraphicsInitiated;
+  // The picture buttons' faces, cut once by InitGraphics.
+  Picture OTBRoundButton, OTBRoundButtonDisabled, OTBRoundButtonPressed;
+  Picture OTBCalcs, OTBCalcsDisabled;
+  Picture OTBClear, OTBClearDisabled, OTBClearPressed;
+  Picture OTBLeft, OTBLeftDisabled, OTBLeftPressed;
+  Picture OTBRight, OTBRightDisabled, OTBRightPressed;
+  bool GraphicsInitiated = false;
+};
+
+// The program's pictures; nothing loaded before SetupPictures.
+const Pictures& ThePictures();
 
 // Reads the sheets from the "Images" folder of the bundle's resources. A missing folder or file
 // is not reported: that sheet stays unloaded and the others still load.

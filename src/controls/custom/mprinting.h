@@ -1,9 +1,10 @@
 #pragma once
 // The printing helpers shared by every printout (results and schedule, rate tables, life tables).
 // A printout is laid out in a 500-point text block centred on the page: horizontal places are in
-// layout points of pScale device pixels each, vertical places in device pixels. The printing
-// windows drive these helpers twice: a counting pass that only counts pages, then the printing
-// pass, which draws only the pages of the range that the user chose in the print dialog.
+// layout points of PrintPage::scale device pixels each, vertical places in device pixels. The
+// printing windows drive these helpers twice over one PrintPage: a counting pass that only counts
+// pages, then the printing pass, which draws only the pages of the range that the user chose in
+// the print dialog.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -61,65 +62,89 @@ public:
 void InstallPrintingSystem(PrintingSystem* system);
 PrintingSystem& ThePrintingSystem();
 
-// The page setup used for every printout; none until the user confirms a page setup or the
-// preferences restore one.
-extern std::optional<PrinterSetup> gPrinterSetup;
-// Length of the printer-setup resource of the older preferences file, for its import only.
-extern std::int32_t gPrinterSetupLength;
-
-// Layout state of the print job under way.
-extern std::int32_t pScale;             // device pixels per point
-extern std::int32_t pPageWidth;         // points
-extern std::int32_t pMarginLeft;        // points
-extern std::int32_t pMarginRight;       // points
-extern std::int32_t pMiddle;            // points
-extern std::int32_t pMarginTop;         // device pixels
-extern std::int32_t pMarginBottom;      // device pixels
-extern std::int32_t pPenHeight;         // device pixels
-extern std::int32_t pTextHeight;        // device pixels
-extern std::int32_t pVerticalPosition;  // device pixels, baseline of the current line
-extern std::int32_t pHorizontalPosition;
-extern std::array<std::int32_t, 8> pPosColumn;  // points; element 0 is the left margin
-extern std::int32_t pPageNumber;
-extern std::int32_t pTotalPages;
-extern bool pOnePagePrinted;
-
 // Width of the text block in points.
 constexpr std::int32_t kTextBlockWidth = 500;
 
 // A page setup made from its stored text form (the preferences keep it between runs).
 PrinterSetup NewPrinterSetup(const std::string& setupString);
 
-bool DoPageSetup();
-void SetPageProperties();
-bool PageWideEnough();
-void SetPrintTextProperties(Graphics& g, const std::string& fontName, std::int32_t size, bool bold);
-void SetPrintTextProperties(Graphics& g, std::int32_t size, bool bold);
-// Column codes: 0 left margin, 1 to 5 the columns, 6 the same place as 5, 9 middle, 10 right
-// margin; any other code keeps the place of the text last drawn.
-void PrintText(Graphics& g, const std::string& text, std::int32_t column, bool rightAligned, std::int32_t lines);
-// The same with seven columns: 6 and 7 are columns 6 and 7.
-void PrintText7(Graphics& g, const std::string& text, std::int32_t column, bool rightAligned, std::int32_t lines);
+// Shows the page-setup dialog opened on setup's choices; when the user confirms, setup becomes
+// the new choices and the result is true, else setup stays as it was.
+bool DoPageSetup(std::optional<PrinterSetup>& setup);
+
+// The page state of one printout: the page geometry that follows from the page setup and the
+// place of the next line, the page under way and the page total. Each print run makes one and
+// hands it to the layout of the window that prints, which draws through it; it serves that run
+// alone. Horizontal places are in points, vertical ones in device pixels.
+class PrintPage {
+public:
+  // A page without a setup: no geometry, and no line fits (tests set what they need).
+  PrintPage() = default;
+  // The page of setup, at the top of page 1 (SetPageProperties).
+  explicit PrintPage(const PrinterSetup& setup);
+
+  const std::optional<PrinterSetup>& Setup() const { return setup_; }
+
+  // The geometry from the setup; page number 1, not one page printed, the position at the top.
+  void SetPageProperties();
+  // True when the text block fits the page, or the user chose to print anyway.
+  bool PageWideEnough();
+  void SetPrintTextProperties(Graphics& g, const std::string& fontName, std::int32_t size, bool bold);
+  void SetPrintTextProperties(Graphics& g, std::int32_t size, bool bold);
+  // Column codes: 0 left margin, 1 to 5 the columns, 6 the same place as 5, 9 middle, 10 right
+  // margin; any other code keeps the place of the text last drawn.
+  void PrintText(Graphics& g, const std::string& text, std::int32_t column, bool rightAligned, std::int32_t lines);
+  // The same with seven columns: 6 and 7 are columns 6 and 7.
+  void PrintText7(Graphics& g, const std::string& text, std::int32_t column, bool rightAligned, std::int32_t lines);
+  // PrintText7 of a left-aligned text that may not fit between its column and the right margin,
+  // less reserve points: its lines one under the other, one line advance between them, `lines`
+  // advances after the last.
+  void PrintWrapped7(Graphics& g, const std::string& text, std::int32_t column, std::int32_t lines,
+                     std::int32_t reserve = 0);
+  void PrintLine(Graphics& g);
+  void PrintNotation(Graphics& g, const std::string& value, const std::string& notation);
+  void PrintPageNumber(Graphics& g);
+  void SetPrintColumns(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e);
+  void SetPrintColumns(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e,
+                       std::int32_t f, std::int32_t g);
+  void SetPrintColumnsPeriods(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e);
+  void MakeNewLine(std::int32_t lines);
+  void MakeNewPage(Graphics& g);
+  // True while one more line fits above the bottom of the page; false on a page without a setup.
+  bool PageHeightOK() const;
+  void CountNewPage();
+  void ResetTotalPages();
+  void ResetVerticalPosition();
+
+  std::int32_t scale = 0;               // device pixels per point
+  std::int32_t pageWidth = 0;           // points
+  std::int32_t marginLeft = 0;          // points
+  std::int32_t marginRight = 0;         // points
+  std::int32_t middle = 0;              // points
+  std::int32_t marginTop = 0;           // device pixels
+  std::int32_t marginBottom = 0;        // device pixels
+  std::int32_t penHeight = 0;           // device pixels
+  std::int32_t textHeight = 0;          // device pixels
+  std::int32_t verticalPosition = 0;    // device pixels, baseline of the current line
+  std::int32_t horizontalPosition = 0;  // device pixels
+  std::array<std::int32_t, 8> posColumn{};  // points; element 0 is the left margin
+  std::int32_t pageNumber = 0;
+  std::int32_t totalPages = 0;
+  bool onePagePrinted = false;
+  // The printer of the job whose pages are being counted, on which the counting pass measures;
+  // none outside the count of a job.
+  Graphics* countingFor = nullptr;
+
+private:
+  bool PageInRange(const Graphics& g) const;
+  void PlaceAndDraw(Graphics& g, const std::string& text, bool placed, std::int32_t points, bool rightAligned);
+  void SpreadColumns(const double* weights, int count, double sum);
+
+  std::optional<PrinterSetup> setup_;
+};
+
 // The text cut into lines no wider than width device pixels in the current font: at blanks where
 // it can, inside a word only where the word alone is wider. A text that fits is one line.
 std::vector<std::string> WrapText(Graphics& g, const std::string& text, std::int32_t width);
-// PrintText7 of a left-aligned text that may not fit between its column and the right margin,
-// less reserve points: its lines one under the other, one line advance between them, `lines`
-// advances after the last.
-void PrintWrapped7(Graphics& g, const std::string& text, std::int32_t column, std::int32_t lines,
-                   std::int32_t reserve = 0);
-void PrintLine(Graphics& g);
-void PrintNotation(Graphics& g, const std::string& value, const std::string& notation);
-void PrintPageNumber(Graphics& g);
-void SetPrintColumns(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e);
-void SetPrintColumns(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e,
-                     std::int32_t f, std::int32_t g);
-void SetPrintColumnsPeriods(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e);
-void MakeNewLine(std::int32_t lines);
-void MakeNewPage(Graphics& g);
-bool PageHeightOK();
-void CountNewPage();
-void ResetTotalPages();
-void ResetVerticalPosition();
 
 }  // namespace MPrinting

@@ -6,26 +6,29 @@
 
 namespace MSounds {
 
-std::filesystem::path pop;
-
 namespace {
+Sounds gFoundSounds;
 // Put back before every test (controls/startvalues.h).
-const platform::StartValues kStart{pop};
+const platform::StartValues kStart{gFoundSounds};
 }  // namespace
 
+const Sounds& TheSounds() { return gFoundSounds; }
+
 void SetupSounds() {
-  pop.clear();
+  gFoundSounds = {};
   const auto resources = OTCarbonReplacements::OTBundleResourceFolder();
   if (resources.empty()) return;
   std::error_code ec;
   const auto sounds = resources / "Sounds";
   if (!std::filesystem::is_directory(sounds, ec)) return;
   const auto file = sounds / "Pop.wav";
-  if (std::filesystem::is_regular_file(file, ec)) pop = file;
+  if (std::filesystem::is_regular_file(file, ec)) gFoundSounds.pop = file;
 }
 
 void PlaySoundPop() {
-  if (!pop.empty()) platform::TheSound().Play(pop);
+  if (!gFoundSounds.pop.empty()) platform::TheSound().Play(gFoundSounds.pop);
 }
+
+void ResetForTesting() { kStart.Reset(); }
 
 }  // namespace MSounds

@@ -147,7 +147,7 @@ void OTButtonClass::SetEnabled(bool enabled) {
 }
 
 void OTButtonClass::Opening() {
-  if (!LoadPictures::GraphicsInitiated) LoadPictures::InitGraphics();
+  if (!LoadPictures::ThePictures().GraphicsInitiated) LoadPictures::InitGraphics();
   MenuID = PGetUniqueMenuID();
   menuValid_ = true;
   Open();
@@ -210,7 +210,8 @@ bool OTButtonClass::OperateKey(const std::string& key) {
 }
 
 void OTButtonClass::PRenderControl() {
-  using namespace LoadPictures;
+  using LoadPictures::Picture;
+  const LoadPictures::Pictures& p = LoadPictures::ThePictures();
   const bool pressed = state_ == StatePressed;
   const bool disabled = state_ == StateDisabled;
   // Pictures by look: normal (also under the pointer), pressed, disabled.
@@ -218,14 +219,14 @@ void OTButtonClass::PRenderControl() {
     return disabled ? off : pressed ? down : normal;
   };
   if (ButtonStyle == 2) {
-    backdrop_ = pick(OTBRoundButton, OTBRoundButtonPressed, OTBRoundButtonDisabled);
+    backdrop_ = pick(p.OTBRoundButton, p.OTBRoundButtonPressed, p.OTBRoundButtonDisabled);
   } else if (ButtonStyle == 1) {
     switch (ButtonType) {
       // The calculation menu button has no pressed face.
-      case 4: backdrop_ = pick(OTBCalcs, OTBCalcs, OTBCalcsDisabled); break;
-      case 2: backdrop_ = pick(OTBLeft, OTBLeftPressed, OTBLeftDisabled); break;
-      case 3: backdrop_ = pick(OTBRight, OTBRightPressed, OTBRightDisabled); break;
-      case 5: backdrop_ = pick(OTBClear, OTBClearPressed, OTBClearDisabled); break;
+      case 4: backdrop_ = pick(p.OTBCalcs, p.OTBCalcs, p.OTBCalcsDisabled); break;
+      case 2: backdrop_ = pick(p.OTBLeft, p.OTBLeftPressed, p.OTBLeftDisabled); break;
+      case 3: backdrop_ = pick(p.OTBRight, p.OTBRightPressed, p.OTBRightDisabled); break;
+      case 5: backdrop_ = pick(p.OTBClear, p.OTBClearPressed, p.OTBClearDisabled); break;
       default: break;
     }
   }

@@ -1,56 +1,48 @@
 #include "controls/custom/printjob.h"
 
-#include "controls/startvalues.h"
-
 namespace MPrinting {
 
-namespace {
-// The printer of the job whose pages are being counted; none outside RunPrintJob.
-Graphics* gCountingFor = nullptr;
-// Put back before every test (controls/startvalues.h).
-const platform::StartValues kPrintJobStart{gCountingFor};
-}  // namespace
-
-void NewPage(Graphics& g, bool counting) {
+void NewPage(PrintPage& page, Graphics& g, bool counting) {
   if (counting)
-    CountNewPage();
+    page.CountNewPage();
   else
-    MakeNewPage(g);
+    page.MakeNewPage(g);
 }
 
-void CountPages(const std::function<void(Graphics&, bool counting)>& layout) {
-  CountingGraphics none(gCountingFor);
-  ResetVerticalPosition();
-  layout(none, true);
-  ResetVerticalPosition();
+void CountPages(PrintPage& page, const Layout& layout) {
+  CountingGraphics none(page.countingFor);
+  page.ResetVerticalPosition();
+  layout(page, none, true);
+  page.ResetVerticalPosition();
 }
 
-bool RunPrintJob(const std::function<void()>& countPages, const std::function<void(Graphics&)>& printDocument) {
-  if (!gPrinterSetup && !DoPageSetup()) return false;
-  SetPageProperties();
-  if (!PageWideEnough()) return false;
-  std::unique_ptr<Graphics> g = ThePrintingSystem().OpenPrinterDialog(*gPrinterSetup);
+bool RunPrintJob(std::optional<PrinterSetup>& setup, const std::function<void(PrintPage&)>& countPages,
+                 const std::function<void(PrintPage&, Graphics&)>& printDocument) {
+  if (!setup && !DoPageSetup(setup)) return false;
+  PrintPage page(*setup);
+  if (!page.PageWideEnough()) return false;
+  std::unique_ptr<Graphics> g = ThePrintingSystem().OpenPrinterDialog(*setup);
   if (!g) return false;
-  ResetTotalPages();
-  {
-    // The count measures on this job's printer, and on nothing once it is over.
-    struct Counting {
-      explicit Counting(Graphics* job) { gCountingFor = job; }
-      ~Counting() { gCountingFor = nullptr; }
-      Counting(const Counting&) = delete;
-      Counting& operator=(const Counting&) = delete;
-    } counting(g.get());
-    countPages();
-  }
+  page.ResetTotalPages();
+  // The count measures on this job's printer, and on nothing once it is over.
+  page.countingFor = g.get();
+  countPages(page);
+  page.countingFor = nullptr;
   const std::int32_t copies = g->Copies;
   for (std::int32_t copy = 1; copy <= copies; ++copy) {
-    printDocument(*g);
+    printDocument(page, *g);
     if (copy < copies) {
       g->NextPage();
-      SetPageProperties();
+      page.SetPageProperties();
     }
   }
   return true;
+}
+
+bool RunPrintJob(std::optional<PrinterSetup>& setup, const Layout& layout) {
+  return RunPrintJob(
+      setup, [&layout](PrintPage& page) { CountPages(page, layout); },
+      [&layout](PrintPage& page, Graphics& g) { layout(page, g, false); });
 }
 
 }  // namespace MPrinting

@@ -37,18 +37,28 @@ private:
   Graphics* measure_;
 };
 
+// A layout of a printout: draws one copy on the surface through the run's page; counting says
+// that the surface is the counting pass's.
+using Layout = std::function<void(PrintPage& page, Graphics& g, bool counting)>;
+
 // A page break of a layout: counted in the counting pass, a new page when printing.
-void NewPage(Graphics& g, bool counting);
+void NewPage(PrintPage& page, Graphics& g, bool counting);
 
 // The counting pass: runs the layout on a counting surface from the top of the page, adding
 // one to the page total for every page after the first, and leaves the print position at the
-// top again for the printing. Inside RunPrintJob the surface measures on the job's printer.
-void CountPages(const std::function<void(Graphics&, bool counting)>& layout);
+// top again for the printing. Inside RunPrintJob the surface measures on the job's printer
+// (page.countingFor).
+void CountPages(PrintPage& page, const Layout& layout);
 
-// The whole job: the page-setup dialog when no page setup exists yet, the page geometry, the
-// print-anyway question for a narrow page, the print dialog, the page total (countPages), then
-// printDocument once per copy, each copy starting at page 1 on a new sheet. Cancelling any of
-// the dialogs ends the job silently; the result says whether it printed.
-bool RunPrintJob(const std::function<void()>& countPages, const std::function<void(Graphics&)>& printDocument);
+// The whole job: the page-setup dialog when no page setup exists yet (a confirmed one becomes
+// setup), the page of this run from the setup, the print-anyway question for a narrow page, the
+// print dialog, the page total (countPages), then printDocument once per copy, each copy
+// starting at page 1 on a new sheet. Cancelling any of the dialogs ends the job silently; the
+// result says whether it printed.
+bool RunPrintJob(std::optional<PrinterSetup>& setup, const std::function<void(PrintPage&)>& countPages,
+                 const std::function<void(PrintPage&, Graphics&)>& printDocument);
+// The same for a printout whose every copy is the one layout: CountPages of the layout, then the
+// layout once per copy.
+bool RunPrintJob(std::optional<PrinterSetup>& setup, const Layout& layout);
 
 }  // namespace MPrinting

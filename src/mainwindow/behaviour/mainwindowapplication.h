@@ -2,6 +2,7 @@
 // What the main window asks of the application. The application's library comes before the
 // main window's and cannot name it, so the application (or the program that composes the two)
 // hands the window this interface when it creates it; tests hand a fake.
+#include "controls/custom/outputsettings.h"
 #include "prefs/preferences.h"
 
 class MainWindowApplication {
@@ -16,4 +17,8 @@ public:
   virtual void EnableMenuItems() = 0;
   // The application's live preferences, which the window reads and writes.
   virtual Preferences& Prefs() = 0;
+  // The page setup and the export folders, which the application keeps: the results printout
+  // reads the page setup and sets it when the page-setup dialog it opens is confirmed, the
+  // details export opens its save dialog in the folder last used and keeps the one chosen.
+  virtual OutputSettings& Output() = 0;
 };

@@ -127,7 +127,7 @@ CORVEX_MAIN_WINDOW_STEP(printing, void, PrintResults, (), ())
 // The text size of the printout's body in points: 9, or 8 for a wide details table.
 CORVEX_MAIN_WINDOW_STEP(printing, std::int32_t, SetPrintDetailsSize, (), (),
                         [](WMain&) -> std::int32_t { return 9; })
-// The page total of the coming printout, left in the printing helpers.
-CORVEX_MAIN_WINDOW_STEP(printing, void, PrintCountPages, (), ())
+// The page total of the coming printout, left in the print run's page.
+CORVEX_MAIN_WINDOW_STEP(printing, void, PrintCountPages, (MPrinting::PrintPage& page), (page))
 
 // clang-format on

@@ -31,6 +31,9 @@ class WMainSteps;
 namespace CanvasDrawing {
 class TextMeasure;
 }
+namespace MPrinting {
+class PrintPage;
+}
 namespace platform {
 class CellGraphics;
 struct DragItem;

@@ -27,14 +27,14 @@ bool PeriodHeading(const WMain& w) {
 // The cells of one printed line: the headings (row -1) or the cells of row `row`.
 class ScheduleLine {
 public:
-  ScheduleLine(WMain& w, Graphics& g) : w_(w), g_(g), columns_(w.DetailField.ColumnCount()) {}
+  ScheduleLine(WMain& w, PrintPage& page, Graphics& g) : w_(w), page_(page), g_(g), columns_(w.DetailField.ColumnCount()) {}
 
   void SetColumns() {
     if (w_.cv->CanShowPeriodsDates) {
-      SetPrintColumnsPeriods(75, 100, 100, 100, 100);
+      page_.SetPrintColumnsPeriods(75, 100, 100, 100, 100);
     } else {
       const auto& width = w_.DetailsColumnWidth;
-      SetPrintColumns(width[1], width[2], width[3], width[4], width[5]);
+      page_.SetPrintColumns(width[1], width[2], width[3], width[4], width[5]);
     }
   }
 
@@ -47,52 +47,53 @@ public:
       // The list's own first column (period or date, as the screen shows it) gives way to both.
       const platform::ListRows& periods = w_.DetailPeriodsDates.Rows();
       if (row < 0) {
-        PrintText(g_, PeriodHeading(w_) ? LocWindowMainDetails::Period() : LocWindowMainDetails::Year(), 0, false, 0);
-        PrintText(g_, LocWindowMainDetails::Date(), 1, false, 0);
+        page_.PrintText(g_, PeriodHeading(w_) ? LocWindowMainDetails::Period() : LocWindowMainDetails::Year(), 0, false, 0);
+        page_.PrintText(g_, LocWindowMainDetails::Date(), 1, false, 0);
       } else {
-        PrintText(g_, std::string(periods.Cell(row, 1)), 0, false, 0);
-        PrintText(g_, std::string(periods.Cell(row, 0)), 1, false, 0);
+        page_.PrintText(g_, std::string(periods.Cell(row, 1)), 0, false, 0);
+        page_.PrintText(g_, std::string(periods.Cell(row, 0)), 1, false, 0);
       }
-      for (int k = 1; k < last; ++k) PrintText(g_, cell(k), k + 2, true, 0);
-      if (last >= 1) PrintText(g_, cell(last), 10, true, 1);
-      else MakeNewLine(1);
+      for (int k = 1; k < last; ++k) page_.PrintText(g_, cell(k), k + 2, true, 0);
+      if (last >= 1) page_.PrintText(g_, cell(last), 10, true, 1);
+      else page_.MakeNewLine(1);
     } else {
-      PrintText(g_, cell(0), 0, false, last >= 1 ? 0 : 1);
-      for (int k = 1; k < last; ++k) PrintText(g_, cell(k), k + 1, true, 0);
-      if (last >= 1) PrintText(g_, cell(last), columns_, true, 1);
+      page_.PrintText(g_, cell(0), 0, false, last >= 1 ? 0 : 1);
+      for (int k = 1; k < last; ++k) page_.PrintText(g_, cell(k), k + 1, true, 0);
+      if (last >= 1) page_.PrintText(g_, cell(last), columns_, true, 1);
     }
   }
 
 private:
   WMain& w_;
+  PrintPage& page_;
   Graphics& g_;
   int columns_;
 };
 
 // The heading block: the section heading, the column headings (bold) and the rule; leaves the
 // text style set.
-void PrintScheduleHeading(WMain& w, Graphics& g, ScheduleLine& line, const std::string& heading) {
-  PrintHeadingStyle(w, g);
-  PrintText(g, heading, 0, false, 1);
+void PrintScheduleHeading(WMain& w, PrintPage& page, Graphics& g, ScheduleLine& line, const std::string& heading) {
+  PrintHeadingStyle(w, page, g);
+  page.PrintText(g, heading, 0, false, 1);
   line.SetColumns();
   line.Print(-1);
-  PrintLine(g);
-  PrintTextStyle(w, g);
+  page.PrintLine(g);
+  PrintTextStyle(w, page, g);
 }
 
 }  // namespace
 
-void PrintDetailsSchedule(WMain& w, Graphics& g, const PrintTitles& titles, bool counting) {
+void PrintDetailsSchedule(WMain& w, PrintPage& page, Graphics& g, const PrintTitles& titles, bool counting) {
   if (!w.values->DetailShown || w.DetailField.ListCount() <= 0) return;
-  ScheduleLine line(w, g);
-  MakeNewLine(1);
-  PrintScheduleHeading(w, g, line, LocPrinting::Details());
+  ScheduleLine line(w, page, g);
+  page.MakeNewLine(1);
+  PrintScheduleHeading(w, page, g, line, LocPrinting::Details());
   const int rows = w.DetailField.ListCount();
   for (int row = 0; row < rows; ++row) {
-    if (!PageHeightOK()) {
-      NewPage(g, counting);
-      PrintPageHeader(w, g, titles);
-      PrintScheduleHeading(w, g, line, LocPrinting::DetailsContinued());
+    if (!page.PageHeightOK()) {
+      NewPage(page, g, counting);
+      PrintPageHeader(w, page, g, titles);
+      PrintScheduleHeading(w, page, g, line, LocPrinting::DetailsContinued());
     }
     line.Print(row);
   }

@@ -10,8 +10,10 @@
 class WMain;
 namespace MPrinting {
 class Graphics;
+class PrintPage;
 }
 struct PrintTitles;
 
 // counting: the dry run of the page count, whose page breaks are counted, not made.
-void PrintDetailsSchedule(WMain& w, MPrinting::Graphics& g, const PrintTitles& titles, bool counting);
+void PrintDetailsSchedule(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g, const PrintTitles& titles,
+                          bool counting);

@@ -5,18 +5,17 @@
 #include "mainwindow/export/inputline.h"
 #include "prefs/cxdocvalues.h"
 
-void PrintInputLine(WMain& w, MPrinting::Graphics& g, const PrintedInputLine& line) {
-  using namespace MPrinting;
+void PrintInputLine(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g, const PrintedInputLine& line) {
   if (!line.hasRight) {
-    PrintText(g, line.left, 0, false, line.linesAfter);
+    page.PrintText(g, line.left, 0, false, line.linesAfter);
     return;
   }
-  PrintText(g, line.left, 0, false, 0);
+  page.PrintText(g, line.left, 0, false, 0);
   if (line.middle == PrintedInputLine::Middle::Notation)
-    PrintNotation(g, w.Prefix(line.notationIndex).Text(), w.Notation(line.notationIndex).Text());
+    page.PrintNotation(g, w.Prefix(line.notationIndex).Text(), w.Notation(line.notationIndex).Text());
   else if (line.middle == PrintedInputLine::Middle::PrefixAlone)
-    PrintNotation(g, w.Prefix(line.notationIndex).Text(), "");
-  PrintText(g, line.right, 10, true, line.linesAfter);
+    page.PrintNotation(g, w.Prefix(line.notationIndex).Text(), "");
+  page.PrintText(g, line.right, 10, true, line.linesAfter);
 }
 
 namespace {
@@ -32,7 +31,7 @@ PrintedInputLine::Middle MiddleOf(const inputlines::Mark& mark) {
 
 }  // namespace
 
-void PrintInputLines(WMain& w, MPrinting::Graphics& g) {
+void PrintInputLines(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g) {
   using namespace inputlines;
   const Lines* lines = LinesOf(w.values->Calculation);
   if (lines == nullptr) return;
@@ -45,6 +44,6 @@ void PrintInputLines(WMain& w, MPrinting::Graphics& g) {
     printed.hasRight = line.hasValue;
     if (line.hasValue) printed.right = PartText(w, line.value) + SuffixText(w, line.suffix);
     printed.linesAfter = line.linesAfter;
-    PrintInputLine(w, g, printed);
+    PrintInputLine(w, page, g, printed);
   }
 }

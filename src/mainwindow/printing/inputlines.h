@@ -7,6 +7,7 @@
 class WMain;
 namespace MPrinting {
 class Graphics;
+class PrintPage;
 }
 
 // One printed input line: a left text at the left margin, an optional notation at the middle,
@@ -27,8 +28,8 @@ struct PrintedInputLine {
   std::int32_t linesAfter = 1;
 };
 
-void PrintInputLine(WMain& w, MPrinting::Graphics& g, const PrintedInputLine& line);
+void PrintInputLine(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g, const PrintedInputLine& line);
 
 // The input lines of the calculation that the window shows; a calculation without input lines
 // prints none.
-void PrintInputLines(WMain& w, MPrinting::Graphics& g);
+void PrintInputLines(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g);

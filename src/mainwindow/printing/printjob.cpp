@@ -27,47 +27,50 @@ std::string PrintTitleSuffix(WMain& w) {
 
 PrintTitles MakePrintTitles(WMain& w) { return {LocPrinting::CorvexResults(), PrintTitleSuffix(w)}; }
 
-void PrintHeadingStyle(WMain& w, MPrinting::Graphics& g) {
-  MPrinting::SetPrintTextProperties(g, w.cv->PrintTextSize, true);
+void PrintHeadingStyle(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g) {
+  page.SetPrintTextProperties(g, w.cv->PrintTextSize, true);
 }
 
-void PrintTextStyle(WMain& w, MPrinting::Graphics& g) {
-  MPrinting::SetPrintTextProperties(g, w.cv->PrintTextSize, false);
+void PrintTextStyle(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g) {
+  page.SetPrintTextProperties(g, w.cv->PrintTextSize, false);
 }
 
-void PrintPageHeader(WMain& w, MPrinting::Graphics& g, const PrintTitles& titles) {
-  using namespace MPrinting;
-  SetPrintTextProperties(g, kPrintFont, kPrintTitleSize, true);
-  PrintText(g, titles.title, 0, false, 1);
-  PrintText(g, w.CalculationTitle.Text() + titles.titleSuffix, 0, false, 0);
-  PrintTextStyle(w, g);
-  PrintPageNumber(g);
-  PrintLine(g);
+void PrintPageHeader(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g, const PrintTitles& titles) {
+  page.SetPrintTextProperties(g, kPrintFont, kPrintTitleSize, true);
+  page.PrintText(g, titles.title, 0, false, 1);
+  page.PrintText(g, w.CalculationTitle.Text() + titles.titleSuffix, 0, false, 0);
+  PrintTextStyle(w, page, g);
+  page.PrintPageNumber(g);
+  page.PrintLine(g);
 }
 
-void PrintResultsCopy(WMain& w, MPrinting::Graphics& g, const PrintTitles& titles, bool counting) {
-  PrintPageHeader(w, g, titles);
-  PrintHeadingStyle(w, g);
-  MPrinting::PrintText(g, LocPrinting::Input(), 0, false, 1);
-  PrintTextStyle(w, g);
-  MPrinting::PrintLine(g);
-  PrintInputLines(w, g);
-  PrintResultsSection(w, g);
-  PrintDetailsSchedule(w, g, titles, counting);
+void PrintResultsCopy(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g, const PrintTitles& titles,
+                      bool counting) {
+  PrintPageHeader(w, page, g, titles);
+  PrintHeadingStyle(w, page, g);
+  page.PrintText(g, LocPrinting::Input(), 0, false, 1);
+  PrintTextStyle(w, page, g);
+  page.PrintLine(g);
+  PrintInputLines(w, page, g);
+  PrintResultsSection(w, page, g);
+  PrintDetailsSchedule(w, page, g, titles, counting);
 }
 
-void PrintCountPages(WMain& w) {
+void PrintCountPages(WMain& w, MPrinting::PrintPage& page) {
   const PrintTitles titles = MakePrintTitles(w);
-  MPrinting::ResetTotalPages();
-  MPrinting::CountPages([&](MPrinting::Graphics& g, bool counting) { PrintResultsCopy(w, g, titles, counting); });
+  page.ResetTotalPages();
+  MPrinting::CountPages(page, [&](MPrinting::PrintPage& run, MPrinting::Graphics& g, bool counting) {
+    PrintResultsCopy(w, run, g, titles, counting);
+  });
 }
 
 void PrintResults(WMain& w) {
   const PrintTitles titles = MakePrintTitles(w);
   MPrinting::RunPrintJob(
-      [&w] {
+      w.Application().Output().pageSetup,
+      [&w](MPrinting::PrintPage& page) {
         w.cv->PrintTextSize = w.SetPrintDetailsSize();
-        w.PrintCountPages();
+        w.PrintCountPages(page);
       },
-      [&w, &titles](MPrinting::Graphics& g) { PrintResultsCopy(w, g, titles); });
+      [&w, &titles](MPrinting::PrintPage& page, MPrinting::Graphics& g) { PrintResultsCopy(w, page, g, titles); });
 }

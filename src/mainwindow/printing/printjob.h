@@ -1,14 +1,15 @@
 #pragma once
 // The results printout of the main window: the print command, the page frame that every copy
 // fills (page header, "Input" heading, input lines, results section, details schedule) and the
-// type styles that its sections share. The layout runs on the printing helpers (MPrinting), whose
-// state serves one printout at a time.
+// type styles that its sections share. The layout draws through the page of the print run
+// (MPrinting::PrintPage), which the run hands to every section.
 #include <cstdint>
 #include <string>
 
 class WMain;
 namespace MPrinting {
 class Graphics;
+class PrintPage;
 }
 
 // Appended to percentages by the input lines and the title suffix.
@@ -30,23 +31,25 @@ PrintTitles MakePrintTitles(WMain& w);
 std::string PrintTitleSuffix(WMain& w);
 
 // The section headings and the details column headings: the body size, bold.
-void PrintHeadingStyle(WMain& w, MPrinting::Graphics& g);
+void PrintHeadingStyle(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g);
 // The page number, input lines, result lines and schedule rows: the body size, not bold.
-void PrintTextStyle(WMain& w, MPrinting::Graphics& g);
+void PrintTextStyle(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g);
 
 // Title, calculation title with the page number on its baseline, and a rule; leaves the text
 // style set and the position one line below the rule.
-void PrintPageHeader(WMain& w, MPrinting::Graphics& g, const PrintTitles& titles);
+void PrintPageHeader(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g, const PrintTitles& titles);
 
 // One copy, from the top of its first page: header, "Input" and its rule, the input lines of
 // the current calculation, the results section and the details schedule. counting: the dry run
 // of the page count, on a surface that draws nothing, whose page breaks are counted.
-void PrintResultsCopy(WMain& w, MPrinting::Graphics& g, const PrintTitles& titles, bool counting = false);
+void PrintResultsCopy(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g, const PrintTitles& titles,
+                      bool counting = false);
 
-// The page total of the printout: a dry run of one copy's layout, so that the total is the
-// number of pages that each copy prints.
-void PrintCountPages(WMain& w);
+// The page total of the printout, left in page: a dry run of one copy's layout, so that the
+// total is the number of pages that each copy prints.
+void PrintCountPages(WMain& w, MPrinting::PrintPage& page);
 
-// The File menu's Print Results: page setup when there is none, the width check, the print
-// dialog, the text size, the page count, then the copies. A cancelled dialog prints nothing.
+// The File menu's Print Results: page setup when there is none (the application's, which a
+// confirmed dialog sets), the width check, the print dialog, the text size, the page count, then
+// the copies. A cancelled dialog prints nothing.
 void PrintResults(WMain& w);

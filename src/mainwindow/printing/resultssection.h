@@ -4,7 +4,8 @@
 class WMain;
 namespace MPrinting {
 class Graphics;
+class PrintPage;
 }
 
 // Leaves the text style set and the position one line below the last result line.
-void PrintResultsSection(WMain& w, MPrinting::Graphics& g);
+void PrintResultsSection(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g);

@@ -33,7 +33,7 @@ TEST_F(IconButton, DisabledButtonIgnoresClicks) {
   EXPECT_FALSE(button.GetEnabled()) << "off until the owner enables it";
   EXPECT_FALSE(button.HandleMouseDown(5, 5));
   EXPECT_FALSE(button.Down());
-  EXPECT_EQ(Face(), LoadPictures::OTBRoundButtonDisabled);
+  EXPECT_EQ(Face(), LoadPictures::ThePictures().OTBRoundButtonDisabled);
   Click(5, 5);
   EXPECT_EQ(actions, 0);
 }
@@ -54,16 +54,16 @@ TEST_F(IconButton, ReleaseInsideIncludingTheFarEdges) {
 TEST_F(IconButton, PressedLookFollowsTheDrag) {
   button.SetEnabled(true);
   ASSERT_TRUE(button.HandleMouseDown(5, 5));
-  EXPECT_EQ(Face(), LoadPictures::OTBRoundButtonPressed);
+  EXPECT_EQ(Face(), LoadPictures::ThePictures().OTBRoundButtonPressed);
   button.HandleMouseDrag(40, 5);
   EXPECT_FALSE(button.Down());
-  EXPECT_EQ(Face(), LoadPictures::OTBRoundButton);
+  EXPECT_EQ(Face(), LoadPictures::ThePictures().OTBRoundButton);
   button.HandleMouseDrag(6, 6);
   EXPECT_TRUE(button.Down());
   button.HandleMouseDrag(40, 40);
   button.HandleMouseUp(40, 40);
   EXPECT_EQ(actions, 0);
-  EXPECT_EQ(Face(), LoadPictures::OTBRoundButton);
+  EXPECT_EQ(Face(), LoadPictures::ThePictures().OTBRoundButton);
 }
 
 TEST_F(IconButton, LockCellOnTheFace) {

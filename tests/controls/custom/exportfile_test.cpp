@@ -26,6 +26,7 @@ struct ExportFileTest : ::testing::Test {
   platform::FakeServices fakes;
   fs::path folder = fakes.folders.root / "exports";
   ExportText buffer;
+  ExportFile::LastFolders lastFolders;
   void SetUp() override {
     fs::create_directories(folder);
     buffer.SetText("");
@@ -50,7 +51,7 @@ TEST_F(ExportFileTest, EachKindHasItsOwnFilterNamedAfterItsFormat) {
     fakes.fileDialogs.answers = {folder / "mine"};
     fakes.fileDialogs.asked.clear();
     EXPECT_EQ(ExportFile::Extension(c.kind), c.extension);
-    const auto chosen = ExportFile::AskFile(c.kind, "Corvex Results" + c.extension, "Save", "Save Table...");
+    const auto chosen = ExportFile::AskFile(lastFolders, c.kind, "Corvex Results" + c.extension, "Save", "Save Table...");
     ASSERT_TRUE(chosen.has_value()) << c.kind;
     EXPECT_EQ(*chosen, folder / "mine");
     ASSERT_EQ(fakes.fileDialogs.asked.size(), 1u);
@@ -61,10 +62,10 @@ TEST_F(ExportFileTest, EachKindHasItsOwnFilterNamedAfterItsFormat) {
     EXPECT_EQ(asked.filterName, c.filter);
     EXPECT_EQ(asked.extensions, std::vector<std::string>{c.extension.substr(1)});
   }
-  EXPECT_FALSE(ExportFile::AskFile(0, "x", "", "").has_value()) << "no answer queued cancels";
+  EXPECT_FALSE(ExportFile::AskFile(lastFolders, 0, "x", "", "").has_value()) << "no answer queued cancels";
   fakes.fileDialogs.asked.clear();
   EXPECT_EQ(ExportFile::Extension(3), "");
-  EXPECT_FALSE(ExportFile::AskFile(3, "x", "", "").has_value());
+  EXPECT_FALSE(ExportFile::AskFile(lastFolders, 3, "x", "", "").has_value());
   EXPECT_TRUE(fakes.fileDialogs.asked.empty()) << "no dialog for an unknown kind";
 }
 
@@ -76,7 +77,7 @@ TEST_F(ExportFileTest, EachKindOpensInTheFolderLastUsedForIt) {
     fakes.fileDialogs.asked.clear();
     fakes.fileDialogs.answers.clear();
     if (!answer.empty()) fakes.fileDialogs.answers = {answer};
-    ExportFile::AskFile(kind, "name", "", "");
+    ExportFile::AskFile(lastFolders, kind, "name", "", "");
     return fakes.fileDialogs.asked.at(0).folder;
   };
   EXPECT_EQ(ask(1, sheets / "a.xlsx"), "") << "none yet: the documents folder";
@@ -84,7 +85,7 @@ TEST_F(ExportFileTest, EachKindOpensInTheFolderLastUsedForIt) {
   EXPECT_EQ(ask(1, {}), sheets.string());
   EXPECT_EQ(ask(0, {}), texts.string());
   EXPECT_EQ(ask(2, {}), "");
-  EXPECT_EQ(ExportFile::gLastFolders, (std::array<std::string, 3>{texts.string(), sheets.string(), ""}));
+  EXPECT_EQ(lastFolders, (std::array<std::string, 3>{texts.string(), sheets.string(), ""}));
 }
 
 TEST_F(ExportFileTest, ASavedBufferIsWrittenAndEmptied) {

@@ -25,7 +25,7 @@ void WritePngHeader(const fs::path& file, std::uint32_t width, std::uint32_t hei
   out.write(reinterpret_cast<const char*>(head), sizeof head);
 }
 
-struct Pictures : ::testing::Test {
+struct PictureSheets : ::testing::Test {
   platform::FakeServices fakes;
   fs::path resources;
   void SetUp() override {
@@ -39,7 +39,7 @@ struct Pictures : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Pictures, WithoutImagesFolderEveryPictureIsBlank) {
+TEST_F(PictureSheets, WithoutImagesFolderEveryPictureIsBlank) {
   SetupPictures();
   const Picture flag = GetCountryFlag(3);
   EXPECT_TRUE(flag.Blank());
@@ -50,13 +50,13 @@ TEST_F(Pictures, WithoutImagesFolderEveryPictureIsBlank) {
   EXPECT_TRUE(icon.Blank());
   EXPECT_EQ(icon.width, 64);
   InitGraphics();
-  EXPECT_TRUE(GraphicsInitiated);
-  EXPECT_TRUE(OTBLeftPressed.Blank());
-  EXPECT_EQ(OTBLeftPressed.width, 21);
-  EXPECT_EQ(OTBLeftPressed.height, 22);
+  EXPECT_TRUE(ThePictures().GraphicsInitiated);
+  EXPECT_TRUE(ThePictures().OTBLeftPressed.Blank());
+  EXPECT_EQ(ThePictures().OTBLeftPressed.width, 21);
+  EXPECT_EQ(ThePictures().OTBLeftPressed.height, 22);
 }
 
-TEST_F(Pictures, CellsOfTheSheets) {
+TEST_F(PictureSheets, CellsOfTheSheets) {
   fs::create_directories(resources / "Images");
   WritePngHeader(resources / "Images" / "LockIcon.png", 20, 13);
   WritePngHeader(resources / "Images" / "RoundButton.png", 96, 23);
@@ -101,24 +101,24 @@ TEST_F(Pictures, CellsOfTheSheets) {
   EXPECT_TRUE(GetButtonLeft(0).Blank()) << "a missing sheet leaves the others loaded";
 }
 
-TEST_F(Pictures, AFileThatIsNoPngStaysUnloaded) {
+TEST_F(PictureSheets, AFileThatIsNoPngStaysUnloaded) {
   fs::create_directories(resources / "Images");
   std::ofstream(resources / "Images" / "LockIcon.png") << "not a picture";
   SetupPictures();
-  EXPECT_FALSE(gLockIcon.Loaded());
+  EXPECT_FALSE(ThePictures().lockIcon.Loaded());
   EXPECT_TRUE(GetLockIcon(0).Blank());
 }
 
-TEST_F(Pictures, FacesAreCutInOrderOnce) {
+TEST_F(PictureSheets, FacesAreCutInOrderOnce) {
   fs::create_directories(resources / "Images");
   WritePngHeader(resources / "Images" / "ButtonClear.png", 88, 22);
   SetupPictures();
-  EXPECT_FALSE(GraphicsInitiated);
+  EXPECT_FALSE(ThePictures().GraphicsInitiated);
   InitGraphics();
-  EXPECT_EQ(OTBClear, GetButtonClear(0));
-  EXPECT_EQ(OTBClearDisabled, GetButtonClear(1));
-  EXPECT_EQ(OTBClearPressed, GetButtonClear(2));
-  EXPECT_EQ(OTBClearPressed.sourceX, 44);
+  EXPECT_EQ(ThePictures().OTBClear, GetButtonClear(0));
+  EXPECT_EQ(ThePictures().OTBClearDisabled, GetButtonClear(1));
+  EXPECT_EQ(ThePictures().OTBClearPressed, GetButtonClear(2));
+  EXPECT_EQ(ThePictures().OTBClearPressed.sourceX, 44);
 }
 
 TEST(BundlePictures, SheetsHoldTheirCells) {
@@ -130,14 +130,14 @@ TEST(BundlePictures, SheetsHoldTheirCells) {
     const Sheet& sheet;
     int width, height;
   } cases[] = {
-      {"IconGroupMenu.png", gGroupMenuIcon, 0, 0},  // any size
-      {"CorvexIcon.png", gCorvexIcon, 128, 64},
-      {"LockIcon.png", gLockIcon, 20, 13},
-      {"RoundButton.png", gRoundButton, 96, 23},
-      {"ButtonCalcs.png", gButtonCalcs, 148, 22},
-      {"ButtonLeft.png", gButtonLeft, 84, 22},
-      {"ButtonRight.png", gButtonRight, 84, 22},
-      {"ButtonClear.png", gButtonClear, 88, 22},
+      {"IconGroupMenu.png", ThePictures().groupMenuIcon, 0, 0},  // any size
+      {"CorvexIcon.png", ThePictures().corvexIcon, 128, 64},
+      {"LockIcon.png", ThePictures().lockIcon, 20, 13},
+      {"RoundButton.png", ThePictures().roundButton, 96, 23},
+      {"ButtonCalcs.png", ThePictures().buttonCalcs, 148, 22},
+      {"ButtonLeft.png", ThePictures().buttonLeft, 84, 22},
+      {"ButtonRight.png", ThePictures().buttonRight, 84, 22},
+      {"ButtonClear.png", ThePictures().buttonClear, 88, 22},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(c.sheet.Loaded()) << c.file;
@@ -151,18 +151,18 @@ TEST(BundlePictures, SheetsHoldTheirCells) {
 TEST(Sounds, PopPlaysThroughTheSoundService) {
   platform::FakeServices fakes;
   MSounds::SetupSounds();
-  ASSERT_FALSE(MSounds::pop.empty()) << "the bundle holds Sounds/Pop.wav";
+  ASSERT_FALSE(MSounds::TheSounds().pop.empty()) << "the bundle holds Sounds/Pop.wav";
   MSounds::PlaySoundPop();
   ASSERT_EQ(fakes.sound.played.size(), 1u);
   EXPECT_EQ(fakes.sound.played[0].filename(), "Pop.wav");
-  MSounds::pop.clear();
+  MSounds::ResetForTesting();
 }
 
 TEST(Sounds, WithoutPopNothingPlays) {
   platform::FakeServices fakes;
   fakes.folders.resources = fakes.folders.root / "NoBundle";
   MSounds::SetupSounds();
-  EXPECT_TRUE(MSounds::pop.empty());
+  EXPECT_TRUE(MSounds::TheSounds().pop.empty());
   MSounds::PlaySoundPop();
   EXPECT_TRUE(fakes.sound.played.empty());
   EXPECT_EQ(fakes.sound.beeps, 0);

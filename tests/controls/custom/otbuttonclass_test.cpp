@@ -70,12 +70,12 @@ struct PictureButton : ::testing::Test {
 }  // namespace
 
 TEST_F(PictureButton, OpeningCutsTheFacesAndMakesAMenu) {
-  EXPECT_FALSE(LoadPictures::GraphicsInitiated);
+  EXPECT_FALSE(LoadPictures::ThePictures().GraphicsInitiated);
   int opens = 0;
   button.Open.Handle([&] { ++opens; });
   window.Show();
   EXPECT_EQ(opens, 1);
-  EXPECT_TRUE(LoadPictures::GraphicsInitiated);
+  EXPECT_TRUE(LoadPictures::ThePictures().GraphicsInitiated);
   EXPECT_TRUE(button.MenuValid()) << "every button has a menu, also without HasMenu";
   EXPECT_EQ(button.MenuID, 1000);
   int closes = 0;
@@ -91,12 +91,12 @@ TEST_F(PictureButton, ClickWithoutMenu) {
   window.Show();
   ASSERT_TRUE(button.HandleMouseDown(5, 5));
   EXPECT_EQ(button.State(), OTButtonClass::StatePressed);
-  EXPECT_EQ(button.Backdrop(), LoadPictures::OTBLeftPressed) << "the previous button's pressed face";
+  EXPECT_EQ(button.Backdrop(), LoadPictures::ThePictures().OTBLeftPressed) << "the previous button's pressed face";
   button.HandleMouseUp(36, 21);
   EXPECT_EQ(actions, 1);
   EXPECT_EQ(lastAction, 0);
   EXPECT_EQ(button.State(), OTButtonClass::StateOver);
-  EXPECT_EQ(button.Backdrop(), LoadPictures::OTBLeft) << "under the pointer looks normal";
+  EXPECT_EQ(button.Backdrop(), LoadPictures::ThePictures().OTBLeft) << "under the pointer looks normal";
   ASSERT_TRUE(button.HandleMouseDown(5, 5));
   button.HandleMouseUp(37, 5);
   EXPECT_EQ(actions, 1) << "a release outside raises nothing";
@@ -109,11 +109,11 @@ TEST_F(PictureButton, DisabledLookStillClicks) {
   window.Show();
   button.SetEnabled(false);
   EXPECT_EQ(button.State(), OTButtonClass::StateDisabled);
-  EXPECT_EQ(button.Backdrop(), LoadPictures::OTBRoundButtonDisabled);
+  EXPECT_EQ(button.Backdrop(), LoadPictures::ThePictures().OTBRoundButtonDisabled);
   Click(3, 3);
   EXPECT_EQ(actions, 1);
   button.SetEnabled(true);
-  EXPECT_EQ(button.Backdrop(), LoadPictures::OTBRoundButton);
+  EXPECT_EQ(button.Backdrop(), LoadPictures::ThePictures().OTBRoundButton);
 }
 
 TEST_F(PictureButton, FacesByStyleTypeAndState) {
@@ -123,12 +123,13 @@ TEST_F(PictureButton, FacesByStyleTypeAndState) {
     Picture normal, pressed, disabled;
   };
   window.Show();
+  const Pictures& p = ThePictures();
   const Case cases[] = {
-      {2, 0, OTBRoundButton, OTBRoundButtonPressed, OTBRoundButtonDisabled},
-      {1, 4, OTBCalcs, OTBCalcs, OTBCalcsDisabled},  // no pressed face for the menu button
-      {1, 2, OTBLeft, OTBLeftPressed, OTBLeftDisabled},
-      {1, 3, OTBRight, OTBRightPressed, OTBRightDisabled},
-      {1, 5, OTBClear, OTBClearPressed, OTBClearDisabled},
+      {2, 0, p.OTBRoundButton, p.OTBRoundButtonPressed, p.OTBRoundButtonDisabled},
+      {1, 4, p.OTBCalcs, p.OTBCalcs, p.OTBCalcsDisabled},  // no pressed face for the menu button
+      {1, 2, p.OTBLeft, p.OTBLeftPressed, p.OTBLeftDisabled},
+      {1, 3, p.OTBRight, p.OTBRightPressed, p.OTBRightDisabled},
+      {1, 5, p.OTBClear, p.OTBClearPressed, p.OTBClearDisabled},
   };
   for (const auto& c : cases) {
     button.ButtonStyle = c.style;
@@ -141,7 +142,7 @@ TEST_F(PictureButton, FacesByStyleTypeAndState) {
     button.SetEnabled(false);
     EXPECT_EQ(button.Backdrop(), c.disabled) << "style " << c.style << " type " << c.type;
   }
-  EXPECT_FALSE(OTBLeftPressed.Blank()) << "the bundle's sheets are cut";
+  EXPECT_FALSE(p.OTBLeftPressed.Blank()) << "the bundle's sheets are cut";
 }
 
 TEST(PictureButtonFace, StyleZeroShowsOnlyItsCaption) {

@@ -16,32 +16,40 @@ namespace {
 struct PrintJob : ::testing::Test {
   platform::FakeServices fakes;
   FakePrintingSystem printing;
+  std::optional<PrinterSetup> setup;
   int counted = 0;
-  void TearDown() override { gPrinterSetup.reset(); }
+  // The page total and the top margin of the run's page as the last copy began.
+  std::int32_t totalPages = 0;
+  std::int32_t marginTop = 0;
 
   // Rows of one 10-point line under a two-line heading, breaking where a row does not fit.
-  void Layout(Graphics& g, bool counting, int rows) {
-    SetPrintTextProperties(g, "Lucida Grande", 10, false);
+  static void Layout(PrintPage& page, Graphics& g, bool counting, int rows) {
+    page.SetPrintTextProperties(g, "Lucida Grande", 10, false);
     auto heading = [&] {
-      PrintPageNumber(g);
-      PrintLine(g);
+      page.PrintPageNumber(g);
+      page.PrintLine(g);
     };
     heading();
     for (int r = 1; r <= rows; ++r) {
-      if (!PageHeightOK()) {
-        NewPage(g, counting);
+      if (!page.PageHeightOK()) {
+        NewPage(page, g, counting);
         heading();
       }
-      PrintText(g, "Row " + std::to_string(r), 0, false, 1);
+      page.PrintText(g, "Row " + std::to_string(r), 0, false, 1);
     }
   }
   bool Run(int rows) {
     return RunPrintJob(
-        [&] {
+        setup,
+        [&](PrintPage& page) {
           ++counted;
-          CountPages([&](Graphics& g, bool counting) { Layout(g, counting, rows); });
+          CountPages(page, [&](PrintPage& run, Graphics& g, bool counting) { Layout(run, g, counting, rows); });
         },
-        [&](Graphics& g) { Layout(g, false, rows); });
+        [&](PrintPage& page, Graphics& g) {
+          totalPages = page.totalPages;
+          marginTop = page.marginTop;
+          Layout(page, g, false, rows);
+        });
   }
   static std::vector<std::string> PageNumbers(const RecordingGraphics& g) {
     std::vector<std::string> out;
@@ -71,10 +79,10 @@ TEST_F(PrintJob, CancellingAnyDialogPrintsNothing) {
     printing.seenSetups.clear();
     printing.printed.clear();
     counted = 0;
-    gPrinterSetup.reset();
+    setup.reset();
     const PrinterSetup page =
         c.narrowPage ? PrinterSetup{"narrow", 288, 288, 1600, 3024} : PrinterSetup{"letter", 288, 288, 2304, 3024};
-    if (c.hasSetup) gPrinterSetup = page;
+    if (c.hasSetup) setup = page;
     printing.chosen = page;
     printing.confirmPageSetup = c.confirmSetup;
     printing.confirmPrint = c.confirmPrint;
@@ -87,25 +95,25 @@ TEST_F(PrintJob, CancellingAnyDialogPrintsNothing) {
 }
 
 TEST_F(PrintJob, CountingPassDrawsNothingAndGivesThePagesPrinted) {
-  gPrinterSetup = PrinterSetup{"letter", 288, 288, 2304, 3024};
+  setup = PrinterSetup{"letter", 288, 288, 2304, 3024};
   // 10 points at scale 4 is 60 pixels a line; the page holds (3024 - 144) / 60 lines.
   for (int rows : {0, 1, 44, 45, 46, 47, 130}) {
     printing.printed.clear();
     ASSERT_TRUE(Run(rows)) << rows;
     const RecordingGraphics& g = printing.printed.at(0);
     const int sheets = g.texts.empty() ? 0 : g.texts.back().sheet;
-    EXPECT_EQ(pTotalPages, sheets) << rows << " rows";
+    EXPECT_EQ(totalPages, sheets) << rows << " rows";
     const std::vector<std::string> numbers = PageNumbers(g);
     ASSERT_EQ(static_cast<int>(numbers.size()), sheets) << rows << " rows";
     EXPECT_EQ(numbers.back(),
               std::to_string(sheets) + ":Page: " + std::to_string(sheets) + " of " + std::to_string(sheets))
         << rows << " rows";
-    EXPECT_EQ(g.texts.front().y, pMarginTop) << "printing starts at the top after counting";
+    EXPECT_EQ(g.texts.front().y, marginTop) << "printing starts at the top after counting";
   }
 }
 
 TEST_F(PrintJob, CopiesStartAgainAtPageOneOnANewSheet) {
-  gPrinterSetup = PrinterSetup{"letter", 288, 288, 2304, 3024};
+  setup = PrinterSetup{"letter", 288, 288, 2304, 3024};
   printing.copies = 2;
   ASSERT_TRUE(Run(60));
   EXPECT_EQ((PageNumbers(printing.printed.at(0))),
@@ -113,7 +121,7 @@ TEST_F(PrintJob, CopiesStartAgainAtPageOneOnANewSheet) {
 }
 
 TEST_F(PrintJob, APageRangeDrawsOnlyItsPagesWithTheirNumbers) {
-  gPrinterSetup = PrinterSetup{"letter", 288, 288, 2304, 3024};
+  setup = PrinterSetup{"letter", 288, 288, 2304, 3024};
   printing.firstPage = 2;
   printing.lastPage = 3;
   ASSERT_TRUE(Run(170));

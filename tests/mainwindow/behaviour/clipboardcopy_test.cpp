@@ -16,7 +16,7 @@ struct ClipboardCopy : ::testing::Test, MainWindowFixture {
   ClipboardCopy() { MSounds::SetupSounds(); }
   ~ClipboardCopy() override {
     application.prefs.copyFormat = savedFormat;
-    MSounds::pop.clear();
+    MSounds::ResetForTesting();
   }
   // Result button 1 shows the caption and the result; the units are " % " and `currency`.
   WMain& OpenWith(const std::string& caption, const std::string& result, const std::string& currency) {

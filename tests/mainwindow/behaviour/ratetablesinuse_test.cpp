@@ -65,7 +65,7 @@ struct RateTablesInUse : ::testing::Test, WholeWindow {
   // (3 rename, 4 delete).
   WVariableInterestEditFilename& NameDialog(int mode, const std::string& current) {
     MTables::CurrentEditTableName() = current;
-    if (!editor) editor = std::make_unique<WVariableInterestEditTable>();
+    if (!editor) editor = std::make_unique<WVariableInterestEditTable>(application.output);
     editor->Show();
     if (mode == 3) editor->Editing().TableRename();
     else editor->Editing().TableDelete();

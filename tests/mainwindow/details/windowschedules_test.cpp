@@ -200,7 +200,7 @@ TEST_F(WindowSchedules, AnOrdinaryLoanKeepsItsLastYear) {
 TEST_F(WindowSchedules, TheSavedTextAndThePrintoutShowTheClosingPayment) {
   MPrinting::FakePrintingSystem printing;
   printing.chosen = {"letter", 288, 288, 2448, 3168};
-  MPrinting::gPrinterSetup = printing.chosen;
+  application.output.pageSetup = printing.chosen;
   Loan(Calc::Amortization, "100", kDaily, "10", "1000000000000.00", "", kAnnual);
   const int last = Rows();
   const std::string payments = Cell(last, kSchedulePayments);
@@ -219,7 +219,6 @@ TEST_F(WindowSchedules, TheSavedTextAndThePrintoutShowTheClosingPayment) {
   const auto at = std::find(printed.begin(), printed.end(), payments);
   ASSERT_NE(at, printed.end()) << "the last payments " << payments << " printed";
   EXPECT_NE(std::find(at, printed.end(), "0.00"), printed.end());
-  MPrinting::gPrinterSetup.reset();
 }
 
 // The other divisions by a rate that a field takes as 0, each at its limit: the sinking-fund

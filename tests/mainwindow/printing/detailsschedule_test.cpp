@@ -12,6 +12,7 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/printing/printingsteps.h"
+#include "mainwindow/printing/printjob.h"
 
 using MPrinting::RecordingGraphics;
 
@@ -21,15 +22,23 @@ constexpr std::int32_t kLeft = 224, kRight = 2224;
 
 struct SchedulePrinting : ::testing::Test, MainWindowFixture {
   MPrinting::FakePrintingSystem printing;
+  MPrinting::PrintPage counted;
 
   void SetUp() override {
     printing.chosen = {"letter", 288, 288, 2448, 3168};
-    MPrinting::gPrinterSetup = printing.chosen;
+    application.output.pageSetup = printing.chosen;
   }
   // A window showing `rows` rows of `columns` columns: cell "r<row>c<column>", headings
   // "H<column>", period "p<row>" and date "d<row>" in the companion table.
   WMain& OpenWith(std::int32_t id, bool periodsDates, int columns, int rows) {
-    WMain& w = Open([](WMainSteps& s) { BindPrintingSteps(s); });
+    WMain& w = Open([this](WMainSteps& s) {
+      BindPrintingSteps(s);
+      // The page of the last printout as its count left it: the columns and the total.
+      s.PrintCountPages.Bind([this](WMain& window, MPrinting::PrintPage& page) {
+        PrintCountPages(window, page);
+        counted = page;
+      });
+    });
     w.values->Calculation = id;
     w.values->DetailShown = true;
     w.cv->CanShowPeriodsDates = periodsDates;
@@ -70,7 +79,7 @@ struct SchedulePrinting : ::testing::Test, MainWindowFixture {
   // tests give are those of a printout without them ("Results" at 432), moved down by the
   // block's height.
   static std::int32_t InputBlock(const RecordingGraphics& g) { return Find(g, "Results")->y - 432; }
-  static std::int32_t Column(int k) { return MPrinting::pPosColumn[static_cast<size_t>(k)] * 4; }
+  std::int32_t Column(int k) const { return counted.posColumn[static_cast<size_t>(k)] * 4; }
   static std::int32_t EndsAt(const RecordingGraphics::Text& t) {
     return t.x + static_cast<std::int32_t>(t.text.size()) * t.size / 2;
   }
@@ -179,7 +188,7 @@ TEST_F(SchedulePrinting, AHeadingBlockThatEndsTooLowPutsTheFirstRowOnTheNextPage
   // (810 + 54 > 850), while a continuation page, whose heading block ends at 486, takes both.
   constexpr std::int32_t in = 6 * 54;
   printing.chosen.height = 850 + in;
-  MPrinting::gPrinterSetup = printing.chosen;
+  application.output.pageSetup = printing.chosen;
   WMain& w = OpenWith(Calc::Amortization, true, 3, 2);
   w.PrintResults();
   const RecordingGraphics& g = Job();
@@ -268,14 +277,14 @@ TEST_F(SchedulePrinting, ThePageTotalIsThePagesPrinted) {
           // The longest schedules once per body size, to keep the test fast.
           if (rows > 1300 && (dpi != 1200 || inches != 10.0)) continue;
           const auto height = static_cast<std::int32_t>(inches * dpi);
-          MPrinting::gPrinterSetup = MPrinting::PrinterSetup{"", dpi, dpi, 8 * dpi, height};
+          application.output.pageSetup = MPrinting::PrinterSetup{"", dpi, dpi, 8 * dpi, height};
           w.PrintResults();
           const std::string what = std::to_string(rows) + " rows, " + (wide ? "8" : "9") + " points, " +
                                    std::to_string(dpi) + " dpi, " + std::to_string(height) + " high";
           ASSERT_EQ(static_cast<int>(counting.numbers.size()), counting.sheets) << what;
           const std::string last = "Page: " + std::to_string(counting.sheets) + " of " + std::to_string(counting.sheets);
           ASSERT_EQ(counting.numbers.back(), last) << what;
-          ASSERT_EQ(MPrinting::pTotalPages, counting.sheets) << what;
+          ASSERT_EQ(counted.totalPages, counting.sheets) << what;
         }
       }
     }
@@ -284,7 +293,7 @@ TEST_F(SchedulePrinting, ThePageTotalIsThePagesPrinted) {
 
 TEST_F(SchedulePrinting, CopiesShareTheTotalAndEachStartsAtPageOne) {
   printing.chosen.height = 1200;
-  MPrinting::gPrinterSetup = printing.chosen;
+  application.output.pageSetup = printing.chosen;
   printing.copies = 2;
   WMain& w = OpenWith(Calc::Amortization, true, 3, 20);
   w.PrintResults();
@@ -292,7 +301,7 @@ TEST_F(SchedulePrinting, CopiesShareTheTotalAndEachStartsAtPageOne) {
   std::vector<std::string> numbers;
   for (const auto& t : g.texts)
     if (t.text.rfind("Page: ", 0) == 0) numbers.push_back(t.text);
-  const int total = MPrinting::pTotalPages;
+  const int total = counted.totalPages;
   ASSERT_GT(total, 1);
   ASSERT_EQ(static_cast<int>(numbers.size()), 2 * total);
   EXPECT_EQ(g.sheet, 2 * total);

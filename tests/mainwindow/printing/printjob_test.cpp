@@ -24,7 +24,7 @@ struct ResultsPrinting : ::testing::Test, MainWindowFixture {
 
   void SetUp() override {
     printing.chosen = {"letter", 288, 288, 2448, 3168};
-    MPrinting::gPrinterSetup = printing.chosen;
+    application.output.pageSetup = printing.chosen;
   }
   WMain& OpenFor(std::int32_t id, const std::string& title) {
     WMain& w = Open([](WMainSteps& s) { BindPrintingSteps(s); });
@@ -153,7 +153,7 @@ TEST_F(ResultsPrinting, NoCaptionsLeaveTheHeadingAndTheRule) {
 
 TEST_F(ResultsPrinting, TheBlockIsCentredOnThePrintableWidth) {
   printing.chosen = {"a4", 288, 288, 2380, 3368};  // 595 points: margins at 47 and 547
-  MPrinting::gPrinterSetup = printing.chosen;
+  application.output.pageSetup = printing.chosen;
   WMain& w = OpenFor(Calc::Amortization, "Loan");
   w.PrintResults();
   const RecordingGraphics& g = Job();
@@ -186,12 +186,12 @@ TEST_F(ResultsPrinting, OneCopyStartsNoFurtherSheet) {
 TEST_F(ResultsPrinting, ADialogCancelledPrintsNothing) {
   {
     SCOPED_TRACE("page setup cancelled");
-    MPrinting::gPrinterSetup.reset();
+    application.output.pageSetup.reset();
     printing.confirmPageSetup = false;
     OpenFor(Calc::Amortization, "Loan").PrintResults();
     EXPECT_EQ(printing.seenSetups.size(), 1u);
     EXPECT_EQ(printing.printDialogs, 0);
-    EXPECT_FALSE(MPrinting::gPrinterSetup.has_value());
+    EXPECT_FALSE(application.output.pageSetup.has_value());
   }
   {
     SCOPED_TRACE("print dialog cancelled");
@@ -200,7 +200,7 @@ TEST_F(ResultsPrinting, ADialogCancelledPrintsNothing) {
     w().PrintResults();
     EXPECT_EQ(printing.printDialogs, 1);
     // The page setup made on the way stays for later printouts.
-    EXPECT_TRUE(MPrinting::gPrinterSetup.has_value());
+    EXPECT_TRUE(application.output.pageSetup.has_value());
     w().PrintResults();
     EXPECT_EQ(printing.seenSetups.size(), 2u);
     EXPECT_EQ(printing.printDialogs, 2);
@@ -210,7 +210,7 @@ TEST_F(ResultsPrinting, ADialogCancelledPrintsNothing) {
 
 TEST_F(ResultsPrinting, ANarrowPagePrintsOnlyWhenTheUserSaysSo) {
   printing.chosen = {"narrow", 288, 288, 1800, 3168};  // 450 points
-  MPrinting::gPrinterSetup = printing.chosen;
+  application.output.pageSetup = printing.chosen;
   WMain& w = OpenFor(Calc::Amortization, "Loan");
   fakes.alerts.answers = {2};  // Cancel
   w.PrintResults();

@@ -38,21 +38,20 @@ struct PrintLinesFixture : ExportLinesFixture {
 
   std::vector<PrintedRow> PrintedRows(std::int32_t id) {
     w().values->Calculation = id;
-    MPrinting::gPrinterSetup = MPrinting::PrinterSetup{"letter", 288, 288, 2448, 3168};
-    MPrinting::SetPageProperties();
+    MPrinting::PrintPage page(MPrinting::PrinterSetup{"letter", 288, 288, 2448, 3168});
     MPrinting::RecordingGraphics g;
-    MPrinting::SetPrintTextProperties(g, "Lucida Grande", 9, false);
-    const std::int32_t top = MPrinting::pVerticalPosition;
-    MPrinting::MakeNewLine(1);
-    const std::int32_t advance = MPrinting::pVerticalPosition - top;
-    MPrinting::pVerticalPosition = top;
+    page.SetPrintTextProperties(g, "Lucida Grande", 9, false);
+    const std::int32_t top = page.verticalPosition;
+    page.MakeNewLine(1);
+    const std::int32_t advance = page.verticalPosition - top;
+    page.verticalPosition = top;
 
-    PrintInputLines(w(), g);
+    PrintInputLines(w(), page, g);
 
-    const std::int32_t scale = MPrinting::pScale;
-    const std::int32_t leftX = MPrinting::pMarginLeft * scale;
-    const std::int32_t notationX = (MPrinting::pMiddle + 1) * scale;
-    const std::int32_t middleEnd = MPrinting::pMiddle * scale;
+    const std::int32_t scale = page.scale;
+    const std::int32_t leftX = page.marginLeft * scale;
+    const std::int32_t notationX = (page.middle + 1) * scale;
+    const std::int32_t middleEnd = page.middle * scale;
     struct Raw {
       PrintedRow row;
       std::int32_t y;
@@ -81,12 +80,12 @@ struct PrintLinesFixture : ExportLinesFixture {
     }
     std::vector<PrintedRow> rows;
     for (std::size_t i = 0; i < raw.size(); ++i) {
-      const std::int32_t next = i + 1 < raw.size() ? raw[i + 1].y : MPrinting::pVerticalPosition;
+      const std::int32_t next = i + 1 < raw.size() ? raw[i + 1].y : page.verticalPosition;
       raw[i].row.after = (next - raw[i].y) / advance;
       if (raw[i].empty && !rows.empty()) rows.back().after += raw[i].row.after;
       else rows.push_back(raw[i].row);
     }
-    if (raw.empty()) blankAfterNothing = (MPrinting::pVerticalPosition - top) / advance;
+    if (raw.empty()) blankAfterNothing = (page.verticalPosition - top) / advance;
     return rows;
   }
 

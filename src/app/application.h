@@ -27,8 +27,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "app/applicationflags.h"
 #include "app/appmainwindow.h"
 #include "controls/menu.h"
 
@@ -52,6 +54,12 @@ public:
   static Application* Current();
 
   platform::CommandRouter& Router() { return router_; }
+  // The application's state flags; the main window and the preferences window read and write
+  // them.
+  ApplicationFlags& Flags() { return flags_; }
+  // The system's separators recorded at the last deactivation, compared at the next activation.
+  const std::string& LastDecSep() const { return lastDecSep_; }
+  const std::string& LastThouSep() const { return lastThouSep_; }
   // The main window once start-up created it.
   AppMainWindow* MainWindow() const { return mainWindow_.get(); }
 
@@ -117,6 +125,9 @@ private:
   void SeparatorsChanged();
 
   platform::CommandRouter router_;
+  ApplicationFlags flags_;
+  std::string lastDecSep_;
+  std::string lastThouSep_;
   MainWindowFactory createMainWindow_;
   std::unique_ptr<AppMainWindow> mainWindow_;
   bool quitting_ = false;

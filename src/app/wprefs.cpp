@@ -133,14 +133,15 @@ WPrefs::WPrefs()
   BindHandlers();
 }
 
-WPrefs& WPrefs::EditPrefs() {
+WPrefs& WPrefs::EditPrefs(App::ApplicationFlags& flags) {
   auto& window = ThePrefsWindow();
   window = std::make_unique<WPrefs>();
   WPrefs& w = *window;
   w.OpenHidden();
   MCarbonDeclares::CDSetWindowCloseWidget(w, false);
   w.WritePreferences();
-  G::gState[6] = false;
+  w.appFlags_ = &flags;
+  flags.currencyChangePending = false;
   w.opening_ = LiveValues();
   w.SetWindowValues();
   w.ShowMe();
@@ -439,7 +440,7 @@ void WPrefs::Save_Open(platform::PushButton& member) {
 void WPrefs::Save_Action(platform::PushButton&) {
   G::gLastPrefsPane = MPrefsPanes::tPrefsPane;
   // The main window re-applies the current currency at its next activation.
-  G::gState[6] = true;
+  if (appFlags_ != nullptr) appFlags_->currencyChangePending = true;
   // Table files at the old location stay where they are.
   if (PG::tCorvexTablesFolderLocation != G::gCorvexTablesFolderLocation && CheckTablesFolder) CheckTablesFolder();
   if (WritePreferences) WritePreferences();

@@ -25,6 +25,7 @@ public:
   bool TryingToQuit() override { return application_.TryingToQuit(); }
   void StopQuitting() override { application_.StopQuitting(); }
   void EnableMenuItems() override { application_.Router().PrepareMenus(); }
+  App::ApplicationFlags& Flags() override { return application_.Flags(); }
 
 private:
   App::Application& application_;

@@ -1,9 +1,8 @@
 #pragma once
 // Module-level state of the main window that outlives a calculation switch. The other shared
-// values it uses live with the libraries that fill them: gState, gLastScreenWidth,
-// gHolidayCountryKey and gUseToday in prefs/prefsglobals.h, gCurrencyMenuCreated in
-// app/currencymenu.h, the separators in engine/globalsandconstants.h, the date formats in
-// dates/dateglobals.h.
+// values it uses live with the libraries that fill them: gLastScreenWidth, gHolidayCountryKey
+// and gUseToday in prefs/prefsglobals.h, gCurrencyMenuCreated in app/currencymenu.h, the
+// separators in engine/globalsandconstants.h, the date formats in dates/dateglobals.h.
 #include <array>
 #include <cstdint>
 

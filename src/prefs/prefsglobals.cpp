@@ -11,7 +11,6 @@ std::int32_t gCopyFormat = 0;
 std::string gPrefsVersion;
 std::int32_t gLastPrefsPane = 0;
 std::array<bool, 3> gPosition{};
-std::array<bool, 10> gState{};
 std::int32_t gHeaderCount = 0;
 std::array<std::int32_t, 6> gHeaderWidth{};
 std::int32_t gLastScreenWidth = 0;
@@ -28,7 +27,6 @@ const platform::StartValues kStart{gSaveOnQuit,
                                    gPrefsVersion,
                                    gLastPrefsPane,
                                    gPosition,
-                                   gState,
                                    gHeaderCount,
                                    gHeaderWidth,
                                    gLastScreenWidth,

@@ -30,8 +30,6 @@ extern std::int32_t gLastPrefsPane;
 // Per window index (0 main window, 1 table editor, 2 life-table viewer): the window opens at its
 // stored rectangle.
 extern std::array<bool, 3> gPosition;
-// The ten application state flags; element 6: a currency change is pending.
-extern std::array<bool, 10> gState;
 // Columns of the details table.
 extern std::int32_t gHeaderCount;
 // Pixel width of each details column's header.

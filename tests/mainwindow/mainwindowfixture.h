@@ -50,12 +50,14 @@ public:
     quitting = false;
   }
   void EnableMenuItems() override { ++enablingPasses; }
+  App::ApplicationFlags& Flags() override { return flags; }
 
   bool quitGoesThrough = true;
   bool quitting = false;
   int quits = 0;
   int stops = 0;
   int enablingPasses = 0;
+  App::ApplicationFlags flags;
 };
 
 class MainWindowFixture {
@@ -66,12 +68,10 @@ public:
     MNumberFormatting::SetDecSep();
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
     MDates::SetupToday();
-    MGlobalsAndConstants::gState = {};
     MGlobalsAndConstants::ResetMainWindowGlobals();
   }
   ~MainWindowFixture() {
     window.reset();
-    MGlobalsAndConstants::gState = {};
     MGlobalsAndConstants::ResetMainWindowGlobals();
     MGlobalsAndConstants::gDecSep = saved_.decSep;
     MGlobalsAndConstants::gThouSep = saved_.thouSep;

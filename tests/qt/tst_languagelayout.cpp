@@ -26,6 +26,8 @@ public:
   bool TryingToQuit() override { return false; }
   void StopQuitting() override {}
   void EnableMenuItems() override {}
+  App::ApplicationFlags& Flags() override { return flags; }
+  App::ApplicationFlags flags;
 };
 
 const char* const kPopups[] = {

@@ -95,7 +95,7 @@ void MainMenusTest::theRoundingSubmenuOpensOnlyForInterestBetweenDates() {
 void MainMenusTest::theDetailsShortcutDoesNothingWithoutASchedule() {
   WMain& w = Main();
   w.ChangeCalculation(Calc::CapitalizedCost);
-  QVERIFY(!MGlobalsAndConstants::gState[2]);
+  QVERIFY(!w.HasSchedule);
   const bool shown = w.values->DetailShown;
   const bool triangle = w.PopupArrowDetails.Value();
   QTest::keyClick(&Host(), Qt::Key_D, Qt::ControlModifier);

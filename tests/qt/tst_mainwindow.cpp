@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr size_t kHasSchedule = 2;  // gState: the calculation has a details schedule
-
 QAction* ActionNamed(QMenuBar* bar, const QString& name) {
   for (QAction* top : bar->actions())
     if (QMenu* menu = top->menu())
@@ -170,7 +168,7 @@ void MainWindowTest::typingCalculatesAtEveryKeyWithTheDetailsClosed() {
 void MainWindowTest::typingWaitsForTheLastKeyWithTheDetailsOpen() {
   WMain& w = Main();
   w.values->DetailShown = true;
-  MGlobalsAndConstants::gState[kHasSchedule] = true;
+  w.HasSchedule = true;
   w.PopupArrowDetails.SetVisible(false);
   deferSchedule_ = true;
   const int watch = w.PopupArrowDetails.Changed.Add([&](platform::Prop p) {

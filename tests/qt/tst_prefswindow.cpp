@@ -42,6 +42,8 @@ private:
   void ChoosePane(int pane);
 
   qtui::QtServices services_;
+  // The application's flags that the window clears at opening and its Save sets.
+  App::ApplicationFlags appFlags_;
   std::unique_ptr<prefstest::Env> env_;
   std::unique_ptr<qtui::WindowHosts> hosts_;
 };
@@ -72,7 +74,7 @@ void PrefsWindowTest::ChoosePane(int pane) {
 }
 
 void PrefsWindowTest::panesShowTheirControlsAtTheirHeight() {
-  WPrefs& w = WPrefs::EditPrefs();
+  WPrefs& w = WPrefs::EditPrefs(appFlags_);
   qtui::WindowHost* host = hosts_->HostOf(w);
   QVERIFY(host);
   QVERIFY(host->isVisible());
@@ -105,7 +107,7 @@ void PrefsWindowTest::panesShowTheirControlsAtTheirHeight() {
 void PrefsWindowTest::saveAndCancelRunFromTheShownPane() {
   G::gCopyFormat = 0;
   {
-    WPrefs& w = WPrefs::EditPrefs();
+    WPrefs& w = WPrefs::EditPrefs(appFlags_);
     int writes = 0;
     w.WritePreferences = [&] { ++writes; };
     ChoosePane(3);
@@ -121,7 +123,7 @@ void PrefsWindowTest::saveAndCancelRunFromTheShownPane() {
     QCOMPARE(G::gLastPrefsPane, 3);
   }
   {
-    WPrefs& w = WPrefs::EditPrefs();
+    WPrefs& w = WPrefs::EditPrefs(appFlags_);
     int writes = 0;
     w.WritePreferences = [&] { ++writes; };
     qtui::WindowHost* host = hosts_->HostOf(w);
@@ -137,7 +139,7 @@ void PrefsWindowTest::saveAndCancelRunFromTheShownPane() {
     QVERIFY(w.IsClosed());
     QCOMPARE(G::gCopyFormat, 4);
     QCOMPARE(G::gLastPrefsPane, 1);
-    QVERIFY(G::gState[6]);
+    QVERIFY(appFlags_.currencyChangePending);
   }
 }
 
@@ -145,7 +147,7 @@ void PrefsWindowTest::returnSavesAndEscapeCancelsOnEveryPane() {
   for (int pane = 0; pane < 4; ++pane) {
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
       G::gCopyFormat = 0;
-      WPrefs& w = WPrefs::EditPrefs();
+      WPrefs& w = WPrefs::EditPrefs(appFlags_);
       int writes = 0;
       w.WritePreferences = [&] { ++writes; };
       ChoosePane(pane);

@@ -2,6 +2,8 @@
 // What the main window asks of the application. The application's library comes before the
 // main window's and cannot name it, so the application (or the program that composes the two)
 // hands the window this interface when it creates it; tests hand a fake.
+#include "app/applicationflags.h"
+
 class MainWindowApplication {
 public:
   virtual ~MainWindowApplication() = default;
@@ -12,4 +14,7 @@ public:
   virtual void StopQuitting() = 0;
   // Runs an enabling pass over the menubar now, as before a menu opens.
   virtual void EnableMenuItems() = 0;
+  // The application's state flags: the window ends the start-up, and changes the currency again
+  // at its activation while a change is pending.
+  virtual App::ApplicationFlags& Flags() = 0;
 };

@@ -10,7 +10,6 @@
 #include "prefs/prefsglobals.h"
 
 namespace {
-constexpr size_t kHasSchedule = 2;  // gState: the current calculation has a details schedule
 
 // Kinds of SaveDetails.
 constexpr std::int32_t kTextFile = 0;
@@ -101,7 +100,7 @@ bool WMain::EditShowPeriodsDates() {
 // The triangle's Action shows or hides the details, as a click on it does.
 bool WMain::CalculationDetail() {
   if (values->DetailShown) PopupArrowDetails.SetValue(false);
-  else if (MGlobalsAndConstants::gState[kHasSchedule]) PopupArrowDetails.SetValue(true);
+  else if (HasSchedule) PopupArrowDetails.SetValue(true);
   return true;
 }
 

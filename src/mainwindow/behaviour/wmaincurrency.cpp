@@ -1,9 +1,10 @@
 // Changing the current currency: the inputs are relabelled and every remembered amount, of every
 // calculation, is converted from the currency it was entered in (gLastCurrency) to the new one
-// at the stored rates, so that each keeps its value. Flag 6 of gState is set while the change
-// runs: the steps that derive the term from the payments per year leave a filled term alone
-// then. The preferences window sets the flag on saving, and the window's next activation redoes
-// the change with the current currency.
+// at the stored rates, so that each keeps its value. The application's pending currency change
+// (ApplicationFlags::currencyChangePending) is set while the change runs: the steps that derive
+// the term from the payments per year leave a filled term alone then. The preferences window
+// sets the flag on saving, and the window's next activation redoes the change with the current
+// currency.
 #include "app/currencymenu.h"
 #include "app/menubar.h"
 #include "currencies/mcurrencies.h"
@@ -12,17 +13,13 @@
 #include "mainwindow/behaviour/wmain.h"
 #include "prefs/prefsglobals.h"
 
-namespace {
-constexpr size_t kCurrencyChange = 6;  // gState: a currency change runs or is pending
-}  // namespace
-
 void WMain::CurrencyChange(std::int32_t currency) {
-  MGlobalsAndConstants::gState[kCurrencyChange] = true;
+  Application().Flags().currencyChangePending = true;
   MCurrencies::gCurrency = currency;
   MenuChange("Currency");
   ChangeISOCodes();
   CurrencyConvert();
-  MGlobalsAndConstants::gState[kCurrencyChange] = false;
+  Application().Flags().currencyChangePending = false;
   MCurrencies::gLastCurrency = MCurrencies::gCurrency;
 }
 

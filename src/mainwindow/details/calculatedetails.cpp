@@ -21,9 +21,6 @@
 namespace details {
 
 namespace {
-// Application state flag: the current calculation has a schedule.
-constexpr std::size_t kHasSchedule = 2;
-
 bool gRunning = false;
 const platform::StartValues kDetailsStart{gRunning};
 
@@ -143,7 +140,7 @@ void CalculateDetails(WMain& w) {
   const RunMark mark;
   MDates::SetupToday();
   const std::int32_t startDay = ScheduleStartDay(*w.values, MGlobalsAndConstants::gToday);
-  if (!MGlobalsAndConstants::gState[kHasSchedule]) return;
+  if (!w.HasSchedule) return;
 
   if (const ScheduleBody body = ScheduleBodyOf(w.values->Calculation)) {
     ProgressBarSteps progress(w.ProgressBarCalculating);

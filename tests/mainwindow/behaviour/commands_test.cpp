@@ -91,7 +91,7 @@ TEST_F(Commands, CalculationDetailTogglesTheTriangleOnlyWhereASheduleExists) {
                         Case{true, false, 1, false}}) {
     w.PopupArrowDetails.SetValue(c.shown);
     w.values->DetailShown = c.shown;
-    G::gState[2] = c.schedule;
+    w.HasSchedule = c.schedule;
     triangleActions = 0;
     EXPECT_TRUE(w.HandleMenu(MenuItemNamed("CalculationDetail")));
     EXPECT_EQ(triangleActions, c.actions) << "shown " << c.shown << ", schedule " << c.schedule;

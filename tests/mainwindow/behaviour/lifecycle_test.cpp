@@ -120,7 +120,7 @@ TEST_F(Lifecycle, ALifeCalculationWithoutLifeTablesShowsOneAlertAndOpensOn7) {
 
 TEST_F(Lifecycle, FirstSetUpSwitchesWithoutSavingAndEndsTheStartUp) {
   LoadPictures::SetupPictures();
-  G::gState[8] = true;
+  application.Flags().startingUp = true;
   MCurrencies::gLastCurrency = 0;
   bool restoringAtTheSwitch = false;
   log.watch = [&](WMain& window, const std::string& call) {
@@ -132,7 +132,7 @@ TEST_F(Lifecycle, FirstSetUpSwitchesWithoutSavingAndEndsTheStartUp) {
     if (call == "ChangeLabels()") restoringAtTheSwitch = window.IsRestoring;
   };
   WMain& w = OpenAsTheProgram();
-  EXPECT_FALSE(G::gState[8]);
+  EXPECT_FALSE(application.Flags().startingUp);
   EXPECT_EQ(MCurrencies::gLastCurrency, MCurrencies::gCurrency);
   EXPECT_TRUE(HeaderButtonsEnabled(w));
   EXPECT_EQ(log.Count("InputSave"), 0) << "the empty fields must not overwrite the stored inputs";
@@ -159,7 +159,7 @@ TEST_F(Lifecycle, FirstSetUpOpensOrClosesTheDetailsAsStored) {
     WMain& w = OpenAsTheProgram([](WMainSteps& s) {
       s.DetailShow.Bind([](WMain& window, bool show) { window.values->DetailShown = show; });
       // Calculation 7 has a schedule: the switch keeps the details area as it found it.
-      s.ChangeLabels.Bind([](WMain&) { G::gState[2] = true; });
+      s.ChangeLabels.Bind([](WMain& window) { window.HasSchedule = true; });
     });
     const char* as = shown ? "stored open" : "stored closed";
     EXPECT_EQ(w.PopupArrowDetails.Value(), shown) << as;

@@ -190,12 +190,12 @@ TEST_F(MenuMarks, ACurrencyChangeMarksRelabelsThenConvertsUnderFlag6) {
   MCurrencies::gLastCurrency = 2;
   std::vector<std::string> seen;
   log.watch = [&](WMain&, const std::string& call) {
-    seen.push_back(call + (G::gState[6] ? " flag" : "") + " rows " + std::to_string(CheckedCurrencyRows().at(0)) +
+    seen.push_back(call + (application.Flags().currencyChangePending ? " flag" : "") + " rows " + std::to_string(CheckedCurrencyRows().at(0)) +
                    " last " + std::to_string(MCurrencies::gLastCurrency));
   };
   w.CurrencyChange(4);
   EXPECT_EQ(seen, (std::vector<std::string>{"ChangeISOCodes() flag rows 3 last 2", "CurrencyConvert() flag rows 3 last 2"}));
-  EXPECT_FALSE(G::gState[6]);
+  EXPECT_FALSE(application.Flags().currencyChangePending);
   EXPECT_EQ(MCurrencies::gCurrency, 4);
   EXPECT_EQ(MCurrencies::gLastCurrency, 4);
   EXPECT_EQ(CheckedCurrencyRows(), std::vector<int>{3});
@@ -206,10 +206,10 @@ TEST_F(MenuMarks, TheActivationAfterSavedPreferencesRedoesTheChangeOnce) {
   FourCurrencies();
   MCurrencies::gCurrency = 4;
   MCurrencies::gLastCurrency = 4;
-  G::gState[6] = true;
+  application.Flags().currencyChangePending = true;
   w.Event_Activate();
   EXPECT_EQ(log.Count("CurrencyConvert"), 1);
-  EXPECT_FALSE(G::gState[6]);
+  EXPECT_FALSE(application.Flags().currencyChangePending);
   EXPECT_EQ(CheckedCurrencyRows(), std::vector<int>{3});
   log.Clear();
   w.Event_Deactivate();

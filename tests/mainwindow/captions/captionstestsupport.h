@@ -47,7 +47,7 @@ public:
     for (int i = 0; i < 6; ++i) w().LabelInput(i).SetText("old " + std::to_string(i));
     for (int i = 0; i < 4; ++i) w().BevelButtonResult(i).SetCaption("old " + std::to_string(i));
   }
-  static bool Details() { return MGlobalsAndConstants::gState[2]; }
+  bool Details() { return w().HasSchedule; }
 
   std::array<int, 4> redraws{};
 };

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/appglobals.h"
 #include "dates/daynumbers.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/memory/memorysteps.h"
@@ -26,7 +25,6 @@ struct MemoryFixture : MainWindowFixture {
   }
   ~MemoryFixture() {
     MGlobalsAndConstants::gPrecision = savedPrecision;
-    MGlobalsAndConstants::gActivating = false;
   }
 
   static std::int32_t Day(std::int32_t day, std::int32_t month, std::int32_t year) {

@@ -106,7 +106,6 @@ protected:
     platform::ResetForTests();
     G::gWindowInterestTablesShown = false;
     G::gLifeTablesWindowLifeTableNamesShown = false;
-    MCurrencies::gCurrenciesShown = false;
     MCurrencies::gCurrency = saved_.currency;
     MLifeTables::LifeTables.reset();
     LoadPictures::ResetForTesting();

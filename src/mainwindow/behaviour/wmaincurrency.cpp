@@ -1,5 +1,5 @@
 // Changing the current currency: the inputs are relabelled and every remembered amount, of every
-// calculation, is converted from the currency it was entered in (gLastCurrency) to the new one
+// calculation, is converted from the currency it was entered in (LastCurrency) to the new one
 // at the stored rates, so that each keeps its value. The application's pending currency change
 // (ApplicationFlags::currencyChangePending) is set while the change runs: the steps that derive
 // the term from the payments per year leave a filled term alone then. The preferences window
@@ -20,7 +20,7 @@ void WMain::CurrencyChange(std::int32_t currency) {
   ChangeISOCodes();
   CurrencyConvert();
   Application().Flags().currencyChangePending = false;
-  MCurrencies::gLastCurrency = MCurrencies::gCurrency;
+  LastCurrency = MCurrencies::gCurrency;
 }
 
 // Row k stands for currency index k + 1; a hidden row keeps its enabled state.

@@ -62,7 +62,7 @@ void WMain::Event_Open() {
 }
 
 void WMain::Initialisation() {
-  MCurrencies::gLastCurrency = MCurrencies::gCurrency;
+  LastCurrency = MCurrencies::gCurrency;
   LanguageSpecific();
   WindowPosition();
   // The form opens the details area with the triangle open.

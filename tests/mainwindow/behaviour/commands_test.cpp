@@ -137,7 +137,7 @@ TEST_F(Commands, ACurrencyRowSelectsTheCurrencyAfterItsIndex) {
     platform::MenuItem item(CurrencyItem::kName, "", "", row);
     EXPECT_TRUE(w.HandleMenu(item));
     EXPECT_EQ(MCurrencies::gCurrency, currency) << "row " << row;
-    EXPECT_EQ(MCurrencies::gLastCurrency, currency) << "row " << row;
+    EXPECT_EQ(w.LastCurrency, currency) << "row " << row;
   }
   EXPECT_EQ(w.values->Calculation, Calc::Amortization);
 }

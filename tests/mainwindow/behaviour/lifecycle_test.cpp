@@ -121,7 +121,6 @@ TEST_F(Lifecycle, ALifeCalculationWithoutLifeTablesShowsOneAlertAndOpensOn7) {
 TEST_F(Lifecycle, FirstSetUpSwitchesWithoutSavingAndEndsTheStartUp) {
   LoadPictures::SetupPictures();
   application.Flags().startingUp = true;
-  MCurrencies::gLastCurrency = 0;
   bool restoringAtTheSwitch = false;
   log.watch = [&](WMain& window, const std::string& call) {
     // The buttons start disabled, as after a deactivation.
@@ -133,7 +132,7 @@ TEST_F(Lifecycle, FirstSetUpSwitchesWithoutSavingAndEndsTheStartUp) {
   };
   WMain& w = OpenAsTheProgram();
   EXPECT_FALSE(application.Flags().startingUp);
-  EXPECT_EQ(MCurrencies::gLastCurrency, MCurrencies::gCurrency);
+  EXPECT_EQ(w.LastCurrency, MCurrencies::gCurrency);
   EXPECT_TRUE(HeaderButtonsEnabled(w));
   EXPECT_EQ(log.Count("InputSave"), 0) << "the empty fields must not overwrite the stored inputs";
   EXPECT_TRUE(restoringAtTheSwitch);

@@ -19,9 +19,9 @@ std::function<void()> gWritePreferences;
 
 namespace {
 // Put back before every test (controls/startvalues.h).
-const platform::StartValues kWorkingCurrenciesStart{tConversion,
-                                   tCurrencyDate, tCurrencyRounding, tCurrencyShow,    tCurrencySymbol,
-                                   tCurrency,     tECBDate,          gWritePreferences};
+const platform::StartValues kWorkingCurrenciesStart{tConversion,   tCurrencyDate,    tCurrencyRounding,
+                                                    tCurrencyShow, tCurrencySymbol,  tCurrency,
+                                                    tECBDate,      gWritePreferences};
 }  // namespace
 
 double Convert(double x, std::int32_t a, std::int32_t b) {

@@ -14,7 +14,6 @@ namespace MCurrencies {
 // a = b is not short-cut.
 double Convert(double x, std::int32_t a, std::int32_t b);
 
-
 // Working copies of gConversion, gCurrencyDate, gCurrencyRounding, gCurrencyShow and
 // gCurrencySymbol, indexed by currency index (index 0 unused), and of gCurrency and gECBDate.
 extern std::vector<double> tConversion;

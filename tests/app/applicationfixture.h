@@ -57,7 +57,8 @@ public:
   platform::Window& Window() override { return window; }
   void DateConvert() override { calls.push_back("DateConvert"); }
   void InputRestoreSaved(std::int32_t mode) override {
-    calls.push_back("InputRestoreSaved(" + std::to_string(mode) + (application_.Flags().activating ? ", activating)" : ")"));
+    calls.push_back("InputRestoreSaved(" + std::to_string(mode) +
+                    (application_.Flags().activating ? ", activating)" : ")"));
   }
   void InputChanged() override { calls.push_back("InputChanged"); }
   void WindowPositionCheck() override { calls.push_back("WindowPositionCheck"); }

@@ -190,8 +190,8 @@ TEST_F(MenuMarks, ACurrencyChangeMarksRelabelsThenConvertsUnderFlag6) {
   w.LastCurrency = 2;
   std::vector<std::string> seen;
   log.watch = [&](WMain&, const std::string& call) {
-    seen.push_back(call + (application.Flags().currencyChangePending ? " flag" : "") + " rows " + std::to_string(CheckedCurrencyRows().at(0)) +
-                   " last " + std::to_string(w.LastCurrency));
+    seen.push_back(call + (application.Flags().currencyChangePending ? " flag" : "") + " rows " +
+                   std::to_string(CheckedCurrencyRows().at(0)) + " last " + std::to_string(w.LastCurrency));
   };
   w.CurrencyChange(4);
   EXPECT_EQ(seen, (std::vector<std::string>{"ChangeISOCodes() flag rows 3 last 2", "CurrencyConvert() flag rows 3 last 2"}));

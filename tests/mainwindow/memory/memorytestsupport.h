@@ -23,9 +23,7 @@ struct MemoryFixture : MainWindowFixture {
       BindMemorySteps(s);
     });
   }
-  ~MemoryFixture() {
-    MGlobalsAndConstants::gPrecision = savedPrecision;
-  }
+  ~MemoryFixture() { MGlobalsAndConstants::gPrecision = savedPrecision; }
 
   static std::int32_t Day(std::int32_t day, std::int32_t month, std::int32_t year) {
     return MDates::DaynumberFromDayMonthYear(day, month, year);

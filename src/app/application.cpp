@@ -20,11 +20,11 @@
 #include "currencies/mcurrencies.h"
 #include "currencies/wcurrencies.h"
 #include "currencies/workingcurrencies.h"
+#include "engine/globalsandconstants.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetables/wlifetable.h"
 #include "plist/plist.h"
 #include "prefs/mpreferences.h"
-#include "prefs/prefsglobals.h"
 #include "prefs/savedfilealerts.h"
 #include "tables/wvariableinterestedittable.h"
 
@@ -37,7 +37,6 @@ Application* gCurrent = nullptr;
 // Put back before every test (controls/startvalues.h).
 const platform::StartValues kStart{gCurrent};
 
-constexpr size_t kCurrencyChangePending = 6;  // gState
 // Rows of the window-placement table.
 constexpr int kTableEditorRow = 1;
 constexpr int kLifeTableWindowRow = 2;
@@ -139,14 +138,14 @@ bool Application::EditCurrencies() {
     return false;
   }
   MCurrencies::SetTemporaryCurrencies();
-  G::gState[kCurrencyChangePending] = false;
+  flags_.currencyChangePending = false;
   MCarbonDeclares::CDSelectWindow(WCurrencies::Instance());
   return false;
 }
 
 // The window writes the preferences, clears the pending currency change, takes the live values
 // and shows itself in front, in that order.
-void Application::EditPrefs() { WPrefs::EditPrefs(preferences_); }
+void Application::EditPrefs() { WPrefs::EditPrefs(preferences_, flags_); }
 
 void Application::Event_EnableMenuItems(platform::MenuBar& bar) {
   if (platform::MenuItem* lifeTables = bar.Find("FileLifeTables"))

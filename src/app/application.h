@@ -27,8 +27,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "app/applicationflags.h"
 #include "app/appmainwindow.h"
 #include "controls/menu.h"
 #include "prefs/mpreferences.h"
@@ -58,6 +60,12 @@ public:
   // for the rate tables and the life-table viewer while it lives.
   MPreferences::PreferencesStore& PreferencesFile() { return preferences_; }
   Preferences& Prefs() { return preferences_.values; }
+  // The application's state flags; the main window and the preferences window read and write
+  // them.
+  ApplicationFlags& Flags() { return flags_; }
+  // The system's separators recorded at the last deactivation, compared at the next activation.
+  const std::string& LastDecSep() const { return lastDecSep_; }
+  const std::string& LastThouSep() const { return lastThouSep_; }
   // The main window once start-up created it.
   AppMainWindow* MainWindow() const { return mainWindow_.get(); }
   // The page setup and the export folders, handed to the windows that print or export and to
@@ -127,6 +135,9 @@ private:
 
   platform::CommandRouter router_;
   MPreferences::PreferencesStore preferences_;
+  ApplicationFlags flags_;
+  std::string lastDecSep_;
+  std::string lastThouSep_;
   MainWindowFactory createMainWindow_;
   std::unique_ptr<AppMainWindow> mainWindow_;
   bool quitting_ = false;

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/appfiles.h"
-#include "app/appglobals.h"
 #include "app/application.h"
 #include "app/currencymenu.h"
 #include "app/helpmenu.h"
@@ -34,11 +33,11 @@
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
 #include "engine/currencyrounding.h"
+#include "engine/globalsandconstants.h"
 #include "engine/numberformatting.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "plist/safefile.h"
 #include "prefs/mpreferences.h"
-#include "prefs/prefsglobals.h"
 #include "prefs/settingsfolder.h"
 #include "tables/tablesfolder.h"
 #include "tables/wvariableinterestedittable.h"
@@ -51,8 +50,6 @@ namespace G = MGlobalsAndConstants;
 namespace App {
 
 namespace {
-constexpr size_t kActive = 3;      // gState: the application is active
-constexpr size_t kStartingUp = 8;  // gState: start-up is under way
 
 // The maker's folder could not be made: the program cannot keep its files and stops.
 void ShowFolderNotCreated(const std::filesystem::path& folder, const std::string& reason) {
@@ -94,7 +91,7 @@ void Application::SetupArrays() {
 }
 
 bool Application::Event_Open() {
-  G::gState = {};
+  flags_ = {};
   MToday::ConnectDatesToSystem();
   MDates::SetupToday();
   SetupArrays();
@@ -125,7 +122,7 @@ bool Application::Event_Open() {
   OTColors::SetupColors();
   SetupSystemDateFormat();
   preferences_.TablesFolderFallback();
-  G::gState[kStartingUp] = true;
+  flags_.startingUp = true;
   Prefs().lastPrefsPane = 0;
   SetupTextConverters();
   MCarbonDeclares::AppleHelpRegisterHelpBook();
@@ -155,21 +152,21 @@ void Application::SetupSystemDateFormat() {
 // During a quit nothing is recorded, so the next activation compares no separators.
 void Application::Event_Deactivate() {
   if (TryingToQuit()) return;
-  G::gLastDecSep = G::gDecSep;
-  G::gLastThouSep = G::gThouSep;
-  G::gState[kActive] = false;
-  G::gDeactivated = true;
+  lastDecSep_ = G::gDecSep;
+  lastThouSep_ = G::gThouSep;
+  flags_.active = false;
+  flags_.deactivated = true;
 }
 
 void Application::Event_Activate() {
-  G::gState[kActive] = true;
+  flags_.active = true;
   if (MDates::SystemDateFormat() != G::gLastSystemFormat) {
     SetupSystemDateFormat();
     if (mainWindow_) mainWindow_->DateConvert();
     if (G::gWindowInterestTablesShown)
       if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor()) editor->CreateEditTableMenu();
   }
-  if (G::gDeactivated) {
+  if (flags_.deactivated) {
     MNumberFormatting::ReadSystemSeparators();
     MNumberFormatting::SetDecSep();
     if (G::gSameDecThouSep) {
@@ -180,22 +177,22 @@ void Application::Event_Activate() {
       alert.explanation = LocMessage::SameSeparators();
       alert.actionCaption = LocMessage::Quit();
       platform::Alerts().Show(alert);
-      G::gDeactivated = false;
+      flags_.deactivated = false;
       QuitPlatform();
       return;
     }
-    if (G::gDecSep != G::gLastDecSep || G::gThouSep != G::gLastThouSep) SeparatorsChanged();
+    if (G::gDecSep != lastDecSep_ || G::gThouSep != lastThouSep_) SeparatorsChanged();
     if (MLifeTables::LifeTables) MLifeTables::LifeTables->Rebuild();
   }
-  G::gDeactivated = false;
+  flags_.deactivated = false;
 }
 
 // The saved inputs are written back in the new separators and the results follow.
 void Application::SeparatorsChanged() {
   if (mainWindow_) {
-    G::gActivating = true;
+    flags_.activating = true;
     mainWindow_->InputRestoreSaved(0);
-    G::gActivating = false;
+    flags_.activating = false;
     mainWindow_->InputChanged();
   }
   if (G::gWindowInterestTablesShown)

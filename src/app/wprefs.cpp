@@ -8,7 +8,6 @@
 #include "engine/currencyrounding.h"
 #include "engine/globalsandconstants.h"
 #include "engine/numberformatting.h"
-#include "prefs/prefsglobals.h"
 #include "tables/tablesfolder.h"
 #include "texts/loclanguage.h"
 #include "texts/locwindowpreferences.h"
@@ -128,14 +127,15 @@ WPrefs::WPrefs(MPreferences::PreferencesStore& store)
   BindHandlers();
 }
 
-WPrefs& WPrefs::EditPrefs(MPreferences::PreferencesStore& store) {
+WPrefs& WPrefs::EditPrefs(MPreferences::PreferencesStore& store, App::ApplicationFlags& flags) {
   auto& window = ThePrefsWindow();
   window = std::make_unique<WPrefs>(store);
   WPrefs& w = *window;
   w.OpenHidden();
   MCarbonDeclares::CDSetWindowCloseWidget(w, false);
   w.WritePreferences();
-  G::gState[6] = false;
+  w.appFlags_ = &flags;
+  flags.currencyChangePending = false;
   w.opening_ = w.LiveValues();
   w.SetWindowValues();
   w.ShowMe();
@@ -407,7 +407,7 @@ void WPrefs::Save_Open(platform::PushButton& member) {
 void WPrefs::Save_Action(platform::PushButton&) {
   Prefs().lastPrefsPane = ShownPane;
   // The main window re-applies the current currency at its next activation.
-  G::gState[6] = true;
+  if (appFlags_ != nullptr) appFlags_->currencyChangePending = true;
   // Table files at the old location stay where they are.
   if (previous_.tablesLocation != Prefs().tablesLocation && CheckTablesFolder) CheckTablesFolder();
   if (WritePreferences) WritePreferences();

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "app/applicationflags.h"
 #include "controls/kinds.h"
 #include "controls/window.h"
 #include "prefs/mpreferences.h"
@@ -32,9 +33,10 @@ public:
 
   // The application's Preferences command: a new window is built on the application's
   // preferences and opened hidden (the Open handlers of its controls run), the preferences file
-  // is written, the pending currency change (application state flag 6) is cleared, the window
-  // takes its values and shows itself in front. Any earlier preferences window goes.
-  static WPrefs& EditPrefs(MPreferences::PreferencesStore& store);
+  // is written, the pending currency change of the application's flags is cleared, the window
+  // takes its values and shows itself in front; its Save sets that flag again. Any earlier
+  // preferences window goes.
+  static WPrefs& EditPrefs(MPreferences::PreferencesStore& store, App::ApplicationFlags& flags);
   // The window of the last EditPrefs while it is open (shown or hidden by Cancel), or nullptr.
   static WPrefs* Current();
   // Drops the window of the last EditPrefs, so that no window outlives a test.
@@ -207,4 +209,6 @@ private:
   EditedValues opening_;
   // Save is closing the window.
   bool saving_ = false;
+  // The application's flags, from EditPrefs.
+  App::ApplicationFlags* appFlags_ = nullptr;
 };

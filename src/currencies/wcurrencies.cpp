@@ -50,7 +50,6 @@ std::string WCurrencies::HelpAnchor(int pane) {
 
 void WCurrencies::Event_Open() {
   TabPanelCurrencies.SetValue(C::gLastCurrenciesPane);
-  C::gCurrenciesShown = true;
   lastdecsep = MGlobalsAndConstants::gDecSep;
   lastdateformat = MGlobalsAndConstants::gSystemFormat;
   SetupOnline();
@@ -101,7 +100,6 @@ bool WCurrencies::Event_CancelClose() {
 }
 
 void WCurrencies::Event_Close() {
-  C::gCurrenciesShown = false;
   HTTPSocketECB.Close();
   // The window is discarded once its close has run; the next use builds a new one.
   ReleaseInstance();

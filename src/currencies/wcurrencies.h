@@ -117,6 +117,9 @@ public:
   bool gConnecting = false;
   // A currency sheet is attached; the window then refuses to close and the quit is refused.
   bool sheetshown = false;
+  // The currency the edit sheet works on: the row double-clicked, or the last currency the find
+  // or default sheet chose.
+  std::int32_t ActiveCurrency = 0;
   // The user chose to review unsaved changes: the next close request is refused once.
   bool reviewingchanges = false;
   // The decimal separator and the date format when the window last opened or lost the focus.

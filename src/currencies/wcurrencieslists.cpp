@@ -217,6 +217,6 @@ void WCurrencies::List_DoubleClick(platform::ListBox& list) {
   if (row < 0) return;
   auto* sheet = NewSheet<WEditCurrency>();
   if (!sheet) return;
-  C::gActiveCurrency = static_cast<std::int32_t>(TagInteger(list.CellTag(row, 0)));
+  ActiveCurrency = static_cast<std::int32_t>(TagInteger(list.CellTag(row, 0)));
   sheet->ShowMe(*this);
 }

@@ -65,9 +65,11 @@ void WDefaultCurrency::ButtonOK_Action() {
   Detach();
   const std::int32_t i = CurrencyPickList::SelectedCurrency(ListDefaultCurrency);
   if (i != 0) {
-    C::gActiveCurrency = i;
     C::tCurrency = i;
-    if (owner) owner->ShowCurrencyInList(i);
+    if (owner) {
+      owner->ActiveCurrency = i;
+      owner->ShowCurrencyInList(i);
+    }
   }
   Close();
 }

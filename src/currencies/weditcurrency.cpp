@@ -155,7 +155,7 @@ WEditCurrency::WEditCurrency()
 }
 
 void WEditCurrency::Fill() {
-  const std::int32_t c = C::gActiveCurrency;
+  const std::int32_t c = owner->ActiveCurrency;
   LabelEditCurrency[0]->SetText(LocWindowEditCurrency::InMenu());
   LabelEditCurrency[1]->SetText(LocWindowEditCurrency::ISOCode());
   LabelEditCurrency[3]->SetText(LocWindowEditCurrency::Rounding());
@@ -219,7 +219,8 @@ void WEditCurrency::Fill() {
 void WEditCurrency::SetOptimumSizes() { MWindowStuff::PlaceDialogButtons(*this, ButtonOK, ButtonCancel); }
 
 void WEditCurrency::ButtonOK_Action() {
-  const std::int32_t c = C::gActiveCurrency;
+  // A sheet that was never attached edits no currency.
+  const std::int32_t c = owner ? owner->ActiveCurrency : 0;
   double x = EditRate.Value;
   const auto k = static_cast<size_t>(c);
   const bool hasCopy = c >= 1 && k < C::tConversion.size() && k < C::tCurrencyDate.size() &&

@@ -2,7 +2,7 @@
 // The edit-currency sheet: one currency's rate in units per euro (fixed for the EMU
 // currencies, which show it as text), its symbol, its decimals and whether the Currency menu
 // lists it. It edits the working copies only; the currencies window's Save makes them live.
-// The currency is MCurrencies::gActiveCurrency, set by the opener.
+// The currency is the currencies window's ActiveCurrency, set by the opener.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -38,7 +38,9 @@ void WFindCurrency::SetOptimumSizes() { MWindowStuff::PlaceDialogButtons(*this, 
 void WFindCurrency::Choose() {
   const std::int32_t i = CurrencyPickList::SelectedCurrency(ListFindCurrency);
   if (i == 0) return;
-  MCurrencies::gActiveCurrency = i;
-  if (owner) owner->ShowCurrencyInList(i);
+  if (owner) {
+    owner->ActiveCurrency = i;
+    owner->ShowCurrencyInList(i);
+  }
   Close();
 }

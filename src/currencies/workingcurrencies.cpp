@@ -8,9 +8,6 @@
 
 namespace MCurrencies {
 
-std::int32_t gLastCurrency = 0;
-std::int32_t gActiveCurrency = 0;
-bool gCurrenciesShown = false;
 std::vector<double> tConversion;
 std::vector<std::int32_t> tCurrencyDate;
 std::vector<std::int32_t> tCurrencyRounding;
@@ -22,9 +19,9 @@ std::function<void()> gWritePreferences;
 
 namespace {
 // Put back before every test (controls/startvalues.h).
-const platform::StartValues kWorkingCurrenciesStart{gLastCurrency, gActiveCurrency,   gCurrenciesShown, tConversion,
-                                   tCurrencyDate, tCurrencyRounding, tCurrencyShow,    tCurrencySymbol,
-                                   tCurrency,     tECBDate,          gWritePreferences};
+const platform::StartValues kWorkingCurrenciesStart{tConversion,   tCurrencyDate,    tCurrencyRounding,
+                                                    tCurrencyShow, tCurrencySymbol,  tCurrency,
+                                                    tECBDate,      gWritePreferences};
 }  // namespace
 
 double Convert(double x, std::int32_t a, std::int32_t b) {

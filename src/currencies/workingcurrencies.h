@@ -14,13 +14,6 @@ namespace MCurrencies {
 // a = b is not short-cut.
 double Convert(double x, std::int32_t a, std::int32_t b);
 
-// The selection before the main window's last currency change; 0 until the window starts.
-extern std::int32_t gLastCurrency;
-// The entry a currency dialog works on.
-extern std::int32_t gActiveCurrency;
-// The currencies window is open.
-extern bool gCurrenciesShown;
-
 // Working copies of gConversion, gCurrencyDate, gCurrencyRounding, gCurrencyShow and
 // gCurrencySymbol, indexed by currency index (index 0 unused), and of gCurrency and gECBDate.
 extern std::vector<double> tConversion;

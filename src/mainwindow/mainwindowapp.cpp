@@ -27,6 +27,7 @@ public:
   void EnableMenuItems() override { application_.Router().PrepareMenus(); }
   Preferences& Prefs() override { return application_.Prefs(); }
   OutputSettings& Output() override { return application_.Output(); }
+  App::ApplicationFlags& Flags() override { return application_.Flags(); }
 
 private:
   App::Application& application_;

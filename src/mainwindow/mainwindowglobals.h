@@ -1,8 +1,8 @@
 #pragma once
 // Module-level state of the main window that outlives a calculation switch. The other shared
-// values it uses live with the libraries that fill them: gState in prefs/prefsglobals.h, the
-// preferences (the holiday country among them) in the application's value the window is given, gCurrencyMenuCreated in
-// app/currencymenu.h, the separators in engine/globalsandconstants.h, the date formats in
+// values it uses live with their owners: the preferences (the holiday country among them) and
+// the application's flags in the values the application hands the window, gCurrencyMenuCreated
+// in app/currencymenu.h, the separators in engine/globalsandconstants.h, the date formats in
 // dates/dateglobals.h.
 #include <array>
 #include <cstdint>

@@ -39,18 +39,19 @@ using Quitting = ApplicationTest;
 }  // namespace
 
 TEST_F(Startup, EndsWithTheMainWindowInFrontAndTheSharedStateSized) {
-  G::gState[5] = true;
-  Make();
-  app->Prefs().lastPrefsPane = 3;
-  app->Prefs().documentDefaults.savedInput.assign(3, 1.0);
-  EXPECT_TRUE(app->Event_Open());
-  static_assert(std::tuple_size_v<decltype(G::gState)> == 10);
-  EXPECT_FALSE(G::gState[5]) << "cleared at start-up";
-  EXPECT_EQ(app->Prefs().documentDefaults.savedInput.size(), 61u);
-  EXPECT_EQ(app->Prefs().documentDefaults.savedInputValid.size(), 61u);
-  EXPECT_EQ(app->Prefs().documentDefaults.savedInputPrecision.size(), 61u);
-  EXPECT_EQ(app->Prefs().documentDefaults.savedInput[0], 0.0);
-  EXPECT_EQ(app->Prefs().windowPosition.size(), 3u);
+  App::Application& made = Make();
+  made.Flags() = {.active = true, .startingUp = false, .currencyChangePending = true};
+  made.Prefs().lastPrefsPane = 3;
+  made.Prefs().documentDefaults.savedInput.assign(3, 1.0);
+  EXPECT_TRUE(made.Event_Open());
+  EXPECT_FALSE(made.Flags().active) << "cleared at start-up";
+  EXPECT_FALSE(made.Flags().currencyChangePending) << "cleared at start-up";
+  EXPECT_TRUE(made.Flags().startingUp) << "the stand-in main window ends no start-up";
+  EXPECT_EQ(made.Prefs().documentDefaults.savedInput.size(), 61u);
+  EXPECT_EQ(made.Prefs().documentDefaults.savedInputValid.size(), 61u);
+  EXPECT_EQ(made.Prefs().documentDefaults.savedInputPrecision.size(), 61u);
+  EXPECT_EQ(made.Prefs().documentDefaults.savedInput[0], 0.0);
+  EXPECT_EQ(made.Prefs().windowPosition.size(), 3u);
   EXPECT_EQ(G::gWindowSize.size(), 3u);
   EXPECT_EQ(G::gWindowSize[0].size(), 4u);
   EXPECT_EQ(MCurrencies::gCurrencyRounding.size(), 185u);
@@ -200,7 +201,7 @@ TEST_F(Activation, ChangedSeparatorsRestoreTheInputsOnceAfterADeactivation) {
     fakes.numberFormat.thousands = c.thousands;
     a.Event_Activate();
     EXPECT_EQ(standIn->calls, c.expected) << c.what;
-    EXPECT_FALSE(G::gActivating);
+    EXPECT_FALSE(a.Flags().activating);
     standIn->calls.clear();
     a.Event_Activate();
     EXPECT_TRUE(standIn->calls.empty()) << c.what << ": compared only after a deactivation";
@@ -241,12 +242,12 @@ TEST_F(Activation, ADeactivationDuringAQuitRecordsNothing) {
     return false;
   });
   other.Show();
-  G::gState[3] = true;
+  a.Flags().active = true;
   a.DoQuit();
   EXPECT_TRUE(other.IsClosed());
-  EXPECT_TRUE(G::gState[3]) << "still active";
-  EXPECT_FALSE(G::gDeactivated);
-  EXPECT_TRUE(G::gLastThouSep.empty());
+  EXPECT_TRUE(a.Flags().active) << "still active";
+  EXPECT_FALSE(a.Flags().deactivated);
+  EXPECT_TRUE(a.LastThouSep().empty());
   a.Event_Activate();
   EXPECT_TRUE(standIn->calls.empty()) << "no separators compared";
 }
@@ -301,7 +302,7 @@ TEST_F(Commands, ThePageSetupServesEveryPrintoutAndIsSaved) {
 
 TEST_F(Commands, EditPreferencesWritesThePreferencesBeforeTheWindowShows) {
   Start();
-  G::gState[6] = true;
+  app->Flags().currencyChangePending = true;
   bool writtenAtShow = false;
   const int watch = platform::Desktop::OrderChanged().Add([&] {
     if (WPrefs::Current() && platform::Desktop::Front() == WPrefs::Current())
@@ -312,28 +313,28 @@ TEST_F(Commands, EditPreferencesWritesThePreferencesBeforeTheWindowShows) {
   ASSERT_NE(WPrefs::Current(), nullptr);
   EXPECT_TRUE(WPrefs::Current()->Visible());
   EXPECT_TRUE(writtenAtShow);
-  EXPECT_FALSE(G::gState[6]);
+  EXPECT_FALSE(app->Flags().currencyChangePending);
 }
 
 TEST_F(Commands, EditCurrenciesKeepsTheEditsOfAnOpenWindow) {
   App::Application& a = Start();
-  G::gState[6] = true;
+  a.Flags().currencyChangePending = true;
   a.EditCurrencies();
   WCurrencies* window = WCurrencies::OpenWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(platform::Desktop::Front(), window);
-  EXPECT_FALSE(G::gState[6]) << "a new window clears the pending change";
+  EXPECT_FALSE(a.Flags().currencyChangePending) << "a new window clears the pending change";
   ASSERT_EQ(MCurrencies::tCurrencySymbol.size(), MCurrencies::gCurrencySymbol.size()) << "working copies filled";
   EXPECT_EQ(MCurrencies::tCurrencySymbol[5], MCurrencies::gCurrencySymbol[5]);
 
   MCurrencies::tCurrencySymbol[5] = "edited";
-  G::gState[6] = true;
+  a.Flags().currencyChangePending = true;
   platform::Desktop::BringToFront(Main());
   a.EditCurrencies();
   EXPECT_EQ(WCurrencies::OpenWindow(), window);
   EXPECT_EQ(platform::Desktop::Front(), window);
   EXPECT_EQ(MCurrencies::tCurrencySymbol[5], "edited");
-  EXPECT_TRUE(G::gState[6]);
+  EXPECT_TRUE(a.Flags().currencyChangePending);
 }
 
 TEST_F(Commands, LifeTablesShowsOneViewerAndItsPlacementFollowsTheScreen) {

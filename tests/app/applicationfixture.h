@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/appglobals.h"
 #include "app/application.h"
 #include "app/menubar.h"
 #include "app/wprefs.h"
@@ -30,7 +29,6 @@
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetables/wlifetable.h"
 #include "prefs/mpreferences.h"
-#include "prefs/prefsglobals.h"
 #include "prefs/prefstest.h"
 #include "tables/wvariableinterestedittable.h"
 #include "texts/localizedstring.h"
@@ -45,7 +43,7 @@ namespace G = MGlobalsAndConstants;
 class StandInMainWindow : public App::AppMainWindow {
 public:
   explicit StandInMainWindow(App::Application& application) : application_(application) {
-    startingUpAtCreation = G::gState[8];
+    startingUpAtCreation = application.Flags().startingUp;
     indexAtCreation = MLifeTables::LifeTables != nullptr;
     window.SetBounds(100, 100, 440, 502);
     window.CancelClose.Handle([this](bool) {
@@ -58,7 +56,8 @@ public:
   platform::Window& Window() override { return window; }
   void DateConvert() override { calls.push_back("DateConvert"); }
   void InputRestoreSaved(std::int32_t mode) override {
-    calls.push_back("InputRestoreSaved(" + std::to_string(mode) + (G::gActivating ? ", activating)" : ")"));
+    calls.push_back("InputRestoreSaved(" + std::to_string(mode) +
+                    (application_.Flags().activating ? ", activating)" : ")"));
   }
   void InputChanged() override { calls.push_back("InputChanged"); }
   void WindowPositionCheck() override { calls.push_back("WindowPositionCheck"); }
@@ -107,7 +106,6 @@ protected:
     platform::ResetForTests();
     G::gWindowInterestTablesShown = false;
     G::gLifeTablesWindowLifeTableNamesShown = false;
-    MCurrencies::gCurrenciesShown = false;
     MCurrencies::gCurrency = saved_.currency;
     MLifeTables::LifeTables.reset();
     LoadPictures::ResetForTesting();

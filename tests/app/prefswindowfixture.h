@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "app/applicationflags.h"
 #include "app/wprefs.h"
 #include "controls/custom/systemseparators.h"
 #include "currencies/currencystrings.h"
@@ -47,6 +48,8 @@ struct PrefsWindowTest : ::testing::Test {
   }
 
   prefstest::Env env;
+  // The application's flags that the window clears at opening and its Save sets.
+  App::ApplicationFlags appFlags;
 };
 
 }  // namespace prefswindowtest

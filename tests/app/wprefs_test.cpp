@@ -12,9 +12,9 @@
 #include "app/wprefs.h"
 #include "controls/custom/platformrequests.h"
 #include "currencies/mcurrencies.h"
+#include "engine/globalsandconstants.h"
 #include "engine/numberformatting.h"
 #include "prefs/mpreferences.h"
-#include "prefs/prefsglobals.h"
 #include "prefs/prefspanes.h"
 #include "tables/tablesfolder.h"
 #include "texts/localizedstring.h"
@@ -181,7 +181,7 @@ TEST_F(PrefsWindowTest, OpeningSetsEveryControlFromTheLiveValues) {
   G::gPercentageRounding = 6;
   G::gPrecision = {true, false, true, false};
   G::gPrecisionDigits = 2;
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   EXPECT_TRUE(w.Visible());
   EXPECT_EQ(WPrefs::Current(), &w);
   EXPECT_FALSE(w.CheckSaveValues.Value());
@@ -201,11 +201,11 @@ TEST_F(PrefsWindowTest, OpeningSetsEveryControlFromTheLiveValues) {
   // The file holds the values at opening; the pending currency change is cleared.
   EXPECT_TRUE(std::filesystem::exists(env.PrefsFile()));
   EXPECT_NE(prefstest::ReadFile(env.PrefsFile()).find("<key>CopyFormat</key>"), std::string::npos);
-  EXPECT_FALSE(G::gState[6]);
+  EXPECT_FALSE(appFlags.currencyChangePending);
 }
 
 TEST_F(PrefsWindowTest, PaneHeightsFollowTheSaveButton) {
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   EXPECT_EQ(w.Height(), 270) << "opening on General";
   const std::pair<int, int> panes[] = {{1, 228}, {2, 394}, {3, 514}, {0, 270}, {3, 514}};
   for (auto [pane, height] : panes) {
@@ -222,14 +222,14 @@ TEST_F(PrefsWindowTest, PaneHeightsFollowTheSaveButton) {
 TEST_F(PrefsWindowTest, TheNextOpeningShowsThePaneLeftBySaveOrCancel) {
   for (const bool save : {true, false}) {
     env.prefs.lastPrefsPane = 0;
-    WPrefs& first = WPrefs::EditPrefs(env.store);
+    WPrefs& first = WPrefs::EditPrefs(env.store, appFlags);
     EXPECT_EQ(first.PrefsPane.Value(), 0);
     first.PrefsPane.SetValue(3);
     EXPECT_EQ(env.prefs.lastPrefsPane, 0) << "only Save and Cancel remember the pane";
     if (save) first.Save[3]->Push();
     else first.Cancel[3]->Push();
     EXPECT_EQ(env.prefs.lastPrefsPane, 3);
-    WPrefs& next = WPrefs::EditPrefs(env.store);
+    WPrefs& next = WPrefs::EditPrefs(env.store, appFlags);
     EXPECT_EQ(next.PrefsPane.Value(), 3) << (save ? "Save" : "Cancel");
     EXPECT_EQ(next.Height(), 514);
     EXPECT_EQ(ShownControls(next), PaneControls(3));
@@ -259,7 +259,7 @@ TEST_F(PrefsWindowTest, RevertAndDefaultsFollowTheValues) {
        [](WPrefs& w) { w.PopupPrecisionDigits.SetListIndex(2); }},
   };
   for (const auto& e : edits) {
-    WPrefs& w = WPrefs::EditPrefs(env.store);
+    WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
     const auto p = static_cast<size_t>(e.pane);
     w.PrefsPane.SetValue(e.pane);
     EXPECT_FALSE(w.Revert[p]->Enabled()) << e.what;
@@ -282,7 +282,7 @@ TEST_F(PrefsWindowTest, RevertAndDefaultsFollowTheValues) {
 TEST_F(PrefsWindowTest, RevertRestoresTheValuesAtOpeningOfTheShownPane) {
   env.prefs.copyFormat = 2;
   G::gPercentageRounding = 7;
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   w.PrefsPane.SetValue(1);
   w.PopupCopyResults.SetListIndex(5);
   w.PrefsPane.SetValue(2);
@@ -297,7 +297,7 @@ TEST_F(PrefsWindowTest, RevertRestoresTheValuesAtOpeningOfTheShownPane) {
 }
 
 TEST_F(PrefsWindowTest, SampleRoundingAndInputLeaveRevertAndDefaultsAlone) {
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   w.PrefsPane.SetValue(3);
   w.PopupTryoutDecimals.SetListIndex(0);
   w.PopupTryoutInput.SetListIndex(6);
@@ -307,7 +307,7 @@ TEST_F(PrefsWindowTest, SampleRoundingAndInputLeaveRevertAndDefaultsAlone) {
 }
 
 TEST_F(PrefsWindowTest, RevertOnPrecisionChoosesTheSampleInputWithTwoDecimals) {
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   w.PrefsPane.SetValue(3);
   EXPECT_EQ(w.PopupTryoutInput.ListIndex(), 4);
   w.PopupTryoutDecimals.SetListIndex(4);
@@ -327,7 +327,7 @@ TEST_F(PrefsWindowTest, RevertOnPrecisionChoosesTheSampleInputWithTwoDecimals) {
 TEST_F(PrefsWindowTest, SignificantDigitsPopupFollowsItsFlagFromTheOpening) {
   for (const bool on : {false, true}) {
     G::gPrecision[0] = on;
-    WPrefs& w = WPrefs::EditPrefs(env.store);
+    WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
     EXPECT_EQ(w.PopupPrecisionDigits.Enabled(), on);
     w.CheckPrecision[0]->SetValue(!on);
     EXPECT_EQ(w.PopupPrecisionDigits.Enabled(), !on);
@@ -339,7 +339,7 @@ TEST_F(PrefsWindowTest, CancelPutsBackEveryValueAndAsksNoRefresh) {
   env.prefs.copyFormat = 1;
   const auto before = std::make_tuple(env.prefs.saveValuesOnQuit, env.prefs.copyValuesOnSwitch, env.prefs.tablesLocation, env.prefs.copyFormat,
                                       G::gPercentageRounding, G::gPrecision, G::gPrecisionDigits);
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   w.CheckSaveValues.SetValue(false);
   w.CheckCopyValues.SetValue(false);
   w.PopupCorvexTablesFolder.SetListIndex(1);
@@ -355,7 +355,7 @@ TEST_F(PrefsWindowTest, CancelPutsBackEveryValueAndAsksNoRefresh) {
                             G::gPercentageRounding, G::gPrecision, G::gPrecisionDigits),
             before);
   EXPECT_EQ(MNumberFormatting::PrecisionCur(), 2);
-  EXPECT_FALSE(G::gState[6]);
+  EXPECT_FALSE(appFlags.currencyChangePending);
   EXPECT_FALSE(w.Visible());
 }
 
@@ -365,7 +365,7 @@ TEST_F(PrefsWindowTest, CancelAfterAFailedWriteAtOpeningPutsBackTheValuesAtOpeni
   env.prefs.copyFormat = 3;
   G::gPercentageRounding = 6;
   G::gPrecisionDigits = 5;
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   EXPECT_FALSE(std::filesystem::exists(env.PrefsFile()));
   w.PopupCopyResults.SetListIndex(0);
   w.PopupPDecimals.SetListIndex(4);
@@ -377,7 +377,7 @@ TEST_F(PrefsWindowTest, CancelAfterAFailedWriteAtOpeningPutsBackTheValuesAtOpeni
 }
 
 TEST_F(PrefsWindowTest, SaveKeepsEveryPaneWritesOnceAndClosesTheWindow) {
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   int writes = 0, checks = 0;
   w.WritePreferences = [&] {
     ++writes;
@@ -392,7 +392,7 @@ TEST_F(PrefsWindowTest, SaveKeepsEveryPaneWritesOnceAndClosesTheWindow) {
   EXPECT_EQ(checks, 0);
   EXPECT_EQ(env.prefs.copyFormat, 2);
   EXPECT_EQ(G::gPercentageRounding, 1);
-  EXPECT_TRUE(G::gState[6]);
+  EXPECT_TRUE(appFlags.currencyChangePending);
   EXPECT_TRUE(w.IsClosed());
   EXPECT_EQ(WPrefs::Current(), nullptr);
   env.store.ReadPreferences();
@@ -404,7 +404,7 @@ TEST_F(PrefsWindowTest, SaveKeepsEveryPaneWritesOnceAndClosesTheWindow) {
 TEST_F(PrefsWindowTest, TheWindowEditsAndWritesThePreferencesItWasGiven) {
   MPreferences::PreferencesStore other;
   other.SetDefaults();
-  WPrefs& w = WPrefs::EditPrefs(other);
+  WPrefs& w = WPrefs::EditPrefs(other, appFlags);
   w.PrefsPane.SetValue(1);
   w.PopupCopyResults.SetListIndex(5);
   EXPECT_EQ(other.values.copyFormat, 5);
@@ -429,7 +429,7 @@ TEST_F(PrefsWindowTest, SaveLooksUpTheTablesFolderOnlyForANewLocation) {
       {"another location and back", {1, 0}, 0},
   };
   for (const auto& c : cases) {
-    WPrefs& w = WPrefs::EditPrefs(env.store);
+    WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
     int checks = 0;
     w.CheckTablesFolder = [&] { ++checks; };
     for (int row : c.rows) w.PopupCorvexTablesFolder.SetListIndex(row);
@@ -440,7 +440,7 @@ TEST_F(PrefsWindowTest, SaveLooksUpTheTablesFolderOnlyForANewLocation) {
 }
 
 TEST_F(PrefsWindowTest, SaveWithANewLocationMakesTheTablesFolderThere) {
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   w.PopupCorvexTablesFolder.SetListIndex(2);
   ASSERT_EQ(env.prefs.tablesLocation, 2);
   w.Save[0]->Push();
@@ -450,14 +450,14 @@ TEST_F(PrefsWindowTest, SaveWithANewLocationMakesTheTablesFolderThere) {
 
 TEST_F(PrefsWindowTest, SampleRoundingIsSavedOrUndoneByTheRoundingPane) {
   {
-    WPrefs& w = WPrefs::EditPrefs(env.store);
+    WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
     w.PrefsPane.SetValue(3);
     w.PopupTryoutDecimals.SetListIndex(0);
     w.Save[3]->Push();
     EXPECT_EQ(MNumberFormatting::PrecisionCur(), 0) << "Save keeps the sample rounding";
   }
   {
-    WPrefs& w = WPrefs::EditPrefs(env.store);
+    WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
     EXPECT_EQ(w.PopupTryoutDecimals.ListIndex(), 0);
     w.PopupTryoutDecimals.SetListIndex(3);
     // Leaving for General or Copy undoes nothing; entering Precision again keeps the choice as
@@ -476,7 +476,7 @@ TEST_F(PrefsWindowTest, SampleRoundingIsSavedOrUndoneByTheRoundingPane) {
 
 TEST_F(PrefsWindowTest, TablesFolderPopupOffersOnlyWriteableFolders) {
   MakeRegularFile(env.fakes.folders.ApplicationData());
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   ASSERT_EQ(w.PopupCorvexTablesFolder.ListCount(), 2);
   EXPECT_EQ(w.PopupCorvexTablesFolder.List(0), "Documents folder");
   EXPECT_EQ(w.PopupCorvexTablesFolder.List(1), "Corvex folder");
@@ -486,7 +486,7 @@ TEST_F(PrefsWindowTest, TablesFolderPopupOffersOnlyWriteableFolders) {
 
 TEST_F(PrefsWindowTest, AllThreeFoldersWriteableGiveRowIndexEqualToTheLocation) {
   env.prefs.tablesLocation = 1;
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   ASSERT_EQ(w.PopupCorvexTablesFolder.ListCount(), 3);
   EXPECT_EQ(w.PopupCorvexTablesFolder.List(1), "Application Support folder");
   EXPECT_EQ(w.PopupCorvexTablesFolder.ListIndex(), 1);
@@ -496,7 +496,7 @@ TEST_F(PrefsWindowTest, AllThreeFoldersWriteableGiveRowIndexEqualToTheLocation) 
 TEST_F(PrefsWindowTest, AStoredLocationNoLongerOfferedShowsDocuments) {
   MakeRegularFile(env.fakes.folders.ApplicationFolder());
   env.prefs.tablesLocation = 2;
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   EXPECT_EQ(w.PopupCorvexTablesFolder.ListCount(), 2);
   EXPECT_EQ(w.PopupCorvexTablesFolder.ListIndex(), 0);
   EXPECT_EQ(env.prefs.tablesLocation, 0);
@@ -517,7 +517,7 @@ TEST_F(PrefsWindowTest, PerLanguagePlaces) {
   };
   for (const auto& c : cases) {
     texts::SetCurrentLanguage(c.code);
-    WPrefs& w = WPrefs::EditPrefs(env.store);
+    WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
     for (auto* save : w.Save) {
       if (c.save) {
         EXPECT_EQ(save->Caption(), c.save) << c.code;
@@ -532,20 +532,20 @@ TEST_F(PrefsWindowTest, PerLanguagePlaces) {
 }
 
 TEST_F(PrefsWindowTest, OnlySaveAndQuittingCloseTheWindow) {
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   w.PopupCopyResults.SetListIndex(3);
   EXPECT_FALSE(w.Close(false)) << "a close asked by the window system";
   EXPECT_TRUE(w.Visible());
   EXPECT_EQ(env.prefs.copyFormat, 3);
   EXPECT_TRUE(w.Close(true)) << "quitting";
-  EXPECT_TRUE(WPrefs::EditPrefs(env.store).Close(true));
+  EXPECT_TRUE(WPrefs::EditPrefs(env.store, appFlags).Close(true));
 }
 
 TEST_F(PrefsWindowTest, AnOpeningReplacesTheLastWindow) {
-  WPrefs& first = WPrefs::EditPrefs(env.store);
+  WPrefs& first = WPrefs::EditPrefs(env.store, appFlags);
   first.Cancel[0]->Push();
   EXPECT_EQ(WPrefs::Current(), &first) << "Cancel hides the window";
-  WPrefs& second = WPrefs::EditPrefs(env.store);
+  WPrefs& second = WPrefs::EditPrefs(env.store, appFlags);
   EXPECT_EQ(WPrefs::Current(), &second);
   EXPECT_TRUE(second.Visible());
 }

@@ -6,8 +6,8 @@
 #include "app/wprefs.h"
 #include "controls/custom/otcolors.h"
 #include "currencies/mcurrencies.h"
+#include "engine/globalsandconstants.h"
 #include "engine/numberformatting.h"
-#include "prefs/prefsglobals.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::array<std::string, 5> Column(const std::array<platform::Label*, 5>& labels)
 
 TEST_F(PrefsWindowTest, OpeningFillsEverySample) {
   env.prefs.copyFormat = 4;
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   EXPECT_EQ(w.pTryoutPrecisionResult, (std::array<double, 5>{0.0012345, 0.012345, 0.12345, 1.2345, 12.345}));
   EXPECT_EQ(Column(w.AdjustPrecisionResultValue),
             (std::array<std::string, 5>{"0.0012345", "0.012345", "0.12345", "1.2345", "12.345"}));
@@ -42,7 +42,7 @@ TEST_F(PrefsWindowTest, ColumnsOutOfForceAreGrey) {
     bool digits, override;
   };
   for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
-    WPrefs& w = WPrefs::EditPrefs(env.store);
+    WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
     w.CheckPrecision[0]->SetValue(c.digits);
     w.CheckPrecision[1]->SetValue(c.override);
     const platform::Color digits = c.digits ? OTColors::gColorBlack : OTColors::gColorDarkGrey;
@@ -62,7 +62,7 @@ TEST_F(PrefsWindowTest, ColumnsOutOfForceAreGrey) {
 }
 
 TEST_F(PrefsWindowTest, SampleInputWaitsForTheOverride) {
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   w.PrefsPane.SetValue(3);
   w.CheckPrecision[1]->SetValue(false);
   const auto before = Column(w.AdjustPrecisionResultOverride);
@@ -74,7 +74,7 @@ TEST_F(PrefsWindowTest, SampleInputWaitsForTheOverride) {
 }
 
 TEST_F(PrefsWindowTest, SampleRoundingIsTheCurrencysDecimals) {
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   w.PrefsPane.SetValue(3);
   w.PopupTryoutDecimals.SetListIndex(0);
   EXPECT_EQ(MNumberFormatting::PrecisionCur(), 0) << "what the main window uses";
@@ -83,7 +83,7 @@ TEST_F(PrefsWindowTest, SampleRoundingIsTheCurrencysDecimals) {
 }
 
 TEST_F(PrefsWindowTest, CopySamplesAreDrawnOnlyWhenTheFormatIsSet) {
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   w.PrefsPane.SetValue(1);
   w.PopupCopyResults.SetListIndex(1);
   EXPECT_EQ(w.ExampleFormat[1]->Text(), "12.3456 %");
@@ -99,7 +99,7 @@ TEST_F(PrefsWindowTest, CopySamplesAreDrawnOnlyWhenTheFormatIsSet) {
 TEST_F(PrefsWindowTest, NoCurrencyCarriesUSD) {
   MCurrencies::gCurrency = 1;
   env.prefs.copyFormat = 2;
-  WPrefs& w = WPrefs::EditPrefs(env.store);
+  WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   EXPECT_EQ(w.ExampleFormat[0]->Text(), "USD 1,234.56");
 }
 

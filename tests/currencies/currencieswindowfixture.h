@@ -52,8 +52,6 @@ protected:
     WCurrencies::ResetForTests();
     C::ClearTemporaryCurrencies();
     C::gWritePreferences = nullptr;
-    C::gCurrenciesShown = false;
-    C::gActiveCurrency = 0;
     texts::SetCurrentLanguage("en");
     MLocalizedStrings::ForgetLocalizedStrings();
   }

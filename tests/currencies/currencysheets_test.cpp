@@ -47,7 +47,7 @@ protected:
     EXPECT_NE(sheet, nullptr);
     sheet->Close();
     auto owned = std::make_unique<WEditCurrency>();
-    C::gActiveCurrency = index;
+    w.ActiveCurrency = index;
     owned->ShowMe(w);
     unlisted_ = std::move(owned);
     return *unlisted_;
@@ -337,7 +337,7 @@ TEST_F(CurrencySheetsTest, TheDefaultSheetListsTheShownCurrenciesByName) {
   EXPECT_FALSE(s.IsOpen());
   EXPECT_FALSE(w.sheetshown);
   EXPECT_EQ(C::tCurrency, usd);
-  EXPECT_EQ(C::gActiveCurrency, usd);
+  EXPECT_EQ(w.ActiveCurrency, usd);
   EXPECT_EQ(w.TabPanelCurrencies.Value(), 1) << "OK still shows the currency";
   EXPECT_EQ(w.ListBoxECB.ListIndex(), RowOf(w.ListBoxECB, usd));
   EXPECT_FALSE(w.Modified()) << "choosing the default marks nothing";
@@ -393,7 +393,7 @@ TEST_F(CurrencySheetsTest, TheFindSheetListsEveryCurrencyAndShowsTheOneChosen) {
   EXPECT_TRUE(none.ButtonOK.Enabled());
   none.ButtonOK.Push();
   EXPECT_FALSE(none.IsOpen());
-  EXPECT_EQ(C::gActiveCurrency, 1);
+  EXPECT_EQ(w.ActiveCurrency, 1);
   EXPECT_EQ(w.TabPanelCurrencies.Value(), 0);
   EXPECT_EQ(w.ListBoxEMU.SelCount(), 0);
 

@@ -59,7 +59,6 @@ TEST_F(CurrenciesBehaviourTest, ClosingWithoutChangesAsksNothing) {
   EXPECT_EQ(Questions(), 0);
   EXPECT_EQ(C::gConversion, live);
   EXPECT_TRUE(C::tConversion.empty()) << "the working copies are emptied";
-  EXPECT_FALSE(C::gCurrenciesShown);
   EXPECT_EQ(WCurrencies::OpenWindow(), nullptr);
   EXPECT_EQ(preferenceWrites, 0);
 }

@@ -33,7 +33,6 @@ TEST_F(CurrenciesWindowTest, OpensOnceCentredWithinItsLimits) {
   EXPECT_EQ(w.MaxHeight(), 32000);
   EXPECT_TRUE(w.IsOpen());
   EXPECT_EQ(WCurrencies::OpenWindow(), &w);
-  EXPECT_TRUE(C::gCurrenciesShown);
   EXPECT_EQ(w.TabPanelCurrencies.Value(), 1) << "the online pane at first";
 
   // The edit command while the window is open: the same window, no layout step again.
@@ -309,13 +308,13 @@ TEST_F(CurrenciesWindowTest, FindShowAndDoubleClickGoByTheTagAfterSorting) {
   w.ShowCurrencyInList(usd);
   EXPECT_EQ(w.ListBoxECB.ListIndex(), sortedRow);
   w.ListBoxECB.DoubleClick();
-  EXPECT_EQ(C::gActiveCurrency, usd);
+  EXPECT_EQ(w.ActiveCurrency, usd);
 
   // Nothing selected: the double-click does nothing.
-  C::gActiveCurrency = 0;
+  w.ActiveCurrency = 0;
   w.ListBoxECB.SetListIndex(-1);
   w.ListBoxECB.DoubleClick();
-  EXPECT_EQ(C::gActiveCurrency, 0);
+  EXPECT_EQ(w.ActiveCurrency, 0);
 
   // A currency without a row: the EMU pane, nothing selected.
   w.ListBoxEMU.SetListIndex(1);

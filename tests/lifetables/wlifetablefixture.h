@@ -9,11 +9,11 @@
 #include "controls/custom/desktopfakes.h"
 #include "controls/custom/mwindowstuff.h"
 #include "controls/menu.h"
+#include "engine/globalsandconstants.h"
 #include "lifetableindexfixture.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
 #include "prefs/mpreferences.h"
-#include "prefs/prefsglobals.h"
 #include "texts/popuplists.h"
 
 using Strings = std::vector<std::string>;

@@ -175,7 +175,7 @@ TEST_F(ProgramWindow, StartUpShowsTheMainWindowSetUpAndInFront) {
   EXPECT_EQ(platform::Desktop::Front(), &w);
   EXPECT_EQ(w.values->Calculation, Calc::CapitalizedCost);
   EXPECT_EQ(G::gLastCalc, Calc::CapitalizedCost);
-  EXPECT_FALSE(G::gState[8]) << "the window's set-up ended the start-up";
+  EXPECT_FALSE(app->Flags().startingUp) << "the window's set-up ended the start-up";
   EXPECT_EQ(log.Count("ChangeLabels"), 1);
   EXPECT_EQ(log.Count("Calculate"), 1) << "the first activation always calculates";
 }

@@ -34,7 +34,6 @@
 #include "mainwindow/behaviour/mainwindowapplication.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/mainwindowglobals.h"
-#include "prefs/prefsglobals.h"
 #include "texts/localizedstring.h"
 
 // Counts the application's steps; DoQuit goes through unless the test says otherwise.
@@ -52,6 +51,7 @@ public:
   void EnableMenuItems() override { ++enablingPasses; }
   Preferences& Prefs() override { return prefs; }
   OutputSettings& Output() override { return output; }
+  App::ApplicationFlags& Flags() override { return flags; }
 
   // The application's live preferences, as the window reads and writes them.
   Preferences prefs;
@@ -61,6 +61,7 @@ public:
   int stops = 0;
   int enablingPasses = 0;
   OutputSettings output;
+  App::ApplicationFlags flags;
 };
 
 class MainWindowFixture {
@@ -71,12 +72,10 @@ public:
     MNumberFormatting::SetDecSep();
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
     MDates::SetupToday();
-    MGlobalsAndConstants::gState = {};
     MGlobalsAndConstants::ResetMainWindowGlobals();
   }
   ~MainWindowFixture() {
     window.reset();
-    MGlobalsAndConstants::gState = {};
     MGlobalsAndConstants::ResetMainWindowGlobals();
     MGlobalsAndConstants::gDecSep = saved_.decSep;
     MGlobalsAndConstants::gThouSep = saved_.thouSep;

@@ -9,7 +9,6 @@
 #include "currencies/mcurrencies.h"
 #include "plist/plist.h"
 #include "prefs/cxdocvalues.h"
-#include "prefs/prefsglobals.h"
 #include "prefs/valuechecks.h"
 #include "prefstest.h"
 

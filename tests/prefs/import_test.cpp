@@ -8,8 +8,8 @@
 #include "controls/custom/mwindowstuff.h"
 #include "currencies/mcurrencies.h"
 #include "dates/daynumbers.h"
+#include "engine/globalsandconstants.h"
 #include "plist/plist.h"
-#include "prefs/prefsglobals.h"
 #include "prefstest.h"
 
 namespace {

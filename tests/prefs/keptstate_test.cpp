@@ -12,7 +12,6 @@
 #include "plist/safefile.h"
 #include "plist/savefailures.h"
 #include "prefs/cxdocvalues.h"
-#include "prefs/prefsglobals.h"
 #include "prefstest.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "controls/custom/mprinting.h"
 #include "currencies/mcurrencies.h"
 #include "dates/daynumbers.h"
+#include "engine/globalsandconstants.h"
 #include "plist/plist.h"
-#include "prefs/prefsglobals.h"
 #include "prefstest.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "prefs/mpreferences.h"
-#include "prefs/prefsglobals.h"
 #include "prefs/prefstest.h"
 #include "prefs/settingsfolder.h"
 

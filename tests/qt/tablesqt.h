@@ -29,7 +29,6 @@
 #include "dates/datetexts.h"
 #include "engine/globalsandconstants.h"
 #include "prefs/mpreferences.h"
-#include "prefs/prefsglobals.h"
 #include "qt/qtdesktop.h"
 #include "qt/qtmenubar.h"
 #include "qt/qtservices.h"

@@ -110,7 +110,6 @@ void CurrenciesWindowTest::cleanup() {
   WCurrencies::ResetForTests();
   C::ClearTemporaryCurrencies();
   C::gWritePreferences = nullptr;
-  C::gCurrenciesShown = false;
   MLocalizedStrings::ForgetLocalizedStrings();
 }
 
@@ -165,7 +164,7 @@ void CurrenciesWindowTest::panesSortingAndDoubleClick() {
   const int row = 2;
   const auto expected = static_cast<int>(std::get<std::int64_t>(w.ListBoxEMU.CellTag(row, 0)));
   DoubleClickRow(emu, row);
-  QTRY_COMPARE(C::gActiveCurrency, expected);
+  QTRY_COMPARE(w.ActiveCurrency, expected);
   auto* sheet = dynamic_cast<WEditCurrency*>(w.Sheet());
   QVERIFY(sheet);
   QVERIFY(w.sheetshown);
@@ -195,7 +194,7 @@ void CurrenciesWindowTest::returnAndEscapePressTheShownPanesButtons() {
   QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
   w.TabPanelCurrencies.SetValue(2);
   QTest::keyClick(Host(w), Qt::Key_Escape);
-  QVERIFY(!C::gCurrenciesShown);
+  QVERIFY(!WCurrencies::OpenWindow());
   QVERIFY(alerts_.shown.empty());
   QCOMPARE(writes_, 0);
 
@@ -207,7 +206,7 @@ void CurrenciesWindowTest::returnAndEscapePressTheShownPanesButtons() {
   const auto usd = static_cast<size_t>(IndexOf("USD"));
   C::tConversion[usd] = 2.5;
   QTest::keyClick(Host(again), Qt::Key_Return);
-  QVERIFY(!C::gCurrenciesShown);
+  QVERIFY(!WCurrencies::OpenWindow());
   QVERIFY(alerts_.shown.empty());
   QCOMPARE(C::gConversion[usd], 2.5);
   QCOMPARE(writes_, 1);
@@ -239,7 +238,7 @@ void CurrenciesWindowTest::downloadThenCloseWithSaveChanges() {
   Host(w)->close();
   QCOMPARE(alerts_.shown.size(), size_t(1));
   QCOMPARE(alerts_.shown[0].message, LocMessage::CurrenciesUnsaved());
-  QVERIFY(!C::gCurrenciesShown);
+  QVERIFY(!WCurrencies::OpenWindow());
   QCOMPARE(C::gConversion[static_cast<size_t>(usd)], 1.5469);
   QCOMPARE(writes_, 1);
 }
@@ -342,7 +341,7 @@ void CurrenciesWindowTest::escapeCancelsEverySheet() {
       QTest::keyClick(host, Qt::Key_Escape);
     }
     QTRY_VERIFY2(!w.sheetshown, which);
-    QVERIFY(C::gCurrenciesShown);
+    QCOMPARE(WCurrencies::OpenWindow(), &w);
   }
   // The edit was cancelled: the rate is what it was.
   QCOMPARE(C::tConversion[usd], rate);

@@ -18,7 +18,6 @@
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/memory/savedinputslots.h"
-#include "prefs/prefsglobals.h"
 #include "qt/program.h"
 #include "qt/windowhost.h"
 #include "temporaryhome.h"
@@ -68,7 +67,7 @@ void DateOptionsTest::returnStoresTheTypedDateAndClosesTheSheet() {
   QVERIFY(QTest::qWaitForWindowExposed(mainHost));
   // The triangle stays shown only for a calculation with a schedule: the arrow timer that the
   // end of every calculation starts shows or hides it by this flag.
-  MGlobalsAndConstants::gState[2] = true;
+  w.HasSchedule = true;
   w.PopupArrowDetails.SetVisible(true);
   // Clicks that reach the details triangle change its value (whatever its action does next).
   int triangleClicks = 0;

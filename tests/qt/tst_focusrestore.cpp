@@ -11,7 +11,6 @@
 #include "app/appmainwindow.h"
 #include "controls/window.h"
 #include "engine/globalsandconstants.h"
-#include "prefs/prefsglobals.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/calculationids.h"

@@ -18,7 +18,6 @@
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/mainwindowsteps.h"
 #include "mainwindow/popups/changepopups.h"
-#include "prefs/prefsglobals.h"
 #include "qt/program.h"
 #include "qt/windowhost.h"
 #include "temporaryhome.h"

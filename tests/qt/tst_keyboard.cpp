@@ -299,7 +299,7 @@ void KeyboardTest::aModelDialogKeepsItsKeys() {
 void KeyboardTest::thePreferencesKeepTheirKeys() {
   CountingDialogs dialogs;
   const DialogsInstalled installed(dialogs);
-  WPrefs& prefs = WPrefs::EditPrefs(program_->Application().PreferencesFile());
+  WPrefs& prefs = WPrefs::EditPrefs(program_->Application().PreferencesFile(), program_->Application().Flags());
   qtui::WindowHost* host = HostOf(prefs);
   QVERIFY(host);
   QTRY_VERIFY(host->isActiveWindow());
@@ -327,7 +327,7 @@ ShownDialog KeyboardTest::ShowDialog(const QString& dialog) {
     platform::Window* shown = d.shown = Open("about");
     d.gone = [shown] { return !shown->Visible() || shown->IsClosed(); };
   } else if (dialog == "preferences") {
-    d.shown = &WPrefs::EditPrefs(program_->Application().PreferencesFile());
+    d.shown = &WPrefs::EditPrefs(program_->Application().PreferencesFile(), program_->Application().Flags());
     d.gone = [] { return !WPrefs::Current() || !WPrefs::Current()->Visible(); };
   } else if (auto* editor = static_cast<WVariableInterestEditTable*>(Open("editor"))) {
     d.owner = editor;

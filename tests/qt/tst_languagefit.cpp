@@ -285,7 +285,7 @@ void LanguageFitTest::theDateOptionsSheet() {
 }
 
 void LanguageFitTest::thePreferencesWindow() {
-  WPrefs& w = WPrefs::EditPrefs(app_.Program().Application().PreferencesFile());
+  WPrefs& w = WPrefs::EditPrefs(app_.Program().Application().PreferencesFile(), app_.Program().Application().Flags());
   QStringList faults;
   for (int pane = 0; pane < static_cast<int>(w.PrefsPane.Captions().size()); ++pane) {
     w.PrefsPane.SetValue(pane);

@@ -30,6 +30,8 @@ public:
   Preferences prefs;
   OutputSettings& Output() override { return output; }
   OutputSettings output;
+  App::ApplicationFlags& Flags() override { return flags; }
+  App::ApplicationFlags flags;
 };
 
 const char* const kPopups[] = {

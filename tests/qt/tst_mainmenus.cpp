@@ -23,7 +23,6 @@
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/mainwindowsteps.h"
 #include "menuactions.h"
-#include "prefs/prefsglobals.h"
 #include "qt/program.h"
 #include "qt/qtmenubar.h"
 #include "qt/windowhost.h"
@@ -95,7 +94,7 @@ void MainMenusTest::theRoundingSubmenuOpensOnlyForInterestBetweenDates() {
 void MainMenusTest::theDetailsShortcutDoesNothingWithoutASchedule() {
   WMain& w = Main();
   w.ChangeCalculation(Calc::CapitalizedCost);
-  QVERIFY(!MGlobalsAndConstants::gState[2]);
+  QVERIFY(!w.HasSchedule);
   const bool shown = w.values->DetailShown;
   const bool triangle = w.PopupArrowDetails.Value();
   QTest::keyClick(&Host(), Qt::Key_D, Qt::ControlModifier);

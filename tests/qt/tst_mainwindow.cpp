@@ -23,13 +23,10 @@
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/notation/notationsteps.h"
-#include "prefs/prefsglobals.h"
 #include "qt/program.h"
 #include "qt/windowhost.h"
 
 namespace {
-
-constexpr size_t kHasSchedule = 2;  // gState: the calculation has a details schedule
 
 QAction* ActionNamed(QMenuBar* bar, const QString& name) {
   for (QAction* top : bar->actions())
@@ -170,7 +167,7 @@ void MainWindowTest::typingCalculatesAtEveryKeyWithTheDetailsClosed() {
 void MainWindowTest::typingWaitsForTheLastKeyWithTheDetailsOpen() {
   WMain& w = Main();
   w.values->DetailShown = true;
-  MGlobalsAndConstants::gState[kHasSchedule] = true;
+  w.HasSchedule = true;
   w.PopupArrowDetails.SetVisible(false);
   deferSchedule_ = true;
   const int watch = w.PopupArrowDetails.Changed.Add([&](platform::Prop p) {

@@ -12,9 +12,9 @@
 #include "app/wprefs.h"
 #include "controls/custom/systemseparators.h"
 #include "currencies/currencystrings.h"
+#include "engine/globalsandconstants.h"
 #include "engine/numberformatting.h"
 #include "prefs/mpreferences.h"
-#include "prefs/prefsglobals.h"
 #include "prefs/prefspanes.h"
 #include "prefs/prefstest.h"
 #include "qt/qtservices.h"
@@ -42,6 +42,8 @@ private:
   void ChoosePane(int pane);
 
   qtui::QtServices services_;
+  // The application's flags that the window clears at opening and its Save sets.
+  App::ApplicationFlags appFlags_;
   std::unique_ptr<prefstest::Env> env_;
   std::unique_ptr<qtui::WindowHosts> hosts_;
 };
@@ -71,7 +73,7 @@ void PrefsWindowTest::ChoosePane(int pane) {
 }
 
 void PrefsWindowTest::panesShowTheirControlsAtTheirHeight() {
-  WPrefs& w = WPrefs::EditPrefs(env_->store);
+  WPrefs& w = WPrefs::EditPrefs(env_->store, appFlags_);
   qtui::WindowHost* host = hosts_->HostOf(w);
   QVERIFY(host);
   QVERIFY(host->isVisible());
@@ -104,7 +106,7 @@ void PrefsWindowTest::panesShowTheirControlsAtTheirHeight() {
 void PrefsWindowTest::saveAndCancelRunFromTheShownPane() {
   env_->prefs.copyFormat = 0;
   {
-    WPrefs& w = WPrefs::EditPrefs(env_->store);
+    WPrefs& w = WPrefs::EditPrefs(env_->store, appFlags_);
     int writes = 0;
     w.WritePreferences = [&] { ++writes; };
     ChoosePane(3);
@@ -120,7 +122,7 @@ void PrefsWindowTest::saveAndCancelRunFromTheShownPane() {
     QCOMPARE(env_->prefs.lastPrefsPane, 3);
   }
   {
-    WPrefs& w = WPrefs::EditPrefs(env_->store);
+    WPrefs& w = WPrefs::EditPrefs(env_->store, appFlags_);
     int writes = 0;
     w.WritePreferences = [&] { ++writes; };
     qtui::WindowHost* host = hosts_->HostOf(w);
@@ -136,7 +138,7 @@ void PrefsWindowTest::saveAndCancelRunFromTheShownPane() {
     QVERIFY(w.IsClosed());
     QCOMPARE(env_->prefs.copyFormat, 4);
     QCOMPARE(env_->prefs.lastPrefsPane, 1);
-    QVERIFY(G::gState[6]);
+    QVERIFY(appFlags_.currencyChangePending);
   }
 }
 
@@ -144,7 +146,7 @@ void PrefsWindowTest::returnSavesAndEscapeCancelsOnEveryPane() {
   for (int pane = 0; pane < 4; ++pane) {
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
       env_->prefs.copyFormat = 0;
-      WPrefs& w = WPrefs::EditPrefs(env_->store);
+      WPrefs& w = WPrefs::EditPrefs(env_->store, appFlags_);
       int writes = 0;
       w.WritePreferences = [&] { ++writes; };
       ChoosePane(pane);

@@ -16,7 +16,6 @@
 #include "controls/custom/mwindowstuff.h"
 #include "engine/globalsandconstants.h"
 #include "prefs/mpreferences.h"
-#include "prefs/prefsglobals.h"
 #include "tables/edittablemodel.h"
 #include "tables/wvariableinterestedittable.h"
 #include "tablestestsupport.h"

@@ -2,6 +2,7 @@
 // What the main window asks of the application. The application's library comes before the
 // main window's and cannot name it, so the application (or the program that composes the two)
 // hands the window this interface when it creates it; tests hand a fake.
+#include "app/applicationflags.h"
 #include "controls/custom/outputsettings.h"
 #include "prefs/preferences.h"
 
@@ -21,4 +22,7 @@ public:
   // reads the page setup and sets it when the page-setup dialog it opens is confirmed, the
   // details export opens its save dialog in the folder last used and keeps the one chosen.
   virtual OutputSettings& Output() = 0;
+  // The application's state flags: the window ends the start-up, and changes the currency again
+  // at its activation while a change is pending.
+  virtual App::ApplicationFlags& Flags() = 0;
 };

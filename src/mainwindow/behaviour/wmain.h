@@ -59,6 +59,14 @@ public:
   bool IsRestoring = false;
   // The date-options sheet is attached to the window.
   bool sheetshown = false;
+  // The current calculation has a details schedule (its caption row says so).
+  bool HasSchedule = false;
+  // A switch to a calculation without a schedule closed the details area: the next calculation
+  // with a schedule opens it again.
+  bool ReopenDetails = false;
+  // The currency of the saved amounts: the selection before the window's last currency change
+  // (set at the window's first set-up); 0 before it.
+  std::int32_t LastCurrency = 0;
   // Icon names (MenuIcons) of the group submenus of the Calculation menu: 12 x 12, the group
   // icon on the current calculation's group, blank on the other groups.
   std::string MenuGroupSelectedPicture;

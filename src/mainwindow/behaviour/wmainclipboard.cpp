@@ -8,7 +8,6 @@
 #include "controls/custom/msounds.h"
 #include "controls/services.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "prefs/prefsglobals.h"
 #include "texts/locwindowmain.h"
 
 namespace {

@@ -7,10 +7,8 @@
 #include "app/menubar.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
-#include "prefs/prefsglobals.h"
 
 namespace {
-constexpr size_t kHasSchedule = 2;  // gState: the current calculation has a details schedule
 
 // Kinds of SaveDetails.
 constexpr std::int32_t kTextFile = 0;
@@ -101,7 +99,7 @@ bool WMain::EditShowPeriodsDates() {
 // The triangle's Action shows or hides the details, as a click on it does.
 bool WMain::CalculationDetail() {
   if (values->DetailShown) PopupArrowDetails.SetValue(false);
-  else if (MGlobalsAndConstants::gState[kHasSchedule]) PopupArrowDetails.SetValue(true);
+  else if (HasSchedule) PopupArrowDetails.SetValue(true);
   return true;
 }
 

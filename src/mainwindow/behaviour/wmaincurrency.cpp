@@ -1,29 +1,26 @@
 // Changing the current currency: the inputs are relabelled and every remembered amount, of every
-// calculation, is converted from the currency it was entered in (gLastCurrency) to the new one
-// at the stored rates, so that each keeps its value. Flag 6 of gState is set while the change
-// runs: the steps that derive the term from the payments per year leave a filled term alone
-// then. The preferences window sets the flag on saving, and the window's next activation redoes
-// the change with the current currency.
+// calculation, is converted from the currency it was entered in (LastCurrency) to the new one
+// at the stored rates, so that each keeps its value. The application's pending currency change
+// (ApplicationFlags::currencyChangePending) is set while the change runs: the steps that derive
+// the term from the payments per year leave a filled term alone then. The preferences window
+// sets the flag on saving, and the window's next activation redoes the change with the current
+// currency.
 #include "app/currencymenu.h"
 #include "app/menubar.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "engine/currencyrounding.h"
+#include "engine/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "prefs/prefsglobals.h"
-
-namespace {
-constexpr size_t kCurrencyChange = 6;  // gState: a currency change runs or is pending
-}  // namespace
 
 void WMain::CurrencyChange(std::int32_t currency) {
-  MGlobalsAndConstants::gState[kCurrencyChange] = true;
+  Application().Flags().currencyChangePending = true;
   MCurrencies::gCurrency = currency;
   MenuChange("Currency");
   ChangeISOCodes();
   CurrencyConvert();
-  MGlobalsAndConstants::gState[kCurrencyChange] = false;
-  MCurrencies::gLastCurrency = MCurrencies::gCurrency;
+  Application().Flags().currencyChangePending = false;
+  LastCurrency = MCurrencies::gCurrency;
 }
 
 // Row k stands for currency index k + 1; a hidden row keeps its enabled state.

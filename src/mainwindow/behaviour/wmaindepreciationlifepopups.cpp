@@ -4,10 +4,10 @@
 #include <string>
 
 #include "dates/bankholidays.h"
+#include "engine/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/macrscodes.h"
 #include "mainwindow/calculationids.h"
-#include "prefs/prefsglobals.h"
 #include "texts/locwindowmain.h"
 
 namespace G = MGlobalsAndConstants;

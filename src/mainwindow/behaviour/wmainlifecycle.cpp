@@ -19,10 +19,10 @@
 #include "dates/bankholidays.h"
 #include "dates/dateglobals.h"
 #include "dates/daynumbers.h"
+#include "engine/globalsandconstants.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
-#include "prefs/prefsglobals.h"
 #include "prefs/savedfilealerts.h"
 #include "tables/tablesfolder.h"
 #include "texts/locmenucalculation.h"
@@ -31,8 +31,6 @@
 namespace G = MGlobalsAndConstants;
 
 namespace {
-constexpr size_t kCurrencyChangePending = 6;  // gState: redo the currency change at activation
-constexpr size_t kStartingUp = 8;             // gState: the application's start-up is under way
 
 // The group pictures of the Calculation menu.
 constexpr std::int32_t kGroupIconSize = 12;
@@ -64,7 +62,7 @@ void WMain::Event_Open() {
 }
 
 void WMain::Initialisation() {
-  MCurrencies::gLastCurrency = MCurrencies::gCurrency;
+  LastCurrency = MCurrencies::gCurrency;
   LanguageSpecific();
   WindowPosition();
   // The form opens the details area with the triangle open.
@@ -92,7 +90,7 @@ void WMain::Initialisation() {
                                                  kGroupIconSize, kGroupIconSize);
   MenuChange("Calculation");
   RoundingMenuUpdate(values->RoundInterestType);
-  G::gState[kStartingUp] = false;
+  Application().Flags().startingUp = false;
 }
 
 void WMain::HeaderButtonsEnabled(bool enabled) {
@@ -105,7 +103,7 @@ void WMain::Event_Activate() {
   DeActivated = false;
   HeaderButtonsEnabled(true);
   CalculationTitleShadow.SetVisible(true);
-  if (G::gState[kCurrencyChangePending]) CurrencyChange(MCurrencies::gCurrency);
+  if (Application().Flags().currencyChangePending) CurrencyChange(MCurrencies::gCurrency);
   SetMenuText("FileSaveResults", LocMenuFile::SaveResults());
   SetMenuText("FilePrintResults", LocMenuFile::PrintResults());
   if (PopupMainTable.Visible()) CheckMainTable();

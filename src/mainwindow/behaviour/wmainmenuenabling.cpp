@@ -10,11 +10,9 @@
 #include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
-#include "prefs/prefsglobals.h"
 #include "texts/locmenus.h"
 
 namespace {
-constexpr size_t kMenuHasSchedule = 2;  // gState: the current calculation has a details schedule
 
 // The calculations without amounts: the currency rows can be seen but not chosen.
 constexpr std::array<std::int32_t, 11> kWithoutCurrency{
@@ -78,7 +76,7 @@ void WMain::Event_EnableMenuItems(platform::MenuBar& bar) {
       if (!e.IsSeparator()) SetEnabled(bar, e.name, lifeTables);
   }
 
-  SetEnabled(bar, "CalculationDetail", MGlobalsAndConstants::gState[kMenuHasSchedule]);
+  SetEnabled(bar, "CalculationDetail", HasSchedule);
 
   MenuSetCurrencies(std::find(kWithoutCurrency.begin(), kWithoutCurrency.end(), calculation) == kWithoutCurrency.end());
 }

@@ -21,9 +21,9 @@
 #include <string>
 
 #include "controls/services.h"
+#include "engine/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
-#include "prefs/prefsglobals.h"
 #include "tables/maintable.h"
 #include "texts/lochelp.h"
 #include "texts/loadstrings.h"
@@ -31,7 +31,6 @@
 namespace G = MGlobalsAndConstants;
 
 namespace {
-constexpr size_t kOptionsHasSchedule = 2;  // gState: the current calculation has a details schedule
 // Saved-input slots whose validity the periods pop-ups mark.
 constexpr size_t kCompoundingSlot = 1;
 constexpr size_t kPaymentSlot = 2;
@@ -415,7 +414,7 @@ void WMain::PopupLoanExtraPmtPPY_Change() {
 void WMain::PopupArrowDetails_Action() {
   const bool show = PopupArrowDetails.Value();
   DetailShow(show);
-  PopupArrowDetails.SetVisible(G::gState[kOptionsHasSchedule]);
+  PopupArrowDetails.SetVisible(HasSchedule);
   if (values->DetailShown) {
     PopupArrowDetails.SetHelpTag(LoadStrings::SetHelpTag(LocHelp::ClickHideDetails()));
   } else {

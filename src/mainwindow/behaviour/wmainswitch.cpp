@@ -3,19 +3,14 @@
 #include <algorithm>
 
 #include "app/calculationmenu.h"
+#include "engine/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowglobals.h"
-#include "prefs/prefsglobals.h"
 
 namespace G = MGlobalsAndConstants;
 
 namespace {
-// Flags of gState that a switch reads or writes.
-constexpr size_t kSwitchHasSchedule = 2;    // the current calculation has a details schedule
-constexpr size_t kReopenDetails = 4;  // a switch closed the details area; reopen it at the next schedule
-constexpr size_t kSwitchStartingUp = 8;     // the application's start-up is under way
-
 // Modes of InputRestoreSaved.
 constexpr std::int32_t kRestoreIfSavedOnQuit = 1;
 constexpr std::int32_t kRestoreIfCopiedOnSwitch = 2;
@@ -71,18 +66,18 @@ void WMain::ChangeCalculation(std::int32_t id) {
   if (id == Calc::BankHolidays) PopupArrowDetails.SetValue(true);
   if (values->DetailShown) {
     DetailChange();
-    if (!G::gState[kSwitchHasSchedule]) {
-      G::gState[kReopenDetails] = true;
+    if (!HasSchedule) {
+      ReopenDetails = true;
       PopupArrowDetails.SetValue(false);
     }
-  } else if (G::gState[kReopenDetails] && G::gState[kSwitchHasSchedule]) {
+  } else if (ReopenDetails && HasSchedule) {
     PopupArrowDetails.SetValue(true);
-    G::gState[kReopenDetails] = false;
+    ReopenDetails = false;
   }
-  PopupArrowDetails.SetVisible(G::gState[kSwitchHasSchedule]);
+  PopupArrowDetails.SetVisible(HasSchedule);
 
   ChangeFieldProperties();
-  InputRestoreSaved(G::gState[kSwitchStartingUp] ? kRestoreIfSavedOnQuit : kRestoreIfCopiedOnSwitch);
+  InputRestoreSaved(Application().Flags().startingUp ? kRestoreIfSavedOnQuit : kRestoreIfCopiedOnSwitch);
   UpdateNotation();
   // The extra-payment frequency of 49 may not exceed its payment frequency. The check runs
   // here, once the restore has selected 49's own payment frequency; run while the option

@@ -14,12 +14,10 @@
 #include "engine/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
-#include "prefs/prefsglobals.h"
 
 namespace G = MGlobalsAndConstants;
 
 namespace {
-constexpr size_t kTypingHasSchedule = 2;  // gState: the current calculation has a details schedule
 enum { kTypingPercent = 0, kTypingAmount = 1, kTypingCount = 2 };
 
 // The number as the system writes it without grouping, as few decimals as it needs: a year
@@ -111,7 +109,7 @@ void WMain::WaitDetailCalculate_Action() {
 
 void WMain::TimerShowArrowDetails_Action() {
   TimerShowArrowDetails.SetMode(platform::Timer::ModeOff);
-  const bool schedule = G::gState[kTypingHasSchedule];
+  const bool schedule = HasSchedule;
   PopupArrowDetails.SetVisible(schedule);
   DetailString.SetVisible(schedule);
 }

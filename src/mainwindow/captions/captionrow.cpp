@@ -4,14 +4,11 @@
 #include "mainwindow/captions/captiontable.h"
 #include "mainwindow/notation/datecaptions.h"
 #include "mainwindow/windowlanguage.h"
-#include "prefs/prefsglobals.h"
 
 namespace captions {
 
 namespace {
 
-namespace G = MGlobalsAndConstants;
-constexpr std::size_t kHasDetails = 2;
 // The gap between an option pop-up and the label placed to its right.
 constexpr std::int32_t kGapAfterPopup = 6;
 
@@ -131,7 +128,7 @@ const CaptionRow* FindCaptionRow(std::int32_t calculation) {
 
 void ApplyCaptionRow(WMain& w, const CaptionRow& row) {
   const std::int32_t id = row.calculation;
-  G::gState[kHasDetails] = row.details;
+  w.HasSchedule = row.details;
   RunAt(w, row.effects, AfterDetails(), id);
   if (row.datesColumn) w.cv->CanShowPeriodsDates = *row.datesColumn;
   if (row.currencyMenu) w.MenuChange("Currency");

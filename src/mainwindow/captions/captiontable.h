@@ -142,7 +142,7 @@ constexpr Effect Call(Place at, void (*call)(WMain& w)) {
 // One calculation's row. Each id has one row in all the tables.
 struct CaptionRow {
   std::int32_t calculation = 0;
-  // gState(2): the calculation has a details schedule.
+  // The calculation has a details schedule (WMain::HasSchedule).
   bool details = false;
   // CXCalcValues.CanShowPeriodsDates; not set keeps the False of the resets.
   std::optional<bool> datesColumn{};

@@ -8,6 +8,7 @@
 #include "controls/startvalues.h"
 #include "dates/dateglobals.h"
 #include "dates/daynumbers.h"
+#include "engine/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/calculationids.h"
@@ -16,14 +17,10 @@
 #include "mainwindow/details/schedulelistrows.h"
 #include "mainwindow/details/schedules/schedules.h"
 #include "mainwindow/memory/savedinputslots.h"
-#include "prefs/prefsglobals.h"
 
 namespace details {
 
 namespace {
-// Application state flag: the current calculation has a schedule.
-constexpr std::size_t kHasSchedule = 2;
-
 bool gRunning = false;
 const platform::StartValues kDetailsStart{gRunning};
 
@@ -144,7 +141,7 @@ void CalculateDetails(WMain& w) {
   const RunMark mark;
   MDates::SetupToday();
   const std::int32_t startDay = ScheduleStartDay(*w.values, MGlobalsAndConstants::gToday);
-  if (!MGlobalsAndConstants::gState[kHasSchedule]) return;
+  if (!w.HasSchedule) return;
 
   if (const ScheduleBody body = ScheduleBodyOf(w.values->Calculation)) {
     ProgressBarSteps progress(w.ProgressBarCalculating);

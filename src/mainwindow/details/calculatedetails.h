@@ -50,7 +50,7 @@ ScheduleTable RunSchedule(ScheduleBody body, CXCalcValues& cv, const CXDocValues
 void ShowScheduleInLists(WMain& w, ScheduleTable table);
 
 // WMain.CalculateDetails: refreshes today, chooses the start date, returns at once when the
-// calculation has no schedule (application state flag 2), runs the body of the calculation's
+// calculation has no schedule (WMain::HasSchedule), runs the body of the calculation's
 // schedule into a table, keeps it in w.DetailSchedule and shows it in the lists, and ends by
 // switching the deferred-schedule timer off (which cancels a run still pending), reporting the
 // end of the calculation, closing the progress bar and redrawing the list.

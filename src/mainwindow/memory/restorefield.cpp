@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string>
 
-#include "app/appglobals.h"
 #include "controls/convert.h"
 #include "dates/datetexts.h"
 #include "engine/globalsandconstants.h"
@@ -76,8 +75,9 @@ std::int32_t DefaultDecimals(std::int32_t slot) {
   return MNumberFormatting::PrecisionCur();
 }
 
-std::int32_t TypedDecimals(const CXDocValues& values, std::int32_t slot) {
-  const bool keepTyped = G::gPrecision[kPrecisionSwitch] || G::gActivating;
+std::int32_t TypedDecimals(WMain& w, std::int32_t slot) {
+  const CXDocValues& values = *w.values;
+  const bool keepTyped = G::gPrecision[kPrecisionSwitch] || w.Application().Flags().activating;
   return keepTyped ? values.SavedInputPrecision[static_cast<std::size_t>(slot)] : DefaultDecimals(slot);
 }
 
@@ -106,7 +106,7 @@ void InputRestoreField(WMain& w, std::int32_t index, std::int32_t slot) {
   const std::string* write = &text;
   switch (shown) {
     case Shown::Typed:
-      if (held) text = MNumberFormatting::FormatDoubleWP(value, TypedDecimals(values, slot));
+      if (held) text = MNumberFormatting::FormatDoubleWP(value, TypedDecimals(w, slot));
       else write = nullptr;
       break;
     case Shown::Whole:
@@ -124,7 +124,7 @@ void InputRestoreField(WMain& w, std::int32_t index, std::int32_t slot) {
       break;
     case Shown::ChangeAmount:
       if (held && !(values.Calculation == Calc::Perpetuity && value < 0))
-        text = MNumberFormatting::FormatDoubleWP(value, TypedDecimals(values, slot));
+        text = MNumberFormatting::FormatDoubleWP(value, TypedDecimals(w, slot));
       break;
     case Shown::PlainYear:
       if (held) text = std::to_string(platform::RoundCInt32(value));

@@ -2,10 +2,10 @@
 
 #include "controls/services.h"
 #include "dates/bankholidays.h"
+#include "engine/globalsandconstants.h"
 #include "engine/textconverters.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/macrscodes.h"
-#include "prefs/prefsglobals.h"
 #include "tables/maintable.h"
 #include "tables/tablesfolder.h"
 #include "texts/locwindowmain.h"

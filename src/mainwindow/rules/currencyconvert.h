@@ -1,6 +1,6 @@
 #pragma once
 // A change of currency converts the remembered amounts: every saved input that holds an amount
-// goes from the currency of the saved amounts (MCurrencies::gLastCurrency) into the currency now
+// goes from the currency of the saved amounts (WMain::LastCurrency) into the currency now
 // chosen (MCurrencies::gCurrency), the fields of the current calculation are filled again from
 // the converted values, and the calculation runs again. Rates, counts, terms, ages, dates and
 // codes keep their values.

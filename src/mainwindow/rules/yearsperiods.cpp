@@ -7,13 +7,10 @@
 #include "controls/convert.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
-#include "prefs/prefsglobals.h"
 
 namespace rules {
 
 namespace {
-
-constexpr std::size_t kCurrencyChange = 6;  // gState: a currency change runs or is pending
 
 // The calculations whose term text the conversions rewrite: the term, or in 6 the periods before
 // the first payment. 29's signed number of periods is rewritten by the periods step only.
@@ -45,8 +42,9 @@ void Write(OTEditNumberField& field, std::int32_t v) {
   field.SetSelStart(static_cast<int>(text.size()));
 }
 
-bool Converting(const OTEditNumberField& field) {
-  return !field.Text().empty() && !MGlobalsAndConstants::gState[kCurrencyChange];
+// While the currency changes, a filled term is left alone.
+bool Converting(WMain& w, const OTEditNumberField& field) {
+  return !field.Text().empty() && !w.Application().Flags().currencyChangePending;
 }
 
 }  // namespace
@@ -59,7 +57,7 @@ void YearsPeriodsChangeFromPaymentPeriods(WMain& w) {
   w.YearsPeriodsChangeProperties();
   CXCalcValues& cv = *w.cv;
   if (cv.LastPaymentPeriodsPerYear == 0) cv.LastPaymentPeriodsPerYear = 1;
-  if (Converting(term)) {
+  if (Converting(w, term)) {
     // n times the new periods per year, then divided by the previous ones: a whole result
     // stays whole (27 periods at 6 a year are 117 at 26, where 27 x (26 / 6) falls just short).
     double converted = 0;
@@ -82,7 +80,7 @@ void YearsPeriodsChangeFromYearsPeriodsInputLabel(WMain& w) {
   w.YearsPeriodsChangeProperties();
   CXCalcValues& cv = *w.cv;
   if (cv.InputPaymentPeriods == 0) cv.InputPaymentPeriods = 1;
-  if (!Converting(term)) return;
+  if (!Converting(w, term)) return;
   double converted = 0;
   if (w.values->DurationType == 1) converted = static_cast<double>(n) * cv.InputPaymentPeriods;
   else if (w.values->DurationType == 0) converted = static_cast<double>(n) / cv.InputPaymentPeriods;

@@ -3,7 +3,7 @@
 // the term is converted to describe the same span of time and brought within its new limits.
 // A conversion writes the term field's text (which runs the window's text-change handling) and
 // leaves the caret after the last digit written; while a currency change runs or is pending
-// (gState flag 6), or with the field empty, only the limits change.
+// (the application's currencyChangePending), or with the field empty, only the limits change.
 class WMain;
 
 namespace rules {

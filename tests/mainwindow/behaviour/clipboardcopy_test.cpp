@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "controls/custom/msounds.h"
+#include "engine/globalsandconstants.h"
 #include "mainwindow/mainwindowfixture.h"
-#include "prefs/prefsglobals.h"
 
 namespace {
 

@@ -91,7 +91,7 @@ TEST_F(Commands, CalculationDetailTogglesTheTriangleOnlyWhereASheduleExists) {
                         Case{true, false, 1, false}}) {
     w.PopupArrowDetails.SetValue(c.shown);
     w.values->DetailShown = c.shown;
-    G::gState[2] = c.schedule;
+    w.HasSchedule = c.schedule;
     triangleActions = 0;
     EXPECT_TRUE(w.HandleMenu(MenuItemNamed("CalculationDetail")));
     EXPECT_EQ(triangleActions, c.actions) << "shown " << c.shown << ", schedule " << c.schedule;
@@ -137,7 +137,7 @@ TEST_F(Commands, ACurrencyRowSelectsTheCurrencyAfterItsIndex) {
     platform::MenuItem item(CurrencyItem::kName, "", "", row);
     EXPECT_TRUE(w.HandleMenu(item));
     EXPECT_EQ(MCurrencies::gCurrency, currency) << "row " << row;
-    EXPECT_EQ(MCurrencies::gLastCurrency, currency) << "row " << row;
+    EXPECT_EQ(w.LastCurrency, currency) << "row " << row;
   }
   EXPECT_EQ(w.values->Calculation, Calc::Amortization);
 }

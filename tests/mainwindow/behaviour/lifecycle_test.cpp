@@ -120,8 +120,7 @@ TEST_F(Lifecycle, ALifeCalculationWithoutLifeTablesShowsOneAlertAndOpensOn7) {
 
 TEST_F(Lifecycle, FirstSetUpSwitchesWithoutSavingAndEndsTheStartUp) {
   LoadPictures::SetupPictures();
-  G::gState[8] = true;
-  MCurrencies::gLastCurrency = 0;
+  application.Flags().startingUp = true;
   bool restoringAtTheSwitch = false;
   log.watch = [&](WMain& window, const std::string& call) {
     // The buttons start disabled, as after a deactivation.
@@ -132,8 +131,8 @@ TEST_F(Lifecycle, FirstSetUpSwitchesWithoutSavingAndEndsTheStartUp) {
     if (call == "ChangeLabels()") restoringAtTheSwitch = window.IsRestoring;
   };
   WMain& w = OpenAsTheProgram();
-  EXPECT_FALSE(G::gState[8]);
-  EXPECT_EQ(MCurrencies::gLastCurrency, MCurrencies::gCurrency);
+  EXPECT_FALSE(application.Flags().startingUp);
+  EXPECT_EQ(w.LastCurrency, MCurrencies::gCurrency);
   EXPECT_TRUE(HeaderButtonsEnabled(w));
   EXPECT_EQ(log.Count("InputSave"), 0) << "the empty fields must not overwrite the stored inputs";
   EXPECT_TRUE(restoringAtTheSwitch);
@@ -159,7 +158,7 @@ TEST_F(Lifecycle, FirstSetUpOpensOrClosesTheDetailsAsStored) {
     WMain& w = OpenAsTheProgram([](WMainSteps& s) {
       s.DetailShow.Bind([](WMain& window, bool show) { window.values->DetailShown = show; });
       // Calculation 7 has a schedule: the switch keeps the details area as it found it.
-      s.ChangeLabels.Bind([](WMain&) { G::gState[2] = true; });
+      s.ChangeLabels.Bind([](WMain& window) { window.HasSchedule = true; });
     });
     const char* as = shown ? "stored open" : "stored closed";
     EXPECT_EQ(w.PopupArrowDetails.Value(), shown) << as;

@@ -199,7 +199,7 @@ TEST_F(MenuEnabling, TheLifeGroupFollowsTheLifeTables) {
 TEST_F(MenuEnabling, ShowDetailsFollowsTheSchedule) {
   WMain& w = OpenOn();
   for (bool schedule : {true, false}) {
-    G::gState[2] = schedule;
+    w.HasSchedule = schedule;
     Pass(w);
     EXPECT_EQ(Enabled("CalculationDetail"), schedule);
   }

@@ -187,17 +187,17 @@ TEST_F(MenuMarks, ACurrencyChangeMarksRelabelsThenConvertsUnderFlag6) {
   WMain& w = OpenWithPictures();
   FourCurrencies();
   MCurrencies::gCurrency = 2;
-  MCurrencies::gLastCurrency = 2;
+  w.LastCurrency = 2;
   std::vector<std::string> seen;
   log.watch = [&](WMain&, const std::string& call) {
-    seen.push_back(call + (G::gState[6] ? " flag" : "") + " rows " + std::to_string(CheckedCurrencyRows().at(0)) +
-                   " last " + std::to_string(MCurrencies::gLastCurrency));
+    seen.push_back(call + (application.Flags().currencyChangePending ? " flag" : "") + " rows " +
+                   std::to_string(CheckedCurrencyRows().at(0)) + " last " + std::to_string(w.LastCurrency));
   };
   w.CurrencyChange(4);
   EXPECT_EQ(seen, (std::vector<std::string>{"ChangeISOCodes() flag rows 3 last 2", "CurrencyConvert() flag rows 3 last 2"}));
-  EXPECT_FALSE(G::gState[6]);
+  EXPECT_FALSE(application.Flags().currencyChangePending);
   EXPECT_EQ(MCurrencies::gCurrency, 4);
-  EXPECT_EQ(MCurrencies::gLastCurrency, 4);
+  EXPECT_EQ(w.LastCurrency, 4);
   EXPECT_EQ(CheckedCurrencyRows(), std::vector<int>{3});
 }
 
@@ -205,11 +205,11 @@ TEST_F(MenuMarks, TheActivationAfterSavedPreferencesRedoesTheChangeOnce) {
   WMain& w = OpenWithPictures();
   FourCurrencies();
   MCurrencies::gCurrency = 4;
-  MCurrencies::gLastCurrency = 4;
-  G::gState[6] = true;
+  w.LastCurrency = 4;
+  application.Flags().currencyChangePending = true;
   w.Event_Activate();
   EXPECT_EQ(log.Count("CurrencyConvert"), 1);
-  EXPECT_FALSE(G::gState[6]);
+  EXPECT_FALSE(application.Flags().currencyChangePending);
   EXPECT_EQ(CheckedCurrencyRows(), std::vector<int>{3});
   log.Clear();
   w.Event_Deactivate();

@@ -25,7 +25,6 @@ public:
     window.reset();
     Menu::Instance().ResetForTests();
     MCurrencies::gCurrencyShow = savedShow_;
-    MCurrencies::gLastCurrency = savedLast_;
   }
   // Currency rows 0 to 3 for currency indexes 1 to 4; currency 3 is not shown.
   static void FourCurrencies() {
@@ -36,5 +35,4 @@ public:
 
 private:
   std::vector<bool> savedShow_ = MCurrencies::gCurrencyShow;
-  std::int32_t savedLast_ = MCurrencies::gLastCurrency;
 };

@@ -418,7 +418,7 @@ struct DetailsTriangle : ::testing::Test, MainWindowFixture {
 
 TEST_F(DetailsTriangle, ClosingHandsTheFocusBackAndTheHelpTagFollows) {
   WMain& w = OpenDetails();
-  G::gState[2] = true;
+  w.HasSchedule = true;
   w.PopupArrowDetails.SetValue(true);
   EXPECT_EQ(w.PopupArrowDetails.HelpTag(), "Click to hide the details");
   EXPECT_TRUE(w.PopupArrowDetails.Visible());
@@ -432,7 +432,7 @@ TEST_F(DetailsTriangle, ClosingHandsTheFocusBackAndTheHelpTagFollows) {
   EXPECT_EQ(w.PopupArrowDetails.HelpTag(), "Click to display the details");
   EXPECT_EQ(log.calls, (std::vector<std::string>{"DetailShow(false)", "InputRestoreFocusField()"}));
 
-  G::gState[2] = false;
+  w.HasSchedule = false;
   w.PopupArrowDetails.SetValue(true);
   EXPECT_FALSE(w.PopupArrowDetails.Visible()) << "a calculation without details";
 }
@@ -440,7 +440,7 @@ TEST_F(DetailsTriangle, ClosingHandsTheFocusBackAndTheHelpTagFollows) {
 TEST_F(DetailsTriangle, ClosingDuringTheScheduleWaitStopsTheBar) {
   WMain& w = OpenDetails();
   w.Steps().InputFilled.Answer(true);
-  G::gState[2] = true;
+  w.HasSchedule = true;
   w.PopupArrowDetails.SetValue(true);
   // The dispatcher's tail: the schedule waits 500 ms with the bar turning.
   w.WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);

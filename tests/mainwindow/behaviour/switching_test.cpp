@@ -14,7 +14,7 @@ namespace {
 
 namespace G = MGlobalsAndConstants;
 
-// The calculations with a details schedule, as the caption step marks them in gState flag 2.
+// The calculations with a details schedule, as the caption step marks them in WMain::HasSchedule.
 bool HasSchedule(std::int32_t id) {
   static const std::vector<std::int32_t> ids = {1,  3,  4,  5,  6,  7,  8,  10, 11, 12, 13, 16, 17, 18, 21, 25, 28,
                                                 29, 30, 31, 32, 33, 41, 42, 43, 44, 45, 46, 47, 48, 49, 53, 57};
@@ -22,11 +22,11 @@ bool HasSchedule(std::int32_t id) {
 }
 
 struct Switching : ::testing::Test, MainWindowFixture {
-  // The caption step's effect on flag 2 and the details step's on DetailShown; the triangle
+  // The caption step's effect on HasSchedule and the details step's on DetailShown; the triangle
   // runs the window's own Action handler.
   WMain& OpenWithDetails(bool detailsShown) {
     WMain& w = Open([](WMainSteps& s) {
-      s.ChangeLabels.Bind([](WMain& w) { G::gState[2] = HasSchedule(w.values->Calculation); });
+      s.ChangeLabels.Bind([](WMain& w) { w.HasSchedule = HasSchedule(w.values->Calculation); });
       s.DetailShow.Bind([](WMain& w, bool show) { w.values->DetailShown = show; });
     });
     w.values->DetailShown = detailsShown;
@@ -103,9 +103,9 @@ TEST_F(Switching, FlagsHoldFromStep4ToStep23AndTheCalculationRunsOnlyWhenFilled)
 
 TEST_F(Switching, RestoresByThePreferenceOfTheMoment) {
   WMain& w = Open();
-  G::gState[8] = true;  // start-up: restore only what was kept between runs
+  application.Flags().startingUp = true;  // start-up: restore only what was kept between runs
   w.ChangeCalculation(7);
-  G::gState[8] = false;
+  application.Flags().startingUp = false;
   w.ChangeCalculation(3);
   EXPECT_EQ(log.Count("InputRestoreSaved(1)"), 1);
   EXPECT_EQ(log.Count("InputRestoreSaved(2)"), 1);
@@ -164,7 +164,7 @@ TEST_F(Switching, DetailsClosedByASwitchOpenAtTheNextSchedule) {
     seen.push_back(std::to_string(id) + " " + Details());
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"7 open+triangle", "22 closed", "7 open+triangle"}));
-  EXPECT_FALSE(G::gState[4]);
+  EXPECT_FALSE(w().ReopenDetails);
 }
 
 TEST_F(Switching, DetailsClosedByTheUserStayClosed) {
@@ -179,7 +179,7 @@ TEST_F(Switching, DetailsClosedByTheUserStayClosed) {
   EXPECT_EQ(seen, (std::vector<std::string>{"3 closed+triangle", "4 closed+triangle", "16 closed+triangle"}));
 }
 
-// Nothing but a reopening clears flag 4: closing the area by hand after 47 opened it leaves the
+// Nothing but a reopening clears ReopenDetails: closing the area by hand after 47 opened it leaves the
 // reopening pending.
 TEST_F(Switching, AReopeningStaysPendingAcrossTheBankHolidays) {
   OpenWithDetails(true);

@@ -80,7 +80,7 @@ TEST_F(Typing, WithTheDetailsOpenTheCalculationWaitsForThePauseAndTheScheduleFol
   WMain& w = OpenTyping();
   w.values->DetailShown = true;
   w.cv->DetailPeriods = 360;
-  G::gState[2] = true;
+  w.HasSchedule = true;
   const long long t0 = fakes.scheduler.NowMs();
   for (char key : std::string("1200")) {
     w.FieldInput(4).TypeKey(std::string(1, key));
@@ -311,7 +311,7 @@ TEST_F(Typing, FocusIsRecordedAndACaretMoveDeselectsTheDetails) {
 TEST_F(Typing, TheArrowTimerShowsTriangleAndCaptionOnlyForASchedule) {
   WMain& w = OpenTyping();
   for (bool schedule : {true, false, true}) {
-    G::gState[2] = schedule;
+    w.HasSchedule = schedule;
     w.TimerShowArrowDetails.SetMode(platform::Timer::ModeSingle);
     fakes.scheduler.Advance(100);
     EXPECT_EQ(w.PopupArrowDetails.Visible(), schedule);

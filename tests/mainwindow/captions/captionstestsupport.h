@@ -11,7 +11,6 @@
 #include "mainwindow/captions/captionssteps.h"
 #include "mainwindow/notation/notationsteps.h"
 #include "mainwindow/mainwindowfixture.h"
-#include "prefs/prefsglobals.h"
 
 class CaptionsFixture : public MainWindowFixture {
 public:
@@ -47,7 +46,7 @@ public:
     for (int i = 0; i < 6; ++i) w().LabelInput(i).SetText("old " + std::to_string(i));
     for (int i = 0; i < 4; ++i) w().BevelButtonResult(i).SetCaption("old " + std::to_string(i));
   }
-  static bool Details() { return MGlobalsAndConstants::gState[2]; }
+  bool Details() { return w().HasSchedule; }
 
   std::array<int, 4> redraws{};
 };

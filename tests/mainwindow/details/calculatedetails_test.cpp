@@ -10,13 +10,13 @@
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
+#include "engine/globalsandconstants.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/detailssteps.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/memory/savedinputslots.h"
 #include "mainwindow/rules/rulessteps.h"
-#include "prefs/prefsglobals.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ struct ScheduleDriver : ::testing::Test, MainWindowFixture {
         w.DetailPeriodsDates.AddRows(rows);
       });
     });
-    MGlobalsAndConstants::gState[2] = true;
+    w().HasSchedule = true;
     w().values->Calculation = Calc::Amortization;
   }
   // A monthly loan at 0.5 % a month as the dispatcher leaves it: `rows` years, or `rows`
@@ -106,7 +106,7 @@ TEST_F(ScheduleDriver, ACalculationWithoutScheduleLeavesListsTimerAndProgressBar
   w().CalculateDetails();
   const std::string balance = w().DetailField.GetCell(3, 5);
   w().values->Calculation = Calc::EquivalentRates;
-  MGlobalsAndConstants::gState[2] = false;
+  w().HasSchedule = false;
   w().WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
   w().ProgressBarCalculating.start();
   log.Clear();

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/appglobals.h"
 #include "dates/daynumbers.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/memory/memorysteps.h"
@@ -24,10 +23,7 @@ struct MemoryFixture : MainWindowFixture {
       BindMemorySteps(s);
     });
   }
-  ~MemoryFixture() {
-    MGlobalsAndConstants::gPrecision = savedPrecision;
-    MGlobalsAndConstants::gActivating = false;
-  }
+  ~MemoryFixture() { MGlobalsAndConstants::gPrecision = savedPrecision; }
 
   static std::int32_t Day(std::int32_t day, std::int32_t month, std::int32_t year) {
     return MDates::DaynumberFromDayMonthYear(day, month, year);

@@ -82,7 +82,7 @@ TEST_F(RestoreField, EachSlotShowsItsDecimalsAndItsEmptyText) {
 
 TEST_F(RestoreField, ShowingTheInputsAgainAfterASeparatorChangeKeepsTheTypedDecimals) {
   UseSeparators(",", ".");
-  MGlobalsAndConstants::gActivating = true;
+  application.Flags().activating = true;
   Save(Slot::Rate, 7.256, true, 3);
   Save(Slot::PresentValue, 1234.5, true, 1);
   EXPECT_EQ(Restored(0, Slot::Rate), "7,256");

@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/globalsandconstants.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/fields/fieldssteps.h"
 #include "mainwindow/memory/savedinputslots.h"
 #include "mainwindow/memory/savemap.h"
 #include "memorytestsupport.h"
-#include "prefs/prefsglobals.h"
 
 namespace {
 

@@ -38,11 +38,10 @@ struct CurrencyConvert : ::testing::Test, MainWindowFixture {
     C::gCurrencySymbol = saved.symbol;
     C::gConversion = saved.conversion;
     C::gCurrencyDate = saved.date;
-    C::gLastCurrency = saved.last;
   }
 
   void Convert(std::int32_t from, std::int32_t to) {
-    C::gLastCurrency = from;
+    w().LastCurrency = from;
     C::gCurrency = to;
     w().CurrencyConvert();
   }
@@ -62,7 +61,6 @@ struct CurrencyConvert : ::testing::Test, MainWindowFixture {
     std::vector<std::string> symbol = C::gCurrencySymbol;
     std::vector<double> conversion = C::gConversion;
     std::vector<std::int32_t> date = C::gCurrencyDate;
-    std::int32_t last = C::gLastCurrency;
   } saved;
 };
 

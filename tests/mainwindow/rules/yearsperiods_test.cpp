@@ -88,12 +88,12 @@ TEST_F(YearsPeriods, TheConvertedTermMeetsItsNewLimitsAndTheCaretFollowsIt) {
 }
 
 TEST_F(YearsPeriods, NothingIsConvertedWhileACurrencyChangeRunsOrTheTermIsEmpty) {
-  G::gState[6] = true;
+  application.Flags().currencyChangePending = true;
   EXPECT_EQ(PeriodsChanged(Calc::Amortization, 1, 12, 4, "120"), "120");
   EXPECT_EQ(w().cv->LastPaymentPeriodsPerYear, 4) << "follows all the same";
   EXPECT_EQ(Limits(w().FieldInput(3)), Range(1, 400));
   EXPECT_EQ(UnitChanged(Calc::Amortization, 1, 12, "10"), "10");
-  G::gState[6] = false;
+  application.Flags().currencyChangePending = false;
   EXPECT_EQ(PeriodsChanged(Calc::Amortization, 1, 12, 52, ""), "");
   EXPECT_EQ(w().cv->LastPaymentPeriodsPerYear, 52);
   EXPECT_EQ(Limits(w().FieldInput(3)), Range(1, 2600));

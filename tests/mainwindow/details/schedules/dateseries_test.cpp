@@ -12,7 +12,6 @@
 #include "dates/datetexts.h"
 #include "mainwindow/details/schedulebench.h"
 #include "mainwindow/details/schedules/schedules.h"
-#include "prefs/prefsglobals.h"
 
 namespace {
 constexpr std::int32_t kExactDays = 2;

@@ -24,7 +24,6 @@
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/schedulebench.h"
 #include "mainwindow/details/scheduletable.h"
-#include "prefs/prefsglobals.h"
 
 namespace {
 

@@ -58,7 +58,9 @@ platform::Window* AttachedSheet(const platform::Window& w) {
 }  // namespace
 
 Application::Application(MainWindowFactory createMainWindow)
-    : router_(Menu::Instance(), *this), createMainWindow_(std::move(createMainWindow)) {
+    : router_(Menu::Instance(), *this),
+      createMainWindow_(std::move(createMainWindow)),
+      tableEditor_(std::make_unique<TableEditorSlot>(rateTables_)) {
   gCurrent = this;
   InstallMenuHandlers();
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
@@ -110,7 +112,7 @@ bool Application::FileQuit() {
 }
 
 bool Application::FileVariableInterestTables() {
-  WVariableInterestEditTable::ShowEditor();
+  tableEditor_->ShowEditor();
   return false;
 }
 
@@ -144,7 +146,9 @@ bool Application::EditCurrencies() {
 
 // The window writes the preferences, clears the pending currency change, takes the live values
 // and shows itself in front, in that order.
-void Application::EditPrefs() { WPrefs::EditPrefs(); }
+void Application::EditPrefs() {
+  WPrefs::EditPrefs().CheckTablesFolder = [this] { rateTables_.CheckTablesFolder(); };
+}
 
 void Application::Event_EnableMenuItems(platform::MenuBar& bar) {
   if (platform::MenuItem* lifeTables = bar.Find("FileLifeTables"))
@@ -155,7 +159,7 @@ void Application::Event_EnableMenuItems(platform::MenuBar& bar) {
   if (width != G::gLastScreenWidth) {
     if (mainWindow_) mainWindow_->WindowPositionCheck();
     if (G::gWindowInterestTablesShown)
-      if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor())
+      if (WVariableInterestEditTable* editor = tableEditor_->OpenEditor())
         MWindowStuff::WindowPositionCheck(kTableEditorRow, *editor);
     if (G::gLifeTablesWindowLifeTableNamesShown && OpenLifeTableWindow)
       if (platform::Window* viewer = OpenLifeTableWindow())

@@ -31,6 +31,9 @@
 
 #include "app/appmainwindow.h"
 #include "controls/menu.h"
+#include "tables/tablesfolder.h"
+
+class TableEditorSlot;
 
 namespace App {
 
@@ -54,6 +57,10 @@ public:
   platform::CommandRouter& Router() { return router_; }
   // The main window once start-up created it.
   AppMainWindow* MainWindow() const { return mainWindow_.get(); }
+  // The tables folder of the rate tables, which the main window and the table editor list.
+  MTables::RateTableFolder& RateTables() { return rateTables_; }
+  // The one table editor of File > Variable Interest Tables...
+  TableEditorSlot& TableEditor() { return *tableEditor_; }
 
   // Start-up. False when the program cannot run (the maker's folder in the application-data
   // folder could not be created: a stop alert named it, nothing was written); the process then
@@ -118,6 +125,8 @@ private:
 
   platform::CommandRouter router_;
   MainWindowFactory createMainWindow_;
+  MTables::RateTableFolder rateTables_;
+  std::unique_ptr<TableEditorSlot> tableEditor_;
   std::unique_ptr<AppMainWindow> mainWindow_;
   bool quitting_ = false;
   // The files whose failed save the user chose to quit anyway over, in this quit.

@@ -131,7 +131,7 @@ bool Application::Event_Open() {
   SetupTextConverters();
   MCarbonDeclares::AppleHelpRegisterHelpBook();
   if (const auto tables = MTables::GetTablesFolderLocation()) plistfiles::RemoveLeftoverTemporaries(*tables);
-  MTables::CheckTablesFolder();
+  rateTables_.CheckTablesFolder();
   MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
   // The window opens hidden, restoring the last calculation, and clears the start-up flag.
   mainWindow_ = createMainWindow_(*this);
@@ -168,7 +168,7 @@ void Application::Event_Activate() {
     SetupSystemDateFormat();
     if (mainWindow_) mainWindow_->DateConvert();
     if (G::gWindowInterestTablesShown)
-      if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor()) editor->CreateEditTableMenu();
+      if (WVariableInterestEditTable* editor = tableEditor_->OpenEditor()) editor->CreateEditTableMenu();
   }
   if (G::gDeactivated) {
     MNumberFormatting::ReadSystemSeparators();
@@ -200,7 +200,7 @@ void Application::SeparatorsChanged() {
     mainWindow_->InputChanged();
   }
   if (G::gWindowInterestTablesShown)
-    if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor()) editor->CreateEditTableMenu();
+    if (WVariableInterestEditTable* editor = tableEditor_->OpenEditor()) editor->CreateEditTableMenu();
 }
 
 }  // namespace App

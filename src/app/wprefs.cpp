@@ -11,7 +11,6 @@
 #include "prefs/mpreferences.h"
 #include "prefs/prefsglobals.h"
 #include "prefs/prefspanes.h"
-#include "tables/tablesfolder.h"
 #include "texts/loclanguage.h"
 #include "texts/locwindowpreferences.h"
 
@@ -117,7 +116,6 @@ WPrefs::WPrefs()
       Revert(Members<platform::PushButton, 4>("Revert")),
       Cancel(Members<platform::PushButton, 4>("Cancel")),
       Save(Members<platform::PushButton, 4>("Save")),
-      CheckTablesFolder(MTables::CheckTablesFolder),
       WritePreferences(MPreferences::WritePreferences) {
   SetTitle(LocWindowPreferences::Title());
   SetFrame(platform::WindowFrame::Modal);

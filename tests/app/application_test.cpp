@@ -276,6 +276,19 @@ TEST_F(Commands, EditPreferencesWritesThePreferencesBeforeTheWindowShows) {
   EXPECT_FALSE(G::gState[6]);
 }
 
+// The preferences window's Save checks the application's tables folder at the new location.
+TEST_F(Commands, ThePreferencesCheckTheApplicationsTablesFolder) {
+  Start();
+  std::filesystem::create_directories(fakes.folders.ApplicationFolder());
+  app->Router().Choose("EditPreferences");
+  ASSERT_NE(WPrefs::Current(), nullptr);
+  WPrefs::Current()->PopupCorvexTablesFolder.SetListIndex(2);
+  WPrefs::Current()->Save[0]->Push();
+  EXPECT_TRUE(std::filesystem::is_regular_file(fakes.folders.ApplicationFolder() / "Corvex Tables" / "Default Table"));
+  app->RateTables().CheckTablesFolder();
+  EXPECT_EQ(app->RateTables().editTables, (std::vector<std::string>{"", "Default Table"}));
+}
+
 TEST_F(Commands, EditCurrenciesKeepsTheEditsOfAnOpenWindow) {
   App::Application& a = Start();
   G::gState[6] = true;
@@ -373,9 +386,9 @@ TEST_F(Commands, AChangedMainScreenWidthReplacesTheOpenWindows) {
   int width = 1440;
   for (const Case& c : {Case{false, false}, Case{true, true}}) {
     G::gWindowInterestTablesShown = false;
-    if (c.editorShown) WVariableInterestEditTable::ShowEditor();
+    if (c.editorShown) a.TableEditor().ShowEditor();
     G::gLifeTablesWindowLifeTableNamesShown = c.viewerShown;
-    if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor())
+    if (WVariableInterestEditTable* editor = a.TableEditor().OpenEditor())
       editor->SetBounds(1300, 100, editor->Width(), editor->Height());
     viewer.SetBounds(1300, 100, 500, 400);
     width -= 200;
@@ -384,7 +397,7 @@ TEST_F(Commands, AChangedMainScreenWidthReplacesTheOpenWindows) {
     a.Router().PrepareMenus();
     EXPECT_EQ(standIn->calls, (std::vector<std::string>{"WindowPositionCheck"}));
     EXPECT_EQ(viewer.Left() + viewer.Width() <= width, c.viewerShown) << "viewer open: " << c.viewerShown;
-    if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor()) {
+    if (WVariableInterestEditTable* editor = a.TableEditor().OpenEditor()) {
       EXPECT_LE(editor->Left() + editor->Width(), width);
     }
     EXPECT_EQ(G::gLastScreenWidth, width);
@@ -413,8 +426,8 @@ TEST_F(Quitting, WithNoWindowOpenWritesThePreferencesAndQuits) {
 
 TEST_F(Quitting, ASheetOnTheTableEditorRefusesWithABeep) {
   App::Application& a = Start();
-  WVariableInterestEditTable::ShowEditor();
-  WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
+  a.TableEditor().ShowEditor();
+  WVariableInterestEditTable* editor = a.TableEditor().OpenEditor();
   ASSERT_NE(editor, nullptr);
   editor->sheetshown = true;
   platform::Desktop::BringToFront(Main());
@@ -431,8 +444,8 @@ TEST_F(Quitting, ASheetOnTheTableEditorRefusesWithABeep) {
 // The dialog that keeps the quit back comes to the front, over its window, for the user to finish.
 TEST_F(Quitting, TheDialogThatRefusesTheQuitComesToTheFront) {
   App::Application& a = Start();
-  WVariableInterestEditTable::ShowEditor();
-  WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
+  a.TableEditor().ShowEditor();
+  WVariableInterestEditTable* editor = a.TableEditor().OpenEditor();
   ASSERT_NE(editor, nullptr);
   platform::Window dialog("PeriodDialog");
   dialog.SetFrame(platform::WindowFrame::Sheet);
@@ -451,8 +464,8 @@ TEST_F(Quitting, TheDialogThatRefusesTheQuitComesToTheFront) {
 
 TEST_F(Quitting, WithSheetsOnTwoWindowsOnlyTheFirstInWindowOrderComesToTheFront) {
   App::Application& a = Start();
-  WVariableInterestEditTable::ShowEditor();
-  WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
+  a.TableEditor().ShowEditor();
+  WVariableInterestEditTable* editor = a.TableEditor().OpenEditor();
   a.EditCurrencies();
   WCurrencies* currencies = WCurrencies::OpenWindow();
   ASSERT_NE(editor, nullptr);

@@ -95,7 +95,7 @@ public:
           steps.RecordInto(log);
           if (bind) bind(steps);
         },
-        application, opening);
+        application, rateTables, opening);
     return *window;
   }
   WMain& w() { return *window; }
@@ -103,6 +103,8 @@ public:
   platform::FakeServices fakes;
   platform::FakeDesktopServices desktop;
   FakeMainWindowApplication application;
+  // The rate-table folder the window lists, as the application keeps it.
+  MTables::RateTableFolder rateTables;
   StepLog log;
   std::unique_ptr<WMain> window;
 

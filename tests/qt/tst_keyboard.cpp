@@ -193,8 +193,8 @@ platform::Window* KeyboardTest::Open(const QString& which) {
   platform::Window* w = nullptr;
   if (which == "main") w = &Main();
   else if (which == "editor") {
-    WVariableInterestEditTable::ShowEditor();
-    w = WVariableInterestEditTable::OpenEditor();
+    program_->Application().TableEditor().ShowEditor();
+    w = program_->Application().TableEditor().OpenEditor();
   } else if (which == "viewer") w = &WLifeTable::ShowWindow();
   else if (which == "about") {
     WAbout::Instance().Show();

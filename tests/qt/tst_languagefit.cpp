@@ -333,8 +333,9 @@ void LanguageFitTest::theCurrenciesWindowAndItsSheets() {
 }
 
 void LanguageFitTest::theRateTableEditorAndItsDialogs() {
-  WVariableInterestEditTable::ShowEditor();
-  WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
+  TableEditorSlot& slot = app_.Program().Application().TableEditor();
+  slot.ShowEditor();
+  WVariableInterestEditTable* editor = slot.OpenEditor();
   QVERIFY(editor);
   QTRY_VERIFY(HostOf(*editor) && HostOf(*editor)->isVisible());
   QStringList faults = Check(*editor, "rate tables");

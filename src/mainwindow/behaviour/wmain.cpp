@@ -1,7 +1,8 @@
 #include "mainwindow/behaviour/wmain.h"
 
-WMain::WMain(const Binder& bind, MainWindowApplication& application, Opening opening)
-    : application_(application), opening_(opening) {
+WMain::WMain(const Binder& bind, MainWindowApplication& application, MTables::RateTableFolder& tables,
+             Opening opening)
+    : application_(application), tables_(tables), opening_(opening) {
   AttachOpenHandlers();
   AttachHandlers();
   AttachCommandHandlers();

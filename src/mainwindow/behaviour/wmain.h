@@ -27,7 +27,8 @@
 #include "mainwindow/details/scheduletable.h"
 #include "mainwindow/form/mainwindowform.h"
 #include "prefs/cxdocvalues.h"
-#include "tables/tablesinuse.h"
+#include "tables/maintable.h"
+#include "tables/tablesfolder.h"
 
 class WDateOptions;
 
@@ -41,11 +42,15 @@ public:
   // steps one by one from a window that shows no calculation yet.
   enum class Opening { FirstSetUp, RecordsOnly };
 
-  WMain(const Binder& bind, MainWindowApplication& application, Opening opening = Opening::FirstSetUp);
+  // The window lists and reads the rate tables of the folder it is given.
+  WMain(const Binder& bind, MainWindowApplication& application, MTables::RateTableFolder& tables,
+        Opening opening = Opening::FirstSetUp);
   ~WMain() override;
 
   WMainSteps& Steps() { return steps_; }
   MainWindowApplication& Application() { return application_; }
+  // The rate-table folder whose tables the table pop-up lists.
+  MTables::RateTableFolder& RateTables() { return tables_; }
 
   // Minimum and current widths of the details list's columns.
   std::array<std::int32_t, 6> DetailsColumnWidthMin{};
@@ -66,6 +71,9 @@ public:
   bool isInitializing = false;
   std::unique_ptr<CXDocValues> values;
   std::unique_ptr<CXCalcValues> cv;
+  // The rate table chosen in the table pop-up, read when it is chosen: the variable interest
+  // between dates calculates with it and the dates stay within its span.
+  MTables::MainTable mainTable;
   std::array<std::int32_t, 6> DetailsColumnWidth{};
   // The schedule of the last run of the details: what the details list shows, row for row.
   ScheduleTable DetailSchedule;
@@ -308,6 +316,7 @@ private:
 
   WMainSteps steps_;
   MainWindowApplication& application_;
+  MTables::RateTableFolder& tables_;
   Opening opening_;
   std::unique_ptr<platform::Window> dateOptions_;
   // The window as the user of the rate tables, installed while it exists.

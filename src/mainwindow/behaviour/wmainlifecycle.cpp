@@ -129,7 +129,7 @@ void WMain::CheckMainTable() {
   if (PopupMainTable.ListIndex() < 0) {
     // The tables folder holds no table any more: a default table is made and chosen.
     MAlerts::ShowTableAlert(kNoTableAlert);
-    MTables::CheckTablesFolder();
+    tables_.CheckTablesFolder();
     PopupMainTableSetup();
     InputRestoreDates();
     Calculate();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mainwindow/details/scheduletable.h"
+#include "tables/maintable.h"
 
 class CXCalcValues;
 class CXDocValues;
@@ -25,6 +26,8 @@ struct WindowReadings {
   std::string results[4];
   // The rows of the compounding pop-up: their texts and their codes.
   std::vector<std::pair<std::string, std::int32_t>> compoundingRows;
+  // The rate table the window calculates with.
+  MTables::MainTable rateTable;
 };
 
 struct ScheduleContext {

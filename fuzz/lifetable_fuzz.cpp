@@ -15,8 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string name = "NCHS US 2000 F";
   fuzzsupport::WriteFile(fakes.folders.resources / "LifeTables" / name, data, size);
   MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
-  MLifeTables::ReadMainLifeTable(name);
-  MLifeTables::ReadWindowLifeTable(name);
+  OTLifeTable mainTable;
+  MLifeTables::ReadMainLifeTable(name, mainTable);
+  OTLifeTable windowTable;
+  MLifeTables::ReadWindowLifeTable(name, windowTable);
   fakes.alerts.shown.clear();
   return 0;
 }

@@ -11,7 +11,6 @@
 
 #include "controls/convert.h"
 #include "controls/custom/malerts.h"
-#include "controls/startvalues.h"
 #include "engine/numberformatting.h"
 #include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablefiles.h"
@@ -19,13 +18,6 @@
 
 namespace MLifeTables {
 
-OTLifeTable MainLifeTable;
-OTLifeTable WindowLifeTable;
-
-namespace {
-// Put back before every test (controls/startvalues.h).
-const platform::StartValues kStart{MainLifeTable, WindowLifeTable};
-}  // namespace
 // gLifeTablesWindowLifeTableName is defined with the preferences, which restore it at start-up.
 
 namespace {
@@ -133,8 +125,8 @@ bool Exists(const std::filesystem::path& file, bool& exists) {
 
 }  // namespace
 
-void ReadMainLifeTable(const std::string& name) {
-  MainLifeTable = OTLifeTable();
+void ReadMainLifeTable(const std::string& name, OTLifeTable& table) {
+  table = OTLifeTable();
   if (!CanDoLifeTableCalcs()) {
     LifeTableMessage("No life tables found.");
     return;
@@ -149,14 +141,14 @@ void ReadMainLifeTable(const std::string& name) {
     MAlerts::ShowTableAlert(8);
     return;
   }
-  if (!ReadLifeTable(folder / name, name, false, MainLifeTable)) {
-    MainLifeTable = OTLifeTable();
+  if (!ReadLifeTable(folder / name, name, false, table)) {
+    table = OTLifeTable();
     MAlerts::ShowTableAlert(11);
   }
 }
 
-void ReadWindowLifeTable(const std::string& name) {
-  WindowLifeTable = OTLifeTable();
+void ReadWindowLifeTable(const std::string& name, OTLifeTable& table) {
+  table = OTLifeTable();
   if (!CanDoLifeTableCalcs()) {
     MAlerts::ShowTableAlert(10, name);
     return;
@@ -176,8 +168,8 @@ void ReadWindowLifeTable(const std::string& name) {
     MAlerts::ShowTableAlert(8);
     return;
   }
-  if (!ReadLifeTable(folder / name, name, true, WindowLifeTable)) {
-    WindowLifeTable = OTLifeTable();
+  if (!ReadLifeTable(folder / name, name, true, table)) {
+    table = OTLifeTable();
     MAlerts::ShowTableAlert(11);
   }
 }

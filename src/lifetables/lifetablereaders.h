@@ -1,17 +1,13 @@
 #pragma once
-// The calculator's and the viewer's life tables and the two readers that fill them from the
-// files of the bundle's "LifeTables" folder.
+// The two readers that fill the calculator's and the viewer's life tables from the files of the
+// bundle's "LifeTables" folder. The main window keeps its table (age, lx, dx and qx only, used by
+// the life calculations and their age limits), the viewer its own with all seven columns.
 #include <string>
 
 #include "lifetables/lifetable.h"
 
 namespace MLifeTables {
 
-// The table of the main window, used by the life calculations and their age limits: age, lx,
-// dx and qx only.
-extern OTLifeTable MainLifeTable;
-// The table of the life-table viewer, with all seven columns.
-extern OTLifeTable WindowLifeTable;
 // The file name of the viewer's table; kept in the preferences, emptied when the file is gone.
 extern std::string gLifeTablesWindowLifeTableName;
 
@@ -24,7 +20,7 @@ extern std::string gLifeTablesWindowLifeTableName;
 // holds a value that is not a finite number ("nan", "inf", "1e400") is refused with alert 11
 // and leaves the table empty, so that no calculation uses half a table or a NaN.
 // Empty lines are passed over; a shorter line repeats the values of the row before it.
-void ReadMainLifeTable(const std::string& name);
-void ReadWindowLifeTable(const std::string& name);
+void ReadMainLifeTable(const std::string& name, OTLifeTable& table);
+void ReadWindowLifeTable(const std::string& name, OTLifeTable& table);
 
 }  // namespace MLifeTables

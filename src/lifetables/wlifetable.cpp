@@ -233,8 +233,8 @@ void WLifeTable::ListLifeTable_Open() {
 }
 
 void WLifeTable::DisplayWindowLifeTable() {
-  MLifeTables::ReadWindowLifeTable(PopupLifeTableYear.TableSet);
-  const OTLifeTable& table = MLifeTables::WindowLifeTable;
+  MLifeTables::ReadWindowLifeTable(PopupLifeTableYear.TableSet, lifeTable);
+  const OTLifeTable& table = lifeTable;
   OutSource.SetText(table.source);
   OutDescription.SetText(table.description);
   OutAbbreviation.SetText(MLifeTables::gLifeTablesWindowLifeTableName);

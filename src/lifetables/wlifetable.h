@@ -21,6 +21,7 @@
 #include "controls/custom/otbuttonclass.h"
 #include "controls/kinds.h"
 #include "controls/window.h"
+#include "lifetables/lifetable.h"
 #include "lifetables/popupcountrychoices.h"
 #include "lifetables/popuplifetablechoices.h"
 
@@ -65,6 +66,8 @@ public:
   void SaveTableSetup();
   // The export as SaveTableSetup composes it; emptied after every save.
   ExportText ExportBuffer;
+  // The table shown, read with all seven columns each time the choice changes.
+  OTLifeTable lifeTable;
 
   // Prints the shown table: the page setup when none exists, the print dialog, then every copy.
   void PrintTable();

@@ -25,6 +25,7 @@ std::string ReadCorpus(const std::string& name) {
 }
 
 TEST(DamagedLifeTables, EachIsRefusedByBothReaders) {
+  OTLifeTable mainTable, windowTable;
   struct Case {
     const char* fixture;
     const char* outcome;
@@ -45,8 +46,8 @@ TEST(DamagedLifeTables, EachIsRefusedByBothReaders) {
     LifeTables = std::make_unique<OTLifeTablesDictionary>();
     for (auto read : {&ReadMainLifeTable, &ReadWindowLifeTable}) {
       fakes.alerts.shown.clear();
-      read(name);
-      const OTLifeTable& t = read == &ReadMainLifeTable ? MainLifeTable : WindowLifeTable;
+      read(name, read == &ReadMainLifeTable ? mainTable : windowTable);
+      const OTLifeTable& t = read == &ReadMainLifeTable ? mainTable : windowTable;
       ASSERT_EQ(fakes.alerts.shown.size(), 1u) << c.fixture << " (" << c.outcome << ")";
       EXPECT_EQ(fakes.alerts.shown[0].explanation, refused) << c.fixture << " (" << c.outcome << ")";
       EXPECT_TRUE(t.age.empty() && t.lx.empty() && t.qx.empty()) << c.fixture;
@@ -55,12 +56,10 @@ TEST(DamagedLifeTables, EachIsRefusedByBothReaders) {
   // The undamaged table beside them reads.
   folder.Write(name, ReadCorpus("us2000f.txt"));
   fakes.alerts.shown.clear();
-  ReadWindowLifeTable(name);
+  ReadWindowLifeTable(name, windowTable);
   EXPECT_TRUE(fakes.alerts.shown.empty());
-  EXPECT_GT(WindowLifeTable.age.size(), 100u);
+  EXPECT_GT(windowTable.age.size(), 100u);
   LifeTables.reset();
-  MainLifeTable = OTLifeTable();
-  WindowLifeTable = OTLifeTable();
   gLifeTablesWindowLifeTableName.clear();
 }
 

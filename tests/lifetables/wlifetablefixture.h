@@ -50,7 +50,6 @@ protected:
     WLifeTable::ResetForTests();
     WLifeTable::SetMenuBar(nullptr);
     MLifeTables::gLifeTablesWindowLifeTableName.clear();
-    MLifeTables::WindowLifeTable = OTLifeTable();
     MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown = false;
     MGlobalsAndConstants::gPopupLifeTableCountryName = savedNames_;
     MGlobalsAndConstants::gPopupLifeTableCountryID = savedIDs_;

@@ -49,7 +49,6 @@ struct WholeWindow : MainWindowFixture {
   ~WholeWindow() {
     window.reset();
     MLifeTables::LifeTables.reset();
-    MLifeTables::MainLifeTable = OTLifeTable();
     MGlobalsAndConstants::gPrecision = savedPrecision_;
   }
   WholeWindow(const WholeWindow&) = delete;

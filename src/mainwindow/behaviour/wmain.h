@@ -27,6 +27,7 @@
 #include "mainwindow/details/scheduletable.h"
 #include "mainwindow/form/mainwindowform.h"
 #include "prefs/cxdocvalues.h"
+#include "lifetables/lifetable.h"
 #include "tables/maintable.h"
 #include "tables/tablesfolder.h"
 
@@ -74,6 +75,9 @@ public:
   // The rate table chosen in the table pop-up, read when it is chosen: the variable interest
   // between dates calculates with it and the dates stay within its span.
   MTables::MainTable mainTable;
+  // The life table chosen in the life-table pop-ups, read when it is chosen: the life
+  // calculations and their age limits read it.
+  OTLifeTable lifeTable;
   std::array<std::int32_t, 6> DetailsColumnWidth{};
   // The schedule of the last run of the details: what the details list shows, row for row.
   ScheduleTable DetailSchedule;

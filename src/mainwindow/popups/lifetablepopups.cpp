@@ -44,7 +44,7 @@ void SetYearFromCountry(WMain& w, const std::string& name) {
   year.SetDefault();
 }
 
-void ReadLifeTable(WMain& w) { MLifeTables::ReadMainLifeTable(w.PopupLifeTableYear.TableSet); }
+void ReadLifeTable(WMain& w) { MLifeTables::ReadMainLifeTable(w.PopupLifeTableYear.TableSet, w.lifeTable); }
 
 bool PopupLifeTableCountriesMatchDictCountries(WMain& w) {
   const OTLifeTablesDictionary* index = MLifeTables::LifeTables.get();

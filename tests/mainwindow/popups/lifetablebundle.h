@@ -25,7 +25,6 @@ public:
   }
   ~LifeTableBundle() {
     MLifeTables::LifeTables.reset();
-    MLifeTables::MainLifeTable = OTLifeTable();
     MGlobalsAndConstants::gPopupLifeTableCountryName = savedNames_;
     MGlobalsAndConstants::gPopupLifeTableCountryID = savedIDs_;
   }
@@ -40,8 +39,6 @@ public:
   void Remove(const std::string& name) const { folder_->Remove(name); }
   // The index of the folder as it is now.
   void Scan() const { MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>(); }
-  // The source line of the table the calculations use.
-  static std::string Loaded() { return MLifeTables::MainLifeTable.source; }
 
 private:
   std::unique_ptr<LifeTableFolder> folder_;

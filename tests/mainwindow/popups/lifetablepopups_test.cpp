@@ -29,7 +29,8 @@ struct LifeTablePopups : ::testing::Test, MainWindowFixture {
     log.Clear();
     return w;
   }
-  static std::string Loaded() { return LifeTableBundle::Loaded(); }
+  // The source line of the table the calculations use.
+  std::string Loaded() { return w().lifeTable.source; }
 
   LifeTableBundle tables;
 };

@@ -66,7 +66,7 @@ Application::Application(MainWindowFactory createMainWindow)
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
   WVariableInterestEditTable::SetMenuBar(&Menu::Instance());
   WLifeTable::SetMenuBar(&Menu::Instance());
-  ShowLifeTableWindow = [] { WLifeTable::ShowWindow(); };
+  ShowLifeTableWindow = [this] { WLifeTable::ShowWindow(lifeTables_); };
   OpenLifeTableWindow = []() -> platform::Window* { return WLifeTable::OpenWindow(); };
   currenciesDateFormatStep_ = std::exchange(WCurrencies::SetupSystemDateFormat, [this] { SetupSystemDateFormat(); });
 }
@@ -152,7 +152,7 @@ void Application::EditPrefs() {
 
 void Application::Event_EnableMenuItems(platform::MenuBar& bar) {
   if (platform::MenuItem* lifeTables = bar.Find("FileLifeTables"))
-    lifeTables->SetEnabled(MLifeTables::LifeTables && MLifeTables::LifeTables->CanDoLifeTableCalcs);
+    lifeTables->SetEnabled(lifeTables_.CanDoLifeTableCalcs);
 
   const auto screens = platform::TheScreens().Screens();
   const std::int32_t width = screens.empty() ? 0 : screens[0].Width;

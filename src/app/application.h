@@ -31,6 +31,7 @@
 
 #include "app/appmainwindow.h"
 #include "controls/menu.h"
+#include "lifetables/lifetablesdictionary.h"
 #include "tables/tablesfolder.h"
 
 class TableEditorSlot;
@@ -59,6 +60,9 @@ public:
   AppMainWindow* MainWindow() const { return mainWindow_.get(); }
   // The tables folder of the rate tables, which the main window and the table editor list.
   MTables::RateTableFolder& RateTables() { return rateTables_; }
+  // The index of the life tables, scanned at start-up and at every return to the application;
+  // empty before start-up. The main window and the life-table viewer list and read its tables.
+  OTLifeTablesDictionary& LifeTables() { return lifeTables_; }
   // The one table editor of File > Variable Interest Tables...
   TableEditorSlot& TableEditor() { return *tableEditor_; }
 
@@ -126,6 +130,7 @@ private:
   platform::CommandRouter router_;
   MainWindowFactory createMainWindow_;
   MTables::RateTableFolder rateTables_;
+  OTLifeTablesDictionary lifeTables_;
   std::unique_ptr<TableEditorSlot> tableEditor_;
   std::unique_ptr<AppMainWindow> mainWindow_;
   bool quitting_ = false;

@@ -132,7 +132,7 @@ bool Application::Event_Open() {
   MCarbonDeclares::AppleHelpRegisterHelpBook();
   if (const auto tables = MTables::GetTablesFolderLocation()) plistfiles::RemoveLeftoverTemporaries(*tables);
   rateTables_.CheckTablesFolder();
-  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  lifeTables_.Rebuild();
   // The window opens hidden, restoring the last calculation, and clears the start-up flag.
   mainWindow_ = createMainWindow_(*this);
   mainWindow_->Window().Hide();
@@ -186,7 +186,7 @@ void Application::Event_Activate() {
       return;
     }
     if (G::gDecSep != G::gLastDecSep || G::gThouSep != G::gLastThouSep) SeparatorsChanged();
-    if (MLifeTables::LifeTables) MLifeTables::LifeTables->Rebuild();
+    lifeTables_.Rebuild();
   }
   G::gDeactivated = false;
 }

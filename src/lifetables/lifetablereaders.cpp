@@ -115,8 +115,6 @@ bool ReadLifeTable(const std::filesystem::path& file, std::string_view name, boo
   }
 }
 
-bool CanDoLifeTableCalcs() { return LifeTables && LifeTables->CanDoLifeTableCalcs; }
-
 bool Exists(const std::filesystem::path& file, bool& exists) {
   std::error_code error;
   exists = std::filesystem::exists(file, error);
@@ -125,9 +123,9 @@ bool Exists(const std::filesystem::path& file, bool& exists) {
 
 }  // namespace
 
-void ReadMainLifeTable(const std::string& name, OTLifeTable& table) {
+void ReadMainLifeTable(const OTLifeTablesDictionary& index, const std::string& name, OTLifeTable& table) {
   table = OTLifeTable();
-  if (!CanDoLifeTableCalcs()) {
+  if (!index.CanDoLifeTableCalcs) {
     LifeTableMessage("No life tables found.");
     return;
   }
@@ -147,9 +145,9 @@ void ReadMainLifeTable(const std::string& name, OTLifeTable& table) {
   }
 }
 
-void ReadWindowLifeTable(const std::string& name, OTLifeTable& table) {
+void ReadWindowLifeTable(const OTLifeTablesDictionary& index, const std::string& name, OTLifeTable& table) {
   table = OTLifeTable();
-  if (!CanDoLifeTableCalcs()) {
+  if (!index.CanDoLifeTableCalcs) {
     MAlerts::ShowTableAlert(10, name);
     return;
   }

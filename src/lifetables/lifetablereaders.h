@@ -6,13 +6,15 @@
 
 #include "lifetables/lifetable.h"
 
+class OTLifeTablesDictionary;
+
 namespace MLifeTables {
 
 // The file name of the viewer's table; kept in the preferences, emptied when the file is gone.
 extern std::string gLifeTablesWindowLifeTableName;
 
 // Each reader first puts a new, empty table in place, so every outcome leaves a fresh table.
-// Nothing is read while the index has found no life tables ("No life tables found." from the
+// Nothing is read while the given index has found no life tables ("No life tables found." from the
 // main reader, alert 10 from the viewer's). A name that cannot stand for an entry of the folder
 // gives alert 23 in the main reader and alert 11 in the viewer's; a missing file alert 23 (the
 // viewer also forgets its table name); a file that is no life-table file alert 8. A file that
@@ -20,7 +22,7 @@ extern std::string gLifeTablesWindowLifeTableName;
 // holds a value that is not a finite number ("nan", "inf", "1e400") is refused with alert 11
 // and leaves the table empty, so that no calculation uses half a table or a NaN.
 // Empty lines are passed over; a shorter line repeats the values of the row before it.
-void ReadMainLifeTable(const std::string& name, OTLifeTable& table);
-void ReadWindowLifeTable(const std::string& name, OTLifeTable& table);
+void ReadMainLifeTable(const OTLifeTablesDictionary& index, const std::string& name, OTLifeTable& table);
+void ReadWindowLifeTable(const OTLifeTablesDictionary& index, const std::string& name, OTLifeTable& table);
 
 }  // namespace MLifeTables

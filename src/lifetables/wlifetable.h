@@ -25,13 +25,17 @@
 #include "lifetables/popupcountrychoices.h"
 #include "lifetables/popuplifetablechoices.h"
 
+class OTLifeTablesDictionary;
+
 class WLifeTable : public platform::Window {
 public:
-  WLifeTable();
+  // The window offers and reads the tables of the index it is given, which outlives it.
+  explicit WLifeTable(const OTLifeTablesDictionary& index);
   ~WLifeTable() override;
 
-  // The open window, brought to the front; a new one, opened and shown, when there is none.
-  static WLifeTable& ShowWindow();
+  // The open window, brought to the front; a new one on that index, opened and shown, when there
+  // is none.
+  static WLifeTable& ShowWindow(const OTLifeTablesDictionary& index);
   // The open window, or nullptr.
   static WLifeTable* OpenWindow();
   // Destroys the window, open or not, without any of its events (tests).
@@ -105,4 +109,6 @@ private:
   void PrintPageHeader(MPrinting::Graphics& g, bool firstPage);
   // The selected rows' cells, each followed by a TAB except, when lastTab is false, the last.
   std::string SelectedRowsText(bool lastTab) const;
+
+  const OTLifeTablesDictionary& index_;
 };

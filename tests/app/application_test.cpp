@@ -56,7 +56,7 @@ TEST_F(Startup, EndsWithTheMainWindowInFrontAndTheSharedStateSized) {
   EXPECT_TRUE(Main().Visible());
   EXPECT_EQ(platform::Desktop::Front(), &Main());
   EXPECT_TRUE(standIn->startingUpAtCreation) << "the main window is created during the start-up";
-  EXPECT_TRUE(standIn->indexAtCreation) << "after the life-table index";
+  EXPECT_TRUE(standIn->indexScannedAtCreation) << "after the life-table index";
   EXPECT_FALSE(G::gSystemFormat.empty());
   EXPECT_EQ(G::gLastSystemFormat, G::gSystemFormat);
   EXPECT_TRUE(G::gCurrencyMenuCreated);
@@ -240,13 +240,13 @@ TEST_F(Activation, TheLifeTableIndexIsRebuiltOncePerDeactivationAndActivation) {
   App::Application& a = Start();
   fakes.folders.resources = fakes.folders.root / "NoBundle";
   a.Event_Activate();
-  EXPECT_TRUE(MLifeTables::LifeTables->CanDoLifeTableCalcs) << "no deactivation: no rebuild";
+  EXPECT_TRUE(a.LifeTables().CanDoLifeTableCalcs) << "no deactivation: no rebuild";
   a.Event_Deactivate();
   a.Event_Activate();
-  EXPECT_FALSE(MLifeTables::LifeTables->CanDoLifeTableCalcs) << "rebuilt: the life tables are gone";
+  EXPECT_FALSE(a.LifeTables().CanDoLifeTableCalcs) << "rebuilt: the life tables are gone";
   fakes.folders.resources = bundle;
   a.Event_Activate();
-  EXPECT_FALSE(MLifeTables::LifeTables->CanDoLifeTableCalcs) << "a second activation does not rebuild";
+  EXPECT_FALSE(a.LifeTables().CanDoLifeTableCalcs) << "a second activation does not rebuild";
 }
 
 TEST_F(Commands, OnlyTheUpdateCheckAnswersTrue) {
@@ -333,14 +333,11 @@ TEST_F(Commands, LifeTablesAreOfferedOnlyWithAValidLifeTable) {
   EXPECT_TRUE(item.Enabled()) << "the bundle's life tables";
   const std::filesystem::path bundle = fakes.folders.resources;
   fakes.folders.resources = fakes.folders.root / "NoBundle";
-  MLifeTables::LifeTables->Rebuild();
+  a.LifeTables().Rebuild();
   a.Router().PrepareMenus();
   EXPECT_FALSE(item.Enabled());
-  MLifeTables::LifeTables.reset();
-  a.Router().PrepareMenus();
-  EXPECT_FALSE(item.Enabled()) << "a missing index is an empty one";
   fakes.folders.resources = bundle;
-  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  a.LifeTables().Rebuild();
   a.Router().PrepareMenus();
   EXPECT_TRUE(item.Enabled());
 }

@@ -37,16 +37,17 @@ TEST(DamagedLifeTables, EachIsRefusedByBothReaders) {
   };
   platform::FakeServices fakes;
   LifeTableFolder folder(fakes);
+  OTLifeTablesDictionary index;
   const std::string name = "NCHS US 2000 F";
   const std::string refused = "An error occurred in the ReadEditTable method.";
   for (const Case& c : cases) {
     const std::string text = ReadCorpus(c.fixture);
     ASSERT_FALSE(text.empty()) << c.fixture;
     folder.Write(name, text);
-    LifeTables = std::make_unique<OTLifeTablesDictionary>();
+    index.Rebuild();
     for (auto read : {&ReadMainLifeTable, &ReadWindowLifeTable}) {
       fakes.alerts.shown.clear();
-      read(name, read == &ReadMainLifeTable ? mainTable : windowTable);
+      read(index, name, read == &ReadMainLifeTable ? mainTable : windowTable);
       const OTLifeTable& t = read == &ReadMainLifeTable ? mainTable : windowTable;
       ASSERT_EQ(fakes.alerts.shown.size(), 1u) << c.fixture << " (" << c.outcome << ")";
       EXPECT_EQ(fakes.alerts.shown[0].explanation, refused) << c.fixture << " (" << c.outcome << ")";
@@ -56,10 +57,9 @@ TEST(DamagedLifeTables, EachIsRefusedByBothReaders) {
   // The undamaged table beside them reads.
   folder.Write(name, ReadCorpus("us2000f.txt"));
   fakes.alerts.shown.clear();
-  ReadWindowLifeTable(name, windowTable);
+  ReadWindowLifeTable(index, name, windowTable);
   EXPECT_TRUE(fakes.alerts.shown.empty());
   EXPECT_GT(windowTable.age.size(), 100u);
-  LifeTables.reset();
   gLifeTablesWindowLifeTableName.clear();
 }
 

@@ -60,9 +60,9 @@ protected:
   // Writes seven-column tables of the names (two rows each) and builds the index on them.
   void Tables(const Strings& names, int rows = 2) {
     for (const std::string& name : names) folder.Write(name, TableFile(rows));
-    MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+    lifeTables.Rebuild();
   }
-  WLifeTable& Open() { return WLifeTable::ShowWindow(); }
+  WLifeTable& Open() { return WLifeTable::ShowWindow(lifeTables); }
   bool Enabled(const std::string& name) {
     router.PrepareMenus();
     return bar.Find(name)->Enabled();

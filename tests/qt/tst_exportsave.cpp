@@ -192,7 +192,7 @@ WVariableInterestEditTable& ExportSaveTest::Editor() {
 }
 
 WLifeTable& ExportSaveTest::Viewer() {
-  WLifeTable& viewer = WLifeTable::ShowWindow();
+  WLifeTable& viewer = WLifeTable::ShowWindow(driver_.Program().Application().LifeTables());
   [&] { QVERIFY(viewer.ListLifeTable.ListCount() > 100); }();
   return viewer;
 }

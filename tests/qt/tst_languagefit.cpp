@@ -372,7 +372,7 @@ void LanguageFitTest::theRateTableEditorAndItsDialogs() {
 }
 
 void LanguageFitTest::theLifeTableViewer() {
-  WLifeTable& w = WLifeTable::ShowWindow();
+  WLifeTable& w = WLifeTable::ShowWindow(app_.Program().Application().LifeTables());
   QTRY_VERIFY(HostOf(w) && HostOf(w)->isVisible());
   const QStringList faults = Check(w, "life tables");
   w.Close();

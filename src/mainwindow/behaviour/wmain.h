@@ -28,6 +28,7 @@
 #include "mainwindow/form/mainwindowform.h"
 #include "prefs/cxdocvalues.h"
 #include "lifetables/lifetable.h"
+#include "lifetables/lifetablesdictionary.h"
 #include "tables/maintable.h"
 #include "tables/tablesfolder.h"
 
@@ -43,15 +44,18 @@ public:
   // steps one by one from a window that shows no calculation yet.
   enum class Opening { FirstSetUp, RecordsOnly };
 
-  // The window lists and reads the rate tables of the folder it is given.
+  // The window lists and reads the rate tables of the folder it is given, and the life tables of
+  // the index it is given (which it rescans as it activates).
   WMain(const Binder& bind, MainWindowApplication& application, MTables::RateTableFolder& tables,
-        Opening opening = Opening::FirstSetUp);
+        OTLifeTablesDictionary& lifeTables, Opening opening = Opening::FirstSetUp);
   ~WMain() override;
 
   WMainSteps& Steps() { return steps_; }
   MainWindowApplication& Application() { return application_; }
   // The rate-table folder whose tables the table pop-up lists.
   MTables::RateTableFolder& RateTables() { return tables_; }
+  // The index of the life tables that the life-table pop-ups list and the Life group needs.
+  OTLifeTablesDictionary& LifeTables() { return lifeTables_; }
 
   // Minimum and current widths of the details list's columns.
   std::array<std::int32_t, 6> DetailsColumnWidthMin{};
@@ -321,6 +325,7 @@ private:
   WMainSteps steps_;
   MainWindowApplication& application_;
   MTables::RateTableFolder& tables_;
+  OTLifeTablesDictionary& lifeTables_;
   Opening opening_;
   std::unique_ptr<platform::Window> dateOptions_;
   // The window as the user of the rate tables, installed while it exists.

@@ -30,13 +30,12 @@ struct LifeFields : ::testing::Test, FieldsFixture {
     folder.Write("CSO US 2001 M", Table(110));
     folder.Write("CSO US 2001 F", Table(100));
     folder.Write("CSO US 1980 M", Table(90, false));
-    MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+    lifeTables.Rebuild();
     Read("CSO US 2001 M");
   }
-  ~LifeFields() override { MLifeTables::LifeTables.reset(); }
   // The table the calculations use: the window's once it is open, the one it opens with before.
   OTLifeTable& Calculating() { return window ? window->lifeTable : openingTable; }
-  void Read(const std::string& name) { MLifeTables::ReadMainLifeTable(name, Calculating()); }
+  void Read(const std::string& name) { MLifeTables::ReadMainLifeTable(lifeTables, name, Calculating()); }
   WMain& OpenIn(std::int32_t id) {
     if (!window) OpenFields().lifeTable = openingTable;
     WMain& w = *window;

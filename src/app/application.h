@@ -31,7 +31,11 @@
 
 #include "app/appmainwindow.h"
 #include "controls/menu.h"
+#include "lifetables/lifetablesdictionary.h"
 #include "prefs/mpreferences.h"
+#include "tables/tablesfolder.h"
+
+class TableEditorSlot;
 
 namespace App {
 
@@ -60,6 +64,13 @@ public:
   Preferences& Prefs() { return preferences_.values; }
   // The main window once start-up created it.
   AppMainWindow* MainWindow() const { return mainWindow_.get(); }
+  // The tables folder of the rate tables, which the main window and the table editor list.
+  MTables::RateTableFolder& RateTables() { return rateTables_; }
+  // The index of the life tables, scanned at start-up and at every return to the application;
+  // empty before start-up. The main window and the life-table viewer list and read its tables.
+  OTLifeTablesDictionary& LifeTables() { return lifeTables_; }
+  // The one table editor of File > Variable Interest Tables...
+  TableEditorSlot& TableEditor() { return *tableEditor_; }
 
   // Start-up. False when the program cannot run (the maker's folder in the application-data
   // folder could not be created: a stop alert named it, nothing was written); the process then
@@ -125,6 +136,9 @@ private:
   platform::CommandRouter router_;
   MPreferences::PreferencesStore preferences_;
   MainWindowFactory createMainWindow_;
+  MTables::RateTableFolder rateTables_;
+  OTLifeTablesDictionary lifeTables_;
+  std::unique_ptr<TableEditorSlot> tableEditor_;
   std::unique_ptr<AppMainWindow> mainWindow_;
   bool quitting_ = false;
   // The files whose failed save the user chose to quit anyway over, in this quit.

@@ -130,8 +130,8 @@ bool Application::Event_Open() {
   SetupTextConverters();
   MCarbonDeclares::AppleHelpRegisterHelpBook();
   if (const auto tables = MTables::GetTablesFolderLocation()) plistfiles::RemoveLeftoverTemporaries(*tables);
-  MTables::CheckTablesFolder();
-  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  rateTables_.CheckTablesFolder();
+  lifeTables_.Rebuild();
   // The window opens hidden, restoring the last calculation, and clears the start-up flag.
   mainWindow_ = createMainWindow_(*this);
   mainWindow_->Window().Hide();
@@ -167,7 +167,7 @@ void Application::Event_Activate() {
     SetupSystemDateFormat();
     if (mainWindow_) mainWindow_->DateConvert();
     if (G::gWindowInterestTablesShown)
-      if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor()) editor->CreateEditTableMenu();
+      if (WVariableInterestEditTable* editor = tableEditor_->OpenEditor()) editor->CreateEditTableMenu();
   }
   if (G::gDeactivated) {
     MNumberFormatting::ReadSystemSeparators();
@@ -185,7 +185,7 @@ void Application::Event_Activate() {
       return;
     }
     if (G::gDecSep != G::gLastDecSep || G::gThouSep != G::gLastThouSep) SeparatorsChanged();
-    if (MLifeTables::LifeTables) MLifeTables::LifeTables->Rebuild();
+    lifeTables_.Rebuild();
   }
   G::gDeactivated = false;
 }
@@ -199,7 +199,7 @@ void Application::SeparatorsChanged() {
     mainWindow_->InputChanged();
   }
   if (G::gWindowInterestTablesShown)
-    if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor()) editor->CreateEditTableMenu();
+    if (WVariableInterestEditTable* editor = tableEditor_->OpenEditor()) editor->CreateEditTableMenu();
 }
 
 }  // namespace App

@@ -9,7 +9,6 @@
 #include "engine/globalsandconstants.h"
 #include "engine/numberformatting.h"
 #include "prefs/prefsglobals.h"
-#include "tables/tablesfolder.h"
 #include "texts/loclanguage.h"
 #include "texts/locwindowpreferences.h"
 
@@ -111,7 +110,6 @@ WPrefs::WPrefs(MPreferences::PreferencesStore& store)
       Revert(Members<platform::PushButton, 4>("Revert")),
       Cancel(Members<platform::PushButton, 4>("Cancel")),
       Save(Members<platform::PushButton, 4>("Save")),
-      CheckTablesFolder(MTables::CheckTablesFolder),
       WritePreferences([&store] { store.WritePreferences(); }),
       store_(store) {
   SetTitle(LocWindowPreferences::Title());

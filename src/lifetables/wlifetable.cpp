@@ -45,7 +45,7 @@ platform::Font LifeTableSmallSystem() { return {"SmallSystem", 0, false, false};
 
 }  // namespace
 
-WLifeTable::WLifeTable()
+WLifeTable::WLifeTable(const OTLifeTablesDictionary& index)
     : Window("WLifeTable"),
       LabelLifeTable{&Add<platform::Label>("LabelLifeTable", 0), nullptr, nullptr, nullptr},
       PopupLifeTableCountry(Add<OTPopupCountryChoices>("PopupLifeTableCountry")),
@@ -54,7 +54,8 @@ WLifeTable::WLifeTable()
       OutSource(Add<platform::Label>("OutSource")),
       OutDescription(Add<platform::Label>("OutDescription")),
       OTButtonHelp(Add<OTButtonClass>("OTButtonHelp")),
-      ListLifeTable(Add<platform::ListBox>("ListLifeTable")) {
+      ListLifeTable(Add<platform::ListBox>("ListLifeTable")),
+      index_(index) {
   LabelLifeTable[3] = &Add<platform::Label>("LabelLifeTable", 3);
   LabelLifeTable[1] = &Add<platform::Label>("LabelLifeTable", 1);
   LabelLifeTable[2] = &Add<platform::Label>("LabelLifeTable", 2);
@@ -92,6 +93,8 @@ WLifeTable::WLifeTable()
   ListLifeTable.SetMultipleSelection(true);
   ListLifeTable.SetDefaultRowHeight(16);
 
+  PopupLifeTableCountry.UseIndex(index_);
+  PopupLifeTableYear.UseIndex(index_);
   PopupLifeTableCountry.Open.Handle([this] { PopupLifeTableCountry.SetupCountries(); });
   PopupLifeTableCountry.Change.Handle([this] { PopupLifeTableCountry_Change(); });
   PopupLifeTableYear.Change.Handle([this] { PopupLifeTableYear_Change(); });
@@ -123,9 +126,9 @@ WLifeTable::WLifeTable()
 
 WLifeTable::~WLifeTable() = default;
 
-WLifeTable& WLifeTable::ShowWindow() {
+WLifeTable& WLifeTable::ShowWindow(const OTLifeTablesDictionary& index) {
   auto& window = TheWindow();
-  if (!window || window->IsClosed()) window = std::make_unique<WLifeTable>();
+  if (!window || window->IsClosed()) window = std::make_unique<WLifeTable>(index);
   window->Show();
   platform::Desktop::BringToFront(*window);
   return *window;
@@ -233,8 +236,8 @@ void WLifeTable::ListLifeTable_Open() {
 }
 
 void WLifeTable::DisplayWindowLifeTable() {
-  MLifeTables::ReadWindowLifeTable(PopupLifeTableYear.TableSet);
-  const OTLifeTable& table = MLifeTables::WindowLifeTable;
+  MLifeTables::ReadWindowLifeTable(index_, PopupLifeTableYear.TableSet, lifeTable);
+  const OTLifeTable& table = lifeTable;
   OutSource.SetText(table.source);
   OutDescription.SetText(table.description);
   OutAbbreviation.SetText(MPreferences::ProgramPreferences().lifeTable);
@@ -259,7 +262,7 @@ void WLifeTable::DisplayWindowLifeTable() {
 }
 
 void WLifeTable::SetCountryAndYearPopups(const std::string& name) {
-  SelectLifeTableRows(PopupLifeTableCountry, PopupLifeTableYear, name);
+  SelectLifeTableRows(index_, PopupLifeTableCountry, PopupLifeTableYear, name);
   DisplayWindowLifeTable();
 }
 

@@ -21,16 +21,21 @@
 #include "controls/custom/otbuttonclass.h"
 #include "controls/kinds.h"
 #include "controls/window.h"
+#include "lifetables/lifetable.h"
 #include "lifetables/popupcountrychoices.h"
 #include "lifetables/popuplifetablechoices.h"
 
+class OTLifeTablesDictionary;
+
 class WLifeTable : public platform::Window {
 public:
-  WLifeTable();
+  // The window offers and reads the tables of the index it is given, which outlives it.
+  explicit WLifeTable(const OTLifeTablesDictionary& index);
   ~WLifeTable() override;
 
-  // The open window, brought to the front; a new one, opened and shown, when there is none.
-  static WLifeTable& ShowWindow();
+  // The open window, brought to the front; a new one on that index, opened and shown, when there
+  // is none.
+  static WLifeTable& ShowWindow(const OTLifeTablesDictionary& index);
   // The open window, or nullptr.
   static WLifeTable* OpenWindow();
   // Destroys the window, open or not, without any of its events (tests).
@@ -65,6 +70,8 @@ public:
   void SaveTableSetup();
   // The export as SaveTableSetup composes it; emptied after every save.
   ExportText ExportBuffer;
+  // The table shown, read with all seven columns each time the choice changes.
+  OTLifeTable lifeTable;
 
   // Prints the shown table: the page setup when none exists, the print dialog, then every copy.
   void PrintTable();
@@ -102,4 +109,6 @@ private:
   void PrintPageHeader(MPrinting::Graphics& g, bool firstPage);
   // The selected rows' cells, each followed by a TAB except, when lastTab is false, the last.
   std::string SelectedRowsText(bool lastTab) const;
+
+  const OTLifeTablesDictionary& index_;
 };

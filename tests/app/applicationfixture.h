@@ -46,7 +46,7 @@ class StandInMainWindow : public App::AppMainWindow {
 public:
   explicit StandInMainWindow(App::Application& application) : application_(application) {
     startingUpAtCreation = G::gState[8];
-    indexAtCreation = MLifeTables::LifeTables != nullptr;
+    indexScannedAtCreation = application.LifeTables().CanDoLifeTableCalcs;
     window.SetBounds(100, 100, 440, 502);
     window.CancelClose.Handle([this](bool) {
       application_.DoQuitClosingMainWindow();
@@ -67,7 +67,8 @@ public:
   std::vector<std::string> calls;
   int closes = 0;
   bool startingUpAtCreation = false;
-  bool indexAtCreation = false;
+  // The bundle's life tables were in the application's index when the window was created.
+  bool indexScannedAtCreation = false;
 
 private:
   App::Application& application_;
@@ -109,7 +110,6 @@ protected:
     G::gLifeTablesWindowLifeTableNamesShown = false;
     MCurrencies::gCurrenciesShown = false;
     MCurrencies::gCurrency = saved_.currency;
-    MLifeTables::LifeTables.reset();
     LoadPictures::ResetForTesting();
     MLocalizedStrings::localizedStrings.reset();
     G::gDecSep = saved_.decSep;

@@ -73,7 +73,7 @@ void PeriodDialogTest::eachModeChangesTheFileOnOKOnly() {
       const QString what = QString("%1, %2").arg(m.what).arg(ok ? "OK" : "Cancel");
       env.Put("T", m.before);
       MTables::CurrentEditTableName() = "T";
-      WVariableInterestEditTable editor;
+      WVariableInterestEditTable editor(env.tables);
       editor.Show();
       editor.EditTableList.SetListIndex(m.row);
       auto* button = env.WidgetOf<QPushButton>(editor, *editor.Find(m.button));

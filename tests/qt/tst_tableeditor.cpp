@@ -34,7 +34,7 @@ void TableEditorTest::deleteKeyRemovesTheSelectedPeriod() {
   tablesqt::Environment env;
   env.Put("A", kDefault);
   env.Put("B", kThree);
-  WVariableInterestEditTable editor;
+  WVariableInterestEditTable editor(env.tables);
   editor.Show();
   auto* popup = env.WidgetOf<QComboBox>(editor, editor.EditTableMenu);
   QVERIFY(popup);
@@ -70,7 +70,7 @@ void TableEditorTest::deleteKeyRemovesTheSelectedPeriod() {
 void TableEditorTest::listShowsTheTableAsTheModelHasIt() {
   tablesqt::Environment env;
   env.Put("A", kThree);
-  WVariableInterestEditTable editor;
+  WVariableInterestEditTable editor(env.tables);
   editor.Show();
   auto* table = env.WidgetOf<QTableView>(editor, editor.EditTableList);
   QVERIFY(table);
@@ -107,7 +107,7 @@ void TableEditorTest::listShowsTheTableAsTheModelHasIt() {
 void TableEditorTest::optionDoubleClickOpensTheSplitSheet() {
   tablesqt::Environment env;
   env.Put("A", kThree);
-  WVariableInterestEditTable editor;
+  WVariableInterestEditTable editor(env.tables);
   editor.Show();
   auto* table = env.WidgetOf<QTableView>(editor, editor.EditTableList);
   QTRY_COMPARE(table->model()->rowCount(), 3);
@@ -116,7 +116,7 @@ void TableEditorTest::optionDoubleClickOpensTheSplitSheet() {
   QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::AltModifier, RowCenter(table, 1));
   WVariableInterestEditPeriod* dialog = editor.PeriodDialog();
   QVERIFY(dialog);
-  QCOMPARE(MTables::gTablePeriodAction, 4);
+  QCOMPARE(editor.Editing().periodAction, 4);
   QCOMPARE(dialog->Title(), std::string("Split period"));
   qtui::WindowHost* sheet = env.hosts.HostOf(*dialog);
   QVERIFY(sheet);
@@ -141,7 +141,7 @@ void TableEditorTest::printsEveryPageWithItsHeaderToPdf() {
   for (int k = 0; k < 200; ++k) records.emplace_back(1000 + 30 * k, 0.5 + 0.25 * k);
   records.emplace_back(1000 + 30 * 200, 0.0);
   env.Put("Long", records);
-  WVariableInterestEditTable editor;
+  WVariableInterestEditTable editor(env.tables);
   editor.Show();
   QCOMPARE(editor.EditTableList.ListCount(), 200);
 

@@ -36,7 +36,7 @@ void TableNameDialogTest::newDuplicateRenameAndDelete() {
   tablesqt::Environment env;
   env.Put("A", kThree);
   MTables::CurrentEditTableName() = "A";
-  WVariableInterestEditTable editor;
+  WVariableInterestEditTable editor(env.tables);
   editor.Show();
 
   env.ChooseMenu("FileMenu", "FileNewTable");
@@ -84,7 +84,7 @@ void TableNameDialogTest::clashingRowIsBold() {
   tablesqt::Environment env;
   for (char c = 'A'; c <= 'Z'; ++c) env.Put(std::string("Table ") + c, kDefault);
   MTables::CurrentEditTableName() = "Table A";
-  WVariableInterestEditTable editor;
+  WVariableInterestEditTable editor(env.tables);
   editor.Show();
   env.ChooseMenu("FileMenu", "FileRenameTable");
   WVariableInterestEditFilename* d = editor.TableNameDialog();

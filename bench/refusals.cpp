@@ -32,11 +32,12 @@ void BM_RefuseHugeRateTable(benchmark::State& state) {
   }
   // Sparse: the size matches the count without the disk space.
   fs::resize_file(folder / "Huge", 4 + 12 * (static_cast<std::uintmax_t>(n) + 1));
+  MTables::EditTable table;
   for (auto _ : state) {
-    MTables::ReadEditTable("Huge");
+    MTables::ReadEditTable("Huge", table);
     fakes.alerts.shown.clear();
   }
-  benchmark::DoNotOptimize(MTables::gTableStartDay.size());
+  benchmark::DoNotOptimize(table.startDay.size());
 }
 BENCHMARK(BM_RefuseHugeRateTable)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,4 @@
 // A life-table file of any content, read by both readers and used by the actuarial functions.
-#include <memory>
-
 #include "fuzzsupport.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
@@ -14,9 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)ready;
   const std::string name = "NCHS US 2000 F";
   fuzzsupport::WriteFile(fakes.folders.resources / "LifeTables" / name, data, size);
-  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
-  MLifeTables::ReadMainLifeTable(name);
-  MLifeTables::ReadWindowLifeTable(name);
+  OTLifeTablesDictionary index;
+  index.Rebuild();
+  OTLifeTable mainTable;
+  MLifeTables::ReadMainLifeTable(index, name, mainTable);
+  OTLifeTable windowTable;
+  MLifeTables::ReadWindowLifeTable(index, name, windowTable);
   fakes.alerts.shown.clear();
   return 0;
 }

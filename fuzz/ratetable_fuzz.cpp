@@ -18,10 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A sound table survives writing and reading back unchanged.
     if (MTables::EncodeTable(records.days, records.rates).size() != size) __builtin_trap();
   }
-  MTables::CheckTablesFolder();
+  MTables::RateTableFolder tables;
+  tables.CheckTablesFolder();
   MTables::ValidTable("Input");
-  MTables::ReadMainTable("Input");
-  MTables::ReadEditTable("Input");
+  MTables::MainTable mainTable;
+  mainTable.ReadMainTable("Input", tables);
+  MTables::EditTable editTable;
+  MTables::ReadEditTable("Input", editTable);
   MTables::TableModificationDate("Input");
   fakes.alerts.shown.clear();
   return 0;

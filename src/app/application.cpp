@@ -57,14 +57,16 @@ platform::Window* AttachedSheet(const platform::Window& w) {
 }  // namespace
 
 Application::Application(MainWindowFactory createMainWindow)
-    : router_(Menu::Instance(), *this), createMainWindow_(std::move(createMainWindow)) {
+    : router_(Menu::Instance(), *this),
+      createMainWindow_(std::move(createMainWindow)),
+      tableEditor_(std::make_unique<TableEditorSlot>(rateTables_, preferences_.output)) {
   gCurrent = this;
   MPreferences::InstallProgramPreferences(&preferences_.values);
   InstallMenuHandlers();
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
   WVariableInterestEditTable::SetMenuBar(&Menu::Instance());
   WLifeTable::SetMenuBar(&Menu::Instance());
-  ShowLifeTableWindow = [this] { WLifeTable::ShowWindow(preferences_.output); };
+  ShowLifeTableWindow = [this] { WLifeTable::ShowWindow(lifeTables_, preferences_.output); };
   OpenLifeTableWindow = []() -> platform::Window* { return WLifeTable::OpenWindow(); };
   currenciesDateFormatStep_ = std::exchange(WCurrencies::SetupSystemDateFormat, [this] { SetupSystemDateFormat(); });
 }
@@ -111,7 +113,7 @@ bool Application::FileQuit() {
 }
 
 bool Application::FileVariableInterestTables() {
-  WVariableInterestEditTable::ShowEditor(preferences_.output);
+  tableEditor_->ShowEditor();
   return false;
 }
 
@@ -145,18 +147,20 @@ bool Application::EditCurrencies() {
 
 // The window writes the preferences, clears the pending currency change, takes the live values
 // and shows itself in front, in that order.
-void Application::EditPrefs() { WPrefs::EditPrefs(preferences_, flags_); }
+void Application::EditPrefs() {
+  WPrefs::EditPrefs(preferences_, flags_).CheckTablesFolder = [this] { rateTables_.CheckTablesFolder(); };
+}
 
 void Application::Event_EnableMenuItems(platform::MenuBar& bar) {
   if (platform::MenuItem* lifeTables = bar.Find("FileLifeTables"))
-    lifeTables->SetEnabled(MLifeTables::LifeTables && MLifeTables::LifeTables->CanDoLifeTableCalcs);
+    lifeTables->SetEnabled(lifeTables_.CanDoLifeTableCalcs);
 
   const auto screens = platform::TheScreens().Screens();
   const std::int32_t width = screens.empty() ? 0 : screens[0].Width;
   if (width != Prefs().lastScreenWidth) {
     if (mainWindow_) mainWindow_->WindowPositionCheck();
     if (G::gWindowInterestTablesShown)
-      if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor())
+      if (WVariableInterestEditTable* editor = tableEditor_->OpenEditor())
         MWindowStuff::WindowPositionCheck(kTableEditorRow, *editor);
     if (G::gLifeTablesWindowLifeTableNamesShown && OpenLifeTableWindow)
       if (platform::Window* viewer = OpenLifeTableWindow())

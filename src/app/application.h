@@ -33,7 +33,11 @@
 #include "app/applicationflags.h"
 #include "app/appmainwindow.h"
 #include "controls/menu.h"
+#include "lifetables/lifetablesdictionary.h"
 #include "prefs/mpreferences.h"
+#include "tables/tablesfolder.h"
+
+class TableEditorSlot;
 
 namespace App {
 
@@ -71,6 +75,13 @@ public:
   // The page setup and the export folders, handed to the windows that print or export and to
   // the preferences file, which keeps them between runs.
   OutputSettings& Output() { return preferences_.output; }
+  // The tables folder of the rate tables, which the main window and the table editor list.
+  MTables::RateTableFolder& RateTables() { return rateTables_; }
+  // The index of the life tables, scanned at start-up and at every return to the application;
+  // empty before start-up. The main window and the life-table viewer list and read its tables.
+  OTLifeTablesDictionary& LifeTables() { return lifeTables_; }
+  // The one table editor of File > Variable Interest Tables...
+  TableEditorSlot& TableEditor() { return *tableEditor_; }
 
   // Start-up. False when the program cannot run (the maker's folder in the application-data
   // folder could not be created: a stop alert named it, nothing was written); the process then
@@ -139,6 +150,9 @@ private:
   std::string lastDecSep_;
   std::string lastThouSep_;
   MainWindowFactory createMainWindow_;
+  MTables::RateTableFolder rateTables_;
+  OTLifeTablesDictionary lifeTables_;
+  std::unique_ptr<TableEditorSlot> tableEditor_;
   std::unique_ptr<AppMainWindow> mainWindow_;
   bool quitting_ = false;
   // The files whose failed save the user chose to quit anyway over, in this quit.

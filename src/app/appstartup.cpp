@@ -127,8 +127,8 @@ bool Application::Event_Open() {
   SetupTextConverters();
   MCarbonDeclares::AppleHelpRegisterHelpBook();
   if (const auto tables = MTables::GetTablesFolderLocation()) plistfiles::RemoveLeftoverTemporaries(*tables);
-  MTables::CheckTablesFolder();
-  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  rateTables_.CheckTablesFolder();
+  lifeTables_.Rebuild();
   // The window opens hidden, restoring the last calculation, and clears the start-up flag.
   mainWindow_ = createMainWindow_(*this);
   mainWindow_->Window().Hide();
@@ -164,7 +164,7 @@ void Application::Event_Activate() {
     SetupSystemDateFormat();
     if (mainWindow_) mainWindow_->DateConvert();
     if (G::gWindowInterestTablesShown)
-      if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor()) editor->CreateEditTableMenu();
+      if (WVariableInterestEditTable* editor = tableEditor_->OpenEditor()) editor->CreateEditTableMenu();
   }
   if (flags_.deactivated) {
     MNumberFormatting::ReadSystemSeparators();
@@ -182,7 +182,7 @@ void Application::Event_Activate() {
       return;
     }
     if (G::gDecSep != lastDecSep_ || G::gThouSep != lastThouSep_) SeparatorsChanged();
-    if (MLifeTables::LifeTables) MLifeTables::LifeTables->Rebuild();
+    lifeTables_.Rebuild();
   }
   flags_.deactivated = false;
 }
@@ -196,7 +196,7 @@ void Application::SeparatorsChanged() {
     mainWindow_->InputChanged();
   }
   if (G::gWindowInterestTablesShown)
-    if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor()) editor->CreateEditTableMenu();
+    if (WVariableInterestEditTable* editor = tableEditor_->OpenEditor()) editor->CreateEditTableMenu();
 }
 
 }  // namespace App

@@ -8,7 +8,6 @@
 #include "engine/currencyrounding.h"
 #include "engine/globalsandconstants.h"
 #include "engine/numberformatting.h"
-#include "tables/tablesfolder.h"
 #include "texts/loclanguage.h"
 #include "texts/locwindowpreferences.h"
 
@@ -110,7 +109,6 @@ WPrefs::WPrefs(MPreferences::PreferencesStore& store)
       Revert(Members<platform::PushButton, 4>("Revert")),
       Cancel(Members<platform::PushButton, 4>("Cancel")),
       Save(Members<platform::PushButton, 4>("Save")),
-      CheckTablesFolder(MTables::CheckTablesFolder),
       WritePreferences([&store] { store.WritePreferences(); }),
       store_(store) {
   SetTitle(LocWindowPreferences::Title());

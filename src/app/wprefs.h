@@ -117,8 +117,9 @@ public:
   // is entered: what the Rounding pane, Revert and Defaults give the sample rounding back.
   std::int32_t pPrecisionRounding = 0;
 
-  // What Save calls, in its order: the tables-folder check (only when the location changed)
-  // and the writer of the preferences file. Tests count the calls through them.
+  // What Save calls, in its order: the tables-folder check (only when the location changed; the
+  // application hands over its folder's) and the writer of the preferences file. Tests count the
+  // calls through them.
   std::function<void()> CheckTablesFolder;
   std::function<void()> WritePreferences;
 

@@ -11,7 +11,6 @@
 
 #include "controls/convert.h"
 #include "controls/custom/malerts.h"
-#include "controls/startvalues.h"
 #include "engine/numberformatting.h"
 #include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablefiles.h"
@@ -20,13 +19,6 @@
 
 namespace MLifeTables {
 
-OTLifeTable MainLifeTable;
-OTLifeTable WindowLifeTable;
-
-namespace {
-// Put back before every test (controls/startvalues.h).
-const platform::StartValues kStart{MainLifeTable, WindowLifeTable};
-}  // namespace
 
 namespace {
 
@@ -123,8 +115,6 @@ bool ReadLifeTable(const std::filesystem::path& file, std::string_view name, boo
   }
 }
 
-bool CanDoLifeTableCalcs() { return LifeTables && LifeTables->CanDoLifeTableCalcs; }
-
 bool Exists(const std::filesystem::path& file, bool& exists) {
   std::error_code error;
   exists = std::filesystem::exists(file, error);
@@ -133,9 +123,9 @@ bool Exists(const std::filesystem::path& file, bool& exists) {
 
 }  // namespace
 
-void ReadMainLifeTable(const std::string& name) {
-  MainLifeTable = OTLifeTable();
-  if (!CanDoLifeTableCalcs()) {
+void ReadMainLifeTable(const OTLifeTablesDictionary& index, const std::string& name, OTLifeTable& table) {
+  table = OTLifeTable();
+  if (!index.CanDoLifeTableCalcs) {
     LifeTableMessage("No life tables found.");
     return;
   }
@@ -149,15 +139,15 @@ void ReadMainLifeTable(const std::string& name) {
     MAlerts::ShowTableAlert(8);
     return;
   }
-  if (!ReadLifeTable(folder / name, name, false, MainLifeTable)) {
-    MainLifeTable = OTLifeTable();
+  if (!ReadLifeTable(folder / name, name, false, table)) {
+    table = OTLifeTable();
     MAlerts::ShowTableAlert(11);
   }
 }
 
-void ReadWindowLifeTable(const std::string& name) {
-  WindowLifeTable = OTLifeTable();
-  if (!CanDoLifeTableCalcs()) {
+void ReadWindowLifeTable(const OTLifeTablesDictionary& index, const std::string& name, OTLifeTable& table) {
+  table = OTLifeTable();
+  if (!index.CanDoLifeTableCalcs) {
     MAlerts::ShowTableAlert(10, name);
     return;
   }
@@ -176,8 +166,8 @@ void ReadWindowLifeTable(const std::string& name) {
     MAlerts::ShowTableAlert(8);
     return;
   }
-  if (!ReadLifeTable(folder / name, name, true, WindowLifeTable)) {
-    WindowLifeTable = OTLifeTable();
+  if (!ReadLifeTable(folder / name, name, true, table)) {
+    table = OTLifeTable();
     MAlerts::ShowTableAlert(11);
   }
 }

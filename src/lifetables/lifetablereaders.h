@@ -1,22 +1,20 @@
 #pragma once
-// The calculator's and the viewer's life tables and the two readers that fill them from the
-// files of the bundle's "LifeTables" folder.
+// The two readers that fill the calculator's and the viewer's life tables from the files of the
+// bundle's "LifeTables" folder. The main window keeps its table (age, lx, dx and qx only, used by
+// the life calculations and their age limits), the viewer its own with all seven columns.
 #include <string>
 
 #include "lifetables/lifetable.h"
 
+class OTLifeTablesDictionary;
+
 namespace MLifeTables {
 
-// The table of the main window, used by the life calculations and their age limits: age, lx,
-// dx and qx only.
-extern OTLifeTable MainLifeTable;
-// The table of the life-table viewer, with all seven columns.
-extern OTLifeTable WindowLifeTable;
 // The file name of the viewer's table is the field lifeTable of the program's preferences
 // (MPreferences::ProgramPreferences); the viewer's reader empties it when the file is gone.
 
 // Each reader first puts a new, empty table in place, so every outcome leaves a fresh table.
-// Nothing is read while the index has found no life tables ("No life tables found." from the
+// Nothing is read while the given index has found no life tables ("No life tables found." from the
 // main reader, alert 10 from the viewer's). A name that cannot stand for an entry of the folder
 // gives alert 23 in the main reader and alert 11 in the viewer's; a missing file alert 23 (the
 // viewer also forgets its table name); a file that is no life-table file alert 8. A file that
@@ -24,7 +22,7 @@ extern OTLifeTable WindowLifeTable;
 // holds a value that is not a finite number ("nan", "inf", "1e400") is refused with alert 11
 // and leaves the table empty, so that no calculation uses half a table or a NaN.
 // Empty lines are passed over; a shorter line repeats the values of the row before it.
-void ReadMainLifeTable(const std::string& name);
-void ReadWindowLifeTable(const std::string& name);
+void ReadMainLifeTable(const OTLifeTablesDictionary& index, const std::string& name, OTLifeTable& table);
+void ReadWindowLifeTable(const OTLifeTablesDictionary& index, const std::string& name, OTLifeTable& table);
 
 }  // namespace MLifeTables

@@ -5,19 +5,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "controls/startvalues.h"
 #include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablefiles.h"
 #include "plist/keyfold.h"
-
-namespace MLifeTables {
-std::unique_ptr<OTLifeTablesDictionary> LifeTables;
-
-namespace {
-// Put back before every test (controls/startvalues.h).
-const platform::StartValues kDictionaryStart{LifeTables};
-}  // namespace
-}  // namespace MLifeTables
 
 std::string LifeTableCountryGroup(std::string_view countryID) {
   for (std::string_view id : {"DEU", "DEE", "DEW"})
@@ -27,9 +17,8 @@ std::string LifeTableCountryGroup(std::string_view countryID) {
   return std::string(countryID);
 }
 
-OTLifeTablesDictionary::OTLifeTablesDictionary() : Files(std::make_unique<plistDict>()), IDs(std::make_unique<plistDict>()) {
-  Rebuild();
-}
+OTLifeTablesDictionary::OTLifeTablesDictionary()
+    : Files(std::make_unique<plistDict>()), IDs(std::make_unique<plistDict>()) {}
 
 void OTLifeTablesDictionary::Rebuild() {
   try {

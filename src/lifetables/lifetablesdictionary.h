@@ -15,7 +15,7 @@
 
 class OTLifeTablesDictionary {
 public:
-  // Scans the folder at once.
+  // An empty index: nothing is offered until the first Rebuild.
   OTLifeTablesDictionary();
 
   // Replaces the index by a fresh scan of the folder; the folder is listed in name order, so of
@@ -39,8 +39,3 @@ public:
 // The ID under which the country pop-ups offer a file's country: "DEU", "DEE", "DEW" give
 // "DE", "NZL", "NZM", "NZNM" give "NZ" (in any letter case), any other ID stands for itself.
 std::string LifeTableCountryGroup(std::string_view countryID);
-
-namespace MLifeTables {
-// The index, created at start-up; readers and menus treat a missing index as an empty one.
-extern std::unique_ptr<OTLifeTablesDictionary> LifeTables;
-}  // namespace MLifeTables

@@ -19,15 +19,15 @@ std::int32_t YearNumber(const std::string& text) {
 
 }  // namespace
 
-void SelectLifeTableRows(OTPopupCountryChoices& country, OTPopupLifeTableChoices& year, const std::string& name) {
+void SelectLifeTableRows(const OTLifeTablesDictionary& index, OTPopupCountryChoices& country,
+                         OTPopupLifeTableChoices& year, const std::string& name) {
   const std::string id = MLifeTables::GetLifeTableCountryID(name);
   const std::int32_t tableYear = YearNumber(MLifeTables::GetLifeTableYear(name));
   const std::string gender = MLifeTables::GetLifeTableGender(name);
-  const OTLifeTablesDictionary* index = MLifeTables::LifeTables.get();
-  if (index && index->HasKeys(id, tableYear, gender)) {
+  if (index.HasKeys(id, tableYear, gender)) {
     country.SetValueCountries(id);
     year.SetTable(name);
-  } else if (index && !id.empty() && index->HasID(id)) {
+  } else if (!id.empty() && index.HasID(id)) {
     country.SetValueCountries(id);
     year.SetDefault();
   } else {

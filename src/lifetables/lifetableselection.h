@@ -3,6 +3,7 @@
 // main window and the life-table viewer open on the table they remember this way.
 #include <string>
 
+class OTLifeTablesDictionary;
 class OTPopupCountryChoices;
 class OTPopupLifeTableChoices;
 
@@ -11,4 +12,5 @@ class OTPopupLifeTableChoices;
 // A name that is not made of the four fields names no table. Each selection that moves a
 // pop-up raises its Change at once, so the country's handler refills the year pop-up before
 // the year is chosen here.
-void SelectLifeTableRows(OTPopupCountryChoices& country, OTPopupLifeTableChoices& year, const std::string& name);
+void SelectLifeTableRows(const OTLifeTablesDictionary& index, OTPopupCountryChoices& country,
+                         OTPopupLifeTableChoices& year, const std::string& name);

@@ -41,9 +41,9 @@ void OTPopupCountryChoices::SetupCountries() {
   DefaultCountry = 0;
   CountryIDs.assign(1, "");
   DeleteAllRows();
-  if (!MLifeTables::LifeTables) return;
+  if (!index_) return;
   const LifeTableCountryRows rows =
-      LifeTableCountries(*MLifeTables::LifeTables, MGlobalsAndConstants::gPopupLifeTableCountryName,
+      LifeTableCountries(*index_, MGlobalsAndConstants::gPopupLifeTableCountryName,
                          MGlobalsAndConstants::gPopupLifeTableCountryID, LocLanguage::Language());
   for (size_t r = 0; r < rows.names.size(); ++r) {
     AddRow(rows.names[r]);

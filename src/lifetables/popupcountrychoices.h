@@ -47,8 +47,11 @@ public:
   // The row that SetDefault selects.
   std::int32_t DefaultCountry = 0;
 
+  // The index whose countries the rows offer, kept by the owning window; until one is given the
+  // pop-up offers no country.
+  void UseIndex(const OTLifeTablesDictionary& index) { index_ = &index; }
   // Rebuilds the rows and the default row from the localized country lists of the current
-  // language and the life-table index (MLifeTables).
+  // language and the life-table index.
   void SetupCountries();
   void SetDefault();
   // Selects the row of that country ID (the last such row when several carry it), or the
@@ -57,4 +60,7 @@ public:
 
 protected:
   void StoreSelection(int row) override;
+
+private:
+  const OTLifeTablesDictionary* index_ = nullptr;
 };

@@ -117,7 +117,7 @@ void OTPopupLifeTableChoices::StoreSelection(int row) {
 void OTPopupLifeTableChoices::SetupCountry(std::string_view countryID) {
   TableFileNames.clear();
   DeleteAllRows();
-  if (MLifeTables::LifeTables) AddRows(LifeTableYearRows(*MLifeTables::LifeTables, countryID));
+  if (index_) AddRows(LifeTableYearRows(*index_, countryID));
 }
 
 // With no rows, row 0 lies outside the list: nothing is selected and nothing raised.
@@ -132,11 +132,11 @@ void OTPopupLifeTableChoices::SetTable(std::string_view fileName) {
 }
 
 void OTPopupLifeTableChoices::AddYearAndCountry(std::int32_t first, std::int32_t last, std::string_view countryID) {
-  if (MLifeTables::LifeTables) AddRows(LifeTableYearRows(*MLifeTables::LifeTables, first, last, countryID));
+  if (index_) AddRows(LifeTableYearRows(*index_, first, last, countryID));
 }
 
 void OTPopupLifeTableChoices::AddCountry(std::string_view countryID) {
-  if (MLifeTables::LifeTables) AddRows(LifeTableIndexRows(*MLifeTables::LifeTables, countryID));
+  if (index_) AddRows(LifeTableIndexRows(*index_, countryID));
 }
 
 std::string OTPopupLifeTableChoices::CountryNameExtraInfo(std::string_view countryID) {

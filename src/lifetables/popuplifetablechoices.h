@@ -50,7 +50,10 @@ public:
   // The file name of the row selected last (outside the control's opening).
   std::string TableSet;
 
-  // Rebuilds the rows for a grouped country ID from the life-table index (MLifeTables).
+  // The index whose tables the rows offer, kept by the owning window; until one is given the
+  // pop-up offers no table.
+  void UseIndex(const OTLifeTablesDictionary& index) { index_ = &index; }
+  // Rebuilds the rows for a grouped country ID from the life-table index.
   void SetupCountry(std::string_view countryID);
   // Selects the first row, the newest year's first table; nothing when there are no rows.
   void SetDefault();
@@ -70,4 +73,6 @@ protected:
 
 private:
   void AddRows(const std::vector<LifeTableRow>& rows);
+
+  const OTLifeTablesDictionary* index_ = nullptr;
 };

@@ -45,7 +45,7 @@ platform::Font LifeTableSmallSystem() { return {"SmallSystem", 0, false, false};
 
 }  // namespace
 
-WLifeTable::WLifeTable(OutputSettings& output)
+WLifeTable::WLifeTable(const OTLifeTablesDictionary& index, OutputSettings& output)
     : Window("WLifeTable"),
       LabelLifeTable{&Add<platform::Label>("LabelLifeTable", 0), nullptr, nullptr, nullptr},
       PopupLifeTableCountry(Add<OTPopupCountryChoices>("PopupLifeTableCountry")),
@@ -55,6 +55,7 @@ WLifeTable::WLifeTable(OutputSettings& output)
       OutDescription(Add<platform::Label>("OutDescription")),
       OTButtonHelp(Add<OTButtonClass>("OTButtonHelp")),
       ListLifeTable(Add<platform::ListBox>("ListLifeTable")),
+      index_(index),
       output_(output) {
   LabelLifeTable[3] = &Add<platform::Label>("LabelLifeTable", 3);
   LabelLifeTable[1] = &Add<platform::Label>("LabelLifeTable", 1);
@@ -93,6 +94,8 @@ WLifeTable::WLifeTable(OutputSettings& output)
   ListLifeTable.SetMultipleSelection(true);
   ListLifeTable.SetDefaultRowHeight(16);
 
+  PopupLifeTableCountry.UseIndex(index_);
+  PopupLifeTableYear.UseIndex(index_);
   PopupLifeTableCountry.Open.Handle([this] { PopupLifeTableCountry.SetupCountries(); });
   PopupLifeTableCountry.Change.Handle([this] { PopupLifeTableCountry_Change(); });
   PopupLifeTableYear.Change.Handle([this] { PopupLifeTableYear_Change(); });
@@ -124,9 +127,9 @@ WLifeTable::WLifeTable(OutputSettings& output)
 
 WLifeTable::~WLifeTable() = default;
 
-WLifeTable& WLifeTable::ShowWindow(OutputSettings& output) {
+WLifeTable& WLifeTable::ShowWindow(const OTLifeTablesDictionary& index, OutputSettings& output) {
   auto& window = TheWindow();
-  if (!window || window->IsClosed()) window = std::make_unique<WLifeTable>(output);
+  if (!window || window->IsClosed()) window = std::make_unique<WLifeTable>(index, output);
   window->Show();
   platform::Desktop::BringToFront(*window);
   return *window;
@@ -234,8 +237,8 @@ void WLifeTable::ListLifeTable_Open() {
 }
 
 void WLifeTable::DisplayWindowLifeTable() {
-  MLifeTables::ReadWindowLifeTable(PopupLifeTableYear.TableSet);
-  const OTLifeTable& table = MLifeTables::WindowLifeTable;
+  MLifeTables::ReadWindowLifeTable(index_, PopupLifeTableYear.TableSet, lifeTable);
+  const OTLifeTable& table = lifeTable;
   OutSource.SetText(table.source);
   OutDescription.SetText(table.description);
   OutAbbreviation.SetText(MPreferences::ProgramPreferences().lifeTable);
@@ -260,7 +263,7 @@ void WLifeTable::DisplayWindowLifeTable() {
 }
 
 void WLifeTable::SetCountryAndYearPopups(const std::string& name) {
-  SelectLifeTableRows(PopupLifeTableCountry, PopupLifeTableYear, name);
+  SelectLifeTableRows(index_, PopupLifeTableCountry, PopupLifeTableYear, name);
   DisplayWindowLifeTable();
 }
 

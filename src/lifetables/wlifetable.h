@@ -22,19 +22,23 @@
 #include "controls/custom/otbuttonclass.h"
 #include "controls/kinds.h"
 #include "controls/window.h"
+#include "lifetables/lifetable.h"
 #include "lifetables/popupcountrychoices.h"
 #include "lifetables/popuplifetablechoices.h"
 
+class OTLifeTablesDictionary;
+
 class WLifeTable : public platform::Window {
 public:
-  // output: the application's page setup and export folders, which the viewer's printout and
-  // export use and set.
-  explicit WLifeTable(OutputSettings& output);
+  // The window offers and reads the tables of the index it is given, which outlives it; output:
+  // the application's page setup and export folders, which the viewer's printout and export use
+  // and set.
+  WLifeTable(const OTLifeTablesDictionary& index, OutputSettings& output);
   ~WLifeTable() override;
 
-  // The open window, brought to the front; a new one on output, opened and shown, when there is
-  // none.
-  static WLifeTable& ShowWindow(OutputSettings& output);
+  // The open window, brought to the front; a new one on that index and output, opened and shown,
+  // when there is none.
+  static WLifeTable& ShowWindow(const OTLifeTablesDictionary& index, OutputSettings& output);
   // The open window, or nullptr.
   static WLifeTable* OpenWindow();
   // Destroys the window, open or not, without any of its events (tests).
@@ -69,6 +73,8 @@ public:
   void SaveTableSetup();
   // The export as SaveTableSetup composes it; emptied after every save.
   ExportText ExportBuffer;
+  // The table shown, read with all seven columns each time the choice changes.
+  OTLifeTable lifeTable;
 
   // Prints the shown table: the page setup when none exists, the print dialog, then every copy.
   void PrintTable();
@@ -107,5 +113,6 @@ private:
   // The selected rows' cells, each followed by a TAB except, when lastTab is false, the last.
   std::string SelectedRowsText(bool lastTab) const;
 
+  const OTLifeTablesDictionary& index_;
   OutputSettings& output_;
 };

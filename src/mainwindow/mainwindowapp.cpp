@@ -8,7 +8,7 @@ namespace {
 class ProgramMainWindow : public App::AppMainWindow, public MainWindowApplication {
 public:
   ProgramMainWindow(App::Application& application, const WMain::Binder& bind) : application_(application) {
-    window_ = std::make_unique<WMain>(bind, *this);
+    window_ = std::make_unique<WMain>(bind, *this, application.RateTables(), application.LifeTables());
   }
 
   WMain& Main() { return *window_; }

@@ -19,12 +19,9 @@ namespace {
 constexpr std::int32_t kOwnTextAlert = 21;
 }  // namespace
 
-void SetDefaultEditTable() {
-  gTableStartDay = {0, kFirstTableDay, kLastTableDay};
-  gTableRate = {0.0, 10.0, 0.0};
-}
+EditTable DefaultEditTable() { return {{0, kFirstTableDay, kLastTableDay}, {0.0, 10.0, 0.0}, false}; }
 
-bool ReadEditTable(const std::string& name) {
+bool ReadEditTable(const std::string& name, EditTable& table) {
   if (!IsValidTableName(name)) {
     MAlerts::ShowTableAlert(10, name);
     return false;
@@ -52,30 +49,30 @@ bool ReadEditTable(const std::string& name) {
     MAlerts::ShowTableAlert(11);
     return false;
   }
-  gTableStartDay = std::move(records.days);
-  gTableRate = std::move(records.rates);
-  gTableLocked = locked;
+  table.startDay = std::move(records.days);
+  table.rate = std::move(records.rates);
+  table.locked = locked;
   return true;
 }
 
-bool WriteEditTable(const std::string& name) {
+bool WriteEditTable(const std::string& name, const EditTable& table) {
   if (!IsValidTableName(name)) {
     MAlerts::ShowTableAlert(19, name);
     return false;
   }
   const auto file = TableFilePath(name);
   // Arrays without a record after record 0 would make a file that no reader accepts.
-  if (!file || gTableStartDay.size() < 2 || gTableRate.size() != gTableStartDay.size()) {
+  if (!file || table.startDay.size() < 2 || table.rate.size() != table.startDay.size()) {
     MAlerts::ShowTableAlert(20);
     return false;
   }
   std::string reason;
   std::error_code error;
   try {
-    if (plistfiles::WriteFileSafely(*file, EncodeTable(gTableStartDay, gTableRate), reason, error) !=
+    if (plistfiles::WriteFileSafely(*file, EncodeTable(table.startDay, table.rate), reason, error) !=
         plistfiles::WriteResult::Written)
       throw std::system_error(error ? error : std::make_error_code(std::errc::io_error), reason);
-    SetFileLocked(*file, gTableLocked);
+    SetFileLocked(*file, table.locked);
   } catch (const std::system_error& e) {
     MAlerts::ShowTableAlert(kOwnTextAlert, TableNotSavedText(name, file->parent_path(), e.code()));
     return false;

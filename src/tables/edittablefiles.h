@@ -8,29 +8,28 @@
 #include <system_error>
 #include <vector>
 
-#include "controls/startvalues.h"
 
 namespace MTables {
 
-// The current table's records 0 to N exactly as in its file: entries 1 to N - 1 are the periods,
-// entry N the day after the last period with the rate 0.0. Upper bound 0 before the first read.
-inline std::vector<std::int32_t> gTableStartDay{0};
-inline std::vector<double> gTableRate{0.0};
-// The current table's lock: its file's lock.
-inline bool gTableLocked = false;
+// The table editor's copy of a table.
+struct EditTable {
+  // Records 0 to N exactly as in its file: entries 1 to N - 1 are the periods, entry N the day
+  // after the last period with the rate 0.0. Upper bound 0 before the first read.
+  std::vector<std::int32_t> startDay{0};
+  std::vector<double> rate{0.0};
+  // The table's lock: its file's lock.
+  bool locked = false;
+};
 
-// Put back before every test (controls/startvalues.h).
-inline const platform::StartValues kEditTableStart{gTableStartDay, gTableRate, gTableLocked};
-
-// Reads the table file into gTableStartDay, gTableRate and gTableLocked. The whole file is checked
+// Reads the table file into the editor's copy. The whole file is checked
 // first; a file that is not a table (alert 8) or is damaged (alert 11) changes nothing. True when
 // the table was read.
-bool ReadEditTable(const std::string& name);
-// Writes the editor's arrays into the table file, replacing it through a temporary file, then sets
-// the file's lock from gTableLocked. Alert 19 for an invalid name, 20 without a tables folder or
+bool ReadEditTable(const std::string& name, EditTable& table);
+// Writes the editor's copy into the table file, replacing it through a temporary file, then sets
+// the file's lock from the copy's. Alert 19 for an invalid name, 20 without a tables folder or
 // for arrays that make no table; a file that cannot be written names the table, its folder and the reason (alert 21 with
 // TableNotSavedText). True when the table and its lock were written.
-bool WriteEditTable(const std::string& name);
+bool WriteEditTable(const std::string& name, const EditTable& table);
 // "The table "name" could not be saved in the folder "folder". Reason: ..." in the current
 // language, with the system's error in words.
 std::string TableNotSavedText(const std::string& name, const std::filesystem::path& folder, const std::error_code& error);
@@ -41,8 +40,8 @@ void LockEditTable(const std::string& name, bool locked);
 // The file's lock; false after an alert.
 bool IsLocked(const std::string& name);
 
-// Sets the editor's arrays to the default table: one period at 10 % from day 366 to day 108476,
-// the day before the last day that the period dialog accepts.
-void SetDefaultEditTable();
+// The default table: one period at 10 % from day 366 to day 108476, the day before the last day
+// that the period dialog accepts.
+EditTable DefaultEditTable();
 
 }  // namespace MTables

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "controls/startvalues.h"
+#include "tables/edittablefiles.h"
 
 class CFIconButton;
 namespace platform {
@@ -17,31 +17,28 @@ class ListBox;
 
 namespace MTables {
 
-// The selected period k (from 1) and the number of periods n, handed over by the period list
-// before an operation; valid when 1 <= k <= n.
-inline std::int32_t gTableIndex = 0;
-inline std::int32_t gTableCount = 0;
-// The rest of what the period list hands the period dialog: its mode (1 first period, 2 add at
-// the end, 3 edit, 4 split) and one line describing the table or period worked on.
-inline std::int32_t gTablePeriodAction = 0;
-inline std::string gEditedPeriod;
-// The period-list row that the editor selects when it becomes active again; the first row at
-// the start of a run.
-inline std::int32_t gTableSelected = 0;
-// The current table could not be read: the editor holds the empty table in its place and treats
-// it as locked, so that nothing it holds is ever written under that table's name.
-inline bool gTableReadFailed = false;
-// The mode of the table-name dialog: 1 new, 2 duplicate, 3 rename, 4 delete.
-inline std::int32_t gTableActionFilename = 0;
-
-// Put back before every test (controls/startvalues.h).
-inline const platform::StartValues kEditTableModelStart{gTableIndex,         gTableCount,    gTablePeriodAction,
-                                                        gEditedPeriod,       gTableSelected, gTableReadFailed,
-                                                        gTableActionFilename};
-
 class EditTableModel {
 public:
   EditTableModel(platform::ListBox& editTableList, CFIconButton& buttonLock);
+
+  // The current table, as read from its file and changed by the operations below.
+  EditTable table;
+  // The selected period k (from 1) and the number of periods n, handed over by the period list
+  // before an operation; valid when 1 <= k <= n.
+  std::int32_t index = 0;
+  std::int32_t count = 0;
+  // The rest of what the period list hands the period dialog: its mode (1 first period, 2 add at
+  // the end, 3 edit, 4 split) and one line describing the table or period worked on.
+  std::int32_t periodAction = 0;
+  std::string editedPeriod;
+  // The period-list row that the editor selects when it becomes active again; the first row at
+  // the start of a run.
+  std::int32_t selected = 0;
+  // The current table could not be read: the editor holds the empty table in its place and
+  // treats it as locked, so that nothing it holds is ever written under that table's name.
+  bool readFailed = false;
+  // The mode of the table-name dialog: 1 new, 2 duplicate, 3 rename, 4 delete.
+  std::int32_t actionFilename = 0;
 
   // Fills the period list from the arrays, one row per period: first day, last day, number of
   // days (grouped) and the rate in percent without a sign.
@@ -56,7 +53,7 @@ public:
   void PeriodSplit(std::int32_t d, double r1, double r2);
   // Asks, then removes period k.
   void PeriodDelete();
-  // The period operations and the lock change nothing while gTableReadFailed is set.
+  // The period operations and the lock change nothing while readFailed is set.
 
   void TableNew() { TableAction(1); }
   void TableDuplicate() { TableAction(2); }
@@ -70,7 +67,7 @@ public:
 
   // The window's own steps.
   std::function<void()> CheckEditPeriodButtons;
-  // Creates the table-name dialog and shows it as a sheet; it reads gTableActionFilename.
+  // Creates the table-name dialog and shows it as a sheet; it reads actionFilename.
   std::function<void()> ShowTableNameDialog;
 
 private:

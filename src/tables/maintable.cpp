@@ -21,20 +21,13 @@ namespace {
 constexpr double kSeconds1904To1970 = 2082844800.0;
 }  // namespace
 
-void ResetMainTable() {
-  gMainTableStartDay = {0};
-  gMainTableRate = {0.0};
-  gMainTableMinimumDay = 0;
-  gMainTableMaximumDay = 0;
-}
-
-void ReadMainTable(const std::string& name) {
+void MainTable::ReadMainTable(const std::string& name, RateTableFolder& folder) {
   size_t count = 0;
   if (!IsValidTableName(name)) {
     MAlerts::ShowTableAlert(13, name);
   } else {
     if (!GetTablesFolderLocation()) {
-      CheckTablesFolder();
+      folder.CheckTablesFolder();
       MAlerts::ShowTableAlert(14);
       return;
     }
@@ -48,21 +41,21 @@ void ReadMainTable(const std::string& name) {
         MAlerts::ShowTableAlert(14);
         return;
       }
-      gMainTableStartDay = std::move(records.days);
-      gMainTableRate = std::move(records.rates);
-      count = gMainTableStartDay.size() - 1;
+      startDay = std::move(records.days);
+      rate = std::move(records.rates);
+      count = startDay.size() - 1;
     }
   }
   // After a failure count stays 0, so the maximum day falls to record 0's day - 1 (-1 for every
   // file the program writes) and no date lies in the span until a table is read.
-  if (gMainTableStartDay.size() < 2) {
+  if (startDay.size() < 2) {
     MAlerts::ShowTableAlert(14);
     return;
   }
-  gMainTableMinimumDay = gMainTableStartDay[1];
+  minimumDay = startDay[1];
   // Record 0's day is not checked by the reader and may be the smallest day number there is.
-  gMainTableMaximumDay = static_cast<std::int32_t>(
-      std::max<std::int64_t>(INT32_MIN, static_cast<std::int64_t>(gMainTableStartDay[count]) - 1));
+  maximumDay = static_cast<std::int32_t>(
+      std::max<std::int64_t>(INT32_MIN, static_cast<std::int64_t>(startDay[count]) - 1));
 }
 
 bool ValidTable(const std::string& name) {

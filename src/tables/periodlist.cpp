@@ -43,7 +43,7 @@ bool WVariableInterestEditTable::EditTableList_CellBackgroundPaint(platform::Cel
 
 void WVariableInterestEditTable::EditTableList_MouseEnter() {
   std::string tag;
-  if (EditTableList.ListCount() > 0) tag = MTables::gTableLocked ? LocHelp::ClickUnLock() : LocHelp::SelectEditSplitDelete();
+  if (EditTableList.ListCount() > 0) tag = editing_.table.locked ? LocHelp::ClickUnLock() : LocHelp::SelectEditSplitDelete();
   EditTableList.SetHelpTag(LoadStrings::SetHelpTag(tag));
 }
 
@@ -80,10 +80,10 @@ std::string WVariableInterestEditTable::PeriodLine(const std::string& lead, int 
 }
 
 void WVariableInterestEditTable::OpenPeriodDialog(std::int32_t mode, std::string line) {
-  MTables::gTableCount = EditTableList.ListCount();
-  MTables::gTableIndex = EditTableList.ListIndex() + 1;
-  MTables::gTablePeriodAction = mode;
-  MTables::gEditedPeriod = std::move(line);
+  editing_.count = EditTableList.ListCount();
+  editing_.index = EditTableList.ListIndex() + 1;
+  editing_.periodAction = mode;
+  editing_.editedPeriod = std::move(line);
   ShowPeriodDialog();
 }
 
@@ -102,8 +102,8 @@ void WVariableInterestEditTable::SplitPeriodButton_Action() {
 }
 
 void WVariableInterestEditTable::DeletePeriodButton_Action() {
-  MTables::gTableIndex = EditTableList.ListIndex() + 1;
-  MTables::gTableCount = EditTableList.ListCount();
+  editing_.index = EditTableList.ListIndex() + 1;
+  editing_.count = EditTableList.ListCount();
   editing_.PeriodDelete();
 }
 
@@ -112,14 +112,14 @@ void WVariableInterestEditTable::CheckEditPeriodButtons() {
   const int selectedRow = EditTableList.ListIndex();
   IdxCnt.SetText(std::to_string(selectedRow + 1) + "/" + std::to_string(rows));
   const int selected = EditTableList.SelCount();
-  const auto startDay = [](int i) -> std::int64_t {
+  const auto startDay = [this](int i) -> std::int64_t {
     // Beyond the arrays counts as the end limit: nothing may be added there.
-    return i >= 0 && static_cast<size_t>(i) < MTables::gTableStartDay.size()
-               ? MTables::gTableStartDay[static_cast<size_t>(i)]
+    return i >= 0 && static_cast<size_t>(i) < editing_.table.startDay.size()
+               ? editing_.table.startDay[static_cast<size_t>(i)]
                : MTables::kLastTableDay;
   };
   const std::string none;
-  if (MTables::gTableLocked) {
+  if (editing_.table.locked) {
     const std::string tag = LocHelp::ClickUnLock();
     for (platform::PushButton* b : {&AddPeriodButton, &EditPeriodButton, &SplitPeriodButton, &DeletePeriodButton})
       SetButton(*b, false, tag);

@@ -11,7 +11,6 @@
 #include "tables/edittablefiles.h"
 #include "tables/maintable.h"
 #include "tables/tablefile.h"
-#include "tables/tablesinuse.h"
 #include "tables/tablesprefs.h"
 #include "texts/locsavedstate.h"
 
@@ -26,9 +25,9 @@ namespace {
 constexpr std::string_view kUnreadableSuffix = " (unreadable)";
 
 void CreateDefaultTable(const fs::path& folder) {
-  SetDefaultEditTable();
+  const EditTable table = DefaultEditTable();
   std::string reason;
-  if (plistfiles::WriteFileSafely(folder / kDefaultTableName, EncodeTable(gTableStartDay, gTableRate), reason) !=
+  if (plistfiles::WriteFileSafely(folder / kDefaultTableName, EncodeTable(table.startDay, table.rate), reason) !=
       plistfiles::WriteResult::Written)
     throw std::runtime_error("default table: " + reason);
 }
@@ -43,40 +42,38 @@ std::vector<fs::path> FolderItems(const fs::path& folder) {
   return items;
 }
 
+}  // namespace
+
 // A table that can no longer be read stays in the folder; the user hears of it once per run.
-void TellUnreadableOnce(const fs::path& file, const std::string& explanation) {
-  if (!gTablesToldUnreadable.insert(file.string()).second) return;
+void RateTableFolder::TellUnreadableOnce(const fs::path& file, const std::string& explanation) {
+  if (!toldUnreadable.insert(file.string()).second) return;
   MSavedFileAlerts::ShowNotRead(file, explanation);
 }
 
-// Whether the program keeps the item's name as a table's: the editor's table (kept in the
-// preferences) or the main window's (kept in the document values). Any other item that is no
-// table is the user's own business and passes without a word.
-bool RememberedAsTable(const std::string& name) {
-  return SameTableName(CurrentEditTableName(), name) || TableRemembered(name);
-}
-
-void ScanTablesFolder() {
+void RateTableFolder::ScanTablesFolder() {
   const auto folder = GetTablesFolderLocation();
   if (!folder) throw std::runtime_error("no tables folder for this location");
   if (TablesFolderLocationCode() == 1) fs::create_directories(folder->parent_path());
   if (fs::is_directory(*folder)) {
-    gTableFolderEditTable.assign(1, "");
-    gTableFolderNoTable.assign(1, "");
-    gTableFolderNoTableVisible.assign(1, false);
+    editTables.assign(1, "");
+    noTables.assign(1, "");
+    noTablesVisible.assign(1, false);
     int tables = 0;
     std::vector<fs::path> notTables;
     for (const fs::path& item : FolderItems(*folder)) {
       const std::string name = item.filename().string();
       if (IsTableFile(item)) {
-        gTableFolderEditTable.push_back(name);
+        editTables.push_back(name);
         ++tables;
       } else {
-        gTableFolderNoTable.push_back(name);
-        gTableFolderNoTableVisible.push_back(name[0] != '.');
+        noTables.push_back(name);
+        noTablesVisible.push_back(name[0] != '.');
         if (IsCutShortTable(item))
           TellUnreadableOnce(item, LocSavedState::TableNotRead());
-        else if (name[0] != '.' && RememberedAsTable(name))
+        // The program keeps the item's name as a table's: the editor's table (kept in the
+        // preferences) or the main window's (kept in the document values). Any other item that
+        // is no table is the user's own business and passes without a word.
+        else if (name[0] != '.' && (SameTableName(CurrentEditTableName(), name) || users.TableRemembered(name)))
           notTables.push_back(item);
       }
     }
@@ -96,8 +93,6 @@ void ScanTablesFolder() {
     if (!fs::exists(fs::symlink_status(*folder / kDefaultTableName, ec))) CreateDefaultTable(*folder);
   }
 }
-
-}  // namespace
 
 std::optional<fs::path> GetTablesFolderLocation() {
   auto& folders = platform::TheFolders();
@@ -126,16 +121,16 @@ void CheckApplicationSupportFolder() {
     fs::copy(older, maker / kTablesFolderName, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
 }
 
-void CheckTablesFolder() {
+void RateTableFolder::CheckTablesFolder() {
   try {
     ScanTablesFolder();
   } catch (const std::exception&) {
     MAlerts::ShowTableAlert(1);
     return;
   }
-  gTableFolderMainTable.assign(1, "");
-  for (size_t i = 1; i < gTableFolderEditTable.size(); ++i)
-    if (ValidTable(gTableFolderEditTable[i])) gTableFolderMainTable.push_back(gTableFolderEditTable[i]);
+  mainTables.assign(1, "");
+  for (size_t i = 1; i < editTables.size(); ++i)
+    if (ValidTable(editTables[i])) mainTables.push_back(editTables[i]);
 }
 
 }  // namespace MTables

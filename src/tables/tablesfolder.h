@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/startvalues.h"
+#include "tables/tablesinuse.h"
 
 namespace MTables {
 
@@ -30,21 +30,34 @@ inline const std::string kTablesFolderName = "Corvex Tables";
 inline const std::string kMakerFolderName = "Orvantek";
 inline const std::string kDefaultTableName = "Default Table";
 
-// Names of the folder's tables.
-inline std::vector<std::string> gTableFolderEditTable{""};
-// Names of every other item, and whether each is visible.
-inline std::vector<std::string> gTableFolderNoTable{""};
-inline std::vector<bool> gTableFolderNoTableVisible{false};
-// The tables of gTableFolderEditTable that can serve for calculations (ValidTable).
-inline std::vector<std::string> gTableFolderMainTable{""};
+// The tables folder as the program knows it in this run: the lists of its last scan, the
+// unreadable tables the user was told of, and the users of the tables. The application owns the
+// one folder of the program and hands it to the windows that list or read the tables.
+class RateTableFolder {
+public:
+  // Creates the tables folder when it is missing, and the default table when the folder holds
+  // no table, and fills the lists. A call that creates the folder or the default table does not
+  // list it: the next call does. Any failure shows table alert 1.
+  void CheckTablesFolder();
 
-// The unreadable tables that the user was told of in this run, by path: each is told once.
-inline std::set<std::string> gTablesToldUnreadable;
+  // Names of the folder's tables.
+  std::vector<std::string> editTables{""};
+  // Names of every other item, and whether each is visible.
+  std::vector<std::string> noTables{""};
+  std::vector<bool> noTablesVisible{false};
+  // The tables of editTables that can serve for calculations (ValidTable).
+  std::vector<std::string> mainTables{""};
 
-// Put back before every test (controls/startvalues.h).
-inline const platform::StartValues kTablesFolderStart{gTableFolderEditTable, gTableFolderNoTable,
-                                                      gTableFolderNoTableVisible, gTableFolderMainTable,
-                                                      gTablesToldUnreadable};
+  // The unreadable tables that the user was told of in this run, by path: each is told once.
+  std::set<std::string> toldUnreadable;
+
+  // The calculations that use the tables (the main window, while it exists).
+  InstalledTableUsers users;
+
+private:
+  void ScanTablesFolder();
+  void TellUnreadableOnce(const std::filesystem::path& file, const std::string& explanation);
+};
 
 // The tables folder of the current location code, whether or not it exists; none for an
 // unknown code. Creates nothing.
@@ -54,11 +67,6 @@ std::optional<std::filesystem::path> GetTablesFolderLocation();
 // folder lying directly in the application-data folder (where older versions kept it) is copied
 // into it with its whole content; the old folder stays. Failures are thrown to the caller.
 void CheckApplicationSupportFolder();
-
-// Creates the tables folder when it is missing, and the default table when the folder holds no
-// table, and fills the lists. A call that creates the folder or the default table does not list
-// it: the next call does. Any failure shows table alert 1.
-void CheckTablesFolder();
 
 // The file of a table name in the tables folder; none for an unknown location code or a name
 // that cannot stand for an item of the folder.

@@ -2,12 +2,14 @@
 
 namespace MTables {
 
-bool TableInUse(const std::string& name) { return gTableUsers && gTableUsers->UsesTable(name); }
+bool InstalledTableUsers::TableInUse(const std::string& name) const { return users_ && users_->UsesTable(name); }
 
-bool TableRemembered(const std::string& name) { return gTableUsers && gTableUsers->RemembersTable(name); }
+bool InstalledTableUsers::TableRemembered(const std::string& name) const {
+  return users_ && users_->RemembersTable(name);
+}
 
-void TableRenamed(const std::string& from, const std::string& to) {
-  if (gTableUsers) gTableUsers->TableRenamed(from, to);
+void InstalledTableUsers::TableRenamed(const std::string& from, const std::string& to) {
+  if (users_) users_->TableRenamed(from, to);
 }
 
 }  // namespace MTables

@@ -113,7 +113,7 @@ WVariableInterestEditFilename::WVariableInterestEditFilename()
   });
 }
 
-int WVariableInterestEditFilename::Mode() const { return MTables::gTableActionFilename; }
+int WVariableInterestEditFilename::Mode() const { return owner ? owner->Editing().actionFilename : 0; }
 
 void WVariableInterestEditFilename::ShowMe(WVariableInterestEditTable& editor) {
   owner = &editor;
@@ -198,13 +198,13 @@ void WVariableInterestEditFilename::SetUpMode() {
 
 void WVariableInterestEditFilename::AddTables() {
   FilenameList.DeleteAllRows();
-  for (size_t i = 1; i < MTables::gTableFolderEditTable.size(); ++i) FilenameList.AddRow({MTables::gTableFolderEditTable[i]});
+  for (size_t i = 1; i < owner->Tables().editTables.size(); ++i) FilenameList.AddRow({owner->Tables().editTables[i]});
 }
 
 void WVariableInterestEditFilename::Event_Activate() {
   // The folder may have changed while the user worked elsewhere.
   doingUpdate = true;
-  MTables::CheckTablesFolder();
+  owner->Tables().CheckTablesFolder();
   AddTables();
   doingUpdate = false;
   FilenameField.SetText(FilenameField.Text());
@@ -213,11 +213,11 @@ void WVariableInterestEditFilename::Event_Activate() {
 void WVariableInterestEditFilename::CheckOKButton(bool messages) {
   doingUpdate = true;
   const std::string name = FilenameField.Text();
-  MTables::CheckTablesFolder();
+  owner->Tables().CheckTablesFolder();
   bool taken = false;
   int clash = -1;
   if (Mode() != 4) {
-    const auto& tables = MTables::gTableFolderEditTable;
+    const auto& tables = owner->Tables().editTables;
     for (int k = 0; k < FilenameList.ListCount(); ++k) {
       const size_t entry = static_cast<size_t>(k) + 1;
       const bool equal = entry < tables.size() && MTables::SameTableName(tables[entry], name);
@@ -261,12 +261,12 @@ void WVariableInterestEditFilename::Event_EnableMenuItems(platform::MenuBar& bar
 void WVariableInterestEditFilename::OKButton_Action() {
   const std::string typed = FilenameField.Text();
   const std::string name = Mode() == 4 ? FilenameList.Cell(FilenameList.ListIndex(), 0) : typed;
-  MTables::CheckTablesFolder();
+  owner->Tables().CheckTablesFolder();
   if (Mode() != 4) {
-    const auto& others = MTables::gTableFolderNoTable;
+    const auto& others = owner->Tables().noTables;
     for (size_t i = 1; i < others.size(); ++i) {
       if (!MTables::SameTableName(others[i], name)) continue;
-      const bool visible = i < MTables::gTableFolderNoTableVisible.size() && MTables::gTableFolderNoTableVisible[i];
+      const bool visible = i < owner->Tables().noTablesVisible.size() && owner->Tables().noTablesVisible[i];
       MAlerts::ShowTableAlert(21, WithName(visible ? LocMessage::FileExists() : LocMessage::FileExistsInvisible(), typed));
       OKButton.SetEnabled(false);
       return;
@@ -282,23 +282,23 @@ bool WVariableInterestEditFilename::CarryOut(const std::string& name) {
   switch (Mode()) {
     case 1:
       CurrentEditTableName() = name;
-      gTableStartDay = {0, 0};
-      gTableRate = {0.0, 0.0};
-      WriteEditTable(name);
+      owner->Editing().table.startDay = {0, 0};
+      owner->Editing().table.rate = {0.0, 0.0};
+      WriteEditTable(name, owner->Editing().table);
       LockEditTable(name, false);
       return true;
     case 2:
       CurrentEditTableName() = name;
-      WriteEditTable(name);
+      WriteEditTable(name, owner->Editing().table);
       return true;
     case 3: {
       // The new file first: the old one goes only once the table is safe under its new name,
       // and the calculations that used it follow it there.
       const std::string old = CurrentEditTableName();
       CurrentEditTableName() = name;
-      if (WriteEditTable(name)) {
+      if (WriteEditTable(name, owner->Editing().table)) {
         DeleteEditTable(old);
-        TableRenamed(old, name);
+        owner->Tables().users.TableRenamed(old, name);
       }
       return true;
     }
@@ -314,7 +314,7 @@ bool WVariableInterestEditFilename::CarryOut(const std::string& name) {
 bool WVariableInterestEditFilename::DeleteTable(const std::string& name) {
   const std::string question = MTables::IsLocked(name) ? LocMessage::SureToDeleteLockedTable() : LocMessage::SureToDeleteTable();
   std::string text = WithName(question, name);
-  if (MTables::TableInUse(name)) text = WithName(LocMessage::TableInUse(), name) + "\r" + text;
+  if (owner->Tables().users.TableInUse(name)) text = WithName(LocMessage::TableInUse(), name) + "\r" + text;
   if (MAlerts::AskTableAlert(2, text) != 1) {
     FilenameList.SetListIndex(-1);
     return false;

@@ -1,6 +1,6 @@
 #pragma once
 // The table-name dialog: the sheet of the table editor through which the user creates,
-// duplicates, renames and deletes tables. Its mode comes from gTableActionFilename:
+// duplicates, renames and deletes tables. Its mode comes from the editor's actionFilename:
 //   1 new        a table without periods under a typed name;
 //   2 duplicate  the editor's table, periods and lock, under a typed name;
 //   3 rename     the editor's table under a typed name;

@@ -25,20 +25,21 @@ using MTables::kLastTableDay;
 constexpr double kMinimumRate = 0.01;
 constexpr double kMaximumRate = 100.0;
 
-// S(k): the first day of period k; the day after the last period for k = n + 1; 0 outside the
-// arrays (entry 0 of a table file holds day 0).
-std::int32_t S(std::int32_t k) {
-  return k >= 0 && static_cast<size_t>(k) < MTables::gTableStartDay.size() ? MTables::gTableStartDay[static_cast<size_t>(k)]
-                                                                           : 0;
-}
-
-double R(std::int32_t k) {
-  return k >= 0 && static_cast<size_t>(k) < MTables::gTableRate.size() ? MTables::gTableRate[static_cast<size_t>(k)] : 0.0;
-}
-
 std::string DateText(std::int32_t day) { return MDates::DaynumberToDateString(day); }
 
 }  // namespace
+
+const MTables::EditTableModel& WVariableInterestEditPeriod::Editing() const { return owner->Editing(); }
+
+std::int32_t WVariableInterestEditPeriod::S(std::int32_t k) const {
+  const auto& days = Editing().table.startDay;
+  return k >= 0 && static_cast<size_t>(k) < days.size() ? days[static_cast<size_t>(k)] : 0;
+}
+
+double WVariableInterestEditPeriod::R(std::int32_t k) const {
+  const auto& rates = Editing().table.rate;
+  return k >= 0 && static_cast<size_t>(k) < rates.size() ? rates[static_cast<size_t>(k)] : 0.0;
+}
 
 WVariableInterestEditPeriod::WVariableInterestEditPeriod()
     : Window("WVariableInterestEditPeriod"),
@@ -146,7 +147,7 @@ void WVariableInterestEditPeriod::ShowMe(WVariableInterestEditTable& editor) {
   LabelInput(1).SetText(LocWindowTables::EndDate() + pattern + ":");
   LabelInput(2).SetText(LocWindowTables::Rate() + ":");
   for (int i : {1, 2}) prate(i).Properties(true, false, kMinimumRate, kMaximumRate, 0);
-  LabelHelp.SetText(MTables::gEditedPeriod);
+  LabelHelp.SetText(Editing().editedPeriod);
   SetUpMode();
   SetHelpTags();
 }
@@ -154,10 +155,10 @@ void WVariableInterestEditPeriod::ShowMe(WVariableInterestEditTable& editor) {
 void WVariableInterestEditPeriod::SetOptimumSizes() { MWindowStuff::PlaceDialogButtons(*this, OKButton, CancelButton); }
 
 void WVariableInterestEditPeriod::SetUpMode() {
-  const std::int32_t n = MTables::gTableCount;
-  const std::int32_t i = MTables::gTableIndex;
+  const std::int32_t n = Editing().count;
+  const std::int32_t i = Editing().index;
   std::string title;
-  switch (MTables::gTablePeriodAction) {
+  switch (Editing().periodAction) {
     case 1:
       title = LocWindowTables::FirstPeriodTitle();
       pdate(1).PropertiesDaynumber(true, kFirstTableDay, kLastTableDay);
@@ -208,8 +209,8 @@ void WVariableInterestEditPeriod::SetUpMode() {
 }
 
 void WVariableInterestEditPeriod::EditSteps() {
-  const std::int32_t n = MTables::gTableCount;
-  const std::int32_t i = MTables::gTableIndex;
+  const std::int32_t n = Editing().count;
+  const std::int32_t i = Editing().index;
   const std::int32_t end = S(i + 1) - 1;
   pdate(1).SetVisible(true);
   pdatetext(1).SetVisible(false);
@@ -261,10 +262,10 @@ void WVariableInterestEditPeriod::pdate_SetLimits(int index, std::int32_t minimu
 }
 
 void WVariableInterestEditPeriod::SetProperties(std::int32_t index) {
-  const std::int32_t i = MTables::gTableIndex;
+  const std::int32_t i = Editing().index;
   OTEditDateField& start = pdate(1);
   OTEditDateField& end = pdate(2);
-  switch (MTables::gTablePeriodAction) {
+  switch (Editing().periodAction) {
     case 1:
       if (index == 2) {
         pdate_SetLimits(1, kFirstTableDay, end.IsValid ? end.DayNumber : kLastTableDay);
@@ -277,7 +278,7 @@ void WVariableInterestEditPeriod::SetProperties(std::int32_t index) {
       }
       break;
     case 3:
-      if (i != MTables::gTableCount) break;
+      if (i != Editing().count) break;
       if (index == 2) {
         if (end.IsValid) pdate_SetLimits(1, i == 1 ? kFirstTableDay : S(i - 1) + 1, end.DayNumber);
         else if (i == 1) pdate_SetLimits(1, kFirstTableDay, S(i + 1) - 1);
@@ -294,11 +295,11 @@ void WVariableInterestEditPeriod::SetProperties(std::int32_t index) {
 }
 
 bool WVariableInterestEditPeriod::CheckOK() const {
-  switch (MTables::gTablePeriodAction) {
+  switch (Editing().periodAction) {
     case 1: return pdate(1).IsValid && pdate(2).IsValid && prate(1).IsValid;
     case 2: return pdate(2).IsValid && prate(1).IsValid;
     case 3:
-      return pdate(1).IsValid && prate(1).IsValid && (MTables::gTableIndex != MTables::gTableCount || pdate(2).IsValid);
+      return pdate(1).IsValid && prate(1).IsValid && (Editing().index != Editing().count || pdate(2).IsValid);
     case 4: return prate(2).IsValid && pdate(2).IsValid && prate(1).IsValid;
     default: return false;
   }
@@ -334,32 +335,31 @@ double WVariableInterestEditPeriod::RateOf(int index) const {
 }
 
 void WVariableInterestEditPeriod::OKButton_Action() {
-  using namespace MTables;
   WVariableInterestEditTable* editor = owner;
-  switch (gTablePeriodAction) {
+  switch (editor ? editor->Editing().periodAction : 0) {
     case 1:
-      gTablePeriodInputStartDay = pdate(1).DayNumber;
-      gTablePeriodInputEndDay = pdate(2).DayNumber;
-      gTablePeriodInputRate1 = RateOf(1);
-      if (editor) editor->PeriodAdd(gTablePeriodInputStartDay, gTablePeriodInputEndDay, gTablePeriodInputRate1);
+      inputStartDay = pdate(1).DayNumber;
+      inputEndDay = pdate(2).DayNumber;
+      inputRate1 = RateOf(1);
+      if (editor) editor->PeriodAdd(inputStartDay, inputEndDay, inputRate1);
       break;
     case 2:
-      gTablePeriodInputStartDay = S(gTableCount + 1);
-      gTablePeriodInputEndDay = pdate(2).DayNumber;
-      gTablePeriodInputRate1 = RateOf(1);
-      if (editor) editor->PeriodAdd(gTablePeriodInputStartDay, gTablePeriodInputEndDay, gTablePeriodInputRate1);
+      inputStartDay = S(editor->Editing().count + 1);
+      inputEndDay = pdate(2).DayNumber;
+      inputRate1 = RateOf(1);
+      if (editor) editor->PeriodAdd(inputStartDay, inputEndDay, inputRate1);
       break;
     case 3:
-      gTablePeriodInputStartDay = pdate(1).DayNumber;
-      gTablePeriodInputRate1 = RateOf(1);
-      gTablePeriodInputEndDay = pdate(2).DayNumber;
-      if (editor) editor->PeriodEdit(gTablePeriodInputStartDay, gTablePeriodInputEndDay, gTablePeriodInputRate1);
+      inputStartDay = pdate(1).DayNumber;
+      inputRate1 = RateOf(1);
+      inputEndDay = pdate(2).DayNumber;
+      if (editor) editor->PeriodEdit(inputStartDay, inputEndDay, inputRate1);
       break;
     case 4:
-      gTablePeriodInputRate1 = RateOf(2);
-      gTablePeriodInputStartDay = pdate(2).DayNumber;
-      gTablePeriodInputRate2 = RateOf(1);
-      if (editor) editor->PeriodSplit(gTablePeriodInputStartDay, gTablePeriodInputRate1, gTablePeriodInputRate2);
+      inputRate1 = RateOf(2);
+      inputStartDay = pdate(2).DayNumber;
+      inputRate2 = RateOf(1);
+      if (editor) editor->PeriodSplit(inputStartDay, inputRate1, inputRate2);
       break;
     default:
       break;

@@ -1,6 +1,7 @@
 #pragma once
 // The period dialog: the sheet of the table editor in which the user enters one period of the
-// edited table. Its mode comes from the period buttons' hand-over (gTablePeriodAction):
+// edited table. Its mode comes from the period buttons' hand-over (the editor's periodAction,
+// edittablemodel.h):
 //   1 first period   start date, end date and rate of the first period of an empty table;
 //   2 add period     the end date and rate of a period after the last one, which starts on the
 //                    day after the last period (shown as fixed text);
@@ -19,21 +20,10 @@
 #include "controls/custom/oteditdatefield.h"
 #include "controls/custom/oteditnumberfield.h"
 #include "controls/kinds.h"
-#include "controls/startvalues.h"
+#include "tables/edittablemodel.h"
 #include "controls/window.h"
 
 class WVariableInterestEditTable;
-
-namespace MTables {
-// What OK collects, in the order it collects it, and passes straight on to the editor.
-inline std::int32_t gTablePeriodInputStartDay = 0;
-inline std::int32_t gTablePeriodInputEndDay = 0;
-inline double gTablePeriodInputRate1 = 0.0;
-inline double gTablePeriodInputRate2 = 0.0;
-// Put back before every test (controls/startvalues.h).
-inline const platform::StartValues kEditPeriodStart{gTablePeriodInputStartDay, gTablePeriodInputEndDay,
-                                                    gTablePeriodInputRate1, gTablePeriodInputRate2};
-}  // namespace MTables
 
 class WVariableInterestEditPeriod : public platform::Window {
   // The controls are made in the order of the form, the arrays' members between the single
@@ -72,7 +62,19 @@ public:
   // The editor that opened the dialog.
   WVariableInterestEditTable* owner = nullptr;
 
+  // What OK collects, in the order it collects it, and passes straight on to the editor.
+  std::int32_t inputStartDay = 0;
+  std::int32_t inputEndDay = 0;
+  double inputRate1 = 0.0;
+  double inputRate2 = 0.0;
+
 private:
+  // The editor's model: what the period buttons handed over and the table edited.
+  const MTables::EditTableModel& Editing() const;
+  // S(k): the first day of period k; the day after the last period for k = n + 1; 0 outside the
+  // table (entry 0 of a table file holds day 0). R(k): the rate of period k, 0 outside.
+  std::int32_t S(std::int32_t k) const;
+  double R(std::int32_t k) const;
   // Make the arrays' members; each returns nothing of use.
   bool MakeFields();
   bool MakeLabelInputs();

@@ -20,13 +20,6 @@
 
 namespace {
 
-// Never destroyed: an editor left open at exit would otherwise outlive the desktop's lists that
-// its destruction updates.
-std::unique_ptr<WVariableInterestEditTable>& TheEditor() {
-  static auto* editor = new std::unique_ptr<WVariableInterestEditTable>();
-  return *editor;
-}
-
 platform::MenuBar*& TheMenuBar() {
   static platform::MenuBar* bar = nullptr;
   return bar;
@@ -42,7 +35,7 @@ platform::Font EditTableSmallSystem() { return {"SmallSystem", 0, false, false};
 
 }  // namespace
 
-WVariableInterestEditTable::WVariableInterestEditTable(OutputSettings& output)
+WVariableInterestEditTable::WVariableInterestEditTable(MTables::RateTableFolder& folder, OutputSettings& output)
     : Window("WVariableInterestEditTable"),
       TableLabel(Add<platform::Label>("TableLabel")),
       EditTableMenu(Add<platform::PopupMenu>("EditTableMenu")),
@@ -55,6 +48,7 @@ WVariableInterestEditTable::WVariableInterestEditTable(OutputSettings& output)
       DeletePeriodButton(Add<platform::PushButton>("DeletePeriodButton")),
       EditTableList(Add<platform::ListBox>("EditTableList")),
       IdxCnt(Add<platform::Label>("IdxCnt")),
+      folder_(folder),
       output_(output),
       editing_(EditTableList, ButtonLock) {
   SetFrame(platform::WindowFrame::Document);
@@ -133,20 +127,23 @@ WVariableInterestEditTable::WVariableInterestEditTable(OutputSettings& output)
 
 WVariableInterestEditTable::~WVariableInterestEditTable() = default;
 
-WVariableInterestEditTable& WVariableInterestEditTable::Instance(OutputSettings& output) {
-  auto& editor = TheEditor();
-  if (!editor || editor->IsClosed()) editor = std::make_unique<WVariableInterestEditTable>(output);
-  return *editor;
+TableEditorSlot::~TableEditorSlot() = default;
+
+WVariableInterestEditTable& TableEditorSlot::Editor() {
+  if (!editor_ || editor_->IsClosed()) {
+    const std::int32_t selected = editor_ ? editor_->Editing().selected : 0;
+    editor_ = std::make_unique<WVariableInterestEditTable>(folder_, output_);
+    editor_->Editing().selected = selected;
+  }
+  return *editor_;
 }
 
-WVariableInterestEditTable* WVariableInterestEditTable::OpenEditor() {
-  auto& editor = TheEditor();
-  return editor && editor->IsOpen() ? editor.get() : nullptr;
+WVariableInterestEditTable* TableEditorSlot::OpenEditor() const {
+  return editor_ && editor_->IsOpen() ? editor_.get() : nullptr;
 }
 
-void WVariableInterestEditTable::ShowEditor(OutputSettings& output) {
-  WVariableInterestEditTable& editor = Instance(output);
-  editor.Show();
+void TableEditorSlot::ShowEditor() {
+  Editor().Show();
   MGlobalsAndConstants::gWindowInterestTablesShown = true;
 }
 
@@ -207,17 +204,17 @@ void WVariableInterestEditTable::Event_Open() {
   CreateEditTableMenu();
   // The pop-up's change has just read the table; a table that failed there is not read again,
   // so that its alert shows once.
-  if (EditTableMenu.ListIndex() < 0 || MTables::gTableReadFailed) return;
+  if (EditTableMenu.ListIndex() < 0 || editing_.readFailed) return;
   ReadCurrentTable();
   editing_.EditTableToList();
   editing_.SetLockIcon();
 }
 
 void WVariableInterestEditTable::Event_Activate() {
-  MTables::CheckTablesFolder();
+  folder_.CheckTablesFolder();
   CreateEditTableMenu();
   CheckEditPeriodButtons();
-  EditTableList.SetListIndex(MTables::gTableSelected);
+  EditTableList.SetListIndex(editing_.selected);
   if (platform::MenuBar* bar = TheMenuBar()) {
     if (platform::MenuItem* save = bar->Find("FileSaveResults")) save->SetText(LocMenuFile::SaveTable());
     if (platform::MenuItem* print = bar->Find("FilePrintResults")) print->SetText(LocMenuFile::PrintTable());
@@ -227,7 +224,7 @@ void WVariableInterestEditTable::Event_Activate() {
 }
 
 void WVariableInterestEditTable::Event_Deactivate() {
-  MTables::gTableSelected = EditTableList.ListIndex();
+  editing_.selected = EditTableList.ListIndex();
   ButtonLock.SetEnabled(false);
 }
 
@@ -253,8 +250,8 @@ void WVariableInterestEditTable::Event_EnableMenuItems(platform::MenuBar& bar) {
   SetItemEnabled(bar, "FileNewTable", true);
   // A table the editor could not read has no periods in the editor to copy or to write under a
   // new name, and renaming it would replace it by the empty table.
-  SetItemEnabled(bar, "FileRenameTable", !MTables::gTableReadFailed);
-  SetItemEnabled(bar, "FileDuplicateTable", !MTables::gTableReadFailed);
+  SetItemEnabled(bar, "FileRenameTable", !editing_.readFailed);
+  SetItemEnabled(bar, "FileDuplicateTable", !editing_.readFailed);
   SetItemEnabled(bar, "FilePrintResults", true);
   SetItemEnabled(bar, "FileDeleteTable", EditTableMenu.ListCount() > 1);
   SetItemEnabled(bar, "EditSelectAll", true);
@@ -263,13 +260,13 @@ void WVariableInterestEditTable::Event_EnableMenuItems(platform::MenuBar& bar) {
 }
 
 void WVariableInterestEditTable::CreateEditTableMenu() {
-  MTables::CheckTablesFolder();
+  folder_.CheckTablesFolder();
   EditTableMenu.DeleteAllRows();
   const std::string& current = MTables::CurrentEditTableName();
   int position = -1;
-  for (size_t i = 1; i < MTables::gTableFolderEditTable.size(); ++i) {
+  for (size_t i = 1; i < folder_.editTables.size(); ++i) {
     // Names show as the folder gives them: the file-name and text forms are the same here.
-    const std::string& name = MTables::gTableFolderEditTable[i];
+    const std::string& name = folder_.editTables[i];
     EditTableMenu.AddRow(name);
     if (position < 0 && name == current) position = EditTableMenu.ListCount() - 1;
   }
@@ -295,8 +292,8 @@ void WVariableInterestEditTable::EditTableMenu_Change() {
 }
 
 void WVariableInterestEditTable::ReadCurrentTable() {
-  if (MTables::ReadEditTable(MTables::CurrentEditTableName())) {
-    MTables::gTableReadFailed = false;
+  if (MTables::ReadEditTable(MTables::CurrentEditTableName(), editing_.table)) {
+    editing_.readFailed = false;
   } else {
     // The arrays still hold the table shown before; written under this name they would replace
     // the table the user chose.
@@ -306,10 +303,8 @@ void WVariableInterestEditTable::ReadCurrentTable() {
 }
 
 void WVariableInterestEditTable::HoldNoTable() {
-  MTables::gTableStartDay = {0, 0};
-  MTables::gTableRate = {0.0, 0.0};
-  MTables::gTableLocked = true;
-  MTables::gTableReadFailed = true;
+  editing_.table = {{0, 0}, {0.0, 0.0}, true};
+  editing_.readFailed = true;
 }
 
 void WVariableInterestEditTable::ShowNoTable() {
@@ -324,7 +319,7 @@ void WVariableInterestEditTable::ShowNoTable() {
 
 void WVariableInterestEditTable::UpdateLockButton() {
   // The lock works only in the front window, and never on a table the editor could not read.
-  ButtonLock.SetEnabled(!MTables::gTableReadFailed && platform::Desktop::Front() == this);
+  ButtonLock.SetEnabled(!editing_.readFailed && platform::Desktop::Front() == this);
 }
 
 void WVariableInterestEditTable::ShowTableNameDialog() {

@@ -7,7 +7,9 @@
 // pop-up and reads the current table from its file, so that what its dialogs and other programs
 // changed meanwhile shows.
 //
-// There is one editor at a time: Instance() makes it on first use and anew after it closed.
+// There is one editor at a time, kept by the application's TableEditorSlot (below), which makes it
+// on first use and anew after it closed. The editor lists and reads the tables of the rate-table
+// folder it is given.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,24 +21,18 @@
 #include "controls/kinds.h"
 #include "controls/window.h"
 #include "tables/edittablemodel.h"
+#include "tables/tablesfolder.h"
 
 class WVariableInterestEditFilename;
 class WVariableInterestEditPeriod;
 
 class WVariableInterestEditTable : public platform::Window {
 public:
-  // output: the application's page setup and export folders, which the editor's printout and
-  // export use and set.
-  explicit WVariableInterestEditTable(OutputSettings& output);
+  // folder: the application's rate-table folder; output: the application's page setup and export
+  // folders, which the editor's printout and export use and set.
+  WVariableInterestEditTable(MTables::RateTableFolder& folder, OutputSettings& output);
   ~WVariableInterestEditTable() override;
 
-  // The one editor window, made on first use and anew after it was closed.
-  static WVariableInterestEditTable& Instance(OutputSettings& output);
-  // The editor while it is open, or nullptr.
-  static WVariableInterestEditTable* OpenEditor();
-  // File > Variable Interest Tables...: makes the editor when there is none (which opens it),
-  // shows it, brings it to the front and marks it shown (gWindowInterestTablesShown).
-  static void ShowEditor(OutputSettings& output);
   // The application's menubar: the editor renames its Save and Print items when it becomes
   // active. Without one it renames nothing.
   static void SetMenuBar(platform::MenuBar* bar);
@@ -67,6 +63,8 @@ public:
   void PeriodEdit(std::int32_t start, std::int32_t end, double rate) { editing_.PeriodEdit(start, end, rate); }
   void PeriodSplit(std::int32_t day, double before, double after) { editing_.PeriodSplit(day, before, after); }
   MTables::EditTableModel& Editing() { return editing_; }
+  // The rate-table folder whose tables the editor lists.
+  MTables::RateTableFolder& Tables() { return folder_; }
   // The last period dialog opened, or nullptr.
   WVariableInterestEditPeriod* PeriodDialog() const { return periodDialog_.get(); }
   // The last table-name dialog opened, or nullptr.
@@ -110,10 +108,10 @@ private:
 
   void EditTableMenu_Change();
   // Reads the current table into the editor's arrays; a table that cannot be read is replaced by
-  // the empty table, treated as locked (gTableReadFailed).
+  // the empty table, treated as locked (EditTableModel::readFailed).
   void ReadCurrentTable();
   // The empty table in the arrays, treated as locked and unread.
-  static void HoldNoTable();
+  void HoldNoTable();
   // No table to show: the empty table, treated as locked.
   void ShowNoTable();
   void UpdateLockButton();
@@ -148,10 +146,34 @@ private:
   void PrintRow(MPrinting::PrintPage& page, MPrinting::Graphics& g, const std::string& period, const std::string& from, const std::string& to,
                 const std::string& days, const std::string& rate);
 
+  MTables::RateTableFolder& folder_;
   OutputSettings& output_;
   MTables::EditTableModel editing_;
   // A new dialog for every period action; the last one stays until the next one or the editor
   // goes.
   std::unique_ptr<WVariableInterestEditPeriod> periodDialog_;
   std::unique_ptr<WVariableInterestEditFilename> tableNameDialog_;
+};
+
+// The place of the one table editor: the application keeps it beside the rate-table folder.
+class TableEditorSlot {
+public:
+  TableEditorSlot(MTables::RateTableFolder& folder, OutputSettings& output) : folder_(folder), output_(output) {}
+  ~TableEditorSlot();
+  TableEditorSlot(const TableEditorSlot&) = delete;
+  TableEditorSlot& operator=(const TableEditorSlot&) = delete;
+
+  // The editor, made on first use and anew after it was closed; a new editor selects the row
+  // that the closed one would have selected on its next activation.
+  WVariableInterestEditTable& Editor();
+  // The editor while it is open, or nullptr.
+  WVariableInterestEditTable* OpenEditor() const;
+  // File > Variable Interest Tables...: makes the editor when there is none (which opens it),
+  // shows it, brings it to the front and marks it shown (gWindowInterestTablesShown).
+  void ShowEditor();
+
+private:
+  MTables::RateTableFolder& folder_;
+  OutputSettings& output_;
+  std::unique_ptr<WVariableInterestEditTable> editor_;
 };

@@ -60,7 +60,7 @@ TEST_F(Startup, EndsWithTheMainWindowInFrontAndTheSharedStateSized) {
   EXPECT_TRUE(Main().Visible());
   EXPECT_EQ(platform::Desktop::Front(), &Main());
   EXPECT_TRUE(standIn->startingUpAtCreation) << "the main window is created during the start-up";
-  EXPECT_TRUE(standIn->indexAtCreation) << "after the life-table index";
+  EXPECT_TRUE(standIn->indexScannedAtCreation) << "after the life-table index";
   EXPECT_FALSE(G::gSystemFormat.empty());
   EXPECT_EQ(G::gLastSystemFormat, G::gSystemFormat);
   EXPECT_TRUE(G::gCurrencyMenuCreated);
@@ -257,13 +257,13 @@ TEST_F(Activation, TheLifeTableIndexIsRebuiltOncePerDeactivationAndActivation) {
   App::Application& a = Start();
   fakes.folders.resources = fakes.folders.root / "NoBundle";
   a.Event_Activate();
-  EXPECT_TRUE(MLifeTables::LifeTables->CanDoLifeTableCalcs) << "no deactivation: no rebuild";
+  EXPECT_TRUE(a.LifeTables().CanDoLifeTableCalcs) << "no deactivation: no rebuild";
   a.Event_Deactivate();
   a.Event_Activate();
-  EXPECT_FALSE(MLifeTables::LifeTables->CanDoLifeTableCalcs) << "rebuilt: the life tables are gone";
+  EXPECT_FALSE(a.LifeTables().CanDoLifeTableCalcs) << "rebuilt: the life tables are gone";
   fakes.folders.resources = bundle;
   a.Event_Activate();
-  EXPECT_FALSE(MLifeTables::LifeTables->CanDoLifeTableCalcs) << "a second activation does not rebuild";
+  EXPECT_FALSE(a.LifeTables().CanDoLifeTableCalcs) << "a second activation does not rebuild";
 }
 
 TEST_F(Commands, OnlyTheUpdateCheckAnswersTrue) {
@@ -288,8 +288,8 @@ TEST_F(Commands, ThePageSetupServesEveryPrintoutAndIsSaved) {
   ASSERT_TRUE(app->Output().pageSetup.has_value());
   EXPECT_EQ(app->Output().pageSetup->setupString, "a4 landscape");
 
-  WVariableInterestEditTable::ShowEditor(app->Output());
-  WVariableInterestEditTable::OpenEditor()->PrintTable();
+  app->TableEditor().ShowEditor();
+  app->TableEditor().OpenEditor()->PrintTable();
   EXPECT_EQ(printing.seenSetups.size(), 1u) << "no second page-setup dialog";
   EXPECT_EQ(printing.printed.size(), 1u);
 
@@ -314,6 +314,19 @@ TEST_F(Commands, EditPreferencesWritesThePreferencesBeforeTheWindowShows) {
   EXPECT_TRUE(WPrefs::Current()->Visible());
   EXPECT_TRUE(writtenAtShow);
   EXPECT_FALSE(app->Flags().currencyChangePending);
+}
+
+// The preferences window's Save checks the application's tables folder at the new location.
+TEST_F(Commands, ThePreferencesCheckTheApplicationsTablesFolder) {
+  Start();
+  std::filesystem::create_directories(fakes.folders.ApplicationFolder());
+  app->Router().Choose("EditPreferences");
+  ASSERT_NE(WPrefs::Current(), nullptr);
+  WPrefs::Current()->PopupCorvexTablesFolder.SetListIndex(2);
+  WPrefs::Current()->Save[0]->Push();
+  EXPECT_TRUE(std::filesystem::is_regular_file(fakes.folders.ApplicationFolder() / "Corvex Tables" / "Default Table"));
+  app->RateTables().CheckTablesFolder();
+  EXPECT_EQ(app->RateTables().editTables, (std::vector<std::string>{"", "Default Table"}));
 }
 
 TEST_F(Commands, EditCurrenciesKeepsTheEditsOfAnOpenWindow) {
@@ -360,14 +373,11 @@ TEST_F(Commands, LifeTablesAreOfferedOnlyWithAValidLifeTable) {
   EXPECT_TRUE(item.Enabled()) << "the bundle's life tables";
   const std::filesystem::path bundle = fakes.folders.resources;
   fakes.folders.resources = fakes.folders.root / "NoBundle";
-  MLifeTables::LifeTables->Rebuild();
+  a.LifeTables().Rebuild();
   a.Router().PrepareMenus();
   EXPECT_FALSE(item.Enabled());
-  MLifeTables::LifeTables.reset();
-  a.Router().PrepareMenus();
-  EXPECT_FALSE(item.Enabled()) << "a missing index is an empty one";
   fakes.folders.resources = bundle;
-  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  a.LifeTables().Rebuild();
   a.Router().PrepareMenus();
   EXPECT_TRUE(item.Enabled());
 }
@@ -413,9 +423,9 @@ TEST_F(Commands, AChangedMainScreenWidthReplacesTheOpenWindows) {
   int width = 1440;
   for (const Case& c : {Case{false, false}, Case{true, true}}) {
     G::gWindowInterestTablesShown = false;
-    if (c.editorShown) WVariableInterestEditTable::ShowEditor(app->Output());
+    if (c.editorShown) a.TableEditor().ShowEditor();
     G::gLifeTablesWindowLifeTableNamesShown = c.viewerShown;
-    if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor())
+    if (WVariableInterestEditTable* editor = a.TableEditor().OpenEditor())
       editor->SetBounds(1300, 100, editor->Width(), editor->Height());
     viewer.SetBounds(1300, 100, 500, 400);
     width -= 200;
@@ -424,7 +434,7 @@ TEST_F(Commands, AChangedMainScreenWidthReplacesTheOpenWindows) {
     a.Router().PrepareMenus();
     EXPECT_EQ(standIn->calls, (std::vector<std::string>{"WindowPositionCheck"}));
     EXPECT_EQ(viewer.Left() + viewer.Width() <= width, c.viewerShown) << "viewer open: " << c.viewerShown;
-    if (WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor()) {
+    if (WVariableInterestEditTable* editor = a.TableEditor().OpenEditor()) {
       EXPECT_LE(editor->Left() + editor->Width(), width);
     }
     EXPECT_EQ(app->Prefs().lastScreenWidth, width);
@@ -453,8 +463,8 @@ TEST_F(Quitting, WithNoWindowOpenWritesThePreferencesAndQuits) {
 
 TEST_F(Quitting, ASheetOnTheTableEditorRefusesWithABeep) {
   App::Application& a = Start();
-  WVariableInterestEditTable::ShowEditor(app->Output());
-  WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
+  a.TableEditor().ShowEditor();
+  WVariableInterestEditTable* editor = a.TableEditor().OpenEditor();
   ASSERT_NE(editor, nullptr);
   editor->sheetshown = true;
   platform::Desktop::BringToFront(Main());
@@ -471,8 +481,8 @@ TEST_F(Quitting, ASheetOnTheTableEditorRefusesWithABeep) {
 // The dialog that keeps the quit back comes to the front, over its window, for the user to finish.
 TEST_F(Quitting, TheDialogThatRefusesTheQuitComesToTheFront) {
   App::Application& a = Start();
-  WVariableInterestEditTable::ShowEditor(app->Output());
-  WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
+  a.TableEditor().ShowEditor();
+  WVariableInterestEditTable* editor = a.TableEditor().OpenEditor();
   ASSERT_NE(editor, nullptr);
   platform::Window dialog("PeriodDialog");
   dialog.SetFrame(platform::WindowFrame::Sheet);
@@ -491,8 +501,8 @@ TEST_F(Quitting, TheDialogThatRefusesTheQuitComesToTheFront) {
 
 TEST_F(Quitting, WithSheetsOnTwoWindowsOnlyTheFirstInWindowOrderComesToTheFront) {
   App::Application& a = Start();
-  WVariableInterestEditTable::ShowEditor(app->Output());
-  WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
+  a.TableEditor().ShowEditor();
+  WVariableInterestEditTable* editor = a.TableEditor().OpenEditor();
   a.EditCurrencies();
   WCurrencies* currencies = WCurrencies::OpenWindow();
   ASSERT_NE(editor, nullptr);

@@ -44,7 +44,7 @@ class StandInMainWindow : public App::AppMainWindow {
 public:
   explicit StandInMainWindow(App::Application& application) : application_(application) {
     startingUpAtCreation = application.Flags().startingUp;
-    indexAtCreation = MLifeTables::LifeTables != nullptr;
+    indexScannedAtCreation = application.LifeTables().CanDoLifeTableCalcs;
     window.SetBounds(100, 100, 440, 502);
     window.CancelClose.Handle([this](bool) {
       application_.DoQuitClosingMainWindow();
@@ -66,7 +66,8 @@ public:
   std::vector<std::string> calls;
   int closes = 0;
   bool startingUpAtCreation = false;
-  bool indexAtCreation = false;
+  // The bundle's life tables were in the application's index when the window was created.
+  bool indexScannedAtCreation = false;
 
 private:
   App::Application& application_;
@@ -107,7 +108,6 @@ protected:
     G::gWindowInterestTablesShown = false;
     G::gLifeTablesWindowLifeTableNamesShown = false;
     MCurrencies::gCurrency = saved_.currency;
-    MLifeTables::LifeTables.reset();
     LoadPictures::ResetForTesting();
     MLocalizedStrings::ForgetLocalizedStrings();
     G::gDecSep = saved_.decSep;

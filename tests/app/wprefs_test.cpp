@@ -441,6 +441,9 @@ TEST_F(PrefsWindowTest, SaveLooksUpTheTablesFolderOnlyForANewLocation) {
 
 TEST_F(PrefsWindowTest, SaveWithANewLocationMakesTheTablesFolderThere) {
   WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
+  // The application hands over its folder's check.
+  MTables::RateTableFolder tables;
+  w.CheckTablesFolder = [&] { tables.CheckTablesFolder(); };
   w.PopupCorvexTablesFolder.SetListIndex(2);
   ASSERT_EQ(env.prefs.tablesLocation, 2);
   w.Save[0]->Push();

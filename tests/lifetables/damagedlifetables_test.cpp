@@ -26,6 +26,7 @@ std::string ReadCorpus(const std::string& name) {
 }
 
 TEST(DamagedLifeTables, EachIsRefusedByBothReaders) {
+  OTLifeTable mainTable, windowTable;
   struct Case {
     const char* fixture;
     const char* outcome;
@@ -37,17 +38,18 @@ TEST(DamagedLifeTables, EachIsRefusedByBothReaders) {
   };
   platform::FakeServices fakes;
   LifeTableFolder folder(fakes);
+  OTLifeTablesDictionary index;
   const std::string name = "NCHS US 2000 F";
   const std::string refused = "An error occurred in the ReadEditTable method.";
   for (const Case& c : cases) {
     const std::string text = ReadCorpus(c.fixture);
     ASSERT_FALSE(text.empty()) << c.fixture;
     folder.Write(name, text);
-    LifeTables = std::make_unique<OTLifeTablesDictionary>();
+    index.Rebuild();
     for (auto read : {&ReadMainLifeTable, &ReadWindowLifeTable}) {
       fakes.alerts.shown.clear();
-      read(name);
-      const OTLifeTable& t = read == &ReadMainLifeTable ? MainLifeTable : WindowLifeTable;
+      read(index, name, read == &ReadMainLifeTable ? mainTable : windowTable);
+      const OTLifeTable& t = read == &ReadMainLifeTable ? mainTable : windowTable;
       ASSERT_EQ(fakes.alerts.shown.size(), 1u) << c.fixture << " (" << c.outcome << ")";
       EXPECT_EQ(fakes.alerts.shown[0].explanation, refused) << c.fixture << " (" << c.outcome << ")";
       EXPECT_TRUE(t.age.empty() && t.lx.empty() && t.qx.empty()) << c.fixture;
@@ -56,12 +58,9 @@ TEST(DamagedLifeTables, EachIsRefusedByBothReaders) {
   // The undamaged table beside them reads.
   folder.Write(name, ReadCorpus("us2000f.txt"));
   fakes.alerts.shown.clear();
-  ReadWindowLifeTable(name);
+  ReadWindowLifeTable(index, name, windowTable);
   EXPECT_TRUE(fakes.alerts.shown.empty());
-  EXPECT_GT(WindowLifeTable.age.size(), 100u);
-  LifeTables.reset();
-  MainLifeTable = OTLifeTable();
-  WindowLifeTable = OTLifeTable();
+  EXPECT_GT(windowTable.age.size(), 100u);
   MPreferences::ProgramPreferences().lifeTable.clear();
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // A fixture for the life-table pop-ups: English as the current language with its built-in
-// wordings, and an index (MLifeTables::LifeTables) scanned from a folder holding files of the
-// names a test gives; the index is removed at the end.
+// wordings, and an index (lifeTables) scanned from a folder holding files of the names a test
+// gives.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <memory>
 #include <string>
 
 #include "controls/fakes.h"
@@ -20,16 +19,16 @@ protected:
     texts::SetCurrentLanguage("en");
   }
   void TearDown() override {
-    MLifeTables::LifeTables.reset();
     texts::ClearTranslations();
     texts::SetCurrentLanguage("en");
   }
   const OTLifeTablesDictionary& Index(std::initializer_list<std::string> names) {
     for (const std::string& name : names) folder.Write(name, "s\nd\n\nh\n0\t100\t0\t1\n");
-    MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
-    return *MLifeTables::LifeTables;
+    lifeTables.Rebuild();
+    return lifeTables;
   }
 
   platform::FakeServices fakes;
   LifeTableFolder folder{fakes};
+  OTLifeTablesDictionary lifeTables;
 };

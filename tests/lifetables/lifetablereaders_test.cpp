@@ -17,17 +17,16 @@ const char* kHead = "Source line\nDescription line\n1-7-2011\nAge\tlx\tdx\tqx\tL
 class Readers : public ::testing::Test {
 protected:
   Readers() : folder(fakes) {}
-  ~Readers() override {
-    LifeTables.reset();
-    MainLifeTable = OTLifeTable();
-    WindowLifeTable = OTLifeTable();
-    MPreferences::ProgramPreferences().lifeTable.clear();
-  }
-  void Index() { LifeTables = std::make_unique<OTLifeTablesDictionary>(); }
+  ~Readers() override { MPreferences::ProgramPreferences().lifeTable.clear(); }
+  void Index() { index.Rebuild(); }
   std::string Explanation() const { return fakes.alerts.shown.empty() ? "(none)" : fakes.alerts.shown.back().explanation; }
 
   platform::FakeServices fakes;
   LifeTableFolder folder;
+  OTLifeTablesDictionary index;
+  // The calculator's table and the viewer's.
+  OTLifeTable mainTable;
+  OTLifeTable windowTable;
 };
 
 }  // namespace
@@ -38,9 +37,9 @@ TEST_F(Readers, SevenColumnsInTheViewerFourInTheCalculator) {
                                      "1\t7\t7\t0.500000\t700\t1100\t1.5\n"
                                      "2\t7\t7\t1.00000\t300\t300\t1\n");
   Index();
-  ReadWindowLifeTable("NCHS US 2005 F");
+  ReadWindowLifeTable(index, "NCHS US 2005 F", windowTable);
   ASSERT_TRUE(fakes.alerts.shown.empty()) << Explanation();
-  const OTLifeTable& w = WindowLifeTable;
+  const OTLifeTable& w = windowTable;
   EXPECT_EQ(w.source, "Source line");
   EXPECT_EQ(w.description, "Description line");
   EXPECT_EQ(w.versiondate, 39263);
@@ -52,25 +51,25 @@ TEST_F(Readers, SevenColumnsInTheViewerFourInTheCalculator) {
   EXPECT_EQ(w.ex, (std::vector<double>{2.35, 1.5, 1}));
   EXPECT_EQ(w.qxprecision, 6) << "4, 6 and 5 decimals";
 
-  ReadMainLifeTable("NCHS US 2005 F");
-  EXPECT_EQ(MainLifeTable.lx, w.lx);
-  EXPECT_EQ(MainLifeTable.qx, w.qx);
-  EXPECT_TRUE(MainLifeTable.bigLx.empty());
-  EXPECT_TRUE(MainLifeTable.bigTx.empty());
-  EXPECT_TRUE(MainLifeTable.ex.empty());
+  ReadMainLifeTable(index, "NCHS US 2005 F", mainTable);
+  EXPECT_EQ(mainTable.lx, w.lx);
+  EXPECT_EQ(mainTable.qx, w.qx);
+  EXPECT_TRUE(mainTable.bigLx.empty());
+  EXPECT_TRUE(mainTable.bigTx.empty());
+  EXPECT_TRUE(mainTable.ex.empty());
 }
 
 TEST_F(Readers, ColumnsFollowTheSourceTag) {
   folder.Write("CSO US 2001 M", std::string(kHead) + "0\t1000\t0\t0.1\t9\t9\t9\n1\t0\t0\t1\t9\t9\t9\n");
   folder.Write("HMD DEU 2000 F", std::string(kHead) + "0\t1000\t0\t0.1\n1\t0\t0\t0.5\t40\t41\t4.2\n2\t0\t0\t1\n");
   Index();
-  ReadWindowLifeTable("CSO US 2001 M");
-  EXPECT_EQ(WindowLifeTable.bigLx, (std::vector<std::int32_t>{0, 0}));
-  EXPECT_EQ(WindowLifeTable.ex, (std::vector<double>{0, 0}));
-  ReadWindowLifeTable("HMD DEU 2000 F");
-  EXPECT_EQ(WindowLifeTable.bigLx, (std::vector<std::int32_t>{0, 40, 40})) << "seven fields set Lx, Tx, ex from then on";
-  EXPECT_EQ(WindowLifeTable.ex, (std::vector<double>{0, 4.2, 4.2}));
-  EXPECT_EQ(WindowLifeTable.qxprecision, 1);
+  ReadWindowLifeTable(index, "CSO US 2001 M", windowTable);
+  EXPECT_EQ(windowTable.bigLx, (std::vector<std::int32_t>{0, 0}));
+  EXPECT_EQ(windowTable.ex, (std::vector<double>{0, 0}));
+  ReadWindowLifeTable(index, "HMD DEU 2000 F", windowTable);
+  EXPECT_EQ(windowTable.bigLx, (std::vector<std::int32_t>{0, 40, 40})) << "seven fields set Lx, Tx, ex from then on";
+  EXPECT_EQ(windowTable.ex, (std::vector<double>{0, 4.2, 4.2}));
+  EXPECT_EQ(windowTable.qxprecision, 1);
   EXPECT_TRUE(fakes.alerts.shown.empty()) << Explanation();
 }
 
@@ -83,10 +82,10 @@ TEST_F(Readers, LineEndsAndEmptyLines) {
   for (const std::string& text : rows) {
     folder.Write("NCHS US 2000 M", text);
     Index();
-    ReadMainLifeTable("NCHS US 2000 M");
+    ReadMainLifeTable(index, "NCHS US 2000 M", mainTable);
     EXPECT_TRUE(fakes.alerts.shown.empty()) << ::testing::PrintToString(text) << ": " << Explanation();
-    EXPECT_EQ(MainLifeTable.versiondate, -1);
-    EXPECT_EQ(MainLifeTable.lx, (std::vector<double>{100, 50})) << ::testing::PrintToString(text);
+    EXPECT_EQ(mainTable.versiondate, -1);
+    EXPECT_EQ(mainTable.lx, (std::vector<double>{100, 50})) << ::testing::PrintToString(text);
   }
 }
 
@@ -110,8 +109,8 @@ TEST_F(Readers, RefusedFiles) {
   for (const Case& c : cases) {
     for (auto read : {&ReadMainLifeTable, &ReadWindowLifeTable}) {
       fakes.alerts.shown.clear();
-      read(c.name);
-      const OTLifeTable& t = read == &ReadMainLifeTable ? MainLifeTable : WindowLifeTable;
+      read(index, c.name, read == &ReadMainLifeTable ? mainTable : windowTable);
+      const OTLifeTable& t = read == &ReadMainLifeTable ? mainTable : windowTable;
       EXPECT_EQ(Explanation(), unreadable) << c.name;
       EXPECT_TRUE(t.age.empty() && t.lx.empty() && t.qx.empty()) << c.name;
       EXPECT_TRUE(t.source.empty()) << c.name;
@@ -121,28 +120,28 @@ TEST_F(Readers, RefusedFiles) {
 
 TEST_F(Readers, MissingFilesAndAnEmptyIndex) {
   Index();  // no files: nothing can be read
-  ReadMainLifeTable("NCHS US 2000 F");
+  ReadMainLifeTable(index, "NCHS US 2000 F", mainTable);
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(fakes.alerts.shown[0].message, "No life tables found.");
-  ReadWindowLifeTable("NCHS US 2000 F");
+  ReadWindowLifeTable(index, "NCHS US 2000 F", windowTable);
   EXPECT_EQ(Explanation(), "The ReadEditTable method was sent an invalid filename: 'NCHS US 2000 F'.");
 
   folder.Write("NCHS US 2000 F", std::string(kHead) + "0\t100\t0\t1\n");
   folder.Write("notes.txt", "x");
   Index();
   MPreferences::ProgramPreferences().lifeTable = "NCHS US 1999 F";
-  ReadWindowLifeTable("NCHS US 1999 F");
+  ReadWindowLifeTable(index, "NCHS US 1999 F", windowTable);
   EXPECT_EQ(Explanation(), "The ReadMainLifeTable method could not find: 'NCHS US 1999 F'.");
   EXPECT_EQ(MPreferences::ProgramPreferences().lifeTable, "") << "the viewer forgets a table that is gone";
-  ReadMainLifeTable("NCHS US 1999 F");
+  ReadMainLifeTable(index, "NCHS US 1999 F", mainTable);
   EXPECT_EQ(Explanation(), "The ReadMainLifeTable method could not find: 'NCHS US 1999 F'.");
-  ReadMainLifeTable("notes.txt");
+  ReadMainLifeTable(index, "notes.txt", mainTable);
   EXPECT_EQ(Explanation(), "The ReadEditTable method doesn't recognize the file as a table.");
-  ReadWindowLifeTable("notes.txt");
+  ReadWindowLifeTable(index, "notes.txt", windowTable);
   EXPECT_EQ(Explanation(), "The ReadEditTable method doesn't recognize the file as a table.");
-  ReadMainLifeTable("../LifeTables/NCHS US 2000 F");
+  ReadMainLifeTable(index, "../LifeTables/NCHS US 2000 F", mainTable);
   EXPECT_EQ(Explanation(), "The ReadMainLifeTable method could not find: '../LifeTables/NCHS US 2000 F'.");
-  ReadWindowLifeTable("../LifeTables/NCHS US 2000 F");
+  ReadWindowLifeTable(index, "../LifeTables/NCHS US 2000 F", windowTable);
   EXPECT_EQ(Explanation(), "An error occurred in the ReadEditTable method.");
   for (const auto& alert : fakes.alerts.shown)
     EXPECT_TRUE(alert.message == "No life tables found." || alert.message == "Error") << alert.message;

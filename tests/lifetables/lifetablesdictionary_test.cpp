@@ -15,6 +15,7 @@ TEST(LifeTablesDictionary, GroupsGermanyAndNewZealand) {
   LifeTableFolder folder(fakes);
   for (const char* name : {"HMD DEU 2005 F", "HMD DEE 2000 M", "HMD NZM 1996 F", "NCHS US 2008 M"}) folder.Write(name, kFile);
   OTLifeTablesDictionary index;
+  index.Rebuild();
   EXPECT_TRUE(index.CanDoLifeTableCalcs);
   EXPECT_EQ(index.IDCount(), 3);
   struct IdCase {
@@ -43,6 +44,7 @@ TEST(LifeTablesDictionary, GroupedIdsOnly) {
   folder.Write("HMD NZL 2000 F", kFile);
   for (const char* name : {"HMD DEU 2000 F", "HMD DEE 2000 F", "HMD DEW 2000 F"}) folder.Write(name, kFile);
   OTLifeTablesDictionary index;
+  index.Rebuild();
   EXPECT_TRUE(index.HasID("NZ"));
   EXPECT_FALSE(index.HasID("NZL"));
   EXPECT_EQ(index.IDCount(), 2) << "DEU, DEE and DEW make one country";
@@ -58,6 +60,7 @@ TEST(LifeTablesDictionary, WhatIsIndexed) {
   folder.Write("readme", kFile);
   std::filesystem::create_directory(folder.Folder() / "HMD ES 2000 F");
   OTLifeTablesDictionary index;
+  index.Rebuild();
   EXPECT_TRUE(index.HasKeys("US", 2001, "F"));
   EXPECT_FALSE(index.HasKeys("FR", 2008, "F")) << "a year with a leading zero is never found";
   EXPECT_FALSE(index.HasID("IT")) << "hidden files are not life tables";
@@ -87,6 +90,7 @@ TEST(LifeTablesDictionary, NoLifeTables) {
   LifeTableFolder folder(fakes);
   folder.Write("readme", kFile);
   OTLifeTablesDictionary index;
+  index.Rebuild();
   EXPECT_FALSE(index.CanDoLifeTableCalcs);
   EXPECT_EQ(index.IDCount(), 0);
   fakes.folders.resources = fakes.folders.root / "Nowhere";

@@ -89,6 +89,7 @@ TEST_F(PopupCountryChoicesTest, MissingCountriesShiftTheRowsAfterThem) {
 TEST_F(PopupCountryChoicesTest, SetupCountriesAndSelectingByID) {
   Index({"HMD AU 2000 F", "HMD DEU 2003 M", "NCHS US 2000 F"});
   OTPopupCountryChoices popup("PopupLifeTableCountry");
+  popup.UseIndex(lifeTables);
   std::vector<std::string> seen;
   popup.Change.Handle([&] { seen.push_back(popup.CountryIDSet); });
   popup.SetupCountries();
@@ -139,6 +140,7 @@ TEST_F(PopupCountryChoicesTest, SetupCountriesAndSelectingByID) {
 TEST_F(PopupCountryChoicesTest, NothingToOffer) {
   Index({"HMD JP 2000 F"});
   OTPopupCountryChoices popup("PopupLifeTableCountry");
+  popup.UseIndex(lifeTables);
   int changes = 0;
   popup.Change.Handle([&] { ++changes; });
   popup.SetupCountries();
@@ -149,15 +151,16 @@ TEST_F(PopupCountryChoicesTest, NothingToOffer) {
   EXPECT_EQ(popup.ListIndex(), -1);
   EXPECT_EQ(changes, 0);
 
-  MLifeTables::LifeTables.reset();
-  popup.SetupCountries();
-  EXPECT_EQ(popup.ListCount(), 0) << "a missing index offers nothing";
+  OTPopupCountryChoices unlisted("PopupLifeTableCountry");
+  unlisted.SetupCountries();
+  EXPECT_EQ(unlisted.ListCount(), 0) << "a pop-up given no index offers nothing";
 }
 
 TEST_F(PopupCountryChoicesTest, OpeningAndAChangeWithoutARow) {
   Index({"HMD AU 2000 F", "NCHS US 2000 F"});
   platform::Window w("W");
   auto& popup = w.Add<OTPopupCountryChoices>("PopupLifeTableCountry");
+  popup.UseIndex(lifeTables);
   int changes = 0, opens = 0;
   popup.Change.Handle([&] { ++changes; });
   popup.Open.Handle([&] {

@@ -101,15 +101,16 @@ TEST_F(PopupLifeTableChoicesTest, RowsOfACountryFromTheIndex) {
       // A range without tables.
       {"JP", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ShowRows(LifeTableYearRows(*MLifeTables::LifeTables, c.country)), ShowRows(c.rows)) << c.country;
+  for (const Case& c : cases)
+    EXPECT_EQ(ShowRows(LifeTableYearRows(lifeTables, c.country)), ShowRows(c.rows)) << c.country;
 }
 
 TEST_F(PopupLifeTableChoicesTest, RowsFollowTheLanguage) {
   texts::SetTranslations("de", {{"LocWindowTables.East", "Ost"}, {"LocWindowTables.NonMaori", "Nicht-Maori"}});
   texts::SetCurrentLanguage("de");
   Index({"HMD DEE 2001 M", "HMD NZM 2001 F", "HMD NZNM 2001 F"});
-  EXPECT_EQ(ShowRows(LifeTableYearRows(*MLifeTables::LifeTables, "DE")), ShowRows({{"2001 Ost M", "HMD DEE 2001 M"}}));
-  EXPECT_EQ(ShowRows(LifeTableYearRows(*MLifeTables::LifeTables, "NZ")),
+  EXPECT_EQ(ShowRows(LifeTableYearRows(lifeTables, "DE")), ShowRows({{"2001 Ost M", "HMD DEE 2001 M"}}));
+  EXPECT_EQ(ShowRows(LifeTableYearRows(lifeTables, "NZ")),
             ShowRows({{"2001 Maori F", "HMD NZM 2001 F"}, {"2001 Nicht-Maori F", "HMD NZNM 2001 F"}}));
   EXPECT_EQ(OTPopupLifeTableChoices::CountryNameExtraInfo("DEE"), " Ost");
 }
@@ -117,6 +118,7 @@ TEST_F(PopupLifeTableChoicesTest, RowsFollowTheLanguage) {
 TEST_F(PopupLifeTableChoicesTest, SetupCountryRebuildsWithoutSelectingOrRaising) {
   IndexFiles(UnitedStatesFiles(2010, 2000));
   OTPopupLifeTableChoices popup("PopupLifeTableYear");
+  popup.UseIndex(lifeTables);
   int changes = 0;
   popup.Change.Handle([&] { ++changes; });
   popup.SetupCountry("US");
@@ -137,14 +139,15 @@ TEST_F(PopupLifeTableChoicesTest, SetupCountryRebuildsWithoutSelectingOrRaising)
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(popup.TableSet, "NCHS US 2004 M");
 
-  MLifeTables::LifeTables.reset();
-  popup.SetupCountry("US");
-  EXPECT_EQ(popup.ListCount(), 0) << "a missing index offers nothing";
+  OTPopupLifeTableChoices unlisted("PopupLifeTableYear");
+  unlisted.SetupCountry("US");
+  EXPECT_EQ(unlisted.ListCount(), 0) << "a pop-up given no index offers nothing";
 }
 
 TEST_F(PopupLifeTableChoicesTest, SelectingATable) {
   IndexFiles(UnitedStatesFiles(2010, 2000));
   OTPopupLifeTableChoices popup("PopupLifeTableYear");
+  popup.UseIndex(lifeTables);
   std::vector<std::string> seen;
   popup.Change.Handle([&] { seen.push_back(popup.TableSet); });
   popup.SetupCountry("US");
@@ -173,6 +176,7 @@ TEST_F(PopupLifeTableChoicesTest, OpeningAndAChangeWithoutARow) {
   IndexFiles(UnitedStatesFiles(2002, 2000));
   platform::Window w("W");
   auto& popup = w.Add<OTPopupLifeTableChoices>("PopupLifeTableYear");
+  popup.UseIndex(lifeTables);
   int changes = 0;
   popup.Change.Handle([&] { ++changes; });
   popup.Open.Handle([&] {
@@ -207,13 +211,16 @@ TEST_F(PopupLifeTableChoicesTest, AddCountryOffersEveryIndexedTable) {
       {"FR", {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ShowRows(LifeTableIndexRows(*MLifeTables::LifeTables, c.country)), ShowRows(c.rows)) << c.country;
+    EXPECT_EQ(ShowRows(LifeTableIndexRows(lifeTables, c.country)), ShowRows(c.rows)) << c.country;
     OTPopupLifeTableChoices popup("PopupLifeTableYear");
+    popup.UseIndex(lifeTables);
     popup.AddCountry(c.country);
     EXPECT_EQ(ShowPopup(popup), ShowRows(c.rows)) << c.country;
   }
 
   OTPopupLifeTableChoices popup("PopupLifeTableYear");
+
+  popup.UseIndex(lifeTables);
   popup.AddYearAndCountry(2005, 2005, "US");
   popup.AddYearAndCountry(1990, 1991, "US");  // first year before the last: nothing
   popup.AddYearAndCountry(1990, 1990, "US");
@@ -230,9 +237,10 @@ TEST(PopupLifeTableChoicesShipped, UnitedStatesTables) {
   platform::FakeServices fakes;  // resources: the source tree's bundle
   texts::ClearTranslations();
   texts::SetCurrentLanguage("en");
-  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  OTLifeTablesDictionary lifeTables;
+  lifeTables.Rebuild();
   OTPopupLifeTableChoices popup("PopupLifeTableYear");
+  popup.UseIndex(lifeTables);
   popup.SetupCountry("US");
   EXPECT_EQ(ShowPopup(popup), ShowRows(UnitedStatesRows(2010, 2000)));
-  MLifeTables::LifeTables.reset();
 }

@@ -11,18 +11,20 @@
 using namespace MLifeTables;
 
 TEST(ShippedLifeTables, UnitedStates2000To2010) {
+  OTLifeTable mainTable, windowTable;
   platform::FakeServices fakes;  // resources: the source tree's bundle
-  LifeTables = std::make_unique<OTLifeTablesDictionary>();
-  ASSERT_TRUE(LifeTables->CanDoLifeTableCalcs);
-  EXPECT_TRUE(LifeTables->HasID("US"));
+  OTLifeTablesDictionary index;
+  index.Rebuild();
+  ASSERT_TRUE(index.CanDoLifeTableCalcs);
+  EXPECT_TRUE(index.HasID("US"));
   for (int year = 2000; year <= 2010; ++year) {
     double e0[2] = {0, 0};
     for (int g = 0; g < 2; ++g) {
       const std::string gender = g == 0 ? "F" : "M";
       const std::string name = "NCHS US " + std::to_string(year) + " " + gender;
-      EXPECT_TRUE(LifeTables->HasKeys("US", year, gender)) << name;
-      ReadWindowLifeTable(name);
-      const OTLifeTable& t = WindowLifeTable;
+      EXPECT_TRUE(index.HasKeys("US", year, gender)) << name;
+      ReadWindowLifeTable(index, name, windowTable);
+      const OTLifeTable& t = windowTable;
       ASSERT_EQ(t.age.size(), 110u) << name;
       EXPECT_EQ(t.qx.back(), 1.0) << name << " closes with q = 1";
       EXPECT_EQ(t.lx.front(), 100000.0) << name;
@@ -34,13 +36,10 @@ TEST(ShippedLifeTables, UnitedStates2000To2010) {
       double years = 0;
       for (size_t k = 0; k < t.lx.size(); ++k) years += (t.lx[k] + (k + 1 < t.lx.size() ? t.lx[k + 1] : 0.0)) / 2.0;
       EXPECT_NEAR(years / t.lx.front(), e0[g], 0.1) << name;
-      ReadMainLifeTable(name);
-      EXPECT_EQ(MainLifeTable.MaxAge(), 109) << name;
+      ReadMainLifeTable(index, name, mainTable);
+      EXPECT_EQ(mainTable.MaxAge(), 109) << name;
     }
     EXPECT_GT(e0[0], e0[1]) << year << ": women outlive men";
   }
   EXPECT_TRUE(fakes.alerts.shown.empty()) << fakes.alerts.shown.front().explanation;
-  LifeTables.reset();
-  MainLifeTable = OTLifeTable();
-  WindowLifeTable = OTLifeTable();
 }

@@ -19,7 +19,7 @@ class WLifeTableExportTest : public WLifeTableTest {
 protected:
   WLifeTable& OpenOn(int rows, const std::string& source = "Source S", const std::string& description = "Desc D") {
     folder.Write("NCHS US 2010 F", TableFile(rows, source, description));
-    MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+    lifeTables.Rebuild();
     return Open();
   }
   // The open window's export text.
@@ -143,7 +143,7 @@ TEST_F(WLifeTableExportTest, AFailedWriteShowsTheAlertWithTheFileName) {
 // bold and one row per age, each figure a number in its own column with the format it shows.
 TEST_F(WLifeTableExportTest, ASavedWorkbookHoldsOneRowPerAgeWithItsFiguresAsNumbers) {
   fs::copy_file(fs::path(CORVEX_RESOURCES_DIR) / "LifeTables" / "NCHS US 2010 F", folder.Folder() / "NCHS US 2010 F");
-  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  lifeTables.Rebuild();
   WLifeTable& w = Open();
   const platform::ListBox& list = w.ListLifeTable;
   ASSERT_GT(list.ListCount(), 100);

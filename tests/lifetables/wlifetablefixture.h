@@ -51,7 +51,6 @@ protected:
     WLifeTable::ResetForTests();
     WLifeTable::SetMenuBar(nullptr);
     MPreferences::ProgramPreferences().lifeTable.clear();
-    MLifeTables::WindowLifeTable = OTLifeTable();
     MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown = false;
     MGlobalsAndConstants::gPopupLifeTableCountryName = savedNames_;
     MGlobalsAndConstants::gPopupLifeTableCountryID = savedIDs_;
@@ -62,9 +61,9 @@ protected:
   // Writes seven-column tables of the names (two rows each) and builds the index on them.
   void Tables(const Strings& names, int rows = 2) {
     for (const std::string& name : names) folder.Write(name, TableFile(rows));
-    MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+    lifeTables.Rebuild();
   }
-  WLifeTable& Open() { return WLifeTable::ShowWindow(output); }
+  WLifeTable& Open() { return WLifeTable::ShowWindow(lifeTables, output); }
   bool Enabled(const std::string& name) {
     router.PrepareMenus();
     return bar.Find(name)->Enabled();

@@ -32,7 +32,7 @@ protected:
   const RecordingGraphics& Print(int rows, const std::string& source = "Source S",
                                  const std::string& description = "Desc D") {
     folder.Write("NCHS US 2010 F", TableFile(rows, source, description));
-    MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+    lifeTables.Rebuild();
     WLifeTable& w = Open();
     w.PrintTable();
     EXPECT_EQ(printing.printed.size(), 1u);

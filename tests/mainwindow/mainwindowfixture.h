@@ -99,7 +99,7 @@ public:
           steps.RecordInto(log);
           if (bind) bind(steps);
         },
-        application, opening);
+        application, rateTables, lifeTables, opening);
     return *window;
   }
   WMain& w() { return *window; }
@@ -107,6 +107,11 @@ public:
   platform::FakeServices fakes;
   platform::FakeDesktopServices desktop;
   FakeMainWindowApplication application;
+  // The rate-table folder the window lists, as the application keeps it.
+  MTables::RateTableFolder rateTables;
+  // The life-table index the window lists, as the application keeps it: empty until a test
+  // scans it.
+  OTLifeTablesDictionary lifeTables;
   StepLog log;
   std::unique_ptr<WMain> window;
 

@@ -42,14 +42,12 @@ struct WholeWindow : MainWindowFixture {
     // taken from the resources, the life-table index.
     MLocalizedStrings::ReadLocalizedStrings();
     LoadStrings::SetupResourceStrings();
-    MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+    lifeTables.Rebuild();
     Open([](WMainSteps& s) { BindMainWindowSteps(s); }, WMain::Opening::FirstSetUp);
     w().Show();
   }
   ~WholeWindow() {
     window.reset();
-    MLifeTables::LifeTables.reset();
-    MLifeTables::MainLifeTable = OTLifeTable();
     MGlobalsAndConstants::gPrecision = savedPrecision_;
   }
   WholeWindow(const WholeWindow&) = delete;

@@ -68,8 +68,6 @@ public:
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
     MTables::SetTablesFolderLocationCode(0);
     MTables::CurrentEditTableName().clear();
-    MTables::gTableSelected = 0;
-    MTables::gTableReadFailed = false;
     MPreferences::ProgramPreferences().windowPosition = {};
     MGlobalsAndConstants::gPercentageRounding = 4;
     texts::SetCurrentLanguage("en");
@@ -84,7 +82,6 @@ public:
     platform::InstallServices(saved_);
     WVariableInterestEditTable::SetMenuBar(nullptr);
     MTables::CurrentEditTableName().clear();
-    MTables::gTableSelected = 0;
   }
 
   std::filesystem::path Folder() const { return fakes.folders.root / "Documents" / "Corvex Tables"; }
@@ -133,6 +130,7 @@ public:
   platform::FakeServices fakes{platform::FakeServices::DoNotInstall};
   qtui::QtDesktopServices desktop;
   qtui::WindowHosts hosts;
+  MTables::RateTableFolder tables;
   platform::MenuResponder application;
   platform::CommandRouter router{Menu::Instance(), application};
   qtui::MenuBarRenderer renderer{router};

@@ -176,7 +176,8 @@ void ExportSaveTest::initTestCase() {
 void ExportSaveTest::cleanupTestCase() { driver_.Quit(); }
 
 WVariableInterestEditTable& ExportSaveTest::Editor() {
-  if (WVariableInterestEditTable* open = WVariableInterestEditTable::OpenEditor()) return *open;
+  TableEditorSlot& slot = driver_.Program().Application().TableEditor();
+  if (WVariableInterestEditTable* open = slot.OpenEditor()) return *open;
   const auto tables = MTables::GetTablesFolderLocation();
   [&] { QVERIFY(tables.has_value()); }();
   using MDates::DaynumberFromDayMonthYear;
@@ -184,14 +185,14 @@ WVariableInterestEditTable& ExportSaveTest::Editor() {
                                        DaynumberFromDayMonthYear(1, 1, 2011), DaynumberFromDayMonthYear(1, 1, 2013)};
   std::ofstream(*tables / "Loan Rates", std::ios::binary) << MTables::EncodeTable(days, {0.0, 2.5, 3.125, 4.0, 0.0});
   MTables::CurrentEditTableName() = "Loan Rates";
-  WVariableInterestEditTable::ShowEditor(driver_.Program().Application().Output());
-  WVariableInterestEditTable& editor = *WVariableInterestEditTable::OpenEditor();
+  slot.ShowEditor();
+  WVariableInterestEditTable& editor = *slot.OpenEditor();
   [&] { QTRY_COMPARE(editor.EditTableList.ListCount(), 3); }();
   return editor;
 }
 
 WLifeTable& ExportSaveTest::Viewer() {
-  WLifeTable& viewer = WLifeTable::ShowWindow(driver_.Program().Application().Output());
+  WLifeTable& viewer = WLifeTable::ShowWindow(driver_.Program().Application().LifeTables(), driver_.Program().Application().Output());
   [&] { QVERIFY(viewer.ListLifeTable.ListCount() > 100); }();
   return viewer;
 }

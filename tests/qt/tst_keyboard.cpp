@@ -193,9 +193,9 @@ platform::Window* KeyboardTest::Open(const QString& which) {
   platform::Window* w = nullptr;
   if (which == "main") w = &Main();
   else if (which == "editor") {
-    WVariableInterestEditTable::ShowEditor(program_->Application().Output());
-    w = WVariableInterestEditTable::OpenEditor();
-  } else if (which == "viewer") w = &WLifeTable::ShowWindow(program_->Application().Output());
+    program_->Application().TableEditor().ShowEditor();
+    w = program_->Application().TableEditor().OpenEditor();
+  } else if (which == "viewer") w = &WLifeTable::ShowWindow(program_->Application().LifeTables(), program_->Application().Output());
   else if (which == "about") {
     WAbout::Instance().Show();
     w = &WAbout::Instance();

@@ -333,8 +333,9 @@ void LanguageFitTest::theCurrenciesWindowAndItsSheets() {
 }
 
 void LanguageFitTest::theRateTableEditorAndItsDialogs() {
-  WVariableInterestEditTable::ShowEditor(app_.Program().Application().Output());
-  WVariableInterestEditTable* editor = WVariableInterestEditTable::OpenEditor();
+  TableEditorSlot& slot = app_.Program().Application().TableEditor();
+  slot.ShowEditor();
+  WVariableInterestEditTable* editor = slot.OpenEditor();
   QVERIFY(editor);
   QTRY_VERIFY(HostOf(*editor) && HostOf(*editor)->isVisible());
   QStringList faults = Check(*editor, "rate tables");
@@ -371,7 +372,7 @@ void LanguageFitTest::theRateTableEditorAndItsDialogs() {
 }
 
 void LanguageFitTest::theLifeTableViewer() {
-  WLifeTable& w = WLifeTable::ShowWindow(app_.Program().Application().Output());
+  WLifeTable& w = WLifeTable::ShowWindow(app_.Program().Application().LifeTables(), app_.Program().Application().Output());
   QTRY_VERIFY(HostOf(w) && HostOf(w)->isVisible());
   const QStringList faults = Check(w, "life tables");
   w.Close();

@@ -73,6 +73,8 @@ private:
   platform::FakeFolders folders_;
   platform::ServiceSet previous_;
   NoApplication application_;
+  MTables::RateTableFolder rateTables_;
+  OTLifeTablesDictionary lifeTables_;
 };
 
 void LanguageLayoutTest::initTestCase() {
@@ -98,7 +100,8 @@ void LanguageLayoutTest::eachLanguageOnScreen() {
   QFETCH(QString, lang);
   QFETCH(int, minimum);
   texts::SetCurrentLanguage(lang.toStdString());
-  WMain w([](WMainSteps& s) { BindPopupsSteps(s); }, application_, WMain::Opening::RecordsOnly);
+  WMain w([](WMainSteps& s) { BindPopupsSteps(s); }, application_, rateTables_, lifeTables_,
+          WMain::Opening::RecordsOnly);
   w.LanguageSpecific();
   for (const char* name : kPopups) w.Find(name)->SetVisible(true);
   qtui::WindowHost host(w);
@@ -130,7 +133,8 @@ void LanguageLayoutTest::everyRowFitsItsPopup_data() {
 void LanguageLayoutTest::everyRowFitsItsPopup() {
   QFETCH(QString, lang);
   texts::SetCurrentLanguage(lang.toStdString());
-  WMain w([](WMainSteps& s) { BindPopupsSteps(s); }, application_, WMain::Opening::RecordsOnly);
+  WMain w([](WMainSteps& s) { BindPopupsSteps(s); }, application_, rateTables_, lifeTables_,
+          WMain::Opening::RecordsOnly);
   w.LanguageSpecific();
   qtui::WindowHost host(w);
   QStringList cut;

@@ -28,6 +28,7 @@ private:
   platform::FakeServices fakes_{platform::FakeServices::DoNotInstall};
   LifeTableFolder folder_{fakes_};
   platform::ServiceSet previous_;
+  OTLifeTablesDictionary lifeTables_;
 };
 
 void LifeTablePopupsTest::initTestCase() {
@@ -39,13 +40,12 @@ void LifeTablePopupsTest::initTestCase() {
   for (const char* name : {"HMD DEU 2005 F", "HMD DEU 2005 M", "HMD DEE 2005 F", "HMD DEE 2005 M", "NCHS US 2005 F",
                            "NCHS US 2004 M"})
     folder_.Write(name, "x\n");
-  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  lifeTables_.Rebuild();
   MGlobalsAndConstants::gPopupLifeTableCountryName = {"", "Germany", "United States"};
   MGlobalsAndConstants::gPopupLifeTableCountryID = {"", "DE", "US"};
 }
 
 void LifeTablePopupsTest::cleanupTestCase() {
-  MLifeTables::LifeTables.reset();
   MGlobalsAndConstants::gPopupLifeTableCountryName = {""};
   MGlobalsAndConstants::gPopupLifeTableCountryID = {""};
   platform::InstallServices(previous_);
@@ -55,6 +55,8 @@ void LifeTablePopupsTest::userChoicesRaiseOneChangeEach() {
   platform::Window w("WLifeTable");
   auto& country = w.Add<OTPopupCountryChoices>("PopupLifeTableCountry");
   auto& year = w.Add<OTPopupLifeTableChoices>("PopupLifeTableYear");
+  country.UseIndex(lifeTables_);
+  year.UseIndex(lifeTables_);
   country.SetBounds(10, 10, 160, 22);
   year.SetBounds(180, 10, 160, 22);
   QStringList countries, tables;
@@ -103,6 +105,8 @@ void LifeTablePopupsTest::rebuildsRaiseNothing() {
   platform::Window w("WMain");
   auto& country = w.Add<OTPopupCountryChoices>("PopupLifeTableCountry");
   auto& year = w.Add<OTPopupLifeTableChoices>("PopupLifeTableYear");
+  country.UseIndex(lifeTables_);
+  year.UseIndex(lifeTables_);
   int changes = 0;
   country.Change.Handle([&] { ++changes; });
   year.Change.Handle([&] { ++changes; });

@@ -52,6 +52,7 @@ private:
   platform::FakeServices fakes_{platform::FakeServices::DoNotInstall};
   LifeTableFolder folder_{fakes_};
   platform::ServiceSet previous_;
+  OTLifeTablesDictionary lifeTables_;
 };
 
 void LifeTableViewerTest::initTestCase() {
@@ -66,7 +67,7 @@ void LifeTableViewerTest::initTestCase() {
     std::filesystem::copy_file(shipped / name, folder_.Folder() / name);
   folder_.Write("HMD IT 2009 M", "Italy\nMales\n\nAge\tlx\tdx\tqx\tLx\tTx\tex\n0\t100000\t400\t0.004\t99600\t8000000\t80.00\n"
                                  "1\t99600\t30\t0.0003\t99585\t7900400\t79.32\n");
-  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  lifeTables_.Rebuild();
   MGlobalsAndConstants::gPopupLifeTableCountryName = {"", "Italy", "United States"};
   MGlobalsAndConstants::gPopupLifeTableCountryID = {"", "IT", "US"};
   MPreferences::ProgramPreferences().lifeTable.clear();
@@ -74,7 +75,6 @@ void LifeTableViewerTest::initTestCase() {
 
 void LifeTableViewerTest::cleanupTestCase() {
   WLifeTable::ResetForTests();
-  MLifeTables::LifeTables.reset();
   MPreferences::ProgramPreferences().lifeTable.clear();
   MGlobalsAndConstants::gPopupLifeTableCountryName = {""};
   MGlobalsAndConstants::gPopupLifeTableCountryID = {""};
@@ -88,7 +88,7 @@ void LifeTableViewerTest::printsEveryPageToPdf() {
   PdfPrinting printing(pdf);
   MPrinting::InstallPrintingSystem(&printing);
   output_.pageSetup = qtui::QtPrintingSystem::SetupOf(*PdfPrinting::Printer(dir.filePath("setup.pdf")));
-  WLifeTable& w = WLifeTable::ShowWindow(output_);
+  WLifeTable& w = WLifeTable::ShowWindow(lifeTables_, output_);
   QCOMPARE(QString::fromStdString(w.OutAbbreviation.Text()), QString("NCHS US 2010 F"));
   w.PrintTable();
   MPrinting::InstallPrintingSystem(nullptr);
@@ -115,7 +115,7 @@ void LifeTableViewerTest::printsEveryPageToPdf() {
 }
 
 void LifeTableViewerTest::yearCountryAndCopy() {
-  WLifeTable& w = WLifeTable::ShowWindow(output_);
+  WLifeTable& w = WLifeTable::ShowWindow(lifeTables_, output_);
   QVERIFY(hosts_.HostOf(w));
   QVERIFY(QTest::qWaitForWindowExposed(hosts_.HostOf(w)));
   auto* country = WidgetOf<QComboBox>(w, w.PopupLifeTableCountry);

@@ -44,15 +44,15 @@ TEST_F(DamagedTables, EachIsRefusedAsCorruptAndLeftAsItWas) {
   for (const Case& c : cases) {
     ASSERT_GT(c.bytes.size(), 4u) << c.what;
     Put("Sound", Image(sound));
-    ReadMainTable("Sound");
-    ReadEditTable("Sound");
+    mainTable.ReadMainTable("Sound", tables);
+    ReadEditTable("Sound", edit);
     Put("T", c.bytes);
     TableRecords out;
     EXPECT_FALSE(DecodeTable(c.bytes, out)) << c.what;
-    ReadEditTable("T");
+    ReadEditTable("T", edit);
     EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorReadEditTable()}) << c.what;
     EXPECT_EQ(EditRecords(), sound) << c.what << ": the editor keeps its table";
-    ReadMainTable("T");
+    mainTable.ReadMainTable("T", tables);
     EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorReadMainTable()}) << c.what;
     EXPECT_EQ(MainRecords(), sound) << c.what << ": calculations keep their table";
     EXPECT_FALSE(ValidTable("T")) << c.what;
@@ -63,9 +63,9 @@ TEST_F(DamagedTables, EachIsRefusedAsCorruptAndLeftAsItWas) {
 
 TEST_F(DamagedTables, TheLargestSoundTableIsRead) {
   Put("T", DailyPeriods(kMaxTablePeriods));
-  ReadEditTable("T");
+  ReadEditTable("T", edit);
   EXPECT_TRUE(Alerts().empty());
-  EXPECT_EQ(gTableStartDay.size(), static_cast<size_t>(kMaxTablePeriods) + 2);
+  EXPECT_EQ(edit.startDay.size(), static_cast<size_t>(kMaxTablePeriods) + 2);
 }
 
 TEST_F(DamagedTables, AHugeFileIsRefusedBeforeItIsRead) {
@@ -78,7 +78,7 @@ TEST_F(DamagedTables, AHugeFileIsRefusedBeforeItIsRead) {
   TableRecords out;
   EXPECT_FALSE(ReadTableFile(Folder() / "Huge", out));
   EXPECT_TRUE(out.days.empty());
-  ReadEditTable("Huge");
+  ReadEditTable("Huge", edit);
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorReadEditTable()});
 }
 

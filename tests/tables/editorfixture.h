@@ -45,11 +45,6 @@ protected:
   }
 
   static void Reset() {
-    MTables::gTableIndex = MTables::gTableCount = MTables::gTablePeriodAction = 0;
-    MTables::gTableActionFilename = 0;
-    MTables::gEditedPeriod.clear();
-    MTables::gTableSelected = 0;
-    MTables::gTableReadFailed = false;
     MGlobalsAndConstants::gWindowInterestTablesShown = false;
     MGlobalsAndConstants::gWindowSize = {};
     MPreferences::ProgramPreferences().windowPosition = {};

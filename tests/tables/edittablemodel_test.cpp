@@ -25,30 +25,26 @@ protected:
   Editing() {
     list.SetColumnCount(4);
     model.CheckEditPeriodButtons = [this] { ++buttonChecks; };
-    model.ShowTableNameDialog = [this] { dialogModes.push_back(gTableActionFilename); };
+    model.ShowTableNameDialog = [this] { dialogModes.push_back(model.actionFilename); };
     CurrentEditTableName() = "T";
-  }
-  ~Editing() override {
-    gTableIndex = gTableCount = gTableActionFilename = 0;
-    gTableSelected = 0;
   }
   // Starts from a table file of these records, read as the editor reads it.
   void Open(const Records& records) {
     Put("T", Image(records));
-    ReadEditTable("T");
+    ReadEditTable("T", model.table);
     model.EditTableToList();
-    gTableCount = list.ListCount();
+    model.count = list.ListCount();
   }
   // The arrays, the file and a fresh read of the file agree on these records.
   void ExpectTable(const Records& records) {
-    EXPECT_EQ(EditRecords(), records);
+    EXPECT_EQ(RecordsOf(model.table), records);
     EXPECT_EQ(Get("T"), Image(records));
-    const bool locked = gTableLocked;
-    gTableStartDay = {0};
-    gTableRate = {0.0};
-    ReadEditTable("T");
-    EXPECT_EQ(EditRecords(), records);
-    EXPECT_EQ(gTableLocked, locked);
+    const bool locked = model.table.locked;
+    model.table.startDay = {0};
+    model.table.rate = {0.0};
+    ReadEditTable("T", model.table);
+    EXPECT_EQ(RecordsOf(model.table), records);
+    EXPECT_EQ(model.table.locked, locked);
     EXPECT_TRUE(Alerts().empty());
   }
   std::vector<std::vector<std::string>> Rows() {
@@ -93,20 +89,20 @@ TEST_F(Editing, AddFirstPeriodToEmptyTable) {
   ExpectTable({{0, 0.0}, {1000, 4.5}, {2000, 0.0}});
   ASSERT_EQ(list.ListCount(), 1);
   EXPECT_EQ(list.Cell(0, 2), "1,000");
-  EXPECT_EQ(gTableSelected, 0);
+  EXPECT_EQ(model.selected, 0);
   EXPECT_EQ(buttonChecks, 1);
 }
 
 TEST_F(Editing, AddAtTheEndOfTheDefaultTable) {
   Open(kDefault);
-  model.PeriodAdd(gTableStartDay[2], 108477, 8.0);
+  model.PeriodAdd(model.table.startDay[2], 108477, 8.0);
   ExpectTable({{0, 0.0}, {366, 10.0}, {108477, 8.0}, {108478, 0.0}});
-  EXPECT_EQ(gTableSelected, 1);
+  EXPECT_EQ(model.selected, 1);
 }
 
 TEST_F(Editing, SplitTheDefaultTable) {
   Open(kDefault);
-  gTableIndex = 1;
+  model.index = 1;
   list.SetScrollPosition(0);
   model.PeriodSplit(40000, 5.0, 6.0);
   ExpectTable({{0, 0.0}, {366, 5.0}, {40000, 6.0}, {108477, 0.0}});
@@ -131,7 +127,7 @@ TEST_F(Editing, EditMovesNeighboursOnlyAsTheRulesSay) {
   };
   for (const auto& c : cases) {
     Open(kThreePeriods);
-    gTableIndex = c.k;
+    model.index = c.k;
     model.PeriodEdit(c.a, c.b, c.x);
     ExpectTable(c.expected);
     EXPECT_EQ(list.ScrollPosition(), 1) << c.what;
@@ -153,7 +149,7 @@ TEST_F(Editing, DeleteByPosition) {
   };
   for (const auto& c : cases) {
     Open(c.start);
-    gTableIndex = c.k;
+    model.index = c.k;
     model.PeriodDelete();
     ASSERT_EQ(fakes.alerts.shown.size(), 1u) << c.what;
     EXPECT_EQ(fakes.alerts.shown[0].explanation, LocMessage::SureToDeletePeriod()) << c.what;
@@ -167,15 +163,15 @@ TEST_F(Editing, DeleteByPosition) {
 
 TEST_F(Editing, CancelOrNoSelectionChangesNothing) {
   Open(kThreePeriods);
-  gTableIndex = 2;
+  model.index = 2;
   list.RemoveRow(0);
   fakes.alerts.answers.push_back(2);
   model.PeriodDelete();
   EXPECT_EQ(list.ListCount(), 3);  // the list was filled again
   EXPECT_EQ(buttonChecks, 0);
-  gTableIndex = 0;
+  model.index = 0;
   model.PeriodDelete();
-  gTableIndex = 4;
+  model.index = 4;
   model.PeriodDelete();
   Alerts();
   ExpectTable(kThreePeriods);
@@ -184,7 +180,7 @@ TEST_F(Editing, CancelOrNoSelectionChangesNothing) {
 TEST_F(Editing, FailedWriteStillShowsTheChange) {
   Open(kDefault);
   fs::remove_all(Folder());
-  gTableIndex = 1;
+  model.index = 1;
   model.PeriodSplit(40000, 5.0, 6.0);
   const std::vector<std::string> alerts = Alerts();
   ASSERT_EQ(alerts.size(), 1u);
@@ -200,7 +196,7 @@ TEST_F(Editing, LockTogglesOnlyThePermissionAndClearsTheSelection) {
   const auto written = fs::last_write_time(Folder() / "T");
   list.SetListIndex(1);
   model.ToggleLock();
-  EXPECT_TRUE(gTableLocked);
+  EXPECT_TRUE(model.table.locked);
   EXPECT_TRUE(IsLocked("T"));
   EXPECT_EQ(list.ListIndex(), -1);
   EXPECT_EQ(lock.Icon(), 0);
@@ -208,7 +204,7 @@ TEST_F(Editing, LockTogglesOnlyThePermissionAndClearsTheSelection) {
   EXPECT_EQ(lock.HelpTag(), LocHelp::ClickUnLock());
   list.SetListIndex(2);
   model.ToggleLock();
-  EXPECT_FALSE(gTableLocked);
+  EXPECT_FALSE(model.table.locked);
   EXPECT_FALSE(IsLocked("T"));
   EXPECT_EQ(list.ListIndex(), 2);
   EXPECT_EQ(lock.Icon(), 1);

@@ -44,7 +44,7 @@ TEST_F(KeptTables, ATableCutShortIsToldOnceAndStaysInTheFolder) {
   Put("Cut little-endian", Image({{0, 0.0}, {1000, 4.0}, {2000, 0.0}}, false).substr(0, 20));
   Put("notes.txt", "some notes, no table");
   Put(".hidden", whole.substr(0, 9));
-  CheckTablesFolder();
+  tables.CheckTablesFolder();
   ASSERT_EQ(fakes.alerts.shown.size(), 2u);
   for (const auto& [alert, name] : {std::pair{fakes.alerts.shown[0], "Cut big-endian"},
                                     std::pair{fakes.alerts.shown[1], "Cut little-endian"}}) {
@@ -54,7 +54,7 @@ TEST_F(KeptTables, ATableCutShortIsToldOnceAndStaysInTheFolder) {
   }
   EXPECT_EQ(Get("Cut big-endian"), whole.substr(0, whole.size() - 5));
   fakes.alerts.shown.clear();
-  CheckTablesFolder();
+  tables.CheckTablesFolder();
   EXPECT_TRUE(fakes.alerts.shown.empty()) << "told once";
 }
 
@@ -63,7 +63,7 @@ TEST_F(KeptTables, AnItemUnderTheNameOfTheChosenTableThatIsNoTableIsToldOnceAndS
   Put("notes.txt", "some notes, no table");
   fs::create_directory(Folder() / "Old");
   KeptTablesMainWindow mainWindow;
-  gTableUsers = &mainWindow;
+  tables.users.Install(mainWindow);
   // Neither byte order reads a count that the size could match or that a cut could explain.
   const std::string noTable = std::string("\xff\xfe\x00\x01", 4) + std::string(30, '\x5a');
   struct Case {
@@ -86,16 +86,16 @@ TEST_F(KeptTables, AnItemUnderTheNameOfTheChosenTableThatIsNoTableIsToldOnceAndS
     CurrentEditTableName() = c.editorsTable ? c.name : "";
     mainWindow.kept = c.editorsTable ? "" : c.name;
     fakes.alerts.shown.clear();
-    CheckTablesFolder();
+    tables.CheckTablesFolder();
     ASSERT_EQ(fakes.alerts.shown.size(), 1u) << "the item only, not the user's other things";
     const platform::AlertRequest& alert = fakes.alerts.shown[0];
     EXPECT_NE(alert.message.find("\"" + std::string(c.name) + "\" in the folder \"" + Folder().string() + "\""),
               std::string::npos)
         << alert.message;
     EXPECT_EQ(alert.explanation, LocSavedState::TableNotATable());
-    EXPECT_EQ(KeptTablesListed(gTableFolderEditTable), std::vector<std::string>{"Rates"});
-    EXPECT_EQ(KeptTablesListed(gTableFolderMainTable), std::vector<std::string>{"Rates"});
-    CheckTablesFolder();
+    EXPECT_EQ(KeptTablesListed(tables.editTables), std::vector<std::string>{"Rates"});
+    EXPECT_EQ(KeptTablesListed(tables.mainTables), std::vector<std::string>{"Rates"});
+    tables.CheckTablesFolder();
     EXPECT_EQ(fakes.alerts.shown.size(), 1u) << "told once";
     if (c.content)
       EXPECT_EQ(Get(c.name), *c.content);
@@ -103,18 +103,18 @@ TEST_F(KeptTables, AnItemUnderTheNameOfTheChosenTableThatIsNoTableIsToldOnceAndS
       EXPECT_TRUE(fs::is_directory(item));
     fs::remove(item);
   }
-  gTableUsers = nullptr;
+  tables.users.Remove(mainWindow);
 }
 
 TEST_F(KeptTables, AFailedWriteNamesTheFolderAndTheReason) {
   Put("T", Image(kDefault));
-  ASSERT_TRUE(ReadEditTable("T"));
-  gTableRate[1] = 5.0;
+  ASSERT_TRUE(ReadEditTable("T", edit));
+  edit.rate[1] = 5.0;
   for (const auto& [step, error, reason] : savefailures::kSaveFailures) {
     SCOPED_TRACE(reason);
     fakes.alerts.shown.clear();
     plistfiles::SaveFault fault(step, error);
-    EXPECT_FALSE(WriteEditTable("T"));
+    EXPECT_FALSE(WriteEditTable("T", edit));
     ASSERT_EQ(fakes.alerts.shown.size(), 1u);
     const platform::AlertRequest& alert = fakes.alerts.shown[0];
     const std::string text = alert.message + "\r" + alert.explanation;

@@ -15,10 +15,10 @@ using tablestest::Records;
 namespace fs = std::filesystem;
 
 namespace {
-class MainTable : public tablestest::TablesTest {};
+class MainTableRead : public tablestest::TablesTest {};
 }  // namespace
 
-TEST_F(MainTable, SpanOfSoundTables) {
+TEST_F(MainTableRead, SpanOfSoundTables) {
   struct Case {
     Records records;
     std::int32_t minimum, maximum;
@@ -30,69 +30,69 @@ TEST_F(MainTable, SpanOfSoundTables) {
   };
   for (const auto& c : cases) {
     Put("T", Image(c.records));
-    ReadMainTable("T");
+    mainTable.ReadMainTable("T", tables);
     EXPECT_TRUE(Alerts().empty());
     EXPECT_EQ(MainRecords(), c.records);
-    EXPECT_EQ(gMainTableMinimumDay, c.minimum);
-    EXPECT_EQ(gMainTableMaximumDay, c.maximum);
+    EXPECT_EQ(mainTable.minimumDay, c.minimum);
+    EXPECT_EQ(mainTable.maximumDay, c.maximum);
   }
   Put("L", Image(kDefault, false));
-  ReadMainTable("L");
+  mainTable.ReadMainTable("L", tables);
   EXPECT_EQ(MainRecords(), kDefault);
 }
 
-TEST_F(MainTable, VanishedFileKeepsTheTableAndEmptiesTheSpan) {
+TEST_F(MainTableRead, VanishedFileKeepsTheTableAndEmptiesTheSpan) {
   Put("T", Image(kDefault));
-  ReadMainTable("T");
-  ReadMainTable("Gone");
+  mainTable.ReadMainTable("T", tables);
+  mainTable.ReadMainTable("Gone", tables);
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNReadMainNotFound() + "Gone'."});
   EXPECT_EQ(MainRecords(), kDefault);
-  EXPECT_EQ(gMainTableMinimumDay, 366);
-  EXPECT_EQ(gMainTableMaximumDay, -1);
+  EXPECT_EQ(mainTable.minimumDay, 366);
+  EXPECT_EQ(mainTable.maximumDay, -1);
   // An item that is not a table: no alert, the same empty span.
   Put("note", "text");
-  ReadMainTable("T");
-  ReadMainTable("note");
+  mainTable.ReadMainTable("T", tables);
+  mainTable.ReadMainTable("note", tables);
   EXPECT_TRUE(Alerts().empty());
-  EXPECT_EQ(gMainTableMaximumDay, -1);
-  ReadMainTable("../T");
+  EXPECT_EQ(mainTable.maximumDay, -1);
+  mainTable.ReadMainTable("../T", tables);
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNReadMainInvalid() + "../T'."});
-  EXPECT_EQ(gMainTableMaximumDay, -1);
+  EXPECT_EQ(mainTable.maximumDay, -1);
 }
 
-TEST_F(MainTable, SpanAfterAFailureNeverOverflows) {
+TEST_F(MainTableRead, SpanAfterAFailureNeverOverflows) {
   // Found by fuzzing: record 0 may hold the smallest day number, and a failed read then takes
   // that day minus one as the span's end.
   Put("T", Image({{INT32_MIN, 0.0}, {1000, 1.0}, {1100, 0.0}}));
-  ReadMainTable("T");
-  ReadMainTable("Gone");
-  EXPECT_EQ(gMainTableMaximumDay, INT32_MIN);
+  mainTable.ReadMainTable("T", tables);
+  mainTable.ReadMainTable("Gone", tables);
+  EXPECT_EQ(mainTable.maximumDay, INT32_MIN);
 }
 
-TEST_F(MainTable, MissingFileBeforeAnyReadGivesTwoAlerts) {
+TEST_F(MainTableRead, MissingFileBeforeAnyReadGivesTwoAlerts) {
   Put("x", "");
-  ReadMainTable("Gone");
+  mainTable.ReadMainTable("Gone", tables);
   EXPECT_EQ(Alerts(), (std::vector<std::string>{LocMessage::ErrorFNReadMainNotFound() + "Gone'.",
                                                 LocMessage::ErrorReadMainTable()}));
-  EXPECT_EQ(gMainTableMinimumDay, 0);
-  EXPECT_EQ(gMainTableMaximumDay, 0);
+  EXPECT_EQ(mainTable.minimumDay, 0);
+  EXPECT_EQ(mainTable.maximumDay, 0);
 }
 
-TEST_F(MainTable, DamagedTableChangesNothing) {
+TEST_F(MainTableRead, DamagedTableChangesNothing) {
   Put("T", Image({{0, 0.0}, {1000, 1.0}, {1100, 0.0}}));
-  ReadMainTable("T");
+  mainTable.ReadMainTable("T", tables);
   Put("Bad", Image({{0, 0.0}, {1000, 1.0}, {1000, 2.0}, {1200, 0.0}}));
   Put("HalfEmpty", Image({{0, 0.0}, {0, 3.0}}));
   for (const std::string name : {"Bad", "HalfEmpty"}) {
-    ReadMainTable(name);
+    mainTable.ReadMainTable(name, tables);
     EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorReadMainTable()}) << name;
     EXPECT_EQ(MainRecords(), (Records{{0, 0.0}, {1000, 1.0}, {1100, 0.0}})) << name;
-    EXPECT_EQ(gMainTableMinimumDay, 1000) << name;
-    EXPECT_EQ(gMainTableMaximumDay, 1099) << name;
+    EXPECT_EQ(mainTable.minimumDay, 1000) << name;
+    EXPECT_EQ(mainTable.maximumDay, 1099) << name;
   }
 }
 
-TEST_F(MainTable, ValidTable) {
+TEST_F(MainTableRead, ValidTable) {
   Put("Default", Image(kDefault));
   Put("Empty", Image({{0, 0.0}, {0, 0.0}}));
   Put("Other", "plain text");
@@ -109,7 +109,7 @@ TEST_F(MainTable, ValidTable) {
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNValidInvalid() + "'."});
 }
 
-TEST_F(MainTable, ModificationDateCountsFrom1904) {
+TEST_F(MainTableRead, ModificationDateCountsFrom1904) {
   Put("T", Image(kDefault));
   Put("Other", "plain text");
   // 1 January 2009 00:00 UTC is 1230768000 s after 1970 and 2082844800 s more after 1904.

@@ -22,7 +22,7 @@ protected:
   WVariableInterestEditTable& Show(const Records& records) {
     Put("T", Image(records));
     CurrentEditTableName() = "T";
-    editor = std::make_unique<WVariableInterestEditTable>(output);
+    editor = std::make_unique<WVariableInterestEditTable>(tables, output);
     editor->Show();
     editor->EditTableList.SetListIndex(-1);
     return *editor;
@@ -83,10 +83,10 @@ TEST_F(PeriodList, EmptyTable) {
   EXPECT_EQ(Buttons(), (State{{true, LocHelp::ClickAdd()}, off, off, off}));
   EXPECT_EQ(ListTag(), "");
   Press(w.AddPeriodButton);
-  EXPECT_EQ(gTablePeriodAction, 1);
-  EXPECT_EQ(gEditedPeriod, "Empty table");
-  EXPECT_EQ(gTableCount, 0);
-  EXPECT_EQ(gTableIndex, 0);
+  EXPECT_EQ(editor->Editing().periodAction, 1);
+  EXPECT_EQ(editor->Editing().editedPeriod, "Empty table");
+  EXPECT_EQ(editor->Editing().count, 0);
+  EXPECT_EQ(editor->Editing().index, 0);
 }
 
 TEST_F(PeriodList, AddWithoutSelectionDescribesTheLastRow) {
@@ -95,23 +95,23 @@ TEST_F(PeriodList, AddWithoutSelectionDescribesTheLastRow) {
   EXPECT_EQ(ListTag(), "Select a period to edit, to split or to delete it");
   w.EditTableList.SetScrollPosition(0);
   Press(w.AddPeriodButton);
-  EXPECT_EQ(gTablePeriodAction, 2);
-  EXPECT_EQ(gEditedPeriod, "Last period: " + Day(1200) + " to " + Day(1299) + " at 3.0000 %");
-  EXPECT_EQ(gTableCount, 3);
-  EXPECT_EQ(gTableIndex, 0);
+  EXPECT_EQ(editor->Editing().periodAction, 2);
+  EXPECT_EQ(editor->Editing().editedPeriod, "Last period: " + Day(1200) + " to " + Day(1299) + " at 3.0000 %");
+  EXPECT_EQ(editor->Editing().count, 3);
+  EXPECT_EQ(editor->Editing().index, 0);
   // The period of a selected row: Edit and Split hand over its index.
   w.EditTableList.SetListIndex(1);
   Press(w.EditPeriodButton);
-  EXPECT_EQ(gTablePeriodAction, 3);
-  EXPECT_EQ(gEditedPeriod, "Period: " + Day(1100) + " to " + Day(1199) + " at 2.0000 %");
-  EXPECT_EQ(gTableIndex, 2);
+  EXPECT_EQ(editor->Editing().periodAction, 3);
+  EXPECT_EQ(editor->Editing().editedPeriod, "Period: " + Day(1100) + " to " + Day(1199) + " at 2.0000 %");
+  EXPECT_EQ(editor->Editing().index, 2);
   Press(w.SplitPeriodButton);
-  EXPECT_EQ(gTablePeriodAction, 4);
-  EXPECT_EQ(gEditedPeriod, "Period: " + Day(1100) + " to " + Day(1199) + " at 2.0000 %");
+  EXPECT_EQ(editor->Editing().periodAction, 4);
+  EXPECT_EQ(editor->Editing().editedPeriod, "Period: " + Day(1100) + " to " + Day(1199) + " at 2.0000 %");
   // Add with a row selected still adds at the end.
   Press(w.AddPeriodButton);
-  EXPECT_EQ(gTablePeriodAction, 2);
-  EXPECT_EQ(gTableIndex, 2);
+  EXPECT_EQ(editor->Editing().periodAction, 2);
+  EXPECT_EQ(editor->Editing().index, 2);
 }
 
 TEST_F(PeriodList, TableAtTheEndLimitNeedsASelectionToAdd) {
@@ -159,7 +159,7 @@ TEST_F(PeriodList, LockedTableTakesNoEdit) {
   auto& w = Show(kThree);
   w.EditTableList.SetListIndex(1);
   w.ButtonLock.Action();
-  ASSERT_TRUE(gTableLocked);
+  ASSERT_TRUE(editor->Editing().table.locked);
   EXPECT_EQ(w.EditTableList.ListIndex(), -1);
   const std::pair<bool, std::string> locked{false, "Click the lock to edit the table"};
   EXPECT_EQ(Buttons(), (State{locked, locked, locked, locked}));
@@ -168,12 +168,12 @@ TEST_F(PeriodList, LockedTableTakesNoEdit) {
   w.EditTableList.SetListIndex(1);
   EXPECT_EQ(Buttons(), (State{locked, locked, locked, locked}));
   EXPECT_EQ(w.IdxCnt.Text(), "2/3");
-  gTablePeriodAction = 0;
+  editor->Editing().periodAction = 0;
   w.EditTableList.DoubleClick();
   platform::Keyboard().option = true;
   w.EditTableList.DoubleClick();
   w.KeyDown("\x08");
-  EXPECT_EQ(gTablePeriodAction, 0);
+  EXPECT_EQ(editor->Editing().periodAction, 0);
   EXPECT_TRUE(fakes.alerts.shown.empty());
   // Unlocking leaves the selection alone.
   w.ButtonLock.Action();
@@ -187,13 +187,13 @@ TEST_F(PeriodList, DoubleClickEditsAndOptionDoubleClickSplits) {
   w.EditTableList.SetListIndex(2);
   w.EditTableList.DoubleClick();
   CancelDialog();
-  EXPECT_EQ(gTablePeriodAction, 3);
-  EXPECT_EQ(gTableIndex, 3);
+  EXPECT_EQ(editor->Editing().periodAction, 3);
+  EXPECT_EQ(editor->Editing().index, 3);
   platform::Keyboard().option = true;
   w.EditTableList.DoubleClick();
   EXPECT_EQ(platform::Desktop::Front(), w.PeriodDialog());
   CancelDialog();
-  EXPECT_EQ(gTablePeriodAction, 4);
+  EXPECT_EQ(editor->Editing().periodAction, 4);
 }
 
 TEST_F(PeriodList, HeadingPressesAreTakenOver) {

@@ -39,30 +39,30 @@ TEST_F(TablesFolder, LocationsByCode) {
 }
 
 TEST_F(TablesFolder, FirstStartCreatesTheDefaultTableAndListsItNextTime) {
-  CheckTablesFolder();
+  tables.CheckTablesFolder();
   EXPECT_TRUE(Alerts().empty());
   EXPECT_EQ(Get("Default Table"), Image(kDefault));
   EXPECT_EQ(Get("Default Table").size(), 40u);
-  EXPECT_EQ(EditRecords(), kDefault);
-  EXPECT_TRUE(List(gTableFolderEditTable).empty());
-  EXPECT_TRUE(List(gTableFolderMainTable).empty());
+  EXPECT_EQ(RecordsOf(DefaultEditTable()), kDefault);
+  EXPECT_TRUE(List(tables.editTables).empty());
+  EXPECT_TRUE(List(tables.mainTables).empty());
 
-  CheckTablesFolder();
-  EXPECT_EQ(List(gTableFolderEditTable), std::vector<std::string>{"Default Table"});
-  EXPECT_EQ(List(gTableFolderMainTable), std::vector<std::string>{"Default Table"});
+  tables.CheckTablesFolder();
+  EXPECT_EQ(List(tables.editTables), std::vector<std::string>{"Default Table"});
+  EXPECT_EQ(List(tables.mainTables), std::vector<std::string>{"Default Table"});
   EXPECT_FALSE(IsLocked("Default Table"));
 }
 
 TEST_F(TablesFolder, MakersFolderIsCreatedForCodeOne) {
   SetTablesFolderLocationCode(1);
-  CheckTablesFolder();
+  tables.CheckTablesFolder();
   EXPECT_TRUE(Alerts().empty());
   EXPECT_TRUE(fs::is_regular_file(fakes.folders.ApplicationData() / "Orvantek" / "Corvex Tables" / "Default Table"));
 }
 
 TEST_F(TablesFolder, UnknownLocationCodeGivesAlertOne) {
   SetTablesFolderLocationCode(7);
-  CheckTablesFolder();
+  tables.CheckTablesFolder();
   EXPECT_EQ(Alerts(), std::vector<std::string>{"An error occurred in the CheckTablesFolder method."});
 }
 
@@ -74,13 +74,13 @@ TEST_F(TablesFolder, ScanSortsItemsIntoTablesAndOthers) {
   Put(".hidden", Image(kDefault));
   Put("Broken", Image({{0, 0.0}, {1000, 1.0}, {900, 0.0}}));
   fs::create_directory(Folder() / "Sub");
-  CheckTablesFolder();
+  tables.CheckTablesFolder();
   // The damaged table is a table by its size, but it is refused for calculations with alert 18.
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorValidTable()});
-  EXPECT_EQ(List(gTableFolderEditTable), (std::vector<std::string>{"Broken", "Empty", "Little", "Rates 2009"}));
-  EXPECT_EQ(List(gTableFolderMainTable), (std::vector<std::string>{"Little", "Rates 2009"}));
-  EXPECT_EQ(List(gTableFolderNoTable), (std::vector<std::string>{".hidden", "Sub", "notes.txt"}));
-  EXPECT_EQ(gTableFolderNoTableVisible, (std::vector<bool>{false, false, true, true}));
+  EXPECT_EQ(List(tables.editTables), (std::vector<std::string>{"Broken", "Empty", "Little", "Rates 2009"}));
+  EXPECT_EQ(List(tables.mainTables), (std::vector<std::string>{"Little", "Rates 2009"}));
+  EXPECT_EQ(List(tables.noTables), (std::vector<std::string>{".hidden", "Sub", "notes.txt"}));
+  EXPECT_EQ(tables.noTablesVisible, (std::vector<bool>{false, false, true, true}));
   // A folder whose only table is empty gets no default table.
   EXPECT_FALSE(fs::exists(Folder() / "Default Table"));
 }
@@ -88,14 +88,14 @@ TEST_F(TablesFolder, ScanSortsItemsIntoTablesAndOthers) {
 TEST_F(TablesFolder, DefaultTableThatIsNotATableIsSetAsideNotDeleted) {
   Put("Default Table", "the user's own text");
   Put("other", "x");
-  CheckTablesFolder();
+  tables.CheckTablesFolder();
   EXPECT_TRUE(Alerts().empty());
   EXPECT_EQ(Get("Default Table (unreadable)"), "the user's own text");
   EXPECT_EQ(Get("Default Table"), Image(kDefault));
-  EXPECT_EQ(List(gTableFolderNoTable), (std::vector<std::string>{"Default Table", "other"}));
-  EXPECT_TRUE(List(gTableFolderEditTable).empty());
-  CheckTablesFolder();
-  EXPECT_EQ(List(gTableFolderEditTable), std::vector<std::string>{"Default Table"});
+  EXPECT_EQ(List(tables.noTables), (std::vector<std::string>{"Default Table", "other"}));
+  EXPECT_TRUE(List(tables.editTables).empty());
+  tables.CheckTablesFolder();
+  EXPECT_EQ(List(tables.editTables), std::vector<std::string>{"Default Table"});
 }
 
 TEST_F(TablesFolder, OlderFolderIsCopiedOnceIntoTheMakersFolder) {
@@ -117,17 +117,17 @@ TEST_F(TablesFolder, WriteThenReadGivesBackArraysAndLock) {
   Put("x", "");
   const Records table{{0, 0.0}, {1000, 4.5}, {1100, 0.125}, {2000, 0.0}};
   for (bool locked : {true, false}) {
-    gTableStartDay = {0, 1000, 1100, 2000};
-    gTableRate = {0.0, 4.5, 0.125, 0.0};
-    gTableLocked = locked;
-    WriteEditTable("T");
+    edit.startDay = {0, 1000, 1100, 2000};
+    edit.rate = {0.0, 4.5, 0.125, 0.0};
+    edit.locked = locked;
+    WriteEditTable("T", edit);
     EXPECT_EQ(Get("T"), Image(table));
-    gTableStartDay = {0};
-    gTableRate = {0.0};
-    gTableLocked = !locked;
-    ReadEditTable("T");
+    edit.startDay = {0};
+    edit.rate = {0.0};
+    edit.locked = !locked;
+    ReadEditTable("T", edit);
     EXPECT_EQ(EditRecords(), table);
-    EXPECT_EQ(gTableLocked, locked);
+    EXPECT_EQ(edit.locked, locked);
     EXPECT_EQ(IsLocked("T"), locked);
   }
   EXPECT_TRUE(Alerts().empty());
@@ -174,32 +174,32 @@ TEST_F(TablesFolder, ReadEditTableRefusesDamagedFilesAndKeepsTheTable) {
       {"..", LocMessage::ErrorFNReadEditInvalid() + "..'."},
   };
   for (const auto& c : cases) {
-    gTableStartDay = {0, 400, 500};
-    gTableRate = {0.0, 1.0, 0.0};
-    gTableLocked = true;
-    ReadEditTable(c.name);
+    edit.startDay = {0, 400, 500};
+    edit.rate = {0.0, 1.0, 0.0};
+    edit.locked = true;
+    ReadEditTable(c.name, edit);
     EXPECT_EQ(Alerts(), std::vector<std::string>{c.alert}) << c.name;
     EXPECT_EQ(EditRecords(), (Records{{0, 0.0}, {400, 1.0}, {500, 0.0}})) << c.name;
-    EXPECT_TRUE(gTableLocked) << c.name;
+    EXPECT_TRUE(edit.locked) << c.name;
   }
 }
 
 TEST_F(TablesFolder, WriteFailuresAreReportedAndLeaveTheOldFile) {
-  gTableStartDay = {0, 1000, 2000};
-  gTableRate = {0.0, 1.0, 0.0};
-  WriteEditTable("");
+  edit.startDay = {0, 1000, 2000};
+  edit.rate = {0.0, 1.0, 0.0};
+  WriteEditTable("", edit);
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNWriteInvalid() + LocMessage::ErrorFNWriteNotSaved()});
-  WriteEditTable("a:b");
+  WriteEditTable("a:b", edit);
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNWriteInvalid() + "a:b" + LocMessage::ErrorFNWriteNotSaved()});
   // No tables folder to write into: the table, the folder and the reason are named.
-  WriteEditTable("T");
+  WriteEditTable("T", edit);
   EXPECT_EQ(Alerts(), std::vector<std::string>{"The table \"T\" could not be saved in the folder \"" +
                                                 Folder().string() + "\".\rReason: the file or folder does not exist."});
   // Arrays before any read would make a file that no reader accepts.
   Put("T", Image(kDefault));
-  gTableStartDay = {0};
-  gTableRate = {0.0};
-  WriteEditTable("T");
+  edit.startDay = {0};
+  edit.rate = {0.0};
+  WriteEditTable("T", edit);
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorWriteEditTable()});
   EXPECT_EQ(Get("T"), Image(kDefault));
 }
@@ -230,8 +230,8 @@ TEST_F(TablesFolder, LinksAreNeitherTablesNorLockedThrough) {
   fs::permissions(outside, fs::perms(0644));
   Put("real", Image(kDefault));
   fs::create_symlink(outside, Folder() / "Link");
-  CheckTablesFolder();
-  EXPECT_EQ(List(gTableFolderEditTable), std::vector<std::string>{"real"});
+  tables.CheckTablesFolder();
+  EXPECT_EQ(List(tables.editTables), std::vector<std::string>{"real"});
   LockEditTable("Link", true);
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorLockEditTable()});
   EXPECT_EQ(fs::status(outside).permissions(), fs::perms(0644));

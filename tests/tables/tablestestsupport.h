@@ -1,6 +1,7 @@
 #pragma once
 // What the table tests share: fake services with the tables folder in a private Documents
-// folder, the module state reset around each test, table files written byte by byte and the
+// folder, the rate-table folder, an editor's copy of a table and a main window's table, the
+// preferences' table state reset around each test, table files written byte by byte and the
 // explanations of the alerts shown.
 #include <gtest/gtest.h>
 
@@ -42,14 +43,6 @@ protected:
   ~TablesTest() override {
     MTables::SetTablesFolderLocationCode(0);
     MTables::CurrentEditTableName().clear();
-    MTables::gTableStartDay = {0};
-    MTables::gTableRate = {0.0};
-    MTables::gTableLocked = false;
-    MTables::ResetMainTable();
-    MTables::gTableFolderEditTable.assign(1, "");
-    MTables::gTableFolderNoTable.assign(1, "");
-    MTables::gTableFolderNoTableVisible.assign(1, false);
-    MTables::gTableFolderMainTable.assign(1, "");
   }
 
   std::filesystem::path Folder() { return fakes.folders.Documents() / "Corvex Tables"; }
@@ -68,20 +61,24 @@ protected:
     fakes.alerts.shown.clear();
     return out;
   }
-  static Records EditRecords() {
+  static Records RecordsOf(const MTables::EditTable& table) {
     Records out;
-    for (size_t k = 0; k < MTables::gTableStartDay.size(); ++k)
-      out.emplace_back(MTables::gTableStartDay[k], k < MTables::gTableRate.size() ? MTables::gTableRate[k] : -1.0);
+    for (size_t k = 0; k < table.startDay.size(); ++k)
+      out.emplace_back(table.startDay[k], k < table.rate.size() ? table.rate[k] : -1.0);
     return out;
   }
-  static Records MainRecords() {
+  Records EditRecords() const { return RecordsOf(edit); }
+  Records MainRecords() const {
     Records out;
-    for (size_t k = 0; k < MTables::gMainTableStartDay.size(); ++k)
-      out.emplace_back(MTables::gMainTableStartDay[k], MTables::gMainTableRate[k]);
+    for (size_t k = 0; k < mainTable.startDay.size(); ++k) out.emplace_back(mainTable.startDay[k], mainTable.rate[k]);
     return out;
   }
 
   platform::FakeServices fakes;
+  MTables::RateTableFolder tables;
+  // A copy of a table as the editor keeps it, and a table as the main window keeps it.
+  MTables::EditTable edit;
+  MTables::MainTable mainTable;
 };
 
 }  // namespace tablestest

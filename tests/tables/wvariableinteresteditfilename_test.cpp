@@ -27,7 +27,7 @@ protected:
   WVariableInterestEditFilename& Open(const char* command, const std::string& current = "A") {
     CurrentEditTableName() = current;
     if (!editor) {
-      editor = std::make_unique<WVariableInterestEditTable>(output);
+      editor = std::make_unique<WVariableInterestEditTable>(tables, output);
       editor->Show();
     }
     Choose(command);
@@ -228,7 +228,7 @@ TEST_F(NameDialog, NewTableIsEmptyAndUnlocked) {
   EXPECT_TRUE(Locked("A"));
   EXPECT_EQ(CurrentEditTableName(), "Fresh");
   EXPECT_EQ(editor->EditTableMenu.Text(), "Fresh");
-  EXPECT_FALSE(gTableLocked);
+  EXPECT_FALSE(editor->Editing().table.locked);
   EXPECT_TRUE(editor->AddPeriodButton.Enabled());
 }
 

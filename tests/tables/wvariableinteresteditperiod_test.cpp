@@ -22,7 +22,7 @@ protected:
   WVariableInterestEditPeriod& Open(const Records& records, int row, platform::PushButton& (*button)(WVariableInterestEditTable&)) {
     Put("T", Image(records));
     CurrentEditTableName() = "T";
-    editor = std::make_unique<WVariableInterestEditTable>(output);
+    editor = std::make_unique<WVariableInterestEditTable>(tables, output);
     editor->Show();
     editor->EditTableList.SetListIndex(row);
     button(*editor).Push();
@@ -43,7 +43,7 @@ protected:
   static std::string Day(std::int32_t d) { return MDates::DaynumberToDateString(d); }
   // The table file's records.
   Records File() {
-    ReadEditTable("T");
+    ReadEditTable("T", edit);
     return EditRecords();
   }
 
@@ -81,9 +81,9 @@ TEST_F(PeriodDialog, FirstPeriodNeedsBothDatesAndARate) {
   d.OKButton.Push();
   EXPECT_FALSE(d.IsOpen());
   EXPECT_EQ(File(), (Records{{0, 0.0}, {1000, 4.5}, {2000, 0.0}}));
-  EXPECT_EQ(gTablePeriodInputStartDay, 1000);
-  EXPECT_EQ(gTablePeriodInputEndDay, 1999);
-  EXPECT_EQ(gTablePeriodInputRate1, 4.5);
+  EXPECT_EQ(editor->PeriodDialog()->inputStartDay, 1000);
+  EXPECT_EQ(editor->PeriodDialog()->inputEndDay, 1999);
+  EXPECT_EQ(editor->PeriodDialog()->inputRate1, 4.5);
 }
 
 TEST_F(PeriodDialog, FirstPeriodDatesKeepToTheirSides) {
@@ -136,7 +136,7 @@ TEST_F(PeriodDialog, AddStartsOnTheDayAfterTheLastPeriod) {
   Type(d.pdate(2), Day(1300));
   EXPECT_TRUE(d.OKButton.Enabled());
   d.OKButton.Push();
-  EXPECT_EQ(gTablePeriodInputStartDay, 1300);
+  EXPECT_EQ(editor->PeriodDialog()->inputStartDay, 1300);
   EXPECT_EQ(File(), (Records{{0, 0.0}, {1000, 1.0}, {1100, 2.0}, {1200, 3.0}, {1300, 7.0}, {1301, 0.0}}));
   EXPECT_EQ(editor->EditTableList.ListIndex(), 3);
 }
@@ -195,7 +195,7 @@ TEST_F(PeriodDialog, EditOfAOneDayPeriodShowsItsStartAsText) {
   EXPECT_EQ(d.prate(1).SelLength(), d.prate(1).Length());
   Type(d.prate(1), "9");
   d.OKButton.Push();
-  EXPECT_EQ(gTablePeriodInputStartDay, 1100);
+  EXPECT_EQ(editor->PeriodDialog()->inputStartDay, 1100);
   EXPECT_EQ(File(), (Records{{0, 0.0}, {1000, 1.0}, {1100, 9.0}, {1101, 3.0}, {1200, 0.0}}));
   // The first period of one day keeps its start field; the rate has the focus.
   editor.reset();
@@ -230,9 +230,9 @@ TEST_F(PeriodDialog, SplitAcceptsOnlyDaysInsideThePeriod) {
   Type(d.prate(1), "2.5");
   Type(d.pdate(2), Day(1150));
   d.OKButton.Push();
-  EXPECT_EQ(gTablePeriodInputStartDay, 1150);
-  EXPECT_EQ(gTablePeriodInputRate1, 1.5);
-  EXPECT_EQ(gTablePeriodInputRate2, 2.5);
+  EXPECT_EQ(editor->PeriodDialog()->inputStartDay, 1150);
+  EXPECT_EQ(editor->PeriodDialog()->inputRate1, 1.5);
+  EXPECT_EQ(editor->PeriodDialog()->inputRate2, 2.5);
   EXPECT_EQ(File(), (Records{{0, 0.0}, {1000, 1.0}, {1100, 1.5}, {1150, 2.5}, {1200, 3.0}, {1300, 0.0}}));
 }
 

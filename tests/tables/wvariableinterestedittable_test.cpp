@@ -23,7 +23,7 @@ class Editor : public tablestest::EditorTest {
 protected:
   // Shows a fresh editor on the folder as it is.
   WVariableInterestEditTable& Open() {
-    editor = std::make_unique<WVariableInterestEditTable>(output);
+    editor = std::make_unique<WVariableInterestEditTable>(tables, output);
     editor->Show();
     return *editor;
   }
@@ -95,7 +95,7 @@ TEST_F(Editor, ChoosingATableShowsItUnselectedWithItsLock) {
   EXPECT_EQ(Rows(w.EditTableList), (std::vector<std::vector<std::string>>{
                                         {Day(366), Day(108476), "108,111", "10.0000"}}));
   EXPECT_TRUE(SelectedRows(w.EditTableList).empty());
-  EXPECT_TRUE(gTableLocked);
+  EXPECT_TRUE(editor->Editing().table.locked);
   EXPECT_EQ(w.ButtonLock.Icon(), 0);
   EXPECT_EQ(w.IdxCnt.Text(), "0/1");
   // The choice is the current table at the next opening too.
@@ -119,7 +119,7 @@ TEST_F(Editor, DeactivationKeepsTheFirstSelectedRow) {
   w.EditTableList.SetSelected(2, true);
   ASSERT_EQ(SelectedRows(w.EditTableList), (std::vector<int>{1, 2}));
   AwayAndBack([&] {
-    EXPECT_EQ(gTableSelected, 1);
+    EXPECT_EQ(editor->Editing().selected, 1);
     EXPECT_FALSE(w.ButtonLock.GetEnabled());
   });
   EXPECT_EQ(SelectedRows(w.EditTableList), std::vector<int>{1});
@@ -135,7 +135,7 @@ TEST_F(Editor, AddedPeriodIsSelectedOnReturn) {
   auto& w = Open();
   w.EditTableList.SetListIndex(-1);
   w.AddPeriodButton.Push();
-  ASSERT_EQ(gTablePeriodAction, 2);
+  ASSERT_EQ(editor->Editing().periodAction, 2);
   WVariableInterestEditPeriod* dialog = w.PeriodDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(platform::Desktop::Front(), dialog);
@@ -182,7 +182,7 @@ TEST_F(Editor, DeleteKeyAsksOnlyForOneSelectedPeriodOfAnUnlockedTable) {
       {"one row", {1}, false, true},
   };
   for (const auto& c : cases) {
-    if (c.locked != gTableLocked) w.ButtonLock.Action();
+    if (c.locked != editor->Editing().table.locked) w.ButtonLock.Action();
     w.EditTableList.SetListIndex(-1);
     for (int r : c.rows) w.EditTableList.SetSelected(r, true);
     fakes.alerts.answers = {2};  // Cancel
@@ -270,21 +270,35 @@ TEST_F(Editor, PlacementCentresEveryOpeningUnlessTheStoredOneApplies) {
 
 TEST_F(Editor, ShowEditorMakesOneEditorAndANewOneAfterClosing) {
   Put("A", Image(kThree));
-  EXPECT_EQ(WVariableInterestEditTable::OpenEditor(), nullptr);
-  WVariableInterestEditTable::ShowEditor(output);
-  WVariableInterestEditTable* first = WVariableInterestEditTable::OpenEditor();
+  TableEditorSlot slot(tables, output);
+  EXPECT_EQ(slot.OpenEditor(), nullptr);
+  slot.ShowEditor();
+  WVariableInterestEditTable* first = slot.OpenEditor();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(platform::Desktop::Front(), first);
   EXPECT_TRUE(MGlobalsAndConstants::gWindowInterestTablesShown);
   EXPECT_EQ(first->Title(), "Variable Interest Tables");
-  WVariableInterestEditTable::ShowEditor(output);
-  EXPECT_EQ(WVariableInterestEditTable::OpenEditor(), first);
+  slot.ShowEditor();
+  EXPECT_EQ(slot.OpenEditor(), first);
   first->Close();
-  EXPECT_EQ(WVariableInterestEditTable::OpenEditor(), nullptr);
-  WVariableInterestEditTable::ShowEditor(output);
-  ASSERT_NE(WVariableInterestEditTable::OpenEditor(), nullptr);
-  EXPECT_TRUE(WVariableInterestEditTable::OpenEditor()->isInitializing == false);
-  WVariableInterestEditTable::OpenEditor()->Close();
+  EXPECT_EQ(slot.OpenEditor(), nullptr);
+  slot.ShowEditor();
+  ASSERT_NE(slot.OpenEditor(), nullptr);
+  EXPECT_TRUE(slot.OpenEditor()->isInitializing == false);
+  slot.OpenEditor()->Close();
+}
+
+// The row selected when the editor closed is selected again in the next editor of the run.
+TEST_F(Editor, TheNextEditorSelectsTheRowOfTheLastOne) {
+  Put("A", Image(kThree));
+  TableEditorSlot slot(tables, output);
+  slot.ShowEditor();
+  slot.OpenEditor()->EditTableList.SetListIndex(2);
+  slot.OpenEditor()->Close();
+  slot.ShowEditor();
+  ASSERT_NE(slot.OpenEditor(), nullptr);
+  EXPECT_EQ(SelectedRows(slot.OpenEditor()->EditTableList), std::vector<int>{2});
+  slot.OpenEditor()->Close();
 }
 
 TEST_F(Editor, ActivationRenamesSaveAndPrint) {
@@ -324,7 +338,7 @@ TEST_F(Editor, SheetKeepsTheEditorOpen) {
 
 TEST_F(Editor, EmptyFolderAtOpeningShowsNoTableUntilTheNextCheck) {
   CurrentEditTableName() = "Kept";
-  WVariableInterestEditTable w(output);
+  WVariableInterestEditTable w(tables, output);
   // The folder check creates the folder and the default table without listing it.
   w.CreateEditTableMenu();
   EXPECT_EQ(w.EditTableMenu.ListCount(), 0);
@@ -372,8 +386,8 @@ TEST_F(Editor, UnreadableTableIsNeverWritten) {
 
   // Every way of changing the table or its lock leaves the file alone.
   const auto before = fs::status(Folder() / "Bad").permissions();
-  gTableIndex = 1;
-  gTableCount = 1;
+  editor->Editing().index = 1;
+  editor->Editing().count = 1;
   w.PeriodAdd(3000, 3999, 4.0);
   w.PeriodEdit(2000, 2999, 4.0);
   w.PeriodSplit(2100, 4.0, 5.0);
@@ -383,14 +397,14 @@ TEST_F(Editor, UnreadableTableIsNeverWritten) {
   EXPECT_EQ(Get("Bad"), bad);
   EXPECT_EQ(fs::status(Folder() / "Bad").permissions(), before);
   EXPECT_TRUE(Alerts().empty());
-  EXPECT_TRUE(w.EditTableList.ListCount() == 0 && gTableStartDay.size() == 2);
+  EXPECT_TRUE(w.EditTableList.ListCount() == 0 && editor->Editing().table.startDay.size() == 2);
   // The activation keeps the lock off while that table shows (its read alerts once more)...
   AwayAndBack();
   EXPECT_FALSE(w.ButtonLock.GetEnabled());
   Alerts();
   // ... and a table read again works as usual.
   w.EditTableMenu.SetListIndex(0);
-  EXPECT_FALSE(gTableReadFailed);
+  EXPECT_FALSE(editor->Editing().readFailed);
   EXPECT_EQ(w.EditTableList.ListCount(), 3);
   EXPECT_TRUE(w.ButtonLock.GetEnabled());
   EXPECT_TRUE(Enabled("FileRenameTable"));

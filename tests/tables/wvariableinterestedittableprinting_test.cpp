@@ -45,7 +45,7 @@ protected:
   WVariableInterestEditTable& Open(int periods, const std::string& name = "Savings") {
     editor.reset();
     Put(name, Image(periods == 0 ? Records{{0, 0.0}, {0, 0.0}} : Periods(periods)));
-    editor = std::make_unique<WVariableInterestEditTable>(output);
+    editor = std::make_unique<WVariableInterestEditTable>(tables, output);
     editor->Show();
     return *editor;
   }

@@ -1,7 +1,10 @@
 #include "mainwindow/behaviour/wmain.h"
 
-WMain::WMain(const Binder& bind, MainWindowApplication& application, Opening opening)
-    : application_(application), opening_(opening) {
+WMain::WMain(const Binder& bind, MainWindowApplication& application, MTables::RateTableFolder& tables,
+             OTLifeTablesDictionary& lifeTables, Opening opening)
+    : application_(application), tables_(tables), lifeTables_(lifeTables), opening_(opening) {
+  PopupLifeTableCountry.UseIndex(lifeTables_);
+  PopupLifeTableYear.UseIndex(lifeTables_);
   AttachOpenHandlers();
   AttachHandlers();
   AttachCommandHandlers();

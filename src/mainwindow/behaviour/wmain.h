@@ -27,7 +27,10 @@
 #include "mainwindow/details/scheduletable.h"
 #include "mainwindow/form/mainwindowform.h"
 #include "prefs/cxdocvalues.h"
-#include "tables/tablesinuse.h"
+#include "lifetables/lifetable.h"
+#include "lifetables/lifetablesdictionary.h"
+#include "tables/maintable.h"
+#include "tables/tablesfolder.h"
 
 class WDateOptions;
 
@@ -41,13 +44,20 @@ public:
   // steps one by one from a window that shows no calculation yet.
   enum class Opening { FirstSetUp, RecordsOnly };
 
-  WMain(const Binder& bind, MainWindowApplication& application, Opening opening = Opening::FirstSetUp);
+  // The window lists and reads the rate tables of the folder it is given, and the life tables of
+  // the index it is given (which it rescans as it activates).
+  WMain(const Binder& bind, MainWindowApplication& application, MTables::RateTableFolder& tables,
+        OTLifeTablesDictionary& lifeTables, Opening opening = Opening::FirstSetUp);
   ~WMain() override;
 
   WMainSteps& Steps() { return steps_; }
   MainWindowApplication& Application() { return application_; }
   // The application's live preferences.
   Preferences& Prefs() { return application_.Prefs(); }
+  // The rate-table folder whose tables the table pop-up lists.
+  MTables::RateTableFolder& RateTables() { return tables_; }
+  // The index of the life tables that the life-table pop-ups list and the Life group needs.
+  OTLifeTablesDictionary& LifeTables() { return lifeTables_; }
 
   // Minimum and current widths of the details list's columns.
   std::array<std::int32_t, 6> DetailsColumnWidthMin{};
@@ -76,6 +86,12 @@ public:
   bool isInitializing = false;
   std::unique_ptr<CXDocValues> values;
   std::unique_ptr<CXCalcValues> cv;
+  // The rate table chosen in the table pop-up, read when it is chosen: the variable interest
+  // between dates calculates with it and the dates stay within its span.
+  MTables::MainTable mainTable;
+  // The life table chosen in the life-table pop-ups, read when it is chosen: the life
+  // calculations and their age limits read it.
+  OTLifeTable lifeTable;
   std::array<std::int32_t, 6> DetailsColumnWidth{};
   // The schedule of the last run of the details: what the details list shows, row for row.
   ScheduleTable DetailSchedule;
@@ -318,6 +334,8 @@ private:
 
   WMainSteps steps_;
   MainWindowApplication& application_;
+  MTables::RateTableFolder& tables_;
+  OTLifeTablesDictionary& lifeTables_;
   Opening opening_;
   std::unique_ptr<platform::Window> dateOptions_;
   // The window as the user of the rate tables, installed while it exists.

@@ -23,15 +23,13 @@ namespace {
 // The face of the calculation button.
 constexpr std::int32_t kPictureButton = 1;
 constexpr std::int32_t kCalculationPictures = 4;
-
-bool CanDoLifeTableCalcs() { return MLifeTables::LifeTables && MLifeTables::LifeTables->CanDoLifeTableCalcs; }
 }  // namespace
 
 void WMain::ButtonCalcsInitialize() {
   OTButtonCalcs.ButtonStyle = kPictureButton;
   OTButtonCalcs.ButtonType = kCalculationPictures;
   cv->ButtonCalcsList.assign(1, 0);
-  const bool life = CanDoLifeTableCalcs();
+  const bool life = lifeTables_.CanDoLifeTableCalcs;
   bool first = true;
   for (const MCalculationMenu::Group& g : MCalculationMenu::Groups()) {
     if (std::string_view(g.name) == "CalculationSubLife" && !life) continue;
@@ -93,7 +91,7 @@ void WMain::StepCalculation(int step) {
   const auto at = std::find(ring.begin(), ring.end(), values->Calculation);
   if (at == ring.end()) return;
   const auto count = static_cast<std::ptrdiff_t>(ring.size());
-  const bool life = CanDoLifeTableCalcs();
+  const bool life = lifeTables_.CanDoLifeTableCalcs;
   std::ptrdiff_t i = at - ring.begin();
   for (std::ptrdiff_t n = 0; n < count; ++n) {
     i = (i + step + count) % count;

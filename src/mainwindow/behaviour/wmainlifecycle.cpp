@@ -42,8 +42,6 @@ constexpr std::int32_t kNoLifeTablesAlert = 1;
 void SetMenuText(const char* item, const std::string& text) {
   if (platform::MenuItem* found = Menu::Instance().Find(item)) found->SetText(text);
 }
-
-bool LifecycleCanDoLifeTableCalcs() { return MLifeTables::LifeTables && MLifeTables::LifeTables->CanDoLifeTableCalcs; }
 }  // namespace
 
 void WMain::Event_Open() {
@@ -51,7 +49,7 @@ void WMain::Event_Open() {
   values = std::make_unique<CXDocValues>(this, Prefs().documentDefaults);
   if (opening_ == Opening::RecordsOnly) return;
   values->SavePlistToValues();
-  if (IsALifeCalc(values->Calculation) && !LifecycleCanDoLifeTableCalcs()) {
+  if (IsALifeCalc(values->Calculation) && !lifeTables_.CanDoLifeTableCalcs) {
     MAlerts::ShowLifeTableAlert(kNoLifeTablesAlert);
     values->Calculation = Calc::Amortization;
   }
@@ -108,7 +106,7 @@ void WMain::Event_Activate() {
   SetMenuText("FilePrintResults", LocMenuFile::PrintResults());
   if (PopupMainTable.Visible()) CheckMainTable();
   // Life-table files added or removed meanwhile are seen.
-  if (MLifeTables::LifeTables) MLifeTables::LifeTables->Rebuild();
+  lifeTables_.Rebuild();
   if (PopupDepreciationMACRSLife.Visible()) RefillMACRSLife();
   // Results that depend on today follow a change of date; LastToday is 0 until the first
   // deactivation, so the first activation always calculates.
@@ -127,7 +125,7 @@ void WMain::CheckMainTable() {
   if (PopupMainTable.ListIndex() < 0) {
     // The tables folder holds no table any more: a default table is made and chosen.
     MAlerts::ShowTableAlert(kNoTableAlert);
-    MTables::CheckTablesFolder();
+    tables_.CheckTablesFolder();
     PopupMainTableSetup();
     InputRestoreDates();
     Calculate();

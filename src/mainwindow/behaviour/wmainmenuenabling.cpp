@@ -68,7 +68,7 @@ void WMain::Event_EnableMenuItems(platform::MenuBar& bar) {
   SetEnabled(bar, "CalculationRounding", RoundingMenuEnable(calculation));
 
   // The Life group stays in the menu, disabled while no usable life table exists.
-  const bool lifeTables = MLifeTables::LifeTables && MLifeTables::LifeTables->CanDoLifeTableCalcs;
+  const bool lifeTables = lifeTables_.CanDoLifeTableCalcs;
   for (const MCalculationMenu::Group& g : MCalculationMenu::Groups()) {
     if (std::string_view(g.name) != "CalculationSubLife") continue;
     SetEnabled(bar, g.name, lifeTables);

@@ -245,13 +245,13 @@ void WMain::PopupMainTable_Change() {
   if (IsRestoring) {
     InputSaveDates(false);
     const std::string& name = values->MainWindowInterestTablename;
-    if (!name.empty() && MTables::ValidTable(name)) MTables::ReadMainTable(name);
+    if (!name.empty() && MTables::ValidTable(name)) mainTable.ReadMainTable(name, tables_);
     DateProperties(0);
     return;
   }
   values->MainWindowInterestTablename = PopupMainTable.Text();
   InputSaveDates(false);
-  MTables::ReadMainTable(values->MainWindowInterestTablename);
+  mainTable.ReadMainTable(values->MainWindowInterestTablename, tables_);
   DateProperties(0);
   InputRestoreDates();
 }

@@ -7,7 +7,7 @@
 
 #include "engine/textconverters.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "tables/tablesinuse.h"
+#include "tables/tablesfolder.h"
 
 namespace {
 
@@ -48,9 +48,9 @@ private:
 
 void WMain::InstallRateTableUsers() {
   rateTableUsers_ = std::make_unique<RateTableUsers>(*this);
-  MTables::gTableUsers = rateTableUsers_.get();
+  tables_.users.Install(*rateTableUsers_);
 }
 
 void WMain::RemoveRateTableUsers() {
-  if (MTables::gTableUsers == rateTableUsers_.get()) MTables::gTableUsers = nullptr;
+  if (rateTableUsers_) tables_.users.Remove(*rateTableUsers_);
 }

@@ -25,8 +25,8 @@ constexpr std::int32_t kLifeFactorDecimals = 6;
 constexpr std::int32_t kLifePercentKind = 1;
 
 // The main window's life table as the calculations read it; a refused file leaves it empty.
-C::LifeTableFigures LifeTableOfWindow() {
-  const OTLifeTable& table = MLifeTables::MainLifeTable;
+C::LifeTableFigures LifeTableOfWindow(const WMain& w) {
+  const OTLifeTable& table = w.lifeTable;
   return {table.lx, table.dx};
 }
 
@@ -97,7 +97,7 @@ void WarnOfShortenedTerm(const std::optional<std::int64_t>& payments, const std:
 // Ids 35 and 38.
 void PureEndowmentOnWindow(WMain& w, C::PureEndowmentResults (*calculation)(const C::PureEndowmentTerms&)) {
   using F = PureEndowmentFields;
-  const C::PureEndowmentTerms terms{LifeTableOfWindow(), CountInput(w, F::currentAge), CountInput(w, F::paymentAge),
+  const C::PureEndowmentTerms terms{LifeTableOfWindow(w), CountInput(w, F::currentAge), CountInput(w, F::paymentAge),
                                     NumberInput(w, F::amount), PercentInput(w, F::rate)};
   const C::PureEndowmentResults r = calculation(terms);
   const ResultFormat f = ResultFormatOf(w);
@@ -117,7 +117,7 @@ void PureEndowmentOnWindow(WMain& w, C::PureEndowmentResults (*calculation)(cons
 // duration in years).
 template <typename Fields>
 void LifeAnnuityOnWindow(WMain& w, C::LifeAnnuityResults (*calculation)(const C::LifeAnnuityTerms&)) {
-  C::LifeAnnuityTerms terms{LifeTableOfWindow(),
+  C::LifeAnnuityTerms terms{LifeTableOfWindow(w),
                             CountInput(w, Fields::currentAge),
                             CountInput(w, Fields::firstPaymentAge),
                             w.PopupLifeAnnuityPPY.ValueSet,
@@ -142,7 +142,7 @@ void LifeAnnuityOnWindow(WMain& w, C::LifeAnnuityResults (*calculation)(const C:
 template <typename Fields>
 void InsuranceOnWindow(WMain& w, C::InsuranceResults (*calculation)(const C::InsuranceTerms&)) {
   constexpr bool wholeLife = !requires { Fields::term; };
-  C::InsuranceTerms terms{LifeTableOfWindow(), CountInput(w, Fields::currentAge)};
+  C::InsuranceTerms terms{LifeTableOfWindow(w), CountInput(w, Fields::currentAge)};
   if constexpr (!wholeLife) terms.termYears = CountInput(w, Fields::term);
   terms.faceValue = NumberInput(w, Fields::faceValue);
   terms.rate = PercentInput(w, Fields::rate);
@@ -162,7 +162,7 @@ void InsuranceOnWindow(WMain& w, C::InsuranceResults (*calculation)(const C::Ins
 
 void Probability(WMain& w) {
   using F = ProbabilityFields;
-  const C::ProbabilityTerms terms{LifeTableOfWindow(), CountInput(w, F::currentAge), CountInput(w, F::ageX),
+  const C::ProbabilityTerms terms{LifeTableOfWindow(w), CountInput(w, F::currentAge), CountInput(w, F::ageX),
                                   CountInput(w, F::ageY)};
   const C::ProbabilityResults r = C::Probability(terms);
   KeepProbabilityInRecord(*w.cv, terms);

@@ -70,6 +70,7 @@ constexpr BodyRow kBodies[] = {
 WindowReadings ReadWindow(WMain& w) {
   WindowReadings readings;
   for (int k = 0; k < 2; ++k) readings.dateDays[k] = w.FieldDate(k).DayNumber;
+  readings.rateTable = w.mainTable;
   for (int k = 0; k < 4; ++k) readings.results[k] = w.BevelButtonResult(k).Result();
   const PopupChoices& compounding = w.PopupPeriods(0);
   for (int row = 0; row < compounding.ListCount(); ++row) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mainwindow/details/scheduletable.h"
+#include "tables/maintable.h"
 
 class CXCalcValues;
 class CXDocValues;
@@ -28,6 +29,8 @@ struct WindowReadings {
   // The country of the bank-holiday calendar, as the holiday pop-up chose it (the preferences
   // keep it).
   std::string holidayCountryKey;
+  // The rate table the window calculates with.
+  MTables::MainTable rateTable;
 };
 
 struct ScheduleContext {

@@ -1,6 +1,6 @@
 #include "mainwindow/fields/agelimits.h"
 
-#include "lifetables/lifetablereaders.h"
+#include "lifetables/lifetable.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 
@@ -12,15 +12,15 @@ constexpr std::int32_t kAgeCount = 2;
 
 void Set(OTEditNumberField& f, double lo, double hi) { f.Properties(true, true, lo, hi, kAgeCount); }
 
-double M() { return MLifeTables::MainLifeTable.MaxAge(); }
+double M(const WMain& w) { return w.lifeTable.MaxAge(); }
 
 // A reader that found nothing leaves a table without rows.
-bool TableRead() { return !MLifeTables::MainLifeTable.age.empty(); }
+bool TableRead(const WMain& w) { return !w.lifeTable.age.empty(); }
 
 }  // namespace
 
 void PropertiesAge(WMain& w, std::int32_t k) {
-  if (!TableRead()) return;
+  if (!TableRead(w)) return;
   using namespace Calc;
   switch (w.values->Calculation) {
     case Probability: PropertiesAge234(w, k); break;
@@ -40,7 +40,7 @@ void PropertiesAge234(WMain& w, std::int32_t k) {
   OTEditNumberField& a = w.FieldInput(2);
   OTEditNumberField& x = w.FieldInput(3);
   OTEditNumberField& y = w.FieldInput(4);
-  const double m = M();
+  const double m = M(w);
   switch (k) {
     case -1:
       Set(a, 0, m - 2);
@@ -77,7 +77,7 @@ void PropertiesAge234(WMain& w, std::int32_t k) {
 void PropertiesAge23(WMain& w, std::int32_t k) {
   OTEditNumberField& a = w.FieldInput(2);
   OTEditNumberField& s = w.FieldInput(3);
-  const double m = M();
+  const double m = M(w);
   switch (k) {
     case -1:
       Set(a, 0, m);
@@ -101,7 +101,7 @@ void PropertiesAge125(WMain& w, std::int32_t k) {
   OTEditNumberField& a = w.FieldInput(1);
   OTEditNumberField& s = w.FieldInput(2);
   OTEditNumberField& n = w.FieldInput(5);
-  const double m = M();
+  const double m = M(w);
   switch (k) {
     case -1:
       Set(a, 0, m);
@@ -138,7 +138,7 @@ void PropertiesAge125(WMain& w, std::int32_t k) {
 void PropertiesAgeTerm23(WMain& w, std::int32_t k) {
   OTEditNumberField& a = w.FieldInput(2);
   OTEditNumberField& n = w.FieldInput(3);
-  const double m = M();
+  const double m = M(w);
   switch (k) {
     case -1:
       Set(a, 0, m);

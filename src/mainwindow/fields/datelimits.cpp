@@ -34,8 +34,8 @@ void CheckAgain(OTEditDateField& field) { field.SetText(field.Text()); }
 // valid end. The day numbers are read whether the fields are valid or not: a day outside the
 // span opens the other field to the whole span and checks the field outside it again.
 void TableRule(WMain& w) {
-  const std::int32_t lo = MTables::gMainTableMinimumDay;
-  const std::int32_t hi = MTables::gMainTableMaximumDay;
+  const std::int32_t lo = w.mainTable.minimumDay;
+  const std::int32_t hi = w.mainTable.maximumDay;
   OTEditDateField& start = w.FieldDate(0);
   OTEditDateField& end = w.FieldDate(1);
   auto inSpan = [&](std::int32_t day) { return lo <= day && day <= hi; };

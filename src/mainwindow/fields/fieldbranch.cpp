@@ -1,6 +1,6 @@
 #include "mainwindow/fields/fieldbranch.h"
 
-#include "lifetables/lifetablereaders.h"
+#include "lifetables/lifetable.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/fields/agelimits.h"
 #include "mainwindow/form/mminmax.h"
@@ -9,13 +9,13 @@ namespace fields {
 
 namespace {
 
-double Value(const Limit& limit) {
+double Value(const WMain& w, const Limit& limit) {
   switch (limit.named) {
     case Named::None: return limit.value;
     case Named::MaxAmt: return limit.value * MMinMax::gMaxAmt;
     case Named::MaxPmt: return limit.value * MMinMax::gMaxPmt;
     case Named::MaxGradient: return limit.value * MMinMax::gMaxGradient;
-    case Named::MaxAge: return limit.value * MLifeTables::MainLifeTable.MaxAge();
+    case Named::MaxAge: return limit.value * w.lifeTable.MaxAge();
   }
   return limit.value;
 }
@@ -43,7 +43,7 @@ void Run(WMain& w, const Effect& e) {
   if (!Holds(w, e.when)) return;
   switch (e.action) {
     case Action::Show:
-      w.FieldInput(e.index).Properties(true, e.integer, Value(e.minimum), Value(e.maximum), e.kind);
+      w.FieldInput(e.index).Properties(true, e.integer, Value(w, e.minimum), Value(w, e.maximum), e.kind);
       break;
     case Action::Hide: w.FieldInput(e.index).Properties(false); break;
     case Action::TermLimits: w.YearsPeriodsChangeProperties(); break;

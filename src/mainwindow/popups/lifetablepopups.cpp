@@ -13,7 +13,7 @@
 namespace popups {
 
 void SetCountryAndYearPopups(WMain& w, const std::string& name) {
-  SelectLifeTableRows(w.PopupLifeTableCountry, w.PopupLifeTableYear, name);
+  SelectLifeTableRows(w.LifeTables(), w.PopupLifeTableCountry, w.PopupLifeTableYear, name);
   w.ReadLifeTable();
 }
 
@@ -44,17 +44,19 @@ void SetYearFromCountry(WMain& w, const std::string& name) {
   year.SetDefault();
 }
 
-void ReadLifeTable(WMain& w) { MLifeTables::ReadMainLifeTable(w.PopupLifeTableYear.TableSet); }
+void ReadLifeTable(WMain& w) {
+  MLifeTables::ReadMainLifeTable(w.LifeTables(), w.PopupLifeTableYear.TableSet, w.lifeTable);
+}
 
 bool PopupLifeTableCountriesMatchDictCountries(WMain& w) {
-  const OTLifeTablesDictionary* index = MLifeTables::LifeTables.get();
+  const OTLifeTablesDictionary& index = w.LifeTables();
   const std::vector<std::string>& ids = w.PopupLifeTableCountry.CountryIDs;
-  const std::int32_t count = index ? index->IDCount() : 0;
+  const std::int32_t count = index.IDCount();
   const std::size_t listed = ids.empty() ? 0 : ids.size() - 1;
   if (static_cast<std::size_t>(count) != listed) return false;
   std::int32_t known = 0;
   for (std::size_t k = 1; k < ids.size(); ++k)
-    if (index && index->HasID(ids[k])) ++known;
+    if (index.HasID(ids[k])) ++known;
   return known == count;
 }
 

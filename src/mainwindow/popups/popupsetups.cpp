@@ -17,12 +17,13 @@ namespace popups {
 // The selection runs the pop-up's change handler before the step stores the name and reads the
 // table itself.
 void PopupMainTableSetup(WMain& w) {
-  MTables::CheckTablesFolder();
+  MTables::RateTableFolder& tables = w.RateTables();
+  tables.CheckTablesFolder();
   platform::PopupMenu& popup = w.PopupMainTable;
   popup.DeleteAllRows();
   int chosen = 0;
-  for (std::size_t i = 1; i < MTables::gTableFolderMainTable.size(); ++i) {
-    const std::string& file = MTables::gTableFolderMainTable[i];
+  for (std::size_t i = 1; i < tables.mainTables.size(); ++i) {
+    const std::string& file = tables.mainTables[i];
     const std::string text = G::gConvertFilenameToText ? G::gConvertFilenameToText->Convert(file) : file;
     popup.AddRow(text);
     if (text == w.values->MainWindowInterestTablename) chosen = static_cast<int>(i) - 1;
@@ -30,7 +31,7 @@ void PopupMainTableSetup(WMain& w) {
   if (popup.ListCount() == 0) return;
   popup.SetListIndex(chosen);
   w.values->MainWindowInterestTablename = popup.List(chosen);
-  MTables::ReadMainTable(w.values->MainWindowInterestTablename);
+  w.mainTable.ReadMainTable(w.values->MainWindowInterestTablename, tables);
 }
 
 void PopupDurationSetup(WMain& w, std::int32_t kind) {

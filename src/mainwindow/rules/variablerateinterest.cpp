@@ -30,8 +30,8 @@ std::int32_t InterestDays(std::int32_t dayCount, bool actual, std::int32_t from,
 double CalculateTable(WMain& w, double startValue, std::int32_t startDay, std::int32_t endDay, double addRate) {
   CXCalcValues& cv = *w.cv;
   const CXDocValues& values = *w.values;
-  const std::vector<std::int32_t>& starts = MTables::gMainTableStartDay;
-  const std::vector<double>& rates = MTables::gMainTableRate;
+  const std::vector<std::int32_t>& starts = w.mainTable.startDay;
+  const std::vector<double>& rates = w.mainTable.rate;
   // Records 0 to N; the two arrays are parallel.
   const std::size_t records = std::min(starts.size(), rates.size());
   const std::int32_t n = records == 0 ? 0 : static_cast<std::int32_t>(records - 1);

@@ -1,6 +1,6 @@
 #pragma once
-// Interest over the variable-rate table chosen for calculations (MTables::gMainTableStartDay and
-// gMainTableRate): a value grown from a start day to an end day, the rate changing at each of
+// Interest over the variable-rate table chosen for calculations (the window's mainTable, its
+// startDay and rate): a value grown from a start day to an end day, the rate changing at each of
 // the table's period starts, and the interest days of a span under a day-count code.
 #include <cstdint>
 
@@ -17,7 +17,7 @@ namespace rules {
 std::int32_t InterestDays(std::int32_t dayCount, bool actual, std::int32_t from, std::int32_t to);
 
 // The value at endDay of startValue at startDay. Period i of the table runs from
-// gMainTableStartDay(i) up to gMainTableStartDay(i + 1); the span splits at every period start
+// startDay(i) up to startDay(i + 1); the span splits at every period start
 // between the two days, and each piece grows at its period's rate (percent) plus addRate (a
 // fraction) under values.DayCountMethod, compounded cv.InputCompoundingPeriods times a year or
 // with simple interest (never). With simple interest (cv.CompoundingType 1) every piece earns on

@@ -17,22 +17,6 @@
 
 namespace {
 
-// Puts a life-table index in place (usable tables or none) and the previous one back afterwards.
-class LifeTables {
-public:
-  explicit LifeTables(bool usable) : saved_(std::move(MLifeTables::LifeTables)) { Set(usable); }
-  ~LifeTables() { MLifeTables::LifeTables = std::move(saved_); }
-  static void Set(bool usable) {
-    MLifeTables::LifeTables.reset();
-    if (!usable) return;
-    MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
-    MLifeTables::LifeTables->CanDoLifeTableCalcs = true;
-  }
-
-private:
-  std::unique_ptr<OTLifeTablesDictionary> saved_;
-};
-
 // Chooses the given row of every menu that pops up (0: nothing).
 class ChoosingPresenter : public PopupMenuPresenter {
 public:
@@ -65,6 +49,12 @@ std::int32_t RowOf(const WMain& w, std::int32_t id) {
 }
 
 struct ButtonBar : ::testing::Test, MainWindowMenusFixture {
+  ButtonBar() { UseLifeTables(true); }
+  // The window's life-table index with usable tables or with none.
+  void UseLifeTables(bool usable) {
+    lifeTables = OTLifeTablesDictionary();
+    lifeTables.CanDoLifeTableCalcs = usable;
+  }
   // The window on a calculation with the button's menu built as the first set-up builds it.
   WMain& OpenOn(std::int32_t id) {
     WMain& w = Open();
@@ -72,7 +62,6 @@ struct ButtonBar : ::testing::Test, MainWindowMenusFixture {
     w.ButtonCalcsInitialize();
     return w;
   }
-  LifeTables lifeTables{true};
   ChoosingPresenter presenter;
 };
 
@@ -90,7 +79,7 @@ TEST_F(ButtonBar, NextAndPreviousGoRoundTheCalculationsInMenuOrder) {
                         Case{true, 7, false, 52}, Case{true, 34, true, 35}, Case{false, 32, true, 7},
                         Case{false, 7, false, 32}, Case{false, 57, true, 22}, Case{true, 32, true, 34},
                         Case{true, 7, false, 52}}) {
-    LifeTables::Set(c.lifeTables);
+    UseLifeTables(c.lifeTables);
     w.ChangeCalculation(c.from);
     if (c.next) w.ChangeCalculationNext();
     else w.ChangeCalculationPrevious();
@@ -98,7 +87,7 @@ TEST_F(ButtonBar, NextAndPreviousGoRoundTheCalculationsInMenuOrder) {
                                            << (c.lifeTables ? " with" : " without") << " life tables";
   }
   // The whole ring: next 55 times comes back to the start through every calculation once.
-  LifeTables::Set(true);
+  UseLifeTables(true);
   w.ChangeCalculation(Calc::CapitalizedCost);
   std::vector<std::int32_t> visited;
   for (int i = 0; i < 55; ++i) {
@@ -132,7 +121,7 @@ TEST_F(ButtonBar, TheMenuHasItsLifeGroupOnlyWithLifeTables) {
   };
   for (const Case& c : {Case{true, 64, {4, 11, 18, 23, 34, 45, 48, 51, 57}, 35},
                         Case{false, 53, {4, 11, 18, 23, 34, 37, 40, 46}, 24}}) {
-    LifeTables::Set(c.lifeTables);
+    UseLifeTables(c.lifeTables);
     WMain& w = OpenOn(Calc::Amortization);
     const char* with = c.lifeTables ? "with life tables" : "without";
     EXPECT_EQ(w.OTButtonCalcs.MenuRows().size(), c.rows) << with;
@@ -178,12 +167,12 @@ TEST_F(ButtonBar, AChoiceSwitchesAndTheCheckFollowsTheCurrentCalculation) {
 }
 
 TEST_F(ButtonBar, ALifeCalculationWithoutARowLeavesNothingMarked) {
-  LifeTables::Set(false);
+  UseLifeTables(false);
   WMain& w = OpenOn(Calc::Factors);
   w.ButtonCalcsSelectCurrentCalc(Calc::Factors);
   const std::int32_t marked = RowOf(w, Calc::Factors);
   ASSERT_EQ(w.OTButtonCalcs.ListIndex(), marked);
-  LifeTables::Set(true);
+  UseLifeTables(true);
   EXPECT_TRUE(w.HandleMenu(MenuItemNamed("CalculationProbability")));
   EXPECT_EQ(w.values->Calculation, Calc::Probability);
   EXPECT_TRUE(CheckedRows(w.OTButtonCalcs).empty());

@@ -48,7 +48,7 @@ struct LifeAnnuityAcrossCalculations : ::testing::Test, WholeWindow {
 // payments; the temporary annuity premium shows annual and 1,000.00. Quarterly makes it 250.00
 // a quarter, the same 1,000 a year.
 TEST_F(LifeAnnuityAcrossCalculations, FromTheFrequencyShownAfterAnotherCalculationChoseIt) {
-  ASSERT_TRUE(MLifeTables::LifeTables && MLifeTables::LifeTables->CanDoLifeTableCalcs) << "no life tables in the bundle";
+  ASSERT_TRUE(lifeTables.CanDoLifeTableCalcs) << "no life tables in the bundle";
   Choose(Calc::WholeLifeAnnuityPremium);
   Pick(w().PopupLifeAnnuityPPY, kMonthly);
   Inputs(Calc::WholeLifeAnnuityPremium, "1,000.00");
@@ -74,7 +74,7 @@ TEST_F(LifeAnnuityAcrossCalculations, FromTheFrequencyShownAfterAnotherCalculati
 // monthly payments; the whole life annuity premium shows monthly and 3,000.00. Quarterly makes
 // it 9,000.00 a quarter.
 TEST_F(LifeAnnuityAcrossCalculations, FromTheFrequencyShownWhateverFrequencyTheAmountWasTypedAt) {
-  ASSERT_TRUE(MLifeTables::LifeTables && MLifeTables::LifeTables->CanDoLifeTableCalcs) << "no life tables in the bundle";
+  ASSERT_TRUE(lifeTables.CanDoLifeTableCalcs) << "no life tables in the bundle";
   Choose(Calc::TemporaryLifeAnnuityPremium);
   Pick(w().PopupLifeAnnuityPPY, kQuarterly);
   Inputs(Calc::TemporaryLifeAnnuityPremium, "3,000.00");

@@ -31,16 +31,6 @@ namespace {
 
 namespace G = MGlobalsAndConstants;
 
-// Takes the life-table index away for a test and puts it back afterwards.
-class NoLifeTableIndex {
-public:
-  NoLifeTableIndex() : saved_(std::move(MLifeTables::LifeTables)) {}
-  ~NoLifeTableIndex() { MLifeTables::LifeTables = std::move(saved_); }
-
-private:
-  std::unique_ptr<OTLifeTablesDictionary> saved_;
-};
-
 std::string MenuText(const char* item) { return Menu::Instance().Find(item)->Text(); }
 
 struct Lifecycle : ::testing::Test, MainWindowFixture {
@@ -57,7 +47,6 @@ struct Lifecycle : ::testing::Test, MainWindowFixture {
       if (p == platform::WindowProp::Repaint) ++repaints;
     });
   }
-  NoLifeTableIndex noIndex;
   int repaints = 0;
 };
 
@@ -102,11 +91,11 @@ TEST_F(Lifecycle, OpensOnTheStoredCalculationOrOn22WithoutAMessage) {
 TEST_F(Lifecycle, ALifeCalculationWithoutLifeTablesShowsOneAlertAndOpensOn7) {
   StoreCalculation(Calc::Probability);
   for (bool emptyIndex : {false, true}) {
-    if (emptyIndex) MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+    if (emptyIndex) lifeTables.Rebuild();
     fakes.folders.resources = fakes.folders.root / "NoBundle";
     fakes.alerts.shown.clear();
     WMain& w = OpenAsTheProgram();
-    const char* index = emptyIndex ? "an empty index" : "no index";
+    const char* index = emptyIndex ? "an empty index" : "an index never scanned";
     EXPECT_EQ(w.values->Calculation, Calc::Amortization) << index;
     ASSERT_EQ(fakes.alerts.shown.size(), 1u) << index;
     EXPECT_EQ(fakes.alerts.shown[0].message, "Error");
@@ -298,12 +287,12 @@ TEST_F(Lifecycle, ActivationRefillsAVisibleMACRSLifePopupForTheStoredMethod) {
 TEST_F(Lifecycle, ActivationRebuildsTheLifeTableIndex) {
   const std::filesystem::path bundle = fakes.folders.resources;
   fakes.folders.resources = fakes.folders.root / "NoBundle";
-  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
-  ASSERT_FALSE(MLifeTables::LifeTables->CanDoLifeTableCalcs);
+  lifeTables.Rebuild();
+  ASSERT_FALSE(lifeTables.CanDoLifeTableCalcs);
   WMain& w = Open();
   fakes.folders.resources = bundle;
   w.Event_Activate();
-  EXPECT_TRUE(MLifeTables::LifeTables->CanDoLifeTableCalcs) << "the bundle's life tables are seen";
+  EXPECT_TRUE(lifeTables.CanDoLifeTableCalcs) << "the bundle's life tables are seen";
 }
 
 TEST_F(Lifecycle, DeactivationStoresAndGreysActivationShowsAgain) {

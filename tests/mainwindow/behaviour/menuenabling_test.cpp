@@ -34,25 +34,9 @@ std::vector<std::string> DisabledOf(const std::vector<std::string>& names) {
 
 const std::vector<std::string> kEditItems{"EditCopy", "EditSelectAll", "EditClear"};
 
-// Puts the life-table index of the test in place and the previous one back afterwards.
-class LifeTableIndex {
-public:
-  explicit LifeTableIndex(std::unique_ptr<OTLifeTablesDictionary> index) : saved_(std::move(MLifeTables::LifeTables)) {
-    MLifeTables::LifeTables = std::move(index);
-  }
-  ~LifeTableIndex() { MLifeTables::LifeTables = std::move(saved_); }
-
-private:
-  std::unique_ptr<OTLifeTablesDictionary> saved_;
-};
-
-std::unique_ptr<OTLifeTablesDictionary> UsableLifeTables() {
-  auto index = std::make_unique<OTLifeTablesDictionary>();
-  index->CanDoLifeTableCalcs = true;
-  return index;
-}
-
 struct MenuEnabling : ::testing::Test, MainWindowMenusFixture {
+  // The window's life-table index has usable tables.
+  MenuEnabling() { lifeTables.CanDoLifeTableCalcs = true; }
   // The window on calculation 7 with no field focused.
   WMain& OpenOn(std::int32_t id = Calc::Amortization) {
     WMain& w = Open();
@@ -70,7 +54,6 @@ struct MenuEnabling : ::testing::Test, MainWindowMenusFixture {
     field.SetText(text);
     w.DoingUpdate = false;
   }
-  LifeTableIndex lifeTables{UsableLifeTables()};
 };
 
 }  // namespace
@@ -176,10 +159,10 @@ TEST_F(MenuEnabling, RoundingOnlyForTheInterestBetweenDatesCalculations) {
 
 TEST_F(MenuEnabling, TheLifeGroupFollowsTheLifeTables) {
   WMain& w = OpenOn();
-  for (const char* index : {"usable tables", "no usable table", "no index"}) {
+  for (const char* index : {"usable tables", "no usable table", "an index never scanned"}) {
     const std::string which = index;
-    if (which == "no usable table") MLifeTables::LifeTables->CanDoLifeTableCalcs = false;
-    if (which == "no index") MLifeTables::LifeTables.reset();
+    if (which == "no usable table") lifeTables.CanDoLifeTableCalcs = false;
+    if (which == "an index never scanned") lifeTables = OTLifeTablesDictionary();
     Pass(w);
     const bool usable = which == "usable tables";
     for (const MCalculationMenu::Group& g : MCalculationMenu::Groups()) {

@@ -233,13 +233,13 @@ TEST_F(OptionPopups, ChoosingATableReadsItAndPutsTheDatesBackWithoutCalculating)
   w.Steps().InputFilled.Answer(true);
   std::filesystem::create_directories(fakes.folders.Documents());
   MTables::SetTablesFolderLocationCode(0);
-  MTables::CheckTablesFolder();
-  MTables::CheckTablesFolder();
-  ASSERT_EQ(MTables::gTableFolderMainTable.size(), 2u) << "the default table";
+  rateTables.CheckTablesFolder();
+  rateTables.CheckTablesFolder();
+  ASSERT_EQ(rateTables.mainTables.size(), 2u) << "the default table";
   w.PopupMainTable.AddRow("Default Table");
   std::int32_t spanAtLimits = -1;
   log.watch = [&](WMain&, const std::string& call) {
-    if (call == "DateProperties(0)") spanAtLimits = MTables::gMainTableMaximumDay - MTables::gMainTableMinimumDay;
+    if (call == "DateProperties(0)") spanAtLimits = w.mainTable.maximumDay - w.mainTable.minimumDay;
   };
   w.PopupMainTable.SetListIndex(0);
   EXPECT_EQ(w.values->MainWindowInterestTablename, "Default Table");

@@ -38,7 +38,6 @@ struct RateTablesInUse : ::testing::Test, WholeWindow {
   ~RateTablesInUse() override {
     editor.reset();
     MTables::CurrentEditTableName().clear();
-    MTables::gTableActionFilename = 0;
   }
 
   std::filesystem::path Folder() { return fakes.folders.Documents() / "Corvex Tables"; }
@@ -65,7 +64,7 @@ struct RateTablesInUse : ::testing::Test, WholeWindow {
   // (3 rename, 4 delete).
   WVariableInterestEditFilename& NameDialog(int mode, const std::string& current) {
     MTables::CurrentEditTableName() = current;
-    if (!editor) editor = std::make_unique<WVariableInterestEditTable>(application.output);
+    if (!editor) editor = std::make_unique<WVariableInterestEditTable>(rateTables, application.output);
     editor->Show();
     if (mode == 3) editor->Editing().TableRename();
     else editor->Editing().TableDelete();

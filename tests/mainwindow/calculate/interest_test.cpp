@@ -36,7 +36,6 @@ std::int32_t InterestDay(std::int32_t day, std::int32_t month, std::int32_t year
 
 struct InterestCalculations : ::testing::Test, CalculateBench {
   InterestCalculations() { MGlobalsAndConstants::gPercentageRounding = 4; }
-  ~InterestCalculations() override { MTables::ResetMainTable(); }
 
   // The two date fields, open from 1904 to 2200, with their texts (month/day/year).
   void Dates(const std::string& start, const std::string& end) {
@@ -230,8 +229,8 @@ TEST_F(InterestCalculations, CompoundingNeverIsSimpleInterestAndDailyCompoundsOn
 
 TEST_F(InterestCalculations, AVariableRateWithinOnePeriodGrowsAsTheFixedRatePlusTheRateAdded) {
   // One period from 1 January 2000 to 31 December 2019 at 5 %.
-  MTables::gMainTableStartDay = {0, InterestDay(1, 1, 2000), InterestDay(1, 1, 2020)};
-  MTables::gMainTableRate = {0, 5, 0};
+  w().mainTable.startDay = {0, InterestDay(1, 1, 2000), InterestDay(1, 1, 2020)};
+  w().mainTable.rate = {0, 5, 0};
   struct Case {
     std::int32_t code;
     std::int32_t dayCount;

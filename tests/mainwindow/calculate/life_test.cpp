@@ -36,12 +36,8 @@ struct LifeCalculations : ::testing::Test, CalculateBench {
     folder.Write(kTableName,
                  "Source\nFour ages\n\nAge\tlx\tdx\tqx\n"
                  "0\t100000\t20000\t0.2\n1\t80000\t40000\t0.5\n2\t40000\t30000\t0.75\n3\t10000\t10000\t1\n");
-    MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
-    MLifeTables::ReadMainLifeTable(kTableName);
-  }
-  ~LifeCalculations() override {
-    MLifeTables::LifeTables.reset();
-    MLifeTables::MainLifeTable = OTLifeTable();
+    lifeTables.Rebuild();
+    MLifeTables::ReadMainLifeTable(lifeTables, kTableName, w().lifeTable);
   }
 
   void Age(std::int32_t k, std::int32_t age) { Number(k, std::to_string(age), 0, kLastAge, kCount, true); }
@@ -141,7 +137,7 @@ double Shown(const std::string& text) { return OTEditNumberField::NumberOfText(t
 
 TEST_F(LifeCalculations, TheFixtureTableIsRead) {
   ASSERT_TRUE(fakes.alerts.shown.empty()) << Messages();
-  ASSERT_EQ(MLifeTables::MainLifeTable.lx, kLx);
+  ASSERT_EQ(w().lifeTable.lx, kLx);
 }
 
 TEST_F(LifeCalculations, Probabilities) {
@@ -302,9 +298,9 @@ TEST_F(LifeCalculations, PremiumsAgreeWithCommutationColumnsAndPaymentsGiveThemB
 TEST_F(LifeCalculations, WithoutATableEveryLifeCalculationShowsTheUndefinedResult) {
   // Rows that start at age 1 are refused, and the reader leaves an empty table.
   folder.Write("CSO US 2010 M", "Source\nRefused\n\nAge\tlx\tdx\tqx\n1\t100\t50\t0.5\n2\t50\t50\t1\n");
-  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
-  MLifeTables::ReadMainLifeTable("CSO US 2010 M");
-  ASSERT_TRUE(MLifeTables::MainLifeTable.lx.empty());
+  lifeTables.Rebuild();
+  MLifeTables::ReadMainLifeTable(lifeTables, "CSO US 2010 M", w().lifeTable);
+  ASSERT_TRUE(w().lifeTable.lx.empty());
 
   Probabilities(0, 0, 0);
   Compute();

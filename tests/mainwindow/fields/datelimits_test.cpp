@@ -18,7 +18,6 @@ std::int32_t Day(std::int32_t day, std::int32_t month, std::int32_t year) {
 }
 
 struct DateLimits : ::testing::Test, FieldsFixture {
-  ~DateLimits() override { MTables::ResetMainTable(); }
   WMain& OpenIn(std::int32_t id) {
     WMain& w = window ? *window : OpenFields();
     w.ChangeCalculation(id);
@@ -100,9 +99,9 @@ TEST_F(DateLimits, TheSingleDateTakesTheWholeRangeAndLeavesTheSecondAlone) {
 
 TEST_F(DateLimits, OverAVariableRateTableBothDatesStayWithinItsSpan) {
   const std::int32_t lo = Day(1, 1, 2000), hi = Day(31, 12, 2010);
-  MTables::gMainTableMinimumDay = lo;
-  MTables::gMainTableMaximumDay = hi;
   WMain& w = OpenFields();
+  w.mainTable.minimumDay = lo;
+  w.mainTable.maximumDay = hi;
   w.values->FixedVariableInterest = 1;
   OpenIn(Calc::CompoundInterestDates);
   EXPECT_FALSE(Typed(w.FieldDate(0), "12/31/1999")) << "before the table's first day";

@@ -30,15 +30,15 @@ struct LifeFields : ::testing::Test, FieldsFixture {
     folder.Write("CSO US 2001 M", Table(110));
     folder.Write("CSO US 2001 F", Table(100));
     folder.Write("CSO US 1980 M", Table(90, false));
-    MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
-    MLifeTables::ReadMainLifeTable("CSO US 2001 M");
+    lifeTables.Rebuild();
+    Read("CSO US 2001 M");
   }
-  ~LifeFields() override {
-    MLifeTables::LifeTables.reset();
-    MLifeTables::MainLifeTable = OTLifeTable();
-  }
+  // The table the calculations use: the window's once it is open, the one it opens with before.
+  OTLifeTable& Calculating() { return window ? window->lifeTable : openingTable; }
+  void Read(const std::string& name) { MLifeTables::ReadMainLifeTable(lifeTables, name, Calculating()); }
   WMain& OpenIn(std::int32_t id) {
-    WMain& w = window ? *window : OpenFields();
+    if (!window) OpenFields().lifeTable = openingTable;
+    WMain& w = *window;
     w.ChangeCalculation(id);
     return w;
   }
@@ -48,14 +48,15 @@ struct LifeFields : ::testing::Test, FieldsFixture {
   std::string LimitsOf(int i) { return Limits(window->FieldInput(i)); }
 
   LifeTableFolder folder;
+  OTLifeTable openingTable;
 };
 
 }  // namespace
 
 TEST_F(LifeFields, TheTablesLastAgeIsTheOneWithDeaths) {
-  ASSERT_EQ(MLifeTables::MainLifeTable.MaxAge(), 110);
-  MLifeTables::ReadMainLifeTable("CSO US 2001 F");
-  ASSERT_EQ(MLifeTables::MainLifeTable.MaxAge(), 100);
+  ASSERT_EQ(Calculating().MaxAge(), 110);
+  Read("CSO US 2001 F");
+  ASSERT_EQ(Calculating().MaxAge(), 100);
 }
 
 TEST_F(LifeFields, EachCalculationsFieldsAndStartingLimits) {
@@ -203,7 +204,7 @@ TEST_F(LifeFields, AnotherTableMovesTheLimitsOnlyAtTheNextChange) {
   WMain& w = OpenIn(Calc::PureEndowmentPremium);
   Type(2, "40");
   ASSERT_EQ(LimitsOf(3), Range(40, 110));
-  MLifeTables::ReadMainLifeTable("CSO US 2001 F");
+  Read("CSO US 2001 F");
   EXPECT_EQ(LimitsOf(3), Range(40, 110));
   Type(4, "1000");
   EXPECT_EQ(LimitsOf(3), Range(40, 110)) << "the amount moves no limit";
@@ -213,8 +214,8 @@ TEST_F(LifeFields, AnotherTableMovesTheLimitsOnlyAtTheNextChange) {
 }
 
 TEST_F(LifeFields, ATableWithoutDeathsMakesEveryAgeInvalid) {
-  MLifeTables::ReadMainLifeTable("CSO US 1980 M");
-  ASSERT_EQ(MLifeTables::MainLifeTable.MaxAge(), -1);
+  Read("CSO US 1980 M");
+  ASSERT_EQ(Calculating().MaxAge(), -1);
   for (std::int32_t id : {Calc::Probability, Calc::PureEndowmentPremium, Calc::TemporaryLifeAnnuityPayment,
                           Calc::WholeLifeInsurancePremium, Calc::NYearTermEndowment}) {
     WMain& w = OpenIn(id);
@@ -228,7 +229,7 @@ TEST_F(LifeFields, ATableWithoutDeathsMakesEveryAgeInvalid) {
 TEST_F(LifeFields, WithoutATableTheAgesKeepTheirLimits) {
   WMain& w = OpenIn(Calc::Probability);
   Type(2, "30");
-  MLifeTables::MainLifeTable = OTLifeTable();
+  Calculating() = OTLifeTable();
   const std::string before = Snapshot(w);
   Type(3, "");
   w.PropertiesAge(-1);

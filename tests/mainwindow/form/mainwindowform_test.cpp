@@ -183,10 +183,10 @@ TEST_F(MainForm, OpeningFillsTheFixedPopupsWithoutSelectingARow) {
 TEST_F(MainForm, LifeTableCountriesAreTheCountriesThatHaveTables) {
   const auto bundle = fakes.folders.resources;
   fakes.folders.resources = fakes.folders.root / "NoTables";
-  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  lifeTables.Rebuild();
   fakes.folders.resources = bundle;
   EXPECT_EQ(Open().PopupLifeTableCountry.ListCount(), 0) << "no life tables installed";
-  MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>();
+  lifeTables.Rebuild();
   const auto names = MGlobalsAndConstants::gPopupLifeTableCountryName;
   const auto ids = MGlobalsAndConstants::gPopupLifeTableCountryID;
   MGlobalsAndConstants::gPopupLifeTableCountryName = {"", "United States"};
@@ -196,7 +196,6 @@ TEST_F(MainForm, LifeTableCountriesAreTheCountriesThatHaveTables) {
   EXPECT_EQ(w.PopupLifeTableCountry.ListIndex(), -1) << "filling selects nothing";
   MGlobalsAndConstants::gPopupLifeTableCountryName = names;
   MGlobalsAndConstants::gPopupLifeTableCountryID = ids;
-  MLifeTables::LifeTables.reset();
 }
 
 // The details list opens before every option pop-up: its Open step attaches counting handlers

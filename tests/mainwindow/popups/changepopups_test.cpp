@@ -63,7 +63,7 @@ struct ChangePopups : ::testing::Test, MainWindowFixture {
   }
 
   // The life calculations can be chosen only when life tables exist.
-  LifeTableBundle tables;
+  LifeTableBundle tables{lifeTables};
 };
 
 using Names = std::set<std::string>;

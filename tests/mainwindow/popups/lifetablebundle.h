@@ -2,7 +2,7 @@
 // Life tables for the main window's model tests: the index scanned from the bundle's life-table
 // folder (the shipped one, or a test's own folder of small files whose source line is their own
 // name, so the loaded table tells which one it was) and the country lists the country pop-up is
-// filled from. The life calculations can only be chosen when tables exist; everything is put
+// filled from. The life calculations can only be chosen when tables exist; the country lists are put
 // back at the end.
 #include <initializer_list>
 #include <memory>
@@ -17,15 +17,15 @@
 
 class LifeTableBundle {
 public:
-  LifeTableBundle()
-      : savedNames_(MGlobalsAndConstants::gPopupLifeTableCountryName),
+  // The bundle scans into the index given.
+  explicit LifeTableBundle(OTLifeTablesDictionary& index)
+      : index_(index),
+        savedNames_(MGlobalsAndConstants::gPopupLifeTableCountryName),
         savedIDs_(MGlobalsAndConstants::gPopupLifeTableCountryID) {
     MGlobalsAndConstants::gPopupLifeTableCountryName = {"", "Canada", "France", "Netherlands", "United States", "Italy"};
     MGlobalsAndConstants::gPopupLifeTableCountryID = {"", "CA", "FR", "NL", "US", "IT"};
   }
   ~LifeTableBundle() {
-    MLifeTables::LifeTables.reset();
-    MLifeTables::MainLifeTable = OTLifeTable();
     MGlobalsAndConstants::gPopupLifeTableCountryName = savedNames_;
     MGlobalsAndConstants::gPopupLifeTableCountryID = savedIDs_;
   }
@@ -39,11 +39,10 @@ public:
   }
   void Remove(const std::string& name) const { folder_->Remove(name); }
   // The index of the folder as it is now.
-  void Scan() const { MLifeTables::LifeTables = std::make_unique<OTLifeTablesDictionary>(); }
-  // The source line of the table the calculations use.
-  static std::string Loaded() { return MLifeTables::MainLifeTable.source; }
+  void Scan() const { index_.Rebuild(); }
 
 private:
+  OTLifeTablesDictionary& index_;
   std::unique_ptr<LifeTableFolder> folder_;
   std::vector<std::string> savedNames_;
   std::vector<std::string> savedIDs_;

@@ -29,9 +29,10 @@ struct LifeTablePopups : ::testing::Test, MainWindowFixture {
     log.Clear();
     return w;
   }
-  static std::string Loaded() { return LifeTableBundle::Loaded(); }
+  // The source line of the table the calculations use.
+  std::string Loaded() { return w().lifeTable.source; }
 
-  LifeTableBundle tables;
+  LifeTableBundle tables{lifeTables};
 };
 
 }  // namespace
@@ -143,7 +144,7 @@ TEST_F(LifeTablePopups, TheCountryRowsMatchTheIndexExactly) {
   countries.CountryIDs = filled;
   countries.CountryIDs.back() = "NL";
   EXPECT_FALSE(w.PopupLifeTableCountriesMatchDictCountries()) << "as many rows, one of them unknown";
-  MLifeTables::LifeTables.reset();
+  lifeTables = OTLifeTablesDictionary();
   countries.CountryIDs = {""};
-  EXPECT_TRUE(w.PopupLifeTableCountriesMatchDictCountries()) << "no index, no rows";
+  EXPECT_TRUE(w.PopupLifeTableCountriesMatchDictCountries()) << "an empty index, no rows";
 }

@@ -32,8 +32,8 @@ struct PopupSetups : ::testing::Test, MainWindowFixture {
   void TwoTables(const std::string& second) {
     std::filesystem::create_directories(fakes.folders.Documents());
     MTables::SetTablesFolderLocationCode(0);
-    MTables::CheckTablesFolder();
-    MTables::CheckTablesFolder();
+    rateTables.CheckTablesFolder();
+    rateTables.CheckTablesFolder();
     const auto folder = MTables::GetTablesFolderLocation();
     ASSERT_TRUE(folder.has_value());
     std::filesystem::copy_file(*folder / MTables::kDefaultTableName, *folder / second);
@@ -55,17 +55,17 @@ TEST_F(PopupSetups, TheTablePopupSelectsTheDocumentsTableOrTheFirst) {
   EXPECT_EQ(Rows(w.PopupMainTable), (std::vector<std::string>{"Default Table", "Zeta Table"}));
   EXPECT_EQ(w.PopupMainTable.ListIndex(), 1);
   EXPECT_EQ(w.values->MainWindowInterestTablename, "Zeta Table");
-  EXPECT_GT(MTables::gMainTableMaximumDay, MTables::gMainTableMinimumDay) << "the table was read";
+  EXPECT_GT(w.mainTable.maximumDay, w.mainTable.minimumDay) << "the table was read";
   EXPECT_TRUE(fakes.alerts.shown.empty());
 
   // The document's table has gone: the first row, its name stored, that table loaded.
   std::filesystem::remove(*MTables::GetTablesFolderLocation() / "Zeta Table");
-  MTables::ResetMainTable();
+  w.mainTable = {};
   w.PopupMainTableSetup();
   EXPECT_EQ(Rows(w.PopupMainTable), (std::vector<std::string>{"Default Table"}));
   EXPECT_EQ(w.PopupMainTable.ListIndex(), 0);
   EXPECT_EQ(w.values->MainWindowInterestTablename, "Default Table");
-  EXPECT_GT(MTables::gMainTableMaximumDay, MTables::gMainTableMinimumDay);
+  EXPECT_GT(w.mainTable.maximumDay, w.mainTable.minimumDay);
   // The pop-up's handler ran inside the step, at the selection.
   EXPECT_EQ(log.Count("DateProperties(0)"), 2);
 }

@@ -31,16 +31,14 @@ struct VariableRate : ::testing::Test, MainWindowFixture {
     w.cv->Precision = 2;
     w.values->RoundInterestType = 1;
   }
-  ~VariableRate() override { MTables::ResetMainTable(); }
-
   // Periods starting on the given days, the last day the end record; rates in percent.
-  static void Table(std::vector<std::int32_t> days, const std::vector<double>& rates) {
+  void Table(std::vector<std::int32_t> days, const std::vector<double>& rates) {
     days.insert(days.begin(), 0);
     std::vector<double> all{0.0};
     all.insert(all.end(), rates.begin(), rates.end());
     all.push_back(0.0);
-    MTables::gMainTableStartDay = days;
-    MTables::gMainTableRate = all;
+    w().mainTable.startDay = days;
+    w().mainTable.rate = all;
   }
   void UseSimpleInterest() {
     w().cv->CompoundingType = 1;
@@ -185,13 +183,13 @@ TEST_F(VariableRate, DaysOutsideTheTableStayWithinItsArrays) {
 
 TEST_F(VariableRate, TablesWithoutPeriodsReadNothingOutside) {
   // Before any table was read: records 0 only.
-  MTables::ResetMainTable();
+  w().mainTable = {};
   EXPECT_EQ(w().CalculateTable(1000, 1000, 2000, 0), 1000);
   EXPECT_LT(w().cv->EndIndex, w().cv->StartIndex);
   EXPECT_EQ(w().cv->PeriodicDays.size(), 1u);
   // The end record alone: its one period is index 1.
-  MTables::gMainTableStartDay = {0, 1000};
-  MTables::gMainTableRate = {0, 5};
+  w().mainTable.startDay = {0, 1000};
+  w().mainTable.rate = {0, 5};
   EXPECT_NEAR(w().CalculateTable(1000, 1000, 1365, 0), 1050, 1e-9);
   EXPECT_EQ(w().cv->StartIndex, 1);
   EXPECT_EQ(w().cv->EndIndex, 1);

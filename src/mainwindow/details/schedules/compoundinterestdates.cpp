@@ -38,8 +38,8 @@ void CompoundInterestDates(ScheduleContext& s) {
     WriteValue(s, 1, 5, cv.Interest, cv.Precision);
     return;
   }
-  namespace G = MTables;
-  if (G::gMainTableRate.size() < 3) return;
+  const MTables::MainTable& rates = s.window.rateTable;
+  if (rates.rate.size() < 3) return;
   const std::int32_t n = cv.EndIndex - cv.StartIndex;
   const bool bar = n > kLongestWithoutBar;
   s.table.SetRowCount(n + 1);
@@ -51,12 +51,12 @@ void CompoundInterestDates(ScheduleContext& s) {
     const bool middle = row > 1 && row <= n;
     if (middle && bar) s.progress.increment(row);
     const std::int32_t k = cv.StartIndex + row - 1;
-    const std::int32_t from = row == 1 ? first : At(G::gMainTableStartDay, k);
-    const std::int32_t to = row == n + 1 ? last : At(G::gMainTableStartDay, k + 1) - 1;
+    const std::int32_t from = row == 1 ? first : At(rates.startDay, k);
+    const std::int32_t to = row == n + 1 ? last : At(rates.startDay, k + 1) - 1;
     s.table.SetCell(row, 1, MDates::DaynumberToDateString(from));
     s.table.SetCell(row, 2, MDates::DaynumberToDateString(to));
     WriteValue(s, row, 3, At(cv.PeriodicDays, k), 0);
-    s.table.SetCell(row, 4, MNumberFormatting::FormatPct(At(G::gMainTableRate, k) + cv.InputAddRate * 100));
+    s.table.SetCell(row, 4, MNumberFormatting::FormatPct(At(rates.rate, k) + cv.InputAddRate * 100));
     WriteValue(s, row, 5, n == 0 ? cv.Interest : At(cv.PeriodicInterestAmount, k), cv.Precision);
   }
   if (bar) s.progress.done();

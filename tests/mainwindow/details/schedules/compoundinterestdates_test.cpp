@@ -17,11 +17,11 @@ struct CompoundInterestDates : ::testing::Test, ScheduleBench {
   }
   // Quarterly periods from 1 January 2009: `periods` periods, 2 % plus 0.1 % per period.
   void QuarterlyTable(std::int32_t periods) {
-    MTables::gMainTableStartDay = {0};
-    MTables::gMainTableRate = {0};
+    window.rateTable.startDay = {0};
+    window.rateTable.rate = {0};
     for (std::int32_t k = 0; k <= periods; ++k) {
-      MTables::gMainTableStartDay.push_back(MDates::AdjustDate(Day(1, 1, 2009), 4, k, 0));
-      MTables::gMainTableRate.push_back(2 + 0.1 * k);
+      window.rateTable.startDay.push_back(MDates::AdjustDate(Day(1, 1, 2009), 4, k, 0));
+      window.rateTable.rate.push_back(2 + 0.1 * k);
     }
   }
   // The interval from `first` to `last` over periods start to end, each period's days and an
@@ -93,8 +93,8 @@ TEST_F(CompoundInterestDates, AnIntervalInsideOnePeriodShowsTheWholeInterest) {
 
 TEST_F(CompoundInterestDates, ATableWithoutPeriodsLeavesTheListAlone) {
   field.AddRows(2);
-  MTables::gMainTableStartDay = {0, Day(1, 1, 2009)};
-  MTables::gMainTableRate = {0, 3};
+  window.rateTable.startDay = {0, Day(1, 1, 2009)};
+  window.rateTable.rate = {0, 3};
   Interval(Day(10, 4, 2009), Day(20, 5, 2009), 1, 1);
   Write(schedules::CompoundInterestDates);
   EXPECT_EQ(field.ListCount(), 2);

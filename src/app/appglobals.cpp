@@ -1,6 +1,6 @@
 #include "app/appglobals.h"
 
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 
 namespace MGlobalsAndConstants {
 
@@ -10,7 +10,7 @@ std::string gLastDecSep;
 std::string gLastThouSep;
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{gDeactivated, gActivating, gLastDecSep, gLastThouSep};
 }  // namespace
 

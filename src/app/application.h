@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "app/appmainwindow.h"
-#include "controls/menu.h"
+#include "platform/menu.h"
 
 namespace App {
 

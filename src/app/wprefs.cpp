@@ -2,18 +2,18 @@
 
 #include <stdexcept>
 
-#include "controls/custom/desktop.h"
-#include "controls/custom/platformrequests.h"
-#include "controls/services.h"
-#include "engine/currencyrounding.h"
-#include "engine/globalsandconstants.h"
-#include "engine/numberformatting.h"
+#include "formatting/currencyrounding.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
+#include "platform/services.h"
 #include "prefs/mpreferences.h"
 #include "prefs/prefsglobals.h"
 #include "prefs/prefspanes.h"
 #include "tables/tablesfolder.h"
 #include "texts/loclanguage.h"
 #include "texts/locwindowpreferences.h"
+#include "widgets/desktop.h"
+#include "widgets/platformrequests.h"
 
 namespace G = MGlobalsAndConstants;
 namespace C = MCurrencies;

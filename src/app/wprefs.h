@@ -20,8 +20,8 @@
 #include <memory>
 #include <string>
 
-#include "controls/kinds.h"
-#include "controls/window.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
 
 class WPrefs : public platform::Window {
 public:

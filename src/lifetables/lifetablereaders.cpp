@@ -9,13 +9,13 @@
 #include <sstream>
 #include <system_error>
 
-#include "controls/convert.h"
-#include "controls/custom/malerts.h"
-#include "controls/startvalues.h"
-#include "engine/numberformatting.h"
+#include "base/convert.h"
+#include "base/startvalues.h"
+#include "formatting/numberformatting.h"
 #include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablesdictionary.h"
+#include "widgets/malerts.h"
 
 namespace MLifeTables {
 
@@ -23,7 +23,7 @@ OTLifeTable MainLifeTable;
 OTLifeTable WindowLifeTable;
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{MainLifeTable, WindowLifeTable};
 }  // namespace
 // gLifeTablesWindowLifeTableName is defined with the preferences, which restore it at start-up.

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 #include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablefiles.h"
 #include "plist/keyfold.h"
@@ -14,7 +14,7 @@ namespace MLifeTables {
 std::unique_ptr<OTLifeTablesDictionary> LifeTables;
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kDictionaryStart{LifeTables};
 }  // namespace
 }  // namespace MLifeTables

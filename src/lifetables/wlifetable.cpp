@@ -3,20 +3,20 @@
 #include <initializer_list>
 #include <utility>
 
-#include "controls/custom/mwindowstuff.h"
-#include "controls/custom/otcolors.h"
-#include "controls/custom/platformrequests.h"
-#include "controls/services.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetables/lifetableselection.h"
+#include "platform/services.h"
 #include "prefs/prefsglobals.h"
 #include "texts/loclanguage.h"
 #include "texts/locmenus.h"
 #include "texts/locwindowmain.h"
 #include "texts/locwindowtables.h"
+#include "widgets/mwindowstuff.h"
+#include "widgets/otcolors.h"
+#include "widgets/platformrequests.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include <memory>
 #include <string>
 
-#include "controls/custom/exporttext.h"
-#include "controls/custom/mprinting.h"
-#include "controls/custom/otbuttonclass.h"
-#include "controls/kinds.h"
-#include "controls/window.h"
 #include "lifetables/popupcountrychoices.h"
 #include "lifetables/popuplifetablechoices.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
+#include "widgets/exporttext.h"
+#include "widgets/mprinting.h"
+#include "widgets/otbuttonclass.h"
 
 class WLifeTable : public platform::Window {
 public:

@@ -4,10 +4,10 @@
 // room to the right margin goes on over as many lines as it needs, in the page count too.
 #include <algorithm>
 
-#include "controls/custom/mprinting.h"
-#include "controls/custom/printjob.h"
 #include "lifetables/wlifetable.h"
 #include "texts/locprinting.h"
+#include "widgets/mprinting.h"
+#include "widgets/printjob.h"
 
 namespace {
 

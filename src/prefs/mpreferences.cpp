@@ -5,13 +5,11 @@
 #include <string_view>
 #include <system_error>
 
-#include "controls/custom/exportfile.h"
-#include "controls/custom/mprinting.h"
-#include "controls/services.h"
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "dates/datetexts.h"
+#include "platform/services.h"
 #include "plist/base64.h"
 #include "plist/keyfold.h"
 #include "prefs/plistgroup.h"
@@ -20,6 +18,8 @@
 #include "prefs/savedfilealerts.h"
 #include "prefs/settingsfolder.h"
 #include "prefs/valuechecks.h"
+#include "widgets/exportfile.h"
+#include "widgets/mprinting.h"
 
 namespace fs = std::filesystem;
 namespace G = MGlobalsAndConstants;
@@ -31,7 +31,7 @@ std::unique_ptr<plist> prefsPlist;
 bool ResourceforkPrefsRead = false;
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{prefsPlist, ResourceforkPrefsRead};
 }  // namespace
 

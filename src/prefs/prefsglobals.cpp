@@ -1,6 +1,6 @@
 #include "prefs/prefsglobals.h"
 
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 
 namespace MGlobalsAndConstants {
 
@@ -20,7 +20,7 @@ bool gUseToday = false;
 std::string gInterestTablesWindowInterestTablename;
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{gSaveOnQuit,
                                    gCopyOnSwitch,
                                    gCorvexTablesFolderLocation,
@@ -73,7 +73,7 @@ std::vector<bool> gSavedInputValid(kSavedInputCount, false);
 std::vector<std::int32_t> gSavedInputPrecision(kSavedInputCount, 0);
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{gCalculation,
                                    gDetailShown,
                                    gRoundInterestType,
@@ -113,7 +113,7 @@ std::string gMainWindowLifeTableName;
 std::string gLifeTablesWindowLifeTableName;
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{gMainWindowLifeTableName, gLifeTablesWindowLifeTableName};
 }  // namespace
 }  // namespace MLifeTables

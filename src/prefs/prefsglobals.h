@@ -3,13 +3,13 @@
 // document values and the import of older preference files fill. Most belong to windows and
 // subsystems built on top of the preferences; they are defined here because the preferences
 // must set them before any of those subsystems runs. The number formatting's own preferences
-// (gPercentageRounding, gPrecision, gPrecisionDigits) live in engine/globalsandconstants.h.
+// (gPercentageRounding, gPrecision, gPrecisionDigits) live in formatting/globalsandconstants.h.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 
 namespace MGlobalsAndConstants {
 

@@ -1,8 +1,8 @@
 #include "prefs/prefspanes.h"
 
-#include "controls/custom/mwindowstuff.h"
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 #include "prefs/prefsglobals.h"
+#include "widgets/mwindowstuff.h"
 
 namespace G = MGlobalsAndConstants;
 
@@ -13,7 +13,7 @@ bool dCopyOnSwitch = false, tCopyOnSwitch = false;
 std::int32_t dCorvexTablesFolderLocation = 0, tCorvexTablesFolderLocation = 0;
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{
     dSaveOnQuit, tSaveOnQuit, dCopyOnSwitch, tCopyOnSwitch, dCorvexTablesFolderLocation, tCorvexTablesFolderLocation};
 }  // namespace
@@ -54,7 +54,7 @@ namespace MPrefsPaneCopy {
 std::int32_t dCopyFormat = 0, tCopyFormat = 0;
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{dCopyFormat, tCopyFormat};
 }  // namespace
 
@@ -71,7 +71,7 @@ namespace MPrefsPaneRounding {
 std::int32_t dPercentageRounding = 0, tPercentageRounding = 0;
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{dPercentageRounding, tPercentageRounding};
 }  // namespace
 
@@ -89,7 +89,7 @@ std::array<bool, 4> dPrecision{}, tPrecision{};
 std::int32_t dPrecisionDigits = 0, tPrecisionDigits = 0;
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{dPrecision, tPrecision, dPrecisionDigits, tPrecisionDigits};
 }  // namespace
 
@@ -119,7 +119,7 @@ namespace MPrefsPanes {
 std::int32_t tPrefsPane = 0;
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{tPrefsPane};
 }  // namespace
 

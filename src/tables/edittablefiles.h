@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 
 namespace MTables {
 
@@ -19,7 +19,7 @@ inline std::vector<double> gTableRate{0.0};
 // The current table's lock: its file's lock.
 inline bool gTableLocked = false;
 
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 inline const platform::StartValues kEditTableStart{gTableStartDay, gTableRate, gTableLocked};
 
 // Reads the table file into gTableStartDay, gTableRate and gTableLocked. The whole file is checked

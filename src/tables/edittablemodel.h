@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 
 class CFIconButton;
 namespace platform {
@@ -34,7 +34,7 @@ inline bool gTableReadFailed = false;
 // The mode of the table-name dialog: 1 new, 2 duplicate, 3 rename, 4 delete.
 inline std::int32_t gTableActionFilename = 0;
 
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 inline const platform::StartValues kEditTableModelStart{gTableIndex,         gTableCount,    gTablePeriodAction,
                                                         gEditedPeriod,       gTableSelected, gTableReadFailed,
                                                         gTableActionFilename};

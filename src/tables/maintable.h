@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 
 namespace MTables {
 
@@ -19,7 +19,7 @@ inline std::vector<double> gMainTableRate{0.0};
 inline std::int32_t gMainTableMinimumDay = 0;
 inline std::int32_t gMainTableMaximumDay = 0;
 
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 inline const platform::StartValues kMainTableStart{gMainTableStartDay, gMainTableRate, gMainTableMinimumDay,
                                                    gMainTableMaximumDay};
 

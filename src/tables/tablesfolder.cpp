@@ -4,8 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "controls/custom/malerts.h"
-#include "controls/services.h"
+#include "platform/services.h"
 #include "plist/safefile.h"
 #include "prefs/savedfilealerts.h"
 #include "tables/edittablefiles.h"
@@ -14,6 +13,7 @@
 #include "tables/tablesinuse.h"
 #include "tables/tablesprefs.h"
 #include "texts/locsavedstate.h"
+#include "widgets/malerts.h"
 
 namespace fs = std::filesystem;
 

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 
 namespace MTables {
 
@@ -41,7 +41,7 @@ inline std::vector<std::string> gTableFolderMainTable{""};
 // The unreadable tables that the user was told of in this run, by path: each is told once.
 inline std::set<std::string> gTablesToldUnreadable;
 
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 inline const platform::StartValues kTablesFolderStart{gTableFolderEditTable, gTableFolderNoTable,
                                                       gTableFolderNoTableVisible, gTableFolderMainTable,
                                                       gTablesToldUnreadable};

@@ -5,7 +5,7 @@
 // deleting one that a calculation uses says so before the table goes.
 #include <string>
 
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 
 namespace MTables {
 
@@ -23,7 +23,7 @@ public:
 // The users installed, or nullptr.
 inline TableUsers* gTableUsers = nullptr;
 
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 inline const platform::StartValues kTablesInUseStart{gTableUsers};
 
 // Whether an installed user reads the table of that name.

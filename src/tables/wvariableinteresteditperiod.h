@@ -16,11 +16,11 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/custom/oteditdatefield.h"
-#include "controls/custom/oteditnumberfield.h"
-#include "controls/kinds.h"
-#include "controls/startvalues.h"
-#include "controls/window.h"
+#include "base/startvalues.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
+#include "widgets/oteditdatefield.h"
+#include "widgets/oteditnumberfield.h"
 
 class WVariableInterestEditTable;
 
@@ -30,7 +30,7 @@ inline std::int32_t gTablePeriodInputStartDay = 0;
 inline std::int32_t gTablePeriodInputEndDay = 0;
 inline double gTablePeriodInputRate1 = 0.0;
 inline double gTablePeriodInputRate2 = 0.0;
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 inline const platform::StartValues kEditPeriodStart{gTablePeriodInputStartDay, gTablePeriodInputEndDay,
                                                     gTablePeriodInputRate1, gTablePeriodInputRate2};
 }  // namespace MTables

@@ -3,9 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "controls/custom/mwindowstuff.h"
-#include "controls/custom/platformrequests.h"
-#include "controls/services.h"
+#include "platform/services.h"
 #include "prefs/prefsglobals.h"
 #include "tables/edittablefiles.h"
 #include "tables/tablesfolder.h"
@@ -17,6 +15,8 @@
 #include "texts/loclanguage.h"
 #include "texts/locmenus.h"
 #include "texts/locwindowtables.h"
+#include "widgets/mwindowstuff.h"
+#include "widgets/platformrequests.h"
 
 namespace {
 

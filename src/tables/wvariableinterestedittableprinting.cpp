@@ -3,9 +3,9 @@
 // last day, actual days and rate.
 #include <string>
 
-#include "controls/custom/printjob.h"
 #include "tables/wvariableinterestedittable.h"
 #include "texts/locprinting.h"
+#include "widgets/printjob.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "texts/mlocalizedstrings.h"
 
-#include "controls/services.h"
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
+#include "platform/services.h"
 
 namespace MLocalizedStrings {
 
 std::unique_ptr<plist> localizedStrings;
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{localizedStrings};
 }  // namespace
 

@@ -8,10 +8,10 @@
 #include "app/currencymenu.h"
 #include "app/windowmanager.h"
 #include "currencies/currencystrings.h"
-#include "controls/custom/desktop.h"
-#include "engine/currencyrounding.h"
+#include "formatting/currencyrounding.h"
 #include "tables/tablesfolder.h"
 #include "texts/locmessage.h"
+#include "widgets/desktop.h"
 
 namespace apptest {
 namespace {

@@ -10,14 +10,14 @@
 
 #include "app/prefswindowfixture.h"
 #include "app/wprefs.h"
-#include "controls/custom/platformrequests.h"
 #include "currencies/mcurrencies.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "prefs/mpreferences.h"
 #include "prefs/prefsglobals.h"
 #include "prefs/prefspanes.h"
 #include "tables/tablesfolder.h"
 #include "texts/localizedstring.h"
+#include "widgets/platformrequests.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "app/prefswindowfixture.h"
 #include "app/wprefs.h"
-#include "controls/custom/otcolors.h"
 #include "currencies/mcurrencies.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "prefs/prefsglobals.h"
+#include "widgets/otcolors.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "controls/fakes.h"
+#include "lifetablefolder.h"
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
-#include "lifetablefolder.h"
+#include "platform/fakes.h"
 #include "testpaths.h"
 
 using namespace MLifeTables;

@@ -2,10 +2,10 @@
 // they refuse.
 #include <gtest/gtest.h>
 
-#include "controls/fakes.h"
+#include "lifetablefolder.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
-#include "lifetablefolder.h"
+#include "platform/fakes.h"
 
 using namespace MLifeTables;
 

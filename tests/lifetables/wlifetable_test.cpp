@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/desktopfakes.h"
-#include "controls/custom/mwindowstuff.h"
-#include "controls/menu.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
+#include "platform/menu.h"
 #include "prefs/prefsglobals.h"
 #include "texts/popuplists.h"
+#include "widgets/desktopfakes.h"
+#include "widgets/mwindowstuff.h"
 #include "wlifetablefixture.h"
 
 TEST_F(WLifeTableTest, OneRowTableShowsItsAgeAfterAPlus) {

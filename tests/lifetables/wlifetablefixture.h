@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/desktopfakes.h"
-#include "controls/custom/mwindowstuff.h"
-#include "controls/menu.h"
 #include "lifetableindexfixture.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
+#include "platform/menu.h"
 #include "prefs/prefsglobals.h"
 #include "texts/popuplists.h"
+#include "widgets/desktopfakes.h"
+#include "widgets/mwindowstuff.h"
 
 using Strings = std::vector<std::string>;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "controls/custom/mwindowstuff.h"
 #include "currencies/mcurrencies.h"
 #include "prefs/prefsglobals.h"
 #include "prefs/prefspanes.h"
 #include "prefstest.h"
+#include "widgets/mwindowstuff.h"
 
 namespace {
 

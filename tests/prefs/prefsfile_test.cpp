@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "controls/custom/exportfile.h"
-#include "controls/custom/mprinting.h"
 #include "currencies/mcurrencies.h"
 #include "dates/daynumbers.h"
 #include "plist/plist.h"
 #include "prefs/prefsglobals.h"
 #include "prefstest.h"
+#include "widgets/exportfile.h"
+#include "widgets/mprinting.h"
 
 namespace {
 

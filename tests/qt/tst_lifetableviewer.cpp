@@ -13,12 +13,12 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "controls/fakes.h"
 #include "lifetables/lifetablefolder.h"
-#include "lifetables/lifetablesdictionary.h"
 #include "lifetables/lifetablereaders.h"
+#include "lifetables/lifetablesdictionary.h"
 #include "lifetables/wlifetable.h"
 #include "pdfprinting.h"
+#include "platform/fakes.h"
 #include "qt/qtprinting.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"

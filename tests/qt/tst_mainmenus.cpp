@@ -14,19 +14,19 @@
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "app/menubar.h"
-#include "controls/custom/platformrequests.h"
-#include "controls/fakes.h"
-#include "controls/services.h"
-#include "controls/window.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/mainwindowsteps.h"
 #include "menuactions.h"
+#include "platform/fakes.h"
+#include "platform/services.h"
+#include "platform/window.h"
 #include "prefs/prefsglobals.h"
 #include "qt/program.h"
 #include "qt/qtmenubar.h"
 #include "qt/windowhost.h"
+#include "widgets/platformrequests.h"
 
 class MainMenusTest : public QObject {
   Q_OBJECT

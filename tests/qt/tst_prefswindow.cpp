@@ -10,9 +10,8 @@
 #include <QtTest>
 
 #include "app/wprefs.h"
-#include "controls/custom/systemseparators.h"
 #include "currencies/currencystrings.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "prefs/mpreferences.h"
 #include "prefs/prefsglobals.h"
 #include "prefs/prefspanes.h"
@@ -21,6 +20,7 @@
 #include "qt/windowhost.h"
 #include "qt/windowhosts.h"
 #include "texts/localizedstring.h"
+#include "widgets/systemseparators.h"
 
 namespace G = MGlobalsAndConstants;
 

@@ -15,12 +15,11 @@
 
 #include "app/application.h"
 #include "app/appmainwindow.h"
-#include "controls/custom/mprinting.h"
+#include "installmentloan.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/mainwindowsteps.h"
-#include "installmentloan.h"
 #include "pdfprinting.h"
 #include "qt/program.h"
 #include "qt/qtdesktop.h"
@@ -28,6 +27,7 @@
 #include "qt/windowhost.h"
 #include "temporaryhome.h"
 #include "texts/localizedstring.h"
+#include "widgets/mprinting.h"
 
 namespace {
 

@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/captionwidths.h"
-#include "controls/custom/desktopfakes.h"
-#include "controls/keyboard.h"
-#include "controls/kinds.h"
-#include "controls/menu.h"
-#include "controls/custom/mwindowstuff.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
+#include "platform/keyboard.h"
+#include "platform/kinds.h"
+#include "platform/menu.h"
 #include "prefs/prefsglobals.h"
 #include "tables/edittablemodel.h"
 #include "tables/wvariableinterestedittable.h"
 #include "tablestestsupport.h"
 #include "texts/localizedstring.h"
+#include "widgets/captionwidths.h"
+#include "widgets/desktopfakes.h"
+#include "widgets/mwindowstuff.h"
 
 namespace tablestest {
 

@@ -2,12 +2,12 @@
 // Select All, the Delete key, placement and per-language layout; a table that cannot be read.
 #include <gtest/gtest.h>
 
-#include "controls/custom/otcolors.h"
 #include "editorfixture.h"
+#include "tables/wvariableinteresteditperiod.h"
 #include "texts/lochelp.h"
 #include "texts/locmessage.h"
 #include "texts/locwindowtables.h"
-#include "tables/wvariableinteresteditperiod.h"
+#include "widgets/otcolors.h"
 
 using namespace MTables;
 using tablestest::Image;

@@ -2,15 +2,13 @@
 
 #include <memory>
 
-#include "controls/convert.h"
-#include "controls/custom/mwindowstuff.h"
-#include "controls/custom/platformrequests.h"
-#include "controls/services.h"
+#include "base/convert.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/memory/savedinputslots.h"
+#include "platform/services.h"
 #include "prefs/prefsglobals.h"
 #include "texts/loadstrings.h"
 #include "texts/locapp.h"
@@ -18,6 +16,8 @@
 #include "texts/loclanguage.h"
 #include "texts/locpopups.h"
 #include "texts/locwindowmain.h"
+#include "widgets/mwindowstuff.h"
+#include "widgets/platformrequests.h"
 
 namespace G = MGlobalsAndConstants;
 

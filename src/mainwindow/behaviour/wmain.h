@@ -20,14 +20,14 @@
 #include <memory>
 #include <string>
 
-#include "controls/custom/exporttext.h"
-#include "mainwindow/calcvalues.h"
 #include "mainwindow/behaviour/mainwindowapplication.h"
 #include "mainwindow/behaviour/wmainsteps.h"
+#include "mainwindow/calcvalues.h"
 #include "mainwindow/details/scheduletable.h"
 #include "mainwindow/form/mainwindowform.h"
 #include "prefs/cxdocvalues.h"
 #include "tables/tablesinuse.h"
+#include "widgets/exporttext.h"
 
 class WDateOptions;
 

@@ -5,11 +5,11 @@
 // copied.
 #include <string>
 
-#include "controls/custom/msounds.h"
-#include "controls/services.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "platform/services.h"
 #include "prefs/prefsglobals.h"
 #include "texts/locwindowmain.h"
+#include "widgets/msounds.h"
 
 namespace {
 // The copy formats: which pieces make the text, in order.

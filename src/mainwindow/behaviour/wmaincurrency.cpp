@@ -8,7 +8,7 @@
 #include "app/menubar.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
-#include "engine/currencyrounding.h"
+#include "formatting/currencyrounding.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "prefs/prefsglobals.h"
 

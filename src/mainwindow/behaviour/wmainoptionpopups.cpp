@@ -20,13 +20,13 @@
 // selection, and the payment frequency of the date series rebuilds the date-adjustment pop-up.
 #include <string>
 
-#include "controls/services.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
+#include "platform/services.h"
 #include "prefs/prefsglobals.h"
 #include "tables/maintable.h"
-#include "texts/lochelp.h"
 #include "texts/loadstrings.h"
+#include "texts/lochelp.h"
 
 namespace G = MGlobalsAndConstants;
 

@@ -4,18 +4,19 @@
 #include <memory>
 #include <utility>
 
-#include "controls/convert.h"
-#include "controls/startvalues.h"
+#include "base/convert.h"
+#include "base/startvalues.h"
 #include "dates/dateglobals.h"
 #include "dates/daynumbers.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/calcvalues.h"
 #include "mainwindow/calculationids.h"
+#include "mainwindow/calcvalues.h"
 #include "mainwindow/details/detailcolumns.h"
 #include "mainwindow/details/detailwidths.h"
 #include "mainwindow/details/schedulelistrows.h"
 #include "mainwindow/details/schedules/schedules.h"
 #include "mainwindow/memory/savedinputslots.h"
+#include "platform/services.h"
 #include "prefs/prefsglobals.h"
 
 namespace details {

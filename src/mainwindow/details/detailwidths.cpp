@@ -5,11 +5,11 @@
 #include <cctype>
 #include <string_view>
 
-#include "controls/convert.h"
-#include "controls/services.h"
+#include "base/convert.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/detailcolumns.h"
+#include "platform/services.h"
 #include "prefs/prefsglobals.h"
 
 namespace G = MGlobalsAndConstants;

@@ -1,10 +1,10 @@
 #include "mainwindow/popups/popupsetups.h"
 
-#include "controls/services.h"
 #include "dates/bankholidays.h"
-#include "engine/textconverters.h"
+#include "formatting/textconverters.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/macrscodes.h"
+#include "platform/services.h"
 #include "prefs/prefsglobals.h"
 #include "tables/maintable.h"
 #include "tables/tablesfolder.h"

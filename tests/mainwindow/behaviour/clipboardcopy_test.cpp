@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/msounds.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "prefs/prefsglobals.h"
+#include "widgets/msounds.h"
 
 namespace {
 

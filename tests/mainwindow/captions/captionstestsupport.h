@@ -7,11 +7,11 @@
 #include <array>
 #include <string>
 
-#include "controls/custom/customcanvas.h"
 #include "mainwindow/captions/captionssteps.h"
-#include "mainwindow/notation/notationsteps.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "mainwindow/notation/notationsteps.h"
 #include "prefs/prefsglobals.h"
+#include "widgets/customcanvas.h"
 
 class CaptionsFixture : public MainWindowFixture {
 public:

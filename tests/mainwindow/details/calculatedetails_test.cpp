@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/timer.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
@@ -16,6 +15,7 @@
 #include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/memory/savedinputslots.h"
 #include "mainwindow/rules/rulessteps.h"
+#include "platform/timer.h"
 #include "prefs/prefsglobals.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "controls/custom/bundledbankholidays.h"
 #include "dates/bankholidays.h"
 #include "dates/datetexts.h"
 #include "mainwindow/details/schedulebench.h"
 #include "mainwindow/details/schedules/schedules.h"
 #include "prefs/prefsglobals.h"
+#include "widgets/bundledbankholidays.h"
 
 namespace {
 constexpr std::int32_t kExactDays = 2;

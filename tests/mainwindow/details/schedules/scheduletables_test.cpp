@@ -14,17 +14,17 @@
 #include <utility>
 #include <vector>
 
-#include "controls/custom/bundledbankholidays.h"
 #include "dates/bankholidays.h"
-#include "engine/bond.h"
-#include "engine/depreciation.h"
-#include "engine/globalsandconstants.h"
-#include "engine/optionblackscholes.h"
+#include "finance/bond.h"
+#include "finance/depreciation.h"
+#include "finance/optionblackscholes.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/schedulebench.h"
 #include "mainwindow/details/scheduletable.h"
 #include "prefs/prefsglobals.h"
+#include "widgets/bundledbankholidays.h"
 
 namespace {
 

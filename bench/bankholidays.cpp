@@ -2,8 +2,8 @@
 // it (one list per year, up to 51 years). Target: under 20 microseconds per list.
 #include <benchmark/benchmark.h>
 
-#include "controls/fakes.h"
 #include "dates/bankholidays.h"
+#include "platform/fakes.h"
 
 namespace {
 

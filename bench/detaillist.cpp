@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
-#include "controls/custom/detailtable.h"
 #include "dailyannuity.h"
 #include "mainwindow/details/schedulelistrows.h"
 #include "mainwindow/details/scheduletable.h"
+#include "widgets/detailtable.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/detailtable.h"
-#include "controls/fakes.h"
+#include "widgets/detailtable.h"
+#include "platform/fakes.h"
 
 namespace {
 

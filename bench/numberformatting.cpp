@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "controls/fakes.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
+#include "platform/fakes.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <fstream>
 #include <string>
 
-#include "controls/custom/oteditnumberfield.h"
-#include "controls/fakes.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
+#include "platform/fakes.h"
 #include "tables/edittablefiles.h"
 #include "tables/tablefile.h"
 #include "tables/tablesfolder.h"
 #include "tables/tablesprefs.h"
+#include "widgets/oteditnumberfield.h"
 
 namespace fs = std::filesystem;
 

@@ -3,9 +3,9 @@
 // 20 us.
 #include <benchmark/benchmark.h>
 
-#include "engine/calcsfinancial.h"
-#include "engine/compoundinterestfactors.h"
-#include "engine/ratesearch.h"
+#include "finance/calcsfinancial.h"
+#include "finance/compoundinterestfactors.h"
+#include "finance/ratesearch.h"
 
 namespace {
 

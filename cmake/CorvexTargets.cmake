@@ -56,8 +56,8 @@ set(CORVEX_TEST_DEFINITIONS
 set(CORVEX_TEST_SUPPORT_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/startvaluesbeforeeachtest.cpp)
 
 # corvex_gtest_folder(<folder under tests> [RECURSE] LIBS <targets>...)
-# One GoogleTest program per test folder, named after the folder (tests/controls/custom ->
-# test_controls_custom); every TEST becomes its own CTest entry (under the sanitizers, the
+# One GoogleTest program per test folder, named after the folder (tests/mainwindow ->
+# test_mainwindow); every TEST becomes its own CTest entry (under the sanitizers, the
 # program is one entry). RECURSE adds the sources of
 # every subfolder too (tests/mainwindow/form/ belongs to test_mainwindow); without it a
 # subfolder needs its own program. The guard test fails on a source that no program takes.

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string_view>
 
-#include "controls/fakes.h"
+#include "platform/fakes.h"
 
 namespace fuzzsupport {
 

@@ -2,12 +2,12 @@
 // sets of number separators: validation, the paste check and key filtering never crash.
 #include <string>
 
-#include "controls/custom/oteditdatefield.h"
-#include "controls/custom/oteditfilenamefield.h"
-#include "controls/custom/oteditnumberfield.h"
-#include "controls/window.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "fuzzsupport.h"
+#include "platform/window.h"
+#include "widgets/oteditdatefield.h"
+#include "widgets/oteditfilenamefield.h"
+#include "widgets/oteditnumberfield.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& fakes = fuzzsupport::Services();

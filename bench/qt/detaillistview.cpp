@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "../dailyannuity.h"
-#include "controls/custom/detailtable.h"
-#include "controls/window.h"
 #include "mainwindow/details/schedulelistrows.h"
+#include "platform/window.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
+#include "widgets/detailtable.h"
 
 namespace {
 

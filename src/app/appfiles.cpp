@@ -1,6 +1,6 @@
 #include "app/appfiles.h"
 
-#include "engine/textconverters.h"
+#include "formatting/textconverters.h"
 #include "prefs/mpreferences.h"
 
 namespace App {

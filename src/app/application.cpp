@@ -10,23 +10,23 @@
 #include "app/wabout.h"
 #include "app/wcheckforupdates.h"
 #include "app/wprefs.h"
-#include "controls/custom/desktop.h"
-#include "controls/custom/mprinting.h"
-#include "controls/custom/mwindowstuff.h"
-#include "controls/custom/platformrequests.h"
-#include "controls/services.h"
-#include "controls/startvalues.h"
-#include "controls/window.h"
+#include "base/startvalues.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/wcurrencies.h"
 #include "currencies/workingcurrencies.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetables/wlifetable.h"
+#include "platform/services.h"
+#include "platform/window.h"
 #include "plist/plist.h"
 #include "prefs/mpreferences.h"
 #include "prefs/savedfilealerts.h"
 #include "tables/wvariableinterestedittable.h"
+#include "widgets/desktop.h"
+#include "widgets/mprinting.h"
+#include "widgets/mwindowstuff.h"
+#include "widgets/platformrequests.h"
 
 namespace G = MGlobalsAndConstants;
 
@@ -34,7 +34,7 @@ namespace App {
 
 namespace {
 Application* gCurrent = nullptr;
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{gCurrent};
 
 // Rows of the window-placement table.

@@ -32,7 +32,7 @@
 
 #include "app/applicationflags.h"
 #include "app/appmainwindow.h"
-#include "controls/menu.h"
+#include "platform/menu.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "prefs/mpreferences.h"
 #include "tables/tablesfolder.h"

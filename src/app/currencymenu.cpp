@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/menubar.h"
-#include "controls/custom/menuicons.h"
 #include "currencies/currencystrings.h"
+#include "widgets/menuicons.h"
 
 namespace App {
 

@@ -6,14 +6,14 @@
 #include <functional>
 #include <string>
 
-#include "controls/custom/loadpictures.h"
-#include "controls/menu.h"
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
+#include "platform/menu.h"
+#include "widgets/loadpictures.h"
 
 namespace MGlobalsAndConstants {
 // All currency rows exist; the enabling steps touch the rows only from then on.
 inline bool gCurrencyMenuCreated = false;
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 inline const platform::StartValues kCurrencyMenuStart{gCurrencyMenuCreated};
 }  // namespace MGlobalsAndConstants
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "controls/custom/othelpmenuitem.h"
-#include "controls/custom/platformrequests.h"
 #include "texts/locmenus.h"
 #include "texts/programrelease.h"
+#include "widgets/othelpmenuitem.h"
+#include "widgets/platformrequests.h"
 
 namespace App {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/menu.h"
+#include "platform/menu.h"
 
 namespace App {
 

@@ -1,6 +1,6 @@
 #include "app/logocanvas.h"
 
-#include "controls/custom/loadpictures.h"
+#include "widgets/loadpictures.h"
 
 CanvasDrawing::Painting LogoCanvas::Paint(CanvasDrawing::TextMeasure&) {
   CanvasDrawing::Painting painting;

@@ -1,6 +1,6 @@
 #pragma once
 // The program icon on a canvas, as the about box and the update-check window show it.
-#include "controls/custom/customcanvas.h"
+#include "widgets/customcanvas.h"
 
 class LogoCanvas : public CustomCanvas {
 public:

@@ -5,11 +5,11 @@
 
 #include "app/calculationmenu.h"
 #include "app/currencymenu.h"
-#include "controls/custom/windowmenu.h"
 #include "texts/loccurrencies.h"
 #include "texts/locmenucalculation.h"
 #include "texts/locmenus.h"
 #include "texts/locwindowabout.h"
+#include "widgets/windowmenu.h"
 
 namespace {
 

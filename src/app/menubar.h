@@ -10,7 +10,7 @@
 // platform shows such items.
 #include <string>
 
-#include "controls/menu.h"
+#include "platform/menu.h"
 
 // About, Check for Updates and the separator after them.
 class AppleMenuItem : public platform::MenuItem {

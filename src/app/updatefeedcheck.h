@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/event.h"
-#include "controls/services.h"
+#include "platform/event.h"
+#include "platform/services.h"
 
 class MacPADVersionCheckSocket {
 public:

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "controls/custom/desktop.h"
-#include "controls/custom/platformrequests.h"
 #include "texts/loclanguage.h"
 #include "texts/locwindowabout.h"
+#include "widgets/desktop.h"
+#include "widgets/platformrequests.h"
 
 namespace {
 std::unique_ptr<WAbout>& TheAboutWindow() {

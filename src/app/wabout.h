@@ -2,8 +2,8 @@
 // The about box: the program icon and name, the version line, the copyright notice, a scrolling
 // information text and an OK button, all in the interface language of the moment it opens.
 #include "app/logocanvas.h"
-#include "controls/kinds.h"
-#include "controls/window.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
 
 class WAbout : public platform::Window {
 public:

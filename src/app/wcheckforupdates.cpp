@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "controls/custom/mwindowstuff.h"
-#include "controls/custom/platformrequests.h"
-#include "controls/services.h"
-#include "engine/standardstrings.h"
+#include "formatting/standardstrings.h"
+#include "platform/services.h"
 #include "texts/locapp.h"
 #include "texts/loclanguage.h"
 #include "texts/locsystemreasons.h"
 #include "texts/locupdatecheck.h"
 #include "texts/programrelease.h"
+#include "widgets/mwindowstuff.h"
+#include "widgets/platformrequests.h"
 
 namespace {
 std::unique_ptr<WCheckForUpdates>& TheCheckForUpdatesWindow() {

@@ -6,9 +6,9 @@
 
 #include "app/logocanvas.h"
 #include "app/updatefeedcheck.h"
-#include "controls/kinds.h"
-#include "controls/timer.h"
-#include "controls/window.h"
+#include "platform/kinds.h"
+#include "platform/timer.h"
+#include "platform/window.h"
 
 class WCheckForUpdates : public platform::Window {
 public:

@@ -1,6 +1,6 @@
 #include "app/windowmanager.h"
 
-#include "controls/window.h"
+#include "platform/window.h"
 
 namespace WindowManager {
 

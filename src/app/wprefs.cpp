@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "controls/custom/desktop.h"
-#include "controls/custom/platformrequests.h"
-#include "controls/services.h"
-#include "engine/currencyrounding.h"
-#include "engine/globalsandconstants.h"
-#include "engine/numberformatting.h"
+#include "widgets/desktop.h"
+#include "widgets/platformrequests.h"
+#include "platform/services.h"
+#include "formatting/currencyrounding.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
 #include "texts/loclanguage.h"
 #include "texts/locwindowpreferences.h"
 

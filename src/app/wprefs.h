@@ -21,8 +21,8 @@
 #include <string>
 
 #include "app/applicationflags.h"
-#include "controls/kinds.h"
-#include "controls/window.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
 #include "prefs/mpreferences.h"
 #include "prefs/prefspanes.h"
 

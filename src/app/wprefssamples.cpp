@@ -2,10 +2,10 @@
 // pop-ups, the copy-format samples of the Copy pane and the percentage sample of the Rounding
 // pane. The texts come from prefs/prefssamples.h; this file puts them into the form.
 #include "app/wprefs.h"
-#include "controls/custom/otcolors.h"
-#include "engine/currencyrounding.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/currencyrounding.h"
+#include "formatting/globalsandconstants.h"
 #include "prefs/prefssamples.h"
+#include "widgets/otcolors.h"
 
 namespace S = MPrefsSamples;
 

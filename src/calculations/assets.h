@@ -3,7 +3,7 @@
 // and depreciation schedules by the classic and the MACRS methods.
 #include <cstdint>
 
-#include "engine/depreciation.h"
+#include "finance/depreciation.h"
 
 namespace calculations {
 

@@ -1,8 +1,8 @@
 #include "calculations/bonds.h"
 
 #include "dates/daynumbers.h"
-#include "engine/bond.h"
-#include "engine/calcsfinancial.h"
+#include "finance/bond.h"
+#include "finance/calcsfinancial.h"
 
 namespace calculations {
 

@@ -1,12 +1,12 @@
 #include "calculations/interest.h"
 
-#include "controls/convert.h"
+#include "base/convert.h"
 #include "dates/actuarialdaycount.h"
 #include "dates/daycount.h"
 #include "dates/daynumbers.h"
-#include "engine/calcsfinancial.h"
-#include "engine/compoundinterestfactors.h"
-#include "engine/numberformatting.h"
+#include "finance/calcsfinancial.h"
+#include "finance/compoundinterestfactors.h"
+#include "formatting/numberformatting.h"
 
 namespace calculations {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/convert.h"
-#include "engine/calcsfinancial.h"
-#include "engine/numberformatting.h"
+#include "base/convert.h"
+#include "finance/calcsfinancial.h"
+#include "formatting/numberformatting.h"
 
 namespace calculations {
 

@@ -5,7 +5,7 @@
 // Rates, yields and volatilities are fractions a year (5 % is 0.05); the term is in years.
 #include <cstdint>
 
-#include "engine/optionblackscholes.h"
+#include "finance/optionblackscholes.h"
 
 namespace calculations {
 

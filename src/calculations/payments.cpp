@@ -1,7 +1,7 @@
 #include "calculations/payments.h"
 
-#include "controls/convert.h"
-#include "engine/calcsfinancial.h"
+#include "base/convert.h"
+#include "finance/calcsfinancial.h"
 
 namespace calculations {
 

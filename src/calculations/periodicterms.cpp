@@ -1,6 +1,6 @@
 #include "calculations/periodicterms.h"
 
-#include "engine/calcsfinancial.h"
+#include "finance/calcsfinancial.h"
 
 namespace calculations {
 

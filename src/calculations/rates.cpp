@@ -1,8 +1,8 @@
 #include "calculations/rates.h"
 
-#include "controls/convert.h"
-#include "engine/calcsfinancial.h"
-#include "engine/ratesearch.h"
+#include "base/convert.h"
+#include "finance/calcsfinancial.h"
+#include "finance/ratesearch.h"
 
 namespace calculations {
 

@@ -1,9 +1,9 @@
 #include "currencies/currencypicklist.h"
 
-#include "controls/custom/loadpictures.h"
-#include "controls/custom/menuicons.h"
 #include "currencies/currencystrings.h"
 #include "texts/loccurrencies.h"
+#include "widgets/loadpictures.h"
+#include "widgets/menuicons.h"
 
 namespace CurrencyPickList {
 

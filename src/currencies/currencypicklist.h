@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "controls/kinds.h"
-#include "controls/window.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
 
 namespace CurrencyPickList {
 

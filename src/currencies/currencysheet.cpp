@@ -1,8 +1,8 @@
 #include "currencies/currencysheet.h"
 
-#include "controls/custom/platformrequests.h"
-#include "controls/services.h"
 #include "currencies/wcurrencies.h"
+#include "platform/services.h"
+#include "widgets/platformrequests.h"
 
 CurrencySheet::CurrencySheet(std::string name) : Window(std::move(name)) {
   SetFrame(platform::WindowFrame::Sheet);

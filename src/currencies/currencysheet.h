@@ -6,7 +6,7 @@
 // Quit beeps and leaves the quit to the application; the sheet never refuses to close.
 #include <string>
 
-#include "controls/window.h"
+#include "platform/window.h"
 
 class WCurrencies;
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 #include "plist/keyfold.h"
 #include "texts/loclanguage.h"
 #include "texts/mlocalizedstrings.h"
@@ -14,7 +14,7 @@ std::vector<std::string> rCurrencyISO;
 std::vector<std::int32_t> rCurrencyIcon;
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{rCurrencyName, rCurrencyISO, rCurrencyIcon};
 }  // namespace
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
-#include "controls/services.h"
 #include "currencies/currencystrings.h"
 #include "currencies/ecbratesdocument.h"
 #include "currencies/workingcurrencies.h"
 #include "dates/daynumbers.h"
+#include "platform/services.h"
 #include "plist/keyfold.h"
 
 namespace MCurrencies {

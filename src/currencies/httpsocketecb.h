@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <string>
 
-#include "controls/event.h"
-#include "controls/services.h"
+#include "platform/event.h"
+#include "platform/services.h"
 
 class HTTPSocketECB {
 public:

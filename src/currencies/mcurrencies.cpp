@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
 #include "plist/keyfold.h"
@@ -19,7 +19,7 @@ std::int32_t gLastCurrenciesPane = 1;
 std::int32_t gECBDate = 0;
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kCurrencyValuesStart{gCurrencyShow, gCurrencySymbol,     gConversion,
                                    gCurrencyDate, gLastCurrenciesPane, gECBDate};
 }  // namespace

@@ -2,12 +2,12 @@
 // The live currency table: one element per currency index (1-based; index 0 exists and is no
 // currency, index 1 is "no currency"), filled from the bundle's currency list and then from the
 // preferences. The selected currency and the decimals of each currency live in
-// engine/currencyrounding.h, beside the number formatting that reads them.
+// formatting/currencyrounding.h, beside the number formatting that reads them.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/currencyrounding.h"
+#include "formatting/currencyrounding.h"
 
 namespace MCurrencies {
 

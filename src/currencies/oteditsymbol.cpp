@@ -1,7 +1,7 @@
 #include "currencies/oteditsymbol.h"
 
-#include "controls/services.h"
-#include "controls/utf8.h"
+#include "base/utf8.h"
+#include "platform/services.h"
 
 namespace {
 

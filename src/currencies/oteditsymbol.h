@@ -6,8 +6,8 @@
 // while the clipboard holds anything else.
 #include <string>
 
-#include "controls/custom/fieldkeys.h"
-#include "controls/kinds.h"
+#include "platform/kinds.h"
+#include "widgets/fieldkeys.h"
 
 class OTEditSymbol : public platform::TextField, public FieldKeys {
 public:

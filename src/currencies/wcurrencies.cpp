@@ -2,19 +2,19 @@
 // about unsaved changes, the Save, Cancel, Find and Default buttons and the help button.
 #include "currencies/wcurrencies.h"
 
-#include "controls/custom/platformrequests.h"
-#include "controls/custom/systemseparators.h"
-#include "controls/services.h"
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/wdefaultcurrency.h"
 #include "currencies/wfindcurrency.h"
 #include "currencies/workingcurrencies.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
-#include "engine/globalsandconstants.h"
-#include "engine/numberformatting.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
+#include "platform/services.h"
 #include "texts/locmessage.h"
+#include "widgets/platformrequests.h"
+#include "widgets/systemseparators.h"
 
 namespace C = MCurrencies;
 

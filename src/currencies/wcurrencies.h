@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "controls/custom/otbuttonclass.h"
-#include "controls/kinds.h"
-#include "controls/window.h"
 #include "currencies/httpsocketecb.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
+#include "widgets/otbuttonclass.h"
 
 namespace MCurrencies {
 // The question about unsaved changes, asked over the window: 1 Save Changes, 2 Review Changes,

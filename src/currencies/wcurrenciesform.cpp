@@ -1,14 +1,14 @@
 // The currencies window's form, its single instance and its two layout steps.
 #include <memory>
 
-#include "controls/custom/mwindowstuff.h"
-#include "controls/custom/platformrequests.h"
 #include "currencies/wcurrencies.h"
 #include "texts/loadstrings.h"
 #include "texts/locapp.h"
 #include "texts/loccurrencies.h"
 #include "texts/lochelp.h"
 #include "texts/loclanguage.h"
+#include "widgets/mwindowstuff.h"
+#include "widgets/platformrequests.h"
 
 namespace {
 

@@ -2,19 +2,19 @@
 // rendered, and how a currency's row is found, refreshed and brought into view.
 #include <algorithm>
 
-#include "controls/convert.h"
-#include "controls/custom/loadpictures.h"
-#include "controls/custom/menuicons.h"
-#include "controls/custom/otcolors.h"
+#include "base/convert.h"
 #include "currencies/currencystrings.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/wcurrencies.h"
 #include "currencies/weditcurrency.h"
 #include "currencies/workingcurrencies.h"
 #include "dates/datetexts.h"
-#include "engine/globalsandconstants.h"
-#include "engine/numberformatting.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
 #include "texts/loccurrencies.h"
+#include "widgets/loadpictures.h"
+#include "widgets/menuicons.h"
+#include "widgets/otcolors.h"
 
 namespace {
 

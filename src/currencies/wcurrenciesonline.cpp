@@ -1,14 +1,14 @@
 // The currencies window's side of the euro reference-rate download (the update button, its
 // wheel and the information line), and the online-resources pane with its two links.
-#include "controls/custom/malerts.h"
-#include "controls/services.h"
 #include "currencies/ecbrates.h"
 #include "currencies/wcurrencies.h"
-#include "engine/standardstrings.h"
+#include "formatting/standardstrings.h"
+#include "platform/services.h"
 #include "plist/keyfold.h"
 #include "texts/loadstrings.h"
 #include "texts/loccurrencies.h"
 #include "texts/lochelp.h"
+#include "widgets/malerts.h"
 
 // Both pages are served over https.
 std::string WCurrencies::WebsiteECBAddress() { return "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-xml.html"; }

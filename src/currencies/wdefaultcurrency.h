@@ -4,8 +4,8 @@
 // Save makes live. The currencies window keeps the buttons that open it hidden.
 #include <cstdint>
 
-#include "controls/kinds.h"
 #include "currencies/currencysheet.h"
+#include "platform/kinds.h"
 
 class WDefaultCurrency : public CurrencySheet {
 public:

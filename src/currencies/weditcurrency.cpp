@@ -1,21 +1,21 @@
 #include "currencies/weditcurrency.h"
 
-#include "controls/custom/loadpictures.h"
-#include "controls/custom/mwindowstuff.h"
-#include "controls/services.h"
 #include "currencies/currencystrings.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/wcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "dates/dateglobals.h"
-#include "engine/globalsandconstants.h"
-#include "engine/numberformatting.h"
-#include "engine/standardstrings.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
+#include "formatting/standardstrings.h"
+#include "platform/services.h"
 #include "texts/loadstrings.h"
 #include "texts/locapp.h"
 #include "texts/loccurrencies.h"
 #include "texts/lochelp.h"
 #include "texts/locmessage.h"
+#include "widgets/loadpictures.h"
+#include "widgets/mwindowstuff.h"
 
 namespace {
 

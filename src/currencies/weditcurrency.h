@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/custom/backdropcanvas.h"
-#include "controls/custom/oteditnumberfield.h"
-#include "controls/kinds.h"
 #include "currencies/currencysheet.h"
 #include "currencies/oteditsymbol.h"
+#include "platform/kinds.h"
+#include "widgets/backdropcanvas.h"
+#include "widgets/oteditnumberfield.h"
 
 class WEditCurrency : public CurrencySheet {
 public:

@@ -1,11 +1,11 @@
 #include "currencies/wfindcurrency.h"
 
-#include "controls/custom/mwindowstuff.h"
 #include "currencies/currencypicklist.h"
 #include "currencies/wcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "texts/locapp.h"
 #include "texts/loccurrencies.h"
+#include "widgets/mwindowstuff.h"
 
 WFindCurrency::WFindCurrency()
     : CurrencySheet("WFindCurrency"),

@@ -1,9 +1,9 @@
 #pragma once
 // The find-currency sheet: every currency of the table by name, whatever its show flag; the one
 // chosen is shown in its list of the currencies window. It changes no currency data.
-#include "controls/custom/detailtable.h"
-#include "controls/kinds.h"
 #include "currencies/currencysheet.h"
+#include "platform/kinds.h"
+#include "widgets/detailtable.h"
 
 class WFindCurrency : public CurrencySheet {
 public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 #include "currencies/mcurrencies.h"
 #include "plist/keyfold.h"
 
@@ -18,7 +18,7 @@ std::int32_t tECBDate = 0;
 std::function<void()> gWritePreferences;
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kWorkingCurrenciesStart{tConversion,   tCurrencyDate,    tCurrencyRounding,
                                                     tCurrencyShow, tCurrencySymbol,  tCurrency,
                                                     tECBDate,      gWritePreferences};

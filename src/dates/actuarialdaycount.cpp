@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <utility>
 
-#include "controls/convert.h"
+#include "base/convert.h"
 #include "dates/daynumbers.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 
 namespace {
 std::int32_t DayOf(const Date& d) { return MDates::Daynumber(d); }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/convert.h"
-#include "controls/startvalues.h"
+#include "base/convert.h"
+#include "base/startvalues.h"
 
 namespace MDates {
 

@@ -1,6 +1,6 @@
 #include "dates/dateglobals.h"
 
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 
 namespace MGlobalsAndConstants {
 
@@ -11,7 +11,7 @@ std::string gLastSystemFormat;
 std::array<std::string, 4> gLastSystemDateFields;
 
 namespace {
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{gToday, gSystemDateFields, gSystemFormat, gLastSystemFormat, gLastSystemDateFields};
 }  // namespace
 

@@ -4,12 +4,12 @@
 #include <charconv>
 #include <vector>
 
-#include "controls/convert.h"
-#include "controls/utf8.h"
+#include "base/convert.h"
+#include "base/utf8.h"
 #include "dates/date.h"
 #include "dates/dateglobals.h"
 #include "dates/daynumbers.h"
-#include "engine/maskformat.h"
+#include "formatting/maskformat.h"
 #include "texts/loclanguage.h"
 
 namespace MDates {

@@ -4,8 +4,8 @@
 #include <limits>
 #include <utility>
 
-#include "controls/convert.h"
-#include "controls/startvalues.h"
+#include "base/convert.h"
+#include "base/startvalues.h"
 #include "dates/dateglobals.h"
 
 namespace MDates {

@@ -1,6 +1,6 @@
 #include "lifetables/lifetablealerts.h"
 
-#include "controls/services.h"
+#include "platform/services.h"
 
 namespace MLifeTables {
 

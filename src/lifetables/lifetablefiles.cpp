@@ -4,9 +4,9 @@
 #include <cmath>
 #include <system_error>
 
-#include "controls/convert.h"
-#include "controls/services.h"
+#include "base/convert.h"
 #include "dates/daynumbers.h"
+#include "platform/services.h"
 
 namespace MLifeTables {
 

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <system_error>
 
-#include "controls/convert.h"
-#include "controls/custom/malerts.h"
-#include "engine/numberformatting.h"
+#include "base/convert.h"
+#include "widgets/malerts.h"
+#include "formatting/numberformatting.h"
 #include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablesdictionary.h"

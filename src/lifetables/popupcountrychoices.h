@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/custom/choicepopup.h"
+#include "widgets/choicepopup.h"
 
 class OTLifeTablesDictionary;
 

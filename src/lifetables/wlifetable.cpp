@@ -3,11 +3,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "controls/custom/mwindowstuff.h"
-#include "controls/custom/otcolors.h"
-#include "controls/custom/platformrequests.h"
-#include "controls/services.h"
-#include "engine/numberformatting.h"
+#include "widgets/mwindowstuff.h"
+#include "widgets/otcolors.h"
+#include "widgets/platformrequests.h"
+#include "platform/services.h"
+#include "formatting/numberformatting.h"
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"

@@ -16,12 +16,12 @@
 #include <memory>
 #include <string>
 
-#include "controls/custom/exporttext.h"
-#include "controls/custom/mprinting.h"
-#include "controls/custom/outputsettings.h"
-#include "controls/custom/otbuttonclass.h"
-#include "controls/kinds.h"
-#include "controls/window.h"
+#include "widgets/exporttext.h"
+#include "widgets/mprinting.h"
+#include "widgets/outputsettings.h"
+#include "widgets/otbuttonclass.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
 #include "lifetables/lifetable.h"
 #include "lifetables/popupcountrychoices.h"
 #include "lifetables/popuplifetablechoices.h"

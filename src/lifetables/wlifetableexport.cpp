@@ -1,9 +1,9 @@
 // The life-table viewer's export: the shown table composed as an export text, saved as text,
 // as a spreadsheet or as a word-processor document.
-#include "controls/custom/exportfile.h"
 #include "lifetables/wlifetable.h"
 #include "texts/locmenus.h"
 #include "texts/locwindowtables.h"
+#include "widgets/exportfile.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "controls/custom/mprinting.h"
-#include "controls/custom/printjob.h"
 #include "lifetables/wlifetable.h"
 #include "texts/locprinting.h"
+#include "widgets/mprinting.h"
+#include "widgets/printjob.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "dates/bankholidays.h"
-#include "engine/depreciation.h"
-#include "engine/optionblackscholes.h"
+#include "finance/depreciation.h"
+#include "finance/optionblackscholes.h"
 
 class CXCalcValues {
 public:

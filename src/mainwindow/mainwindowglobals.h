@@ -2,12 +2,12 @@
 // Module-level state of the main window that outlives a calculation switch. The other shared
 // values it uses live with their owners: the preferences (the holiday country among them) and
 // the application's flags in the values the application hands the window, gCurrencyMenuCreated
-// in app/currencymenu.h, the separators in engine/globalsandconstants.h, the date formats in
+// in app/currencymenu.h, the separators in formatting/globalsandconstants.h, the date formats in
 // dates/dateglobals.h.
 #include <array>
 #include <cstdint>
 
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 
 namespace MGlobalsAndConstants {
 
@@ -18,7 +18,7 @@ inline std::int32_t gLastCalc = 0;
 // One flag per input row 0-5: the row whose field held the focus, for the focus to return to.
 inline std::array<bool, 6> gSavedFocusField{};
 
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 inline const platform::StartValues kMainWindowStart{gLastCalc, gSavedFocusField};
 
 // Back to the state at process start, for tests.

@@ -7,8 +7,8 @@
 #include <limits>
 #include <vector>
 
-#include "controls/convert.h"
-#include "controls/utf8.h"
+#include "base/convert.h"
+#include "base/utf8.h"
 #include "plist/base64.h"
 #include "plist/plistdict.h"
 #include "plist/plistlines.h"

@@ -3,8 +3,8 @@
 #include <new>
 #include <system_error>
 
-#include "controls/services.h"
-#include "controls/utf8.h"
+#include "base/utf8.h"
+#include "platform/services.h"
 #include "plist/bplist.h"
 #include "plist/plistlines.h"
 #include "plist/safefile.h"

@@ -3,7 +3,7 @@
 // is read from the control models, never from widgets.
 #include <string>
 
-#include "controls/kinds.h"
+#include "platform/kinds.h"
 #include "plist/plistdict.h"
 
 using plistkeys::Same;

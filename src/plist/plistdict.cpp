@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "controls/services.h"
+#include "platform/services.h"
 #include "plist/plist.h"
 
 using plistkeys::Same;

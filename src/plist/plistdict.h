@@ -21,8 +21,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "controls/control.h"
-#include "controls/services.h"
+#include "base/color.h"
+#include "base/localdatetime.h"
 #include "plist/entryindex.h"
 #include "plist/keyfold.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "controls/convert.h"
+#include "base/convert.h"
 
 namespace plistnum {
 

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "controls/convert.h"
+#include "base/convert.h"
+#include "platform/services.h"
 #include "plist/plistdict.h"
 #include "plist/plistnumbers.h"
 

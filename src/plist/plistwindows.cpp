@@ -1,8 +1,8 @@
 // Colours and window frames in property lists.
 #include <string>
 
-#include "controls/utf8.h"
-#include "controls/window.h"
+#include "base/utf8.h"
+#include "platform/window.h"
 #include "plist/plistdict.h"
 
 using plistkeys::Same;

@@ -6,7 +6,7 @@
 // lines again with CR, the line separator of the system's texts.
 #include <string>
 
-#include "controls/services.h"
+#include "platform/services.h"
 #include "plist/plistdict.h"
 #include "plist/plistlines.h"
 #include "plist/xmlentities.h"

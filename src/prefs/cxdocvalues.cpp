@@ -4,13 +4,13 @@
 #include <cmath>
 #include <type_traits>
 
-#include "controls/window.h"
 #include "currencies/mcurrencies.h"
+#include "platform/window.h"
 #include "plist/keyfold.h"
 #include "prefs/mpreferences.h"
-#include "prefs/settingsfolder.h"
 #include "prefs/plistgroup.h"
 #include "prefs/savedfilealerts.h"
+#include "prefs/settingsfolder.h"
 #include "prefs/valuechecks.h"
 
 namespace {

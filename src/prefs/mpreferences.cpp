@@ -5,14 +5,14 @@
 #include <string_view>
 #include <system_error>
 
-#include "controls/custom/exportfile.h"
-#include "controls/custom/mprinting.h"
-#include "controls/services.h"
-#include "controls/startvalues.h"
+#include "widgets/exportfile.h"
+#include "widgets/mprinting.h"
+#include "platform/services.h"
+#include "base/startvalues.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "dates/datetexts.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "plist/base64.h"
 #include "plist/keyfold.h"
 #include "prefs/plistgroup.h"
@@ -31,7 +31,7 @@ namespace {
 // What ProgramPreferences gives while no application installed its own.
 Preferences mpreferencesStandIn;
 Preferences* mpreferencesInstalled = nullptr;
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{mpreferencesStandIn, mpreferencesInstalled};
 }  // namespace
 

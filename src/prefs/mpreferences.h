@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "controls/custom/outputsettings.h"
+#include "widgets/outputsettings.h"
 #include "plist/plist.h"
 #include "prefs/preferences.h"
 

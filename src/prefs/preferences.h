@@ -3,7 +3,7 @@
 // of older preference files fill, with one field per setting. The application owns the live
 // value (MPreferences::PreferencesStore, mpreferences.h) and hands it to the windows that read or
 // write it. The number formatting's own settings (gPercentageRounding, gPrecision,
-// gPrecisionDigits in engine/globalsandconstants.h) stay with the formatting, which reads them
+// gPrecisionDigits in formatting/globalsandconstants.h) stay with the formatting, which reads them
 // for every number; the preferences write them there.
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "prefs/prefspanes.h"
 
-#include "controls/custom/mwindowstuff.h"
-#include "engine/globalsandconstants.h"
+#include "widgets/mwindowstuff.h"
+#include "formatting/globalsandconstants.h"
 
 namespace G = MGlobalsAndConstants;
 

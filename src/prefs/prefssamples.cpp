@@ -5,9 +5,9 @@
 
 #include "currencies/currencystrings.h"
 #include "currencies/mcurrencies.h"
-#include "engine/globalsandconstants.h"
-#include "engine/maskformat.h"
-#include "engine/numberformatting.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/maskformat.h"
+#include "formatting/numberformatting.h"
 #include "texts/locwindowmain.h"
 #include "texts/locwindowpreferences.h"
 

@@ -6,16 +6,16 @@
 #include <system_error>
 #include <vector>
 
-#include "controls/custom/malerts.h"
-#include "controls/custom/mprinting.h"
-#include "controls/custom/mwindowstuff.h"
-#include "controls/convert.h"
-#include "controls/services.h"
+#include "base/convert.h"
 #include "currencies/mcurrencies.h"
+#include "platform/services.h"
 #include "prefs/mpreferences.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "prefs/resourcefork.h"
 #include "prefs/valuechecks.h"
+#include "widgets/malerts.h"
+#include "widgets/mprinting.h"
+#include "widgets/mwindowstuff.h"
 
 namespace fs = std::filesystem;
 namespace G = MGlobalsAndConstants;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controls/services.h"
+#include "platform/services.h"
 #include "plist/plist.h"
 #include "texts/locsavedstate.h"
 #include "texts/locsystemreasons.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "controls/services.h"
+#include "platform/services.h"
 #include "plist/safefile.h"
 #include "prefs/mpreferences.h"
 #include "texts/locsystemreasons.h"

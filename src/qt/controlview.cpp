@@ -10,9 +10,9 @@
 #include <QFont>
 #include <algorithm>
 
-#include "controls/convert.h"
-#include "controls/keyboard.h"
-#include "controls/window.h"
+#include "base/convert.h"
+#include "platform/keyboard.h"
+#include "platform/window.h"
 
 #include "qt/edgeguard.h"
 #include "qt/qtservices.h"

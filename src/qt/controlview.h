@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "controls/control.h"
-#include "controls/kinds.h"
+#include "platform/control.h"
+#include "platform/kinds.h"
 
 namespace qtui {
 

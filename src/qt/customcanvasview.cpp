@@ -11,13 +11,13 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
-#include "controls/custom/cficonbutton.h"
-#include "controls/custom/otprogressbar.h"
-#include "controls/custom/tbbevelbuttonresult.h"
 #include "qt/controlview.h"
 #include "qt/edgeguard.h"
 #include "qt/progressbarview.h"
 #include "qt/qtservices.h"
+#include "widgets/cficonbutton.h"
+#include "widgets/otprogressbar.h"
+#include "widgets/tbbevelbuttonresult.h"
 
 namespace qtui {
 

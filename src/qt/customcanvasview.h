@@ -5,9 +5,9 @@
 #include <QFont>
 #include <QPixmap>
 
-#include "controls/custom/customcanvas.h"
-#include "controls/custom/loadpictures.h"
-#include "controls/custom/otbuttonclass.h"
+#include "widgets/customcanvas.h"
+#include "widgets/loadpictures.h"
+#include "widgets/otbuttonclass.h"
 
 namespace qtui {
 

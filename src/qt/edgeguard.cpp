@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "controls/services.h"
+#include "platform/services.h"
 
 namespace qtui {
 

@@ -2,10 +2,10 @@
 // Views of the validating fields: the number, date and table-name fields show as line edits
 // whose every key, paste and drop goes through the field's model, as every text field view
 // does; the model decides what is admitted, beeped or refused and which background shows.
-#include "controls/custom/oteditdatefield.h"
-#include "controls/custom/oteditfilenamefield.h"
-#include "controls/custom/oteditnumberfield.h"
 #include "qt/textfieldview.h"
+#include "widgets/oteditdatefield.h"
+#include "widgets/oteditfilenamefield.h"
+#include "widgets/oteditnumberfield.h"
 
 namespace qtui {
 

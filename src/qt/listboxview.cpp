@@ -18,13 +18,13 @@
 #include <iterator>
 #include <string_view>
 
-#include "controls/custom/detailtable.h"
-#include "controls/custom/menuicons.h"
-#include "controls/custom/mextendlistbox.h"
 #include "qt/controlview.h"
 #include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
 #include "qt/qtservices.h"
+#include "widgets/detailtable.h"
+#include "widgets/menuicons.h"
+#include "widgets/mextendlistbox.h"
 
 namespace qtui {
 

@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "controls/kinds.h"
+#include "platform/kinds.h"
 
 namespace qtui {
 

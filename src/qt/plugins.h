@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "controls/custom/mprinting.h"
-#include "controls/services.h"
+#include "platform/services.h"
+#include "widgets/mprinting.h"
 
 namespace qtui {
 

@@ -8,9 +8,9 @@
 
 #include "app/application.h"
 #include "app/appmainwindow.h"
-#include "controls/services.h"
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/mainwindowsteps.h"
+#include "platform/services.h"
 #include "qt/edgeguard.h"
 #include "qt/programicon.h"
 #include "qt/qtmenubar.h"

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QPixmap>
 
-#include "controls/custom/loadpictures.h"
 #include "qt/customcanvasview.h"
+#include "widgets/loadpictures.h"
 
 namespace qtui {
 

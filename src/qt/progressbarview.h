@@ -5,7 +5,7 @@
 #include <QProgressBar>
 #include <QTimer>
 
-#include "controls/kinds.h"
+#include "platform/kinds.h"
 #include "qt/controlview.h"
 
 namespace qtui {

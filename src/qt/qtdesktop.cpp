@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "controls/kinds.h"
-#include "controls/window.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
 #include "qt/controlview.h"
 #include "qt/plugins.h"
 #include "qt/qtservices.h"

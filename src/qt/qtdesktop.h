@@ -5,9 +5,9 @@
 #include <QHash>
 #include <QRect>
 
-#include "controls/custom/desktop.h"
-#include "controls/custom/mprinting.h"
 #include "qt/plugins.h"
+#include "widgets/desktop.h"
+#include "widgets/mprinting.h"
 
 namespace qtui {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "controls/services.h"
+#include "platform/services.h"
 
 class QNetworkReply;
 

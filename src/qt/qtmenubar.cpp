@@ -11,12 +11,12 @@
 #include <QPolygon>
 
 #include "app/menubar.h"
-#include "controls/custom/menuicons.h"
-#include "controls/custom/windowmenu.h"
 #include "qt/controlview.h"
 #include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
 #include "qt/windowhost.h"
+#include "widgets/menuicons.h"
+#include "widgets/windowmenu.h"
 
 namespace qtui {
 

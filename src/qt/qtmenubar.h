@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/menu.h"
+#include "platform/menu.h"
 
 class QAction;
 class QEvent;

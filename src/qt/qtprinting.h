@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "controls/custom/mprinting.h"
 #include "qt/plugins.h"
+#include "widgets/mprinting.h"
 
 namespace qtui {
 

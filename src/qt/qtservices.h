@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "controls/services.h"
+#include "platform/services.h"
 #include "qt/plugins.h"
 #include "qt/qttext.h"
 

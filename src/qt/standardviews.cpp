@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "controls/kinds.h"
+#include "platform/kinds.h"
 #include "qt/controlview.h"
 #include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"

@@ -7,7 +7,7 @@
 // widget's UTF-16 units and the model's characters.
 #include <QLineEdit>
 
-#include "controls/kinds.h"
+#include "platform/kinds.h"
 #include "qt/controlview.h"
 
 namespace qtui {

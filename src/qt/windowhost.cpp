@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <map>
 
-#include "controls/kinds.h"
+#include "platform/kinds.h"
 #include "qt/edgeguard.h"
 #include "qt/qtmenubar.h"
 #include "qt/qtservices.h"

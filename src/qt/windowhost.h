@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-#include "controls/window.h"
+#include "platform/window.h"
 #include "qt/controlview.h"
 
 class QMenuBar;

@@ -1,6 +1,6 @@
 #include "qt/windowhosts.h"
 
-#include "controls/window.h"
+#include "platform/window.h"
 #include "qt/windowhost.h"
 
 namespace qtui {

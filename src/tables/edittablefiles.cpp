@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "controls/custom/malerts.h"
 #include "plist/safefile.h"
 #include "tables/tablefile.h"
 #include "tables/tablesfolder.h"
 #include "texts/locmessage.h"
 #include "texts/locsystemreasons.h"
+#include "widgets/malerts.h"
 
 namespace fs = std::filesystem;
 

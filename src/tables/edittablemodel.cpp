@@ -1,16 +1,16 @@
 #include "tables/edittablemodel.h"
 
-#include "controls/custom/cficonbutton.h"
-#include "controls/custom/malerts.h"
-#include "controls/custom/mextendlistbox.h"
-#include "controls/kinds.h"
 #include "dates/datetexts.h"
-#include "engine/maskformat.h"
-#include "engine/numberformatting.h"
+#include "formatting/maskformat.h"
+#include "formatting/numberformatting.h"
+#include "platform/kinds.h"
 #include "tables/edittablefiles.h"
 #include "tables/tablesprefs.h"
 #include "texts/loadstrings.h"
 #include "texts/lochelp.h"
+#include "widgets/cficonbutton.h"
+#include "widgets/malerts.h"
+#include "widgets/mextendlistbox.h"
 
 namespace MTables {
 

@@ -8,9 +8,9 @@
 
 #include <sys/stat.h>
 
-#include "controls/custom/malerts.h"
 #include "tables/tablefile.h"
 #include "tables/tablesfolder.h"
+#include "widgets/malerts.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,6 @@
 // The editor's period list and its four period buttons: the list's set-up and handlers, what
 // each button hands over, and the buttons' enabled states and help tags.
-#include "controls/custom/otcolors.h"
-#include "controls/keyboard.h"
+#include "platform/keyboard.h"
 #include "tables/edittablefiles.h"
 #include "tables/tablefile.h"
 #include "tables/wvariableinteresteditperiod.h"
@@ -9,6 +8,7 @@
 #include "texts/loadstrings.h"
 #include "texts/lochelp.h"
 #include "texts/locwindowtables.h"
+#include "widgets/otcolors.h"
 
 namespace {
 

@@ -4,8 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "controls/custom/malerts.h"
-#include "controls/services.h"
+#include "platform/services.h"
 #include "plist/safefile.h"
 #include "prefs/savedfilealerts.h"
 #include "tables/edittablefiles.h"
@@ -13,6 +12,7 @@
 #include "tables/tablefile.h"
 #include "tables/tablesprefs.h"
 #include "texts/locsavedstate.h"
+#include "widgets/malerts.h"
 
 namespace fs = std::filesystem;
 

@@ -1,11 +1,7 @@
 #include "tables/wvariableinteresteditfilename.h"
 
-#include "controls/custom/malerts.h"
-#include "controls/custom/mwindowstuff.h"
-#include "controls/custom/otcolors.h"
-#include "controls/custom/platformrequests.h"
-#include "controls/services.h"
-#include "controls/utf8.h"
+#include "base/utf8.h"
+#include "platform/services.h"
 #include "tables/edittablefiles.h"
 #include "tables/edittablemodel.h"
 #include "tables/tablefile.h"
@@ -17,6 +13,10 @@
 #include "texts/loclanguage.h"
 #include "texts/locmessage.h"
 #include "texts/locwindowtables.h"
+#include "widgets/malerts.h"
+#include "widgets/mwindowstuff.h"
+#include "widgets/otcolors.h"
+#include "widgets/platformrequests.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 // it becomes active again.
 #include <string>
 
-#include "controls/custom/oteditfilenamefield.h"
-#include "controls/kinds.h"
-#include "controls/window.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
+#include "widgets/oteditfilenamefield.h"
 
 class WVariableInterestEditTable;
 

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "controls/custom/mwindowstuff.h"
-#include "controls/custom/platformrequests.h"
-#include "controls/services.h"
 #include "dates/datetexts.h"
-#include "engine/globalsandconstants.h"
-#include "engine/numberformatting.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
+#include "platform/services.h"
 #include "tables/edittablefiles.h"
 #include "tables/edittablemodel.h"
 #include "tables/tablefile.h"
@@ -16,6 +14,8 @@
 #include "texts/locapp.h"
 #include "texts/lochelp.h"
 #include "texts/locwindowtables.h"
+#include "widgets/mwindowstuff.h"
+#include "widgets/platformrequests.h"
 
 namespace {
 

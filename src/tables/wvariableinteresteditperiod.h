@@ -17,11 +17,11 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/custom/oteditdatefield.h"
-#include "controls/custom/oteditnumberfield.h"
-#include "controls/kinds.h"
+#include "widgets/oteditdatefield.h"
+#include "widgets/oteditnumberfield.h"
+#include "platform/kinds.h"
 #include "tables/edittablemodel.h"
-#include "controls/window.h"
+#include "platform/window.h"
 
 class WVariableInterestEditTable;
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "controls/custom/mwindowstuff.h"
-#include "controls/custom/platformrequests.h"
-#include "controls/services.h"
+#include "widgets/mwindowstuff.h"
+#include "widgets/platformrequests.h"
+#include "platform/services.h"
 #include "prefs/mpreferences.h"
 #include "tables/edittablefiles.h"
 #include "tables/tablesfolder.h"

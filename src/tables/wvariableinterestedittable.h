@@ -14,12 +14,12 @@
 #include <memory>
 #include <string>
 
-#include "controls/custom/exporttext.h"
-#include "controls/custom/cficonbutton.h"
-#include "controls/custom/mprinting.h"
-#include "controls/custom/outputsettings.h"
-#include "controls/kinds.h"
-#include "controls/window.h"
+#include "widgets/exporttext.h"
+#include "widgets/cficonbutton.h"
+#include "widgets/mprinting.h"
+#include "widgets/outputsettings.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
 #include "tables/edittablemodel.h"
 #include "tables/tablesfolder.h"
 

@@ -1,11 +1,11 @@
 // The table editor's export: the shown table composed as an export text, saved as text, as a
 // spreadsheet or as a word-processor document.
-#include "controls/custom/exportfile.h"
 #include "tables/tablesprefs.h"
 #include "tables/wvariableinterestedittable.h"
-#include "texts/locprinting.h"
 #include "texts/locmenus.h"
+#include "texts/locprinting.h"
 #include "texts/locwindowtables.h"
+#include "widgets/exportfile.h"
 
 namespace {
 

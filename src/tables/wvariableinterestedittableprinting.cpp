@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "controls/custom/printjob.h"
 #include "tables/wvariableinterestedittable.h"
 #include "texts/locprinting.h"
+#include "widgets/printjob.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "controls/services.h"
+#include "platform/services.h"
 #include "texts/localizedstring.h"
 
 namespace texts {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 #include "texts/interfacelanguage.h"
 #include "texts/translations.h"
 

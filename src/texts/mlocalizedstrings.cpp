@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "controls/services.h"
-#include "controls/startvalues.h"
+#include "platform/services.h"
+#include "base/startvalues.h"
 
 namespace MLocalizedStrings {
 
 namespace {
 std::unique_ptr<plist> gLocalizedStringsFile;
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{gLocalizedStringsFile};
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 
 namespace MGlobalsAndConstants {
 
@@ -15,7 +15,7 @@ inline std::vector<std::string> gPopupQuarter{""};
 inline std::vector<std::string> gPopupLifeTableCountryID{""};
 inline std::vector<std::string> gPopupLifeTableCountryName{""};
 
-// Put back before every test (controls/startvalues.h).
+// Put back before every test (base/startvalues.h).
 inline const platform::StartValues kPopupListsStart{gPopupMonth, gPopupQuarter, gPopupLifeTableCountryID,
                                                     gPopupLifeTableCountryName};
 

@@ -1,6 +1,6 @@
 #include "texts/translations.h"
 
-#include "controls/services.h"
+#include "platform/services.h"
 #include "plist/keyfold.h"
 #include "plist/plist.h"
 

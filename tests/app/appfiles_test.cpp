@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/appfiles.h"
-#include "controls/fakes.h"
-#include "engine/textconverters.h"
+#include "formatting/textconverters.h"
+#include "platform/fakes.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include "app/currencymenu.h"
 #include "app/menubar.h"
-#include "controls/custom/loadpictures.h"
-#include "controls/custom/menuicons.h"
-#include "controls/fakes.h"
 #include "currencies/currencystrings.h"
+#include "platform/fakes.h"
 #include "texts/localizedstring.h"
 #include "texts/mlocalizedstrings.h"
+#include "widgets/loadpictures.h"
+#include "widgets/menuicons.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "app/calculationmenu.h"
 #include "app/helpmenu.h"
 #include "app/menubar.h"
-#include "controls/custom/othelpmenuitem.h"
-#include "controls/custom/platformrequests.h"
-#include "controls/custom/windowmenu.h"
-#include "controls/fakes.h"
+#include "platform/fakes.h"
 #include "texts/localizedstring.h"
 #include "texts/locmenucalculation.h"
+#include "widgets/othelpmenuitem.h"
+#include "widgets/platformrequests.h"
+#include "widgets/windowmenu.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include "app/applicationflags.h"
 #include "app/wprefs.h"
-#include "controls/custom/systemseparators.h"
 #include "currencies/currencystrings.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "prefs/prefspanes.h"
 #include "prefs/prefstest.h"
 #include "texts/localizedstring.h"
+#include "widgets/systemseparators.h"
 
 namespace prefswindowtest {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/updatefeedcheck.h"
-#include "controls/fakes.h"
+#include "platform/fakes.h"
 
 namespace {
 

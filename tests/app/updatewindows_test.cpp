@@ -3,14 +3,14 @@
 
 #include "app/wabout.h"
 #include "app/wcheckforupdates.h"
-#include "controls/custom/captionwidths.h"
-#include "controls/custom/desktopfakes.h"
-#include "controls/fakes.h"
-#include "controls/kinds.h"
+#include "platform/fakes.h"
+#include "platform/kinds.h"
 #include "support/windowtitles.h"
 #include "texts/interfacelanguage.h"
 #include "texts/localizedstring.h"
 #include "texts/locwindowabout.h"
+#include "widgets/captionwidths.h"
+#include "widgets/desktopfakes.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "app/prefswindowfixture.h"
 #include "app/wprefs.h"
-#include "controls/custom/platformrequests.h"
+#include "widgets/platformrequests.h"
 #include "currencies/mcurrencies.h"
-#include "engine/globalsandconstants.h"
-#include "engine/numberformatting.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
 #include "prefs/mpreferences.h"
 #include "prefs/prefspanes.h"
 #include "tables/tablesfolder.h"

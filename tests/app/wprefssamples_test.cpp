@@ -4,10 +4,10 @@
 
 #include "app/prefswindowfixture.h"
 #include "app/wprefs.h"
-#include "controls/custom/otcolors.h"
+#include "widgets/otcolors.h"
 #include "currencies/mcurrencies.h"
-#include "engine/globalsandconstants.h"
-#include "engine/numberformatting.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The bond calculations without a window. Expected figures: the coupon-day bonds QuantLib priced
-// (tests/data/engine/bond_quantlib_reference.txt), and values worked out in Python from the bond
+// (tests/data/finance/bond_quantlib_reference.txt), and values worked out in Python from the bond
 // formulas: the value on the previous coupon day at the yield compounded with the coupons,
 // carried to settlement with simple interest over the actual days of the coupon period; the
 // average yield as average income over average amount invested; the Macaulay duration on 30/360
@@ -13,7 +13,7 @@
 
 #include "calculations/bonds.h"
 #include "dates/daynumbers.h"
-#include "engine/quantlibbonds.h"
+#include "finance/quantlibbonds.h"
 
 namespace {
 

@@ -8,13 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/captionwidths.h"
-#include "controls/custom/desktopfakes.h"
-#include "controls/custom/systemseparators.h"
-#include "controls/custom/systemdates.h"
-#include "controls/fakes.h"
-#include "controls/kinds.h"
-#include "controls/utf8.h"
+#include "base/utf8.h"
 #include "currencies/currencystrings.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/wcurrencies.h"
@@ -22,9 +16,15 @@
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
+#include "platform/fakes.h"
+#include "platform/kinds.h"
 #include "texts/localizedstring.h"
 #include "texts/mlocalizedstrings.h"
+#include "widgets/captionwidths.h"
+#include "widgets/desktopfakes.h"
+#include "widgets/systemdates.h"
+#include "widgets/systemseparators.h"
 
 namespace currencies_test {
 

@@ -1,14 +1,14 @@
 // The sheets of the currencies window (edit, default and find currency) and the symbol field.
 #include <algorithm>
 
-#include "controls/menu.h"
 #include "currencies/currencieswindowfixture.h"
 #include "currencies/oteditsymbol.h"
 #include "currencies/wdefaultcurrency.h"
 #include "currencies/weditcurrency.h"
 #include "currencies/wfindcurrency.h"
 #include "dates/dateglobals.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
+#include "platform/menu.h"
 #include "support/windowtitles.h"
 #include "texts/interfacelanguage.h"
 #include "texts/locmessage.h"

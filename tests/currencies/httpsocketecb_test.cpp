@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/fakes.h"
+#include "platform/fakes.h"
 
 namespace {
 

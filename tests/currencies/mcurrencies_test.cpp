@@ -3,9 +3,9 @@
 #include <cmath>
 #include <fstream>
 
-#include "controls/fakes.h"
 #include "currencies/mcurrencies.h"
 #include "dates/daynumbers.h"
+#include "platform/fakes.h"
 #include "testpaths.h"
 #include "texts/mlocalizedstrings.h"
 

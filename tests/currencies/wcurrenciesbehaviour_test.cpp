@@ -2,12 +2,12 @@
 // Save, Cancel, the help button) and its side of the rates download, with a fake HTTP client.
 #include <functional>
 
-#include "controls/custom/otbuttonclass.h"
 #include "currencies/currencieswindowfixture.h"
 #include "currencies/ecbrates.h"
 #include "texts/loccurrencies.h"
 #include "texts/lochelp.h"
 #include "texts/locmessage.h"
+#include "widgets/otbuttonclass.h"
 
 using namespace currencies_test;
 

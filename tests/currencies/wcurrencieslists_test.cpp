@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "controls/custom/systemseparators.h"
 #include "currencies/currencieswindowfixture.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "texts/loccurrencies.h"
+#include "widgets/systemseparators.h"
 
 using namespace currencies_test;
 

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "controls/fakes.h"
 #include "currencies/currencystrings.h"
 #include "currencies/ecbrates.h"
 #include "currencies/mcurrencies.h"
 #include "dates/daynumbers.h"
+#include "platform/fakes.h"
 #include "testpaths.h"
 #include "texts/mlocalizedstrings.h"
 

@@ -5,11 +5,11 @@
 #include <random>
 #include <string>
 
-#include "controls/fakes.h"
 #include "dates/actuarialdaycount.h"
 #include "dates/datestepping.h"
 #include "dates/daynumbers.h"
-#include "engine/maskformat.h"
+#include "formatting/maskformat.h"
+#include "platform/fakes.h"
 
 namespace {
 std::int32_t D(int day, int month, int year) { return MDates::DaynumberFromDayMonthYear(day, month, year); }

@@ -11,9 +11,9 @@
 #include <set>
 #include <sstream>
 
-#include "controls/fakes.h"
 #include "dates/bankholidays.h"
 #include "dates/daynumbers.h"
+#include "platform/fakes.h"
 #include "testpaths.h"
 
 namespace {

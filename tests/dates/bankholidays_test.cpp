@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <set>
 
-#include "controls/fakes.h"
 #include "dates/bankholidays.h"
 #include "dates/daynumbers.h"
+#include "platform/fakes.h"
 #include "plist/plistdict.h"
 #include "texts/localizedstring.h"
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "controls/fakes.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
-#include "engine/maskformat.h"
+#include "formatting/maskformat.h"
+#include "platform/fakes.h"
 #include "texts/localizedstring.h"
 
 using namespace MDates;

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "controls/fakes.h"
 #include "dates/daycount.h"
 #include "dates/daynumbers.h"
+#include "platform/fakes.h"
 #include "texts/localizedstring.h"
 
 using MDaycount::Daycount;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "controls/fakes.h"
 #include "dates/dateglobals.h"
 #include "dates/daynumbers.h"
+#include "platform/fakes.h"
 
 using namespace MDates;
 

@@ -1,5 +1,5 @@
 # Fails when a model library defines a module-level value that no StartValues list names
-# (controls/startvalues.h), so that the tests would not put it back before each test.
+# (base/startvalues.h), so that the tests would not put it back before each test.
 # NM is the nm program, LIBS the libraries separated by "|", SOURCE_DIR the source tree.
 # Values are found in the libraries' symbols: variables at namespace scope, in an anonymous
 # namespace or static members. Constants (a "k" name, or defined const) and the values that
@@ -69,7 +69,7 @@ endforeach()
 if(missing)
   string(REPLACE ";" "\n  " text "${missing}")
   message(FATAL_ERROR "Module-level values that no StartValues list names; list each beside its "
-    "definition (see src/controls/startvalues.h), so that tests put it back:\n  ${text}")
+    "definition (see src/base/startvalues.h), so that tests put it back:\n  ${text}")
 endif()
 list(LENGTH values count)
 message(STATUS "every module-level value of the model is put back before each test (${count} values)")

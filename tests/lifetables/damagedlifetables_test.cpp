@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "controls/fakes.h"
+#include "platform/fakes.h"
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/fakes.h"
 #include "lifetables/lifetable.h"
+#include "platform/fakes.h"
 
 namespace {
 

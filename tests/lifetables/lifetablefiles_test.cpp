@@ -1,9 +1,9 @@
 // Names, version lines, lines and the rule of what is a life-table file.
 #include <gtest/gtest.h>
 
-#include "controls/fakes.h"
-#include "lifetables/lifetablefiles.h"
 #include "lifetablefolder.h"
+#include "lifetables/lifetablefiles.h"
+#include "platform/fakes.h"
 
 using namespace MLifeTables;
 

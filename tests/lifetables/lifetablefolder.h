@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "controls/fakes.h"
+#include "platform/fakes.h"
 
 class LifeTableFolder {
 public:

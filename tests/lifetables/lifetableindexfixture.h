@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "controls/fakes.h"
-#include "lifetables/lifetablesdictionary.h"
 #include "lifetablefolder.h"
+#include "lifetables/lifetablesdictionary.h"
+#include "platform/fakes.h"
 #include "texts/localizedstring.h"
 
 class LifeTableIndexTest : public ::testing::Test {

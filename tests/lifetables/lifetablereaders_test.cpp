@@ -2,7 +2,7 @@
 // they refuse.
 #include <gtest/gtest.h>
 
-#include "controls/fakes.h"
+#include "platform/fakes.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetablefolder.h"

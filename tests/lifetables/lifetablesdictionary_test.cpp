@@ -2,9 +2,9 @@
 // country IDs of Germany and New Zealand.
 #include <gtest/gtest.h>
 
-#include "controls/fakes.h"
-#include "lifetables/lifetablesdictionary.h"
 #include "lifetablefolder.h"
+#include "lifetables/lifetablesdictionary.h"
+#include "platform/fakes.h"
 
 namespace {
 const char* kFile = "s\nd\n\nh\n0\t100\t0\t1\n";

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/window.h"
 #include "lifetableindexfixture.h"
 #include "lifetables/popupcountrychoices.h"
+#include "platform/window.h"
 #include "texts/popuplists.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/fakes.h"
-#include "controls/window.h"
 #include "lifetableindexfixture.h"
 #include "lifetables/popuplifetablechoices.h"
+#include "platform/fakes.h"
+#include "platform/window.h"
 
 namespace {
 

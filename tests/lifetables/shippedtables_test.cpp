@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "controls/fakes.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
+#include "platform/fakes.h"
 
 using namespace MLifeTables;
 

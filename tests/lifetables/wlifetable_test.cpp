@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/desktopfakes.h"
-#include "controls/custom/mwindowstuff.h"
-#include "controls/menu.h"
-#include "engine/globalsandconstants.h"
+#include "widgets/desktopfakes.h"
+#include "widgets/mwindowstuff.h"
+#include "platform/menu.h"
+#include "formatting/globalsandconstants.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
 #include "prefs/mpreferences.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/mprinting.h"
-#include "controls/custom/mprintingfakes.h"
+#include "widgets/mprinting.h"
+#include "widgets/mprintingfakes.h"
 #include "wlifetablefixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The calculation record: its starting values and the engine objects it keeps.
 #include <gtest/gtest.h>
 
-#include "controls/custom/bundledbankholidays.h"
-#include "controls/fakes.h"
 #include "mainwindow/calcvalues.h"
+#include "platform/fakes.h"
+#include "widgets/bundledbankholidays.h"
 
 namespace {
 

@@ -21,16 +21,16 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/desktopfakes.h"
-#include "controls/custom/systemdates.h"
-#include "controls/fakes.h"
+#include "widgets/desktopfakes.h"
+#include "widgets/systemdates.h"
+#include "platform/fakes.h"
 #include "currencies/mcurrencies.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
-#include "engine/currencyrounding.h"
-#include "engine/globalsandconstants.h"
-#include "engine/numberformatting.h"
+#include "formatting/currencyrounding.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/mainwindowapplication.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/mainwindowglobals.h"

@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "controls/convert.h"
+#include "base/convert.h"
 #include "currencies/workingcurrencies.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"

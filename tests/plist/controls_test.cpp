@@ -1,8 +1,8 @@
 // Control state kept in property lists, read from and written to the control models.
 #include <gtest/gtest.h>
 
-#include "controls/kinds.h"
-#include "controls/window.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
 #include "plisttest.h"
 
 using namespace plisttest;

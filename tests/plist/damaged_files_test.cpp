@@ -7,8 +7,8 @@
 #include <functional>
 #include <pugixml.hpp>
 
-#include "controls/fakes.h"
-#include "controls/utf8.h"
+#include "base/utf8.h"
+#include "platform/fakes.h"
 #include "plist/bplist.h"
 #include "plisttest.h"
 #include "testpaths.h"

@@ -13,7 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "controls/fakes.h"
+#include "platform/fakes.h"
 #include "plist/bplist.h"
 #include "plisttest.h"
 

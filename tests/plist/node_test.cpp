@@ -1,7 +1,7 @@
 // The node: children, navigation by key and index, the entry cursor, removal, error reporting.
 #include <gtest/gtest.h>
 
-#include "controls/fakes.h"
+#include "platform/fakes.h"
 #include "plisttest.h"
 
 using namespace plisttest;

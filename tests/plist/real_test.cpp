@@ -5,7 +5,7 @@
 #include <clocale>
 #include <cmath>
 
-#include "controls/fakes.h"
+#include "platform/fakes.h"
 #include "plisttest.h"
 
 using namespace plisttest;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <tuple>
 
-#include "controls/fakes.h"
+#include "platform/fakes.h"
 #include "plisttest.h"
 
 using namespace plisttest;

@@ -1,7 +1,7 @@
 // Colours and window frames kept in property lists.
 #include <gtest/gtest.h>
 
-#include "controls/window.h"
+#include "platform/window.h"
 #include "plisttest.h"
 
 using namespace plisttest;

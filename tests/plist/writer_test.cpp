@@ -3,7 +3,7 @@
 // XML for the standard tools.
 #include <gtest/gtest.h>
 
-#include "controls/fakes.h"
+#include "platform/fakes.h"
 #include "plisttest.h"
 
 using namespace plisttest;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "controls/custom/mwindowstuff.h"
 #include "currencies/mcurrencies.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "prefs/prefspanes.h"
 #include "prefstest.h"
+#include "widgets/mwindowstuff.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <variant>
 
-#include "controls/window.h"
 #include "currencies/mcurrencies.h"
+#include "platform/window.h"
 #include "plist/plist.h"
 #include "prefs/cxdocvalues.h"
 #include "prefs/valuechecks.h"

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <map>
 
-#include "controls/custom/mprinting.h"
-#include "controls/custom/mwindowstuff.h"
 #include "currencies/mcurrencies.h"
 #include "dates/daynumbers.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "plist/plist.h"
 #include "prefstest.h"
+#include "widgets/mprinting.h"
+#include "widgets/mwindowstuff.h"
 
 namespace {
 

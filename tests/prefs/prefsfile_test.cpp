@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "controls/custom/exportfile.h"
-#include "controls/custom/mprinting.h"
 #include "currencies/mcurrencies.h"
 #include "dates/daynumbers.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "plist/plist.h"
 #include "prefstest.h"
+#include "widgets/exportfile.h"
+#include "widgets/mprinting.h"
 
 namespace {
 

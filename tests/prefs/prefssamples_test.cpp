@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "controls/custom/systemseparators.h"
 #include "currencies/currencystrings.h"
 #include "currencies/mcurrencies.h"
-#include "engine/globalsandconstants.h"
-#include "engine/numberformatting.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
 #include "prefs/prefssamples.h"
 #include "prefs/prefstest.h"
 #include "texts/localizedstring.h"
+#include "widgets/systemseparators.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "controls/fakes.h"
-#include "controls/startvalues.h"
+#include "platform/fakes.h"
+#include "base/startvalues.h"
 #include "currencies/workingcurrencies.h"
 #include "prefs/mpreferences.h"
 #include "testpaths.h"

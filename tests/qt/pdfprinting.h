@@ -11,8 +11,8 @@
 #include <memory>
 #include <utility>
 
-#include "controls/custom/mprinting.h"
 #include "qt/qtprinting.h"
+#include "widgets/mprinting.h"
 
 namespace pdfprinting {
 

@@ -21,13 +21,13 @@
 #include <vector>
 
 #include "app/menubar.h"
-#include "controls/custom/loadpictures.h"
-#include "controls/custom/systemdates.h"
-#include "controls/fakes.h"
-#include "controls/window.h"
+#include "widgets/loadpictures.h"
+#include "widgets/systemdates.h"
+#include "platform/fakes.h"
+#include "platform/window.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "prefs/mpreferences.h"
 #include "qt/qtdesktop.h"
 #include "qt/qtmenubar.h"

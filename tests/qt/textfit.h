@@ -30,7 +30,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "controls/window.h"
+#include "platform/window.h"
 #include "qt/windowhost.h"
 
 namespace textfit {

@@ -6,18 +6,18 @@
 #include <QProgressBar>
 #include <QtTest>
 
-#include "controls/custom/cficonbutton.h"
-#include "controls/custom/detailtable.h"
-#include "controls/custom/loadpictures.h"
-#include "controls/custom/msounds.h"
-#include "controls/custom/otbuttonclass.h"
-#include "controls/custom/otprogressbar.h"
-#include "controls/custom/tbbevelbuttonresult.h"
-#include "controls/fakes.h"
-#include "controls/window.h"
+#include "platform/fakes.h"
+#include "platform/window.h"
 #include "qt/customcanvasview.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
+#include "widgets/cficonbutton.h"
+#include "widgets/detailtable.h"
+#include "widgets/loadpictures.h"
+#include "widgets/msounds.h"
+#include "widgets/otbuttonclass.h"
+#include "widgets/otprogressbar.h"
+#include "widgets/tbbevelbuttonresult.h"
 
 class ButtonsTest : public QObject {
   Q_OBJECT

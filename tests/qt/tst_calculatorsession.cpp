@@ -14,12 +14,12 @@
 #include <QtTest>
 #include <memory>
 
+#include "base/startvalues.h"
 #include "calculatorcases.h"
 #include "calculatordriver.h"
-#include "controls/fakes.h"
-#include "controls/services.h"
-#include "controls/startvalues.h"
 #include "pdfprinting.h"
+#include "platform/fakes.h"
+#include "platform/services.h"
 #include "qt/qtmenubar.h"
 #include "quitloop.h"
 #include "temporaryhome.h"

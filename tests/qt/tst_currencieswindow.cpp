@@ -11,9 +11,6 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "controls/custom/loadpictures.h"
-#include "controls/custom/systemseparators.h"
-#include "controls/fakes.h"
 #include "currencies/currencystrings.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/wcurrencies.h"
@@ -22,9 +19,10 @@
 #include "currencies/workingcurrencies.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
-#include "engine/numberformatting.h"
 #include "ecbdocument.h"
+#include "formatting/numberformatting.h"
 #include "localhttpserver.h"
+#include "platform/fakes.h"
 #include "qt/qtdesktop.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
@@ -32,6 +30,8 @@
 #include "texts/localizedstring.h"
 #include "texts/locmessage.h"
 #include "texts/mlocalizedstrings.h"
+#include "widgets/loadpictures.h"
+#include "widgets/systemseparators.h"
 
 namespace C = MCurrencies;
 

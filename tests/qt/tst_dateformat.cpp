@@ -1,10 +1,10 @@
 // The system's date format as the Qt layer reports it, and the date-order probe on top of it.
 #include <QtTest>
 
-#include "controls/custom/systemdates.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "qt/qtservices.h"
+#include "widgets/systemdates.h"
 
 class DateFormatTest : public QObject {
   Q_OBJECT

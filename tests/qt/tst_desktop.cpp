@@ -4,13 +4,13 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "controls/custom/mwindowstuff.h"
-#include "controls/custom/windowmenu.h"
-#include "controls/kinds.h"
-#include "controls/window.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
 #include "qt/qtdesktop.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
+#include "widgets/mwindowstuff.h"
+#include "widgets/windowmenu.h"
 
 class DesktopTest : public QObject {
   Q_OBJECT

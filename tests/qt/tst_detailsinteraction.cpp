@@ -18,7 +18,6 @@
 
 #include "app/application.h"
 #include "app/appmainwindow.h"
-#include "controls/custom/mextendlistbox.h"
 #include "mainwindow/behaviour/wdateoptions.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/behaviour/wmainsteps.h"
@@ -29,6 +28,7 @@
 #include "qt/program.h"
 #include "qt/windowhost.h"
 #include "temporaryhome.h"
+#include "widgets/mextendlistbox.h"
 
 class DetailsInteractionTest : public QObject {
   Q_OBJECT

@@ -11,12 +11,12 @@
 #include <string>
 #include <string_view>
 
-#include "controls/custom/detailtable.h"
-#include "controls/custom/mextendlistbox.h"
-#include "controls/menu.h"
-#include "controls/window.h"
+#include "platform/menu.h"
+#include "platform/window.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
+#include "widgets/detailtable.h"
+#include "widgets/mextendlistbox.h"
 
 class DetailTableTest : public QObject {
   Q_OBJECT

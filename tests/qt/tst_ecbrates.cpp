@@ -2,14 +2,14 @@
 // the rates request and the applying of the document, all or nothing.
 #include <QtTest>
 
-#include "controls/fakes.h"
 #include "currencies/currencystrings.h"
 #include "currencies/ecbrates.h"
 #include "currencies/httpsocketecb.h"
 #include "currencies/workingcurrencies.h"
-#include "qt/qtservices.h"
 #include "ecbdocument.h"
 #include "localhttpserver.h"
+#include "platform/fakes.h"
+#include "qt/qtservices.h"
 
 namespace {
 

@@ -23,10 +23,10 @@
 
 #include "calculatorcases.h"
 #include "calculatordriver.h"
-#include "controls/fakes.h"
-#include "controls/services.h"
 #include "dates/daynumbers.h"
 #include "lifetables/wlifetable.h"
+#include "platform/fakes.h"
+#include "platform/services.h"
 #include "qt/qtmenubar.h"
 #include "support/workbook.h"
 #include "tables/tablefile.h"

@@ -11,18 +11,18 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "controls/custom/otcolors.h"
-#include "controls/custom/oteditdatefield.h"
-#include "controls/custom/oteditfilenamefield.h"
-#include "controls/custom/oteditnumberfield.h"
-#include "controls/custom/systemdates.h"
-#include "controls/fakes.h"
-#include "controls/window.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
+#include "platform/fakes.h"
+#include "platform/window.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
+#include "widgets/otcolors.h"
+#include "widgets/oteditdatefield.h"
+#include "widgets/oteditfilenamefield.h"
+#include "widgets/oteditnumberfield.h"
+#include "widgets/systemdates.h"
 
 namespace G = MGlobalsAndConstants;
 

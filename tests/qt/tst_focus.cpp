@@ -11,18 +11,18 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "controls/custom/detailtable.h"
-#include "controls/custom/oteditnumberfield.h"
-#include "controls/fakes.h"
-#include "controls/kinds.h"
-#include "controls/menu.h"
-#include "controls/timer.h"
-#include "controls/window.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
+#include "platform/fakes.h"
+#include "platform/kinds.h"
+#include "platform/menu.h"
+#include "platform/timer.h"
+#include "platform/window.h"
 #include "qt/qtmenubar.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
 #include "qt/windowhosts.h"
+#include "widgets/detailtable.h"
+#include "widgets/oteditnumberfield.h"
 
 namespace G = MGlobalsAndConstants;
 

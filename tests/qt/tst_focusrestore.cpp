@@ -9,8 +9,8 @@
 
 #include "app/application.h"
 #include "app/appmainwindow.h"
-#include "controls/window.h"
-#include "engine/globalsandconstants.h"
+#include "platform/window.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/calculationids.h"

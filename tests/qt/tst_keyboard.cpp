@@ -23,11 +23,6 @@
 #include "app/appmainwindow.h"
 #include "app/wabout.h"
 #include "app/wprefs.h"
-#include "controls/custom/mprinting.h"
-#include "controls/custom/platformrequests.h"
-#include "controls/fakes.h"
-#include "controls/services.h"
-#include "controls/window.h"
 #include "currencies/wcurrencies.h"
 #include "lifetables/wlifetable.h"
 #include "mainwindow/behaviour/wdateoptions.h"
@@ -36,6 +31,9 @@
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/mainwindowsteps.h"
+#include "platform/fakes.h"
+#include "platform/services.h"
+#include "platform/window.h"
 #include "qt/program.h"
 #include "qt/qtmenubar.h"
 #include "qt/qtservices.h"
@@ -45,6 +43,8 @@
 #include "tables/wvariableinteresteditperiod.h"
 #include "tables/wvariableinterestedittable.h"
 #include "temporaryhome.h"
+#include "widgets/mprinting.h"
+#include "widgets/platformrequests.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "controls/fakes.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/popups/popupsetups.h"
 #include "mainwindow/popups/popupssteps.h"
+#include "platform/fakes.h"
 #include "qt/controlview.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
-#include "texts/localizedstring.h"
 #include "textfit.h"
+#include "texts/localizedstring.h"
 
 namespace {
 

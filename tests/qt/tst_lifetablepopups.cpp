@@ -4,12 +4,12 @@
 #include <QComboBox>
 #include <QtTest>
 
-#include "controls/fakes.h"
-#include "controls/window.h"
 #include "lifetables/lifetablefolder.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetables/popupcountrychoices.h"
 #include "lifetables/popuplifetablechoices.h"
+#include "platform/fakes.h"
+#include "platform/window.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
 #include "texts/localizedstring.h"

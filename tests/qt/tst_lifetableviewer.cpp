@@ -13,7 +13,7 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "controls/fakes.h"
+#include "platform/fakes.h"
 #include "lifetables/lifetablefolder.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetables/lifetablereaders.h"

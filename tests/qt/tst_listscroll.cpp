@@ -5,11 +5,11 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "controls/custom/detailtable.h"
-#include "controls/kinds.h"
-#include "controls/window.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
+#include "widgets/detailtable.h"
 
 class ListScrollTest : public QObject {
   Q_OBJECT

@@ -18,7 +18,7 @@
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "app/wabout.h"
-#include "controls/window.h"
+#include "platform/window.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/mainwindowapp.h"

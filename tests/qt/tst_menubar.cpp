@@ -8,12 +8,12 @@
 
 #include "app/currencymenu.h"
 #include "app/helpmenu.h"
-#include "controls/custom/loadpictures.h"
 #include "app/menubar.h"
-#include "controls/fakes.h"
-#include "controls/menu.h"
-#include "qt/qtmenubar.h"
 #include "menuactions.h"
+#include "platform/fakes.h"
+#include "platform/menu.h"
+#include "qt/qtmenubar.h"
+#include "widgets/loadpictures.h"
 
 namespace {
 

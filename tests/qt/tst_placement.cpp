@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "controls/fakes.h"
-#include "controls/menu.h"
-#include "controls/window.h"
+#include "platform/fakes.h"
+#include "platform/menu.h"
+#include "platform/window.h"
 #include "qt/qtmenubar.h"
 #include "qt/windowhost.h"
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "controls/fakes.h"
+#include "platform/fakes.h"
 #include "qt/plugins.h"
 #include "qt/qtdesktop.h"
 #include "texts/localizedstring.h"

@@ -4,10 +4,10 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
-#include "controls/custom/popupchoices.h"
-#include "controls/window.h"
+#include "platform/window.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
+#include "widgets/popupchoices.h"
 
 class PopupChoicesTest : public QObject {
   Q_OBJECT

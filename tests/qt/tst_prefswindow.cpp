@@ -10,10 +10,10 @@
 #include <QtTest>
 
 #include "app/wprefs.h"
-#include "controls/custom/systemseparators.h"
+#include "widgets/systemseparators.h"
 #include "currencies/currencystrings.h"
-#include "engine/globalsandconstants.h"
-#include "engine/numberformatting.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
 #include "prefs/mpreferences.h"
 #include "prefs/prefspanes.h"
 #include "prefs/prefstest.h"

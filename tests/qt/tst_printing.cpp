@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "controls/custom/mprinting.h"
-#include "controls/fakes.h"
 #include "pdfprinting.h"
+#include "platform/fakes.h"
 #include "qt/qtprinting.h"
+#include "widgets/mprinting.h"
 
 using pdfprinting::PdfPages;
 

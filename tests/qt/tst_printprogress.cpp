@@ -15,7 +15,7 @@
 
 #include "app/application.h"
 #include "app/appmainwindow.h"
-#include "controls/custom/mprinting.h"
+#include "widgets/mprinting.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowapp.h"

@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "controls/kinds.h"
-#include "controls/timer.h"
-#include "controls/window.h"
+#include "platform/kinds.h"
+#include "platform/timer.h"
+#include "platform/window.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
 #include "qt/windowhosts.h"

@@ -14,7 +14,7 @@
 
 #include "app/application.h"
 #include "app/appmainwindow.h"
-#include "controls/custom/mprinting.h"
+#include "installmentloan.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowapp.h"
@@ -24,9 +24,9 @@
 #include "qt/program.h"
 #include "qt/qtprinting.h"
 #include "qt/qtservices.h"
-#include "texts/localizedstring.h"
-#include "installmentloan.h"
 #include "temporaryhome.h"
+#include "texts/localizedstring.h"
+#include "widgets/mprinting.h"
 
 using pdfprinting::PdfPageCount;
 using pdfprinting::PdfPages;

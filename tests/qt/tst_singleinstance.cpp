@@ -21,12 +21,12 @@
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "app/wabout.h"
-#include "controls/custom/desktop.h"
-#include "controls/window.h"
 #include "mainwindow/mainwindowsteps.h"
+#include "platform/window.h"
 #include "qt/program.h"
 #include "qt/singleinstance.h"
 #include "quitloop.h"
+#include "widgets/desktop.h"
 
 class SingleInstanceTest : public QObject {
   Q_OBJECT

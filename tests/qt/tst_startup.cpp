@@ -8,17 +8,17 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "quitloop.h"
 #include "app/application.h"
 #include "app/appmainwindow.h"
-#include "controls/window.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/mainwindowsteps.h"
+#include "menuactions.h"
+#include "platform/window.h"
 #include "qt/program.h"
 #include "qt/programicon.h"
 #include "qt/qtmenubar.h"
 #include "qt/windowhost.h"
-#include "menuactions.h"
+#include "quitloop.h"
 
 class StartupTest : public QObject {
   Q_OBJECT

@@ -11,8 +11,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "controls/kinds.h"
-#include "controls/window.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
 #include "qt/customcanvasview.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"

@@ -2,7 +2,7 @@
 // as it would in a process of its own, so the tests of a program pass in any order.
 #include <gtest/gtest.h>
 
-#include "controls/startvalues.h"
+#include "base/startvalues.h"
 
 namespace {
 

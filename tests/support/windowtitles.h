@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "controls/window.h"
+#include "platform/window.h"
 #include "texts/translations.h"
 
 namespace windowtitles {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/captionwidths.h"
-#include "controls/custom/desktopfakes.h"
-#include "controls/keyboard.h"
-#include "controls/kinds.h"
-#include "controls/menu.h"
-#include "controls/custom/mwindowstuff.h"
-#include "engine/globalsandconstants.h"
+#include "widgets/captionwidths.h"
+#include "widgets/desktopfakes.h"
+#include "platform/keyboard.h"
+#include "platform/kinds.h"
+#include "platform/menu.h"
+#include "widgets/mwindowstuff.h"
+#include "formatting/globalsandconstants.h"
 #include "prefs/mpreferences.h"
 #include "tables/edittablemodel.h"
 #include "tables/wvariableinterestedittable.h"

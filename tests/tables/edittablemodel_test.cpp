@@ -2,15 +2,15 @@
 // the list rows; the delete question; the lock.
 #include <gtest/gtest.h>
 
-#include "controls/custom/cficonbutton.h"
-#include "controls/custom/systemseparators.h"
-#include "controls/kinds.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
+#include "platform/kinds.h"
 #include "tables/edittablemodel.h"
 #include "tablestestsupport.h"
 #include "texts/lochelp.h"
 #include "texts/locmessage.h"
 #include "texts/locsavedstate.h"
+#include "widgets/cficonbutton.h"
+#include "widgets/systemseparators.h"
 
 using namespace MTables;
 using tablestest::Image;

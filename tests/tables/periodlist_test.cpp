@@ -2,11 +2,11 @@
 // hand over to the period dialog, double-click, headings, dragging and the row lines.
 #include <gtest/gtest.h>
 
-#include "controls/custom/otcolors.h"
 #include "editorfixture.h"
+#include "tables/wvariableinteresteditperiod.h"
 #include "texts/lochelp.h"
 #include "texts/locwindowtables.h"
-#include "tables/wvariableinteresteditperiod.h"
+#include "widgets/otcolors.h"
 
 using namespace MTables;
 using tablestest::Image;

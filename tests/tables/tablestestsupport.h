@@ -14,16 +14,16 @@
 #include <utility>
 #include <vector>
 
-#include "controls/custom/systemdates.h"
-#include "controls/fakes.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
+#include "platform/fakes.h"
+#include "tableimage.h"
 #include "tables/edittablefiles.h"
 #include "tables/maintable.h"
 #include "tables/tablefile.h"
 #include "tables/tablesfolder.h"
 #include "tables/tablesprefs.h"
-#include "tableimage.h"
+#include "widgets/systemdates.h"
 
 namespace tablestest {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editorfixture.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "tables/wvariableinteresteditperiod.h"
 #include "texts/lochelp.h"
 

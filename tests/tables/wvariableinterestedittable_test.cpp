@@ -2,7 +2,7 @@
 // Select All, the Delete key, placement and per-language layout; a table that cannot be read.
 #include <gtest/gtest.h>
 
-#include "controls/custom/otcolors.h"
+#include "widgets/otcolors.h"
 #include "editorfixture.h"
 #include "prefs/mpreferences.h"
 #include "texts/lochelp.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/mprinting.h"
-#include "controls/custom/mprintingfakes.h"
 #include "editorfixture.h"
+#include "widgets/mprinting.h"
+#include "widgets/mprintingfakes.h"
 
 using MPrinting::RecordingGraphics;
 using tablestest::Image;

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "controls/services.h"
+#include "platform/services.h"
 #include "testpaths.h"
 #include "texts/interfacelanguage.h"
 #include "texts/localizedstring.h"

@@ -4,7 +4,7 @@
 // depends on the translations shipped in the bundle.
 #include <gtest/gtest.h>
 
-#include "controls/fakes.h"
+#include "platform/fakes.h"
 #include "texts/localizedstring.h"
 
 class TextsTest : public ::testing::Test {

@@ -3,7 +3,7 @@
 // main window's and cannot name it, so the application (or the program that composes the two)
 // hands the window this interface when it creates it; tests hand a fake.
 #include "app/applicationflags.h"
-#include "controls/custom/outputsettings.h"
+#include "widgets/outputsettings.h"
 #include "prefs/preferences.h"
 
 class MainWindowApplication {

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "controls/convert.h"
-#include "controls/custom/mwindowstuff.h"
-#include "controls/custom/platformrequests.h"
-#include "controls/services.h"
+#include "base/convert.h"
+#include "widgets/mwindowstuff.h"
+#include "widgets/platformrequests.h"
+#include "platform/services.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/memory/savedinputslots.h"
 #include "texts/loadstrings.h"

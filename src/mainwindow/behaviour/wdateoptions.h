@@ -13,10 +13,10 @@
 // stopped by the sheet, which keeps its edits.
 #include <array>
 
-#include "controls/custom/oteditdatefield.h"
-#include "controls/custom/popupchoices.h"
-#include "controls/kinds.h"
-#include "controls/window.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
+#include "widgets/oteditdatefield.h"
+#include "widgets/popupchoices.h"
 
 class WMain;
 

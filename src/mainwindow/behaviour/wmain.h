@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "controls/custom/exporttext.h"
+#include "widgets/exporttext.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/behaviour/mainwindowapplication.h"
 #include "mainwindow/behaviour/wmainsteps.h"

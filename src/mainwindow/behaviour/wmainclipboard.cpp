@@ -5,8 +5,8 @@
 // copied.
 #include <string>
 
-#include "controls/custom/msounds.h"
-#include "controls/services.h"
+#include "widgets/msounds.h"
+#include "platform/services.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "texts/locwindowmain.h"
 

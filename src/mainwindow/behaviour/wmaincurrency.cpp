@@ -9,8 +9,8 @@
 #include "app/menubar.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
-#include "engine/currencyrounding.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/currencyrounding.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 
 void WMain::CurrencyChange(std::int32_t currency) {

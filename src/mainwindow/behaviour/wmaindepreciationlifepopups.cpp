@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dates/bankholidays.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/macrscodes.h"
 #include "mainwindow/calculationids.h"

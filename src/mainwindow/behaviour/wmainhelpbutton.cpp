@@ -2,9 +2,9 @@
 // anchors are the same in every language.
 #include <map>
 
-#include "controls/custom/platformrequests.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
+#include "widgets/platformrequests.h"
 
 std::string WMain::HelpAnchorOf(std::int32_t id) {
   using namespace Calc;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/standardstrings.h"
+#include "formatting/standardstrings.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/fields/helptag.h"

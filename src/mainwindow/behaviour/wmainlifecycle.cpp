@@ -9,17 +9,12 @@
 #include <utility>
 
 #include "app/menubar.h"
-#include "controls/custom/bundledbankholidays.h"
-#include "controls/custom/loadpictures.h"
-#include "controls/custom/malerts.h"
-#include "controls/custom/menuicons.h"
-#include "controls/custom/platformrequests.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "dates/bankholidays.h"
 #include "dates/dateglobals.h"
 #include "dates/daynumbers.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
@@ -27,6 +22,11 @@
 #include "tables/tablesfolder.h"
 #include "texts/locmenucalculation.h"
 #include "texts/locmenus.h"
+#include "widgets/bundledbankholidays.h"
+#include "widgets/loadpictures.h"
+#include "widgets/malerts.h"
+#include "widgets/menuicons.h"
+#include "widgets/platformrequests.h"
 
 namespace G = MGlobalsAndConstants;
 

@@ -5,7 +5,7 @@
 #include "app/calculationmenu.h"
 #include "app/currencymenu.h"
 #include "app/menubar.h"
-#include "engine/currencyrounding.h"
+#include "formatting/currencyrounding.h"
 #include "mainwindow/behaviour/wmain.h"
 
 namespace {

@@ -20,8 +20,8 @@
 // selection, and the payment frequency of the date series rebuilds the date-adjustment pop-up.
 #include <string>
 
-#include "controls/services.h"
-#include "engine/globalsandconstants.h"
+#include "platform/services.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "tables/maintable.h"

@@ -8,10 +8,10 @@
 // or close.
 #include <algorithm>
 
-#include "controls/convert.h"
-#include "controls/custom/desktop.h"
-#include "controls/custom/mwindowstuff.h"
+#include "base/convert.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "widgets/desktop.h"
+#include "widgets/mwindowstuff.h"
 
 namespace {
 // The available area of the screen that shows most of the window (screen 0 when none does).

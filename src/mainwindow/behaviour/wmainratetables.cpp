@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/textconverters.h"
+#include "formatting/textconverters.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "tables/tablesfolder.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/calculationmenu.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowglobals.h"

@@ -10,8 +10,8 @@
 #include <charconv>
 
 #include "dates/datetexts.h"
-#include "engine/globalsandconstants.h"
-#include "engine/numberformatting.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 

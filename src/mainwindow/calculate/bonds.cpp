@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "calculations/bonds.h"
-#include "engine/bondquote.h"
-#include "engine/globalsandconstants.h"
-#include "engine/numberformatting.h"
+#include "finance/bondquote.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "calculations/interest.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "calculations/life.h"
-#include "engine/globalsandconstants.h"
-#include "engine/numberformatting.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
 #include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablereaders.h"
 #include "mainwindow/behaviour/wmain.h"

@@ -1,11 +1,11 @@
 #include "mainwindow/calculate/payments.h"
 
 #include "calculations/payments.h"
-#include "controls/custom/malerts.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "mainwindow/rules/calculationhelpers.h"
+#include "widgets/malerts.h"
 
 namespace calculate {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "controls/convert.h"
-#include "engine/globalsandconstants.h"
-#include "engine/numberformatting.h"
-#include "engine/standardstrings.h"
+#include "base/convert.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
+#include "formatting/standardstrings.h"
 #include "mainwindow/behaviour/wmain.h"
 
 namespace calculate {

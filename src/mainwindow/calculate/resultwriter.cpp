@@ -1,6 +1,6 @@
 #include "mainwindow/calculate/resultwriter.h"
 
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
 
 namespace calculate {

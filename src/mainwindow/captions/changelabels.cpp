@@ -1,8 +1,8 @@
 #include "mainwindow/captions/changelabels.h"
 
-#include "controls/custom/malerts.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/captions/captiontable.h"
+#include "widgets/malerts.h"
 
 namespace captions {
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <utility>
 
-#include "controls/convert.h"
-#include "controls/startvalues.h"
+#include "base/convert.h"
+#include "base/startvalues.h"
 #include "dates/dateglobals.h"
 #include "dates/daynumbers.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/calculationids.h"

@@ -5,9 +5,9 @@
 // being written (say from an observer of a cell) is refused and changes nothing.
 #include <cstdint>
 
-#include "controls/custom/otprogressbar.h"
 #include "mainwindow/details/schedulecontext.h"
 #include "mainwindow/details/scheduletable.h"
+#include "widgets/otprogressbar.h"
 
 class WMain;
 

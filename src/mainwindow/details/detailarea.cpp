@@ -1,10 +1,10 @@
 #include "mainwindow/details/detailarea.h"
 
 #include "app/menubar.h"
-#include "controls/custom/desktop.h"
-#include "controls/custom/mwindowstuff.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "texts/locmenucalculation.h"
+#include "widgets/desktop.h"
+#include "widgets/mwindowstuff.h"
 
 namespace details {
 

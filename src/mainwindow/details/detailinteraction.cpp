@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "controls/keyboard.h"
-#include "controls/custom/mextendlistbox.h"
-#include "controls/custom/otcolors.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
+#include "platform/keyboard.h"
 #include "texts/loadstrings.h"
 #include "texts/lochelp.h"
+#include "widgets/mextendlistbox.h"
+#include "widgets/otcolors.h"
 
 namespace details {
 

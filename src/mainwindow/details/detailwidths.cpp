@@ -5,8 +5,8 @@
 #include <cctype>
 #include <string_view>
 
-#include "controls/convert.h"
-#include "controls/services.h"
+#include "base/convert.h"
+#include "platform/services.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/detailcolumns.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/customcanvas.h"
 #include "mainwindow/details/scheduletable.h"
+#include "widgets/customcanvas.h"
 
 class CXCalcValues;
 class CXDocValues;

@@ -4,8 +4,8 @@
 // choice names: after a change of the choice, giving the list the same rows again shows it.
 // The hidden list's rows are each row's date (column 0) and period (column 1), both empty for a
 // row whose column 1 is a single text.
-#include "controls/kinds.h"
 #include "mainwindow/details/scheduletable.h"
+#include "platform/kinds.h"
 
 class ScheduleListRows final : public platform::ListRows {
 public:

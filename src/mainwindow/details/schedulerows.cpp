@@ -1,9 +1,9 @@
 #include "mainwindow/details/schedulerows.h"
 
-#include "controls/convert.h"
+#include "base/convert.h"
 #include "dates/datestepping.h"
 #include "dates/datetexts.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/calcvalues.h"
 #include "prefs/cxdocvalues.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/exportfile.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "texts/locmenus.h"
 #include "texts/locmessage.h"
+#include "widgets/exportfile.h"
 
 namespace exportdocument {
 

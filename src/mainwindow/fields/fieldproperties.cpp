@@ -1,9 +1,9 @@
 #include "mainwindow/fields/fieldproperties.h"
 
-#include "controls/custom/malerts.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/fields/fieldbranch.h"
 #include "texts/locmenucalculation.h"
+#include "widgets/malerts.h"
 
 namespace fields {
 

@@ -1,8 +1,8 @@
 #include "mainwindow/fields/helptag.h"
 
-#include "controls/custom/oteditnumberfield.h"
 #include "texts/loadstrings.h"
 #include "texts/lochelp.h"
+#include "widgets/oteditnumberfield.h"
 
 namespace fields {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <type_traits>
 
-#include "controls/event.h"
+#include "platform/event.h"
 
 template <class T, std::size_t N>
 class ControlArray {

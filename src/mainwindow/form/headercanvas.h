@@ -1,7 +1,7 @@
 #pragma once
 // The main window's heading canvas: it draws nothing of its own, and its paint event is where
 // the window measures the headings of its details list with the renderer's fonts.
-#include "controls/custom/customcanvas.h"
+#include "widgets/customcanvas.h"
 
 class DetailHeaderCanvas : public CustomCanvas {
 public:

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "controls/custom/mwindowstuff.h"
+#include "widgets/mwindowstuff.h"
 
 namespace {
 

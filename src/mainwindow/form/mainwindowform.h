@@ -11,20 +11,20 @@
 // The model places every control directly on the window. Where the form of the original design
 // nested a control inside another (a prefix inside its row's caption), the opening detached it
 // at once, so nesting is left out here: hiding or moving a caption never moves its prefix.
-#include "controls/custom/detailtable.h"
-#include "controls/custom/otbuttonclass.h"
-#include "controls/custom/oteditdatefield.h"
-#include "controls/custom/oteditnumberfield.h"
-#include "controls/custom/otprogressbar.h"
-#include "controls/custom/popupchoices.h"
-#include "controls/custom/tbbevelbuttonresult.h"
-#include "controls/kinds.h"
-#include "controls/timer.h"
-#include "controls/window.h"
 #include "lifetables/popupcountrychoices.h"
 #include "lifetables/popuplifetablechoices.h"
 #include "mainwindow/form/controlarray.h"
 #include "mainwindow/form/headercanvas.h"
+#include "platform/kinds.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+#include "widgets/detailtable.h"
+#include "widgets/otbuttonclass.h"
+#include "widgets/oteditdatefield.h"
+#include "widgets/oteditnumberfield.h"
+#include "widgets/otprogressbar.h"
+#include "widgets/popupchoices.h"
+#include "widgets/tbbevelbuttonresult.h"
 
 class MainWindowForm : public platform::Window {
 protected:

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "controls/focushandon.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/mainwindowglobals.h"
+#include "platform/focushandon.h"
 
 namespace memory {
 

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "controls/focushandon.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/mainwindowglobals.h"
 #include "mainwindow/memory/focusrules.h"
+#include "platform/focushandon.h"
 
 namespace memory {
 

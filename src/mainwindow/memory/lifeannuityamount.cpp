@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
 
 namespace memory {

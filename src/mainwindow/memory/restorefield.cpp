@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <string>
 
-#include "controls/convert.h"
+#include "base/convert.h"
 #include "dates/datetexts.h"
-#include "engine/globalsandconstants.h"
-#include "engine/numberformatting.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/memory/savedinputslots.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "controls/convert.h"
+#include "base/convert.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/memory/savedinputslots.h"
 #include "mainwindow/memory/savemap.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "controls/convert.h"
-#include "engine/globalsandconstants.h"
+#include "base/convert.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 
 namespace notation {

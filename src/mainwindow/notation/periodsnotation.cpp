@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/standardstrings.h"
+#include "formatting/standardstrings.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 

@@ -1,6 +1,6 @@
 #include "mainwindow/notation/resultslayout.h"
 
-#include "controls/convert.h"
+#include "base/convert.h"
 #include "mainwindow/behaviour/wmain.h"
 
 namespace notation {

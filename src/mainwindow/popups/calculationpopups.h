@@ -3,7 +3,7 @@
 // window and the calculation id of its group; and the small steps the rows share.
 #include <cstdint>
 
-#include "controls/custom/popupchoices.h"
+#include "widgets/popupchoices.h"
 
 class WMain;
 namespace platform {

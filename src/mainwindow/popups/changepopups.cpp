@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "controls/custom/malerts.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/popups/calculationpopups.h"
+#include "widgets/malerts.h"
 
 namespace popups {
 

@@ -1,9 +1,9 @@
 #include "mainwindow/popups/popupsetups.h"
 
-#include "controls/services.h"
+#include "platform/services.h"
 #include "dates/bankholidays.h"
-#include "engine/globalsandconstants.h"
-#include "engine/textconverters.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/textconverters.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/macrscodes.h"
 #include "tables/maintable.h"

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/custom/detailtable.h"
-#include "controls/custom/mprinting.h"
-#include "controls/custom/printjob.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/printing/printjob.h"
 #include "texts/locprinting.h"
 #include "texts/locwindowmaindetails.h"
+#include "widgets/detailtable.h"
+#include "widgets/mprinting.h"
+#include "widgets/printjob.h"
 
 namespace {
 

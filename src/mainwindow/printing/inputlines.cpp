@@ -1,9 +1,9 @@
 #include "mainwindow/printing/inputlines.h"
 
-#include "controls/custom/mprinting.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/export/inputline.h"
 #include "prefs/cxdocvalues.h"
+#include "widgets/mprinting.h"
 
 void PrintInputLine(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g, const PrintedInputLine& line) {
   if (!line.hasRight) {

@@ -2,16 +2,16 @@
 
 #include <charconv>
 
-#include "controls/custom/mprinting.h"
-#include "controls/custom/oteditnumberfield.h"
-#include "controls/custom/printjob.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/printing/detailsschedule.h"
 #include "mainwindow/printing/inputlines.h"
 #include "mainwindow/printing/resultssection.h"
 #include "texts/locprinting.h"
+#include "widgets/mprinting.h"
+#include "widgets/oteditnumberfield.h"
+#include "widgets/printjob.h"
 
 namespace G = MGlobalsAndConstants;
 

@@ -1,9 +1,9 @@
 #include "mainwindow/printing/resultssection.h"
 
-#include "controls/custom/mprinting.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/printing/printjob.h"
 #include "texts/locprinting.h"
+#include "widgets/mprinting.h"
 
 void PrintResultsSection(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g) {
   PrintHeadingStyle(w, page, g);

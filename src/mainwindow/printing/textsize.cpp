@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "controls/custom/detailtable.h"
-#include "controls/utf8.h"
+#include "base/utf8.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
+#include "widgets/detailtable.h"
 
 std::int32_t SetPrintDetailsSize(WMain& w) {
   if (!w.values->DetailShown) return kPrintNormalSize;

@@ -1,7 +1,7 @@
 #include "mainwindow/rules/currencyconvert.h"
 
 #include "currencies/workingcurrencies.h"
-#include "engine/currencyrounding.h"
+#include "formatting/currencyrounding.h"
 #include "mainwindow/behaviour/wmain.h"
 
 namespace rules {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "calculations/interest.h"
-#include "engine/calcsfinancial.h"
-#include "engine/numberformatting.h"
+#include "finance/calcsfinancial.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "tables/maintable.h"
 

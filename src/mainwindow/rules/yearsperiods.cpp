@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/convert.h"
+#include "base/convert.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/calculationmenu.h"
-#include "controls/custom/otbuttonclass.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/calculationids.h"
 #include "menutestsupport.h"
 #include "texts/locmenucalculation.h"
+#include "widgets/otbuttonclass.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/msounds.h"
-#include "engine/globalsandconstants.h"
+#include "widgets/msounds.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/mainwindowfixture.h"
 
 namespace {

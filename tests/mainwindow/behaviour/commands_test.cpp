@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/calculationmenu.h"
-#include "controls/custom/platformrequests.h"
 #include "mainwindow/calculationids.h"
 #include "menutestsupport.h"
+#include "widgets/platformrequests.h"
 
 namespace {
 

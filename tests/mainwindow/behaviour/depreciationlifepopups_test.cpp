@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/bundledbankholidays.h"
 #include "dates/bankholidays.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "texts/popuplists.h"
+#include "widgets/bundledbankholidays.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/calculationmenu.h"
-#include "controls/custom/platformrequests.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "widgets/platformrequests.h"
 
 namespace {
 struct HelpButton : ::testing::Test, MainWindowFixture {};

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/popupchoices.h"
 #include "dates/datetexts.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "widgets/popupchoices.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/otbuttonclass.h"
-#include "controls/custom/oteditnumberfield.h"
-#include "controls/custom/popupchoices.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/wholewindow.h"
+#include "widgets/otbuttonclass.h"
+#include "widgets/oteditnumberfield.h"
+#include "widgets/popupchoices.h"
 
 namespace {
 

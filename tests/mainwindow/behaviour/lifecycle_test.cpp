@@ -11,9 +11,6 @@
 #include <vector>
 
 #include "app/menubar.h"
-#include "controls/custom/loadpictures.h"
-#include "controls/custom/menuicons.h"
-#include "controls/custom/otbuttonclass.h"
 #include "currencies/workingcurrencies.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/calculationids.h"
@@ -26,6 +23,9 @@
 #include "tables/tablesfolder.h"
 #include "texts/locmenucalculation.h"
 #include "texts/locmessage.h"
+#include "widgets/loadpictures.h"
+#include "widgets/menuicons.h"
+#include "widgets/otbuttonclass.h"
 
 namespace {
 

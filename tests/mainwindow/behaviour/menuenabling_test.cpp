@@ -10,11 +10,11 @@
 #include "app/calculationmenu.h"
 #include "app/currencymenu.h"
 #include "app/menubar.h"
-#include "controls/custom/loadpictures.h"
 #include "currencies/mcurrencies.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/calculationids.h"
 #include "menutestsupport.h"
+#include "widgets/loadpictures.h"
 
 namespace {
 

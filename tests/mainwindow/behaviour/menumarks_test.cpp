@@ -10,12 +10,12 @@
 #include "app/calculationmenu.h"
 #include "app/currencymenu.h"
 #include "app/menubar.h"
-#include "controls/custom/loadpictures.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "mainwindow/calculationids.h"
 #include "menutestsupport.h"
 #include "prefs/cxdocvalues.h"
+#include "widgets/loadpictures.h"
 
 namespace {
 

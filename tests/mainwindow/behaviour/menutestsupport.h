@@ -7,10 +7,10 @@
 
 #include "app/currencymenu.h"
 #include "app/menubar.h"
-#include "controls/custom/loadpictures.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "widgets/loadpictures.h"
 
 inline platform::MenuItem& MenuItemNamed(const std::string& name, int index = -1) {
   platform::MenuItem* item = Menu::Instance().Find(name, index);

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/depreciation.h"
+#include "finance/depreciation.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/form/mminmax.h"
-#include "texts/popuplists.h"
 #include "testpaths.h"
+#include "texts/popuplists.h"
 
 namespace {
 

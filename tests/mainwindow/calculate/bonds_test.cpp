@@ -1,5 +1,5 @@
 // The bond calculations on the calculation bench. The coupon bond's figures are compared with
-// fixed-rate bonds priced by QuantLib (tests/data/engine/bond_quantlib_reference.txt) on coupon
+// fixed-rate bonds priced by QuantLib (tests/data/finance/bond_quantlib_reference.txt) on coupon
 // days, where the two price alike; the other expected texts are worked out from the bond
 // formulas (price at the yield compounded with the coupons, 30/360 durations, zero-coupon price
 // R (1 + y / m)^(-m t) on 30-day months).
@@ -10,13 +10,13 @@
 #include <sstream>
 #include <string>
 
-#include "controls/custom/oteditnumberfield.h"
 #include "dates/daynumbers.h"
-#include "engine/globalsandconstants.h"
-#include "engine/quantlibbonds.h"
+#include "finance/quantlibbonds.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/calculate/bonds.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculationids.h"
+#include "widgets/oteditnumberfield.h"
 
 namespace {
 

@@ -114,7 +114,7 @@ public:
     static const std::array<std::pair<double, const char*>, 4> rates = {
         {{0.0001, "0.12"}, {0.001, "1.2"}, {0.004166666666666667, "5"}, {0.01, "12"}}};
     std::vector<SpreadsheetRow> rows;
-    std::ifstream in(CORVEX_TEST_DATA_DIR "/engine/tvm_spreadsheet_reference.txt");
+    std::ifstream in(CORVEX_TEST_DATA_DIR "/finance/tvm_spreadsheet_reference.txt");
     std::string line;
     while (std::getline(in, line)) {
       std::istringstream fields(line);

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/oteditnumberfield.h"
 #include "dates/daynumbers.h"
 #include "dates/quantlibyearfractions.h"
 #include "mainwindow/calculate/calculatebench.h"
@@ -21,6 +20,7 @@
 #include "mainwindow/calculationids.h"
 #include "tables/maintable.h"
 #include "testpaths.h"
+#include "widgets/oteditnumberfield.h"
 
 namespace {
 
@@ -388,7 +388,7 @@ TEST_F(FactorCalculations, TheFactorsAgreeWithTheSpreadsheetsPvFvAndPmt) {
                            {"PV", 1, 1, false},  {"FV", 1, 3, false},  {"FV", 1, 2, true}};
   const std::pair<double, const char*> rates[] = {{0.0001, "0.01"}, {0.001, "0.1"}, {0.01, "1"},
                                                   {0.05, "5"},       {0.1, "10"}};
-  std::ifstream in(CORVEX_TEST_DATA_DIR "/engine/tvm_spreadsheet_reference.txt");
+  std::ifstream in(CORVEX_TEST_DATA_DIR "/finance/tvm_spreadsheet_reference.txt");
   ASSERT_TRUE(in) << "missing tvm_spreadsheet_reference.txt";
   int compared = 0;
   for (std::string line; std::getline(in, line);) {

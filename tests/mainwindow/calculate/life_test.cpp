@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/oteditnumberfield.h"
 #include "lifetables/lifetablefolder.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculationids.h"
+#include "widgets/oteditnumberfield.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/custom/oteditnumberfield.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculate/loans.h"
 #include "mainwindow/calculationids.h"
+#include "widgets/oteditnumberfield.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/oteditnumberfield.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculationids.h"
 #include "testpaths.h"
+#include "widgets/oteditnumberfield.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
     const std::array<std::pair<double, const char*>, 4> rates = {
         {{0.0001, "0.12"}, {0.001, "1.2"}, {0.004166666666666667, "5"}, {0.01, "12"}}};
     std::vector<PvFvRow> rows;
-    std::ifstream in(CORVEX_TEST_DATA_DIR "/engine/tvm_spreadsheet_reference.txt");
+    std::ifstream in(CORVEX_TEST_DATA_DIR "/finance/tvm_spreadsheet_reference.txt");
     for (std::string line; std::getline(in, line);) {
       std::istringstream fields(line);
       std::string fn;

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/custom/oteditnumberfield.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/form/mminmax.h"
+#include "widgets/oteditnumberfield.h"
 
 namespace {
 

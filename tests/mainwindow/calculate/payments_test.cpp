@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/custom/oteditnumberfield.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculationids.h"
+#include "widgets/oteditnumberfield.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "controls/custom/customcanvas.h"
+#include "widgets/customcanvas.h"
 #include "mainwindow/captions/captionssteps.h"
 #include "mainwindow/notation/notationsteps.h"
 #include "mainwindow/mainwindowfixture.h"

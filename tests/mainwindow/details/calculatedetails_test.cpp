@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/timer.h"
+#include "platform/timer.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/detailssteps.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/otcolors.h"
-#include "controls/keyboard.h"
 #include "mainwindow/behaviour/wdateoptions.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/detailssteps.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "platform/keyboard.h"
+#include "widgets/otcolors.h"
 
 namespace {
 

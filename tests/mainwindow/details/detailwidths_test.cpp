@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "controls/custom/fakemeasure.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/detailssteps.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "widgets/fakemeasure.h"
 
 namespace G = MGlobalsAndConstants;
 

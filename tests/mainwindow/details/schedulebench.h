@@ -17,8 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/detailtable.h"
-#include "controls/custom/otprogressbar.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
 #include "mainwindow/calcvalues.h"
@@ -28,6 +26,8 @@
 #include "mainwindow/mainwindowfixture.h"
 #include "prefs/cxdocvalues.h"
 #include "testpaths.h"
+#include "widgets/detailtable.h"
+#include "widgets/otprogressbar.h"
 
 // What the window's driver does with a run's table, on the two lists alone: both emptied and
 // given the table's rows when it set them, both texts of column 1 kept in the hidden list and

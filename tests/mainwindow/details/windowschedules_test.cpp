@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/mprintingfakes.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/wholewindow.h"
+#include "widgets/mprintingfakes.h"
 
 namespace {
 

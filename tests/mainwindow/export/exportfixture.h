@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/exporttext.h"
 #include "mainwindow/export/exportsteps.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "widgets/exporttext.h"
 
 class ExportFixture : public MainWindowFixture {
 public:

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/kinds.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/export/exportinputtext.h"
 #include "mainwindow/export/inputline.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "platform/kinds.h"
 #include "prefs/cxdocvalues.h"
 #include "texts/localizedstring.h"
 

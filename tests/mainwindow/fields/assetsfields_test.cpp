@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/otcolors.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/fields/fieldstestsupport.h"
 #include "mainwindow/form/mminmax.h"
+#include "widgets/otcolors.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "controls/fakes.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/fields/fieldbranch.h"
 #include "mainwindow/fields/fieldstestsupport.h"
 #include "mainwindow/fields/helptag.h"
 #include "mainwindow/form/mminmax.h"
+#include "platform/fakes.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/otcolors.h"
 #include "lifetables/lifetablefolder.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/fields/fieldstestsupport.h"
 #include "mainwindow/form/mminmax.h"
+#include "widgets/otcolors.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/custom/systemseparators.h"
 #include "dates/datetexts.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/memory/savedinputslots.h"
 #include "memorytestsupport.h"
+#include "widgets/systemseparators.h"
 
 namespace {
 

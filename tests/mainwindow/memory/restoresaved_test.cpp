@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/fields/fieldssteps.h"
 #include "mainwindow/memory/savedinputslots.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/calculationmenu.h"
-#include "controls/custom/bundledbankholidays.h"
 #include "dates/bankholidays.h"
 #include "lifetablebundle.h"
 #include "mainwindow/calculationids.h"
@@ -19,6 +18,7 @@
 #include "mainwindow/notation/lifeannuitycaption.h"
 #include "mainwindow/popups/popupssteps.h"
 #include "texts/popuplists.h"
+#include "widgets/bundledbankholidays.h"
 
 namespace {
 

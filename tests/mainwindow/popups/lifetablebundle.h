@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/fakes.h"
 #include "lifetables/lifetablefolder.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
+#include "platform/fakes.h"
 #include "texts/popuplists.h"
 
 class LifeTableBundle {

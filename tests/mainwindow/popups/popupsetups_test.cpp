@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/bundledbankholidays.h"
 #include "dates/bankholidays.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
@@ -15,6 +14,7 @@
 #include "tables/tablesfolder.h"
 #include "tables/tablesprefs.h"
 #include "texts/popuplists.h"
+#include "widgets/bundledbankholidays.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/mprinting.h"
-#include "controls/custom/mprintingfakes.h"
+#include "widgets/mprinting.h"
+#include "widgets/mprintingfakes.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/printing/printingsteps.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/mprinting.h"
-#include "controls/custom/mprintingfakes.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/printing/printingsteps.h"
 #include "mainwindow/printing/printjob.h"
+#include "widgets/mprinting.h"
+#include "widgets/mprintingfakes.h"
 
 using MPrinting::RecordingGraphics;
 

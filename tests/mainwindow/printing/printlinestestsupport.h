@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/mprinting.h"
-#include "controls/custom/mprintingfakes.h"
 #include "mainwindow/export/exportlinestestsupport.h"
 #include "mainwindow/printing/inputlines.h"
+#include "widgets/mprinting.h"
+#include "widgets/mprintingfakes.h"
 
 struct PrintedRow {
   std::string left;

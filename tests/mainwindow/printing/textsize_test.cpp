@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/utf8.h"
+#include "base/utf8.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/printing/printingsteps.h"

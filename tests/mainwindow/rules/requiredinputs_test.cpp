@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom/otcolors.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/fields/fieldstestsupport.h"
+#include "widgets/otcolors.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "controls/convert.h"
+#include "base/convert.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
 #include "mainwindow/details/schedules/loanrows.h"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "dates/datetexts.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
 #include "mainwindow/details/schedules/schedules.h"

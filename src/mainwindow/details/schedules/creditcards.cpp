@@ -1,6 +1,6 @@
-#include "engine/standardstrings.h"
-#include "mainwindow/calcvalues.h"
+#include "formatting/standardstrings.h"
 #include "mainwindow/calculate/loans.h"
+#include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
 #include "mainwindow/details/schedules/schedules.h"
 #include "prefs/cxdocvalues.h"

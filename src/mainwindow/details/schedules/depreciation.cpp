@@ -1,9 +1,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "controls/convert.h"
-#include "engine/depreciation.h"
-#include "engine/globalsandconstants.h"
+#include "base/convert.h"
+#include "finance/depreciation.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
 #include "mainwindow/details/schedules/schedules.h"

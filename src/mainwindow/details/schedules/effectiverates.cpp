@@ -1,9 +1,9 @@
 #include <iterator>
 #include <string>
 
-#include "controls/convert.h"
-#include "engine/calcsfinancial.h"
-#include "engine/standardstrings.h"
+#include "base/convert.h"
+#include "finance/calcsfinancial.h"
+#include "formatting/standardstrings.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
 #include "mainwindow/details/schedules/schedules.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
 #include "mainwindow/details/schedules/loanrows.h"

@@ -1,7 +1,7 @@
 #include <cstddef>
 
-#include "engine/compoundinterestfactors.h"
-#include "engine/numberformatting.h"
+#include "finance/compoundinterestfactors.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
 #include "mainwindow/details/schedules/schedules.h"

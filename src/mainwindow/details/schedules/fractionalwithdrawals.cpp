@@ -1,5 +1,5 @@
-#include "controls/convert.h"
-#include "engine/calcsfinancial.h"
+#include "base/convert.h"
+#include "finance/calcsfinancial.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
 #include "mainwindow/details/schedules/schedules.h"

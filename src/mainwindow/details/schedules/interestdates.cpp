@@ -1,5 +1,5 @@
 #include "dates/datetexts.h"
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
 #include "mainwindow/details/schedules/schedules.h"

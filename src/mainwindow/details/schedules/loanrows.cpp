@@ -1,6 +1,6 @@
 #include "mainwindow/details/schedules/loanrows.h"
 
-#include "controls/convert.h"
+#include "base/convert.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
 

@@ -1,4 +1,4 @@
-#include "engine/optionblackscholes.h"
+#include "finance/optionblackscholes.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
 #include "mainwindow/details/schedules/schedules.h"

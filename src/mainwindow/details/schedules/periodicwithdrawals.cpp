@@ -1,5 +1,5 @@
-#include "engine/calcsfinancial.h"
-#include "engine/standardstrings.h"
+#include "finance/calcsfinancial.h"
+#include "formatting/standardstrings.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
 #include "mainwindow/details/schedules/schedules.h"

@@ -1,4 +1,4 @@
-#include "engine/numberformatting.h"
+#include "formatting/numberformatting.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/schedulerows.h"
 #include "mainwindow/details/schedules/schedules.h"

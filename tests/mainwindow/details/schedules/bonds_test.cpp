@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/bond.h"
-#include "engine/globalsandconstants.h"
+#include "finance/bond.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/details/schedulebench.h"
 #include "mainwindow/details/schedules/schedules.h"
 

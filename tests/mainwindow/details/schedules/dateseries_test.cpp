@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "controls/custom/bundledbankholidays.h"
+#include "widgets/bundledbankholidays.h"
 #include "dates/bankholidays.h"
 #include "dates/datetexts.h"
 #include "mainwindow/details/schedulebench.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/depreciation.h"
-#include "engine/globalsandconstants.h"
+#include "finance/depreciation.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/details/schedulebench.h"
 #include "mainwindow/details/schedules/schedules.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/optionblackscholes.h"
+#include "finance/optionblackscholes.h"
 #include "mainwindow/details/schedulebench.h"
 #include "mainwindow/details/schedules/schedules.h"
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/globalsandconstants.h"
+#include "formatting/globalsandconstants.h"
 #include "mainwindow/details/schedulebench.h"
 #include "mainwindow/details/schedules/schedules.h"
 

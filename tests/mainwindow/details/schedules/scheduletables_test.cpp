@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "controls/custom/bundledbankholidays.h"
+#include "widgets/bundledbankholidays.h"
 #include "dates/bankholidays.h"
-#include "engine/bond.h"
-#include "engine/depreciation.h"
-#include "engine/globalsandconstants.h"
-#include "engine/optionblackscholes.h"
+#include "finance/bond.h"
+#include "finance/depreciation.h"
+#include "formatting/globalsandconstants.h"
+#include "finance/optionblackscholes.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/schedulebench.h"

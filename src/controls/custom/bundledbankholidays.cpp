@@ -1,9 +1,0 @@
-#include "controls/custom/bundledbankholidays.h"
-
-#include "controls/services.h"
-
-std::filesystem::path BundledBankHolidaysFile() { return platform::TheFolders().Resources() / "BankHolidays.plist"; }
-
-std::unique_ptr<OTBankHolidays> BundledBankHolidays() {
-  return std::make_unique<OTBankHolidays>(BundledBankHolidaysFile());
-}

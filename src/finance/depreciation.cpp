@@ -1,0 +1,219 @@
+#include "finance/depreciation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/convert.h"
+#include "finance/calcsfinancial.h"
+#include "formatting/numberformatting.h"
+
+double OTDepreciation::R(double x) const { return MNumberFormatting::RoundValue(x, precision, 1); }
+
+double OTDepreciation::firstyearfraction() const {
+  switch (convention) {
+    case 0:
+      return 0.5;
+    case 1:
+      return (4 - start + 0.5) / 4;
+    case 2:
+      return (12 - start + 0.5) / 12;
+    default:
+      return 0;
+  }
+}
+
+void OTDepreciation::CheckCrossover(double d, double s, std::int32_t year) {
+  if (!crossoveroccured && !(s < d)) {
+    crossover = year;
+    crossoveroccured = true;
+  }
+}
+
+void OTDepreciation::CheckScrap(std::int32_t year) {
+  if (!scrapoccured) {
+    scrapyear = year;
+    scrapoccured = true;
+  }
+}
+
+bool OTDepreciation::GenerateTable() {
+  const std::int32_t n = std::max<std::int32_t>(platform::CInt32(life), 0);
+  for (auto* column : {&depreciationyear, &remainingbookvalue, &depreciationaccumulated, &depreciationpct})
+    column->resize(static_cast<std::size_t>(n) + 2, 0.0);
+
+  auto& dep = depreciationyear;
+  const bool known = (type >= 0 && type <= 5) || (type >= 10 && type <= 13);
+  if (known) {
+    dep[0] = 0;
+    depreciationaccumulated[0] = 0;
+    remainingbookvalue[0] = cost;
+    switch (type) {
+      case 0: StraightLine(n); break;
+      case 1: FixedPercentage(n); break;
+      case 2: SumOfTheYearsDigits(n); break;
+      case 3: SinkingFund(n); break;
+      case 4: DecliningBalance(n, false); break;
+      case 5: DecliningBalance(n, true); break;
+      case 10: MacrsDecliningBalance(n, 2.0); break;
+      case 11: MacrsDecliningBalance(n, 1.5); break;
+      default: MacrsStraightLine(n); break;
+    }
+  }
+  for (std::size_t i = 1; i < depreciationpct.size(); ++i) depreciationpct[i] = 100 * dep[i] / cost;
+  return true;
+}
+
+void OTDepreciation::StraightLine(std::int32_t n) {
+  auto& dep = depreciationyear;
+  auto& bv = remainingbookvalue;
+  auto& acc = depreciationaccumulated;
+  const double a = (cost - scrap) / life;
+  for (std::int32_t i = 1; i <= n - 1; ++i) {
+    dep[i] = R(a);
+    acc[i] = acc[i - 1] + dep[i];
+    bv[i] = cost - acc[i];
+  }
+  if (n < 1) return;
+  // The last year takes every rounding difference, so the book value ends at the scrap value.
+  dep[n] = bv[n - 1] - scrap;
+  acc[n] = acc[n - 1] + dep[n];
+  bv[n] = cost - acc[n];
+}
+
+void OTDepreciation::FixedPercentage(std::int32_t n) {
+  auto& dep = depreciationyear;
+  auto& bv = remainingbookvalue;
+  auto& acc = depreciationaccumulated;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    dep[i] = R(bv[i - 1] * pct);
+    bv[i] = bv[i - 1] - dep[i];
+    if (bv[i] < scrap) {
+      bv[i] = scrap;
+      dep[i] = bv[i - 1] - scrap;
+    }
+    acc[i] = acc[i - 1] + dep[i];
+  }
+  result1 = (1 - std::pow(scrap / cost, 1 / life)) * 100;
+}
+
+void OTDepreciation::SumOfTheYearsDigits(std::int32_t n) {
+  auto& dep = depreciationyear;
+  auto& bv = remainingbookvalue;
+  auto& acc = depreciationaccumulated;
+  const double digits = platform::CInt32(life * (life + 1) / 2);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    dep[i] = R((cost - scrap) * (life - i + 1) / digits);
+    bv[i] = bv[i - 1] - dep[i];
+    acc[i] = acc[i - 1] + dep[i];
+  }
+}
+
+void OTDepreciation::SinkingFund(std::int32_t n) {
+  auto& dep = depreciationyear;
+  auto& bv = remainingbookvalue;
+  auto& acc = depreciationaccumulated;
+  if (pct == 0) {
+    // The sinking-fund factors are 0/0 without interest; the fund then grows in equal steps.
+    for (std::int32_t i = 1; i <= n; ++i) {
+      dep[i] = (cost - scrap) / life;
+      acc[i] = acc[i - 1] + dep[i];
+      bv[i] = cost - acc[i];
+    }
+    return;
+  }
+  const double f = MCalcsFinancial::factorUniformSeriesSinkingFund(pct, n, 2);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    acc[i] = R((cost - scrap) * f * MCalcsFinancial::factorUniformSeriesFutureValue(pct, i, 2));
+    bv[i] = cost - acc[i];
+    dep[i] = bv[i - 1] - bv[i];
+  }
+}
+
+void OTDepreciation::DecliningBalance(std::int32_t n, bool switchToStraightLine) {
+  auto& dep = depreciationyear;
+  auto& bv = remainingbookvalue;
+  auto& acc = depreciationaccumulated;
+  pctdeclining = 1 / life;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const double d = R(bv[i - 1] * pctdeclining * pct);
+    if (switchToStraightLine) {
+      // The whole book value spread over the years left, this one included.
+      const double s = R(bv[i - 1] / (life + 1 - i));
+      CheckCrossover(d, s, i);
+      dep[i] = std::max(d, s);
+    } else {
+      dep[i] = d;
+    }
+    bv[i] = bv[i - 1] - dep[i];
+    if (bv[i] < scrap) {
+      if (switchToStraightLine) CheckScrap(i);
+      bv[i] = scrap;
+      dep[i] = bv[i - 1] - scrap;
+    }
+    acc[i] = acc[i - 1] + dep[i];
+  }
+}
+
+void OTDepreciation::MacrsDecliningBalance(std::int32_t n, double factor) {
+  auto& dep = depreciationyear;
+  auto& bv = remainingbookvalue;
+  auto& acc = depreciationaccumulated;
+  pct = factor;
+  pctdeclining = 1 / life;
+  const double f = firstyearfraction();
+
+  const double d1 = cost * pctdeclining * pct * f;
+  const double s1 = cost / life * f;
+  CheckCrossover(d1, s1, 1);
+  dep[1] = R(std::max(d1, s1));
+  bv[1] = R(bv[0] - dep[1]);
+  acc[1] = acc[0] + dep[1];
+  for (std::int32_t y = 2; y <= n; ++y) {
+    const double d = bv[y - 1] * pctdeclining * pct;
+    // Straight line over the recovery period left at the start of year y.
+    const double s = bv[y - 1] / (life + 2 - f - y);
+    CheckCrossover(d, s, y);
+    dep[y] = R(std::max(d, s));
+    bv[y] = R(bv[y - 1] - dep[y]);
+    acc[y] = acc[y - 1] + dep[y];
+  }
+  // The closing row takes what remains; it counts as the crossover when no year did before.
+  CheckCrossover(0, 1, n + 1);
+  dep[n + 1] = bv[n];
+  bv[n + 1] = 0;
+  acc[n + 1] = cost;
+}
+
+void OTDepreciation::MacrsStraightLine(std::int32_t n) {
+  auto& dep = depreciationyear;
+  auto& bv = remainingbookvalue;
+  auto& acc = depreciationaccumulated;
+  const double f = firstyearfraction();
+
+  dep[1] = R(cost * f / life);
+  bv[1] = R(bv[0] - dep[1]);
+  acc[1] = acc[0] + dep[1];
+  // The recovery period left at the start of year n (what the last pass below leaves).
+  double left = life + 2 - f - n;
+  for (std::int32_t y = 2; y <= n; ++y) {
+    left = life + 2 - f - y;
+    dep[y] = R(bv[y - 1] / left);
+    bv[y] = R(bv[y - 1] - dep[y]);
+    acc[y] = acc[y - 1] + dep[y];
+  }
+  if (dep[n] < bv[n]) {
+    // More than a full year is left (a half-year recovery period with a first year below one
+    // half): a full year, then a last row with the rest.
+    dep[n + 1] = R(bv[n] / (left - 1));
+    bv[n + 1] = R(bv[n] - dep[n + 1]);
+    acc[n + 1] = acc[n] + dep[n + 1];
+    dep.push_back(bv[n + 1]);
+    acc.push_back(cost);
+    depreciationpct.push_back(0);
+    bv.push_back(0);
+  } else {
+    dep[n + 1] = bv[n];
+    bv[n + 1] = 0;
+    acc[n + 1] = cost;
+  }
+}

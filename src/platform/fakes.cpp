@@ -1,0 +1,140 @@
+#include "platform/fakes.h"
+
+#include <atomic>
+#include <random>
+#include <cstdio>
+#include <system_error>
+#include <unistd.h>
+
+namespace platform {
+
+int FakeAlertPresenter::Show(const AlertRequest& request) {
+  shown.push_back(request);
+  if (answers.empty()) return 1;
+  int answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+namespace {
+std::filesystem::path FreshTempRoot() {
+  static std::atomic<int> counter{0};
+  std::error_code ec;
+  auto base = std::filesystem::temp_directory_path(ec);
+  if (ec) base = "/tmp";
+  // Process ids come round again and a test that aborted leaves its folder behind, so a name is
+  // taken only when its folder is new.
+  std::random_device random;
+  std::filesystem::path dir;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    dir = base / ("corvex-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" +
+                  std::to_string(random()));
+    if (std::filesystem::create_directories(dir, ec)) return dir;
+  }
+  return dir;
+}
+}  // namespace
+
+FakeFolders::FakeFolders() : root(FreshTempRoot()) {
+#ifdef CORVEX_RESOURCES_DIR
+  resources = CORVEX_RESOURCES_DIR;
+#else
+  resources = root / "Resources";
+#endif
+}
+
+std::string FakeDateFormat::ShortDate(int year, int month, int day) {
+  auto two = [&](int v) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, leadingZeros ? "%02d" : "%d", v);
+    return std::string(buf);
+  };
+  char ybuf[8];
+  std::snprintf(ybuf, sizeof ybuf, fourDigitYear ? "%04d" : "%02d", fourDigitYear ? year : year % 100);
+  std::string out;
+  for (char c : order) {
+    if (!out.empty()) out += separator;
+    if (c == 'Y') out += ybuf;
+    else if (c == 'M') out += two(month);
+    else out += two(day);
+  }
+  return out;
+}
+
+int VirtualScheduler::Start(int periodMs, bool repeat, std::function<void()> fire) {
+  entries_[++lastId_] = Entry{now_ + periodMs, periodMs, repeat, std::move(fire)};
+  return lastId_;
+}
+
+void VirtualScheduler::Stop(int id) { entries_.erase(id); }
+
+void VirtualScheduler::Advance(long long ms) {
+  const long long end = now_ + ms;
+  for (;;) {
+    // The earliest due entry; ties go to the one started first.
+    auto next = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+      if (it->second.due <= end && (next == entries_.end() || it->second.due < next->second.due)) next = it;
+    if (next == entries_.end()) break;
+    now_ = next->second.due;
+    auto fire = next->second.fire;  // the call may stop or restart this very entry
+    if (next->second.repeat) next->second.due += std::max(1, next->second.period);
+    else entries_.erase(next);
+    fire();
+  }
+  now_ = end;
+}
+
+int FakeHttp::Get(const std::string& url, const Options& options, Done done) {
+  asked.push_back(url);
+  open.push_back(Request{++lastId_, url, options, std::move(done)});
+  return lastId_;
+}
+
+void FakeHttp::Abort(int id) {
+  std::erase_if(open, [id](const Request& r) { return r.id == id; });
+}
+
+bool FakeHttp::Answer(const HttpResponse& response) {
+  if (open.empty()) return false;
+  Request r = std::move(open.front());
+  open.erase(open.begin());
+  r.done(response);
+  return true;
+}
+
+bool FakeHttp::Connect() {
+  if (open.empty() || open.front().connected) return false;
+  open.front().connected = true;
+  auto connected = open.front().options.connected;
+  if (connected) connected();
+  return true;
+}
+
+std::optional<std::filesystem::path> FakeFileDialogs::AskSaveFile(const SaveFileRequest& request) {
+  asked.push_back(request);
+  if (answers.empty()) return std::nullopt;
+  std::filesystem::path chosen = std::move(answers.front());
+  answers.pop_front();
+  if (chosen.empty()) return std::nullopt;
+  return chosen;
+}
+
+FakeServices::FakeServices(InstallMode mode) : installed_(mode == Install) {
+  if (installed_) {
+    previous_ = InstalledServices();
+    InstallServices(Set());
+  }
+}
+
+FakeServices::~FakeServices() {
+  if (installed_) InstallServices(previous_);
+  std::error_code ec;
+  std::filesystem::remove_all(folders.root, ec);
+}
+
+ServiceSet FakeServices::Set() {
+  return ServiceSet{&alerts, &clipboard, &sound, &urls, &folders, &clock, &numberFormat, &dateFormat, &languages, &scheduler, &http, &fileDialogs};
+}
+
+}  // namespace platform

@@ -1,0 +1,187 @@
+#pragma once
+// Fakes of the services for tests: they record what the model asked and answer what the test
+// set. FakeServices installs a whole set for its lifetime and restores the previous one.
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace platform {
+
+class FakeAlertPresenter : public AlertPresenter {
+public:
+  int Show(const AlertRequest& request) override;
+  // Answers given in order; when none is queued the action button (1) is chosen.
+  std::deque<int> answers;
+  std::vector<AlertRequest> shown;
+};
+
+class FakeClipboard : public Clipboard {
+public:
+  std::string Text() override { return text; }
+  void SetText(const std::string& t) override { text = t; }
+  std::string text;
+};
+
+class FakeSound : public Sound {
+public:
+  void Beep() override { ++beeps; }
+  void Play(const std::filesystem::path& file) override { played.push_back(file); }
+  int beeps = 0;
+  std::vector<std::filesystem::path> played;
+};
+
+class FakeUrlOpener : public UrlOpener {
+public:
+  bool Open(const std::string& url) override {
+    opened.push_back(url);
+    return succeed;
+  }
+  bool Open(const std::string& url, std::function<void()> failedLater) override {
+    if (!Open(url)) return false;
+    if (failedLater) pendingFailures.push_back(std::move(failedLater));
+    return true;
+  }
+  // Reports the late failure of every open under way, as a handler that gave up would.
+  void FailPending() {
+    auto pending = std::move(pendingFailures);
+    pendingFailures.clear();
+    for (auto& failed : pending) failed();
+  }
+  bool succeed = true;
+  std::vector<std::string> opened;
+  std::vector<std::function<void()>> pendingFailures;
+};
+
+// Folders under one root (a fresh temporary folder unless the test names one); the resources
+// are the source tree's bundle when the test build defines CORVEX_RESOURCES_DIR.
+class FakeFolders : public Folders {
+public:
+  FakeFolders();
+  std::filesystem::path ApplicationData() override { return root / "AppData"; }
+  std::filesystem::path Documents() override { return root / "Documents"; }
+  std::filesystem::path ApplicationFolder() override { return root / "Application"; }
+  std::filesystem::path Resources() override { return resources; }
+  std::filesystem::path Preferences() override { return root / "Preferences"; }
+  std::filesystem::path root;
+  std::filesystem::path resources;
+};
+
+class FakeClock : public Clock {
+public:
+  LocalDateTime Now() override { return now; }
+  LocalDateTime now{2009, 3, 15, 12, 0, 0};
+};
+
+class FakeNumberFormat : public NumberFormat {
+public:
+  std::string DecimalSeparator() override { return decimal; }
+  std::string ThousandsSeparator() override { return thousands; }
+  std::string decimal = ".";
+  std::string thousands = ",";
+};
+
+// Writes dates in a configurable order ("MDY", "DMY", "YMD"), separator, with or without
+// leading zeros and with two- or four-digit years.
+class FakeDateFormat : public DateFormat {
+public:
+  std::string ShortDate(int year, int month, int day) override;
+  std::string order = "MDY";
+  std::string separator = "/";
+  bool leadingZeros = false;
+  bool fourDigitYear = false;
+};
+
+class FakeLanguages : public Languages {
+public:
+  std::vector<std::string> Preferred() override { return preferred; }
+  std::vector<std::string> preferred{"en"};
+};
+
+// A virtual clock: nothing fires until the test advances time.
+class VirtualScheduler : public Scheduler {
+public:
+  int Start(int periodMs, bool repeat, std::function<void()> fire) override;
+  void Stop(int id) override;
+  // Advances the clock by ms, firing every due call in time order.
+  void Advance(long long ms);
+  long long NowMs() const { return now_; }
+  size_t Pending() const { return entries_.size(); }
+
+private:
+  struct Entry {
+    long long due;
+    int period;
+    bool repeat;
+    std::function<void()> fire;
+  };
+  std::map<int, Entry> entries_;
+  long long now_ = 0;
+  int lastId_ = 0;
+};
+
+// Requests are kept until the test answers them.
+class FakeHttp : public Http {
+public:
+  struct Request {
+    int id;
+    std::string url;
+    Options options;
+    Done done;
+    bool connected = false;
+  };
+  int Get(const std::string& url, const Options& options, Done done) override;
+  void Abort(int id) override;
+  // Answers the oldest open request; false when none is open.
+  bool Answer(const HttpResponse& response);
+  // Raises the oldest open request's connected call (once per request); false when none is
+  // open or it was raised already.
+  bool Connect();
+  std::vector<Request> open;
+  std::vector<std::string> asked;
+
+private:
+  int lastId_ = 0;
+};
+
+// Answers the save-file dialogs with the queued paths in order; an empty path, or none queued,
+// cancels.
+class FakeFileDialogs : public FileDialogs {
+public:
+  std::optional<std::filesystem::path> AskSaveFile(const SaveFileRequest& request) override;
+  std::deque<std::filesystem::path> answers;
+  std::vector<SaveFileRequest> asked;
+};
+
+class FakeServices {
+public:
+  enum InstallMode { Install, DoNotInstall };
+  explicit FakeServices(InstallMode mode = Install);
+  ~FakeServices();
+  FakeServices(const FakeServices&) = delete;
+  FakeServices& operator=(const FakeServices&) = delete;
+
+  ServiceSet Set();
+
+  FakeAlertPresenter alerts;
+  FakeClipboard clipboard;
+  FakeSound sound;
+  FakeUrlOpener urls;
+  FakeFolders folders;
+  FakeClock clock;
+  FakeNumberFormat numberFormat;
+  FakeDateFormat dateFormat;
+  FakeLanguages languages;
+  VirtualScheduler scheduler;
+  FakeHttp http;
+  FakeFileDialogs fileDialogs;
+
+private:
+  bool installed_;
+  ServiceSet previous_;
+};
+
+}  // namespace platform

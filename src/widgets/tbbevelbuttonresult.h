@@ -1,0 +1,50 @@
+#pragma once
+// The calculator's result button: a bevel theme button that shows a caption at the left, the
+// result right-aligned at the right, and a small prefix and notation in a column a fixed
+// distance from the right edge. A click inside raises Action, also while the button is drawn
+// inactive; the main window answers it by copying the result.
+#include <cstdint>
+#include <string>
+
+#include "widgets/tbbutton.h"
+
+class TBBevelButtonResult : public TBButton {
+public:
+  using TBButton::TBButton;
+  std::string_view Kind() const override { return "TBBevelButtonResult"; }
+
+  // Click behaviour: 0 push, 1 toggle, 2 sets on and never off.
+  std::int32_t ButtonType = 0;
+  // Bevel of the face: 0 medium, 1 small, 2 large; other values keep the kind in force.
+  std::int32_t BevelSize = 0;
+  // x of the caption, pixels from the left edge.
+  std::int32_t CaptionDelta = 10;
+  // Gap between the result's right end and the right edge, pixels.
+  std::int32_t ResultDelta = 10;
+
+  // Assigning a text does not redraw; the owner refreshes the button.
+  const std::string& Result() const { return result_; }
+  void SetResult(std::string text) { result_ = std::move(text); }
+  const std::string& Prefix() const { return prefix_; }
+  void SetPrefix(std::string text) { prefix_ = std::move(text); }
+  const std::string& Notation() const { return notation_; }
+  void SetNotation(std::string text) { notation_ = std::move(text); }
+
+  platform::Event<void()> Action;
+
+  // Theme kinds of the bevel sizes.
+  static constexpr std::int32_t kMediumBevel = 3, kSmallBevel = 8, kLargeBevel = 9;
+  // Texts of a button without a result or in an inactive window.
+  static constexpr platform::Color kGreyText = 0x666666;
+
+protected:
+  void OpenStep() override;
+  void PaintFace(CanvasDrawing::Painting& p) override;
+  void DrawCaption(CanvasDrawing::TextMeasure& measure, CanvasDrawing::Painting& p) override;
+  void MouseUpStep(int x, int y) override;
+
+private:
+  std::string result_;
+  std::string prefix_;
+  std::string notation_;
+};

@@ -1,0 +1,167 @@
+// Saving the export buffer: the dialog's request, the safe write, the alert that names a file
+// that could not be saved, and the buffer emptied after every save.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/fakes.h"
+#include "texts/localizedstring.h"
+#include "widgets/exportfile.h"
+#include "widgets/exporttext.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct ExportFileTest : ::testing::Test {
+  platform::FakeServices fakes;
+  fs::path folder = fakes.folders.root / "exports";
+  ExportText buffer;
+  ExportFile::LastFolders lastFolders;
+  void SetUp() override {
+    fs::create_directories(folder);
+    buffer.SetText("");
+  }
+  void TearDown() override {
+    buffer.SetText("");
+    texts::ClearTranslations();
+    texts::SetCurrentLanguage("en");
+  }
+};
+}  // namespace
+
+TEST_F(ExportFileTest, EachKindHasItsOwnFilterNamedAfterItsFormat) {
+  struct Case {
+    int kind;
+    std::string extension, filter, title;
+  };
+  const Case cases[] = {{0, ".txt", "Text", "Save Table"},
+                        {1, ".xlsx", "Excel Workbook", "Save as Excel Document"},
+                        {2, ".rtf", "Rich Text Format", "Save as Word Document"}};
+  for (const Case& c : cases) {
+    fakes.fileDialogs.answers = {folder / "mine"};
+    fakes.fileDialogs.asked.clear();
+    EXPECT_EQ(ExportFile::Extension(c.kind), c.extension);
+    const auto chosen = ExportFile::AskFile(lastFolders, c.kind, "Corvex Results" + c.extension, "Save", "Save Table...");
+    ASSERT_TRUE(chosen.has_value()) << c.kind;
+    EXPECT_EQ(*chosen, folder / "mine");
+    ASSERT_EQ(fakes.fileDialogs.asked.size(), 1u);
+    const platform::SaveFileRequest& asked = fakes.fileDialogs.asked[0];
+    EXPECT_EQ(asked.proposedName, "Corvex Results" + c.extension);
+    EXPECT_EQ(asked.prompt, "Save");
+    EXPECT_EQ(asked.title, c.title) << "a short title, not the prompt";
+    EXPECT_EQ(asked.filterName, c.filter);
+    EXPECT_EQ(asked.extensions, std::vector<std::string>{c.extension.substr(1)});
+  }
+  EXPECT_FALSE(ExportFile::AskFile(lastFolders, 0, "x", "", "").has_value()) << "no answer queued cancels";
+  fakes.fileDialogs.asked.clear();
+  EXPECT_EQ(ExportFile::Extension(3), "");
+  EXPECT_FALSE(ExportFile::AskFile(lastFolders, 3, "x", "", "").has_value());
+  EXPECT_TRUE(fakes.fileDialogs.asked.empty()) << "no dialog for an unknown kind";
+}
+
+// The dialog of each kind opens where a file of that kind was last chosen; a cancelled dialog
+// forgets nothing.
+TEST_F(ExportFileTest, EachKindOpensInTheFolderLastUsedForIt) {
+  const fs::path sheets = folder / "sheets", texts = folder / "texts";
+  auto ask = [&](int kind, const fs::path& answer) {
+    fakes.fileDialogs.asked.clear();
+    fakes.fileDialogs.answers.clear();
+    if (!answer.empty()) fakes.fileDialogs.answers = {answer};
+    ExportFile::AskFile(lastFolders, kind, "name", "", "");
+    return fakes.fileDialogs.asked.at(0).folder;
+  };
+  EXPECT_EQ(ask(1, sheets / "a.xlsx"), "") << "none yet: the documents folder";
+  EXPECT_EQ(ask(0, texts / "b.txt"), "");
+  EXPECT_EQ(ask(1, {}), sheets.string());
+  EXPECT_EQ(ask(0, {}), texts.string());
+  EXPECT_EQ(ask(2, {}), "");
+  EXPECT_EQ(lastFolders, (std::array<std::string, 3>{texts.string(), sheets.string(), ""}));
+}
+
+TEST_F(ExportFileTest, ASavedBufferIsWrittenAndEmptied) {
+  buffer.SetSelText("Corvex\nA\tB\n");
+  EXPECT_TRUE(ExportFile::SaveBuffer(buffer, folder / "r.txt", 0));
+  EXPECT_EQ(ReadAll(folder / "r.txt"), "Corvex\nA\tB\n");
+  EXPECT_EQ(buffer.Text(), "");
+  EXPECT_TRUE(fakes.alerts.shown.empty());
+}
+
+// A folder that is a regular file cannot hold a file for any user, root included.
+TEST_F(ExportFileTest, AnUnwritablePathShowsTheAlertWithTheFileName) {
+  std::ofstream(folder / "plain") << "x";
+  for (int kind = 0; kind < 3; ++kind) {
+    fakes.alerts.shown.clear();
+    buffer.SetSelText("text\t1,000.00\n");
+    const std::string name = "Corvex Results" + ExportFile::Extension(kind);
+    const fs::path file = folder / "plain" / name;
+    EXPECT_FALSE(ExportFile::SaveBuffer(buffer, file, kind)) << kind;
+    ASSERT_EQ(fakes.alerts.shown.size(), 1u) << kind;
+    const platform::AlertRequest& alert = fakes.alerts.shown[0];
+    EXPECT_EQ(alert.icon, platform::AlertRequest::Icon::Stop);
+    EXPECT_EQ(alert.message, "Error");
+    EXPECT_EQ(alert.explanation, "The file \"" + name + "\" could not be saved in the folder \"" +
+                                     (folder / "plain").string() + "\".\rReason: a part of the path is not a folder.");
+    EXPECT_EQ(alert.actionCaption, "OK");
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(buffer.Text(), "") << "the buffer is emptied after a failed save too";
+  }
+}
+
+TEST_F(ExportFileTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
+  const fs::path file = folder / "old.txt";
+  std::ofstream(file, std::ios::binary) << "old content\n";
+  buffer.SetSelText(std::string(64 * 1024, 'x'));
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = ExportFile::SaveBuffer(buffer, file, 0);
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadAll(file), "old content\n");
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  EXPECT_EQ(fakes.alerts.shown[0].explanation, "The file \"old.txt\" could not be saved in the folder \"" +
+                                                  folder.string() + "\".\rReason: the file is too large.");
+  size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+}
+
+TEST_F(ExportFileTest, TheAlertIsInTheInterfaceLanguage) {
+  texts::SetCurrentLanguage("de");
+  ExportFile::ShowNotSaved("/data/Zins.doc", std::make_error_code(std::errc::no_space_on_device));
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  EXPECT_EQ(fakes.alerts.shown[0].explanation,
+            "Die Datei \"Zins.doc\" konnte nicht im Ordner \"/data\" gespeichert werden.\r"
+            "Grund: kein freier Platz mehr auf dem Datenträger.");
+}
+
+// Each way a write can fail is named to the user in words, with the file and its folder.
+TEST_F(ExportFileTest, EachFailureNamesItsCause) {
+  const struct {
+    std::errc error;
+    const char* words;
+  } exportFailureCases[] = {
+      {std::errc::permission_denied, "permission denied"},
+      {std::errc::no_space_on_device, "no space left on the disk"},
+      {std::errc::read_only_file_system, "the disk is read-only"},
+      {std::errc::no_such_file_or_directory, "the file or folder does not exist"},
+  };
+  for (const auto& c : exportFailureCases) {
+    const std::string text = ExportFile::NotSavedText("/home/ann/Exports/Loan.txt", std::make_error_code(c.error));
+    EXPECT_EQ(text, std::string("The file \"Loan.txt\" could not be saved in the folder \"/home/ann/Exports\".\rReason: ") +
+                        c.words + ".");
+  }
+}

@@ -17,6 +17,7 @@
 #include "mainwindow/details/schedulelistrows.h"
 #include "mainwindow/details/schedules/schedules.h"
 #include "mainwindow/memory/savedinputslots.h"
+#include "platform/services.h"
 
 namespace details {
 

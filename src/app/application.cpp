@@ -159,12 +159,13 @@ void Application::Event_EnableMenuItems(platform::MenuBar& bar) {
   const std::int32_t width = screens.empty() ? 0 : screens[0].Width;
   if (width != Prefs().lastScreenWidth) {
     if (mainWindow_) mainWindow_->WindowPositionCheck();
-    if (G::gWindowInterestTablesShown)
+    WindowPlaces& places = Prefs().windowPlaces;
+    if (places.interestTablesShown)
       if (WVariableInterestEditTable* editor = tableEditor_->OpenEditor())
-        MWindowStuff::WindowPositionCheck(kTableEditorRow, *editor);
-    if (G::gLifeTablesWindowLifeTableNamesShown && OpenLifeTableWindow)
+        MWindowStuff::WindowPositionCheck(places, kTableEditorRow, *editor);
+    if (places.lifeTableNamesShown && OpenLifeTableWindow)
       if (platform::Window* viewer = OpenLifeTableWindow())
-        MWindowStuff::WindowPositionCheck(kLifeTableWindowRow, *viewer);
+        MWindowStuff::WindowPositionCheck(places, kLifeTableWindowRow, *viewer);
     Prefs().lastScreenWidth = width;
   }
 

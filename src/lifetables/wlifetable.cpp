@@ -171,7 +171,7 @@ void WLifeTable::Event_Open() {
   // The window comes to the front once it is open and placed (ShowWindow): an activation
   // before the placement would store the form's rectangle over the stored one.
   // Set before the placement: the placement routines keep row 2 only while it is set.
-  MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown = true;
+  MPreferences::ProgramPreferences().windowPlaces.lifeTableNamesShown = true;
   WindowPosition(MPreferences::ProgramPreferences().windowPosition[kWindowIndex]);
   SetTitle(LocMenuFile::MenuLifeTables());
   LabelLifeTable[0]->SetText(LocWindowMain::Country());
@@ -184,7 +184,7 @@ void WLifeTable::Event_Open() {
 }
 
 void WLifeTable::Event_Activate() {
-  MWindowStuff::WindowPositionCheck(kWindowIndex, *this);
+  MWindowStuff::WindowPositionCheck(MPreferences::ProgramPreferences().windowPlaces, kWindowIndex, *this);
   if (platform::MenuBar* bar = TheMenuBar()) {
     if (platform::MenuItem* save = bar->Find("FileSaveResults")) save->SetText(LocMenuFile::SaveTable());
     if (platform::MenuItem* print = bar->Find("FilePrintResults")) print->SetText(LocMenuFile::PrintTable());
@@ -193,8 +193,8 @@ void WLifeTable::Event_Activate() {
 }
 
 void WLifeTable::Event_Close() {
-  MWindowStuff::WindowPositionSave(kWindowIndex, *this);
-  MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown = false;
+  MWindowStuff::WindowPositionSave(MPreferences::ProgramPreferences().windowPlaces, kWindowIndex, *this);
+  MPreferences::ProgramPreferences().windowPlaces.lifeTableNamesShown = false;
 }
 
 void WLifeTable::Event_EnableMenuItems(platform::MenuBar& bar) {
@@ -208,7 +208,8 @@ void WLifeTable::Event_EnableMenuItems(platform::MenuBar& bar) {
 }
 
 void WLifeTable::WindowPosition(bool useStored) {
-  MWindowStuff::WindowPosition(kWindowIndex, *this, useStored, isInitializing);
+  MWindowStuff::WindowPosition(MPreferences::ProgramPreferences().windowPlaces, kWindowIndex, *this, useStored,
+                             isInitializing);
 }
 
 void WLifeTable::LanguageSpecific() {

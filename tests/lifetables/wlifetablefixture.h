@@ -38,7 +38,7 @@ protected:
     MGlobalsAndConstants::gPopupLifeTableCountryID = {"", "AU", "IT", "US", "FR"};
     MPreferences::ProgramPreferences().lifeTable.clear();
     MPreferences::ProgramPreferences().windowPosition = {};
-    MGlobalsAndConstants::gWindowSize = {};
+    MPreferences::ProgramPreferences().windowPlaces.windowSize = {};
     auto& file = bar.Append("FileMenu");
     for (const char* name :
          {"FileLifeTables", "FileSaveResults", "FileSaveAsExcelDocument", "FileSaveAsWordDocument", "FilePrintResults"})
@@ -51,7 +51,7 @@ protected:
     WLifeTable::ResetForTests();
     WLifeTable::SetMenuBar(nullptr);
     MPreferences::ProgramPreferences().lifeTable.clear();
-    MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown = false;
+    MPreferences::ProgramPreferences().windowPlaces.lifeTableNamesShown = false;
     MGlobalsAndConstants::gPopupLifeTableCountryName = savedNames_;
     MGlobalsAndConstants::gPopupLifeTableCountryID = savedIDs_;
     platform::InstallDesktopServices(savedDesktop_);

@@ -66,7 +66,7 @@ Application::Application(MainWindowFactory createMainWindow)
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
   WVariableInterestEditTable::SetMenuBar(&Menu::Instance());
   WLifeTable::SetMenuBar(&Menu::Instance());
-  ShowLifeTableWindow = [this] { WLifeTable::ShowWindow(lifeTables_, preferences_.output); };
+  ShowLifeTableWindow = [this] { WLifeTable::ShowWindow(lifeTables_, preferences_.output, preferences_.values); };
   OpenLifeTableWindow = []() -> platform::Window* { return WLifeTable::OpenWindow(); };
   currenciesDateFormatStep_ = std::exchange(WCurrencies::SetupSystemDateFormat, [this] { SetupSystemDateFormat(); });
 }

@@ -63,7 +63,7 @@ protected:
     for (const std::string& name : names) folder.Write(name, TableFile(rows));
     lifeTables.Rebuild();
   }
-  WLifeTable& Open() { return WLifeTable::ShowWindow(lifeTables, output); }
+  WLifeTable& Open() { return WLifeTable::ShowWindow(lifeTables, output, MPreferences::ProgramPreferences()); }
   bool Enabled(const std::string& name) {
     router.PrepareMenus();
     return bar.Find(name)->Enabled();

@@ -66,7 +66,7 @@ Application::Application(MainWindowFactory createMainWindow)
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
   WVariableInterestEditTable::SetMenuBar(&Menu::Instance());
   WLifeTable::SetMenuBar(&Menu::Instance());
-  ShowLifeTableWindow = [this] { WLifeTable::ShowWindow(lifeTables_, preferences_.output); };
+  ShowLifeTableWindow = [this] { WLifeTable::ShowWindow(lifeTables_, preferences_.output, preferences_.values); };
   OpenLifeTableWindow = []() -> platform::Window* { return WLifeTable::OpenWindow(); };
   currenciesDateFormatStep_ = std::exchange(WCurrencies::SetupSystemDateFormat, [this] { SetupSystemDateFormat(); });
 }
@@ -159,12 +159,13 @@ void Application::Event_EnableMenuItems(platform::MenuBar& bar) {
   const std::int32_t width = screens.empty() ? 0 : screens[0].Width;
   if (width != Prefs().lastScreenWidth) {
     if (mainWindow_) mainWindow_->WindowPositionCheck();
-    if (G::gWindowInterestTablesShown)
+    WindowPlaces& places = Prefs().windowPlaces;
+    if (places.interestTablesShown)
       if (WVariableInterestEditTable* editor = tableEditor_->OpenEditor())
-        MWindowStuff::WindowPositionCheck(kTableEditorRow, *editor);
-    if (G::gLifeTablesWindowLifeTableNamesShown && OpenLifeTableWindow)
+        MWindowStuff::WindowPositionCheck(places, kTableEditorRow, *editor);
+    if (places.lifeTableNamesShown && OpenLifeTableWindow)
       if (platform::Window* viewer = OpenLifeTableWindow())
-        MWindowStuff::WindowPositionCheck(kLifeTableWindowRow, *viewer);
+        MWindowStuff::WindowPositionCheck(places, kLifeTableWindowRow, *viewer);
     Prefs().lastScreenWidth = width;
   }
 

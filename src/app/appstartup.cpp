@@ -85,7 +85,7 @@ void Application::SetupArrays() {
   d.savedInputValid.assign(DocumentDefaults::kSavedInputCount, false);
   d.savedInputPrecision.assign(DocumentDefaults::kSavedInputCount, 0);
   Prefs().windowPosition = {};
-  G::gWindowSize = {};
+  Prefs().windowPlaces.windowSize = {};
   MCurrencies::gCurrencyRounding.assign(MCurrencies::kCurrencyCount, 0);
   Prefs().headerWidth = {};
 }
@@ -163,7 +163,7 @@ void Application::Event_Activate() {
   if (MDates::SystemDateFormat() != G::gLastSystemFormat) {
     SetupSystemDateFormat();
     if (mainWindow_) mainWindow_->DateConvert();
-    if (G::gWindowInterestTablesShown)
+    if (Prefs().windowPlaces.interestTablesShown)
       if (WVariableInterestEditTable* editor = tableEditor_->OpenEditor()) editor->CreateEditTableMenu();
   }
   if (flags_.deactivated) {
@@ -195,7 +195,7 @@ void Application::SeparatorsChanged() {
     flags_.activating = false;
     mainWindow_->InputChanged();
   }
-  if (G::gWindowInterestTablesShown)
+  if (Prefs().windowPlaces.interestTablesShown)
     if (WVariableInterestEditTable* editor = tableEditor_->OpenEditor()) editor->CreateEditTableMenu();
 }
 

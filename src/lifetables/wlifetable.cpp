@@ -12,7 +12,6 @@
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetables/lifetableselection.h"
-#include "prefs/mpreferences.h"
 #include "texts/loclanguage.h"
 #include "texts/locmenus.h"
 #include "texts/locwindowmain.h"
@@ -45,7 +44,7 @@ platform::Font LifeTableSmallSystem() { return {"SmallSystem", 0, false, false};
 
 }  // namespace
 
-WLifeTable::WLifeTable(const OTLifeTablesDictionary& index, OutputSettings& output)
+WLifeTable::WLifeTable(const OTLifeTablesDictionary& index, OutputSettings& output, Preferences& prefs)
     : Window("WLifeTable"),
       LabelLifeTable{&Add<platform::Label>("LabelLifeTable", 0), nullptr, nullptr, nullptr},
       PopupLifeTableCountry(Add<OTPopupCountryChoices>("PopupLifeTableCountry")),
@@ -56,7 +55,8 @@ WLifeTable::WLifeTable(const OTLifeTablesDictionary& index, OutputSettings& outp
       OTButtonHelp(Add<OTButtonClass>("OTButtonHelp")),
       ListLifeTable(Add<platform::ListBox>("ListLifeTable")),
       index_(index),
-      output_(output) {
+      output_(output),
+      prefs_(prefs) {
   LabelLifeTable[3] = &Add<platform::Label>("LabelLifeTable", 3);
   LabelLifeTable[1] = &Add<platform::Label>("LabelLifeTable", 1);
   LabelLifeTable[2] = &Add<platform::Label>("LabelLifeTable", 2);
@@ -127,9 +127,10 @@ WLifeTable::WLifeTable(const OTLifeTablesDictionary& index, OutputSettings& outp
 
 WLifeTable::~WLifeTable() = default;
 
-WLifeTable& WLifeTable::ShowWindow(const OTLifeTablesDictionary& index, OutputSettings& output) {
+WLifeTable& WLifeTable::ShowWindow(const OTLifeTablesDictionary& index, OutputSettings& output,
+                                   Preferences& prefs) {
   auto& window = TheWindow();
-  if (!window || window->IsClosed()) window = std::make_unique<WLifeTable>(index, output);
+  if (!window || window->IsClosed()) window = std::make_unique<WLifeTable>(index, output, prefs);
   window->Show();
   platform::Desktop::BringToFront(*window);
   return *window;
@@ -171,8 +172,8 @@ void WLifeTable::Event_Open() {
   // The window comes to the front once it is open and placed (ShowWindow): an activation
   // before the placement would store the form's rectangle over the stored one.
   // Set before the placement: the placement routines keep row 2 only while it is set.
-  MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown = true;
-  WindowPosition(MPreferences::ProgramPreferences().windowPosition[kWindowIndex]);
+  prefs_.windowPlaces.lifeTableNamesShown = true;
+  WindowPosition(prefs_.windowPosition[kWindowIndex]);
   SetTitle(LocMenuFile::MenuLifeTables());
   LabelLifeTable[0]->SetText(LocWindowMain::Country());
   LabelLifeTable[1]->SetText(LocWindowTables::Source());
@@ -180,11 +181,11 @@ void WLifeTable::Event_Open() {
   LabelLifeTable[3]->SetText(LocWindowMain::LifeTable());
   OTButtonHelp.SetEnabled(true);
   LanguageSpecific();
-  SetCountryAndYearPopups(MPreferences::ProgramPreferences().lifeTable);
+  SetCountryAndYearPopups(prefs_.lifeTable);
 }
 
 void WLifeTable::Event_Activate() {
-  MWindowStuff::WindowPositionCheck(kWindowIndex, *this);
+  MWindowStuff::WindowPositionCheck(prefs_.windowPlaces, kWindowIndex, *this);
   if (platform::MenuBar* bar = TheMenuBar()) {
     if (platform::MenuItem* save = bar->Find("FileSaveResults")) save->SetText(LocMenuFile::SaveTable());
     if (platform::MenuItem* print = bar->Find("FilePrintResults")) print->SetText(LocMenuFile::PrintTable());
@@ -193,8 +194,8 @@ void WLifeTable::Event_Activate() {
 }
 
 void WLifeTable::Event_Close() {
-  MWindowStuff::WindowPositionSave(kWindowIndex, *this);
-  MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown = false;
+  MWindowStuff::WindowPositionSave(prefs_.windowPlaces, kWindowIndex, *this);
+  prefs_.windowPlaces.lifeTableNamesShown = false;
 }
 
 void WLifeTable::Event_EnableMenuItems(platform::MenuBar& bar) {
@@ -208,7 +209,8 @@ void WLifeTable::Event_EnableMenuItems(platform::MenuBar& bar) {
 }
 
 void WLifeTable::WindowPosition(bool useStored) {
-  MWindowStuff::WindowPosition(kWindowIndex, *this, useStored, isInitializing);
+  MWindowStuff::WindowPosition(prefs_.windowPlaces, kWindowIndex, *this, useStored,
+                             isInitializing);
 }
 
 void WLifeTable::LanguageSpecific() {
@@ -241,7 +243,7 @@ void WLifeTable::DisplayWindowLifeTable() {
   const OTLifeTable& table = lifeTable;
   OutSource.SetText(table.source);
   OutDescription.SetText(table.description);
-  OutAbbreviation.SetText(MPreferences::ProgramPreferences().lifeTable);
+  OutAbbreviation.SetText(prefs_.lifeTable);
   // A table that could not be read is empty by now: the list empties with it, so that it never
   // shows another table's rows under this choice.
   ListLifeTable.DeleteAllRows();
@@ -269,7 +271,7 @@ void WLifeTable::SetCountryAndYearPopups(const std::string& name) {
 
 void WLifeTable::PopupLifeTableCountry_Change() {
   PopupLifeTableYear.SetupCountry(PopupLifeTableCountry.CountryIDSet);
-  SetYearFromCountry(MPreferences::ProgramPreferences().lifeTable);
+  SetYearFromCountry(prefs_.lifeTable);
 }
 
 void WLifeTable::SetYearFromCountry(const std::string& name) {
@@ -302,7 +304,7 @@ void WLifeTable::SetYearFromCountry(const std::string& name) {
 }
 
 void WLifeTable::PopupLifeTableYear_Change() {
-  MPreferences::ProgramPreferences().lifeTable = PopupLifeTableYear.TableSet;
+  prefs_.lifeTable = PopupLifeTableYear.TableSet;
   DisplayWindowLifeTable();
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "prefs/preferences.h"
 #include "widgets/exporttext.h"
 #include "widgets/mprinting.h"
 #include "widgets/outputsettings.h"
@@ -32,13 +33,15 @@ class WLifeTable : public platform::Window {
 public:
   // The window offers and reads the tables of the index it is given, which outlives it; output:
   // the application's page setup and export folders, which the viewer's printout and export use
-  // and set.
-  WLifeTable(const OTLifeTablesDictionary& index, OutputSettings& output);
+  // and set; prefs: the application's preferences, whose remembered life table, stored-place
+  // mark and window place the viewer reads and writes.
+  WLifeTable(const OTLifeTablesDictionary& index, OutputSettings& output, Preferences& prefs);
   ~WLifeTable() override;
 
-  // The open window, brought to the front; a new one on that index and output, opened and shown,
-  // when there is none.
-  static WLifeTable& ShowWindow(const OTLifeTablesDictionary& index, OutputSettings& output);
+  // The open window, brought to the front; a new one on that index, output and preferences,
+  // opened and shown, when there is none.
+  static WLifeTable& ShowWindow(const OTLifeTablesDictionary& index, OutputSettings& output,
+                                Preferences& prefs);
   // The open window, or nullptr.
   static WLifeTable* OpenWindow();
   // Destroys the window, open or not, without any of its events (tests).
@@ -115,4 +118,5 @@ private:
 
   const OTLifeTablesDictionary& index_;
   OutputSettings& output_;
+  Preferences& prefs_;
 };

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "widgets/mwindowstuff.h"
+
 // The fallbacks of the main window's document values, taken when the values file lacks a key.
 // The start-up defaults set them; an import of the older preferences file may fill them.
 struct DocumentDefaults {
@@ -73,6 +75,9 @@ struct Preferences {
   // Per window index (0 main window, 1 table editor, 2 life-table viewer): the window opens at
   // its stored rectangle.
   std::array<bool, 3> windowPosition{};
+  // The secondary windows' rectangles and whether they are open; the older preferences file
+  // brings the rectangles in, the current one does not keep them.
+  WindowPlaces windowPlaces;
   // Columns of the details table.
   std::int32_t headerCount = 0;
   // Pixel width of each details column's header.

@@ -1,6 +1,5 @@
 #include "prefs/prefspanes.h"
 
-#include "widgets/mwindowstuff.h"
 #include "formatting/globalsandconstants.h"
 
 namespace G = MGlobalsAndConstants;
@@ -62,14 +61,14 @@ void SetDefaultsOther(Preferences& prefs) {
   DocumentDefaults& d = prefs.documentDefaults;
   prefs.prefsVersion = "3.3";
   // The table editor opens beside the main window, 14 pixels to its right, tops aligned.
-  auto& main = G::gWindowSize[0];
-  auto& editor = G::gWindowSize[1];
+  auto& main = prefs.windowPlaces.windowSize[0];
+  auto& editor = prefs.windowPlaces.windowSize[1];
   editor[0] = main[0] + main[2] + 14;
   editor[1] = main[1];
   editor[3] = 293;
   editor[2] = 320;
   d.detailShown = false;
-  G::gWindowInterestTablesShown = false;
+  prefs.windowPlaces.interestTablesShown = false;
   d.fixedVariableInterest = 0;
   d.loanExtraPmtPPY = 1;
   d.dayCountMethod = 0;

@@ -15,7 +15,6 @@
 #include "prefs/valuechecks.h"
 #include "widgets/malerts.h"
 #include "widgets/mprinting.h"
-#include "widgets/mwindowstuff.h"
 
 namespace fs = std::filesystem;
 namespace G = MGlobalsAndConstants;
@@ -321,7 +320,7 @@ void ParseResourceInteger(Preferences& prefs, std::string_view data, std::int32_
     for (std::int32_t w = 0; ok && w <= std::min(2, n / 4 - 1); ++w) {
       for (size_t side = 0; ok && side < 4; ++side) {
         ok = b.Int32(2 + 16 * static_cast<size_t>(w) + 4 * side, v);
-        if (ok) G::gWindowSize[static_cast<size_t>(w)][side] = v;
+        if (ok) prefs.windowPlaces.windowSize[static_cast<size_t>(w)][side] = v;
       }
     }
   } else if (id == 132 || id == 155) {

@@ -144,7 +144,7 @@ WVariableInterestEditTable* TableEditorSlot::OpenEditor() const {
 
 void TableEditorSlot::ShowEditor() {
   Editor().Show();
-  MGlobalsAndConstants::gWindowInterestTablesShown = true;
+  MPreferences::ProgramPreferences().windowPlaces.interestTablesShown = true;
 }
 
 void WVariableInterestEditTable::SetMenuBar(platform::MenuBar* bar) { TheMenuBar() = bar; }
@@ -190,7 +190,7 @@ void WVariableInterestEditTable::AddMenuHandlers() {
 
 void WVariableInterestEditTable::Event_Open() {
   // Set before the placement: the placement routines keep row 1 only while it is set.
-  MGlobalsAndConstants::gWindowInterestTablesShown = true;
+  MPreferences::ProgramPreferences().windowPlaces.interestTablesShown = true;
   WindowPosition(MPreferences::ProgramPreferences().windowPosition[kWindowIndex]);
   SetTitle(LocWindowTables::TableTitle());
   TableLabel.SetText(LocWindowTables::Table());
@@ -220,7 +220,7 @@ void WVariableInterestEditTable::Event_Activate() {
     if (platform::MenuItem* print = bar->Find("FilePrintResults")) print->SetText(LocMenuFile::PrintTable());
   }
   UpdateLockButton();
-  MWindowStuff::WindowPositionCheck(kWindowIndex, *this);
+  MWindowStuff::WindowPositionCheck(MPreferences::ProgramPreferences().windowPlaces, kWindowIndex, *this);
 }
 
 void WVariableInterestEditTable::Event_Deactivate() {
@@ -229,8 +229,8 @@ void WVariableInterestEditTable::Event_Deactivate() {
 }
 
 void WVariableInterestEditTable::Event_Close() {
-  MWindowStuff::WindowPositionSave(kWindowIndex, *this);
-  MGlobalsAndConstants::gWindowInterestTablesShown = false;
+  MWindowStuff::WindowPositionSave(MPreferences::ProgramPreferences().windowPlaces, kWindowIndex, *this);
+  MPreferences::ProgramPreferences().windowPlaces.interestTablesShown = false;
 }
 
 bool WVariableInterestEditTable::Event_KeyDown(const std::string& key) {
@@ -342,7 +342,8 @@ void WVariableInterestEditTable::EditCopy() {
 }
 
 void WVariableInterestEditTable::WindowPosition(bool useStored) {
-  MWindowStuff::WindowPosition(kWindowIndex, *this, useStored, isInitializing);
+  MWindowStuff::WindowPosition(MPreferences::ProgramPreferences().windowPlaces, kWindowIndex, *this, useStored,
+                             isInitializing);
 }
 
 void WVariableInterestEditTable::LanguageSpecific() {

@@ -169,7 +169,7 @@ public:
   // The editor while it is open, or nullptr.
   WVariableInterestEditTable* OpenEditor() const;
   // File > Variable Interest Tables...: makes the editor when there is none (which opens it),
-  // shows it, brings it to the front and marks it shown (gWindowInterestTablesShown).
+  // shows it, brings it to the front and marks it shown (WindowPlaces::interestTablesShown).
   void ShowEditor();
 
 private:

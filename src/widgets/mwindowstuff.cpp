@@ -4,22 +4,10 @@
 #include <cmath>
 
 #include "base/convert.h"
-#include "base/startvalues.h"
 #include "platform/kinds.h"
 #include "platform/window.h"
 #include "widgets/desktop.h"
 #include "widgets/platformrequests.h"
-
-namespace MGlobalsAndConstants {
-std::array<std::array<std::int32_t, 4>, 3> gWindowSize{};
-bool gWindowInterestTablesShown = false;
-bool gLifeTablesWindowLifeTableNamesShown = false;
-
-namespace {
-// Put back before every test (base/startvalues.h).
-const platform::StartValues kStart{gWindowSize, gWindowInterestTablesShown, gLifeTablesWindowLifeTableNamesShown};
-}  // namespace
-}  // namespace MGlobalsAndConstants
 
 OTIntersectionRectangle::OTIntersectionRectangle(const OTRectangle& a, const OTRectangle& b) {
   CheckRectangles(a, b);
@@ -49,13 +37,11 @@ void OTIntersectionRectangle::CheckRectangles(const OTRectangle& a, const OTRect
 namespace MWindowStuff {
 
 namespace {
-using MGlobalsAndConstants::gWindowSize;
-
-bool RowWindowOpen(int n) {
+bool RowWindowOpen(const WindowPlaces& places, int n) {
   switch (n) {
     case 0: return true;
-    case 1: return MGlobalsAndConstants::gWindowInterestTablesShown;
-    case 2: return MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown;
+    case 1: return places.interestTablesShown;
+    case 2: return places.lifeTableNamesShown;
     default: return false;
   }
 }
@@ -92,22 +78,22 @@ std::int32_t WindowPositionFindScreen(const platform::Window& window) {
   return best;
 }
 
-void WindowPositionSave(int n, const platform::Window& window) {
-  if (!RowWindowOpen(n)) return;
-  gWindowSize[static_cast<size_t>(n)] = {window.Left(), window.Top(), window.Width(), window.Height()};
+void WindowPositionSave(WindowPlaces& places, int n, const platform::Window& window) {
+  if (!RowWindowOpen(places, n)) return;
+  places.windowSize[static_cast<size_t>(n)] = {window.Left(), window.Top(), window.Width(), window.Height()};
 }
 
-void WindowPositionRestore(int n, platform::Window& window) {
-  if (!RowWindowOpen(n)) return;
-  const auto& row = gWindowSize[static_cast<size_t>(n)];
+void WindowPositionRestore(const WindowPlaces& places, int n, platform::Window& window) {
+  if (!RowWindowOpen(places, n)) return;
+  const auto& row = places.windowSize[static_cast<size_t>(n)];
   window.SetBounds(row[0], row[1], std::max(row[2], window.MinWidth()), row[3]);
 }
 
-void WindowPositionCheck(int n, platform::Window& window) {
+void WindowPositionCheck(WindowPlaces& places, int n, platform::Window& window) {
   if (n < 0 || n > 2) return;
-  WindowPositionSave(n, window);
+  WindowPositionSave(places, n, window);
   const platform::Screen s = ScreenOf(window);
-  auto& row = gWindowSize[static_cast<size_t>(n)];
+  auto& row = places.windowSize[static_cast<size_t>(n)];
   std::int32_t& L = row[0];
   std::int32_t& T = row[1];
   std::int32_t& W = row[2];
@@ -162,17 +148,18 @@ void WindowPositionCenterHorizontally(int, platform::Window& window) {
   window.SetBounds(platform::CInt32(left), window.Top(), window.Width(), window.Height());
 }
 
-void WindowPosition(int n, platform::Window& window, bool useStored, bool& isInitializing) {
+void WindowPosition(WindowPlaces& places, int n, platform::Window& window, bool useStored,
+                    bool& isInitializing) {
   if (useStored) {
-    WindowPositionRestore(n, window);
+    WindowPositionRestore(places, n, window);
   } else {
     if (isInitializing) {
       WindowPositionCenterHorizontally(n, window);
       isInitializing = false;
     }
-    WindowPositionSave(n, window);
+    WindowPositionSave(places, n, window);
   }
-  WindowPositionCheck(n, window);
+  WindowPositionCheck(places, n, window);
 }
 
 }  // namespace MWindowStuff

@@ -9,16 +9,19 @@ class PushButton;
 class Window;
 }
 
-namespace MGlobalsAndConstants {
-// The window-placement table: rows by window index (0 main window, 1 variable-interest table
-// editor, 2 life-table window), columns left, top, width and height of the content area in
-// global pixels. It lives for the run; the main window keeps its own rectangle elsewhere.
-extern std::array<std::array<std::int32_t, 4>, 3> gWindowSize;
-// Whether the table editor and the life-table window are open: their rows are saved and
-// restored only then.
-extern bool gWindowInterestTablesShown;
-extern bool gLifeTablesWindowLifeTableNamesShown;
-}  // namespace MGlobalsAndConstants
+// Where the secondary windows stand: the start-up defaults and the import of the older
+// preferences file fill it, the windows read and write it, and it lives for the run in the
+// preferences value (Preferences::windowPlaces, prefs/preferences.h).
+struct WindowPlaces {
+  // Rows by window index (0 main window, 1 variable-interest table editor, 2 life-table window),
+  // columns left, top, width and height of the content area in global pixels. The main window
+  // keeps its own rectangle elsewhere.
+  std::array<std::array<std::int32_t, 4>, 3> windowSize{};
+  // Whether the table editor and the life-table window are open: their rows are saved and
+  // restored only then.
+  bool interestTablesShown = false;
+  bool lifeTableNamesShown = false;
+};
 
 // Four edges in one global pixel space; nothing keeps left <= right or top <= bottom.
 class OTRectangle {
@@ -52,17 +55,18 @@ constexpr int kTitleBarHeight = 22;
 // tie, and a window on no screen gives screen 0.
 std::int32_t WindowPositionFindScreen(const platform::Window& window);
 // Stores the window's rectangle in row n when that row's window is open.
-void WindowPositionSave(int n, const platform::Window& window);
+void WindowPositionSave(WindowPlaces& places, int n, const platform::Window& window);
 // Gives the window row n's rectangle when that row's window is open (never narrower than its
 // MinWidth).
-void WindowPositionRestore(int n, platform::Window& window);
+void WindowPositionRestore(const WindowPlaces& places, int n, platform::Window& window);
 // Saves row n, clamps it into the available area of the window's screen and applies it.
-void WindowPositionCheck(int n, platform::Window& window);
+void WindowPositionCheck(WindowPlaces& places, int n, platform::Window& window);
 // Centres the window horizontally in the available area of its screen; n is not used.
 void WindowPositionCenterHorizontally(int n, platform::Window& window);
 // A window's placement at opening: the stored rectangle when asked to use it, else centred
 // across the screen on the first opening only; then stored and checked against the screens.
-void WindowPosition(int n, platform::Window& window, bool useStored, bool& isInitializing);
+void WindowPosition(WindowPlaces& places, int n, platform::Window& window, bool useStored,
+                    bool& isInitializing);
 // Gives the window the size and centres it in the main screen's available area (its top left
 // corner no further up or left than that area's); without a screen it goes to (left, top).
 void CenterOnMainScreen(platform::Window& window, int width, int height, int left, int top);

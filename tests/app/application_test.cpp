@@ -52,8 +52,8 @@ TEST_F(Startup, EndsWithTheMainWindowInFrontAndTheSharedStateSized) {
   EXPECT_EQ(made.Prefs().documentDefaults.savedInputPrecision.size(), 61u);
   EXPECT_EQ(made.Prefs().documentDefaults.savedInput[0], 0.0);
   EXPECT_EQ(made.Prefs().windowPosition.size(), 3u);
-  EXPECT_EQ(G::gWindowSize.size(), 3u);
-  EXPECT_EQ(G::gWindowSize[0].size(), 4u);
+  EXPECT_EQ(made.Prefs().windowPlaces.windowSize.size(), 3u);
+  EXPECT_EQ(made.Prefs().windowPlaces.windowSize[0].size(), 4u);
   EXPECT_EQ(MCurrencies::gCurrencyRounding.size(), 185u);
   EXPECT_EQ(app->Prefs().headerWidth.size(), 6u);
   EXPECT_EQ(app->Prefs().lastPrefsPane, 0);
@@ -422,9 +422,9 @@ TEST_F(Commands, AChangedMainScreenWidthReplacesTheOpenWindows) {
   };
   int width = 1440;
   for (const Case& c : {Case{false, false}, Case{true, true}}) {
-    G::gWindowInterestTablesShown = false;
+    a.Prefs().windowPlaces.interestTablesShown = false;
     if (c.editorShown) a.TableEditor().ShowEditor();
-    G::gLifeTablesWindowLifeTableNamesShown = c.viewerShown;
+    a.Prefs().windowPlaces.lifeTableNamesShown = c.viewerShown;
     if (WVariableInterestEditTable* editor = a.TableEditor().OpenEditor())
       editor->SetBounds(1300, 100, editor->Width(), editor->Height());
     viewer.SetBounds(1300, 100, 500, 400);

@@ -105,8 +105,6 @@ protected:
     MCurrencies::ClearTemporaryCurrencies();
     Menu::Instance().ResetForTests();
     platform::ResetForTests();
-    G::gWindowInterestTablesShown = false;
-    G::gLifeTablesWindowLifeTableNamesShown = false;
     MCurrencies::gCurrency = saved_.currency;
     LoadPictures::ResetForTesting();
     MLocalizedStrings::ForgetLocalizedStrings();

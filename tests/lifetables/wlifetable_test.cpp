@@ -113,14 +113,14 @@ TEST_F(WLifeTableTest, PlacementCentresEveryOpeningUnlessTheStoredOneApplies) {
     EXPECT_EQ(w.Left(), (1440 - 560) / 2) << opening;
     EXPECT_EQ(w.Width(), 560) << opening;
     EXPECT_EQ(w.Height(), 453) << opening;
-    EXPECT_TRUE(MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown);
+    EXPECT_TRUE(MPreferences::ProgramPreferences().windowPlaces.lifeTableNamesShown);
     w.SetBounds(30, 200, 600, 400);
     w.Close();
-    EXPECT_EQ(MGlobalsAndConstants::gWindowSize[2], (std::array<std::int32_t, 4>{30, 200, 600, 400})) << opening;
-    EXPECT_FALSE(MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown);
+    EXPECT_EQ(MPreferences::ProgramPreferences().windowPlaces.windowSize[2], (std::array<std::int32_t, 4>{30, 200, 600, 400})) << opening;
+    EXPECT_FALSE(MPreferences::ProgramPreferences().windowPlaces.lifeTableNamesShown);
   }
   MPreferences::ProgramPreferences().windowPosition[2] = true;
-  MGlobalsAndConstants::gWindowSize[2] = {40, 120, 580, 350};
+  MPreferences::ProgramPreferences().windowPlaces.windowSize[2] = {40, 120, 580, 350};
   WLifeTable& w = Open();
   EXPECT_EQ(w.Left(), 40);
   EXPECT_EQ(w.Top(), 120);

@@ -38,7 +38,7 @@ protected:
     MGlobalsAndConstants::gPopupLifeTableCountryID = {"", "AU", "IT", "US", "FR"};
     MPreferences::ProgramPreferences().lifeTable.clear();
     MPreferences::ProgramPreferences().windowPosition = {};
-    MGlobalsAndConstants::gWindowSize = {};
+    MPreferences::ProgramPreferences().windowPlaces.windowSize = {};
     auto& file = bar.Append("FileMenu");
     for (const char* name :
          {"FileLifeTables", "FileSaveResults", "FileSaveAsExcelDocument", "FileSaveAsWordDocument", "FilePrintResults"})
@@ -51,7 +51,7 @@ protected:
     WLifeTable::ResetForTests();
     WLifeTable::SetMenuBar(nullptr);
     MPreferences::ProgramPreferences().lifeTable.clear();
-    MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown = false;
+    MPreferences::ProgramPreferences().windowPlaces.lifeTableNamesShown = false;
     MGlobalsAndConstants::gPopupLifeTableCountryName = savedNames_;
     MGlobalsAndConstants::gPopupLifeTableCountryID = savedIDs_;
     platform::InstallDesktopServices(savedDesktop_);
@@ -63,7 +63,7 @@ protected:
     for (const std::string& name : names) folder.Write(name, TableFile(rows));
     lifeTables.Rebuild();
   }
-  WLifeTable& Open() { return WLifeTable::ShowWindow(lifeTables, output); }
+  WLifeTable& Open() { return WLifeTable::ShowWindow(lifeTables, output, MPreferences::ProgramPreferences()); }
   bool Enabled(const std::string& name) {
     router.PrepareMenus();
     return bar.Find(name)->Enabled();

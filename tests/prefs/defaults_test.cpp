@@ -21,15 +21,15 @@ TEST(PreferenceDefaults, LiveValuesTakeTheirDefaults) {
   EXPECT_EQ(G::gPrecisionDigits, 3);
   EXPECT_EQ(env.prefs.prefsVersion, "3.3");
   EXPECT_EQ(MCurrencies::gCurrency, 15);
-  EXPECT_FALSE(G::gWindowInterestTablesShown);
+  EXPECT_FALSE(env.prefs.windowPlaces.interestTablesShown);
 }
 
 TEST(PreferenceDefaults, TableEditorStartsBesideTheMainWindowRow) {
   prefstest::Env env;
-  EXPECT_EQ(G::gWindowSize[1], (std::array<std::int32_t, 4>{14, 0, 320, 293}));
-  G::gWindowSize[0] = {100, 40, 450, 293};
+  EXPECT_EQ(env.prefs.windowPlaces.windowSize[1], (std::array<std::int32_t, 4>{14, 0, 320, 293}));
+  env.prefs.windowPlaces.windowSize[0] = {100, 40, 450, 293};
   MPrefsPanes::SetDefaultsOther(env.prefs);
-  EXPECT_EQ(G::gWindowSize[1], (std::array<std::int32_t, 4>{564, 40, 320, 293}));
+  EXPECT_EQ(env.prefs.windowPlaces.windowSize[1], (std::array<std::int32_t, 4>{564, 40, 320, 293}));
 }
 
 TEST(PreferenceDefaults, DocumentFallbacks) {

@@ -188,7 +188,7 @@ TEST(ResourceforkImport, WindowRectanglesFollowTheValueCount) {
     Env env;
     Import(env, ForkBuilder().Add("fcin", 145, IntList(c.n, values)));
     for (int w = 0; w < 3; ++w) {
-      const auto& row = G::gWindowSize[static_cast<size_t>(w)];
+      const auto& row = env.prefs.windowPlaces.windowSize[static_cast<size_t>(w)];
       if (w < c.windows) {
         EXPECT_EQ(row, (std::array<std::int32_t, 4>{values[4 * w], values[4 * w + 1], values[4 * w + 2],
                                                     values[4 * w + 3]}))

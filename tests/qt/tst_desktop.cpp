@@ -55,9 +55,9 @@ void DesktopTest::aLauncherThatFailsIsReportedLater() {
 void DesktopTest::placementKeepsAWindowOnTheScreen() {
   platform::Window w("W");
   w.SetBounds(-5000, -5000, 300, 200);
-  MGlobalsAndConstants::gWindowInterestTablesShown = true;
-  MWindowStuff::WindowPositionCheck(1, w);
-  MGlobalsAndConstants::gWindowInterestTablesShown = false;
+  WindowPlaces places;
+  places.interestTablesShown = true;
+  MWindowStuff::WindowPositionCheck(places, 1, w);
   const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
   QCOMPARE(w.Left(), a.left());
   QCOMPARE(w.Top(), a.top() + MWindowStuff::kTitleBarHeight);

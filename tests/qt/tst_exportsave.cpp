@@ -192,7 +192,8 @@ WVariableInterestEditTable& ExportSaveTest::Editor() {
 }
 
 WLifeTable& ExportSaveTest::Viewer() {
-  WLifeTable& viewer = WLifeTable::ShowWindow(driver_.Program().Application().LifeTables(), driver_.Program().Application().Output());
+  WLifeTable& viewer = WLifeTable::ShowWindow(driver_.Program().Application().LifeTables(), driver_.Program().Application().Output(),
+                                                  driver_.Program().Application().Prefs());
   [&] { QVERIFY(viewer.ListLifeTable.ListCount() > 100); }();
   return viewer;
 }

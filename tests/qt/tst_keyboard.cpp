@@ -195,7 +195,8 @@ platform::Window* KeyboardTest::Open(const QString& which) {
   else if (which == "editor") {
     program_->Application().TableEditor().ShowEditor();
     w = program_->Application().TableEditor().OpenEditor();
-  } else if (which == "viewer") w = &WLifeTable::ShowWindow(program_->Application().LifeTables(), program_->Application().Output());
+  } else if (which == "viewer") w = &WLifeTable::ShowWindow(program_->Application().LifeTables(), program_->Application().Output(),
+                                              program_->Application().Prefs());
   else if (which == "about") {
     WAbout::Instance().Show();
     w = &WAbout::Instance();

@@ -372,7 +372,8 @@ void LanguageFitTest::theRateTableEditorAndItsDialogs() {
 }
 
 void LanguageFitTest::theLifeTableViewer() {
-  WLifeTable& w = WLifeTable::ShowWindow(app_.Program().Application().LifeTables(), app_.Program().Application().Output());
+  WLifeTable& w = WLifeTable::ShowWindow(app_.Program().Application().LifeTables(), app_.Program().Application().Output(),
+                                          app_.Program().Application().Prefs());
   QTRY_VERIFY(HostOf(w) && HostOf(w)->isVisible());
   const QStringList faults = Check(w, "life tables");
   w.Close();

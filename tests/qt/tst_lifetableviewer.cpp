@@ -88,7 +88,7 @@ void LifeTableViewerTest::printsEveryPageToPdf() {
   PdfPrinting printing(pdf);
   MPrinting::InstallPrintingSystem(&printing);
   output_.pageSetup = qtui::QtPrintingSystem::SetupOf(*PdfPrinting::Printer(dir.filePath("setup.pdf")));
-  WLifeTable& w = WLifeTable::ShowWindow(lifeTables_, output_);
+  WLifeTable& w = WLifeTable::ShowWindow(lifeTables_, output_, MPreferences::ProgramPreferences());
   QCOMPARE(QString::fromStdString(w.OutAbbreviation.Text()), QString("NCHS US 2010 F"));
   w.PrintTable();
   MPrinting::InstallPrintingSystem(nullptr);
@@ -115,7 +115,7 @@ void LifeTableViewerTest::printsEveryPageToPdf() {
 }
 
 void LifeTableViewerTest::yearCountryAndCopy() {
-  WLifeTable& w = WLifeTable::ShowWindow(lifeTables_, output_);
+  WLifeTable& w = WLifeTable::ShowWindow(lifeTables_, output_, MPreferences::ProgramPreferences());
   QVERIFY(hosts_.HostOf(w));
   QVERIFY(QTest::qWaitForWindowExposed(hosts_.HostOf(w)));
   auto* country = WidgetOf<QComboBox>(w, w.PopupLifeTableCountry);

@@ -45,8 +45,8 @@ protected:
   }
 
   static void Reset() {
-    MGlobalsAndConstants::gWindowInterestTablesShown = false;
-    MGlobalsAndConstants::gWindowSize = {};
+    MPreferences::ProgramPreferences().windowPlaces.interestTablesShown = false;
+    MPreferences::ProgramPreferences().windowPlaces.windowSize = {};
     MPreferences::ProgramPreferences().windowPosition = {};
     MGlobalsAndConstants::gPercentageRounding = 4;
     platform::Keyboard() = {};

@@ -256,11 +256,11 @@ TEST_F(Editor, PlacementCentresEveryOpeningUnlessTheStoredOneApplies) {
     w.SetBounds(30, 200, 450, 300);
     w.Close();
     // Closing stores the rectangle for the run.
-    EXPECT_EQ(MGlobalsAndConstants::gWindowSize[1], (std::array<std::int32_t, 4>{30, 200, 450, 300}));
-    EXPECT_FALSE(MGlobalsAndConstants::gWindowInterestTablesShown);
+    EXPECT_EQ(MPreferences::ProgramPreferences().windowPlaces.windowSize[1], (std::array<std::int32_t, 4>{30, 200, 450, 300}));
+    EXPECT_FALSE(MPreferences::ProgramPreferences().windowPlaces.interestTablesShown);
   }
   MPreferences::ProgramPreferences().windowPosition[1] = true;
-  MGlobalsAndConstants::gWindowSize[1] = {40, 120, 320, 293};
+  MPreferences::ProgramPreferences().windowPlaces.windowSize[1] = {40, 120, 320, 293};
   auto& w = Open();
   EXPECT_EQ(w.Left(), 40);
   EXPECT_EQ(w.Top(), 120);
@@ -276,7 +276,7 @@ TEST_F(Editor, ShowEditorMakesOneEditorAndANewOneAfterClosing) {
   WVariableInterestEditTable* first = slot.OpenEditor();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(platform::Desktop::Front(), first);
-  EXPECT_TRUE(MGlobalsAndConstants::gWindowInterestTablesShown);
+  EXPECT_TRUE(MPreferences::ProgramPreferences().windowPlaces.interestTablesShown);
   EXPECT_EQ(first->Title(), "Variable Interest Tables");
   slot.ShowEditor();
   EXPECT_EQ(slot.OpenEditor(), first);

@@ -7,24 +7,17 @@
 #include "widgets/mwindowstuff.h"
 
 using namespace platform;
-using MGlobalsAndConstants::gWindowSize;
 
 namespace {
 struct Placement : ::testing::Test {
   FakeDesktopServices desktop;
   Window window{"W"};
+  // Both secondary windows open, every row empty.
+  WindowPlaces places{{}, true, true};
   void SetUp() override {
     // Two screens side by side; menu bar on the first only.
     desktop.screens.screens = {Screen{0, 0, 1280, 800, 0, 22, 1280, 778},
                                Screen{1280, 0, 1024, 768, 1280, 0, 1024, 768}};
-    gWindowSize = {};
-    MGlobalsAndConstants::gWindowInterestTablesShown = true;
-    MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown = true;
-  }
-  void TearDown() override {
-    gWindowSize = {};
-    MGlobalsAndConstants::gWindowInterestTablesShown = false;
-    MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown = false;
   }
   std::string Bounds() const {
     return std::to_string(window.Left()) + "," + std::to_string(window.Top()) + "," +
@@ -92,38 +85,38 @@ TEST_F(Placement, CheckClampsIntoTheAvailableArea) {
     window.SetMinWidth(c.minWidth);
     window.SetMaxHeight(c.maxHeight);
     window.SetBounds(c.left, c.top, c.width, c.height);
-    MWindowStuff::WindowPositionCheck(1, window);
+    MWindowStuff::WindowPositionCheck(places, 1, window);
     EXPECT_EQ(Bounds(), c.expected) << "from " << c.left << "," << c.top << "," << c.width << "," << c.height;
     // The clamped rectangle is what the row remembers.
-    EXPECT_EQ(gWindowSize[1][0], window.Left());
-    EXPECT_EQ(gWindowSize[1][3], window.Height());
+    EXPECT_EQ(places.windowSize[1][0], window.Left());
+    EXPECT_EQ(places.windowSize[1][3], window.Height());
   }
 }
 
 TEST_F(Placement, RowsOfClosedWindowsAreNeitherSavedNorRestored) {
-  gWindowSize[1] = {10, 50, 300, 200};
-  gWindowSize[2] = {20, 60, 310, 210};
-  MGlobalsAndConstants::gWindowInterestTablesShown = false;
-  MGlobalsAndConstants::gLifeTablesWindowLifeTableNamesShown = false;
+  places.windowSize[1] = {10, 50, 300, 200};
+  places.windowSize[2] = {20, 60, 310, 210};
+  places.interestTablesShown = false;
+  places.lifeTableNamesShown = false;
   window.SetBounds(400, 400, 500, 500);
-  MWindowStuff::WindowPositionSave(1, window);
-  EXPECT_EQ(gWindowSize[1], (std::array<std::int32_t, 4>{10, 50, 300, 200}));
-  MWindowStuff::WindowPositionRestore(2, window);
+  MWindowStuff::WindowPositionSave(places, 1, window);
+  EXPECT_EQ(places.windowSize[1], (std::array<std::int32_t, 4>{10, 50, 300, 200}));
+  MWindowStuff::WindowPositionRestore(places, 2, window);
   EXPECT_EQ(Bounds(), "400,400,500,500");
-  MWindowStuff::WindowPositionSave(7, window);  // no such row
-  MWindowStuff::WindowPositionSave(-1, window);
+  MWindowStuff::WindowPositionSave(places, 7, window);  // no such row
+  MWindowStuff::WindowPositionSave(places, -1, window);
   // Check still applies the row's earlier contents.
-  MWindowStuff::WindowPositionCheck(1, window);
+  MWindowStuff::WindowPositionCheck(places, 1, window);
   EXPECT_EQ(Bounds(), "10,50,300,200");
 }
 
 TEST_F(Placement, SaveAndRestoreRoundTripWithMinWidth) {
   window.SetBounds(200, 150, 320, 240);
-  MWindowStuff::WindowPositionSave(2, window);
-  EXPECT_EQ(gWindowSize[2], (std::array<std::int32_t, 4>{200, 150, 320, 240}));
+  MWindowStuff::WindowPositionSave(places, 2, window);
+  EXPECT_EQ(places.windowSize[2], (std::array<std::int32_t, 4>{200, 150, 320, 240}));
   window.SetBounds(0, 0, 100, 100);
   window.SetMinWidth(400);
-  MWindowStuff::WindowPositionRestore(2, window);
+  MWindowStuff::WindowPositionRestore(places, 2, window);
   EXPECT_EQ(Bounds(), "200,150,400,240");
 }
 

@@ -164,7 +164,7 @@ void WEditCurrency::Fill() {
   if (C::IsEMUfixed(c)) {
     LabelEditCurrency[2]->SetText(LocWindowEditCurrency::EuroConversion());
     EditRate.Properties(false);
-    FixedRate.SetText(EditCurrencyRateText(EditCurrencyAt(C::gConversion, c, 0.0)));
+    FixedRate.SetText(EditCurrencyRateText(EditCurrencyAt(C::LiveCurrencies().conversion, c, 0.0)));
   } else {
     LabelEditCurrency[2]->SetText(LocWindowEditCurrency::EuroExchange());
     EditRate.Properties(true, false, kLowestRate, kHighestRate, 0);

@@ -294,7 +294,7 @@ TEST_F(Commands, ThePageSetupServesEveryPrintoutAndIsSaved) {
   EXPECT_EQ(printing.printed.size(), 1u);
 
   ASSERT_TRUE(app->PreferencesFile().SavePreferences());
-  MPreferences::PreferencesStore read;
+  MPreferences::PreferencesStore read{MCurrencies::LiveCurrencies()};
   read.ReadPreferences();
   ASSERT_TRUE(read.output.pageSetup.has_value());
   EXPECT_EQ(read.output.pageSetup->setupString, "a4 landscape");
@@ -337,8 +337,8 @@ TEST_F(Commands, EditCurrenciesKeepsTheEditsOfAnOpenWindow) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(platform::Desktop::Front(), window);
   EXPECT_FALSE(a.Flags().currencyChangePending) << "a new window clears the pending change";
-  ASSERT_EQ(MCurrencies::tCurrencySymbol.size(), MCurrencies::gCurrencySymbol.size()) << "working copies filled";
-  EXPECT_EQ(MCurrencies::tCurrencySymbol[5], MCurrencies::gCurrencySymbol[5]);
+  ASSERT_EQ(MCurrencies::tCurrencySymbol.size(), MCurrencies::LiveCurrencies().symbol.size()) << "working copies filled";
+  EXPECT_EQ(MCurrencies::tCurrencySymbol[5], MCurrencies::LiveCurrencies().symbol[5]);
 
   MCurrencies::tCurrencySymbol[5] = "edited";
   a.Flags().currencyChangePending = true;
@@ -384,8 +384,8 @@ TEST_F(Commands, LifeTablesAreOfferedOnlyWithAValidLifeTable) {
 
 TEST_F(Commands, HiddenCurrenciesKeepTheirRowsAndIndexes) {
   App::Application& a = Start();
-  std::fill(MCurrencies::gCurrencyShow.begin(), MCurrencies::gCurrencyShow.end(), true);
-  MCurrencies::gCurrencyShow[5] = false;
+  std::fill(MCurrencies::LiveCurrencies().show.begin(), MCurrencies::LiveCurrencies().show.end(), true);
+  MCurrencies::LiveCurrencies().show[5] = false;
   a.Router().PrepareMenus();
   platform::MenuItem* hidden = Menu::Instance().Find(CurrencyItem::kName, 4);
   platform::MenuItem* next = Menu::Instance().Find(CurrencyItem::kName, 5);

@@ -41,7 +41,7 @@ protected:
     texts::SetCurrentLanguage("en");
     MLocalizedStrings::ReadLocalizedStrings();
     C::SetupCurrencyStrings();
-    C::SetDefaultsCurrency();
+    C::SetDefaultsCurrency(C::LiveCurrencies());
     C::gWritePreferences = [this] { ++preferenceWrites; };
     MNumberFormatting::SetupNumberFormattingFromSystem();
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();

@@ -115,7 +115,8 @@ void ChangeISOCodes(WMain& w) {
   std::string currencyText;
   if (currency > 1) {
     const auto at = static_cast<std::size_t>(currency);
-    const std::string& symbol = at < MCurrencies::gCurrencySymbol.size() ? MCurrencies::gCurrencySymbol[at] : std::string();
+    const std::vector<std::string>& symbols = w.Application().Currencies().symbol;
+    const std::string& symbol = at < symbols.size() ? symbols[at] : std::string();
     const std::string& iso = at < MCurrencies::rCurrencyISO.size() ? MCurrencies::rCurrencyISO[at] : std::string();
     currencyText = " " + (symbol.empty() ? iso : symbol);
   }

@@ -19,12 +19,12 @@ using Suffixes = std::array<std::string, 6>;
 struct UnitSuffixes : ::testing::Test, MainWindowFixture {
   UnitSuffixes() {
     // Currencies 1 (none) to 4: 3 has no symbol of its own.
-    MCurrencies::gCurrencySymbol = {"", "", "€", "", "Fr."};
+    MCurrencies::LiveCurrencies().symbol = {"", "", "€", "", "Fr."};
     MCurrencies::rCurrencyISO = {"", "---", "EUR", "JPY", "CHF"};
     MCurrencies::gCurrency = 2;
   }
   ~UnitSuffixes() {
-    MCurrencies::gCurrencySymbol = savedSymbols_;
+    MCurrencies::LiveCurrencies().symbol = savedSymbols_;
     MCurrencies::rCurrencyISO = savedISO_;
   }
   WMain& OpenIn(std::int32_t id) {
@@ -41,7 +41,7 @@ struct UnitSuffixes : ::testing::Test, MainWindowFixture {
   }
 
 private:
-  std::vector<std::string> savedSymbols_ = MCurrencies::gCurrencySymbol;
+  std::vector<std::string> savedSymbols_ = MCurrencies::LiveCurrencies().symbol;
   std::vector<std::string> savedISO_ = MCurrencies::rCurrencyISO;
 };
 

@@ -27,6 +27,12 @@ struct CurrencyTable {
   std::int32_t lastPane = 1;
   // Day number of the last download of the euro reference rates; 0 for never.
   std::int32_t ecbDate = 0;
+  // From the bundle's list, unchanged after start-up (SetupCurrencyStrings): the localized name
+  // (the current language's text of the entry's "name" dictionary), the ISO code and the flag
+  // number (a cell of the flag sheet).
+  std::vector<std::string> name;
+  std::vector<std::string> iso;
+  std::vector<std::int32_t> icon;
 };
 
 // The table the program reads and writes: the one the application installed, else a stand-in

@@ -40,8 +40,8 @@ const T& At(const std::vector<T>& column, std::int32_t i, const T& fallback) {
   return i >= 0 && k < column.size() ? column[k] : fallback;
 }
 
-std::string CurrencyName(std::int32_t i) { return At(C::rCurrencyName, i, std::string()); }
-std::string CurrencyIso(std::int32_t i) { return At(C::rCurrencyISO, i, std::string()); }
+std::string CurrencyName(std::int32_t i) { return At(C::LiveCurrencies().name, i, std::string()); }
+std::string CurrencyIso(std::int32_t i) { return At(C::LiveCurrencies().iso, i, std::string()); }
 
 // A cell tag read as an integer, as the framework reads a variant.
 std::int64_t TagInteger(const platform::CellTagValue& tag) {
@@ -93,7 +93,7 @@ void WCurrencies::SetupList(platform::ListBox& list) {
 void WCurrencies::AddCurrencyRow(platform::ListBox& list, std::int32_t index) {
   list.AddRow({" "});
   const int row = list.ListCount() - 1;
-  list.SetRowPicture(row, MenuIcons::IconName(LoadPictures::GetCountryFlag(At(C::rCurrencyIcon, index, 0)),
+  list.SetRowPicture(row, MenuIcons::IconName(LoadPictures::GetCountryFlag(At(C::LiveCurrencies().icon, index, 0)),
                                               kFlagWidth, kFlagHeight));
   list.SetCellTag(row, 0, std::int64_t{index});
   list.SetCell(row, 0, CurrencyName(index));

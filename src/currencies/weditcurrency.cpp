@@ -184,9 +184,9 @@ void WEditCurrency::Fill() {
   EditSymbolField.SetSelStart(EditSymbolField.Length());
   EditSymbolField.SetFocus();
 
-  CanvasFlag.SetBackdrop(LoadPictures::GetCountryFlag(EditCurrencyAt(C::rCurrencyIcon, c, 0)));
-  LabelCurrency.SetText(EditCurrencyAt(C::rCurrencyName, c, std::string()));
-  LabelISO.SetText(EditCurrencyAt(C::rCurrencyISO, c, std::string()));
+  CanvasFlag.SetBackdrop(LoadPictures::GetCountryFlag(EditCurrencyAt(C::LiveCurrencies().icon, c, 0)));
+  LabelCurrency.SetText(EditCurrencyAt(C::LiveCurrencies().name, c, std::string()));
+  LabelISO.SetText(EditCurrencyAt(C::LiveCurrencies().iso, c, std::string()));
 
   CheckShow.SetValue(EditCurrencyAt(C::tCurrencyShow, c, false));
   CheckShow.SetCaption(LocWindowEditCurrency::Show());

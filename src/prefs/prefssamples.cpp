@@ -73,7 +73,7 @@ std::string AmountUnit() {
   if (c >= 2 && c <= kUserDefinedCurrency) {
     const std::string symbol = at(C::LiveCurrencies().symbol, c);
     if (!symbol.empty()) return symbol;
-    if (c < kUserDefinedCurrency) return at(C::rCurrencyISO, c);
+    if (c < kUserDefinedCurrency) return at(C::LiveCurrencies().iso, c);
   }
   return "USD";
 }

@@ -393,8 +393,8 @@ TEST_F(Commands, HiddenCurrenciesKeepTheirRowsAndIndexes) {
   ASSERT_NE(next, nullptr);
   EXPECT_FALSE(hidden->Visible());
   EXPECT_TRUE(next->Visible());
-  EXPECT_EQ(hidden->Text(), MCurrencies::rCurrencyName[5]);
-  EXPECT_EQ(next->Text(), MCurrencies::rCurrencyName[6]);
+  EXPECT_EQ(hidden->Text(), MCurrencies::LiveCurrencies().name[5]);
+  EXPECT_EQ(next->Text(), MCurrencies::LiveCurrencies().name[6]);
   int visible = 0, rows = 0;
   Menu::Instance().ForEach([&](platform::MenuItem& m) {
     if (m.Name() != CurrencyItem::kName) return;

@@ -290,13 +290,13 @@ TEST_F(CurrenciesBehaviourTest, AManualCurrencyNamedInTheDocumentShowsItsNewRate
   WCurrencies& w = Open();
   int manual = 0;
   for (int i : Indexes(w.ListBoxOthers))
-    if (i >= 14 && i <= 183 && !C::rCurrencyISO[static_cast<size_t>(i)].empty()) {
+    if (i >= 14 && i <= 183 && !C::LiveCurrencies().iso[static_cast<size_t>(i)].empty()) {
       manual = i;
       break;
     }
   ASSERT_NE(manual, 0);
   w.ButtonECB.Push();
-  ASSERT_TRUE(Page(Document(C::rCurrencyISO[static_cast<size_t>(manual)], "123.25")));
+  ASSERT_TRUE(Page(Document(C::LiveCurrencies().iso[static_cast<size_t>(manual)], "123.25")));
   const int row = RowOf(w.ListBoxOthers, manual);
   EXPECT_EQ(w.ListBoxOthers.Cell(row, 3), "123.25");
   EXPECT_EQ(w.ListBoxOthers.Cell(row, 4), "01/04/2010");

@@ -149,7 +149,7 @@ TEST_F(CurrenciesWindowTest, ListsHoldTheirKindsInIndexOrder) {
   const int usd = Index("USD");
   const int row = RowOf(w.ListBoxECB, usd);
   ASSERT_GE(row, 0);
-  EXPECT_EQ(w.ListBoxECB.Cell(row, 0), C::rCurrencyName[usd]);
+  EXPECT_EQ(w.ListBoxECB.Cell(row, 0), C::LiveCurrencies().name[usd]);
   EXPECT_EQ(w.ListBoxECB.Cell(row, 1), "USD");
   EXPECT_FALSE(w.ListBoxECB.RowPicture(row).empty());
   for (int c = 0; c < 7; ++c) EXPECT_FALSE(w.ListBoxECB.Heading(c).empty()) << c;

@@ -30,7 +30,7 @@ class CurrencyTable : public ::testing::Test {
 protected:
   void SetUp() override {
     MLocalizedStrings::ReadLocalizedStrings();
-    C::SetupCurrencyStrings();
+    C::SetupCurrencyStrings(C::LiveCurrencies());
     C::SetDefaultsCurrency(C::LiveCurrencies());
     C::gWritePreferences = [this] { ++writes; };
   }
@@ -41,8 +41,8 @@ protected:
   }
   // The entry with the ISO code (the first one).
   static int Index(const std::string& iso) {
-    for (size_t i = 1; i < C::rCurrencyISO.size(); ++i) {
-      if (C::rCurrencyISO[i] == iso) return static_cast<int>(i);
+    for (size_t i = 1; i < C::LiveCurrencies().iso.size(); ++i) {
+      if (C::LiveCurrencies().iso[i] == iso) return static_cast<int>(i);
     }
     ADD_FAILURE() << "no entry " << iso;
     return 1;
@@ -70,11 +70,11 @@ TEST_F(CurrencyTable, ConvertsThroughTheEuro) {
 }
 
 TEST_F(CurrencyTable, NamesIsoCodesFlagsAndListKindsComeFromTheBundle) {
-  ASSERT_EQ(C::rCurrencyName.size(), 185u);
-  EXPECT_EQ(C::rCurrencyName[15], "Euro");
-  EXPECT_EQ(C::rCurrencyISO[15], "EUR");
-  EXPECT_EQ(C::rCurrencyName[1], "No currency");
-  EXPECT_GT(C::rCurrencyIcon[Index("USD")], 0);
+  ASSERT_EQ(C::LiveCurrencies().name.size(), 185u);
+  EXPECT_EQ(C::LiveCurrencies().name[15], "Euro");
+  EXPECT_EQ(C::LiveCurrencies().iso[15], "EUR");
+  EXPECT_EQ(C::LiveCurrencies().name[1], "No currency");
+  EXPECT_GT(C::LiveCurrencies().icon[Index("USD")], 0);
   EXPECT_TRUE(C::IsECBUpdate(Index("USD")));
   EXPECT_FALSE(C::IsManualUpdate(Index("USD")));
   EXPECT_TRUE(C::IsEMUfixed(Index("DEM")));
@@ -161,7 +161,7 @@ TEST_F(CurrencyTable, OnlyEntries14To183AreCompared) {
       "<a><c><d time='2010-01-04'><r currency='sit' rate='250'/><r currency='XXX' rate='7'/>"
       "<r currency='ats' rate='8'/></d></c></a>";
   ASSERT_TRUE(C::ParseECBRatesXML(doc));
-  EXPECT_EQ(C::tConversion[14], 250) << C::rCurrencyISO[14] << ", lower case in the document";
+  EXPECT_EQ(C::tConversion[14], 250) << C::LiveCurrencies().iso[14] << ", lower case in the document";
   EXPECT_EQ(C::tConversion[184], before184) << "the user's own currency";
   EXPECT_EQ(C::tConversion[Index("ATS")], C::LiveCurrencies().conversion[Index("ATS")]) << "entry 2 lies before 14";
 }

@@ -38,8 +38,8 @@ namespace C = MCurrencies;
 namespace {
 
 int IndexOf(const std::string& iso) {
-  for (size_t i = 1; i < C::rCurrencyISO.size(); ++i)
-    if (C::rCurrencyISO[i] == iso) return static_cast<int>(i);
+  for (size_t i = 1; i < C::LiveCurrencies().iso.size(); ++i)
+    if (C::LiveCurrencies().iso[i] == iso) return static_cast<int>(i);
   return 0;
 }
 
@@ -97,7 +97,7 @@ void CurrenciesWindowTest::init() {
   texts::SetCurrentLanguage("en");
   MLocalizedStrings::ReadLocalizedStrings();
   LoadPictures::SetupPictures();
-  C::SetupCurrencyStrings();
+  C::SetupCurrencyStrings(C::LiveCurrencies());
   C::SetDefaultsCurrency(C::LiveCurrencies());
   writes_ = 0;
   C::gWritePreferences = [this] { ++writes_; };

@@ -115,9 +115,9 @@ void ChangeISOCodes(WMain& w) {
   std::string currencyText;
   if (currency > 1) {
     const auto at = static_cast<std::size_t>(currency);
-    const std::vector<std::string>& symbols = w.Application().Currencies().symbol;
-    const std::string& symbol = at < symbols.size() ? symbols[at] : std::string();
-    const std::string& iso = at < MCurrencies::rCurrencyISO.size() ? MCurrencies::rCurrencyISO[at] : std::string();
+    const MCurrencies::CurrencyTable& table = w.Application().Currencies();
+    const std::string& symbol = at < table.symbol.size() ? table.symbol[at] : std::string();
+    const std::string& iso = at < table.iso.size() ? table.iso[at] : std::string();
     currencyText = " " + (symbol.empty() ? iso : symbol);
   }
   w.cv->CurString = currencyText;

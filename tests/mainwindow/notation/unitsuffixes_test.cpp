@@ -20,12 +20,12 @@ struct UnitSuffixes : ::testing::Test, MainWindowFixture {
   UnitSuffixes() {
     // Currencies 1 (none) to 4: 3 has no symbol of its own.
     MCurrencies::LiveCurrencies().symbol = {"", "", "€", "", "Fr."};
-    MCurrencies::rCurrencyISO = {"", "---", "EUR", "JPY", "CHF"};
+    MCurrencies::LiveCurrencies().iso = {"", "---", "EUR", "JPY", "CHF"};
     MCurrencies::gCurrency = 2;
   }
   ~UnitSuffixes() {
     MCurrencies::LiveCurrencies().symbol = savedSymbols_;
-    MCurrencies::rCurrencyISO = savedISO_;
+    MCurrencies::LiveCurrencies().iso = savedISO_;
   }
   WMain& OpenIn(std::int32_t id) {
     WMain& w = Open([](WMainSteps& s) { BindNotationSteps(s); });
@@ -42,7 +42,7 @@ struct UnitSuffixes : ::testing::Test, MainWindowFixture {
 
 private:
   std::vector<std::string> savedSymbols_ = MCurrencies::LiveCurrencies().symbol;
-  std::vector<std::string> savedISO_ = MCurrencies::rCurrencyISO;
+  std::vector<std::string> savedISO_ = MCurrencies::LiveCurrencies().iso;
 };
 
 const std::string P = " % ", C = " €", N;

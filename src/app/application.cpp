@@ -62,6 +62,7 @@ Application::Application(MainWindowFactory createMainWindow)
       tableEditor_(std::make_unique<TableEditorSlot>(rateTables_, preferences_.output)) {
   gCurrent = this;
   MPreferences::InstallProgramPreferences(&preferences_.values);
+  MCurrencies::InstallLiveCurrencies(&currencies_);
   InstallMenuHandlers();
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
   WVariableInterestEditTable::SetMenuBar(&Menu::Instance());
@@ -77,6 +78,7 @@ Application::~Application() {
   WLifeTable::SetMenuBar(nullptr);
   mainWindow_.reset();
   if (&MPreferences::ProgramPreferences() == &preferences_.values) MPreferences::InstallProgramPreferences(nullptr);
+  if (&MCurrencies::LiveCurrencies() == &currencies_) MCurrencies::InstallLiveCurrencies(nullptr);
   if (gCurrent == this) gCurrent = nullptr;
 }
 
@@ -171,10 +173,10 @@ void Application::Event_EnableMenuItems(platform::MenuBar& bar) {
 
   // Row k stands for currency index k + 1 and keeps its index while hidden.
   if (G::gCurrencyMenuCreated) {
-    bar.ForEach([](platform::MenuItem& item) {
+    bar.ForEach([this](platform::MenuItem& item) {
       if (item.Name() != CurrencyItem::kName) return;
       const auto index = static_cast<size_t>(item.Index() + 1);
-      item.SetVisible(index < MCurrencies::gCurrencyShow.size() && MCurrencies::gCurrencyShow[index]);
+      item.SetVisible(index < currencies_.show.size() && currencies_.show[index]);
     });
   }
 }

@@ -32,6 +32,7 @@
 
 #include "app/applicationflags.h"
 #include "app/appmainwindow.h"
+#include "currencies/mcurrencies.h"
 #include "platform/menu.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "prefs/mpreferences.h"
@@ -75,6 +76,10 @@ public:
   // The page setup and the export folders, handed to the windows that print or export and to
   // the preferences file, which keeps them between runs.
   OutputSettings& Output() { return preferences_.output; }
+  // The live currency table, installed as the program's (MCurrencies::LiveCurrencies) while the
+  // application lives; the main window, the currencies window and the preferences file read and
+  // write it.
+  MCurrencies::CurrencyTable& Currencies() { return currencies_; }
   // The tables folder of the rate tables, which the main window and the table editor list.
   MTables::RateTableFolder& RateTables() { return rateTables_; }
   // The index of the life tables, scanned at start-up and at every return to the application;
@@ -145,7 +150,10 @@ private:
   void SeparatorsChanged();
 
   platform::CommandRouter router_;
-  MPreferences::PreferencesStore preferences_;
+  // Takes over the table as it stood before the application existed (the start-up values, or
+  // what a test set).
+  MCurrencies::CurrencyTable currencies_ = MCurrencies::LiveCurrencies();
+  MPreferences::PreferencesStore preferences_{currencies_};
   ApplicationFlags flags_;
   std::string lastDecSep_;
   std::string lastThouSep_;

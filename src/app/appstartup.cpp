@@ -100,8 +100,8 @@ bool Application::Event_Open() {
   MLocalizedStrings::ReadLocalizedStrings();
   LoadStrings::SetupResourceStrings();
   SetupHelpMenu(router_.Bar());
-  MCurrencies::SetupCurrencyStrings();
-  SetupCurrencyMenu(router_.Bar());
+  MCurrencies::SetupCurrencyStrings(currencies_);
+  SetupCurrencyMenu(router_.Bar(), currencies_);
   preferences_.SetDefaults();
   try {
     MTables::CheckApplicationSupportFolder();

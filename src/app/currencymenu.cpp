@@ -47,15 +47,15 @@ void SetupCurrencyMenu(platform::MenuBar& bar, std::int32_t count,
   MGlobalsAndConstants::gCurrencyMenuCreated = true;
 }
 
-void SetupCurrencyMenu(platform::MenuBar& bar) {
-  const auto count = static_cast<std::int32_t>(MCurrencies::rCurrencyName.size()) - 1;
+void SetupCurrencyMenu(platform::MenuBar& bar, const MCurrencies::CurrencyTable& table) {
+  const auto count = static_cast<std::int32_t>(table.name.size()) - 1;
   SetupCurrencyMenu(
-      bar, count, [](std::int32_t i) { return MCurrencies::rCurrencyName[static_cast<size_t>(i)]; },
-      [](std::int32_t i) {
+      bar, count, [&table](std::int32_t i) { return table.name[static_cast<size_t>(i)]; },
+      [&table](std::int32_t i) {
         const auto at = static_cast<size_t>(i);
         // A currency without a flag number shows a blank flag.
-        if (at >= MCurrencies::rCurrencyIcon.size()) return LoadPictures::Picture{17, 13, {}, 0, false, 0};
-        return LoadPictures::GetCountryFlag(MCurrencies::rCurrencyIcon[at]);
+        if (at >= table.icon.size()) return LoadPictures::Picture{17, 13, {}, 0, false, 0};
+        return LoadPictures::GetCountryFlag(table.icon[at]);
       });
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/startvalues.h"
+#include "currencies/mcurrencies.h"
 #include "platform/menu.h"
 #include "widgets/loadpictures.h"
 
@@ -34,7 +35,7 @@ void SetupCurrencyMenu(platform::MenuBar& bar, std::int32_t count,
                        const std::function<std::string(std::int32_t)>& currencyName,
                        const std::function<LoadPictures::Picture(std::int32_t)>& currencyFlag);
 
-// The same from the currency table's names and flags (MCurrencies::SetupCurrencyStrings first).
-void SetupCurrencyMenu(platform::MenuBar& bar);
+// The same from the table's names and flags (MCurrencies::SetupCurrencyStrings first).
+void SetupCurrencyMenu(platform::MenuBar& bar, const MCurrencies::CurrencyTable& table);
 
 }  // namespace App

@@ -50,11 +50,11 @@ void Fill(platform::ListBox& list, const std::string& columnWidths, const std::f
   for (std::int32_t i = 1; i <= kPickLastCurrency; ++i) {
     if (!listed(i)) continue;
     list.AddRow(
-        {PickAt(MCurrencies::rCurrencyName, i, std::string()), PickAt(MCurrencies::rCurrencyISO, i, std::string())});
+        {PickAt(MCurrencies::LiveCurrencies().name, i, std::string()), PickAt(MCurrencies::LiveCurrencies().iso, i, std::string())});
     const int row = list.ListCount() - 1;
     list.SetCellTag(row, 0, std::int64_t{i});
     list.SetRowPicture(
-        row, MenuIcons::IconName(LoadPictures::GetCountryFlag(PickAt(MCurrencies::rCurrencyIcon, i, 0)), 17, 13));
+        row, MenuIcons::IconName(LoadPictures::GetCountryFlag(PickAt(MCurrencies::LiveCurrencies().icon, i, 0)), 17, 13));
   }
   // As a click on the first heading sorts: ascending by name.
   list.SetSortedColumn(0);

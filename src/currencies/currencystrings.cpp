@@ -2,21 +2,11 @@
 
 #include <charconv>
 
-#include "base/startvalues.h"
 #include "plist/keyfold.h"
 #include "texts/loclanguage.h"
 #include "texts/mlocalizedstrings.h"
 
 namespace MCurrencies {
-
-std::vector<std::string> rCurrencyName;
-std::vector<std::string> rCurrencyISO;
-std::vector<std::int32_t> rCurrencyIcon;
-
-namespace {
-// Put back before every test (base/startvalues.h).
-const platform::StartValues kStart{rCurrencyName, rCurrencyISO, rCurrencyIcon};
-}  // namespace
 
 namespace {
 
@@ -36,20 +26,20 @@ std::int32_t BundleCount() {
 
 }  // namespace
 
-void SetupCurrencyStrings() {
+void SetupCurrencyStrings(CurrencyTable& table) {
   const std::int32_t n = BundleCount();
   const auto size = static_cast<size_t>(n) + 1;
-  rCurrencyName.assign(size, std::string());
-  rCurrencyISO.assign(size, std::string());
-  rCurrencyIcon.assign(size, 0);
+  table.name.assign(size, std::string());
+  table.iso.assign(size, std::string());
+  table.icon.assign(size, 0);
   const std::string language = LocLanguage::lproj();
   for (std::int32_t i = 1; i <= n; ++i) {
     const plistDict* entry = BundleEntry(i);
     if (entry == nullptr) continue;
-    if (const plistDict* names = entry->ChildNamed("name")) rCurrencyName[i] = names->RawValue(language);
-    rCurrencyISO[i] = entry->RawValue("iso");
+    if (const plistDict* names = entry->ChildNamed("name")) table.name[i] = names->RawValue(language);
+    table.iso[i] = entry->RawValue("iso");
     const std::string icon = entry->RawValue("icon");
-    std::from_chars(icon.data(), icon.data() + icon.size(), rCurrencyIcon[i]);
+    std::from_chars(icon.data(), icon.data() + icon.size(), table.icon[i]);
   }
 }
 

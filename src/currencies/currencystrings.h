@@ -6,16 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "currencies/mcurrencies.h"
+
 namespace MCurrencies {
 
-// Localized name (the current language's text of the entry's "name" dictionary), ISO code and
-// flag number (a cell of the flag sheet).
-extern std::vector<std::string> rCurrencyName;
-extern std::vector<std::string> rCurrencyISO;
-extern std::vector<std::int32_t> rCurrencyIcon;
-
-// Fills the three columns from the bundle's list, sized to indexes 0 to its length.
-void SetupCurrencyStrings();
+// Fills the table's three columns of names, ISO codes and flags from the bundle's list, sized to
+// indexes 0 to its length.
+void SetupCurrencyStrings(CurrencyTable& table);
 
 // The list kinds, read from the entry's "list" value at every call, letter case ignored:
 // "ECB" online (rates come with the download), "" or missing manual. "EMU" (IsEMUfixed) is

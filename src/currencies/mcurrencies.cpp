@@ -11,18 +11,16 @@
 
 namespace MCurrencies {
 
-std::vector<bool> gCurrencyShow(kCurrencyCount, false);
-std::vector<std::string> gCurrencySymbol(kCurrencyCount);
-std::vector<double> gConversion(kCurrencyCount, 1.0);
-std::vector<std::int32_t> gCurrencyDate(kCurrencyCount, 0);
-std::int32_t gLastCurrenciesPane = 1;
-std::int32_t gECBDate = 0;
-
 namespace {
+// What LiveCurrencies gives while no application installed its own.
+CurrencyTable mcurrenciesStandIn;
+CurrencyTable* mcurrenciesInstalled = nullptr;
 // Put back before every test (base/startvalues.h).
-const platform::StartValues kCurrencyValuesStart{gCurrencyShow, gCurrencySymbol,     gConversion,
-                                   gCurrencyDate, gLastCurrenciesPane, gECBDate};
+const platform::StartValues kCurrencyValuesStart{mcurrenciesStandIn, mcurrenciesInstalled};
 }  // namespace
+
+CurrencyTable& LiveCurrencies() { return mcurrenciesInstalled ? *mcurrenciesInstalled : mcurrenciesStandIn; }
+void InstallLiveCurrencies(CurrencyTable* table) { mcurrenciesInstalled = table; }
 
 namespace {
 
@@ -50,8 +48,8 @@ constexpr std::int32_t kFallbackRounding = 2;
 
 // The five arrays are sized together; the shortest decides, so that no index reaches past one.
 std::int32_t UpperCurrencyIndex() {
-  const size_t size = std::min({gCurrencyShow.size(), gCurrencyRounding.size(), gCurrencySymbol.size(),
-                                gConversion.size(), gCurrencyDate.size()});
+  const size_t size = std::min({LiveCurrencies().show.size(), gCurrencyRounding.size(), LiveCurrencies().symbol.size(),
+                                LiveCurrencies().conversion.size(), LiveCurrencies().date.size()});
   return static_cast<std::int32_t>(size) - 1;
 }
 
@@ -59,39 +57,39 @@ bool IsCurrencyIndex(std::int32_t index) { return index >= 1 && index <= UpperCu
 
 bool IsUsableRate(double rate) { return std::isfinite(rate) && rate > 0; }
 
-void SetDefaultsCurrency() {
+void SetDefaultsCurrency(CurrencyTable& table) {
   gCurrency = kDefaultCurrency;
-  gLastCurrenciesPane = 1;
-  gECBDate = 0;
+  table.lastPane = 1;
+  table.ecbDate = 0;
 
   plistDict* list = BundleList();
   const std::int32_t n = list == nullptr ? 0 : list->count();
   const auto size = static_cast<size_t>(n) + 1;
-  gCurrencyShow.assign(size, false);
+  table.show.assign(size, false);
   gCurrencyRounding.assign(size, 0);
-  gCurrencySymbol.assign(size, std::string());
-  gConversion.assign(size, 1.0);
-  gCurrencyDate.assign(size, 0);
+  table.symbol.assign(size, std::string());
+  table.conversion.assign(size, 1.0);
+  table.date.assign(size, 0);
 
   for (std::int32_t k = 0; k < n; ++k) {
     plistDict* entry = MutableBundleEntry(k);
     if (entry == nullptr) continue;
     const auto i = static_cast<size_t>(k) + 1;
     // A bundle entry without "show" is shown, one without "rounding" has no decimals.
-    gCurrencyShow[i] = entry->GetBoolean("show", true);
+    table.show[i] = entry->GetBoolean("show", true);
     const std::int32_t rounding = entry->GetInteger("rounding", 0);
     gCurrencyRounding[i] = rounding >= 0 && rounding <= kMaxCurrencyRounding ? rounding : kFallbackRounding;
     const double rate = entry->GetDouble("toEUR", 1.0);
-    gConversion[i] = IsUsableRate(rate) ? rate : 1.0;
-    gCurrencySymbol[i] = entry->GetString("symbol", "");
+    table.conversion[i] = IsUsableRate(rate) ? rate : 1.0;
+    table.symbol[i] = entry->GetString("symbol", "");
     // "update" is applied after "updated", so that it wins when both are given.
     if (plistkeys::Same(entry->GetType("updated"), "date")) {
       if (auto date = entry->GetDate("updated")) {
-        gCurrencyDate[i] = MDates::DaynumberFromDayMonthYear(date->day, date->month, date->year);
+        table.date[i] = MDates::DaynumberFromDayMonthYear(date->day, date->month, date->year);
       }
     }
     const std::string update = entry->Exists("update") ? entry->GetString("update") : std::string();
-    if (!update.empty()) gCurrencyDate[i] = MDates::PlistDateToDaynumber(update);
+    if (!update.empty()) table.date[i] = MDates::PlistDateToDaynumber(update);
   }
 }
 

@@ -11,18 +11,34 @@
 
 namespace MCurrencies {
 
-// The currency is listed in the Currency menu.
-extern std::vector<bool> gCurrencyShow;
-// Its display symbol, possibly empty.
-extern std::vector<std::string> gCurrencySymbol;
-// Units of the currency per euro; always finite and above zero, since amounts are divided by it.
-extern std::vector<double> gConversion;
-// Day number of the currency's rate.
-extern std::vector<std::int32_t> gCurrencyDate;
-// The pane last shown in the currencies window (0 to 3).
-extern std::int32_t gLastCurrenciesPane;
-// Day number of the last download of the euro reference rates; 0 for never.
-extern std::int32_t gECBDate;
+// The live currency table's own columns, indexed by currency index. The application owns the
+// program's table (App::Application::Currencies()) and installs it as LiveCurrencies() while it
+// lives.
+struct CurrencyTable {
+  // The currency is listed in the Currency menu.
+  std::vector<bool> show = std::vector<bool>(kCurrencyCount, false);
+  // Its display symbol, possibly empty.
+  std::vector<std::string> symbol = std::vector<std::string>(kCurrencyCount);
+  // Units of the currency per euro; always finite and above zero, since amounts are divided by it.
+  std::vector<double> conversion = std::vector<double>(kCurrencyCount, 1.0);
+  // Day number of the currency's rate.
+  std::vector<std::int32_t> date = std::vector<std::int32_t>(kCurrencyCount, 0);
+  // The pane last shown in the currencies window (0 to 3).
+  std::int32_t lastPane = 1;
+  // Day number of the last download of the euro reference rates; 0 for never.
+  std::int32_t ecbDate = 0;
+  // From the bundle's list, unchanged after start-up (SetupCurrencyStrings): the localized name
+  // (the current language's text of the entry's "name" dictionary), the ISO code and the flag
+  // number (a cell of the flag sheet).
+  std::vector<std::string> name;
+  std::vector<std::string> iso;
+  std::vector<std::int32_t> icon;
+};
+
+// The table the program reads and writes: the one the application installed, else a stand-in
+// (tests without an application).
+CurrencyTable& LiveCurrencies();
+void InstallLiveCurrencies(CurrencyTable* table);
 
 // The selected currency after the defaults.
 inline constexpr std::int32_t kDefaultCurrency = 15;
@@ -32,11 +48,12 @@ inline constexpr std::int32_t kMaxCurrencyRounding = 4;
 // The upper currency index of the live table (the number of currencies of the bundle's list).
 std::int32_t UpperCurrencyIndex();
 
-// Selected currency 15, currencies pane 1, no download yet, and the five arrays sized to indexes
+// Selected currency 15, and in the table currencies pane 1, no download yet, and the five arrays
+// (the table's four and the decimals) sized to indexes
 // 0 to n and filled from the n entries of the bundle's currency list (root key "Currencies" of
 // MLocalizedStrings::LocalizedStrings()). An entry's rate date is its "updated" date when it has
 // one, else its "update" text ("yyyy/mm/dd") when that is not empty, else 0.
-void SetDefaultsCurrency();
+void SetDefaultsCurrency(CurrencyTable& table);
 
 // The currency is fixed to the euro: its row of the bundle's list has the "list" value "EMU" (in
 // any letter case).

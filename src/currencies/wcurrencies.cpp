@@ -49,7 +49,7 @@ std::string WCurrencies::HelpAnchor(int pane) {
 }
 
 void WCurrencies::Event_Open() {
-  TabPanelCurrencies.SetValue(C::gLastCurrenciesPane);
+  TabPanelCurrencies.SetValue(C::LiveCurrencies().lastPane);
   lastdecsep = MGlobalsAndConstants::gDecSep;
   lastdateformat = MGlobalsAndConstants::gSystemFormat;
   SetupOnline();
@@ -77,7 +77,7 @@ void WCurrencies::Event_Deactivate() {
 
 bool WCurrencies::Event_CancelClose() {
   // The pane is remembered first, also when the close is refused.
-  C::gLastCurrenciesPane = TabPanelCurrencies.Value();
+  C::LiveCurrencies().lastPane = TabPanelCurrencies.Value();
   if (sheetshown) return true;
   if (reviewingchanges) {
     reviewingchanges = false;

@@ -40,8 +40,8 @@ const T& At(const std::vector<T>& column, std::int32_t i, const T& fallback) {
   return i >= 0 && k < column.size() ? column[k] : fallback;
 }
 
-std::string CurrencyName(std::int32_t i) { return At(C::rCurrencyName, i, std::string()); }
-std::string CurrencyIso(std::int32_t i) { return At(C::rCurrencyISO, i, std::string()); }
+std::string CurrencyName(std::int32_t i) { return At(C::LiveCurrencies().name, i, std::string()); }
+std::string CurrencyIso(std::int32_t i) { return At(C::LiveCurrencies().iso, i, std::string()); }
 
 // A cell tag read as an integer, as the framework reads a variant.
 std::int64_t TagInteger(const platform::CellTagValue& tag) {
@@ -73,7 +73,7 @@ std::string RoundingText(std::int32_t i) {
 }  // namespace
 
 bool WCurrencies::WorkingCopiesChanged() {
-  if (C::tECBDate != C::gECBDate) return true;
+  if (C::tECBDate != C::LiveCurrencies().ecbDate) return true;
   for (std::int32_t i = 1; i <= kLastCurrency; ++i)
     if (C::CurrencyHasChanged(i)) return true;
   return false;
@@ -93,7 +93,7 @@ void WCurrencies::SetupList(platform::ListBox& list) {
 void WCurrencies::AddCurrencyRow(platform::ListBox& list, std::int32_t index) {
   list.AddRow({" "});
   const int row = list.ListCount() - 1;
-  list.SetRowPicture(row, MenuIcons::IconName(LoadPictures::GetCountryFlag(At(C::rCurrencyIcon, index, 0)),
+  list.SetRowPicture(row, MenuIcons::IconName(LoadPictures::GetCountryFlag(At(C::LiveCurrencies().icon, index, 0)),
                                               kFlagWidth, kFlagHeight));
   list.SetCellTag(row, 0, std::int64_t{index});
   list.SetCell(row, 0, CurrencyName(index));
@@ -143,8 +143,8 @@ void WCurrencies::UpdateCurrencyInList(std::int32_t index) {
     const bool emu = code / 1000 == 0;
     const auto k = static_cast<size_t>(index);
     // EMU rows show the live rate and date, which nothing edits.
-    const double rate = emu ? At(C::gConversion, index, 0.0) : C::tConversion[k];
-    const std::int32_t day = emu ? At(C::gCurrencyDate, index, 0) : C::tCurrencyDate[k];
+    const double rate = emu ? At(C::LiveCurrencies().conversion, index, 0.0) : C::tConversion[k];
+    const std::int32_t day = emu ? At(C::LiveCurrencies().date, index, 0) : C::tCurrencyDate[k];
     list.SetCellTag(row, 0, std::int64_t{index});
     list.SetCell(row, 2, C::tCurrencySymbol[k]);
     list.SetCell(row, 3, RateText(rate));
@@ -182,8 +182,8 @@ void WCurrencies::ResetCurrencyDatesAndNumbers() {
     const int row = code % 1000 - 1;
     const bool emu = code / 1000 == 0;
     const auto k = static_cast<size_t>(i);
-    list.SetCell(row, 3, RateText(emu ? At(C::gConversion, i, 0.0) : C::tConversion[k]));
-    const std::int32_t day = emu ? At(C::gCurrencyDate, i, 0) : C::tCurrencyDate[k];
+    list.SetCell(row, 3, RateText(emu ? At(C::LiveCurrencies().conversion, i, 0.0) : C::tConversion[k]));
+    const std::int32_t day = emu ? At(C::LiveCurrencies().date, i, 0) : C::tCurrencyDate[k];
     list.SetCell(row, 4, emu || day != 0 ? MDates::DaynumberToDateString(day) : "");
     list.SetCell(row, 5, RoundingText(i));
   }

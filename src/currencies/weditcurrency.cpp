@@ -164,7 +164,7 @@ void WEditCurrency::Fill() {
   if (C::IsEMUfixed(c)) {
     LabelEditCurrency[2]->SetText(LocWindowEditCurrency::EuroConversion());
     EditRate.Properties(false);
-    FixedRate.SetText(EditCurrencyRateText(EditCurrencyAt(C::gConversion, c, 0.0)));
+    FixedRate.SetText(EditCurrencyRateText(EditCurrencyAt(C::LiveCurrencies().conversion, c, 0.0)));
   } else {
     LabelEditCurrency[2]->SetText(LocWindowEditCurrency::EuroExchange());
     EditRate.Properties(true, false, kLowestRate, kHighestRate, 0);
@@ -184,9 +184,9 @@ void WEditCurrency::Fill() {
   EditSymbolField.SetSelStart(EditSymbolField.Length());
   EditSymbolField.SetFocus();
 
-  CanvasFlag.SetBackdrop(LoadPictures::GetCountryFlag(EditCurrencyAt(C::rCurrencyIcon, c, 0)));
-  LabelCurrency.SetText(EditCurrencyAt(C::rCurrencyName, c, std::string()));
-  LabelISO.SetText(EditCurrencyAt(C::rCurrencyISO, c, std::string()));
+  CanvasFlag.SetBackdrop(LoadPictures::GetCountryFlag(EditCurrencyAt(C::LiveCurrencies().icon, c, 0)));
+  LabelCurrency.SetText(EditCurrencyAt(C::LiveCurrencies().name, c, std::string()));
+  LabelISO.SetText(EditCurrencyAt(C::LiveCurrencies().iso, c, std::string()));
 
   CheckShow.SetValue(EditCurrencyAt(C::tCurrencyShow, c, false));
   CheckShow.SetCaption(LocWindowEditCurrency::Show());

@@ -27,18 +27,20 @@ const platform::StartValues kWorkingCurrenciesStart{tConversion,   tCurrencyDate
 double Convert(double x, std::int32_t a, std::int32_t b) {
   // An index outside the table converts nothing rather than reading past the columns.
   if (a == 1 || b == 1 || !IsCurrencyIndex(a) || !IsCurrencyIndex(b)) return x;
-  const double euros = x / gConversion[static_cast<size_t>(a)];
-  return euros * gConversion[static_cast<size_t>(b)];
+  const CurrencyTable& live = LiveCurrencies();
+  const double euros = x / live.conversion[static_cast<size_t>(a)];
+  return euros * live.conversion[static_cast<size_t>(b)];
 }
 
 void SetTemporaryCurrencies() {
-  tECBDate = gECBDate;
+  const CurrencyTable& live = LiveCurrencies();
+  tECBDate = live.ecbDate;
   tCurrency = gCurrency;
-  tConversion = gConversion;
-  tCurrencyDate = gCurrencyDate;
+  tConversion = live.conversion;
+  tCurrencyDate = live.date;
   tCurrencyRounding = gCurrencyRounding;
-  tCurrencyShow = gCurrencyShow;
-  tCurrencySymbol = gCurrencySymbol;
+  tCurrencyShow = live.show;
+  tCurrencySymbol = live.symbol;
 }
 
 void ClearTemporaryCurrencies() {
@@ -50,30 +52,32 @@ void ClearTemporaryCurrencies() {
 }
 
 void SaveTemporaryCurrencies() {
-  gECBDate = tECBDate;
+  CurrencyTable& live = LiveCurrencies();
+  live.ecbDate = tECBDate;
   gCurrency = tCurrency;
   const std::int32_t upper = std::min<std::int32_t>(UpperCurrencyIndex(), static_cast<std::int32_t>(tConversion.size()) - 1);
   for (std::int32_t i = 1; i <= upper; ++i) {
     const auto k = static_cast<size_t>(i);
     gCurrencyRounding[k] = tCurrencyRounding[k];
-    gCurrencyShow[k] = tCurrencyShow[k];
-    gCurrencySymbol[k] = tCurrencySymbol[k];
+    live.show[k] = tCurrencyShow[k];
+    live.symbol[k] = tCurrencySymbol[k];
     // A rate fixed to the euro never changes, whatever its working copy holds.
     if (!IsEMUfixed(i)) {
-      gConversion[k] = tConversion[k];
-      gCurrencyDate[k] = tCurrencyDate[k];
+      live.conversion[k] = tConversion[k];
+      live.date[k] = tCurrencyDate[k];
     }
   }
-  if (!IsCurrencyIndex(gCurrency) || !gCurrencyShow[static_cast<size_t>(gCurrency)]) gCurrency = 1;
+  if (!IsCurrencyIndex(gCurrency) || !live.show[static_cast<size_t>(gCurrency)]) gCurrency = 1;
   if (gWritePreferences) gWritePreferences();
 }
 
 bool CurrencyHasChanged(std::int32_t i) {
   const auto k = static_cast<size_t>(i);
-  if (i < 1 || k >= tConversion.size() || k >= gConversion.size()) return false;
-  return !plistkeys::Same(tCurrencySymbol[k], gCurrencySymbol[k]) || tCurrencyRounding[k] != gCurrencyRounding[k] ||
-         tCurrencyShow[k] != gCurrencyShow[k] || tCurrencyDate[k] != gCurrencyDate[k] ||
-         tConversion[k] != gConversion[k];
+  const CurrencyTable& live = LiveCurrencies();
+  if (i < 1 || k >= tConversion.size() || k >= live.conversion.size()) return false;
+  return !plistkeys::Same(tCurrencySymbol[k], live.symbol[k]) || tCurrencyRounding[k] != gCurrencyRounding[k] ||
+         tCurrencyShow[k] != live.show[k] || tCurrencyDate[k] != live.date[k] ||
+         tConversion[k] != live.conversion[k];
 }
 
 }  // namespace MCurrencies

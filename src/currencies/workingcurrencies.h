@@ -14,8 +14,9 @@ namespace MCurrencies {
 // a = b is not short-cut.
 double Convert(double x, std::int32_t a, std::int32_t b);
 
-// Working copies of gConversion, gCurrencyDate, gCurrencyRounding, gCurrencyShow and
-// gCurrencySymbol, indexed by currency index (index 0 unused), and of gCurrency and gECBDate.
+// Working copies of the live table's rates, rate dates, shown flags and symbols and of
+// gCurrencyRounding, indexed by currency index (index 0 unused), and of gCurrency and the live
+// table's download date.
 extern std::vector<double> tConversion;
 extern std::vector<std::int32_t> tCurrencyDate;
 extern std::vector<std::int32_t> tCurrencyRounding;

@@ -28,6 +28,7 @@ public:
   Preferences& Prefs() override { return application_.Prefs(); }
   OutputSettings& Output() override { return application_.Output(); }
   App::ApplicationFlags& Flags() override { return application_.Flags(); }
+  MCurrencies::CurrencyTable& Currencies() override { return application_.Currencies(); }
 
 private:
   App::Application& application_;

@@ -114,7 +114,7 @@ void CXDocValues::SavePlistToValues() {
   // The currency read becomes the selected one when it is a listed currency of the table, so
   // the currency chosen last is kept between runs.
   CurrencyID = root.child("General").GetInteger("Currency", MCurrencies::gCurrency);
-  if (MCurrencies::IsCurrencyIndex(CurrencyID) && MCurrencies::gCurrencyShow[static_cast<size_t>(CurrencyID)]) {
+  if (MCurrencies::IsCurrencyIndex(CurrencyID) && MCurrencies::LiveCurrencies().show[static_cast<size_t>(CurrencyID)]) {
     MCurrencies::gCurrency = CurrencyID;
   }
 

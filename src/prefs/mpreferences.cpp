@@ -55,7 +55,7 @@ void ReadChecked(plistDict& dict, std::string_view key, std::int32_t& live, bool
   if (allowed(v)) live = v;
 }
 
-void ReadCurrencies(plistDict& root) {
+void ReadCurrencies(plistDict& root, C::CurrencyTable& table) {
   if (!plistkeys::Same(root.GetType("Currencies"), "array")) return;
   plistDict& list = root.child("Currencies");
   const std::int32_t n = std::min(list.count(), C::UpperCurrencyIndex());
@@ -64,20 +64,20 @@ void ReadCurrencies(plistDict& root) {
     // An element that is no dictionary leaves its currency as it is.
     if (entry == nullptr || entry->isArray) continue;
     const auto at = static_cast<size_t>(i);
-    C::gCurrencyShow[at] = entry->GetBoolean("show", C::gCurrencyShow[at]);
+    table.show[at] = entry->GetBoolean("show", table.show[at]);
     const std::int32_t rounding = entry->GetInteger("rounding", C::gCurrencyRounding[at]);
     if (MPrefsChecks::IsCurrencyRounding(rounding)) C::gCurrencyRounding[at] = rounding;
-    C::gCurrencySymbol[at] = entry->GetString("symbol", C::gCurrencySymbol[at]);
-    const double rate = entry->GetDouble("toEUR", C::gConversion[at]);
-    if (MPrefsChecks::IsRate(rate)) C::gConversion[at] = rate;
-    C::gCurrencyDate[at] = MDates::PlistDateToDaynumber(entry->GetString("date", ""));
+    table.symbol[at] = entry->GetString("symbol", table.symbol[at]);
+    const double rate = entry->GetDouble("toEUR", table.conversion[at]);
+    if (MPrefsChecks::IsRate(rate)) table.conversion[at] = rate;
+    table.date[at] = MDates::PlistDateToDaynumber(entry->GetString("date", ""));
   }
 }
 
 // The keys of the folders last used by the save dialogs of the three export kinds.
 constexpr std::array<std::string_view, ExportFile::kKinds> kExportFolderKeys{"Text", "Spreadsheet", "WordProcessor"};
 
-void WriteCurrencies(plistDict& root) {
+void WriteCurrencies(plistDict& root, const C::CurrencyTable& table) {
   if (root.Exists("Currencies")) root.Remove("Currencies");
   if (root.Exists("Currencies") || !root.AddArray("Currencies")) return;
   plistDict& list = root.child("Currencies");
@@ -87,11 +87,11 @@ void WriteCurrencies(plistDict& root) {
     plistDict* entry = list.index(i - 1);
     if (entry == nullptr) break;
     const auto at = static_cast<size_t>(i);
-    entry->SetBoolean("show", C::gCurrencyShow[at]);
+    entry->SetBoolean("show", table.show[at]);
     entry->SetInteger("rounding", C::gCurrencyRounding[at]);
-    entry->SetString("symbol", C::gCurrencySymbol[at]);
-    entry->SetDouble("toEUR", C::gConversion[at]);
-    entry->SetString("date", MDates::DaynumberToPlistDate(C::gCurrencyDate[at]));
+    entry->SetString("symbol", table.symbol[at]);
+    entry->SetDouble("toEUR", table.conversion[at]);
+    entry->SetString("date", MDates::DaynumberToPlistDate(table.date[at]));
   }
 }
 
@@ -133,17 +133,17 @@ PreferencesStore::~PreferencesStore() {
   if (writerInstalled_) C::gWritePreferences = nullptr;
 }
 
-void SetDefaults(Preferences& prefs) {
+void SetDefaults(Preferences& prefs, C::CurrencyTable& currencies) {
   MPrefsPanes::SetDefaultsOther(prefs);
   MPrefsPanes::SetLive(prefs, MPrefsPanes::Defaults());
-  C::SetDefaultsCurrency();
+  C::SetDefaultsCurrency(currencies);
   SetDefaultsDepreciation(prefs.documentDefaults);
   C::gCurrency = C::kDefaultCurrency;
   prefs.documentDefaults.detailShown = false;
 }
 
 void PreferencesStore::SetDefaults() {
-  MPreferences::SetDefaults(values);
+  MPreferences::SetDefaults(values, currencies);
   // The currency table comes before this module, so its Save reaches the writer through a hook.
   C::gWritePreferences = [this] { WritePreferences(); };
   writerInstalled_ = true;
@@ -176,8 +176,8 @@ void PreferencesStore::SavePlistToPrefs() {
   ReadChecked(general, "PercentageRounding", G::gPercentageRounding, MPrefsChecks::IsPercentageRounding);
   ReadChecked(general, "CorvexTablesLocation", values.tablesLocation, MPrefsChecks::IsTablesFolderLocation);
   ReadChecked(general, "LastPrefsPane", values.lastPrefsPane, MPrefsChecks::IsPane);
-  ReadChecked(general, "LastCurrenciesPane", C::gLastCurrenciesPane, MPrefsChecks::IsPane);
-  C::gECBDate = general.GetInteger("ECBdate", C::gECBDate);
+  ReadChecked(general, "LastCurrenciesPane", currencies.lastPane, MPrefsChecks::IsPane);
+  currencies.ecbDate = general.GetInteger("ECBdate", currencies.ecbDate);
 
   plistDict& tables = root.child("Tables");
   values.interestTable =
@@ -205,7 +205,7 @@ void PreferencesStore::SavePlistToPrefs() {
   // Text that is not Base64 leaves the page setup as it is.
   if (!setup.empty() && plistbase64::Decode(setup, bytes)) output.pageSetup = MPrinting::NewPrinterSetup(bytes);
 
-  ReadCurrencies(root);
+  ReadCurrencies(root, currencies);
 }
 
 void PreferencesStore::SavePrefsToPlist() {
@@ -220,8 +220,8 @@ void PreferencesStore::SavePrefsToPlist() {
   general.SetInteger("PercentageRounding", G::gPercentageRounding);
   general.SetInteger("CorvexTablesLocation", values.tablesLocation);
   general.SetInteger("LastPrefsPane", values.lastPrefsPane);
-  general.SetInteger("LastCurrenciesPane", C::gLastCurrenciesPane);
-  general.SetInteger("ECBdate", C::gECBDate);
+  general.SetInteger("LastCurrenciesPane", currencies.lastPane);
+  general.SetInteger("ECBdate", currencies.ecbDate);
 
   plistDict& tables = GroupForWriting(root, "Tables");
   tables.SetString("InterestTable", values.interestTable);
@@ -243,7 +243,7 @@ void PreferencesStore::SavePrefsToPlist() {
     printing.SetData("PrinterSetupData", plistbase64::Encode(output.pageSetup->setupString));
   }
 
-  WriteCurrencies(root);
+  WriteCurrencies(root, currencies);
 }
 
 bool PreferencesStore::SavePreferences() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "currencies/mcurrencies.h"
 #include "widgets/outputsettings.h"
 #include "plist/plist.h"
 #include "prefs/preferences.h"
@@ -42,7 +43,7 @@ bool FolderWriteable(const std::filesystem::path& folder);
 // Every preference of `prefs` to its default, with the values of the other modules that the
 // preferences set (the number formatting's rounding and precision, the currency table, the
 // table editor's rectangle).
-void SetDefaults(Preferences& prefs);
+void SetDefaults(Preferences& prefs, MCurrencies::CurrencyTable& currencies);
 // The ten depreciation fallbacks of the document values.
 void SetDefaultsDepreciation(DocumentDefaults& defaults);
 
@@ -60,7 +61,8 @@ void ParseResourceDouble(Preferences& prefs, std::string_view data, std::int32_t
 // The live preferences with their file. The application owns the one of the program.
 class PreferencesStore {
 public:
-  PreferencesStore() = default;
+  // The store reads and writes the given currency table with the other values.
+  explicit PreferencesStore(MCurrencies::CurrencyTable& currencyTable) : currencies(currencyTable) {}
   // Takes back the currency table's hook to the writer (SetDefaults), which names this store.
   ~PreferencesStore();
   PreferencesStore(const PreferencesStore&) = delete;
@@ -68,6 +70,9 @@ public:
 
   // The live values, which the windows read and write.
   Preferences values;
+  // The live currency table: the file's "Currencies" list and its general values
+  // "LastCurrenciesPane" and "ECBdate".
+  MCurrencies::CurrencyTable& currencies;
   // The tree of the preferences file; none before the first ReadPreferences.
   std::unique_ptr<plist> file;
   // The older resource-fork preferences were imported during this start.

@@ -71,9 +71,9 @@ std::string AmountUnit() {
     return i >= 0 && i < static_cast<std::int32_t>(column.size()) ? column[static_cast<size_t>(i)] : "";
   };
   if (c >= 2 && c <= kUserDefinedCurrency) {
-    const std::string symbol = at(C::gCurrencySymbol, c);
+    const std::string symbol = at(C::LiveCurrencies().symbol, c);
     if (!symbol.empty()) return symbol;
-    if (c < kUserDefinedCurrency) return at(C::rCurrencyISO, c);
+    if (c < kUserDefinedCurrency) return at(C::LiveCurrencies().iso, c);
   }
   return "USD";
 }

@@ -114,8 +114,8 @@ const std::vector<IntegerItem>& SingleIntegers() {
       {151, CORVEX_PREFS_FIELD(p.documentDefaults.findRatePaymentType), nullptr, "FindRatePaymentType"},
       {152, CORVEX_PREFS_FIELD(p.documentDefaults.findValueType), nullptr, "FindValueType"},
       {153, CORVEX_PREFS_FIELD(p.tablesLocation), K::IsTablesFolderLocation},
-      {154, CORVEX_PREFS_FIELD(C::gECBDate)},
-      {149, CORVEX_PREFS_FIELD(C::gLastCurrenciesPane), K::IsPane},
+      {154, CORVEX_PREFS_FIELD(C::LiveCurrencies().ecbDate)},
+      {149, CORVEX_PREFS_FIELD(C::LiveCurrencies().lastPane), K::IsPane},
       {159, CORVEX_PREFS_FIELD(p.documentDefaults.roundInterestType), nullptr, "RoundInterestType"},
       {161, CORVEX_PREFS_FIELD(p.documentDefaults.factorCompoundingType), nullptr, "FactorCompoundingType"},
       {162, CORVEX_PREFS_FIELD(p.documentDefaults.factorPaymentTypeValue), nullptr, "FactorPaymentType"},
@@ -248,8 +248,8 @@ void ParseResourceString(Preferences& prefs, std::string_view data, std::int32_t
       ok = b.Count(n);
       next = 2;
       for (std::int32_t k = 0; ok && k <= LastIndex(n, C::kCurrencyCount - 1); ++k) {
-        ok = k < static_cast<std::int32_t>(C::gCurrencySymbol.size()) && b.Text(next, text, next);
-        if (ok) C::gCurrencySymbol[static_cast<size_t>(k)] = text;
+        ok = k < static_cast<std::int32_t>(C::LiveCurrencies().symbol.size()) && b.Text(next, text, next);
+        if (ok) C::LiveCurrencies().symbol[static_cast<size_t>(k)] = text;
       }
       break;
     }
@@ -290,7 +290,7 @@ void ParseResourceBoolean(Preferences& prefs, std::string_view data, std::int32_
       ok = b.Count(n);
       for (std::int32_t k = 0; ok && k < LastIndex(n, C::kCurrencyCount - 1); ++k) {
         ok = k + 1 <= C::UpperCurrencyIndex() && b.Byte(2 + 2 * static_cast<size_t>(k), byte);
-        if (ok) C::gCurrencyShow[static_cast<size_t>(k) + 1] = Flag(byte);
+        if (ok) C::LiveCurrencies().show[static_cast<size_t>(k) + 1] = Flag(byte);
       }
       break;
     }
@@ -337,7 +337,7 @@ void ParseResourceInteger(Preferences& prefs, std::string_view data, std::int32_
       if (id == 132) {
         if (MPrefsChecks::IsCurrencyRounding(v)) C::gCurrencyRounding[static_cast<size_t>(index)] = v;
       } else {
-        C::gCurrencyDate[static_cast<size_t>(index)] = v;
+        C::LiveCurrencies().date[static_cast<size_t>(index)] = v;
       }
     }
   }
@@ -364,7 +364,7 @@ void ParseResourceDouble(Preferences& prefs, std::string_view data, std::int32_t
       // A currency fixed to the euro keeps its fixed rate; its entry is passed over.
       if (C::IsEMUfixed(index)) continue;
       ok = b.Double(2 + 8 * static_cast<size_t>(k), x);
-      if (ok && MPrefsChecks::IsRate(x)) C::gConversion[static_cast<size_t>(index)] = x;
+      if (ok && MPrefsChecks::IsRate(x)) C::LiveCurrencies().conversion[static_cast<size_t>(index)] = x;
     }
   }
   if (!ok) PrefsMessage("An error occurred in the ParseResourceDouble method");

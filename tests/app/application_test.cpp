@@ -294,7 +294,7 @@ TEST_F(Commands, ThePageSetupServesEveryPrintoutAndIsSaved) {
   EXPECT_EQ(printing.printed.size(), 1u);
 
   ASSERT_TRUE(app->PreferencesFile().SavePreferences());
-  MPreferences::PreferencesStore read;
+  MPreferences::PreferencesStore read{MCurrencies::LiveCurrencies()};
   read.ReadPreferences();
   ASSERT_TRUE(read.output.pageSetup.has_value());
   EXPECT_EQ(read.output.pageSetup->setupString, "a4 landscape");
@@ -337,8 +337,8 @@ TEST_F(Commands, EditCurrenciesKeepsTheEditsOfAnOpenWindow) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(platform::Desktop::Front(), window);
   EXPECT_FALSE(a.Flags().currencyChangePending) << "a new window clears the pending change";
-  ASSERT_EQ(MCurrencies::tCurrencySymbol.size(), MCurrencies::gCurrencySymbol.size()) << "working copies filled";
-  EXPECT_EQ(MCurrencies::tCurrencySymbol[5], MCurrencies::gCurrencySymbol[5]);
+  ASSERT_EQ(MCurrencies::tCurrencySymbol.size(), MCurrencies::LiveCurrencies().symbol.size()) << "working copies filled";
+  EXPECT_EQ(MCurrencies::tCurrencySymbol[5], MCurrencies::LiveCurrencies().symbol[5]);
 
   MCurrencies::tCurrencySymbol[5] = "edited";
   a.Flags().currencyChangePending = true;
@@ -384,8 +384,8 @@ TEST_F(Commands, LifeTablesAreOfferedOnlyWithAValidLifeTable) {
 
 TEST_F(Commands, HiddenCurrenciesKeepTheirRowsAndIndexes) {
   App::Application& a = Start();
-  std::fill(MCurrencies::gCurrencyShow.begin(), MCurrencies::gCurrencyShow.end(), true);
-  MCurrencies::gCurrencyShow[5] = false;
+  std::fill(MCurrencies::LiveCurrencies().show.begin(), MCurrencies::LiveCurrencies().show.end(), true);
+  MCurrencies::LiveCurrencies().show[5] = false;
   a.Router().PrepareMenus();
   platform::MenuItem* hidden = Menu::Instance().Find(CurrencyItem::kName, 4);
   platform::MenuItem* next = Menu::Instance().Find(CurrencyItem::kName, 5);
@@ -393,8 +393,8 @@ TEST_F(Commands, HiddenCurrenciesKeepTheirRowsAndIndexes) {
   ASSERT_NE(next, nullptr);
   EXPECT_FALSE(hidden->Visible());
   EXPECT_TRUE(next->Visible());
-  EXPECT_EQ(hidden->Text(), MCurrencies::rCurrencyName[5]);
-  EXPECT_EQ(next->Text(), MCurrencies::rCurrencyName[6]);
+  EXPECT_EQ(hidden->Text(), MCurrencies::LiveCurrencies().name[5]);
+  EXPECT_EQ(next->Text(), MCurrencies::LiveCurrencies().name[6]);
   int visible = 0, rows = 0;
   Menu::Instance().ForEach([&](platform::MenuItem& m) {
     if (m.Name() != CurrencyItem::kName) return;

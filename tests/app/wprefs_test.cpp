@@ -402,7 +402,7 @@ TEST_F(PrefsWindowTest, SaveKeepsEveryPaneWritesOnceAndClosesTheWindow) {
 
 // The window edits the preferences it was given, and its Save writes their file.
 TEST_F(PrefsWindowTest, TheWindowEditsAndWritesThePreferencesItWasGiven) {
-  MPreferences::PreferencesStore other;
+  MPreferences::PreferencesStore other{MCurrencies::LiveCurrencies()};
   other.SetDefaults();
   WPrefs& w = WPrefs::EditPrefs(other, appFlags);
   w.PrefsPane.SetValue(1);

@@ -40,8 +40,8 @@ protected:
     fakes.dateFormat.fourDigitYear = true;
     texts::SetCurrentLanguage("en");
     MLocalizedStrings::ReadLocalizedStrings();
-    C::SetupCurrencyStrings();
-    C::SetDefaultsCurrency();
+    C::SetupCurrencyStrings(C::LiveCurrencies());
+    C::SetDefaultsCurrency(C::LiveCurrencies());
     C::gWritePreferences = [this] { ++preferenceWrites; };
     MNumberFormatting::SetupNumberFormattingFromSystem();
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
@@ -60,8 +60,8 @@ protected:
 
   // The first entry with the ISO code.
   static int Index(const std::string& iso) {
-    for (size_t i = 1; i < C::rCurrencyISO.size(); ++i)
-      if (C::rCurrencyISO[i] == iso) return static_cast<int>(i);
+    for (size_t i = 1; i < C::LiveCurrencies().iso.size(); ++i)
+      if (C::LiveCurrencies().iso[i] == iso) return static_cast<int>(i);
     ADD_FAILURE() << "no entry " << iso;
     return 1;
   }

@@ -260,8 +260,8 @@ TEST_F(CurrencySheetsTest, WhileASheetShowsTheWindowRefusesToCloseAndQuitBeeps) 
 TEST_F(CurrencySheetsTest, AnUntouchedOKLeavesARateWithMoreDigitsThanShown) {
   WCurrencies& w = Open();
   const int usd = Index("USD");
-  C::gConversion[usd] = C::tConversion[usd] = 1.234567890123456;
-  C::gCurrencyDate[usd] = C::tCurrencyDate[usd] = 100;
+  C::LiveCurrencies().conversion[usd] = C::tConversion[usd] = 1.234567890123456;
+  C::LiveCurrencies().date[usd] = C::tCurrencyDate[usd] = 100;
   WEditCurrency& s = Edit(w, usd);
   EXPECT_EQ(s.EditRate.Text(), "1.2345678901");
   s.ButtonOK.Push();

@@ -20,9 +20,9 @@ protected:
     fakes.folders.resources = std::filesystem::path(CORVEX_TEST_DATA_DIR) / "prefs";
     MLocalizedStrings::ReadLocalizedStrings();
     C::gCurrency = 1;
-    C::gLastCurrenciesPane = 3;
-    C::gECBDate = 99;
-    C::SetDefaultsCurrency();
+    C::LiveCurrencies().lastPane = 3;
+    C::LiveCurrencies().ecbDate = 99;
+    C::SetDefaultsCurrency(C::LiveCurrencies());
   }
   void TearDown() override { MLocalizedStrings::ForgetLocalizedStrings(); }
   platform::FakeServices fakes;
@@ -30,14 +30,14 @@ protected:
 
 TEST_F(CurrencyDefaults, SelectionPaneAndDownloadDayStartOver) {
   EXPECT_EQ(C::gCurrency, 15);
-  EXPECT_EQ(C::gLastCurrenciesPane, 1);
-  EXPECT_EQ(C::gECBDate, 0);
+  EXPECT_EQ(C::LiveCurrencies().lastPane, 1);
+  EXPECT_EQ(C::LiveCurrencies().ecbDate, 0);
 }
 
 TEST_F(CurrencyDefaults, ArraysTakeTheListsLengthPlusIndexZero) {
   EXPECT_EQ(C::UpperCurrencyIndex(), 16);
-  for (size_t size : {C::gCurrencyShow.size(), C::gCurrencyRounding.size(), C::gCurrencySymbol.size(),
-                      C::gConversion.size(), C::gCurrencyDate.size()}) {
+  for (size_t size : {C::LiveCurrencies().show.size(), C::gCurrencyRounding.size(), C::LiveCurrencies().symbol.size(),
+                      C::LiveCurrencies().conversion.size(), C::LiveCurrencies().date.size()}) {
     EXPECT_EQ(size, 17u);
   }
 }
@@ -61,11 +61,11 @@ TEST_F(CurrencyDefaults, EntriesFillIndexesFromOne) {
   };
   for (const auto& c : cases) {
     const auto i = static_cast<size_t>(c.index);
-    EXPECT_EQ(C::gCurrencyShow[i], c.show) << "currency " << c.index;
+    EXPECT_EQ(C::LiveCurrencies().show[i], c.show) << "currency " << c.index;
     EXPECT_EQ(C::gCurrencyRounding[i], c.rounding) << "currency " << c.index;
-    EXPECT_DOUBLE_EQ(C::gConversion[i], c.rate) << "currency " << c.index;
-    EXPECT_EQ(C::gCurrencySymbol[i], c.symbol) << "currency " << c.index;
-    EXPECT_EQ(C::gCurrencyDate[i], c.date) << "currency " << c.index;
+    EXPECT_DOUBLE_EQ(C::LiveCurrencies().conversion[i], c.rate) << "currency " << c.index;
+    EXPECT_EQ(C::LiveCurrencies().symbol[i], c.symbol) << "currency " << c.index;
+    EXPECT_EQ(C::LiveCurrencies().date[i], c.date) << "currency " << c.index;
   }
 }
 
@@ -91,19 +91,19 @@ TEST(CurrencyDefaultsOfSparseEntries, MissingKeysAndBothDates) {
          "\t\t<dict>\n\t\t\t<key>update</key>\n\t\t\t<string>2010/04</string>\n\t\t</dict>\n"
          "\t</array>\n</dict>\n</plist>\n";
   MLocalizedStrings::ReadLocalizedStrings();
-  C::SetDefaultsCurrency();
+  C::SetDefaultsCurrency(C::LiveCurrencies());
   ASSERT_EQ(C::UpperCurrencyIndex(), 2);
-  EXPECT_TRUE(C::gCurrencyShow[1]);
+  EXPECT_TRUE(C::LiveCurrencies().show[1]);
   EXPECT_EQ(C::gCurrencyRounding[1], 0);
-  EXPECT_EQ(C::gCurrencyDate[1], MDates::DaynumberFromDayMonthYear(1, 4, 2010));
-  EXPECT_EQ(C::gCurrencyDate[2], 0);
+  EXPECT_EQ(C::LiveCurrencies().date[1], MDates::DaynumberFromDayMonthYear(1, 4, 2010));
+  EXPECT_EQ(C::LiveCurrencies().date[2], 0);
   MLocalizedStrings::ForgetLocalizedStrings();
 }
 
 TEST(CurrencyDefaultsWithoutList, ArraysHoldOnlyIndexZero) {
   platform::FakeServices fakes;
   MLocalizedStrings::ForgetLocalizedStrings();
-  C::SetDefaultsCurrency();
+  C::SetDefaultsCurrency(C::LiveCurrencies());
   EXPECT_EQ(C::UpperCurrencyIndex(), 0);
   EXPECT_FALSE(C::IsCurrencyIndex(15));
   EXPECT_FALSE(C::IsEMUfixed(15));

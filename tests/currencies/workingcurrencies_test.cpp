@@ -30,8 +30,8 @@ class CurrencyTable : public ::testing::Test {
 protected:
   void SetUp() override {
     MLocalizedStrings::ReadLocalizedStrings();
-    C::SetupCurrencyStrings();
-    C::SetDefaultsCurrency();
+    C::SetupCurrencyStrings(C::LiveCurrencies());
+    C::SetDefaultsCurrency(C::LiveCurrencies());
     C::gWritePreferences = [this] { ++writes; };
   }
   void TearDown() override {
@@ -41,8 +41,8 @@ protected:
   }
   // The entry with the ISO code (the first one).
   static int Index(const std::string& iso) {
-    for (size_t i = 1; i < C::rCurrencyISO.size(); ++i) {
-      if (C::rCurrencyISO[i] == iso) return static_cast<int>(i);
+    for (size_t i = 1; i < C::LiveCurrencies().iso.size(); ++i) {
+      if (C::LiveCurrencies().iso[i] == iso) return static_cast<int>(i);
     }
     ADD_FAILURE() << "no entry " << iso;
     return 1;
@@ -53,8 +53,8 @@ protected:
 
 TEST_F(CurrencyTable, ConvertsThroughTheEuro) {
   const int a = Index("USD"), b = Index("GBP");
-  C::gConversion[a] = 2;
-  C::gConversion[b] = 3;
+  C::LiveCurrencies().conversion[a] = 2;
+  C::LiveCurrencies().conversion[b] = 3;
   EXPECT_DOUBLE_EQ(C::Convert(100, a, b), 150);
   EXPECT_DOUBLE_EQ(C::Convert(150, b, a), 100);
   for (int other : {a, b, 15, 184}) {
@@ -62,7 +62,7 @@ TEST_F(CurrencyTable, ConvertsThroughTheEuro) {
     EXPECT_EQ(C::Convert(123.45, other, 1), 123.45) << "from " << other << " to no currency";
   }
   // The same currency goes through the euro too: 0.1 / 3 * 3 is not 0.1 in doubles.
-  C::gConversion[b] = 3;
+  C::LiveCurrencies().conversion[b] = 3;
   const double through = 0.1 / 3.0 * 3.0;
   EXPECT_EQ(C::Convert(0.1, b, b), through);
   EXPECT_EQ(C::Convert(100, 0, b), 100) << "an index outside the table converts nothing";
@@ -70,11 +70,11 @@ TEST_F(CurrencyTable, ConvertsThroughTheEuro) {
 }
 
 TEST_F(CurrencyTable, NamesIsoCodesFlagsAndListKindsComeFromTheBundle) {
-  ASSERT_EQ(C::rCurrencyName.size(), 185u);
-  EXPECT_EQ(C::rCurrencyName[15], "Euro");
-  EXPECT_EQ(C::rCurrencyISO[15], "EUR");
-  EXPECT_EQ(C::rCurrencyName[1], "No currency");
-  EXPECT_GT(C::rCurrencyIcon[Index("USD")], 0);
+  ASSERT_EQ(C::LiveCurrencies().name.size(), 185u);
+  EXPECT_EQ(C::LiveCurrencies().name[15], "Euro");
+  EXPECT_EQ(C::LiveCurrencies().iso[15], "EUR");
+  EXPECT_EQ(C::LiveCurrencies().name[1], "No currency");
+  EXPECT_GT(C::LiveCurrencies().icon[Index("USD")], 0);
   EXPECT_TRUE(C::IsECBUpdate(Index("USD")));
   EXPECT_FALSE(C::IsManualUpdate(Index("USD")));
   EXPECT_TRUE(C::IsEMUfixed(Index("DEM")));
@@ -84,11 +84,11 @@ TEST_F(CurrencyTable, NamesIsoCodesFlagsAndListKindsComeFromTheBundle) {
 
 TEST_F(CurrencyTable, SaveFollowsTheRules) {
   const int usd = Index("USD"), hrk = Index("HRK"), gbp = Index("GBP");
-  const double hrkRate = C::gConversion[hrk];
-  const int hrkDate = C::gCurrencyDate[hrk];
+  const double hrkRate = C::LiveCurrencies().conversion[hrk];
+  const int hrkDate = C::LiveCurrencies().date[hrk];
   C::gCurrency = gbp;
   C::SetTemporaryCurrencies();
-  ASSERT_EQ(C::tConversion.size(), C::gConversion.size());
+  ASSERT_EQ(C::tConversion.size(), C::LiveCurrencies().conversion.size());
   C::tConversion[usd] = 1.25;
   C::tCurrencyDate[usd] = 40000;
   C::tConversion[hrk] = 9;  // an EMU-fixed entry: its rate and date stay live as they were
@@ -101,21 +101,21 @@ TEST_F(CurrencyTable, SaveFollowsTheRules) {
   EXPECT_TRUE(C::CurrencyHasChanged(hrk));
   EXPECT_FALSE(C::CurrencyHasChanged(Index("JPY")));
   C::SaveTemporaryCurrencies();
-  EXPECT_EQ(C::gConversion[usd], 1.25);
-  EXPECT_EQ(C::gCurrencyDate[usd], 40000);
-  EXPECT_EQ(C::gConversion[hrk], hrkRate);
-  EXPECT_EQ(C::gCurrencyDate[hrk], hrkDate);
+  EXPECT_EQ(C::LiveCurrencies().conversion[usd], 1.25);
+  EXPECT_EQ(C::LiveCurrencies().date[usd], 40000);
+  EXPECT_EQ(C::LiveCurrencies().conversion[hrk], hrkRate);
+  EXPECT_EQ(C::LiveCurrencies().date[hrk], hrkDate);
   EXPECT_EQ(C::gCurrencyRounding[hrk], 3);
-  EXPECT_EQ(C::gCurrencySymbol[hrk], "kn");
-  EXPECT_FALSE(C::gCurrencyShow[gbp]);
+  EXPECT_EQ(C::LiveCurrencies().symbol[hrk], "kn");
+  EXPECT_FALSE(C::LiveCurrencies().show[gbp]);
   EXPECT_EQ(C::gCurrency, 1);
-  EXPECT_EQ(C::gECBDate, 41000);
+  EXPECT_EQ(C::LiveCurrencies().ecbDate, 41000);
   EXPECT_EQ(writes, 1);
 }
 
 TEST_F(CurrencyTable, ChangeTestIgnoresTheSymbolsLetterCase) {
   const int gbp = Index("GBP");
-  C::gCurrencySymbol[gbp] = "gbp";
+  C::LiveCurrencies().symbol[gbp] = "gbp";
   C::SetTemporaryCurrencies();
   C::tCurrencySymbol[gbp] = "GBP";
   EXPECT_FALSE(C::CurrencyHasChanged(gbp));
@@ -124,7 +124,7 @@ TEST_F(CurrencyTable, ChangeTestIgnoresTheSymbolsLetterCase) {
 }
 
 TEST_F(CurrencyTable, ClearKeepsTheSelectionAndTheDownloadDay) {
-  C::gECBDate = 123;
+  C::LiveCurrencies().ecbDate = 123;
   C::SetTemporaryCurrencies();
   C::tCurrency = 20;
   C::ClearTemporaryCurrencies();
@@ -142,7 +142,7 @@ TEST_F(CurrencyTable, DocumentDates) {
 TEST_F(CurrencyTable, TheBanksDocumentWritesTheWorkingCopiesOnly) {
   C::SetTemporaryCurrencies();
   const int usd = Index("USD"), eek = Index("EEK"), nok = Index("NOK");
-  const double liveUsd = C::gConversion[usd];
+  const double liveUsd = C::LiveCurrencies().conversion[usd];
   ASSERT_TRUE(C::ParseECBRatesXML(Fixture("eurofxref-daily.xml")));
   const int day = MDates::DaynumberFromDayMonthYear(9, 5, 2008);
   EXPECT_EQ(C::tECBDate, day);
@@ -150,7 +150,7 @@ TEST_F(CurrencyTable, TheBanksDocumentWritesTheWorkingCopiesOnly) {
   EXPECT_EQ(C::tCurrencyDate[usd], day);
   EXPECT_EQ(C::tConversion[nok], 7.8525);
   EXPECT_EQ(C::tConversion[eek], 15.6466) << "the kind is not consulted: Save keeps the live rate";
-  EXPECT_EQ(C::gConversion[usd], liveUsd);
+  EXPECT_EQ(C::LiveCurrencies().conversion[usd], liveUsd);
   EXPECT_TRUE(fakes.alerts.shown.empty());
 }
 
@@ -161,9 +161,9 @@ TEST_F(CurrencyTable, OnlyEntries14To183AreCompared) {
       "<a><c><d time='2010-01-04'><r currency='sit' rate='250'/><r currency='XXX' rate='7'/>"
       "<r currency='ats' rate='8'/></d></c></a>";
   ASSERT_TRUE(C::ParseECBRatesXML(doc));
-  EXPECT_EQ(C::tConversion[14], 250) << C::rCurrencyISO[14] << ", lower case in the document";
+  EXPECT_EQ(C::tConversion[14], 250) << C::LiveCurrencies().iso[14] << ", lower case in the document";
   EXPECT_EQ(C::tConversion[184], before184) << "the user's own currency";
-  EXPECT_EQ(C::tConversion[Index("ATS")], C::gConversion[Index("ATS")]) << "entry 2 lies before 14";
+  EXPECT_EQ(C::tConversion[Index("ATS")], C::LiveCurrencies().conversion[Index("ATS")]) << "entry 2 lies before 14";
 }
 
 TEST_F(CurrencyTable, ADamagedDocumentChangesNothing) {

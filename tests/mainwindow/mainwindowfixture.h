@@ -52,6 +52,8 @@ public:
   Preferences& Prefs() override { return prefs; }
   OutputSettings& Output() override { return output; }
   App::ApplicationFlags& Flags() override { return flags; }
+  // The table the tests set up, as the application's.
+  MCurrencies::CurrencyTable& Currencies() override { return MCurrencies::LiveCurrencies(); }
 
   // The application's live preferences, as the window reads and writes them.
   Preferences prefs;

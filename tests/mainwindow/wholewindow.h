@@ -33,7 +33,7 @@ struct WholeWindow : MainWindowFixture {
     namespace G = MGlobalsAndConstants;
     // The preference defaults (typed decimals kept, four percentage decimals, inputs carried
     // from one calculation to the next) and a currency of two decimals.
-    MPreferences::SetDefaults(application.prefs);
+    MPreferences::SetDefaults(application.prefs, application.Currencies());
     G::gPrecision = {true, true, false, false};
     G::gPercentageRounding = 4;
     MCurrencies::gCurrencyRounding = {0, 2, 2};

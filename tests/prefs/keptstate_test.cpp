@@ -120,7 +120,7 @@ TEST(KeptState, GoodFilesAndFilesKeptAsLinksAreReadWithoutAWord) {
   CXDocValues values(nullptr, env.prefs.documentDefaults);
   EXPECT_TRUE(env.fakes.alerts.shown.empty());
   EXPECT_FALSE(env.prefs.saveValuesOnQuit);
-  EXPECT_EQ(MCurrencies::gCurrencySymbol[1], "QQ");
+  EXPECT_EQ(MCurrencies::LiveCurrencies().symbol[1], "QQ");
   env.store.WritePreferences();
   EXPECT_TRUE(fs::is_symlink(env.PrefsFile()));
   EXPECT_NE(ReadFile(MPreferences::DataFolder() / "dotfiles" / "prefs.plist").find("QQ"), std::string::npos);

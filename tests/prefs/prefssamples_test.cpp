@@ -35,7 +35,7 @@ protected:
     env.fakes.numberFormat.decimal = GetParam().decimal;
     env.fakes.numberFormat.thousands = GetParam().thousands;
     MNumberFormatting::SetupNumberFormattingFromSystem();
-    C::SetupCurrencyStrings();
+    C::SetupCurrencyStrings(C::LiveCurrencies());
     texts::SetCurrentLanguage("en");
     C::gCurrency = kEuro;
   }

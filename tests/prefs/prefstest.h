@@ -31,7 +31,7 @@ inline void StartAgain(MPreferences::PreferencesStore& store) {
 
 // The same for the modules alone, when the preferences belong to an application created later.
 inline void StartAgain() {
-  MPreferences::PreferencesStore defaults;
+  MPreferences::PreferencesStore defaults{MCurrencies::LiveCurrencies()};
   StartAgain(defaults);
 }
 
@@ -57,7 +57,7 @@ public:
 
   platform::FakeServices fakes;
   // The live preferences of the test, as the application owns them.
-  MPreferences::PreferencesStore store;
+  MPreferences::PreferencesStore store{MCurrencies::LiveCurrencies()};
   Preferences& prefs = store.values;
   // The application's page setup and export folders, which the preferences file keeps.
   OutputSettings& output = store.output;

@@ -38,8 +38,8 @@ namespace C = MCurrencies;
 namespace {
 
 int IndexOf(const std::string& iso) {
-  for (size_t i = 1; i < C::rCurrencyISO.size(); ++i)
-    if (C::rCurrencyISO[i] == iso) return static_cast<int>(i);
+  for (size_t i = 1; i < C::LiveCurrencies().iso.size(); ++i)
+    if (C::LiveCurrencies().iso[i] == iso) return static_cast<int>(i);
   return 0;
 }
 
@@ -97,8 +97,8 @@ void CurrenciesWindowTest::init() {
   texts::SetCurrentLanguage("en");
   MLocalizedStrings::ReadLocalizedStrings();
   LoadPictures::SetupPictures();
-  C::SetupCurrencyStrings();
-  C::SetDefaultsCurrency();
+  C::SetupCurrencyStrings(C::LiveCurrencies());
+  C::SetDefaultsCurrency(C::LiveCurrencies());
   writes_ = 0;
   C::gWritePreferences = [this] { ++writes_; };
   MNumberFormatting::SetupNumberFormattingFromSystem();
@@ -208,7 +208,7 @@ void CurrenciesWindowTest::returnAndEscapePressTheShownPanesButtons() {
   QTest::keyClick(Host(again), Qt::Key_Return);
   QVERIFY(!WCurrencies::OpenWindow());
   QVERIFY(alerts_.shown.empty());
-  QCOMPARE(C::gConversion[usd], 2.5);
+  QCOMPARE(C::LiveCurrencies().conversion[usd], 2.5);
   QCOMPARE(writes_, 1);
 }
 
@@ -239,7 +239,7 @@ void CurrenciesWindowTest::downloadThenCloseWithSaveChanges() {
   QCOMPARE(alerts_.shown.size(), size_t(1));
   QCOMPARE(alerts_.shown[0].message, LocMessage::CurrenciesUnsaved());
   QVERIFY(!WCurrencies::OpenWindow());
-  QCOMPARE(C::gConversion[static_cast<size_t>(usd)], 1.5469);
+  QCOMPARE(C::LiveCurrencies().conversion[static_cast<size_t>(usd)], 1.5469);
   QCOMPARE(writes_, 1);
 }
 

@@ -36,9 +36,9 @@ void EcbRatesTest::init() {
   set.alerts = &alerts_;
   platform::InstallServices(set);
   alerts_.shown.clear();
-  MCurrencies::rCurrencyISO.assign(185, std::string());
-  MCurrencies::rCurrencyISO[kUsd] = "USD";
-  MCurrencies::rCurrencyISO[kJpy] = "JPY";
+  MCurrencies::LiveCurrencies().iso.assign(185, std::string());
+  MCurrencies::LiveCurrencies().iso[kUsd] = "USD";
+  MCurrencies::LiveCurrencies().iso[kJpy] = "JPY";
   MCurrencies::tConversion.assign(185, 1.0);
   MCurrencies::tCurrencyDate.assign(185, 0);
   MCurrencies::tECBDate = 0;
@@ -46,7 +46,7 @@ void EcbRatesTest::init() {
 
 void EcbRatesTest::cleanup() {
   MCurrencies::ClearTemporaryCurrencies();
-  MCurrencies::rCurrencyISO.clear();
+  MCurrencies::LiveCurrencies().iso.clear();
 }
 
 void EcbRatesTest::outcomes_data() {

@@ -32,6 +32,7 @@ public:
   OutputSettings output;
   App::ApplicationFlags& Flags() override { return flags; }
   App::ApplicationFlags flags;
+  MCurrencies::CurrencyTable& Currencies() override { return MCurrencies::LiveCurrencies(); }
 };
 
 const char* const kPopups[] = {

@@ -54,7 +54,7 @@ void PrefsWindowTest::init() {
   std::filesystem::create_directories(env_->fakes.folders.ApplicationFolder());
   texts::SetCurrentLanguage("en");
   MNumberFormatting::SetupNumberFormattingFromSystem();
-  MCurrencies::SetupCurrencyStrings();
+  MCurrencies::SetupCurrencyStrings(MCurrencies::LiveCurrencies());
   hosts_ = std::make_unique<qtui::WindowHosts>();
 }
 

@@ -3,6 +3,7 @@
 // main window's and cannot name it, so the application (or the program that composes the two)
 // hands the window this interface when it creates it; tests hand a fake.
 #include "app/applicationflags.h"
+#include "currencies/mcurrencies.h"
 #include "widgets/outputsettings.h"
 #include "prefs/preferences.h"
 
@@ -25,4 +26,7 @@ public:
   // The application's state flags: the window ends the start-up, and changes the currency again
   // at its activation while a change is pending.
   virtual App::ApplicationFlags& Flags() = 0;
+  // The live currency table: the Currency menu lists its shown currencies, the amounts' suffixes
+  // show its symbols.
+  virtual MCurrencies::CurrencyTable& Currencies() = 0;
 };

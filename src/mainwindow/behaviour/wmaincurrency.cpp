@@ -26,10 +26,11 @@ void WMain::CurrencyChange(std::int32_t currency) {
 // Row k stands for currency index k + 1; a hidden row keeps its enabled state.
 void WMain::MenuSetCurrencies(bool enable) {
   if (!MGlobalsAndConstants::gCurrencyMenuCreated) return;
-  Menu::Instance().ForEach([enable](platform::MenuItem& item) {
+  const std::vector<bool>& shown = Application().Currencies().show;
+  Menu::Instance().ForEach([enable, &shown](platform::MenuItem& item) {
     if (item.Name() != CurrencyItem::kName) return;
     const auto index = static_cast<size_t>(item.Index() + 1);
-    if (index < MCurrencies::gCurrencyShow.size() && MCurrencies::gCurrencyShow[index]) {
+    if (index < shown.size() && shown[index]) {
       item.SetVisible(true);
       item.SetEnabled(enable);
     } else {

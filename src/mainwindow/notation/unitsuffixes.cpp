@@ -115,8 +115,9 @@ void ChangeISOCodes(WMain& w) {
   std::string currencyText;
   if (currency > 1) {
     const auto at = static_cast<std::size_t>(currency);
-    const std::string& symbol = at < MCurrencies::gCurrencySymbol.size() ? MCurrencies::gCurrencySymbol[at] : std::string();
-    const std::string& iso = at < MCurrencies::rCurrencyISO.size() ? MCurrencies::rCurrencyISO[at] : std::string();
+    const MCurrencies::CurrencyTable& table = w.Application().Currencies();
+    const std::string& symbol = at < table.symbol.size() ? table.symbol[at] : std::string();
+    const std::string& iso = at < table.iso.size() ? table.iso[at] : std::string();
     currencyText = " " + (symbol.empty() ? iso : symbol);
   }
   w.cv->CurString = currencyText;

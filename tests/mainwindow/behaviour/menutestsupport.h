@@ -24,15 +24,15 @@ public:
   ~MainWindowMenusFixture() {
     window.reset();
     Menu::Instance().ResetForTests();
-    MCurrencies::gCurrencyShow = savedShow_;
+    MCurrencies::LiveCurrencies().show = savedShow_;
   }
   // Currency rows 0 to 3 for currency indexes 1 to 4; currency 3 is not shown.
   static void FourCurrencies() {
-    MCurrencies::gCurrencyShow = {false, true, true, false, true};
+    MCurrencies::LiveCurrencies().show = {false, true, true, false, true};
     App::SetupCurrencyMenu(Menu::Instance(), 4, [](std::int32_t i) { return "C" + std::to_string(i); },
                            [](std::int32_t) { return LoadPictures::Picture{}; });
   }
 
 private:
-  std::vector<bool> savedShow_ = MCurrencies::gCurrencyShow;
+  std::vector<bool> savedShow_ = MCurrencies::LiveCurrencies().show;
 };

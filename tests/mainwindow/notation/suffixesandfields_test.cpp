@@ -13,11 +13,11 @@
 namespace {
 
 struct SuffixesAndFields : ::testing::Test, MainWindowFixture {
-  SuffixesAndFields() { MCurrencies::gCurrencySymbol.assign(20, "$"); }
-  ~SuffixesAndFields() { MCurrencies::gCurrencySymbol = saved_; }
+  SuffixesAndFields() { MCurrencies::LiveCurrencies().symbol.assign(20, "$"); }
+  ~SuffixesAndFields() { MCurrencies::LiveCurrencies().symbol = saved_; }
 
 private:
-  std::vector<std::string> saved_ = MCurrencies::gCurrencySymbol;
+  std::vector<std::string> saved_ = MCurrencies::LiveCurrencies().symbol;
 };
 
 TEST_F(SuffixesAndFields, AHiddenNumberFieldHasNoUnit) {

@@ -19,13 +19,13 @@ using Suffixes = std::array<std::string, 6>;
 struct UnitSuffixes : ::testing::Test, MainWindowFixture {
   UnitSuffixes() {
     // Currencies 1 (none) to 4: 3 has no symbol of its own.
-    MCurrencies::gCurrencySymbol = {"", "", "€", "", "Fr."};
-    MCurrencies::rCurrencyISO = {"", "---", "EUR", "JPY", "CHF"};
+    MCurrencies::LiveCurrencies().symbol = {"", "", "€", "", "Fr."};
+    MCurrencies::LiveCurrencies().iso = {"", "---", "EUR", "JPY", "CHF"};
     MCurrencies::gCurrency = 2;
   }
   ~UnitSuffixes() {
-    MCurrencies::gCurrencySymbol = savedSymbols_;
-    MCurrencies::rCurrencyISO = savedISO_;
+    MCurrencies::LiveCurrencies().symbol = savedSymbols_;
+    MCurrencies::LiveCurrencies().iso = savedISO_;
   }
   WMain& OpenIn(std::int32_t id) {
     WMain& w = Open([](WMainSteps& s) { BindNotationSteps(s); });
@@ -41,8 +41,8 @@ struct UnitSuffixes : ::testing::Test, MainWindowFixture {
   }
 
 private:
-  std::vector<std::string> savedSymbols_ = MCurrencies::gCurrencySymbol;
-  std::vector<std::string> savedISO_ = MCurrencies::rCurrencyISO;
+  std::vector<std::string> savedSymbols_ = MCurrencies::LiveCurrencies().symbol;
+  std::vector<std::string> savedISO_ = MCurrencies::LiveCurrencies().iso;
 };
 
 const std::string P = " % ", C = " €", N;

@@ -26,18 +26,18 @@ constexpr std::int32_t kThreePerEuro = 3;
 struct CurrencyConvert : ::testing::Test, MainWindowFixture {
   CurrencyConvert() {
     // Three currencies: none, one at 2 units per euro, one at 3.
-    C::gCurrencyShow = {false, true, true, true};
-    C::gCurrencySymbol = {"", "", "A", "B"};
-    C::gConversion = {1.0, 1.0, 2.0, 3.0};
-    C::gCurrencyDate = {0, 0, 0, 0};
+    C::LiveCurrencies().show = {false, true, true, true};
+    C::LiveCurrencies().symbol = {"", "", "A", "B"};
+    C::LiveCurrencies().conversion = {1.0, 1.0, 2.0, 3.0};
+    C::LiveCurrencies().date = {0, 0, 0, 0};
     C::gCurrencyRounding = {2, 2, 2, 2};
     Open([](WMainSteps& s) { BindRulesSteps(s); });
   }
   ~CurrencyConvert() override {
-    C::gCurrencyShow = saved.show;
-    C::gCurrencySymbol = saved.symbol;
-    C::gConversion = saved.conversion;
-    C::gCurrencyDate = saved.date;
+    C::LiveCurrencies().show = saved.show;
+    C::LiveCurrencies().symbol = saved.symbol;
+    C::LiveCurrencies().conversion = saved.conversion;
+    C::LiveCurrencies().date = saved.date;
   }
 
   void Convert(std::int32_t from, std::int32_t to) {
@@ -57,10 +57,10 @@ struct CurrencyConvert : ::testing::Test, MainWindowFixture {
   }
 
   struct Saved {
-    std::vector<bool> show = C::gCurrencyShow;
-    std::vector<std::string> symbol = C::gCurrencySymbol;
-    std::vector<double> conversion = C::gConversion;
-    std::vector<std::int32_t> date = C::gCurrencyDate;
+    std::vector<bool> show = C::LiveCurrencies().show;
+    std::vector<std::string> symbol = C::LiveCurrencies().symbol;
+    std::vector<double> conversion = C::LiveCurrencies().conversion;
+    std::vector<std::int32_t> date = C::LiveCurrencies().date;
   } saved;
 };
 

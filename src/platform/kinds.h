@@ -215,7 +215,8 @@ class ListRows {
 public:
   virtual ~ListRows() = default;
   virtual int Count() const = 0;
-  // The text of a cell; empty outside the rows and past a row's last cell.
+  // The text of a cell; empty outside the rows and past a row's last cell. Rows that make their
+  // texts as they are read keep each only until their next Cell call: use it before reading on.
   virtual std::string_view Cell(int row, int column) const = 0;
 };
 

@@ -24,6 +24,7 @@
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/behaviour/mainwindowapplication.h"
 #include "mainwindow/behaviour/wmainsteps.h"
+#include "mainwindow/details/schedulejob.h"
 #include "mainwindow/details/scheduletable.h"
 #include "mainwindow/form/mainwindowform.h"
 #include "prefs/cxdocvalues.h"
@@ -95,6 +96,8 @@ public:
   std::array<std::int32_t, 6> DetailsColumnWidth{};
   // The schedule of the last run of the details: what the details list shows, row for row.
   ScheduleTable DetailSchedule;
+  // The schedule of the last calculation, bound to its terms; the calculation step sets it.
+  ScheduleJob scheduleJob;
   // The export as SaveDetailsSetup composes it; emptied after every save.
   ExportText ExportBuffer;
 

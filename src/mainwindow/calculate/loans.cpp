@@ -4,9 +4,11 @@
 #include <string>
 
 #include "calculations/loans.h"
+#include "calculations/loanschedules.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 
@@ -182,6 +184,9 @@ void Amortization(WMain& w) {
   const LoanMath::AmortizationResults r = LoanMath::Amortization(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
   KeepLoanForSchedule(*w.cv, terms, r, d);
+  w.scheduleJob = {Calc::Amortization, [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                     return LoanMath::AmortizationSchedule(terms, r, d, start, run);
+                   }};
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.payment, d), f.Amount(r.futureValue, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }

@@ -109,6 +109,27 @@ ScheduleBody ScheduleBodyOf(std::int32_t id) {
 
 bool ScheduleRunning() { return gRunning; }
 
+namespace {
+// The heading of column 1 follows a choice the schedule made.
+void FollowChosenColumn(ScheduleTable& table, const CXDocValues& values) {
+  if (table.FirstColumnChosen() && table.ColumnCount() > 0) {
+    if (auto heading = ChosenFirstHeading(table.FirstColumnChoice(), values.Calculation, values.DurationType))
+      table.SetHeading(0, std::move(*heading));
+  }
+}
+}  // namespace
+
+ScheduleTable RunScheduleJob(const ScheduleJob& job, const CXCalcValues& cv, const CXDocValues& values,
+                             std::int32_t startDay, ScheduleProgress& progress) {
+  ScheduleTable table;
+  table.SetColumns(ScheduleColumns(cv, values));
+  table.SetFirstColumnChoice(cv.ShowPeriodsDates);
+  ProgressBarRun run(progress);
+  table.SetRows(job.rows({startDay, values.DateAdjustmentDetails, cv.ShowPeriodsDates}, run));
+  FollowChosenColumn(table, values);
+  return table;
+}
+
 ScheduleTable RunSchedule(ScheduleBody body, CXCalcValues& cv, const CXDocValues& values, std::int32_t startDay,
                           WindowReadings window, ScheduleProgress& progress) {
   ScheduleTable table;
@@ -116,10 +137,7 @@ ScheduleTable RunSchedule(ScheduleBody body, CXCalcValues& cv, const CXDocValues
   table.SetFirstColumnChoice(cv.ShowPeriodsDates);
   ScheduleContext context{cv, values, table, progress, startDay, std::move(window)};
   body(context);
-  if (table.FirstColumnChosen() && table.ColumnCount() > 0) {
-    if (auto heading = ChosenFirstHeading(table.FirstColumnChoice(), values.Calculation, values.DurationType))
-      table.SetHeading(0, std::move(*heading));
-  }
+  FollowChosenColumn(table, values);
   return table;
 }
 
@@ -145,7 +163,10 @@ void CalculateDetails(WMain& w) {
   const std::int32_t startDay = ScheduleStartDay(*w.values, MGlobalsAndConstants::gToday);
   if (!w.HasSchedule) return;
 
-  if (const ScheduleBody body = ScheduleBodyOf(w.values->Calculation)) {
+  if (w.scheduleJob.For(w.values->Calculation)) {
+    ProgressBarSteps progress(w.ProgressBarCalculating);
+    ShowScheduleInLists(w, RunScheduleJob(w.scheduleJob, *w.cv, *w.values, startDay, progress));
+  } else if (const ScheduleBody body = ScheduleBodyOf(w.values->Calculation)) {
     ProgressBarSteps progress(w.ProgressBarCalculating);
     ShowScheduleInLists(w, RunSchedule(body, *w.cv, *w.values, startDay, ReadWindow(w), progress));
   }

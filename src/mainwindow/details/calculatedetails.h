@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "mainwindow/details/schedulecontext.h"
+#include "mainwindow/details/schedulejob.h"
 #include "mainwindow/details/scheduletable.h"
 #include "widgets/otprogressbar.h"
 
@@ -33,6 +34,25 @@ public:
 private:
   OTProgressBar& bar_;
 };
+
+// The window's progress bar as the run of a typed schedule; it never asks the schedule to stop.
+class ProgressBarRun final : public calculations::ScheduleRun {
+public:
+  explicit ProgressBarRun(ScheduleProgress& progress) : progress_(progress) {}
+  void Start() override { progress_.start(); }
+  void Reset(std::int32_t n) override { progress_.reset(n); }
+  void Increment(std::int32_t k) override { progress_.increment(k); }
+  void Done() override { progress_.done(); }
+
+private:
+  ScheduleProgress& progress_;
+};
+
+// One run of a calculation's schedule job into a table that carries the calculation's columns,
+// its column 1 showing what cv.ShowPeriodsDates chooses; when the schedule ends by choosing
+// column 1, the heading follows the choice.
+ScheduleTable RunScheduleJob(const ScheduleJob& job, const CXCalcValues& cv, const CXDocValues& values,
+                             std::int32_t startDay, ScheduleProgress& progress);
 
 // One run of a schedule: `body` writes its rows from the record, the document values, the day of
 // period 0 and the window's readings into a table that carries the calculation's columns, its

@@ -16,13 +16,19 @@ std::string PeriodDate(const ScheduleContext& s, std::int32_t m) {
   return MDates::DaynumberToDateString(day);
 }
 
+namespace {
+std::int32_t PeriodDay(const ScheduleContext& s, std::int32_t m) {
+  return MDates::AdjustDate(s.startDay, s.cv.InputPaymentPeriods, m, s.values.DateAdjustmentDetails);
+}
+}  // namespace
+
 void WritePeriodColumn(ScheduleContext& s, std::int32_t row, std::int32_t n) {
   const std::int32_t m = platform::CInt32(n * s.cv.PeriodFactor);
-  s.table.SetFirstColumn(row, PeriodDate(s, m), PeriodText(n));
+  s.table.SetFirst(row, calculations::ScheduleCell::Date(PeriodDay(s, m)), calculations::ScheduleCell::Count(n));
 }
 
 void WritePaymentPeriodColumn(ScheduleContext& s, std::int32_t row, std::int32_t j) {
-  s.table.SetFirstColumn(row, PeriodDate(s, j), PeriodText(j));
+  s.table.SetFirst(row, calculations::ScheduleCell::Date(PeriodDay(s, j)), calculations::ScheduleCell::Count(j));
 }
 
 void WriteFirstColumn(ScheduleContext& s, std::int32_t row, const std::string& date, const std::string& period) {
@@ -30,7 +36,7 @@ void WriteFirstColumn(ScheduleContext& s, std::int32_t row, const std::string& d
 }
 
 void WriteValue(ScheduleContext& s, std::int32_t row, std::int32_t column, double value, std::int32_t decimals) {
-  s.table.SetCell(row, column, MNumberFormatting::FormatDoubleWP(value, decimals));
+  s.table.Set(row, column, calculations::ScheduleCell::Amount(value, decimals));
 }
 
 void WriteTextRow(ScheduleContext& s, std::int32_t row, const std::string& text) {

@@ -1,27 +1,24 @@
 #pragma once
-// A schedule as a value: what the details list shows for one run of a calculation's schedule.
-// It holds the columns (heading, minimum width, alignment) and the rows, every cell formatted
-// once, as text. A schedule body writes it; the details list, the export, the printout and the
-// copy read it. It knows nothing of windows or controls.
+// A schedule as the details list shows it: the columns (heading, minimum width, alignment) of
+// the calculation's layout and the typed rows of its schedule (calculations/schedule.h). A cell
+// becomes text only when it is read, through the one formatter of schedule cells; the workbook
+// reads the typed cells themselves. It knows nothing of windows or controls.
 //
-// Column 1 of a row has two texts, the date of the row and its period ("3/15/2010" and "1"),
-// and the table shows the one its first-column choice names (0 dates, 1 periods). A row whose
-// column 1 was written as a single text (a label, "Totals", a holiday's date) shows that text
-// whatever the choice.
+// Column 1 of a row has two cells, the date of the row and its period, and the table shows the
+// one its first-column choice names (0 dates, 1 periods). A row whose column 1 was written as a
+// single cell (a label, "Totals", a holiday's date) shows it whatever the choice.
 //
-// Addresses: the writing side counts rows and columns from 1, as the bodies do; the reading
+// Addresses: the writing side counts rows and columns from 1, as the schedules do; the reading
 // side counts from 0, as a list model does. A write outside the rows is refused and counted
 // (the list it replaces beeped at one).
-//
-// The texts live in one buffer per table and a cell is an offset and a length into it, so a row
-// costs a few dozen bytes besides its text. Overwriting a cell leaves its old text unused in the
-// buffer; bodies overwrite a cell or two at most.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "calculations/schedule.h"
 
 // How a column's cells sit: at the left or the right edge, or as the list already has them.
 enum class ScheduleAlign : std::uint8_t { Left, Right, Keep };
@@ -36,15 +33,17 @@ struct ScheduleColumn {
 
 class ScheduleTable {
 public:
-  // At most this many columns: column 1 and four value columns.
-  static constexpr std::int32_t kMaxColumns = 5;
+  using Cells = calculations::Schedule;
+  using CellValue = calculations::ScheduleCell;
+
+  static constexpr std::int32_t kMaxColumns = Cells::kMaxColumns;
   // The first-column choices.
-  static constexpr std::int32_t kShowDates = 0;
-  static constexpr std::int32_t kShowPeriods = 1;
+  static constexpr std::int32_t kShowDates = Cells::kShowDates;
+  static constexpr std::int32_t kShowPeriods = Cells::kShowPeriods;
 
   // Reading (from 0).
 
-  std::int32_t RowCount() const { return static_cast<std::int32_t>(rowFlags_.size()); }
+  std::int32_t RowCount() const { return cells_.RowCount(); }
   // The columns as the list is laid out for the calculation; empty when it has no layout.
   const std::vector<ScheduleColumn>& Columns() const { return columns_; }
   std::int32_t ColumnCount() const { return static_cast<std::int32_t>(columns_.size()); }
@@ -52,67 +51,58 @@ public:
   std::string_view Heading(std::int32_t column) const;
   // The text that the list shows in row `row`, column `column`; empty outside the table and for
   // a cell never written. Column 0 is the first column as the choice shows it.
-  std::string_view Cell(std::int32_t row, std::int32_t column) const;
-  // Both texts of column 0 of row `row` (empty for a single-text row and outside the table).
-  std::string_view DateText(std::int32_t row) const;
-  std::string_view PeriodText(std::int32_t row) const;
-  // Whether row `row`'s column 0 holds a date and a period (false for a single text or none).
+  std::string Cell(std::int32_t row, std::int32_t column) const;
+  // The typed cell behind Cell(row, column).
+  const CellValue& TypedCell(std::int32_t row, std::int32_t column) const;
+  // Both texts of column 0 of row `row` (empty for a single-cell row and outside the table).
+  std::string DateText(std::int32_t row) const;
+  std::string PeriodText(std::int32_t row) const;
+  // The typed cells behind them (empty cells for a single-cell row).
+  const CellValue& DateCell(std::int32_t row) const;
+  const CellValue& PeriodCell(std::int32_t row) const;
+  // Whether row `row`'s column 0 holds a date and a period (false for a single cell or none).
   bool HasDateAndPeriod(std::int32_t row) const;
   // Whether cell (row, column) was written at all.
   bool IsWritten(std::int32_t row, std::int32_t column) const;
   // The first-column choice: kShowDates or kShowPeriods.
   std::int32_t FirstColumnChoice() const { return firstChoice_; }
-  // Whether the body ended by choosing the first column (its heading then follows the choice).
-  bool FirstColumnChosen() const { return firstChosen_; }
+  // Whether the schedule ended by choosing the first column (its heading then follows the choice).
+  bool FirstColumnChosen() const { return cells_.FirstColumnChoice().has_value(); }
   // Writes refused because their row or column lay outside the table.
-  std::int32_t RefusedWrites() const { return refused_; }
-  // Bytes the table holds for its rows (the cells, the row marks and the text buffer), by
-  // capacity: what a benchmark reports per row.
-  std::size_t RowBytes() const;
+  std::int32_t RefusedWrites() const { return cells_.RefusedWrites(); }
+  // Bytes the table holds for its rows, by capacity: what a benchmark reports per row.
+  std::size_t RowBytes() const { return cells_.RowBytes(); }
+  // The typed rows.
+  const Cells& Typed() const { return cells_; }
+  // The text of a typed cell of this table.
+  std::string Text(const CellValue& cell) const;
 
   // Writing (from 1).
 
   void SetColumns(std::vector<ScheduleColumn> columns) { columns_ = std::move(columns); }
   void SetHeading(std::int32_t column, std::string heading);
+  // The rows of a schedule, whole; its first-column choice, when it made one, becomes the table's.
+  void SetRows(Cells cells);
   // Empties the table and gives it `rows` empty rows; 0 or fewer leaves it empty.
-  void SetRowCount(std::int32_t rows);
-  // Whether SetRowCount was called: a table never set up leaves the list as it was.
-  bool RowsSet() const { return rowsSet_; }
-  // Cell (row, column), columns 1 to kMaxColumns; column 1 as a single text.
+  void SetRowCount(std::int32_t rows) { cells_.SetRowCount(rows); }
+  // Whether the rows were set: a table never set up leaves the list as it was.
+  bool RowsSet() const { return cells_.RowsSet(); }
+  // Cell (row, column), columns 1 to kMaxColumns; column 1 as a single cell.
+  void Set(std::int32_t row, std::int32_t column, CellValue cell) { cells_.Set(row, column, cell); }
+  // The same with a text of the table's own.
   void SetCell(std::int32_t row, std::int32_t column, std::string_view text);
-  // Column 1 of `row` with its two texts.
+  // Column 1 of `row` with its two cells, or its two texts.
+  void SetFirst(std::int32_t row, CellValue date, CellValue period) { cells_.SetFirst(row, date, period); }
   void SetFirstColumn(std::int32_t row, std::string_view date, std::string_view period);
   // Shows the dates or the periods in column 1 from now on.
   void SetFirstColumnChoice(std::int32_t choice) { firstChoice_ = choice; }
-  // The body's last step of a schedule whose column 1 can switch: shows `choice` and marks it.
+  // The last step of a schedule whose column 1 can switch: shows `choice` and marks it.
   void ChooseFirstColumn(std::int32_t choice);
 
 private:
-  // A cell is a piece of text_. kUnset marks a cell never written.
-  struct Piece {
-    std::uint32_t offset = kUnset;
-    std::uint32_t size = 0;
-  };
-  static constexpr std::uint32_t kUnset = 0xFFFFFFFFu;
-  // Per row: the date (or the single text) of column 1, the period, then columns 2 to 5.
-  static constexpr std::int32_t kPieces = kMaxColumns + 1;
-  static constexpr std::uint8_t kDateAndPeriod = 1;
-
-  std::string_view Text(Piece p) const;
-  Piece Store(std::string_view text);
-  bool Inside(std::int32_t row) const { return row >= 0 && row < RowCount(); }
-  const Piece& At(std::int32_t row, std::int32_t piece) const {
-    return pieces_[static_cast<std::size_t>(row) * kPieces + static_cast<std::size_t>(piece)];
-  }
-
   std::vector<ScheduleColumn> columns_;
-  std::vector<Piece> pieces_;
-  std::vector<std::uint8_t> rowFlags_;
-  std::string text_;
+  Cells cells_;
   std::int32_t firstChoice_ = kShowDates;
-  bool firstChosen_ = false;
-  bool rowsSet_ = false;
-  std::int32_t refused_ = 0;
 };
 
 // How far a run has come, for the window's progress bar: the run calls these as the bar's own

@@ -1,0 +1,71 @@
+#include "widgets/schedulecells.h"
+
+#include "dates/datetexts.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/numberformatting.h"
+#include "texts/locwindowmaindetails.h"
+#include "formatting/standardstrings.h"
+
+namespace schedulecells {
+
+using calculations::CellKind;
+using calculations::CellMark;
+
+int Decimals(const calculations::ScheduleCell& cell) {
+  return cell.kind == CellKind::Rate ? MGlobalsAndConstants::gPercentageRounding : cell.decimals;
+}
+
+namespace {
+std::string MarkText(CellMark mark) {
+  switch (mark) {
+    case CellMark::Ellipsis:
+      return "...";
+    case CellMark::Infinite:
+      return StandardStrings::sINF();
+    case CellMark::MinusInfinite:
+      return "- " + StandardStrings::sINF();
+    case CellMark::Unknown:
+      return "?";
+    case CellMark::Totals:
+      return LocWindowMainDetails::Totals();
+    case CellMark::Balloon:
+      return LocWindowMainDetails::Balloon();
+    case CellMark::Residual:
+      return LocWindowMainDetails::Residual();
+    case CellMark::ExtraPayment:
+    case CellMark::AtLeast:
+    case CellMark::None:
+      break;
+  }
+  return {};
+}
+
+const char* Prefix(CellMark mark) {
+  if (mark == CellMark::ExtraPayment) return "+ ";
+  if (mark == CellMark::AtLeast) return "> ";
+  return "";
+}
+}  // namespace
+
+std::string Text(const calculations::Schedule& schedule, const calculations::ScheduleCell& cell) {
+  switch (cell.kind) {
+    case CellKind::Empty:
+      return {};
+    case CellKind::Amount:
+    case CellKind::Rate:
+    case CellKind::Count:
+    case CellKind::Factor:
+      return Prefix(cell.mark) + MNumberFormatting::FormatDoubleWP(cell.value, Decimals(cell));
+    case CellKind::Date:
+      return MDates::DaynumberToDateString(cell.day);
+    case CellKind::LongDate:
+      return MDates::LongDateFromDaynumber(cell.day);
+    case CellKind::Text:
+      return schedule.TextOf(cell);
+    case CellKind::Mark:
+      return MarkText(cell.mark);
+  }
+  return {};
+}
+
+}  // namespace schedulecells

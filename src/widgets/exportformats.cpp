@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -165,6 +166,12 @@ bool ReadDate(std::string_view text, const Conventions& c, CellValue& value) {
 // The spreadsheet format's size of a line's text.
 double SizeOf(const Line& line) { return line.size > 0 ? line.size : kBodySize; }
 
+// What cell c of a line holds: its typed value, or what its text reads as.
+CellValue ValueOf(const Line& line, size_t c, const Conventions& conventions) {
+  if (c < line.values.size()) return line.values[c];
+  return c < line.cells.size() ? ReadCell(line.cells[c], conventions) : CellValue{};
+}
+
 // Width of a text in characters, for the column widths of both files.
 int Width(const std::string& text) { return platform::utf8::Length(text); }
 
@@ -180,7 +187,7 @@ std::vector<bool> FigureColumns(const std::vector<const Line*>& lines, const Con
     }
     for (size_t c = 0; c < line->cells.size(); ++c) {
       if (line->cells[c].empty()) continue;
-      (ReadCell(line->cells[c], conventions).type == CellValue::Type::Text ? texts[c] : figures[c]) += 1;
+      (ValueOf(*line, c, conventions).type == CellValue::Type::Text ? texts[c] : figures[c]) += 1;
     }
   }
   std::vector<bool> columns(figures.size());
@@ -267,7 +274,7 @@ void AppendRtfTable(std::string& out, const std::vector<const Line*>& rows, cons
     out += cellDefinitions + "\n";
     for (size_t c = 0; c < columns; ++c) {
       const std::string cell = c < line->cells.size() ? line->cells[c] : std::string();
-      const bool right = heading ? figures[c] : ReadCell(cell, conventions).type != CellValue::Type::Text;
+      const bool right = heading ? figures[c] : ValueOf(*line, c, conventions).type != CellValue::Type::Text;
       out += "\\pard\\intbl\\plain\\f0\\fs" + std::to_string(static_cast<int>(SizeOf(*line) * 2 + 0.5));
       if (heading) out += "\\b";
       out += right ? "\\qr " : "\\ql ";
@@ -291,6 +298,8 @@ std::vector<Line> LinesOf(const ExportText& area) {
     if (end == std::string::npos) end = text.size();
     Line line;
     line.cells = SplitCells(std::string_view(text).substr(start, end - start));
+    if (const auto* values = area.TypedLineAt(start); values != nullptr && values->size() == line.cells.size())
+      line.values = *values;
     while (run + 1 < runs.size() && runs[run].start + runs[run].length <= start) ++run;
     if (run < runs.size()) {
       line.bold = runs[run].bold;
@@ -342,6 +351,49 @@ Conventions CurrentConventions() {
   c.dateSeparator = separator;
   return c;
 }
+
+CellValue NumberValue(double value, int decimals, const std::string& before, const std::string& after) {
+  CellValue v;
+  if (!std::isfinite(value)) return v;
+  std::string format = "#,##0";
+  if (decimals > 0) format += "." + std::string(static_cast<size_t>(std::min(decimals, 15)), '0');
+  std::string quoted;
+  if (!before.empty()) {
+    if (!Quoted(before, quoted)) return v;
+    format = quoted + format;
+  }
+  if (after == " %" || after == " % " || after == "%") {
+    value /= 100;
+    format += after == "%" ? "%" : " %";
+  } else if (!after.empty()) {
+    if (!Quoted(after, quoted)) return v;
+    format += quoted;
+  }
+  v.type = CellValue::Type::Number;
+  v.number = value;
+  v.format = std::move(format);
+  return v;
+}
+
+CellValue DateValue(int year, int month, int day, const Conventions& conventions) {
+  CellValue v;
+  if (conventions.day < 0 || year < 1900 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+    return v;
+  std::string kinds[3];
+  kinds[conventions.day] = "dd";
+  kinds[conventions.month] = "mm";
+  kinds[conventions.year] = "yyyy";
+  std::string separator;
+  for (char ch : conventions.dateSeparator) separator += std::string("\\") + ch;
+  v.type = CellValue::Type::Date;
+  v.year = year;
+  v.month = month;
+  v.day = day;
+  v.format = kinds[0] + separator + kinds[1] + separator + kinds[2];
+  return v;
+}
+
+CellValue TextValue() { return {}; }
 
 CellValue ReadCell(std::string_view text, const Conventions& conventions) {
   CellValue value;
@@ -492,7 +544,7 @@ bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& convention
       }
       if (text.empty()) continue;
       const auto column = static_cast<lxw_col_t>(c);
-      const CellValue value = heading || line.bold ? CellValue{} : ReadCell(text, conventions);
+      const CellValue value = heading || line.bold ? CellValue{} : ValueOf(line, c, conventions);
       lxw_format* format = formatOf(value.format, style, SizeOf(line));
       switch (value.type) {
         case CellValue::Type::Number: xlsx.worksheet_write_number(sheet, row, column, value.number, format); break;

@@ -4,8 +4,9 @@
 // (RTF). The buffer holds lines of TAB-separated cells, ended by LF, with a bold flag and a size
 // per character and, where a producer marked one, a table: its column headings and rows.
 //
-// The workbook has one worksheet row per line and one cell per TAB field. A cell whose text is
-// a number as the program shows it (with the system's decimal and thousands separators, a
+// The workbook has one worksheet row per line and one cell per TAB field. A cell of a typed line
+// is written as its value says (a number with the number format the window shows it in, a date,
+// a text). In a line that was not typed, a cell whose text is a number as the program shows it (with the system's decimal and thousands separators, a
 // percent or a currency unit after it) becomes a numeric cell with a number format that shows
 // it the same way; a date in the system's date order with a four-digit year becomes a date
 // cell; any other text stays text. The document has the lines before the table as paragraphs
@@ -15,15 +16,19 @@
 #include <string_view>
 #include <vector>
 
+#include "widgets/exportvalue.h"
+
 class ExportText;
 
 namespace ExportFormats {
 
 // One line of the export: its cells, the style of its first character, and its place in the
-// table (none, the heading line, or a row).
+// table (none, the heading line, or a row). A line its producer typed has the value of each cell
+// (`values`, as many as cells); the workbook and the document take those and read no text.
 struct Line {
   enum class Role { Paragraph, Heading, Row };
   std::vector<std::string> cells;
+  std::vector<CellValue> values;
   bool bold = false;
   double size = 0;
   Role role = Role::Paragraph;
@@ -50,17 +55,17 @@ struct Conventions {
 // The conventions in force: the system's number format and the date order of the last set-up.
 Conventions CurrentConventions();
 
+// A number as the window shows it: grouped, with `decimals` decimals, with `before` and `after`
+// it (a mark such as "+ ", a unit such as " €"); a percentage (after " %" or "%") is kept as its
+// fraction. A value that is not finite, or a mark or unit with a quote, stays text.
+CellValue NumberValue(double value, int decimals, const std::string& before, const std::string& after);
+// A calendar day as a date in the conventions' order, two digits for the day and the month; text
+// when the conventions know no order or the year is before 1900.
+CellValue DateValue(int year, int month, int day, const Conventions& conventions);
+// A text.
+CellValue TextValue();
+
 // What a cell's text shows.
-struct CellValue {
-  enum class Type { Text, Number, Date };
-  Type type = Type::Text;
-  // Number: the value (a percentage as its fraction, 5 % as 0.05).
-  double number = 0;
-  int year = 0, month = 0, day = 0;
-  // The spreadsheet number format that shows the value as the text did ("#,##0.00",
-  // "0.000 %", "#,##0.00\" €\"", "mm/dd/yyyy").
-  std::string format;
-};
 CellValue ReadCell(std::string_view text, const Conventions& conventions);
 
 // The bytes of the lines' workbook file; false with a reason when it could not be made.

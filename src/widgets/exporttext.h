@@ -13,7 +13,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "widgets/exportvalue.h"
 
 class ExportText {
 public:
@@ -41,6 +44,16 @@ public:
   void SetSelTextSize(double points) { selSize_ = points; }
   // Inserts text at the insertion point in the current insertion style.
   void SetSelText(std::string_view text);
+  // A typed line: one cell each, its text and its value. Inserts the texts joined by TAB and
+  // ended by LF, as SetSelText does, and keeps the values for the files that take values.
+  struct TypedCell {
+    std::string text;
+    ExportFormats::CellValue value;
+  };
+  void SetSelLine(const std::vector<TypedCell>& cells);
+  // The values of the typed line that starts at byte `start` of Text(); nullptr when the line
+  // there was not typed.
+  const std::vector<ExportFormats::CellValue>* TypedLineAt(std::size_t start) const;
   // The insertion point, a byte offset into Text().
   std::size_t SelStart() const { return insertion_; }
 
@@ -63,6 +76,8 @@ public:
 private:
   std::string text_;
   std::vector<Run> runs_;
+  // The typed lines by the offset where each starts, in order.
+  std::vector<std::pair<std::size_t, std::vector<ExportFormats::CellValue>>> typed_;
   std::size_t insertion_ = 0;
   std::optional<std::size_t> tableStart_;
   bool selBold_ = false;

@@ -1,7 +1,13 @@
 #include "widgets/schedulecells.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "dates/date.h"
 #include "dates/datetexts.h"
 #include "formatting/globalsandconstants.h"
+#include "formatting/maskformat.h"
 #include "formatting/numberformatting.h"
 #include "texts/locwindowmaindetails.h"
 #include "formatting/standardstrings.h"
@@ -66,6 +72,38 @@ std::string Text(const calculations::Schedule& schedule, const calculations::Sch
       return MarkText(cell.mark);
   }
   return {};
+}
+
+namespace {
+// The number as the window shows it: rounded as the text is, to the decimals it shows, which a
+// value of many integer digits reduces so that fifteen digits are shown at most.
+double ShownValue(double value, int decimals) {
+  int integerDigits = 1;
+  for (double power = 10; integerDigits < 16 && std::fabs(std::round(value)) >= power; power *= 10) ++integerDigits;
+  const int shown = std::clamp(decimals, 0, std::max(0, 15 - integerDigits));
+  const std::string mask = shown > 0 ? "-#." + std::string(static_cast<std::size_t>(shown), '0') : "-#";
+  const std::string text = MNumberFormatting::Format(value, mask, ".", "");
+  double rounded = value;
+  std::from_chars(text.data(), text.data() + text.size(), rounded);
+  return rounded;
+}
+}  // namespace
+
+ExportFormats::CellValue Value(const calculations::ScheduleCell& cell, const ExportFormats::Conventions& conventions) {
+  if (cell.IsNumber()) {
+    // Sixteen integer digits and more show as the too-big message.
+    if (!(std::fabs(cell.value) < 1e15)) return ExportFormats::TextValue();
+    const int decimals = Decimals(cell);
+    return ExportFormats::NumberValue(ShownValue(cell.value, decimals), decimals, Prefix(cell.mark), "");
+  }
+  if (cell.kind == CellKind::Date || cell.kind == CellKind::LongDate) {
+    // A long date is shown in words.
+    if (cell.kind == CellKind::LongDate) return ExportFormats::TextValue();
+    const MDates::CivilDate d = MDates::DaysToCivil(cell.day);
+    if (d.year < 1900 || d.year > 9999) return ExportFormats::TextValue();
+    return ExportFormats::DateValue(static_cast<int>(d.year), d.month, d.day, conventions);
+  }
+  return ExportFormats::TextValue();
 }
 
 }  // namespace schedulecells

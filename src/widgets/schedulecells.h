@@ -6,10 +6,15 @@
 #include <string>
 
 #include "calculations/schedule.h"
+#include "widgets/exportformats.h"
 
 namespace schedulecells {
 
 std::string Text(const calculations::Schedule& schedule, const calculations::ScheduleCell& cell);
+
+// The value a workbook keeps of a cell: a number with the number format the window shows it in
+// (its mark before it), a date, or a text.
+ExportFormats::CellValue Value(const calculations::ScheduleCell& cell, const ExportFormats::Conventions& conventions);
 
 // The decimals a number cell shows.
 int Decimals(const calculations::ScheduleCell& cell);

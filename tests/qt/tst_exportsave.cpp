@@ -97,6 +97,16 @@ QString Describe(const HtmlRow& row) {
   return cells.join(" ");
 }
 
+// A figure of a schedule with the marks the rows may put before it ("+ 203.28", "> 1,000.00").
+bool ShownFigure(const QString& shown, double& value) {
+  static const QRegularExpression figure(R"(^(\+ |> )?-?[0-9][0-9,]*(\.[0-9]+)?$)");
+  if (!figure.match(shown).hasMatch()) return false;
+  QString digits = shown;
+  digits.remove(QRegularExpression("^(\\+ |> )"));
+  value = Figure(digits);
+  return !qIsNaN(value);
+}
+
 int RowStartingWith(const QVector<HtmlRow>& rows, const QString& first) {
   for (int r = 0; r < rows.size(); ++r)
     if (!rows[r].isEmpty() && rows[r][0].text == first) return r;
@@ -114,6 +124,7 @@ private slots:
   void textLeavingTheProgramEndsItsLinesWithLf_data();
   void textLeavingTheProgramEndsItsLinesWithLf();
   void libreOfficeReadsEverySavedFile();
+  void libreOfficeReadsMarkedScheduleFiguresAsNumbers();
 
 private:
   WMain& Main() { return driver_.Main(); }
@@ -468,6 +479,82 @@ void ExportSaveTest::libreOfficeReadsEverySavedFile() {
                   : 1;
     }
     QVERIFY2(read == lines, qPrintable(QString("%1: %2 lines saved, %3 read").arg(stem).arg(lines).arg(read)));
+  }
+}
+
+// The schedules whose rows carry marks, an advance or a residual: the extra-principal loan (every
+// payment with an extra payment shows "+ " before it), the equipment lease and the credit card,
+// each saved as a workbook; Calc reads every cell that shows a figure as that number.
+void ExportSaveTest::libreOfficeReadsMarkedScheduleFiguresAsNumbers() {
+  const QString soffice = QStandardPaths::findExecutable("soffice");
+  QVERIFY2(!soffice.isEmpty(), "soffice is missing: scripts/install-deps.sh installs LibreOffice Calc and Writer");
+  WMain& w = Main();
+  const fs::path files = folder_ / "marked";
+  fs::create_directories(files);
+  struct SavedSchedule {
+    std::string stem;
+    std::vector<std::vector<std::string>> shown;  // per row: period, date, then columns 1 on
+  };
+  std::vector<SavedSchedule> saved;
+  for (const char* group : {"loans: extra principal payments", "loans: equipment lease", "loans: credit cards"}) {
+    const calculator::Case* c = nullptr;
+    for (const calculator::Case& k : calculator::Cases())
+      if (std::string(k.group) == group) c = &k;
+    QVERIFY2(c, group);
+    driver_.ChooseCalculation(c->id);
+    driver_.GiveAll(c->inputs);
+    QTRY_COMPARE_WITH_TIMEOUT(driver_.ResultText(0), QString::fromUtf8(c->results[0]), 5000);
+    driver_.ShowDetails(true);
+    QTRY_COMPARE_WITH_TIMEOUT(w.DetailField.ListCount(), c->detailRows, 5000);
+    SavedSchedule s{"marked-" + std::to_string(c->id), {}};
+    for (int r = 0; r < w.DetailField.ListCount(); ++r) {
+      std::vector<std::string> row{w.DetailPeriodsDates.Cell(r, 1), w.DetailPeriodsDates.Cell(r, 0)};
+      for (int col = 1; col < w.DetailField.ColumnCount(); ++col) row.push_back(w.DetailField.Cell(r, col));
+      s.shown.push_back(std::move(row));
+    }
+    const fs::path file = this->Saved([&](int k) { w.SaveDetails(k); }, 1, files / (s.stem + ".xlsx"));
+    QVERIFY2(fs::exists(file), file.c_str());
+    saved.push_back(std::move(s));
+  }
+  const QString profile = QString(CORVEX_BUILD_DIR) + "/libreoffice-profile";
+  QDir().mkpath(profile + "/user");
+  const QString out = QString::fromStdString((files / "html").string());
+  QStringList arguments;
+  for (const SavedSchedule& s : saved) arguments << QString::fromStdString((files / (s.stem + ".xlsx")).string());
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(soffice, QStringList{"-env:UserInstallation=file://" + profile, "--headless", "--norestore",
+                                     "--convert-to", "html", "--outdir", out} +
+                             arguments);
+  QVERIFY2(process.waitForFinished(180000), "soffice did not finish within three minutes");
+  const QString log = QString::fromLocal8Bit(process.readAll());
+  QVERIFY2(process.exitCode() == 0, qPrintable(log));
+  for (const SavedSchedule& s : saved) {
+    QFile file(out + "/" + QString::fromStdString(s.stem) + ".html");
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName() + " missing; soffice said:\n" + log));
+    const QVector<HtmlRow> rows = HtmlRows(QString::fromUtf8(file.readAll()));
+    // The schedule's rows are the last rows of the sheet.
+    QVERIFY2(rows.size() >= static_cast<int>(s.shown.size()), s.stem.c_str());
+    const int first = rows.size() - static_cast<int>(s.shown.size());
+    int figures = 0;
+    for (std::size_t r = 0; r < s.shown.size(); ++r) {
+      const HtmlRow& row = rows[first + static_cast<int>(r)];
+      // The date (cell 1) is a date cell; every other cell that shows a figure is that number.
+      for (std::size_t c = 0; c < s.shown[r].size(); ++c) {
+        const QString shown = QString::fromStdString(s.shown[r][c]);
+        double value = 0;
+        if (c == 1 || !ShownFigure(shown, value)) continue;
+        ++figures;
+        QVERIFY2(static_cast<int>(c) < row.size() && row[static_cast<int>(c)].numeric &&
+                     qAbs(row[static_cast<int>(c)].value - value) < 1e-9,
+                 qPrintable(QString("%1 row %2 cell %3 shows %4: %5")
+                                .arg(QString::fromStdString(s.stem))
+                                .arg(r)
+                                .arg(c)
+                                .arg(shown, Describe(row))));
+      }
+    }
+    QVERIFY2(figures > static_cast<int>(s.shown.size()), qPrintable(QString::fromStdString(s.stem) + ": too few figures"));
   }
 }
 

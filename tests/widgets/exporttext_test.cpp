@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "widgets/exportformats.h"
 #include "widgets/exporttext.h"
 
 namespace fs = std::filesystem;
@@ -80,4 +81,27 @@ TEST(ExportText, StartsPlainAtNinePoints) {
   EXPECT_EQ(text.SelTextSize(), 9);
   text.SetSelText("a");
   EXPECT_EQ(ExportTextRuns(text.Runs()), "[0+1 9]");
+}
+
+// A typed line keeps its values beside its text; the files find them by where the line starts,
+// also after text was inserted before it, and setting the text drops them.
+TEST(ExportText, TypedLinesKeepTheirValuesWhereTheirTextStands) {
+  ExportText area;
+  area.SetSelText("Title\n");
+  ExportFormats::CellValue number;
+  number.type = ExportFormats::CellValue::Type::Number;
+  number.number = 1234.5;
+  number.format = "#,##0.00";
+  area.SetSelLine({{"Loan:", {}}, {"1,234.50", number}});
+  EXPECT_EQ(area.Text(), "Title\nLoan:\t1,234.50\n");
+  ASSERT_NE(area.TypedLineAt(6), nullptr);
+  EXPECT_EQ(area.TypedLineAt(6)->at(1).number, 1234.5);
+  EXPECT_EQ(area.TypedLineAt(0), nullptr);
+  const std::vector<ExportFormats::Line> lines = ExportFormats::LinesOf(area);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].values.empty());
+  ASSERT_EQ(lines[1].values.size(), 2u);
+  EXPECT_EQ(lines[1].values[1].format, "#,##0.00");
+  area.SetText("x");
+  EXPECT_EQ(area.TypedLineAt(6), nullptr);
 }

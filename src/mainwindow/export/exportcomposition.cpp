@@ -1,11 +1,14 @@
 #include "mainwindow/export/exportcomposition.h"
 
 #include <string_view>
+#include <vector>
 
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/export/exportinputtext.h"
 #include "texts/locwindowmaindetails.h"
+#include "widgets/exportformats.h"
+#include "widgets/schedulecells.h"
 
 namespace exportdocument {
 
@@ -34,6 +37,26 @@ bool PeriodHeading(const WMain& w) {
   return w.values->DurationType == 1 || id == Calc::Annuity || id == Calc::DateSeries || id == Calc::Investments;
 }
 
+// The rows of the schedule the list shows, each cell with its text and its typed value.
+void AppendTypedRows(WMain& w, int first, bool periodsDates) {
+  const ScheduleTable& table = w.DetailSchedule;
+  const ExportFormats::Conventions conventions = ExportFormats::CurrentConventions();
+  const int columns = w.DetailField.ColumnCount();
+  std::vector<ExportText::TypedCell> cells;
+  auto add = [&](const ScheduleTable::CellValue& cell) {
+    cells.push_back({table.Text(cell), schedulecells::Value(cell, conventions)});
+  };
+  for (int i = 0; i < table.RowCount(); ++i) {
+    cells.clear();
+    if (periodsDates) {
+      add(table.PeriodCell(i));
+      add(table.DateCell(i));
+    }
+    for (int c = first; c < columns; ++c) add(table.TypedCell(i, c));
+    w.ExportBuffer.SetSelLine(cells);
+  }
+}
+
 void AppendDetails(WMain& w) {
   ExportText& out = w.ExportBuffer;
   const DetailTable& list = w.DetailField;
@@ -53,6 +76,10 @@ void AppendDetails(WMain& w) {
   }
   for (int c = first; c < list.ColumnCount(); ++c) AddCell(heading, list.Heading(c));
   AppendRow(out, heading);
+  if (list.GivenRows() != nullptr && rows.Count() == w.DetailSchedule.RowCount()) {
+    AppendTypedRows(w, first, periodsDates);
+    return;
+  }
   std::string row;
   for (int i = 0; i < rows.Count(); ++i) {
     row.clear();
@@ -67,7 +94,10 @@ void AppendDetails(WMain& w) {
 
 }  // namespace
 
-void ComposeExport(WMain& w, const std::string& inputLines) {
+namespace {
+// The document with `writeInputs` writing its input lines.
+template <class WriteInputs>
+void Compose(WMain& w, WriteInputs writeInputs) {
   ExportText& out = w.ExportBuffer;
   out.SetText("");
   out.SetSelBold(true);
@@ -76,15 +106,32 @@ void ComposeExport(WMain& w, const std::string& inputLines) {
   out.SetSelBold(false);
   out.SetSelTextSize(kBodySize);
   out.SetSelText("\n\n");
-  if (!inputLines.empty()) out.SetSelText(inputLines);
+  writeInputs(out);
   out.SetSelText("\n");
   for (int k = 0; k < 4; ++k) {
     const TBBevelButtonResult& button = w.BevelButtonResult(k);
-    if (!button.Caption().empty()) out.SetSelText(button.Caption() + "\t" + button.Result() + "\n");
+    if (button.Caption().empty()) continue;
+    // A percentage result ends with the window's suffix " % ", whose last blank only spaces the
+    // button: the saved line ends with the percent sign.
+    std::string result = button.Result();
+    while (!result.empty() && result.back() == ' ') result.pop_back();
+    out.SetSelText(button.Caption() + "\t" + result + "\n");
   }
   if (w.values->DetailShown && w.DetailField.ListCount() > 0) AppendDetails(w);
 }
+}  // namespace
 
-void SaveDetailsSetup(WMain& w) { ComposeExport(w, inputlines::ExportInputLines(w)); }
+void ComposeExport(WMain& w, const std::string& inputLines) {
+  Compose(w, [&](ExportText& out) {
+    if (!inputLines.empty()) out.SetSelText(inputLines);
+  });
+}
+
+void SaveDetailsSetup(WMain& w) {
+  const auto lines = inputlines::TypedInputLines(w);
+  Compose(w, [&](ExportText& out) {
+    for (const auto& cells : lines) out.SetSelLine(cells);
+  });
+}
 
 }  // namespace exportdocument

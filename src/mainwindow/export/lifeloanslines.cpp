@@ -103,8 +103,7 @@ void AddLifeLoansLines(Table& t) {
   t[Calc::EquipmentLease] = {
       NumberLine(0, Suffix::Percent).With(Notation(0)),
       NumberLine(1, Suffix::Currency),
-      NumberLine(2).Only(Medium::Export),
-      NumberLine(2, Suffix::Percent).Only(Medium::Print),
+      NumberLine(2, Suffix::Percent),
       NumberLine(3, Suffix::Currency),
       NumberLine(4),
       NumberLine(5).Blank(),

@@ -63,7 +63,7 @@ TEST_F(ExportInputLines, FixedBlocks) {
       {Calc::Balloon, with(basic, {"L5\tF5 EUR"})},
       {Calc::ExtraPrincipalPaymentsLoan, with(basic, {"LoanExtraPmtPPY L5\tF5 EUR"})},
       {Calc::SinkingFundLoan, {"L0\tF0 %", "L1\tF1 %", "L2\tPeriods0", "L3\tPeriods1", "L4 Duration\tF3", "L5\tF5 EUR"}},
-      {Calc::EquipmentLease, {"L0\tF0 %", "L1\tF1 EUR", "L2\tF2", "L3\tF3 EUR", "L4\tF4", "L5\tF5"}},
+      {Calc::EquipmentLease, {"L0\tF0 %", "L1\tF1 EUR", "L2\tF2 %", "L3\tF3 EUR", "L4\tF4", "L5\tF5"}},
       {Calc::Probability, with(lifeTable, {"L2\tF2", "L3\tF3", "L4\tF4"})},
       {Calc::PureEndowmentPremium, with(lifeTable, {"L2\tF2", "L3\tF3", "L4\tF4 EUR", "L5\tF5 % "})},
       {Calc::PureEndowmentPayment, with(lifeTable, {"L2\tF2", "L3\tF3", "L4\tF4 EUR", "L5\tF5 % "})},
@@ -126,7 +126,7 @@ TEST_F(ExportInputLines, OptionDependentLines) {
   const Lines classicHead = {"L0\tDepreciationType", "L1\tF1 EUR", "L2\tF2", "L3\tF3 EUR"};
   const std::vector<Case> cases = {
       // A change of none is the caption and the row alone, with no TAB and no field.
-      {"no change", Calc::PeriodicPayments, gradient(0), with(basic, {"L5 Gradient"})},
+      {"no change", Calc::PeriodicPayments, gradient(0), with(basic, {"L5\tGradient"})},
       {"percent change", Calc::PeriodicPayments, gradient(1), with(basic, {"L5 Gradient:\tF5 %"})},
       {"amount change", Calc::PeriodicPayments, gradient(2), with(basic, {"L5 Gradient:\tF5 EUR"})},
       {"unknown change", Calc::PeriodicPayments, gradient(3), basic},

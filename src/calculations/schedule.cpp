@@ -27,11 +27,21 @@ const std::string kNoText;
 }  // namespace
 
 ScheduleCell ScheduleCell::Amount(double v, std::int32_t decimals) { return Number(CellKind::Amount, v, decimals); }
-ScheduleCell ScheduleCell::Rate(double percent) { return Number(CellKind::Rate, percent, 0); }
+ScheduleCell ScheduleCell::Rate(double percent) {
+  ScheduleCell c = Number(CellKind::Rate, percent, 0);
+  c.decimals = kSettingsDecimals;
+  return c;
+}
+ScheduleCell ScheduleCell::Rate(double percent, std::int32_t decimals) { return Number(CellKind::Rate, percent, decimals); }
 ScheduleCell ScheduleCell::Count(double v, std::int32_t decimals) { return Number(CellKind::Count, v, decimals); }
 ScheduleCell ScheduleCell::Factor(double v, std::int32_t decimals) { return Number(CellKind::Factor, v, decimals); }
 ScheduleCell ScheduleCell::Date(std::int32_t day) { return OfDay(CellKind::Date, day); }
 ScheduleCell ScheduleCell::LongDate(std::int32_t day) { return OfDay(CellKind::LongDate, day); }
+ScheduleCell ScheduleCell::CountPair(std::int32_t whole, std::int32_t odd) {
+  ScheduleCell c = OfDay(CellKind::CountPair, odd);
+  c.value = whole;
+  return c;
+}
 
 ScheduleCell ScheduleCell::Marked(CellMark m) {
   ScheduleCell c;

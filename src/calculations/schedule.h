@@ -44,6 +44,8 @@ enum class CellKind : std::uint8_t {
   Text,
   // A mark alone (CellMark), no value.
   Mark,
+  // Two counts shown as "a/b": the whole periods (value) and the odd days (day) of a span.
+  CountPair,
 };
 
 enum class CellMark : std::uint8_t {
@@ -75,17 +77,24 @@ struct ScheduleCell {
   std::int32_t day = 0;
   CellKind kind = CellKind::Empty;
   CellMark mark = CellMark::None;
-  // Amount, Count, Factor: the decimals shown.
+  // Amount, Count, Factor: the decimals shown; Rate: those given, or kSettingsDecimals for the
+  // percentage decimals of the settings.
   std::int8_t decimals = 0;
   // False for a cell never written (it shows nothing, like an empty one).
   bool written = false;
 
   static ScheduleCell Amount(double v, std::int32_t decimals);
+  static constexpr std::int8_t kSettingsDecimals = -1;
+  // A percentage with the settings' percentage decimals, or with `decimals` of its own (a rate
+  // shown as the results show it).
   static ScheduleCell Rate(double percent);
+  static ScheduleCell Rate(double percent, std::int32_t decimals);
   static ScheduleCell Count(double v, std::int32_t decimals = 0);
   static ScheduleCell Factor(double v, std::int32_t decimals);
   static ScheduleCell Date(std::int32_t day);
   static ScheduleCell LongDate(std::int32_t day);
+  // "whole/odd": the whole periods and the odd days of a span.
+  static ScheduleCell CountPair(std::int32_t whole, std::int32_t odd);
   static ScheduleCell Marked(CellMark mark);
   // A written cell that shows nothing.
   static ScheduleCell Blank();

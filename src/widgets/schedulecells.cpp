@@ -18,7 +18,9 @@ using calculations::CellKind;
 using calculations::CellMark;
 
 int Decimals(const calculations::ScheduleCell& cell) {
-  return cell.kind == CellKind::Rate ? MGlobalsAndConstants::gPercentageRounding : cell.decimals;
+  if (cell.kind == CellKind::Rate && cell.decimals == calculations::ScheduleCell::kSettingsDecimals)
+    return MGlobalsAndConstants::gPercentageRounding;
+  return cell.decimals;
 }
 
 namespace {
@@ -70,6 +72,8 @@ std::string Text(const calculations::Schedule& schedule, const calculations::Sch
       return schedule.TextOf(cell);
     case CellKind::Mark:
       return MarkText(cell.mark);
+    case CellKind::CountPair:
+      return MNumberFormatting::FormatDoubleWP(cell.value, 0) + "/" + MNumberFormatting::FormatDoubleWP(cell.day, 0);
   }
   return {};
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The one formatter of a schedule's typed cells: the text the details list shows, and that the
 // copy, the dragged rows, the text and RTF files and the printout take. Numbers are formatted
-// with their decimals (a rate with the percentage decimals of the settings) in the system's
-// number format, dates in the system's date order, marks as the rows show them.
+// with their decimals (a rate with the percentage decimals of the settings, unless it carries its
+// own) in the system's number format, dates in the system's date order, marks as the rows show
+// them, a pair of counts as "whole/odd".
 #include <string>
 
 #include "calculations/schedule.h"

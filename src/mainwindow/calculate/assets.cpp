@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "calculations/assets.h"
+#include "calculations/assetschedules.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "texts/locwindowmain.h"
@@ -30,10 +32,16 @@ void KeepCapitalizedCost(CXCalcValues& cv, const calculations::CapitalizedCostTe
   cv.PrecisionAmt = perUnitDecimals;
 }
 
-// The details table shows the schedule of the last run with its amounts' decimals.
-void KeepDepreciationForSchedule(CXCalcValues& cv, calculations::DepreciationResults&& r) {
-  cv.PrecisionAmt = r.schedule.precision;
-  cv.Depreciation = std::make_unique<OTDepreciation>(std::move(r.schedule));
+// The record keeps the schedule of the last run with its amounts' decimals; the details show it,
+// its years choosing between showing it at once and the wait.
+void KeepDepreciationForSchedule(WMain& w, std::int32_t id, calculations::DepreciationResults&& r) {
+  const bool macrs = id == Calc::DepreciationMACRS;
+  w.cv->PrecisionAmt = r.schedule.precision;
+  w.cv->Depreciation = std::make_unique<OTDepreciation>(r.schedule);
+  w.cv->DetailPeriods = calculations::DepreciationYears(r, macrs);
+  w.scheduleJob = {id, [r = std::move(r), macrs](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+                     return calculations::DepreciationSchedule(r, macrs, run);
+                   }};
 }
 
 ResultTexts SeeDepreciationDetails(const std::string& first) {
@@ -78,7 +86,7 @@ void DepreciationClassic(WMain& w) {
       r.percentageSolved
           ? N::FormatDoubleWP(r.fixedPercentage, MGlobalsAndConstants::gPercentageRounding) + w.cv->PctString
           : "";
-  KeepDepreciationForSchedule(*w.cv, std::move(r));
+  KeepDepreciationForSchedule(w, Calc::DepreciationClassic, std::move(r));
   calculate::WriteResults(w, SeeDepreciationDetails(first));
 }
 
@@ -90,7 +98,7 @@ void DepreciationMACRS(WMain& w) {
   t.convention = w.values->DepreciationMACRSConvention;
   t.start = w.PopupMACRSStart.ValueSet;
   t.amountDecimals = std::max(TypedDecimals(w, MACRSDepreciationFields::cost), N::PrecisionCur());
-  KeepDepreciationForSchedule(*w.cv, calculations::DepreciationMACRS(t));
+  KeepDepreciationForSchedule(w, Calc::DepreciationMACRS, calculations::DepreciationMACRS(t));
   calculate::WriteResults(w, SeeDepreciationDetails(""));
 }
 

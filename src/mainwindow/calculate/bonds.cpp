@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "calculations/bonds.h"
+#include "calculations/bondschedules.h"
 #include "finance/bondquote.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "texts/locwindowmain.h"
@@ -67,33 +69,8 @@ std::int32_t CouponBondAmountDecimals(WMain& w) {
                   N::PrecisionCur());
 }
 
-// What both coupon bond schedules read from the record after the calculation: the bond's days,
-// required yield and redemption value, the coupons left, the coupon and the amount decimals.
-void KeepCouponBondForSchedule(CXCalcValues& cv, const C::CouponBondTerms& t, std::int32_t couponsLeft, double coupon,
-                               std::int32_t decimals) {
-  cv.InputBondSettlementDay = t.settlementDay;
-  cv.InputBondRedemptionDay = t.redemptionDay;
-  cv.InputBondYield = t.requiredYield;
-  cv.InputBondRedemptionValue = t.redemptionValue;
-  cv.DetailPeriods = couponsLeft;
-  cv.BondCoupon = coupon;
-  cv.PrecisionAmt = decimals;
-}
-
-// The book value schedule starts from the book value on the coupon day on or before settlement.
-void KeepBookValueForSchedule(CXCalcValues& cv, const C::CouponBondTerms& t, const C::BondBookValueResults& r,
-                              std::int32_t decimals) {
-  KeepCouponBondForSchedule(cv, t, r.couponsLeft, r.coupon, decimals);
-  cv.BondPreviousCouponDay = r.previousCouponDay;
-  cv.BondPreviousPeriodValue = r.bookValue;
-}
-
-// The duration schedule weighs each payment by its share of the duration's price.
-void KeepDurationForSchedule(CXCalcValues& cv, const C::CouponBondTerms& t, const C::BondDurationResults& r,
-                             std::int32_t decimals) {
-  KeepCouponBondForSchedule(cv, t, r.couponsLeft, r.coupon, decimals);
-  cv.Sum = r.price;
-}
+// The coupons left choose between showing the schedule at once and the wait.
+void KeepCouponsLeft(CXCalcValues& cv, std::int32_t couponsLeft) { cv.DetailPeriods = couponsLeft; }
 
 // What the zero-coupon bond takes from the record rather than from its fields: the compounding
 // type, which the periods pop-up set there when its choice last changed (or was restored).
@@ -173,7 +150,10 @@ void BondBookValue(WMain& w) {
   const C::CouponBondTerms t = AtRequiredYield(w);
   const C::BondBookValueResults r = C::BondBookValue(t);
   const std::int32_t d = CouponBondAmountDecimals(w);
-  KeepBookValueForSchedule(*w.cv, t, r, d);
+  KeepCouponsLeft(*w.cv, r.couponsLeft);
+  w.scheduleJob = {Calc::BondBookValue, [t, r, d](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+                     return C::BondBookValueSchedule(t, r, d, run);
+                   }};
   // The caption stays until the result captions are set again.
   w.BevelButtonResult(1).SetCaption(r.premium >= 0 ? LocWindowMain::Premium() : LocWindowMain::Discount());
   const ResultFormat format = ResultFormatOf(w);
@@ -185,7 +165,11 @@ void BondDuration(WMain& w) {
   const C::CouponBondTerms t = AtRequiredYield(w);
   const C::BondDurationResults r = C::BondDuration(t);
   const std::int32_t d = CouponBondAmountDecimals(w);
-  KeepDurationForSchedule(*w.cv, t, r, d);
+  KeepCouponsLeft(*w.cv, r.couponsLeft);
+  // The times take the percentage decimals the settings give when the schedule runs.
+  w.scheduleJob = {Calc::BondDuration, [t, r, d](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+                     return C::BondDurationSchedule(t, r, d + 1, MGlobalsAndConstants::gPercentageRounding, run);
+                   }};
   WriteResults(w, {FactorResult(r.macaulay, d + 1), FactorResult(r.modified, d + 1), std::nullopt, std::nullopt});
 }
 

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calculations/dates.h"
+#include "calculations/dateschedules.h"
 #include "dates/datetexts.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "texts/locwindowmain.h"
@@ -47,7 +51,7 @@ std::string ActuarialCountText(const calculations::ActuarialCount& count, std::i
   return count.continuous ? std::string("-") : CountResult(value);
 }
 
-// What the schedules and the steps after the calculation read.
+// What the steps after the calculation read.
 void KeepForSchedule(CXCalcValues& cv, const calculations::TimeResults& r) {
   cv.ExactTime = r.exactDays;
   cv.ApproximateTime = r.approximateDays;
@@ -55,18 +59,21 @@ void KeepForSchedule(CXCalcValues& cv, const calculations::TimeResults& r) {
 void KeepForSchedule(CXCalcValues& cv, const calculations::TermDateTerms& t) { cv.InputExactTime = t.days; }
 void KeepForSchedule(CXCalcValues& cv, const calculations::DateSeriesTerms& t,
                      const calculations::DateSeriesResults& r) {
-  cv.InputStartDay = t.startDay;
-  cv.InputIntervalPeriods = t.periods;
   cv.InputPPY = t.periodsPerYear;
   cv.EndDay = r.endDay;
 }
-void KeepForSchedule(CXCalcValues& cv, const calculations::DateSpan& span) {
-  cv.InputStartDay = span.startDay;
-  cv.InputEndDay = span.endDay;
-}
-void KeepForSchedule(CXCalcValues& cv, const calculations::PeriodsDaysTerms& t) {
-  KeepForSchedule(cv, t.span);
-  cv.InputPPY = t.periodsPerYear;
+void KeepForSchedule(CXCalcValues& cv, const calculations::PeriodsDaysTerms& t) { cv.InputPPY = t.periodsPerYear; }
+
+// The rows of the compounding pop-up, each with its code, as the periods-and-days schedule lists
+// them.
+std::vector<calculations::CompoundingRow> CompoundingRowsOf(WMain& w, std::int32_t k) {
+  const PopupChoices& popup = w.PopupPeriods(k);
+  std::vector<calculations::CompoundingRow> rows;
+  for (std::int32_t row = 0; row < popup.ListCount(); ++row) {
+    const auto at = static_cast<std::size_t>(row);
+    rows.emplace_back(popup.List(row), at < popup.Values.size() ? popup.Values[at] : 0);
+  }
+  return rows;
 }
 }  // namespace
 
@@ -95,6 +102,9 @@ void DateSeries(WMain& w) {
   t.dateRule = w.values->DateAdjustmentDateSeries;
   const calculations::DateSeriesResults r = calculations::DateSeries(t);
   KeepForSchedule(*w.cv, t, r);
+  w.scheduleJob = {Calc::DateSeries, [t](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+                     return calculations::DateSeriesSchedule(t, run);
+                   }};
   WriteResults(w, {MDates::LongDateFromDaynumber(r.endDay), std::nullopt, CountResult(r.approximateDays),
                    CountResult(r.exactDays)});
 }
@@ -103,7 +113,9 @@ void YearFraction(WMain& w) {
   using F = YearFractionFields;
   const calculations::DateSpan span = DateSpanOf(w, F::startDate, F::endDate);
   const calculations::YearFractionResults r = calculations::YearFraction(span);
-  KeepForSchedule(*w.cv, span);
+  w.scheduleJob = {Calc::YearFraction, [span](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+                     return calculations::YearFractionsSchedule(span);
+                   }};
   WriteResults(w, {CountResult(r.leapDays), CountResult(r.leapYears), std::nullopt, std::nullopt});
 }
 
@@ -112,12 +124,24 @@ void PeriodsDays(WMain& w) {
   const calculations::PeriodsDaysTerms t{DateSpanOf(w, F::startDate, F::endDate), PeriodsInput(w, F::periodsPopup)};
   const calculations::ActuarialCount r = calculations::PeriodsDays(t);
   KeepForSchedule(*w.cv, t);
+  w.scheduleJob = {Calc::PeriodsDays, [span = t.span, rows = CompoundingRowsOf(w, F::periodsPopup)](
+                                          const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+                     return calculations::PeriodsDaysSchedule(span, rows);
+                   }};
   WriteResults(w, {ActuarialCountText(r, r.fullPeriods), ActuarialCountText(r, r.stubDays), "", ""});
 }
 
-// The holidays themselves are the schedule's: it lists those of the country chosen for the year.
+// The holidays themselves are the schedule's: it lists those of the country chosen for the year,
+// from the window's calendar (none before the window's first set-up: no holidays).
 void BankHolidays(WMain& w) {
-  w.cv->InputHolidaysYear = CountInput(w, BankHolidaysFields::year);
+  const std::int32_t year = CountInput(w, BankHolidaysFields::year);
+  w.cv->InputHolidaysYear = year;
+  calculations::HolidayList holidays;
+  if (w.cv->BankHolidays) holidays = calculations::BankHolidays(*w.cv->BankHolidays, w.Prefs().holidayCountryKey, year);
+  w.scheduleJob = {Calc::BankHolidays, [holidays = std::move(holidays)](const calculations::ScheduleStart&,
+                                                                          calculations::ScheduleRun&) {
+                     return calculations::BankHolidaysSchedule(holidays);
+                   }};
   WriteResults(w, {"", LocWindowMain::SeeDetails(), "", ""});
 }
 

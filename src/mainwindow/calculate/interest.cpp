@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "calculations/interest.h"
+#include "calculations/interestschedules.h"
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 
@@ -49,32 +52,32 @@ ResultTexts InterestValueTexts(WMain& w, std::int32_t decimals, double endValue,
   return {format.Amount(endValue, decimals), format.Amount(interest, decimals), std::nullopt, std::nullopt};
 }
 
-// What the schedules and the steps after the calculation read: the rate, the interest and its
-// decimals (the schedule's row), the end value and the counts.
-void KeepForSchedule(CXCalcValues& cv, const calculations::InterestDatesTerms& t, double endValue, double interest) {
+// What the record keeps of the calculation: the rate, the interest and its decimals, the end value
+// and the counts.
+void KeepInRecord(CXCalcValues& cv, const calculations::InterestDatesTerms& t, double endValue, double interest) {
   cv.Precision = t.decimals;
   cv.FutureValue = endValue;
   cv.Interest = interest;
 }
-void KeepForSchedule(CXCalcValues& cv, const calculations::ActuarialInterestTerms& t,
+void KeepInRecord(CXCalcValues& cv, const calculations::ActuarialInterestTerms& t,
                      const calculations::ActuarialInterestResults& r) {
   cv.InputRate = t.dates.rate;
-  KeepForSchedule(cv, t.dates, r.endValue, r.interest);
+  KeepInRecord(cv, t.dates, r.endValue, r.interest);
   cv.FullPeriods = r.count.fullPeriods;
 }
-void KeepForSchedule(CXCalcValues& cv, const calculations::CompoundInterestTerms& t,
+void KeepInRecord(CXCalcValues& cv, const calculations::CompoundInterestTerms& t,
                      const calculations::CompoundInterestResults& r) {
   // Over the table the rate typed is added to the table's rates.
   if (t.tableValue)
     cv.InputAddRate = t.dates.rate;
   else
     cv.InputRate = t.dates.rate;
-  KeepForSchedule(cv, t.dates, r.endValue, r.interest);
+  KeepInRecord(cv, t.dates, r.endValue, r.interest);
   cv.Actual = r.actual;
   cv.Fraction = r.yearFraction;
   cv.Days = r.interestDays;
 }
-void KeepForSchedule(CXCalcValues& cv, const calculations::FactorTerms& t, std::int32_t decimals,
+void KeepInRecord(CXCalcValues& cv, const calculations::FactorTerms& t, std::int32_t decimals,
                      const calculations::FactorResults& r) {
   cv.InputRate = t.rate;
   cv.Precision = decimals;
@@ -86,12 +89,15 @@ void KeepForSchedule(CXCalcValues& cv, const calculations::FactorTerms& t, std::
 }
 
 void InterestOverActuarialCount(
-    WMain& w, calculations::ActuarialInterestResults (*compute)(const calculations::ActuarialInterestTerms&)) {
+    WMain& w, std::int32_t id, calculations::ActuarialInterestResults (*compute)(const calculations::ActuarialInterestTerms&)) {
   calculations::ActuarialInterestTerms t;
   t.dates = InterestDatesTermsOf(w);
   t.yearLength = w.values->YearLength;
   const calculations::ActuarialInterestResults r = compute(t);
-  KeepForSchedule(*w.cv, t, r);
+  KeepInRecord(*w.cv, t, r);
+  w.scheduleJob = {id, [terms = t.dates, r](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+                     return calculations::InterestDatesSchedule(terms, r);
+                   }};
   ResultTexts texts = InterestValueTexts(w, t.dates.decimals, r.endValue, r.interest);
   // Under continuous compounding the counts show "-".
   texts[2] = r.count.continuous ? "-" : CountResult(r.count.fullPeriods);
@@ -101,7 +107,7 @@ void InterestOverActuarialCount(
 
 // The value grown over the variable-rate table chosen for calculations. The table is the
 // window's: its step reads the day count's kind, the decimals and the compounding from cv, rounds
-// each piece itself and leaves the pieces in cv for the schedule.
+// each piece itself and leaves the pieces in cv, where the schedule's share of them is taken.
 double GrowOverRateTable(WMain& w, const calculations::CompoundInterestTerms& t) {
   CXCalcValues& cv = *w.cv;
   cv.Actual = calculations::CountsActualDays(t.dayCount);
@@ -109,19 +115,36 @@ double GrowOverRateTable(WMain& w, const calculations::CompoundInterestTerms& t)
   cv.InputCompoundingPeriods = t.dates.periodsPerYear;
   return w.CalculateTable(t.dates.startValue, t.dates.span.startDay, t.dates.span.endDay, t.dates.rate);
 }
+
+calculations::RateTablePieces PiecesOf(const WMain& w) {
+  const CXCalcValues& cv = *w.cv;
+  return {w.mainTable.startDay, w.mainTable.rate, cv.StartIndex, cv.EndIndex, cv.PeriodicDays, cv.PeriodicInterestAmount};
+}
 }  // namespace
 
-void SimpleInterestDates(WMain& w) { InterestOverActuarialCount(w, calculations::SimpleInterestDates); }
+void SimpleInterestDates(WMain& w) {
+  InterestOverActuarialCount(w, Calc::SimpleInterestDates, calculations::SimpleInterestDates);
+}
 
-void ActuarialInterestDates(WMain& w) { InterestOverActuarialCount(w, calculations::ActuarialInterestDates); }
+void ActuarialInterestDates(WMain& w) {
+  InterestOverActuarialCount(w, Calc::ActuarialInterestDates, calculations::ActuarialInterestDates);
+}
 
 void CompoundInterestDates(WMain& w) {
   calculations::CompoundInterestTerms t;
   t.dates = InterestDatesTermsOf(w);
   t.dayCount = w.values->DayCountMethod;
-  if (w.values->FixedVariableInterest != kInterestFixedRate) t.tableValue = GrowOverRateTable(w, t);
+  std::optional<calculations::RateTablePieces> pieces;
+  if (w.values->FixedVariableInterest != kInterestFixedRate) {
+    t.tableValue = GrowOverRateTable(w, t);
+    pieces = PiecesOf(w);
+  }
   const calculations::CompoundInterestResults r = calculations::CompoundInterestDates(t);
-  KeepForSchedule(*w.cv, t, r);
+  KeepInRecord(*w.cv, t, r);
+  w.scheduleJob = {Calc::CompoundInterestDates,
+                   [t, r, pieces](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+                     return calculations::CompoundInterestDatesSchedule(t, r, pieces ? &*pieces : nullptr, run);
+                   }};
   ResultTexts texts = InterestValueTexts(w, t.dates.decimals, r.endValue, r.interest);
   texts[2] = CountResult(r.interestDays);
   texts[3] = CountResult(r.leapDays);
@@ -139,7 +162,10 @@ void Factors(WMain& w) {
   // The captions and the result layout of the family come first.
   w.ChangeLabelsFactors(t.compounding, t.family);
   const calculations::FactorResults r = calculations::Factors(t);
-  KeepForSchedule(*w.cv, t, decimals, r);
+  KeepInRecord(*w.cv, t, decimals, r);
+  w.scheduleJob = {Calc::Factors, [t, decimals](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+                     return calculations::FactorTableSchedule(t, decimals, run);
+                   }};
   ResultTexts texts;
   for (std::int32_t k = 0; k < r.count; ++k) {
     const double factor = r.factors[static_cast<std::size_t>(k)];

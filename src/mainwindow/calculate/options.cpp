@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "calculations/options.h"
+#include "calculations/optionschedules.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 
@@ -38,8 +40,7 @@ calculations::OptionTerms MarketOf(WMain& w) {
   return t;
 }
 
-// The record keeps the valuation whose Greeks the details show, and the inputs and prices the
-// pricing read and found.
+// The record keeps the valuation, and the inputs and prices the pricing read and found.
 void KeepPricing(CXCalcValues& cv, const calculations::OptionTerms& t, const calculations::OptionPricingResults& r) {
   cv.InputOptionDividend = t.dividendYield;
   cv.InputOptionVolatility = t.volatility;
@@ -63,6 +64,9 @@ void BSOptionPricing(WMain& w) {
   const calculations::OptionPricingResults r = calculations::BSOptionPricing(t);
   CXCalcValues& cv = *w.cv;
   KeepPricing(cv, t, r);
+  w.scheduleJob = {Calc::BSOptionPricing, [valuation = r.valuation](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+                     return calculations::OptionGreeksSchedule(valuation);
+                   }};
   // The stock price's decimals do not count: the prices follow the strike and the yield.
   const std::int32_t typed = std::max(MostTypedDecimals(w, {OptionFields::dividendYield, OptionFields::strike}),
                                       kPriceDecimals);

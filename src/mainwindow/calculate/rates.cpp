@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "calculations/rates.h"
+#include "calculations/rateschedules.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "mainwindow/rules/calculationhelpers.h"
@@ -16,7 +18,7 @@ namespace calculate {
 namespace {
 
 // The rate and its compounding, kept in cv as well: the rate-and-term step and the periods
-// notation read the pop-ups' codes there, and the effective rates' schedule the rate.
+// notation read the pop-ups' codes there.
 calculations::RateConversionTerms ReadRateConversion(WMain& w) {
   CXCalcValues& cv = *w.cv;
   cv.InputRate = PercentInput(w, RateConversionFields::rate);
@@ -27,17 +29,16 @@ calculations::RateConversionTerms ReadRateConversion(WMain& w) {
   t.compoundingType = cv.CompoundingType;
   return t;
 }
-
-// The schedule lists the effective rate of every frequency (from the rate ReadRateConversion
-// kept) with the decimals of the results.
-void KeepEffectiveRatesForSchedule(CXCalcValues& cv, std::int32_t decimals) { cv.Precision = decimals; }
 }  // namespace
 
 void EffectiveRates(WMain& w) {
   const calculations::RateConversionTerms t = ReadRateConversion(w);
   const calculations::RateConversionResults r = calculations::EffectiveRates(t);
   const std::int32_t d = RateDecimals(w, RateConversionFields::rate, r.effectiveAnnual);
-  KeepEffectiveRatesForSchedule(*w.cv, d);
+  // The schedule lists the effective rate of every frequency with the decimals of the results.
+  w.scheduleJob = {Calc::EffectiveRates, [rate = t.rate, d](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+                     return calculations::EffectiveRatesSchedule(rate, d);
+                   }};
   const ResultFormat f = ResultFormatOf(w);
   calculate::WriteResults(
       w, {f.Percent(r.effectiveAnnual, d), r.periodicDefined ? f.Percent(r.periodic, d) : UndefinedResult(f.percent),

@@ -32,7 +32,6 @@ struct BodyRow {
 
 // By calculation id; every id occurs once.
 constexpr BodyRow kBodies[] = {
-    {Calc::EffectiveRates, schedules::EffectiveRates},
     {Calc::SinglePayment, schedules::SinglePayment},
     {Calc::PeriodicPayments, schedules::PeriodicPayments},
     {Calc::Annuity, schedules::Annuity},
@@ -52,19 +51,6 @@ constexpr BodyRow kBodies[] = {
     {Calc::CreditCards, schedules::CreditCards},
     {Calc::SavingsGoal, schedules::SavingsGoal},
     {Calc::PeriodicWithdrawals, schedules::PeriodicWithdrawals},
-    {Calc::ActuarialInterestDates, schedules::InterestDates},
-    {Calc::SimpleInterestDates, schedules::InterestDates},
-    {Calc::BSOptionPricing, schedules::OptionGreeks},
-    {Calc::Factors, schedules::FactorTable},
-    {Calc::CompoundInterestDates, schedules::CompoundInterestDates},
-    {Calc::DepreciationClassic, schedules::DepreciationClassic},
-    {Calc::DepreciationMACRS, schedules::DepreciationMACRS},
-    {Calc::BondBookValue, schedules::BondBookValue},
-    {Calc::BondDuration, schedules::BondDuration},
-    {Calc::DateSeries, schedules::DateSeries},
-    {Calc::YearFraction, schedules::YearFractions},
-    {Calc::PeriodsDays, schedules::PeriodsDays},
-    {Calc::BankHolidays, schedules::BankHolidays},
 };
 
 // What the window shows that a few schedules read.

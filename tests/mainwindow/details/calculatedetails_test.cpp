@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calculations/interestschedules.h"
 #include "platform/timer.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
@@ -254,28 +255,30 @@ TEST_F(ScheduleDriver, AHundredYearsOfDailyPaymentsCompleteInOneCallWithNoTimerF
   EXPECT_NEAR(cv.DetailPaid, 365 * cv.Payment, 1e-6);
 }
 
-TEST_F(ScheduleDriver, TablesReadTheDateFieldsResultsAndCompoundingRowsOfTheWindow) {
+// The calculation hands its schedule the dates and counts it computed with; the driver runs the
+// job only while its calculation is the current one.
+TEST_F(ScheduleDriver, TheJobOfTheCurrentCalculationWritesItsRowsAndAJobOfAnotherDoesNot) {
+  calculations::InterestDatesTerms t;
+  t.span = {MDates::DaynumberFromDayMonthYear(15, 1, 2009), MDates::DaynumberFromDayMonthYear(20, 7, 2009)};
+  t.rate = 0.045;
+  calculations::ActuarialInterestResults r;
+  r.count.fullPeriods = 6;
+  r.count.stubDays = 5;
+  w().scheduleJob = {Calc::ActuarialInterestDates,
+                     [t, r](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+                       return calculations::InterestDatesSchedule(t, r);
+                     }};
   w().values->Calculation = Calc::ActuarialInterestDates;
-  w().FieldDate(0).DayNumber = MDates::DaynumberFromDayMonthYear(15, 1, 2009);
-  w().FieldDate(1).DayNumber = MDates::DaynumberFromDayMonthYear(20, 7, 2009);
-  w().BevelButtonResult(2).SetResult("6");
-  w().BevelButtonResult(3).SetResult("5");
   w().CalculateDetails();
   ASSERT_EQ(w().DetailField.ListCount(), 1);
   EXPECT_EQ(w().DetailField.GetCell(1, 1), DateText(15, 1, 2009));
   EXPECT_EQ(w().DetailField.GetCell(1, 2), DateText(20, 7, 2009));
   EXPECT_EQ(w().DetailField.GetCell(1, 3), "6/5");
 
-  w().values->Calculation = Calc::PeriodsDays;
-  w().DoingUpdate = true;
-  w().PopupPeriods(0).SetupPeriodsNormal();
-  w().DoingUpdate = false;
-  w().cv->InputStartDay = MDates::DaynumberFromDayMonthYear(1, 3, 2009);
-  w().cv->InputEndDay = w().cv->InputStartDay + 10;
+  w().DetailField.RemoveAllRows();
+  w().values->Calculation = Calc::SimpleInterestDates;
   w().CalculateDetails();
-  ASSERT_EQ(w().DetailField.ListCount(), w().PopupPeriods(0).ListCount());
-  for (std::int32_t row = 1; row <= w().DetailField.ListCount(); ++row)
-    EXPECT_EQ(w().DetailField.GetCell(row, 1), w().PopupPeriods(0).List(row - 1)) << "row " << row;
+  EXPECT_EQ(w().DetailField.ListCount(), 0) << "the job holds the terms of another calculation";
 }
 
 TEST_F(ScheduleDriver, TheListsReadTheKeptScheduleAndSwitchingItsFirstColumnKeepsTheSelection) {

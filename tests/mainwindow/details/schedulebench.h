@@ -14,7 +14,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dates/datetexts.h"
@@ -101,6 +103,14 @@ public:
   void Write(ScheduleBody body) {
     details::ProgressBarSteps steps(progress);
     table = details::RunSchedule(body, cv, values, startDay, window, steps);
+    seam.Show(table, field, periodsDates, cv.ShowPeriodsDates);
+  }
+
+  // Runs a schedule function of calculations/, bound to its terms as a calculation binds it, the
+  // way the driver runs a calculation's job, and shows the table in the two lists.
+  void WriteJob(std::function<calculations::Schedule(const calculations::ScheduleStart&, calculations::ScheduleRun&)> rows) {
+    details::ProgressBarSteps steps(progress);
+    table = details::RunScheduleJob(ScheduleJob{values.Calculation, std::move(rows)}, cv, values, startDay, steps);
     seam.Show(table, field, periodsDates, cv.ShowPeriodsDates);
   }
 

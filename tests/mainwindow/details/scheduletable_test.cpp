@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calculations/optionschedules.h"
+#include "calculations/rateschedules.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/schedulebench.h"
@@ -90,6 +92,12 @@ struct ScheduleRunColumns : ::testing::Test, ScheduleBench {
     NoScheduleProgress none;
     return details::RunSchedule(body, cv, values, startDay, window, none);
   }
+  // The same for a calculation's job.
+  ScheduleTable Run(std::int32_t id, const ScheduleJob& job) {
+    values.Calculation = id;
+    NoScheduleProgress none;
+    return details::RunScheduleJob(job, cv, values, startDay, none);
+  }
 };
 
 std::string Headings(const ScheduleTable& t) {
@@ -129,15 +137,18 @@ TEST_F(ScheduleRunColumns, TheTableCarriesTheCalculationsColumnsAndTheHeadingOfT
 }
 
 TEST_F(ScheduleRunColumns, ColumnsKeepTheirCountWidthsAndAlignmentByCalculation) {
-  cv.InputRate = 0.05;
-  ScheduleTable t = Run(Calc::EffectiveRates, schedules::EffectiveRates);
+  ScheduleTable t = Run(Calc::EffectiveRates, {Calc::EffectiveRates, [](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+                           return calculations::EffectiveRatesSchedule(0.05, 2);
+                         }});
   ASSERT_EQ(t.ColumnCount(), 2);
   EXPECT_EQ(t.Columns()[0].minWidth, 200);
   EXPECT_EQ(t.Columns()[1].minWidth, 124);
   EXPECT_EQ(t.Columns()[0].align, ScheduleAlign::Right);
   EXPECT_FALSE(t.FirstColumnChosen());
 
-  t = Run(Calc::BSOptionPricing, schedules::OptionGreeks);
+  t = Run(Calc::BSOptionPricing, {Calc::BSOptionPricing, [](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+             return calculations::OptionGreeksSchedule(OptionBlackScholes{});
+           }});
   ASSERT_EQ(t.ColumnCount(), 3);
   EXPECT_EQ(t.Columns()[2].align, ScheduleAlign::Right);
   EXPECT_EQ(t.RowCount(), 5);

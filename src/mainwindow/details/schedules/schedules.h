@@ -10,52 +10,6 @@ namespace schedules {
 // and the balance after the row's last payment.
 void Amortization(ScheduleContext& s);
 
-// Effective rates (1): the effective annual rate of the nominal rate for eleven compounding
-// frequencies, from once a year to continuous.
-void EffectiveRates(ScheduleContext& s);
-
-// Actuarial and simple interest between dates (11, 12): one row with the two dates, the whole
-// periods and odd days of the results, the rate and the interest.
-void InterestDates(ScheduleContext& s);
-
-// Black-Scholes option pricing (48): the Greeks of the call and the put.
-void OptionGreeks(ScheduleContext& s);
-
-// Compound interest factors (32): the factors of the chosen group for 1 to n periods.
-void FactorTable(ScheduleContext& s);
-
-// Compound interest between dates (10): one row for a fixed rate; for the variable-rate table
-// one row per table period that the interval touches, with its days, rate and interest.
-void CompoundInterestDates(ScheduleContext& s);
-
-// Date series (29): the dates stepped from the start date, forward or backward, with the days
-// between consecutive dates counted four ways.
-void DateSeries(ScheduleContext& s);
-
-// Year fraction (30): the year fraction between the two dates under every day count and the
-// actuarial count of every frequency, in six captioned groups.
-void YearFractions(ScheduleContext& s);
-
-// Periods and days (46): for every row of the compounding pop-up, the whole periods and the
-// odd days between the two dates.
-void PeriodsDays(ScheduleContext& s);
-
-// Bank holidays (47): the holidays of the chosen country and year that fall on weekdays.
-void BankHolidays(ScheduleContext& s);
-
-// Classic and MACRS depreciation (28, 33): per year the percentage, the depreciation, the
-// accumulated depreciation and the book value, copied from the depreciation object.
-void DepreciationClassic(ScheduleContext& s);
-void DepreciationMACRS(ScheduleContext& s);
-
-// Bond book value (25): per coupon period the coupon, the interest at the required yield, the
-// adjustment and the book value.
-void BondBookValue(ScheduleContext& s);
-
-// Bond duration (53): per remaining cash flow its time, amount, present value, weight and time
-// times weight, with a totals row holding the duration.
-void BondDuration(ScheduleContext& s);
-
 // Single payment (3): a start row with the amount, then per year (or period) the interest
 // earned so far, the future value and the present value of the amount due then.
 void SinglePayment(ScheduleContext& s);

@@ -4,30 +4,39 @@
 #include <cstdint>
 #include <string>
 
+#include "calculations/bondschedules.h"
 #include "finance/bond.h"
 #include "formatting/globalsandconstants.h"
 #include "mainwindow/details/schedulebench.h"
-#include "mainwindow/details/schedules/schedules.h"
 
 namespace {
+namespace C = calculations;
+
 struct Bonds : ::testing::Test, ScheduleBench {
-  // A bond priced as the dispatcher prices it, its values left in the record.
+  // A bond at the required yield, with its book value and duration as the calculations give them.
   OTBond bond;
+  C::CouponBondTerms terms;
+  C::BondBookValueResults bookValue;
+  C::BondDurationResults duration;
   void Bond(std::int32_t f, double yield, double coupon, std::int32_t settlement, std::int32_t redemption,
             double face, double redemptionValue) {
     bond.Properties(f, yield, coupon, settlement, redemption, face, redemptionValue);
     bond.CalculatePrice();
     bond.CalculateDuration();
-    values.BondCouponFrequency = f;
-    cv.InputBondYield = yield;
-    cv.InputBondSettlementDay = settlement;
-    cv.InputBondRedemptionDay = redemption;
-    cv.InputBondRedemptionValue = redemptionValue;
-    cv.DetailPeriods = bond.bondperiods;
-    cv.BondCoupon = bond.coupon;
-    cv.BondPreviousCouponDay = bond.previouscouponday;
-    cv.BondPreviousPeriodValue = bond.previousperiodvalue;
-    cv.Sum = bond.durationprice;
+    terms = {settlement, redemption, f, coupon, face, redemptionValue, yield, 0, C::BondGiven::requiredYield};
+    bookValue = C::BondBookValue(terms);
+    duration = C::BondDuration(terms);
+  }
+  // The two schedules with the bond's amount decimals (the duration shows one more).
+  void WriteBookValue(std::int32_t decimals) {
+    WriteJob([t = terms, r = bookValue, decimals](const C::ScheduleStart&, C::ScheduleRun& run) {
+      return C::BondBookValueSchedule(t, r, decimals, run);
+    });
+  }
+  void WriteDuration(std::int32_t decimals) {
+    WriteJob([t = terms, r = duration, decimals](const C::ScheduleStart&, C::ScheduleRun& run) {
+      return C::BondDurationSchedule(t, r, decimals + 1, MGlobalsAndConstants::gPercentageRounding, run);
+    });
   }
   static std::int32_t Day(std::int32_t day, std::int32_t month, std::int32_t year) {
     return MDates::DaynumberFromDayMonthYear(day, month, year);
@@ -37,8 +46,7 @@ struct Bonds : ::testing::Test, ScheduleBench {
 
 TEST_F(Bonds, TheWorkedExampleBookValues) {
   Bond(2, 0.05, 0.06, Day(15, 3, 2009), Day(15, 3, 2011), 100, 100);
-  cv.PrecisionAmt = 6;
-  Write(schedules::BondBookValue);
+  WriteBookValue(6);
   ASSERT_EQ(field.ListCount(), 5);
   EXPECT_EQ(Cell(1, 1), DateText(15, 3, 2009));
   EXPECT_EQ(Cell(1, 2), "0.000000");
@@ -53,9 +61,8 @@ TEST_F(Bonds, TheWorkedExampleBookValues) {
 
 TEST_F(Bonds, TheWorkedExampleDurationTable) {
   Bond(2, 0.05, 0.06, Day(15, 3, 2009), Day(15, 3, 2011), 100, 100);
-  cv.PrecisionAmt = 5;
   MGlobalsAndConstants::gPercentageRounding = 2;
-  Write(schedules::BondDuration);
+  WriteDuration(5);
   ASSERT_EQ(field.ListCount(), 6);
   EXPECT_EQ(Cell(1, 1), "0.00");
   for (std::int32_t column = 2; column <= 5; ++column) EXPECT_EQ(Cell(1, column), "");
@@ -68,21 +75,19 @@ TEST_F(Bonds, TheWorkedExampleDurationTable) {
   EXPECT_EQ(Cell(6, 3), "101.880987");
   EXPECT_EQ(Cell(6, 4), "1.000000");
   EXPECT_EQ(Cell(6, 5), "1.915209");
-  EXPECT_NEAR(cv.Duration, bond.duration, 1e-9);
-  // The record's decimals stay as the calculation set them: a second run shows the same.
-  EXPECT_EQ(cv.PrecisionAmt, 5);
-  Write(schedules::BondDuration);
+  EXPECT_NEAR(Value(6, 5), bond.duration, 5e-7);
+  // A second run of the same job shows the same.
+  WriteDuration(5);
   EXPECT_EQ(Cell(6, 5), "1.915209");
 }
 
 TEST_F(Bonds, OneCouponPeriodLeftGivesTwoAndThreeRows) {
   Bond(2, 0.05, 0.06, Day(15, 12, 2010), Day(15, 3, 2011), 100, 100);
-  ASSERT_EQ(cv.DetailPeriods, 1);
-  cv.PrecisionAmt = 2;
-  Write(schedules::BondBookValue);
+  ASSERT_EQ(bookValue.couponsLeft, 1);
+  WriteBookValue(2);
   EXPECT_EQ(field.ListCount(), 2);
   EXPECT_EQ(Cell(2, 1), DateText(15, 3, 2011));
-  Write(schedules::BondDuration);
+  WriteDuration(2);
   ASSERT_EQ(field.ListCount(), 3);
   EXPECT_EQ(Cell(2, 2), "103.000");
   EXPECT_EQ(Cell(3, 1), "Totals");
@@ -90,8 +95,7 @@ TEST_F(Bonds, OneCouponPeriodLeftGivesTwoAndThreeRows) {
 
 TEST_F(Bonds, AYieldEqualToTheCouponKeepsTheBookValueAtFaceValue) {
   Bond(4, 0.06, 0.06, Day(31, 3, 2009), Day(30, 6, 2012), 1000, 1000);
-  cv.PrecisionAmt = 2;
-  Write(schedules::BondBookValue);
+  WriteBookValue(2);
   for (std::int32_t row = 2; row <= field.ListCount(); ++row) {
     EXPECT_EQ(Cell(row, 4), "0.00") << "row " << row;
     EXPECT_EQ(Cell(row, 5), "1,000.00") << "row " << row;

@@ -6,12 +6,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "widgets/bundledbankholidays.h"
+#include "calculations/dateschedules.h"
 #include "dates/bankholidays.h"
 #include "dates/datetexts.h"
 #include "mainwindow/details/schedulebench.h"
-#include "mainwindow/details/schedules/schedules.h"
+#include "widgets/bundledbankholidays.h"
 
 namespace {
 constexpr std::int32_t kExactDays = 2;
@@ -19,19 +20,31 @@ constexpr std::int32_t k30360Days = 3;
 constexpr std::int32_t k30E360Days = 4;
 constexpr std::int32_t kActuarialDays = 5;
 
+namespace C = calculations;
+
 struct DateTables : ::testing::Test, ScheduleBench {
+  C::DateSeriesTerms series;
   void Series(std::int32_t day, std::int32_t month, std::int32_t year, std::int32_t ppy, std::int32_t periods) {
-    cv.InputStartDay = MDates::DaynumberFromDayMonthYear(day, month, year);
-    cv.InputPPY = ppy;
-    cv.InputIntervalPeriods = periods;
+    series.startDay = MDates::DaynumberFromDayMonthYear(day, month, year);
+    series.periodsPerYear = ppy;
+    series.periods = periods;
+  }
+  void WriteSeries() {
+    WriteJob([t = series](const C::ScheduleStart&, C::ScheduleRun& run) { return C::DateSeriesSchedule(t, run); });
+  }
+  // The holidays of `country` and `year` from `calendar`, as the calculation hands them over.
+  void WriteHolidays(OTBankHolidays& calendar, const std::string& country, std::int32_t year) {
+    WriteJob([list = C::BankHolidays(calendar, country, year)](const C::ScheduleStart&, C::ScheduleRun&) {
+      return C::BankHolidaysSchedule(list);
+    });
   }
 };
 }  // namespace
 
 TEST_F(DateTables, AMonthlySeriesFromTheLastOfJanuaryIsSteppedFromTheStart) {
   Series(31, 1, 2009, 12, 3);
-  values.DateAdjustmentDateSeries = 0;
-  Write(schedules::DateSeries);
+  series.dateRule = 0;
+  WriteSeries();
   ASSERT_EQ(field.ListCount(), 4);
   EXPECT_EQ(Date(1), DateText(31, 1, 2009));
   EXPECT_EQ(Date(2), DateText(28, 2, 2009));
@@ -39,13 +52,12 @@ TEST_F(DateTables, AMonthlySeriesFromTheLastOfJanuaryIsSteppedFromTheStart) {
   EXPECT_EQ(Date(4), DateText(30, 4, 2009));
   EXPECT_EQ(Period(4), "3");
   for (std::int32_t column = 2; column <= 5; ++column) EXPECT_EQ(Cell(1, column), "");
-  EXPECT_EQ(cv.EndDay, MDates::DaynumberFromDayMonthYear(30, 4, 2009));
   EXPECT_EQ(seam.shows, 0);
 }
 
 TEST_F(DateTables, ABackwardSeriesCountsPeriodsUpAndDaysPositive) {
   Series(15, 3, 2009, 12, -3);
-  Write(schedules::DateSeries);
+  WriteSeries();
   ASSERT_EQ(field.ListCount(), 4);
   EXPECT_EQ(Date(2), DateText(15, 2, 2009));
   EXPECT_EQ(Date(4), DateText(15, 12, 2008));
@@ -58,22 +70,24 @@ TEST_F(DateTables, ABackwardSeriesCountsPeriodsUpAndDaysPositive) {
 
 TEST_F(DateTables, FromFifteenJanuaryToFifteenFebruaryCountsFourWays) {
   Series(15, 1, 2009, 12, 1);
-  Write(schedules::DateSeries);
+  WriteSeries();
   EXPECT_EQ(Cell(2, kExactDays), "31");
   EXPECT_EQ(Cell(2, k30360Days), "30");
   EXPECT_EQ(Cell(2, k30E360Days), "30");
   EXPECT_EQ(Cell(2, kActuarialDays), "30");
   Series(15, 1, 2009, 12, 0);
-  Write(schedules::DateSeries);
+  WriteSeries();
   EXPECT_EQ(field.ListCount(), 1);
 }
 
 TEST_F(DateTables, PeriodsAndDaysForEveryFrequencyOfThePopUp) {
-  cv.InputStartDay = MDates::DaynumberFromDayMonthYear(1, 3, 2009);
-  cv.InputEndDay = cv.InputStartDay + 10;
-  window.compoundingRows = {{"weekly", 52}, {"biweekly", 26}, {"daily", 365}};
-  Write(schedules::PeriodsDays);
-  ASSERT_EQ(field.ListCount(), 3);
+  const std::int32_t start = MDates::DaynumberFromDayMonthYear(1, 3, 2009);
+  const C::DateSpan span{start, start + 10};
+  const std::vector<C::CompoundingRow> rows = {{"weekly", 52}, {"biweekly", 26}, {"daily", 365}, {"continuously", 999}};
+  WriteJob([span, rows](const C::ScheduleStart&, C::ScheduleRun&) { return C::PeriodsDaysSchedule(span, rows); });
+  ASSERT_EQ(field.ListCount(), 4);
+  EXPECT_EQ(Cell(4, 2), "-");
+  EXPECT_EQ(Cell(4, 3), "-");
   EXPECT_EQ(Cell(1, 1), "weekly");
   EXPECT_EQ(Cell(1, 2), "1");
   EXPECT_EQ(Cell(1, 3), "3");
@@ -84,11 +98,10 @@ TEST_F(DateTables, PeriodsAndDaysForEveryFrequencyOfThePopUp) {
 }
 
 TEST_F(DateTables, BankHolidaysOnWeekdaysWithLongDates) {
-  cv.BankHolidays = BundledBankHolidays();
-  window.holidayCountryKey = "US";
-  cv.InputHolidaysYear = 2009;
-  Write(schedules::BankHolidays);
-  OTBankHolidays& holidays = *cv.BankHolidays;
+  const std::unique_ptr<OTBankHolidays> calendar = BundledBankHolidays();
+  WriteHolidays(*calendar, "US", 2009);
+  OTBankHolidays& holidays = *calendar;
+  holidays.FillHolidayKeyNameDaynumberArrays("US", 2009);
   ASSERT_GT(field.ListCount(), 5);
   ASSERT_EQ(static_cast<std::size_t>(field.ListCount()), holidays.HolidayDaynumbers.size());
   for (std::int32_t row = 1; row <= field.ListCount(); ++row) {
@@ -106,18 +119,14 @@ TEST_F(DateTables, BankHolidaysOnWeekdaysWithLongDates) {
   EXPECT_EQ(holidays.HolidayDaynumbers.end(), std::find(holidays.HolidayDaynumbers.begin(), holidays.HolidayDaynumbers.end(),
                                                         MDates::DaynumberFromDayMonthYear(4, 7, 2009)));
   // A year the holiday rules do not cover gives an empty table.
-  cv.InputHolidaysYear = 1900;
-  Write(schedules::BankHolidays);
+  WriteHolidays(*calendar, "US", 1900);
   EXPECT_EQ(field.ListCount(), 0);
 }
 
 TEST_F(DateTables, AnUnreadableHolidayFileGivesAnEmptyTableNotThePreviousHolidays) {
-  cv.BankHolidays = BundledBankHolidays();
-  window.holidayCountryKey = "US";
-  cv.InputHolidaysYear = 2009;
-  Write(schedules::BankHolidays);
+  WriteHolidays(*BundledBankHolidays(), "US", 2009);
   ASSERT_GT(field.ListCount(), 5);
-  cv.BankHolidays = std::make_unique<OTBankHolidays>(std::filesystem::path("/nonexistent/BankHolidays.plist"));
-  Write(schedules::BankHolidays);
+  OTBankHolidays unreadable(std::filesystem::path("/nonexistent/BankHolidays.plist"));
+  WriteHolidays(unreadable, "US", 2009);
   EXPECT_EQ(field.ListCount(), 0);
 }

@@ -2,33 +2,41 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 
+#include "calculations/assetschedules.h"
 #include "finance/depreciation.h"
 #include "formatting/globalsandconstants.h"
 #include "mainwindow/details/schedulebench.h"
-#include "mainwindow/details/schedules/schedules.h"
 
 namespace {
+namespace C = calculations;
+
 struct Depreciation : ::testing::Test, ScheduleBench {
+  C::DepreciationResults results;
   OTDepreciation& Asset(std::int32_t type, double cost, double life) {
-    cv.Depreciation = std::make_unique<OTDepreciation>();
-    OTDepreciation& d = *cv.Depreciation;
+    results = C::DepreciationResults{};
+    OTDepreciation& d = results.schedule;
     d.type = type;
     d.cost = cost;
     d.life = life;
     d.precision = 2;
     return d;
   }
+  // The schedule of the asset, its amounts with `decimals`.
+  void WriteYears(bool macrs, std::int32_t decimals) {
+    results.schedule.precision = decimals;
+    WriteJob([r = results, macrs](const C::ScheduleStart&, C::ScheduleRun& run) {
+      return C::DepreciationSchedule(r, macrs, run);
+    });
+  }
 };
 }  // namespace
 
 TEST_F(Depreciation, AOneYearLifeGivesTheStartRowAndOneYear) {
   Asset(0, 5000, 1).GenerateTable();
-  cv.PrecisionAmt = 2;
-  Write(schedules::DepreciationClassic);
+  WriteYears(false, 2);
   ASSERT_EQ(field.ListCount(), 2);
-  EXPECT_EQ(cv.DetailPeriods, 1);
+  EXPECT_EQ(C::DepreciationYears(results, false), 1);
   EXPECT_EQ(Cell(1, 1), "0");
   for (std::int32_t column = 2; column <= 4; ++column) EXPECT_EQ(Cell(1, column), "") << "column " << column;
   EXPECT_EQ(Cell(1, 5), "5,000.00");
@@ -40,9 +48,8 @@ TEST_F(Depreciation, AOneYearLifeGivesTheStartRowAndOneYear) {
 
 TEST_F(Depreciation, AmountsAndPercentagesTakeTheirOwnDecimals) {
   Asset(2, 10000, 4).GenerateTable();
-  cv.PrecisionAmt = 0;
   MGlobalsAndConstants::gPercentageRounding = 4;
-  Write(schedules::DepreciationClassic);
+  WriteYears(false, 0);
   ASSERT_EQ(field.ListCount(), 5);
   EXPECT_EQ(Cell(2, 2), "40.0000");
   EXPECT_EQ(Cell(2, 3), "4,000");
@@ -54,10 +61,9 @@ TEST_F(Depreciation, MacrsTwoHundredPercentOverFiveYearsShowsSixYears) {
   OTDepreciation& d = Asset(10, 10000, 5);
   d.convention = 0;
   d.GenerateTable();
-  cv.PrecisionAmt = 0;
-  Write(schedules::DepreciationMACRS);
+  WriteYears(true, 0);
   ASSERT_EQ(field.ListCount(), 7);
-  EXPECT_EQ(cv.DetailPeriods, 6);
+  EXPECT_EQ(C::DepreciationYears(results, true), 6);
   const char* years[] = {"2,000", "3,200", "1,920", "1,152", "1,152", "576"};
   for (std::int32_t year = 1; year <= 6; ++year) EXPECT_EQ(Cell(year + 1, 3), years[year - 1]) << "year " << year;
   EXPECT_EQ(Cell(7, 5), "0");
@@ -71,7 +77,7 @@ TEST_F(Depreciation, TheClassicScheduleStopsAtTheLastYearOfTheLife) {
   d.remainingbookvalue.push_back(-123);
   d.depreciationaccumulated.push_back(9123);
   d.depreciationpct.push_back(1);
-  Write(schedules::DepreciationClassic);
+  WriteYears(false, 2);
   EXPECT_EQ(field.ListCount(), 4);
   EXPECT_EQ(fakes.sound.beeps, 0);
 }

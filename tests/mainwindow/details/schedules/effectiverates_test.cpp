@@ -3,21 +3,35 @@
 
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <string>
 
+#include "calculations/interestschedules.h"
+#include "calculations/optionschedules.h"
+#include "calculations/rateschedules.h"
 #include "finance/optionblackscholes.h"
 #include "mainwindow/details/schedulebench.h"
-#include "mainwindow/details/schedules/schedules.h"
 
 namespace {
-struct FixedTables : ::testing::Test, ScheduleBench {};
+namespace C = calculations;
+struct FixedTables : ::testing::Test, ScheduleBench {
+  // 15 January to 20 July 2009 at 4.5 %: the interest and the whole periods and odd days.
+  void InterestDates(double interest, std::int32_t periods, std::int32_t odd, bool continuous) {
+    C::InterestDatesTerms t;
+    t.span = {MDates::DaynumberFromDayMonthYear(15, 1, 2009), MDates::DaynumberFromDayMonthYear(20, 7, 2009)};
+    t.rate = 0.045;
+    t.decimals = 2;
+    C::ActuarialInterestResults r;
+    r.interest = interest;
+    r.count.fullPeriods = periods;
+    r.count.stubDays = odd;
+    r.count.continuous = continuous;
+    WriteJob([t, r](const C::ScheduleStart&, C::ScheduleRun&) { return C::InterestDatesSchedule(t, r); });
+  }
+};
 }  // namespace
 
 TEST_F(FixedTables, EffectiveRatesForElevenFrequencies) {
-  cv.InputRate = 0.12;
-  cv.Precision = 4;
-  Write(schedules::EffectiveRates);
+  WriteJob([](const C::ScheduleStart&, C::ScheduleRun&) { return C::EffectiveRatesSchedule(0.12, 4); });
   ASSERT_EQ(field.ListCount(), 11);
   const char* frequencies[] = {"1", "2", "4", "6", "12", "24", "26", "52", "360", "365", "\u221E"};
   for (std::int32_t row = 1; row <= 11; ++row) EXPECT_EQ(Cell(row, 1), frequencies[row - 1]) << "row " << row;
@@ -30,29 +44,23 @@ TEST_F(FixedTables, EffectiveRatesForElevenFrequencies) {
 }
 
 TEST_F(FixedTables, InterestBetweenDatesRepeatsTheDatesPeriodsRateAndInterest) {
-  window.dateDays[0] = MDates::DaynumberFromDayMonthYear(15, 1, 2009);
-  window.dateDays[1] = MDates::DaynumberFromDayMonthYear(20, 7, 2009);
-  window.results[2] = "6";
-  window.results[3] = "5";
-  cv.InputRate = 0.045;
-  cv.Interest = 1234.5678;
   MGlobalsAndConstants::gPercentageRounding = 3;
-  Write(schedules::InterestDates);
+  InterestDates(1234.5678, 6, 5, false);
   ASSERT_EQ(field.ListCount(), 1);
   EXPECT_EQ(Cell(1, 1), DateText(15, 1, 2009));
   EXPECT_EQ(Cell(1, 2), DateText(20, 7, 2009));
   EXPECT_EQ(Cell(1, 3), "6/5");
   EXPECT_EQ(Cell(1, 4), "4.500");
   EXPECT_EQ(Cell(1, 5), "1,234.57");
-  window.results[2] = "-";
-  window.results[3] = "-";
-  Write(schedules::InterestDates);
+  InterestDates(1234.5678, 0, 0, true);
   EXPECT_EQ(Cell(1, 3), "-/-");
+  // The counts are grouped as the results show them.
+  InterestDates(10, 1234, 5, false);
+  EXPECT_EQ(Cell(1, 3), "1,234/5");
 }
 
 TEST_F(FixedTables, TheGreeksShowVegaAndRhoPerPointAndThetaPerDay) {
-  cv.OptionBlackScholes = std::make_unique<OptionBlackScholes>();
-  OptionBlackScholes& o = *cv.OptionBlackScholes;
+  OptionBlackScholes o;
   o.greekCallDelta = 0.6368;
   o.greekPutDelta = -0.3632;
   o.greekGamma = 0.01876;
@@ -61,7 +69,7 @@ TEST_F(FixedTables, TheGreeksShowVegaAndRhoPerPointAndThetaPerDay) {
   o.greekPutTheta = -1.658;
   o.greekCallRho = 53.232;
   o.greekPutRho = -41.890;
-  Write(schedules::OptionGreeks);
+  WriteJob([o](const C::ScheduleStart&, C::ScheduleRun&) { return C::OptionGreeksSchedule(o); });
   ASSERT_EQ(field.ListCount(), 5);
   const char* labels[] = {"Delta", "Gamma", "Vega", "Theta", "Rho"};
   for (std::int32_t row = 1; row <= 5; ++row) EXPECT_EQ(Cell(row, 1), labels[row - 1]);

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "calculations/interestschedules.h"
 #include "formatting/globalsandconstants.h"
 #include "mainwindow/details/schedulebench.h"
-#include "mainwindow/details/schedules/schedules.h"
 
 namespace {
 
@@ -23,20 +23,21 @@ struct FactorTable : ::testing::Test, ScheduleBench {
     MGlobalsAndConstants::gPrecision = {true, true, false, false};
     MGlobalsAndConstants::gPrecisionDigits = 3;
   }
+  // The table of `group` for 1 to n periods at `rate`, the factors with 6 decimals.
   void Factors(double rate, std::int32_t n, std::int32_t group, std::int32_t type) {
-    cv.InputRate = rate;
-    cv.DetailPeriods = n;
-    cv.Precision = 6;
-    values.FactorPaymentTypeValue = group;
-    values.FactorCompoundingType = type;
+    const calculations::FactorTerms t{rate, n, group, type};
+    WriteJob([t](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+      return calculations::FactorTableSchedule(t, 6, run);
+    });
   }
+  // The factor of row `row` and column `column` (both from 1) as the table holds it.
+  double Factor(std::int32_t row, std::int32_t column) const { return table.TypedCell(row - 1, column - 1).value; }
 };
 
 }  // namespace
 
 TEST_F(FactorTable, SinglePaymentAtTenPercent) {
   Factors(0.1, 2, kSinglePayment, kDiscrete);
-  Write(schedules::FactorTable);
   ASSERT_EQ(field.ListCount(), 2);
   EXPECT_EQ(Cell(1, 1), "1");
   EXPECT_EQ(Cell(1, 2), "0.909091");
@@ -45,12 +46,11 @@ TEST_F(FactorTable, SinglePaymentAtTenPercent) {
   EXPECT_EQ(Cell(2, 2), "0.826446");
   EXPECT_EQ(Cell(2, 3), "1.210000");
   EXPECT_EQ(Cell(2, 4), "");
-  EXPECT_DOUBLE_EQ(cv.Factors[1], 1.21);
+  EXPECT_DOUBLE_EQ(Factor(2, 3), 1.21);
 }
 
 TEST_F(FactorTable, LargeFactorsShowTheTooBigTextFromTheirSixteenthDigit) {
   Factors(0.25, 400, kSinglePayment, kDiscrete);
-  Write(schedules::FactorTable);
   ASSERT_EQ(field.ListCount(), 400);
   const std::string tooBig = MNumberFormatting::FormatDoubleWP(1e20, 2);
   EXPECT_NE(Cell(154, 3), tooBig);
@@ -58,7 +58,6 @@ TEST_F(FactorTable, LargeFactorsShowTheTooBigTextFromTheirSixteenthDigit) {
   EXPECT_EQ(Cell(155, 3), tooBig);
   EXPECT_EQ(Cell(400, 3), tooBig);
   Factors(0.25, 400, kUniformSeries, kDiscrete);
-  Write(schedules::FactorTable);
   EXPECT_NE(Cell(148, 5), tooBig);
   EXPECT_EQ(Cell(149, 5), tooBig);
   EXPECT_EQ(progress.Maximum(), 400);
@@ -67,12 +66,10 @@ TEST_F(FactorTable, LargeFactorsShowTheTooBigTextFromTheirSixteenthDigit) {
 
 TEST_F(FactorTable, ContinuousGradientPresentWorthIsTheGradientTimesThePresentWorthOfTheSeries) {
   Factors(0.05, 30, kArithmeticGradient, kContinuous);
-  Write(schedules::FactorTable);
-  const double ag = cv.Factors[0];
-  const double pg = cv.Factors[1];
+  const double ag = Factor(30, 2);
+  const double pg = Factor(30, 3);
   Factors(0.05, 30, kUniformSeries, kContinuous);
-  Write(schedules::FactorTable);
-  EXPECT_NEAR(pg, ag * cv.Factors[1], 1e-9);
+  EXPECT_NEAR(pg, ag * Factor(30, 3), 1e-9);
   const double e = std::exp(0.05);
   EXPECT_NEAR(Value(30, 5), (std::exp(0.05 * 30) - 1) / (e - 1), 5e-7);
 }
@@ -87,8 +84,7 @@ TEST_F(FactorTable, TheFactorsMatchTheSpreadsheetsPresentAndFutureValues) {
       in >> rate >> n >> amount >> value;
       if (n > 400 || value / amount > 1e8) continue;
       Factors(rate, n, kSinglePayment, kDiscrete);
-      Write(schedules::FactorTable);
-      EXPECT_NEAR(cv.Factors[kind == "PV1" ? 0 : 1], value / amount, 1e-12 * (1 + value / amount)) << kind << " " << line;
+      EXPECT_NEAR(Factor(n, kind == "PV1" ? 2 : 3), value / amount, 1e-12 * (1 + value / amount)) << kind << " " << line;
       ++compared;
     }
   }
@@ -99,9 +95,8 @@ TEST_F(FactorTable, TheFactorsMatchTheSpreadsheetsPresentAndFutureValues) {
     in >> rate >> n >> type >> amount >> value;
     if (type != 0 || n > 400) continue;
     Factors(rate, n, kUniformSeries, kDiscrete);
-    Write(schedules::FactorTable);
-    EXPECT_NEAR(cv.Factors[1], value / amount, 1e-9) << "P/A " << line;
-    EXPECT_NEAR(cv.Factors[0], amount / value, 1e-9) << "A/P " << line;
+    EXPECT_NEAR(Factor(n, 3), value / amount, 1e-9) << "P/A " << line;
+    EXPECT_NEAR(Factor(n, 2), amount / value, 1e-9) << "A/P " << line;
     EXPECT_NEAR(Value(n, 3), value / amount, 5e-7) << line;
     ++compared;
   }

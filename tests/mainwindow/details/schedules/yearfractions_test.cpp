@@ -4,21 +4,22 @@
 #include <cstdint>
 #include <set>
 
+#include "calculations/dateschedules.h"
 #include "mainwindow/details/schedulebench.h"
-#include "mainwindow/details/schedules/schedules.h"
 
 namespace {
 struct YearFractions : ::testing::Test, ScheduleBench {
   void Span(std::int32_t start, std::int32_t end) {
-    cv.InputStartDay = start;
-    cv.InputEndDay = end;
+    const calculations::DateSpan span{start, end};
+    WriteJob([span](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+      return calculations::YearFractionsSchedule(span);
+    });
   }
 };
 }  // namespace
 
 TEST_F(YearFractions, FortySevenRowsInSixCaptionedGroups) {
   Span(MDates::DaynumberFromDayMonthYear(1, 1, 2009), MDates::DaynumberFromDayMonthYear(1, 1, 2010));
-  Write(schedules::YearFractions);
   ASSERT_EQ(field.ListCount(), 47);
   const std::set<std::int32_t> empty = {8, 15, 22, 33, 37};
   const std::set<std::int32_t> captions = {1, 9, 16, 23, 34, 38};
@@ -49,7 +50,6 @@ TEST_F(YearFractions, FortySevenRowsInSixCaptionedGroups) {
 
 TEST_F(YearFractions, OneMonthIsNoWholeBimonthlyPeriod) {
   Span(MDates::DaynumberFromDayMonthYear(1, 1, 2009), MDates::DaynumberFromDayMonthYear(1, 2, 2009));
-  Write(schedules::YearFractions);
   EXPECT_NE(Cell(27, 2), Cell(28, 2));
   EXPECT_NE(Cell(42, 2), Cell(43, 2));
   EXPECT_EQ(Cell(10, 2), MNumberFormatting::FormatDoubleWP(30.0 / 360, 9));

@@ -33,10 +33,6 @@ struct BodyRow {
 // By calculation id; every id occurs once.
 constexpr BodyRow kBodies[] = {
     {Calc::EffectiveRates, schedules::EffectiveRates},
-    {Calc::SinglePayment, schedules::SinglePayment},
-    {Calc::PeriodicPayments, schedules::PeriodicPayments},
-    {Calc::Annuity, schedules::Annuity},
-    {Calc::SinkingFund, schedules::SinkingFund},
     {Calc::Amortization, schedules::Amortization},
     {Calc::RuleOf78, schedules::RuleOf78},
     {Calc::Balloon, schedules::Balloon},
@@ -46,12 +42,7 @@ constexpr BodyRow kBodies[] = {
     {Calc::ExtraPrincipalPaymentsLoan, schedules::ExtraPrincipalPaymentsLoan},
     {Calc::SinkingFundLoan, schedules::SinkingFundLoan},
     {Calc::EquipmentLease, schedules::EquipmentLease},
-    {Calc::FractionalWithdrawals, schedules::FractionalWithdrawals},
-    {Calc::Investments, schedules::Investments},
-    {Calc::Perpetuity, schedules::Perpetuity},
     {Calc::CreditCards, schedules::CreditCards},
-    {Calc::SavingsGoal, schedules::SavingsGoal},
-    {Calc::PeriodicWithdrawals, schedules::PeriodicWithdrawals},
     {Calc::ActuarialInterestDates, schedules::InterestDates},
     {Calc::SimpleInterestDates, schedules::InterestDates},
     {Calc::BSOptionPricing, schedules::OptionGreeks},

@@ -2,16 +2,27 @@
 // The annuity of 100 years of daily payments, one row a payment period (36,501 rows), as the
 // window's driver runs it, with the schedule bench's record and formats ("," thousands, "."
 // decimals, month/day/year). Shared by the benchmarks of the details list.
+#include "calculations/miscellaneousschedules.h"
+#include "mainwindow/calculationids.h"
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/schedulebench.h"
-#include "mainwindow/details/schedules/schedules.h"
 #include "mainwindow/details/scheduletable.h"
 
 inline ScheduleTable RunDailyAnnuity() {
   ScheduleBench bench;
-  bench.Term(0.0001, 365, 100);
-  bench.cv.InputDefermentPeriods = 1;
-  bench.cv.Payment = 10;
+  // 3.65 % a year compounded and paid daily: 0.01 % a day, payments of 10 at the end of each day.
+  calculations::AnnuityTerms t;
+  t.periodic.rate = 0.0365;
+  t.periodic.compoundingsPerYear = 365;
+  t.periodic.paymentsPerYear = 365;
+  t.periodic.term = 100;
+  t.amount = 10;
+  t.deferment = 1;
+  const calculations::AnnuityResults r = calculations::Annuity(t);
+  const ScheduleJob job{Calc::Annuity,
+                        [t, r](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                          return calculations::AnnuitySchedule(t, r, 2, start, run);
+                        }};
   NoScheduleProgress progress;
-  return details::RunSchedule(schedules::Annuity, bench.cv, bench.values, bench.startDay, bench.window, progress);
+  return details::RunScheduleJob(job, bench.cv, bench.values, bench.startDay, progress);
 }

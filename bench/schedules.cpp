@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calculations/miscellaneousschedules.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/schedulebench.h"
@@ -17,6 +18,34 @@
 #include "mainwindow/details/schedules/schedules.h"
 
 namespace {
+
+// Runs a typed schedule job into the bench's table and shows it in the two lists, as Write does
+// with a body.
+void WriteJob(ScheduleBench& bench, const ScheduleJob& job) {
+  details::ProgressBarSteps steps(bench.progress);
+  bench.table = details::RunScheduleJob(job, bench.cv, bench.values, bench.startDay, steps);
+  bench.seam.Show(bench.table, bench.field, bench.periodsDates, bench.cv.ShowPeriodsDates);
+}
+
+// 3.65 % a year compounded and paid daily (0.01 % a day) over `term` years, or payments.
+calculations::PeriodicTerms DailyTerms(std::int32_t term, bool inPayments) {
+  calculations::PeriodicTerms t;
+  t.rate = 0.0365;
+  t.compoundingsPerYear = 365;
+  t.paymentsPerYear = 365;
+  t.term = term;
+  t.termInPayments = inPayments;
+  return t;
+}
+
+// A job of `schedule` on `terms` with the results of `calculation`, two decimals.
+template <typename Terms, typename Calculation, typename Schedule>
+ScheduleJob JobOf(std::int32_t id, const Terms& terms, Calculation calculation, Schedule schedule) {
+  const auto results = calculation(terms);
+  return {id, [terms, results, schedule](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+            return schedule(terms, results, 2, start, run);
+          }};
+}
 
 void BM_AmortizationYears(benchmark::State& state) {
   ScheduleBench bench;
@@ -89,11 +118,43 @@ void BM_PaymentPeriodRows(benchmark::State& state, ScheduleBody body) {
   }
   if (bench.field.ListCount() < 36500) state.SkipWithError("rows missing");
 }
-BENCHMARK_CAPTURE(BM_PaymentPeriodRows, Annuity, schedules::Annuity)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PaymentPeriodRows, Investments, schedules::Investments)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaymentPeriodRows, ExtraPrincipal, schedules::ExtraPrincipalPaymentsLoan)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PaymentPeriodRows, FractionalWithdrawals, schedules::FractionalWithdrawals)
+
+// The same for the typed schedules of the annuity, investments and fractional withdrawals: 100
+// years of daily payments of 10 (investments on a balance of 1,000; withdrawals of 100,000).
+void BM_PaymentPeriodJob(benchmark::State& state, std::int32_t id) {
+  ScheduleBench bench;
+  bench.values.Calculation = id;
+  ScheduleJob job;
+  if (id == Calc::Annuity) {
+    calculations::AnnuityTerms t;
+    t.periodic = DailyTerms(100, false);
+    t.amount = 10;
+    t.deferment = 1;
+    job = JobOf(id, t, calculations::Annuity, calculations::AnnuitySchedule);
+  } else if (id == Calc::Investments) {
+    calculations::InvestmentsTerms t;
+    t.periodic = DailyTerms(100, false);
+    t.payment = 10;
+    t.balance = 1000;
+    t.atStart = false;
+    job = JobOf(id, t, calculations::Investments, calculations::InvestmentsSchedule);
+  } else {
+    calculations::FractionalWithdrawalsTerms t;
+    t.periodic = DailyTerms(100, false);
+    t.balance = 100000;
+    job = JobOf(id, t, calculations::FractionalWithdrawals, calculations::FractionalWithdrawalsSchedule);
+  }
+  for (auto _ : state) {
+    WriteJob(bench, job);
+    benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
+  }
+  if (bench.field.ListCount() < 36500) state.SkipWithError("rows missing");
+}
+BENCHMARK_CAPTURE(BM_PaymentPeriodJob, Annuity, Calc::Annuity)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaymentPeriodJob, Investments, Calc::Investments)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaymentPeriodJob, FractionalWithdrawals, Calc::FractionalWithdrawals)
     ->Unit(benchmark::kMillisecond);
 
 // Credit cards, savings goal and periodic withdrawals past the maximum term of daily payments:
@@ -117,7 +178,35 @@ void BM_CappedDaily(benchmark::State& state, ScheduleBody body) {
   if (bench.field.ListCount() != 3653) state.SkipWithError("rows missing");
 }
 BENCHMARK_CAPTURE(BM_CappedDaily, CreditCards, schedules::CreditCards)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CappedDaily, SavingsGoal, schedules::SavingsGoal)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CappedDaily, PeriodicWithdrawals, schedules::PeriodicWithdrawals)->Unit(benchmark::kMillisecond);
+
+// The savings goal and periodic withdrawals past the maximum term of daily payments, typed: 1 a
+// day toward 1e9, and 1 a day from 100,000 at 0.01 % a day.
+void BM_CappedDailyJob(benchmark::State& state, std::int32_t id) {
+  ScheduleBench bench;
+  bench.values.Calculation = id;
+  ScheduleJob job;
+  if (id == Calc::SavingsGoal) {
+    calculations::SavingsGoalTerms t;
+    t.periodic = DailyTerms(0, true);
+    t.deposit = 1;
+    t.goal = 1e9;
+    t.maxTerm = 3650;
+    job = JobOf(id, t, calculations::SavingsGoal, calculations::SavingsGoalSchedule);
+  } else {
+    calculations::WithdrawalsTerms t;
+    t.periodic = DailyTerms(0, true);
+    t.balance = 100000;
+    t.withdrawal = 1;
+    t.maxTerm = 3650;
+    job = JobOf(id, t, calculations::PeriodicWithdrawals, calculations::PeriodicWithdrawalsSchedule);
+  }
+  for (auto _ : state) {
+    WriteJob(bench, job);
+    benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
+  }
+  if (bench.field.ListCount() != 3653) state.SkipWithError("rows missing");
+}
+BENCHMARK_CAPTURE(BM_CappedDailyJob, SavingsGoal, Calc::SavingsGoal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CappedDailyJob, PeriodicWithdrawals, Calc::PeriodicWithdrawals)->Unit(benchmark::kMillisecond);
 
 }  // namespace

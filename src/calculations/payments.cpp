@@ -53,6 +53,7 @@ PaymentResults SinglePayment(const PaymentTerms& t) {
   const double i = PeriodicRate(t.periodic);
   const std::int32_t type = t.periodic.compoundingType;
   PaymentResults r;
+  r.periodicRate = i;
   r.presentValue = t.payment * PF::factorSinglePaymentPresentValue(i, platform::RoundCInt32(n), type);
   r.futureValue = t.payment * PF::factorSinglePaymentFutureValue(i, n, type);
   r.paid = t.payment;
@@ -73,6 +74,7 @@ PaymentResults PeriodicPayments(const PaymentTerms& t) {
       break;
     case PaymentChange::kPercentage: r = PercentageChangePaymentSeries(t.payment, t.changeBy, i, n, type); break;
   }
+  r.periodicRate = i;
   r.interest = r.futureValue - r.paid;
   return r;
 }

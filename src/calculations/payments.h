@@ -35,6 +35,8 @@ struct PaymentResults {
   double paid = 0;
   // The future value less what was paid.
   double interest = 0;
+  // The rate per payment period the figures were worked out with.
+  double periodicRate = 0;
 };
 
 // P (1 + i)^-n and P (1 + i)^n with n the payments of the term (simple and continuous

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "calculations/miscellaneous.h"
+#include "calculations/miscellaneousschedules.h"
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 
@@ -34,8 +36,8 @@ MiscCalc::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_t ra
   return t;
 }
 
-// The parameter step works out cv.DetailPeriods, cv.Periods, cv.PeriodFactor and cv.PeriodicRate
-// (which the schedules read) from the inputs it finds in cv.
+// The parameter step works out cv.DetailPeriods (by which the details wait or not), cv.Periods,
+// cv.PeriodFactor and cv.PeriodicRate from the inputs it finds in cv.
 void HandMiscellaneousParameters(WMain& w, const MiscCalc::PeriodicTerms& t) {
   CXCalcValues& cv = *w.cv;
   cv.InputRate = t.rate;
@@ -65,59 +67,28 @@ MiscCalc::PaymentChange MiscellaneousPaymentChangeOf(std::int32_t gradientType) 
   return gradientType == 2 ? MiscCalc::PaymentChange::kAmount : MiscCalc::PaymentChange::kNone;
 }
 
-// What each schedule reads besides the parameter step's values, and the decimals it writes with.
-void KeepAnnuityForSchedule(CXCalcValues& cv, const MiscCalc::AnnuityTerms& t, const MiscCalc::AnnuityResults& r,
-                            std::int32_t d) {
-  cv.InputDefermentPeriods = t.deferment;
-  cv.Payment = r.payment;
-  cv.Precision = d;
-}
-
-void KeepPerpetuityForSchedule(CXCalcValues& cv, const MiscCalc::PerpetuityTerms& t,
-                               const MiscCalc::PerpetuityResults& r, std::int32_t d) {
-  cv.InputDefermentPeriods = t.deferment;
-  cv.InputPayment = t.payment;
-  cv.InputGradient = t.gradient;
-  cv.Precision = d;
-  if (r.presentValueFinite) cv.PresentValue = r.presentValue;
-  if (r.totalPaidFinite) cv.Sum = r.totalPaid;
-}
-
 // Stepped periods past the maximum term leave one more row for the "..." line.
 std::int32_t MiscellaneousScheduleRows(std::int32_t periods, bool beyondMaxTerm) {
   return beyondMaxTerm ? periods + 1 : periods;
 }
 
-void KeepSavingsGoalForSchedule(CXCalcValues& cv, const MiscCalc::SavingsGoalTerms& t,
-                                const MiscCalc::SavingsGoalResults& r, std::int32_t d) {
-  cv.InputInitialAmount = t.balance;
-  cv.InputPayment = t.deposit;
-  cv.InputFutureValue = t.goal;
+// The record keeps the rows the savings goal and the withdrawals step (the details wait by them)
+// and the balance they end with; the withdrawals also their totals and decimals.
+void KeepSavingsGoalResults(CXCalcValues& cv, const MiscCalc::SavingsGoalResults& r) {
   cv.DetailPeriods = MiscellaneousScheduleRows(r.periods, r.beyondMaxTerm);
   cv.Balance = r.balance;
-  cv.PrecisionAmt = d;
 }
 
-void KeepInvestmentsForSchedule(CXCalcValues& cv, const MiscCalc::InvestmentsTerms& t, std::int32_t timing,
-                                std::int32_t d) {
-  cv.InputDefermentPeriods = timing;
-  cv.InputPayment = t.payment;
-  cv.Payment = t.payment;
-  cv.InputBalance = t.balance;
-  cv.Precision = d;
-}
-
-void KeepWithdrawalsForSchedule(CXCalcValues& cv, const MiscCalc::WithdrawalsTerms& t,
-                                const MiscCalc::WithdrawalsResults& r, std::int32_t d) {
-  cv.InputPresentValue = t.balance;
-  cv.InputPayment = t.withdrawal;
-  cv.InputGradient = t.gradient;
+void KeepWithdrawalsResults(CXCalcValues& cv, const MiscCalc::WithdrawalsResults& r, std::int32_t d) {
   cv.DetailPeriods = MiscellaneousScheduleRows(r.periods, r.beyondMaxTerm);
   cv.Paid = r.withdrawn;
   cv.Interest = r.interest;
   cv.Balance = r.balance;
   cv.Precision = d;
 }
+
+using calculations::ScheduleRun;
+using calculations::ScheduleStart;
 }  // namespace
 
 void Annuity(WMain& w) {
@@ -135,7 +106,9 @@ void Annuity(WMain& w) {
   const double first = paymentGiven ? r.presentValue : r.payment;
   const double second = t.given == MiscCalc::AnnuityGiven::FutureValue ? r.presentValue : r.futureValue;
   const std::int32_t d = AmountDecimals(w, {F::amount}, first);
-  KeepAnnuityForSchedule(*w.cv, t, r, d);
+  w.scheduleJob = {Calc::Annuity, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+                     return MiscCalc::AnnuitySchedule(t, r, d, start, run);
+                   }};
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(first, d), f.Amount(second, d), f.Amount(r.totalPaid, d), f.Amount(r.interest, d)});
 }
@@ -158,7 +131,9 @@ void Perpetuity(WMain& w) {
   // No present value to take decimals from: those of the currency or of the payment typed.
   else
     d = std::max(MNumberFormatting::PrecisionCur(), TypedDecimals(w, F::payment));
-  KeepPerpetuityForSchedule(*w.cv, t, r, d);
+  w.scheduleJob = {Calc::Perpetuity, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+                     return MiscCalc::PerpetuitySchedule(t, r, d, start, run);
+                   }};
   const ResultFormat f = ResultFormatOf(w);
   const std::string infinite = InfiniteResult(f.currency);
   WriteResults(w, {r.presentValueFinite ? f.Amount(r.presentValue, d) : infinite,
@@ -179,7 +154,10 @@ void SavingsGoal(WMain& w) {
   const std::int32_t rateDecimals = RateDecimals(w, F::rate, r.periodicRate);
   std::int32_t d = MostTypedDecimals(w, {F::balance, F::deposit, F::goal});
   if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, MNumberFormatting::kAmountPrecision);
-  KeepSavingsGoalForSchedule(*w.cv, t, r, d);
+  KeepSavingsGoalResults(*w.cv, r);
+  w.scheduleJob = {Calc::SavingsGoal, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+                     return MiscCalc::SavingsGoalSchedule(t, r, d, start, run);
+                   }};
   const ResultFormat f = ResultFormatOf(w);
   const std::string rate = f.Percent(r.periodicRate, rateDecimals);
   if (r.beyondMaxTerm) {
@@ -198,9 +176,9 @@ void SinkingFund(WMain& w) {
   HandMiscellaneousParameters(w, t.periodic);
   const MiscCalc::SinkingFundResults r = MiscCalc::SinkingFund(t);
   const std::int32_t d = AmountDecimals(w, {F::futureValue}, r.payment);
-  // The schedule reads the payment and the decimals.
-  w.cv->Payment = r.payment;
-  w.cv->Precision = d;
+  w.scheduleJob = {Calc::SinkingFund, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+                     return MiscCalc::SinkingFundSchedule(t, r, d, start, run);
+                   }};
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(
       w, {f.Amount(r.payment, d), f.Amount(r.presentValue, d), f.Amount(r.totalPaid, d), f.Amount(r.interest, d)});
@@ -217,7 +195,11 @@ void Investments(WMain& w) {
   HandMiscellaneousParameters(w, t.periodic);
   const MiscCalc::InvestmentsResults r = MiscCalc::Investments(t);
   const std::int32_t d = AmountDecimals(w, {F::payment}, r.presentValue);
-  KeepInvestmentsForSchedule(*w.cv, t, timing, d);
+  // The record keeps the pop-up's timing.
+  w.cv->InputDefermentPeriods = timing;
+  w.scheduleJob = {Calc::Investments, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+                     return MiscCalc::InvestmentsSchedule(t, r, d, start, run);
+                   }};
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.presentValue, d), f.Amount(r.futureValue, d), f.Amount(r.totalInvested, d),
                    f.Amount(r.interest, d)});
@@ -240,7 +222,10 @@ void PeriodicWithdrawals(WMain& w) {
   // Over the limit the totals keep the decimals typed in the balance and the withdrawal.
   std::int32_t d = MostTypedDecimals(w, {F::balance, F::withdrawal});
   if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, MNumberFormatting::kAmountPrecision);
-  KeepWithdrawalsForSchedule(*w.cv, t, r, d);
+  KeepWithdrawalsResults(*w.cv, r, d);
+  w.scheduleJob = {Calc::PeriodicWithdrawals, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+                     return MiscCalc::PeriodicWithdrawalsSchedule(t, r, d, start, run);
+                   }};
   if (r.beyondMaxTerm) {
     const std::string total = r.endless ? InfiniteResult(f.currency) : UndefinedResult(f.currency);
     WriteResults(w, {r.endless ? InfiniteResult("") : AboveResult(t.maxTerm, 0, ""), rate, total, total});
@@ -257,9 +242,9 @@ void FractionalWithdrawals(WMain& w) {
   HandMiscellaneousParameters(w, t.periodic);
   const MiscCalc::FractionalWithdrawalsResults r = MiscCalc::FractionalWithdrawals(t);
   const std::int32_t d = AmountDecimals(w, {F::balance}, r.withdrawn);
-  // The schedule works the running balance out again from the balance and the decimals.
-  w.cv->InputPayment = t.balance;
-  w.cv->Precision = d;
+  w.scheduleJob = {Calc::FractionalWithdrawals, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+                     return MiscCalc::FractionalWithdrawalsSchedule(t, r, d, start, run);
+                   }};
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.withdrawn, d), f.Amount(r.interest, d), std::nullopt, std::nullopt});
 }

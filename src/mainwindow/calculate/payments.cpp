@@ -1,7 +1,9 @@
 #include "mainwindow/calculate/payments.h"
 
 #include "calculations/payments.h"
+#include "calculations/paymentschedules.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "mainwindow/rules/calculationhelpers.h"
@@ -16,8 +18,8 @@ constexpr std::int32_t kPaymentsNoChange = 0;
 constexpr std::int32_t kPaymentsAmountChange = 2;
 
 // Reads the rate, the periods pop-ups, the term and the amount into cv, where the rate-and-term
-// step and the later steps (the term carried over by the perpetuity, the periods notation) read
-// them, and works out the periodic rate and the payment count there for the schedule.
+// step and the later steps (the term carried over by the perpetuity, the periods notation, the
+// wait before the schedule) read them.
 calculations::PaymentTerms ReadPaymentTerms(WMain& w) {
   CXCalcValues& cv = *w.cv;
   cv.InputRate = PercentInput(w, PaymentFields::rate);
@@ -38,14 +40,6 @@ calculations::PaymentChange PaymentChangeOf(std::int32_t gradientType) {
   return calculations::PaymentChange::kPercentage;
 }
 
-// What the schedules read besides the rate, the term and the amount (kept by ReadPaymentTerms):
-// the amounts' decimals and, for the series, the change.
-void KeepSinglePaymentForSchedule(CXCalcValues& cv, std::int32_t decimals) { cv.Precision = decimals; }
-void KeepPaymentSeriesForSchedule(CXCalcValues& cv, const calculations::PaymentTerms& t, std::int32_t decimals) {
-  cv.InputGradient = t.changeBy;
-  cv.Precision = decimals;
-}
-
 void WritePaymentResults(WMain& w, const calculations::PaymentResults& r, std::int32_t d) {
   const ResultFormat f = ResultFormatOf(w);
   calculate::WriteResults(
@@ -57,7 +51,10 @@ void SinglePayment(WMain& w) {
   const calculations::PaymentTerms t = ReadPaymentTerms(w);
   const calculations::PaymentResults r = calculations::SinglePayment(t);
   const std::int32_t d = AmountDecimals(w, {PaymentFields::payment}, r.presentValue);
-  KeepSinglePaymentForSchedule(*w.cv, d);
+  w.scheduleJob = {Calc::SinglePayment,
+                   [t, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                     return calculations::SinglePaymentSchedule(t, r, d, start, run);
+                   }};
   WritePaymentResults(w, r, d);
 }
 
@@ -78,7 +75,10 @@ void PeriodicPayments(WMain& w) {
   const std::int32_t d = t.change == calculations::PaymentChange::kAmount
                              ? AmountDecimals(w, {PaymentFields::payment, PaymentFields::change}, r.presentValue)
                              : AmountDecimals(w, {PaymentFields::payment}, r.presentValue);
-  KeepPaymentSeriesForSchedule(*w.cv, t, d);
+  w.scheduleJob = {Calc::PeriodicPayments,
+                   [t, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                     return calculations::PeriodicPaymentsSchedule(t, r, d, start, run);
+                   }};
   WritePaymentResults(w, r, d);
 }
 

@@ -32,10 +32,6 @@ struct BodyRow {
 
 // By calculation id; every id occurs once.
 constexpr BodyRow kBodies[] = {
-    {Calc::SinglePayment, schedules::SinglePayment},
-    {Calc::PeriodicPayments, schedules::PeriodicPayments},
-    {Calc::Annuity, schedules::Annuity},
-    {Calc::SinkingFund, schedules::SinkingFund},
     {Calc::Amortization, schedules::Amortization},
     {Calc::RuleOf78, schedules::RuleOf78},
     {Calc::Balloon, schedules::Balloon},
@@ -45,12 +41,7 @@ constexpr BodyRow kBodies[] = {
     {Calc::ExtraPrincipalPaymentsLoan, schedules::ExtraPrincipalPaymentsLoan},
     {Calc::SinkingFundLoan, schedules::SinkingFundLoan},
     {Calc::EquipmentLease, schedules::EquipmentLease},
-    {Calc::FractionalWithdrawals, schedules::FractionalWithdrawals},
-    {Calc::Investments, schedules::Investments},
-    {Calc::Perpetuity, schedules::Perpetuity},
     {Calc::CreditCards, schedules::CreditCards},
-    {Calc::SavingsGoal, schedules::SavingsGoal},
-    {Calc::PeriodicWithdrawals, schedules::PeriodicWithdrawals},
 };
 
 // What the window shows that a few schedules read.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calculations/miscellaneousschedules.h"
 #include "calculations/optionschedules.h"
 #include "calculations/rateschedules.h"
 #include "mainwindow/calculationids.h"
@@ -98,6 +99,7 @@ struct ScheduleRunColumns : ::testing::Test, ScheduleBench {
     NoScheduleProgress none;
     return details::RunScheduleJob(job, cv, values, startDay, none);
   }
+  ScheduleTable RunJob(const ScheduleJob& job) { return Run(job.calculation, job); }
 };
 
 std::string Headings(const ScheduleTable& t) {
@@ -154,11 +156,18 @@ TEST_F(ScheduleRunColumns, ColumnsKeepTheirCountWidthsAndAlignmentByCalculation)
   EXPECT_EQ(t.RowCount(), 5);
 
   // The annuity counts periods whatever the term's unit.
-  Term(0.01, 12, 1);
-  cv.Payment = 10;
+  calculations::AnnuityTerms annuity;
+  annuity.periodic.rate = 0.12;
+  annuity.periodic.compoundingsPerYear = 12;
+  annuity.periodic.paymentsPerYear = 12;
+  annuity.periodic.term = 1;
+  annuity.amount = 10;
+  annuity.deferment = 0;
   cv.ShowPeriodsDates = 1;
   values.DurationType = 0;
-  t = Run(Calc::Annuity, schedules::Annuity);
+  t = RunJob({Calc::Annuity, [annuity](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                return calculations::AnnuitySchedule(annuity, calculations::Annuity(annuity), 2, start, run);
+              }});
   EXPECT_EQ(t.Heading(0), "Period");
   ASSERT_EQ(t.RowCount(), 12);
   EXPECT_EQ(t.Cell(11, 0), "11");

@@ -10,14 +10,6 @@ namespace schedules {
 // and the balance after the row's last payment.
 void Amortization(ScheduleContext& s);
 
-// Single payment (3): a start row with the amount, then per year (or period) the interest
-// earned so far, the future value and the present value of the amount due then.
-void SinglePayment(ScheduleContext& s);
-
-// Periodic payments (4): per year (or payment) the payments of the row, the total paid and
-// the future and present values of the payments so far, with a change by a percentage or by
-// an amount from one payment to the next.
-void PeriodicPayments(ScheduleContext& s);
 
 // Rule of 78 loan (31): level payments whose interest parts are the total interest spread by
 // the rule of 78.
@@ -41,10 +33,6 @@ void PrepaidInterestLoan(ScheduleContext& s);
 // extra principal payment shows "+ " before its payment.
 void ExtraPrincipalPaymentsLoan(ScheduleContext& s);
 
-// Sinking fund (8): per year (or period) the deposits, their total, the interest so far and
-// the fund.
-void SinkingFund(ScheduleContext& s);
-
 // Sinking fund loan (44): per year (or period) the whole payments (deposit and interest on the
 // loan), their total, the fund and the loan net of the fund.
 void SinkingFundLoan(ScheduleContext& s);
@@ -53,42 +41,14 @@ void SinkingFundLoan(ScheduleContext& s);
 // payment, the months the advance payments cover, and the residual.
 void EquipmentLease(ScheduleContext& s);
 
-// Fractional withdrawals (57): every withdrawal takes the balance divided by the withdrawals
-// still to come; no start row.
-void FractionalWithdrawals(ScheduleContext& s);
-
-// Annuity (5): one row per payment period, the first payment at the start (d = 0), at the end
-// of the first period (d = 1) or of period d; zeros while waiting for the first payment.
-void Annuity(ScheduleContext& s);
-
-// Investments (45): one row per payment period with what is invested, the total invested, the
-// interest so far and the value reached, the investments made at the start or at the end of
-// each period.
-void Investments(ScheduleContext& s);
-
 // Schedules without a fixed end: when the count passed the maximum term they show the periods
 // up to it, an ellipsis row ("..." in every cell) and a closing row that tells what lies
 // beyond.
-
-// Perpetuity (6): a row of zeros per deferred period, then 50 rows of payments with the total
-// paid and the future and present values so far, an ellipsis row and the limits ("∞" where a
-// column grows without bound).
-void Perpetuity(ScheduleContext& s);
 
 // Credit cards (13): per payment period the payment (a percentage of the balance with an
 // absolute minimum, or a fixed amount), its interest and principal parts and the balance; a
 // debt that outlasts the maximum term closes with "∞" when it never falls below the initial
 // debt, "?" otherwise.
 void CreditCards(ScheduleContext& s);
-
-// Savings goal (17): the first deposit at the start, then per period the deposit, the interest
-// and the balance, the last deposit cut so that the balance lands on the goal; a goal not met
-// within the maximum term closes with "?" and "> " and the goal.
-void SavingsGoal(ScheduleContext& s);
-
-// Periodic withdrawals (18): per period the withdrawal (level, or changing by a percentage or an
-// amount), the interest earned, the net change and the balance; a balance that outlasts the
-// maximum term closes with "∞" when it never changes or grows, "?" when it shrinks too slowly.
-void PeriodicWithdrawals(ScheduleContext& s);
 
 }  // namespace schedules

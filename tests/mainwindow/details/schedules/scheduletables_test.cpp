@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "calculations/miscellaneousschedules.h"
+#include "calculations/paymentschedules.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/schedulebench.h"
@@ -27,6 +29,11 @@ struct ScheduleTables : ::testing::Test, ScheduleBench {
     values.Calculation = id;
     NoScheduleProgress none;
     return details::RunSchedule(details::ScheduleBodyOf(id), cv, values, startDay, window, none);
+  }
+  ScheduleTable Run(const ScheduleJob& job) {
+    values.Calculation = job.calculation;
+    NoScheduleProgress none;
+    return details::RunScheduleJob(job, cv, values, startDay, none);
   }
   // Row `row` (from 0) as "cell 0 | cell 1 | ...", over the table's columns.
   static std::string RowOf(const ScheduleTable& t, std::int32_t row) {
@@ -63,119 +70,164 @@ void Check(ScheduleTables& bench, const std::vector<TableCase>& cases) {
   }
 }
 
+// One calculation's schedule as the calculation binds it to its typed terms, the window's
+// first-column choice, and some of its rows.
+struct JobCase {
+  const char* what;
+  std::function<ScheduleJob()> job;
+  std::int32_t showPeriodsDates;
+  std::int32_t rows;
+  std::vector<std::pair<std::int32_t, std::string>> expected;
+};
+
+void Check(ScheduleTables& bench, const std::vector<JobCase>& cases) {
+  for (const JobCase& c : cases) {
+    bench.cv = CXCalcValues{};
+    bench.cv.ShowPeriodsDates = c.showPeriodsDates;
+    const ScheduleTable t = bench.Run(c.job());
+    ASSERT_EQ(t.RowCount(), c.rows) << c.what;
+    EXPECT_GE(t.ColumnCount(), 2) << c.what;
+    for (const auto& [row, text] : c.expected)
+      EXPECT_EQ(ScheduleTables::RowOf(t, row), text) << c.what << ", row " << row;
+  }
+}
+
+// A job of `schedule` for `id` on `terms` with `results`.
+template <typename Terms, typename Results, typename Schedule>
+ScheduleJob JobOf(std::int32_t id, const Terms& terms, const Results& results, std::int32_t decimals,
+                  Schedule schedule) {
+  return {id, [=](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+            return schedule(terms, results, decimals, start, run);
+          }};
+}
+
+// Compounded as often as paid: discretely, or simply (a rate per period of exactly r / p).
+calculations::PeriodicTerms Periodic(double rate, std::int32_t perYear, std::int32_t term, bool inPayments,
+                                     std::int32_t type = calculations::kDiscreteCompounding) {
+  calculations::PeriodicTerms t;
+  t.rate = rate;
+  t.compoundingsPerYear = perYear;
+  t.paymentsPerYear = perYear;
+  t.compoundingType = type;
+  t.term = term;
+  t.termInPayments = inPayments;
+  return t;
+}
+
 std::string D(std::int32_t day, std::int32_t month, std::int32_t year) { return ScheduleBench::DateText(day, month, year); }
 
 }  // namespace
 
 TEST_F(ScheduleTables, TheTimeValueSchedules) {
-  const std::vector<TableCase> cases = {
+  const std::vector<JobCase> jobs = {
       // 5,000 at 2 % a quarter: 5,000 x 1.02^4k and 5,000 / 1.02^4k.
-      {"single payment, three years of quarters", Calc::SinglePayment,
-       [](ScheduleTables& b) {
-         b.Term(0.02, 4, 3);
-         b.cv.InputPayment = 5000;
-       },
-       4,
+      {"single payment, three years of quarters", [] {
+         calculations::PaymentTerms t;
+         t.periodic = Periodic(0.08, 4, 3, false);
+         t.payment = 5000;
+         return JobOf(Calc::SinglePayment, t, calculations::SinglePayment(t), 2, calculations::SinglePaymentSchedule);
+       }, 0, 4,
        {{0, D(15, 3, 2009) + " | 5,000.00 |  |  | "},
         {1, D(15, 3, 2010) + " |  | 412.16 | 5,412.16 | 4,619.23"},
         {3, D(15, 3, 2012) + " |  | 1,341.21 | 6,341.21 | 3,942.47"}}},
       // 100 a month at 1 %: FV = 100 (1.01^n - 1) / 0.01, PV = FV / 1.01^n.
-      {"periodic payments, two years of months", Calc::PeriodicPayments,
-       [](ScheduleTables& b) {
-         b.Term(0.01, 12, 2);
-         b.cv.InputPayment = 100;
-       },
-       3,
+      {"periodic payments, two years of months", [] {
+         calculations::PaymentTerms t;
+         t.periodic = Periodic(0.12, 12, 2, false);
+         t.payment = 100;
+         return JobOf(Calc::PeriodicPayments, t, calculations::PeriodicPayments(t), 2,
+                      calculations::PeriodicPaymentsSchedule);
+       }, 0, 3,
        {{0, D(15, 3, 2009) + " |  |  |  | "},
         {1, D(15, 3, 2010) + " | 1,200.00 | 1,200.00 | 1,268.25 | 1,125.51"},
         {2, D(15, 3, 2011) + " | 1,200.00 | 2,400.00 | 2,697.35 | 2,124.34"}}},
       // Payments at the end of each period (d = 1): the start row stays at zero.
-      {"annuity, three payments at the ends of the periods", Calc::Annuity,
-       [](ScheduleTables& b) {
-         b.Term(0.01, 12, 3, /*inPeriods=*/true);
-         b.cv.Payment = 100;
-         b.cv.InputDefermentPeriods = 1;
-       },
-       4,
+      {"annuity, three payments at the ends of the periods", [] {
+         calculations::AnnuityTerms t;
+         t.periodic = Periodic(0.12, 12, 3, true);
+         t.amount = 100;
+         t.deferment = 1;
+         return JobOf(Calc::Annuity, t, calculations::Annuity(t), 2, calculations::AnnuitySchedule);
+       }, 0, 4,
        {{0, D(15, 3, 2009) + " | 0.00 | 0.00 | 0.00 | 0.00"},
         {1, D(15, 4, 2009) + " | 100.00 | 100.00 | 100.00 | 99.01"},
         {3, D(15, 6, 2009) + " | 100.00 | 300.00 | 303.01 | 294.10"}}},
-      {"perpetuity, fifty payments, the ellipsis and the limits", Calc::Perpetuity,
-       [](ScheduleTables& b) {
-         b.Term(0.01, 12, 0, /*inPeriods=*/true);
-         b.cv.InputPayment = 100;
-         b.cv.PresentValue = 12345.67;
-         b.cv.Sum = 2000;
-         b.cv.ShowPeriodsDates = 1;
-       },
-       52,
+      // The closing row shows the present value of the results.
+      {"perpetuity, fifty payments, the ellipsis and the limits", [] {
+         calculations::PerpetuityTerms t;
+         t.periodic = Periodic(0.12, 12, 0, true);
+         t.payment = 100;
+         t.deferment = 0;
+         calculations::PerpetuityResults r = calculations::Perpetuity(t);
+         r.presentValue = 12345.67;
+         return JobOf(Calc::Perpetuity, t, r, 2, calculations::PerpetuitySchedule);
+       }, 1, 52,
        {{0, "0 | 100.00 | 100.00 | 100.00 | 100.00"},
         {1, "1 | 100.00 | 200.00 | 201.00 | 199.01"},
         {50, "... | ... | ... | ... | ..."},
         {51, kInfinitySign + " | 100.00 | " + kInfinitySign + " | " + kInfinitySign + " | 12,345.67"}}},
       // The level deposit 5,000 x 0.01 / (1.01^10 - 1) = 477.91 reaches the target.
-      {"sinking fund, ten deposits", Calc::SinkingFund,
-       [](ScheduleTables& b) {
-         b.Term(0.01, 12, 10, /*inPeriods=*/true);
-         b.cv.Payment = 5000 * 0.01 / (std::pow(1.01, 10) - 1);
-         b.cv.ShowPeriodsDates = 1;
-       },
-       11,
+      {"sinking fund, ten deposits", [] {
+         calculations::SinkingFundTerms t;
+         t.periodic = Periodic(0.12, 12, 10, true);
+         t.futureValue = 5000;
+         return JobOf(Calc::SinkingFund, t, calculations::SinkingFund(t), 2, calculations::SinkingFundSchedule);
+       }, 1, 11,
        {{0, "0 |  |  |  | "}, {1, "1 | 477.91 | 477.91 | 0.00 | 477.91"}, {10, "10 | 477.91 | 4,779.10 | 220.90 | 5,000.00"}}},
-      {"investments at the start of each period", Calc::Investments,
-       [](ScheduleTables& b) {
-         b.Term(0.01, 12, 3, /*inPeriods=*/true);
-         b.cv.InputBalance = 1000;
-         b.cv.InputPayment = 100;
-         b.cv.Payment = 100;
-         b.cv.InputDefermentPeriods = 0;
-         b.cv.Precision = 4;
-         b.cv.ShowPeriodsDates = 1;
-       },
-       4,
+      {"investments at the start of each period", [] {
+         calculations::InvestmentsTerms t;
+         t.periodic = Periodic(0.12, 12, 3, true);
+         t.balance = 1000;
+         t.payment = 100;
+         t.atStart = true;
+         return JobOf(Calc::Investments, t, calculations::Investments(t), 4, calculations::InvestmentsSchedule);
+       }, 1, 4,
        {{0, "0 | 1,100.0000 | 1,100.0000 | 0.0000 | 1,100.0000"},
         {1, "1 | 100.0000 | 1,200.0000 | 11.0000 | 1,211.0000"},
         {3, "3 | 0.0000 | 1,300.0000 | 36.3411 | 1,336.3411"}}},
-      {"fractional withdrawals, one period", Calc::FractionalWithdrawals,
-       [](ScheduleTables& b) {
-         b.Term(0.01, 12, 1, /*inPeriods=*/true);
-         b.cv.InputPayment = 5000;
-         b.cv.ShowPeriodsDates = 1;
-       },
-       1, {{0, "0 | -5,000.00 | 0.00 | 0.00 | 0.00"}}},
-      {"savings goal, the last deposit cut to the goal", Calc::SavingsGoal,
-       [](ScheduleTables& b) {
-         b.cv.PeriodicRate = 0.01;
-         b.cv.InputInitialAmount = 1000;
-         b.cv.InputPayment = 100;
-         b.cv.InputFutureValue = 1350;
-         b.cv.InputPaymentPeriods = 12;
-         b.cv.PeriodFactor = 1;
-         b.cv.MaxTerm = 1200;
-         b.cv.DetailPeriods = 3;
-         b.cv.PrecisionAmt = 4;
-         b.cv.ShowPeriodsDates = 1;
-       },
-       4,
+      {"fractional withdrawals, one period", [] {
+         calculations::FractionalWithdrawalsTerms t;
+         t.periodic = Periodic(0.12, 12, 1, true);
+         t.balance = 5000;
+         return JobOf(Calc::FractionalWithdrawals, t, calculations::FractionalWithdrawals(t), 2,
+                      calculations::FractionalWithdrawalsSchedule);
+       }, 1, 1,
+       {{0, "0 | -5,000.00 | 0.00 | 0.00 | 0.00"}}},
+      {"savings goal, the last deposit cut to the goal", [] {
+         calculations::SavingsGoalTerms t;
+         t.periodic = Periodic(0.12, 12, 0, true);
+         t.balance = 1000;
+         t.deposit = 100;
+         t.goal = 1350;
+         t.maxTerm = 1200;
+         return JobOf(Calc::SavingsGoal, t, calculations::SavingsGoal(t), 4, calculations::SavingsGoalSchedule);
+       }, 1, 4,
        {{0, "0 | 100.0000 | 0.0000 | 100.0000 | 1,100.0000"}, {3, "3 | 13.6589 | 13.2311 | 26.8900 | 1,350.0000"}}},
-      {"periodic withdrawals that the interest pays for ever", Calc::PeriodicWithdrawals,
-       [](ScheduleTables& b) {
-         b.cv.PeriodicRate = 0.05;
-         b.cv.InputPresentValue = 1000;
-         b.cv.InputPayment = 50;
-         b.cv.InputPaymentPeriods = 1;
-         b.cv.PeriodFactor = 1;
-         b.cv.MaxTerm = 100;
-         b.cv.DetailPeriods = 102;
-         b.cv.ShowPeriodsDates = 1;
-       },
-       103,
+      // A goal out of reach within a maximum term of 10.
+      {"savings goal out of reach", [] {
+         calculations::SavingsGoalTerms t;
+         t.periodic = Periodic(0.12, 12, 0, true);
+         t.deposit = 1;
+         t.goal = 1e6;
+         t.maxTerm = 10;
+         return JobOf(Calc::SavingsGoal, t, calculations::SavingsGoal(t), 2, calculations::SavingsGoalSchedule);
+       }, 1, 13,
+       {{11, "... | ... | ... | ... | ..."}, {12, "? | 1.00 | ? | ? | > 1,000,000.00"}}},
+      {"periodic withdrawals that the interest pays for ever", [] {
+         calculations::WithdrawalsTerms t;
+         t.periodic = Periodic(0.05, 1, 0, true, calculations::kSimpleCompounding);
+         t.balance = 1000;
+         t.withdrawal = 50;
+         t.maxTerm = 100;
+         return JobOf(Calc::PeriodicWithdrawals, t, calculations::PeriodicWithdrawals(t), 2,
+                      calculations::PeriodicWithdrawalsSchedule);
+       }, 1, 103,
        {{0, "0 |  |  |  | 1,000.00"},
         {100, "100 | -50.00 | 50.00 | 0.00 | 1,000.00"},
         {101, "... | ... | ... | ... | ..."},
         {102, kInfinitySign + " | -50.00 | 50.00 | 0.00 | 1,000.00"}}},
   };
-  Check(*this, cases);
+  Check(*this, jobs);
 }
 
 TEST_F(ScheduleTables, TheLoanSchedules) {
@@ -276,3 +328,4 @@ TEST_F(ScheduleTables, TheLoanSchedules) {
   };
   Check(*this, cases);
 }
+

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calculations/miscellaneous.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/schedulebench.h"
@@ -100,4 +101,42 @@ TEST_F(Perpetuity, ATermInYearsGathersAYearOfPaymentsPerRowWhileTheDateMovesAMon
   EXPECT_EQ(Cell(1, 2), "1,200.00");
   EXPECT_EQ(Cell(2, 3), "2,400.00");
   EXPECT_EQ(Date(2), DateText(15, 4, 2009));
+}
+
+// At 40 % a period fifty payments are worth all of them to the cent, so the present-value column
+// of the last payment row reaches the calculation's result: the result is what the payments
+// shown are worth.
+TEST_F(Perpetuity, TheLastPaymentRowReachesTheCalculatedPresentValue) {
+  struct Case {
+    std::int32_t type;
+    calculations::PaymentChange change;
+    double gradient;
+    std::int32_t deferred;
+  };
+  const Case cases[] = {
+      {0, calculations::PaymentChange::kNone, 0, 0},        {0, calculations::PaymentChange::kNone, 0, 1},
+      {2, calculations::PaymentChange::kAmount, 10, 0},     {2, calculations::PaymentChange::kAmount, 10, 1},
+      {1, calculations::PaymentChange::kPercentage, 2, 0},  {1, calculations::PaymentChange::kPercentage, 2, 1},
+      {1, calculations::PaymentChange::kPercentage, -5, 1},
+  };
+  for (const Case& c : cases) {
+    calculations::PerpetuityTerms t;
+    t.periodic.rate = 0.4;
+    t.change = c.change;
+    t.payment = 100;
+    t.gradient = c.gradient;
+    t.deferment = c.deferred;
+    const calculations::PerpetuityResults r = calculations::Perpetuity(t);
+    ASSERT_TRUE(r.presentValueFinite);
+    Series(100, c.deferred, c.type, c.gradient);
+    cv.PeriodicRate = r.periodicRate;
+    cv.PresentValue = r.presentValue;
+    Write(schedules::Perpetuity);
+    const std::int32_t last = c.deferred + 50;
+    std::string shown = Cell(last, 5);
+    std::erase(shown, ',');
+    EXPECT_NEAR(std::stod(shown), r.presentValue, 0.006)
+        << "type " << c.type << " by " << c.gradient << ", " << c.deferred << " periods before: row " << last
+        << " shows " << Cell(last, 5) << ", the result is " << r.presentValue;
+  }
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/calculationids.h"
+#include "mainwindow/details/detailcolumns.h"
 #include "mainwindow/export/exportinputtext.h"
 #include "texts/locwindowmaindetails.h"
 
@@ -28,10 +28,8 @@ void AppendRow(ExportText& out, std::string& cells) {
   out.SetSelText(cells);
 }
 
-// Schedules of one row per period carry "Period" whatever the term's unit.
 bool PeriodHeading(const WMain& w) {
-  const std::int32_t id = w.values->Calculation;
-  return w.values->DurationType == 1 || id == Calc::Annuity || id == Calc::DateSeries || id == Calc::Investments;
+  return details::FirstColumnCountsPeriods(w.values->Calculation, w.values->DurationType);
 }
 
 void AppendDetails(WMain& w) {

@@ -63,7 +63,9 @@ PerpetuityResults Perpetuity(const PerpetuityTerms& t) {
       const double ratio = (1 + g) / (1 + i);
       // Payments that grow as fast as money grows, or faster, are worth more than any amount.
       r.presentValueFinite = ratio > 0 && ratio < 1;
-      if (r.presentValueFinite) r.presentValue = p * (1 / (1 - ratio) - 1) * deferral;
+      // The payments are p, p (1 + g), p (1 + g)^2 ...: the first one is not grown. Paid at the end
+      // of each period they are worth p / (i - g), the sum of p (1 + g)^(k - 1) / (1 + i)^k.
+      if (r.presentValueFinite) r.presentValue = p / (i - g) * deferral;
       // Only shrinking payments add up to a finite total.
       r.totalPaidFinite = t.gradient < 0;
       if (r.totalPaidFinite) r.totalPaid = MiscF::sumInfiniteGeometricProgression(p, g);

@@ -4,9 +4,11 @@
 #include <system_error>
 
 #include "plist/safefile.h"
+#include "prefs/savedfilealerts.h"
 #include "tables/tablefile.h"
 #include "tables/tablesfolder.h"
 #include "texts/locmessage.h"
+#include "texts/locsavedstate.h"
 #include "texts/locsystemreasons.h"
 #include "widgets/malerts.h"
 
@@ -21,7 +23,7 @@ constexpr std::int32_t kOwnTextAlert = 21;
 
 EditTable DefaultEditTable() { return {{0, kFirstTableDay, kLastTableDay}, {0.0, 10.0, 0.0}, false}; }
 
-bool ReadEditTable(const std::string& name, EditTable& table) {
+bool ReadEditTable(const std::string& name, EditTable& table, RateTableFolder* folder) {
   if (!IsValidTableName(name)) {
     MAlerts::ShowTableAlert(10, name);
     return false;
@@ -41,9 +43,15 @@ bool ReadEditTable(const std::string& name, EditTable& table) {
     return false;
   }
   TableRecords records;
+  if (!ReadTableFile(*file, records)) {
+    if (folder)
+      folder->TellUnreadableOnce(*file, LocSavedState::TableDamaged());
+    else
+      MSavedFileAlerts::ShowNotRead(*file, LocSavedState::TableDamaged());
+    return false;
+  }
   bool locked = false;
   try {
-    if (!ReadTableFile(*file, records)) throw std::runtime_error("unreadable table");
     locked = FileLocked(*file);
   } catch (const std::exception&) {
     MAlerts::ShowTableAlert(11);

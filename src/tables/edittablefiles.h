@@ -11,6 +11,8 @@
 
 namespace MTables {
 
+class RateTableFolder;
+
 // The table editor's copy of a table.
 struct EditTable {
   // Records 0 to N exactly as in its file: entries 1 to N - 1 are the periods, entry N the day
@@ -21,10 +23,11 @@ struct EditTable {
   bool locked = false;
 };
 
-// Reads the table file into the editor's copy. The whole file is checked
-// first; a file that is not a table (alert 8) or is damaged (alert 11) changes nothing. True when
-// the table was read.
-bool ReadEditTable(const std::string& name, EditTable& table);
+// Reads the table file into the editor's copy. The whole file is checked first; a file that is
+// not a table (alert 8) or is damaged (told with its name, folder and what is wrong) changes
+// nothing. True when the table was read.
+// With the folder given, a damaged table is told only if the folder has not told it in this run.
+bool ReadEditTable(const std::string& name, EditTable& table, RateTableFolder* folder = nullptr);
 // Writes the editor's copy into the table file, replacing it through a temporary file, then sets
 // the file's lock from the copy's. Alert 19 for an invalid name, 20 without a tables folder or
 // for arrays that make no table; a file that cannot be written names the table, its folder and the reason (alert 21 with

@@ -10,6 +10,7 @@
 
 #include "tables/tablefile.h"
 #include "tables/tablesfolder.h"
+#include "texts/locsavedstate.h"
 #include "widgets/malerts.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +39,7 @@ void MainTable::ReadMainTable(const std::string& name, RateTableFolder& folder) 
     } else if (IsTableFile(file)) {
       TableRecords records;
       if (!ReadTableFile(file, records)) {
-        MAlerts::ShowTableAlert(14);
+        folder.TellUnreadableOnce(file, LocSavedState::TableDamaged());
         return;
       }
       startDay = std::move(records.days);
@@ -70,12 +71,9 @@ bool ValidTable(const std::string& name) {
   }
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(*file, ec)) || !IsTableFile(*file)) return false;
+  // A damaged table is told by the folder's scan, once, with its name and folder.
   TableRecords records;
-  if (!ReadTableFile(*file, records)) {
-    MAlerts::ShowTableAlert(18);
-    return false;
-  }
-  return records.days.size() >= 3;
+  return ReadTableFile(*file, records) && records.days.size() >= 3;
 }
 
 double TableModificationDate(const std::string& name) {

@@ -16,8 +16,9 @@ class MainTable {
 public:
   // Reads the table file into the calculation table. When the name is invalid (alert 13), the
   // file is missing (alert 12) or is not a table (no alert), the arrays keep the previous table
-  // and the span becomes empty (the maximum day falls below the minimum). A damaged file shows
-  // alert 14 and changes nothing. Without a tables folder for the location code the folder is
+  // and the span becomes empty (the maximum day falls below the minimum). A damaged file changes
+  // nothing and is told once in the run, with its name and folder (the folder's scan may have
+  // told it already). Without a tables folder for the location code the folder is
   // checked (which says so) before alert 14.
   void ReadMainTable(const std::string& name, RateTableFolder& folder);
 
@@ -31,8 +32,8 @@ public:
   std::int32_t maximumDay = 0;
 };
 
-// Whether the file is a sound table with at least one period. Missing files and items that are
-// not tables give false silently; a damaged table file gives alert 18.
+// Whether the file is a sound table with at least one period. Missing files, items that are not
+// tables and damaged tables give false silently: the folder's scan tells of a damaged table.
 bool ValidTable(const std::string& name);
 // The file's modification time in seconds from 1 January 1904 (the day numbers' origin), for a
 // table file; 0 for anything else.

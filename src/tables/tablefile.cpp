@@ -78,9 +78,15 @@ bool DecodeTable(std::string_view bytes, TableRecords& out) {
     // record 0 is a damaged file.
     if (read.days[0] != 0 || read.days[1] != 0 || read.rates[0] != 0.0 || read.rates[1] != 0.0) return false;
   } else {
-    if (read.days[1] < kFirstTableDay) return false;
+    // The last period may end on the last day the dialog accepts: the closing record is the day
+    // after it.
+    if (read.days[1] < kFirstTableDay || read.days[static_cast<size_t>(n)] > kLastTableDay + 1) return false;
     for (std::int32_t k = 2; k <= n; ++k)
       if (read.days[static_cast<size_t>(k)] <= read.days[static_cast<size_t>(k) - 1]) return false;
+    for (std::int32_t k = 1; k < n; ++k) {
+      const double rate = read.rates[static_cast<size_t>(k)];
+      if (rate < kMinimumTableRate || rate > kMaximumTableRate) return false;
+    }
   }
   out = std::move(read);
   return true;

@@ -32,6 +32,9 @@ enum class TableByteOrder { None, Big, Little };
 // The first and the last day that the period dialog accepts.
 inline constexpr std::int32_t kFirstTableDay = 366;    // 1 January 1905
 inline constexpr std::int32_t kLastTableDay = 108477;  // 31 December 2200
+// The lowest and the highest rate of a period that the period dialog accepts, in percent.
+inline constexpr double kMinimumTableRate = 0.01;
+inline constexpr double kMaximumTableRate = 100.0;
 // More periods than any real table holds: a file with more is damaged, and refusing it before
 // it is read keeps a huge file from exhausting memory and the editor's period list.
 inline constexpr std::int32_t kMaxTablePeriods = 100000;
@@ -44,8 +47,10 @@ TableByteOrder DetectByteOrder(std::string_view firstFour, std::uintmax_t fileSi
 
 // Reads and checks a whole file image: a matching size, N >= 1, at most kMaxTablePeriods
 // periods, every rate a finite number, for N = 1 the two zero records of the empty table, for
-// N >= 2 day(1) >= 366 and days rising strictly up to day(N) (so no table has more periods than
-// days). out is changed only on success.
+// N >= 2 days rising strictly from day(1) to day(N) (so no table has more periods than days)
+// within the days the period dialog accepts, and the rates of the periods within its rates. A
+// table that the editor could not have written, and could not show or save again as it is, is
+// damaged. out is changed only on success.
 bool DecodeTable(std::string_view bytes, TableRecords& out);
 
 // Reads and decodes a table file; false when the file cannot be read or is refused. A file too

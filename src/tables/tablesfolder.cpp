@@ -11,7 +11,9 @@
 #include "tables/maintable.h"
 #include "tables/tablefile.h"
 #include "tables/tablesprefs.h"
+#include "texts/locmessage.h"
 #include "texts/locsavedstate.h"
+#include "texts/locsystemreasons.h"
 #include "widgets/malerts.h"
 
 namespace fs = std::filesystem;
@@ -23,6 +25,8 @@ namespace {
 // The name given to an item called "Default Table" that is not a table, so that the default
 // table can take its place without destroying what the user kept there.
 constexpr std::string_view kUnreadableSuffix = " (unreadable)";
+// The table alert whose explanation is the caller's text.
+constexpr std::int32_t kFolderTextAlert = 21;
 
 void CreateDefaultTable(const fs::path& folder) {
   const EditTable table = DefaultEditTable();
@@ -60,11 +64,18 @@ void RateTableFolder::ScanTablesFolder() {
     noTablesVisible.assign(1, false);
     int tables = 0;
     std::vector<fs::path> notTables;
+    std::vector<fs::path> damaged;
     for (const fs::path& item : FolderItems(*folder)) {
       const std::string name = item.filename().string();
-      if (IsTableFile(item)) {
+      TableRecords records;
+      const bool tableFile = IsTableFile(item);
+      if (tableFile && ReadTableFile(item, records)) {
         editTables.push_back(name);
         ++tables;
+      } else if (tableFile) {
+        noTables.push_back(name);
+        noTablesVisible.push_back(name[0] != '.');
+        if (name[0] != '.') damaged.push_back(item);
       } else {
         noTables.push_back(name);
         noTablesVisible.push_back(name[0] != '.');
@@ -87,6 +98,8 @@ void RateTableFolder::ScanTablesFolder() {
     // An item set aside for the default table above is renamed, not left where it was.
     for (const fs::path& item : notTables)
       if (tables != 0 || item != defaultTable) TellUnreadableOnce(item, LocSavedState::TableNotATable());
+    for (const fs::path& item : damaged)
+      if (tables != 0 || item != defaultTable) TellUnreadableOnce(item, LocSavedState::TableDamaged());
   } else {
     fs::create_directory(*folder);
     std::error_code ec;
@@ -124,6 +137,14 @@ void CheckApplicationSupportFolder() {
 void RateTableFolder::CheckTablesFolder() {
   try {
     ScanTablesFolder();
+  } catch (const fs::filesystem_error& e) {
+    const auto folder = GetTablesFolderLocation();
+    if (folder)
+      MAlerts::ShowTableAlert(kFolderTextAlert, texts::Filled(LocMessage::TablesFolderNotReadyIn(),
+                                                           {folder->string(), LocSystemReasons::ReasonInWords(e.code())}));
+    else
+      MAlerts::ShowTableAlert(1);
+    return;
   } catch (const std::exception&) {
     MAlerts::ShowTableAlert(1);
     return;

@@ -8,7 +8,9 @@
 // and default table at the next scan.
 //
 // A table cut short (tablefile.h) is listed with the other items and told once per run in an
-// alert that names it and its folder; the file stays where it is. So is an item that is no table
+// alert that names it and its folder; the file stays where it is. So is a damaged table, one of
+// the right size whose values no reader accepts (a rate that is no number, a date past 2200):
+// it is neither offered to the editor nor to the calculations. So is an item that is no table
 // (other bytes, a folder) but carries the name of the editor's or the main window's table: the
 // table the user chose can no longer be read.
 //
@@ -37,7 +39,8 @@ class RateTableFolder {
 public:
   // Creates the tables folder when it is missing, and the default table when the folder holds
   // no table, and fills the lists. A call that creates the folder or the default table does not
-  // list it: the next call does. Any failure shows table alert 1.
+  // list it: the next call does. A failure is told with the folder and the system's reason
+  // where the system gives one.
   void CheckTablesFolder();
 
   // Names of the folder's tables.
@@ -54,9 +57,12 @@ public:
   // The calculations that use the tables (the main window, while it exists).
   InstalledTableUsers users;
 
+  // Tells that the file cannot be read, naming it and its folder, unless the user was told in
+  // this run; the file stays as it is.
+  void TellUnreadableOnce(const std::filesystem::path& file, const std::string& explanation);
+
 private:
   void ScanTablesFolder();
-  void TellUnreadableOnce(const std::filesystem::path& file, const std::string& explanation);
 };
 
 // The tables folder of the current location code, whether or not it exists; none for an

@@ -284,8 +284,8 @@ bool WVariableInterestEditFilename::CarryOut(const std::string& name) {
       CurrentEditTableName() = name;
       owner->Editing().table.startDay = {0, 0};
       owner->Editing().table.rate = {0.0, 0.0};
-      WriteEditTable(name, owner->Editing().table);
-      LockEditTable(name, false);
+      // A refused save has said why; there is no file to unlock.
+      if (WriteEditTable(name, owner->Editing().table)) LockEditTable(name, false);
       return true;
     case 2:
       CurrentEditTableName() = name;

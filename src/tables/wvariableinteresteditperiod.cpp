@@ -22,8 +22,8 @@ namespace {
 using MTables::kFirstTableDay;
 using MTables::kLastTableDay;
 
-constexpr double kMinimumRate = 0.01;
-constexpr double kMaximumRate = 100.0;
+constexpr double kMinimumRate = MTables::kMinimumTableRate;
+constexpr double kMaximumRate = MTables::kMaximumTableRate;
 
 std::string DateText(std::int32_t day) { return MDates::DaynumberToDateString(day); }
 

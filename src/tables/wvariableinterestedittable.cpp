@@ -292,7 +292,7 @@ void WVariableInterestEditTable::EditTableMenu_Change() {
 }
 
 void WVariableInterestEditTable::ReadCurrentTable() {
-  if (MTables::ReadEditTable(MTables::CurrentEditTableName(), editing_.table)) {
+  if (MTables::ReadEditTable(MTables::CurrentEditTableName(), editing_.table, &folder_)) {
     editing_.readFailed = false;
   } else {
     // The arrays still hold the table shown before; written under this name they would replace

@@ -4,7 +4,7 @@ namespace LocMessage {
 
 namespace {
 constexpr texts::NamedText kTexts[] = {
-    {"LocMessage.InvalidLabelsAndFields", "Invalid input for Labels and Fields method! Value: "},
+    {"LocMessage.InvalidLabelsAndFields", "Unknown calculation! Number: "},
     {"LocMessage.InvalidCompoundingType", "Invalid compounding type! Value: "},
     {"LocMessage.PaymentLessThanZero",
      "Payment will become less than zero before the last payment period!\r\r"
@@ -43,25 +43,25 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.ConnectionErrorNumber", "Error Number: "},
     {"LocMessage.HelpNotRegistered", "Help was not successfully registered."},
     {"LocMessage.HelpOSError", "(OS error "},
-    {"LocMessage.ErrorDeleteEditTable", "An error occurred in the DeleteEditTable method."},
-    {"LocMessage.ErrorIsLocked", "An error occurred in the IsLocked method."},
-    {"LocMessage.ErrorLockEditTable", "An error occurred in the LockEditTable method."},
-    {"LocMessage.ErrorReadEditUnrecognised", "The ReadEditTable method doesn't recognize the file as a table."},
-    {"LocMessage.ErrorReadEditTable", "An error occurred in the ReadEditTable method."},
-    {"LocMessage.ErrorReadMainTable", "An error occurred in the ReadMainTable method."},
-    {"LocMessage.ErrorTableModification", "An error occurred in the TableModificationDate method."},
-    {"LocMessage.ErrorValidTable", "An error occurred in the ValidTable method."},
+    {"LocMessage.ErrorDeleteEditTable", "The table could not be deleted."},
+    {"LocMessage.ErrorIsLocked", "The lock of the table could not be read."},
+    {"LocMessage.ErrorLockEditTable", "The table could not be locked or unlocked."},
+    {"LocMessage.ErrorReadEditUnrecognised", "The file is not a table that Corvex can read."},
+    {"LocMessage.ErrorReadEditTable", "The table could not be read."},
+    {"LocMessage.ErrorReadMainTable", "The table could not be read for the calculation."},
+    {"LocMessage.ErrorTableModification", "The date of the table's last change could not be read."},
+    {"LocMessage.ErrorValidTable", "The table could not be checked."},
     {"LocMessage.ErrorWriteEditTable", "The table could not be saved."},
-    {"LocMessage.ErrorFNDeleteNotFound", "The DeleteEditTable method couldn't find the table: '"},
-    {"LocMessage.ErrorFNDeleteInvalid", "The DeleteEditTable method was sent an invalid filename: '"},
-    {"LocMessage.ErrorFNIsLockedInvalid", "The IsLocked method was sent an invalid filename: '"},
-    {"LocMessage.ErrorFNReadEditNotFound", "The ReadEditTable method could not find the requested table: '"},
-    {"LocMessage.ErrorFNReadEditInvalid", "The ReadEditTable method was sent an invalid filename: '"},
-    {"LocMessage.ErrorFNReadMainInvalid", "The ReadMainTable method was sent an invalid filename: '"},
-    {"LocMessage.ErrorFNReadMainNotFound", "The ReadMainTable method could not find: '"},
-    {"LocMessage.ErrorFNTableModification", "The TableModificationDate method was sent an invalid filename: '"},
-    {"LocMessage.ErrorFNValidInvalid", "The ValidTable method was sent an invalid filename: '"},
-    {"LocMessage.ErrorFNWriteInvalid", "The WriteEditTable method was sent an invalid filename: '"},
+    {"LocMessage.ErrorFNDeleteNotFound", "The table to delete could not be found: '"},
+    {"LocMessage.ErrorFNDeleteInvalid", "This is no valid table name, so the table could not be deleted: '"},
+    {"LocMessage.ErrorFNIsLockedInvalid", "This is no valid table name, so the table's lock could not be read: '"},
+    {"LocMessage.ErrorFNReadEditNotFound", "The table could not be found in the tables folder: '"},
+    {"LocMessage.ErrorFNReadEditInvalid", "This is no valid table name, so the table could not be opened: '"},
+    {"LocMessage.ErrorFNReadMainInvalid", "This is no valid table name, so the table could not be used for the calculation: '"},
+    {"LocMessage.ErrorFNReadMainNotFound", "The table for the calculation could not be found in the tables folder: '"},
+    {"LocMessage.ErrorFNTableModification", "This is no valid table name, so the date of the table's last change could not be read: '"},
+    {"LocMessage.ErrorFNValidInvalid", "This is no valid table name, so the table could not be checked: '"},
+    {"LocMessage.ErrorFNWriteInvalid", "This is no valid table name: '"},
     {"LocMessage.ErrorFNWriteNotSaved", "'. The table was not saved!"},
     {"LocMessage.XMLErrorReport",
      "If the program crashes after this, it doesn't handle the exception properly. Please report to the "
@@ -82,7 +82,7 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.ErrorNoLifeTablesFoundWindow",
      "Corvex could not locate any valid life table files.\r"
      "The Life Tables window will now close."},
-    {"LocMessage.ErrorFNReadMainLifeNotFound", "The ReadMainLifeTable method could not find: '"},
+    {"LocMessage.ErrorFNReadMainLifeNotFound", "The life table could not be found: '"},
     {"LocMessage.ErrorFileNotSaved", "The file \"#\" could not be saved."},
     {"LocMessage.SettingsNotMoved", "The preferences could not be moved to the folder \"#\"."},
     {"LocMessage.SettingsLeftInPlace",
@@ -90,6 +90,8 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.DownloadFailed", "The euro reference rates could not be downloaded from %1.\rReason: %2."},
     {"LocMessage.TableNotSaved", "The table \"%1\" could not be saved in the folder \"%2\".\rReason: %3."},
     {"LocMessage.FileNotSavedIn", "The file \"%1\" could not be saved in the folder \"%2\".\rReason: %3."},
+    {"LocMessage.TablesFolderNotReady", "The tables folder could not be read or created."},
+    {"LocMessage.TablesFolderNotReadyIn", "The tables folder \"%1\" could not be read or created.\rReason: %2."},
 };
 constexpr texts::TextModule kModule{"LocMessage", kTexts};
 }  // namespace
@@ -240,5 +242,11 @@ std::string ErrorFileNotSaved(std::string_view lang) {
 std::string DownloadFailed(std::string_view lang) { return kModule.Text(kModule.Row("DownloadFailed"), lang); }
 std::string TableNotSaved(std::string_view lang) { return kModule.Text(kModule.Row("TableNotSaved"), lang); }
 std::string FileNotSavedIn(std::string_view lang) { return kModule.Text(kModule.Row("FileNotSavedIn"), lang); }
+std::string TablesFolderNotReady(std::string_view lang) {
+  return kModule.Text(kModule.Row("TablesFolderNotReady"), lang);
+}
+std::string TablesFolderNotReadyIn(std::string_view lang) {
+  return kModule.Text(kModule.Row("TablesFolderNotReadyIn"), lang);
+}
 
 }  // namespace LocMessage

@@ -82,6 +82,10 @@ std::string DownloadFailed(std::string_view lang = "");
 std::string TableNotSaved(std::string_view lang = "");
 // An export could not be written: "%1" is the file's name, "%2" its folder, "%3" the reason.
 std::string FileNotSavedIn(std::string_view lang = "");
+// The tables folder could not be read or created: without its place and reason, and
+// "... \"%1\" ...\rReason: %2." with the folder and the system's reason in words.
+std::string TablesFolderNotReady(std::string_view lang = "");
+std::string TablesFolderNotReadyIn(std::string_view lang = "");
 
 // The module's texts in its own order, with their English defaults.
 const texts::TextModule& Module();

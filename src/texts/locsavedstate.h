@@ -20,6 +20,9 @@ std::string TableNotRead(std::string_view lang = "");
 // The same for an item that carries the name of a table the program remembers but is no table
 // (other bytes, a folder).
 std::string TableNotATable(std::string_view lang = "");
+// A table of the right size whose values no reader accepts: a rate that is no number, or a rate
+// or a day outside the period dialog's limits.
+std::string TableDamaged(std::string_view lang = "");
 
 // "“NAME” could not be saved in the folder “FOLDER”."
 std::string NotSaved(std::string_view name, std::string_view folder, std::string_view lang = "");

@@ -42,7 +42,7 @@ std::string Quoted(const std::string& head, const std::string& text) { return he
 // codes, each code belonging to one form.
 std::string TableExplanation(std::int32_t code) {
   switch (code) {
-    case 1: return "An error occurred in the CheckTablesFolder method.";
+    case 1: return LocMessage::TablesFolderNotReady();
     case 4: return LocMessage::ErrorDeleteEditTable();
     case 6: return LocMessage::ErrorIsLocked();
     case 7: return LocMessage::ErrorLockEditTable();

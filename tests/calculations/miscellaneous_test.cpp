@@ -3,7 +3,9 @@
 // out in python3 from the textbook formulas, to full precision:
 //   annuity      PV = A (1 - (1 + i)^-n) / i × (1 + i)^(1 - d), FV = A ((1 + i)^n - 1) / i
 //   perpetuity   A / i × (1 + i)^(1 - d); A / i + G / i² for payments growing by G; for payments
-//                A (1 + g)^k, k = 1, 2 ..., the geometric sum A q / (1 - q) with q = (1 + g)/(1 + i)
+//                A (1 + g)^(k - 1), k = 1, 2 ..., A / (i - g) (the growing perpetuity, Brealey,
+//                Myers and Allen, Principles of Corporate Finance, ch. 2), each deferred by
+//                (1 + i)^(1 - d)
 //   savings      a deposit now and one at the end of each period: D ((1 + i)^(k + 1) - 1) / i
 //   sinking fund A = FV i / ((1 + i)^n - 1)
 //   withdrawals  the balance after k withdrawals B (1 + i)^k - W ((1 + i)^k - 1) / i
@@ -85,11 +87,11 @@ TEST(MiscellaneousResults, ThePerpetuityIsFiniteOnlyWhenItsPaymentsGrowSlowerTha
       {C::PaymentChange::kNone, 0, 3, true, 1814.0589569161, false, 0},
       {C::PaymentChange::kAmount, 10, 1, true, 6000, false, 0},
       {C::PaymentChange::kAmount, 10, 2, true, 5714.2857142857, false, 0},
-      {C::PaymentChange::kPercentage, 2, 1, true, 3400, false, 0},
-      {C::PaymentChange::kPercentage, 2, 2, true, 3238.0952380952, false, 0},
+      {C::PaymentChange::kPercentage, 2, 1, true, 3333.3333333333, false, 0},
+      {C::PaymentChange::kPercentage, 2, 2, true, 3174.6031746032, false, 0},
       // Shrinking payments: 100 / 5 % paid in all.
-      {C::PaymentChange::kPercentage, -5, 1, true, 950, true, 2000},
-      {C::PaymentChange::kPercentage, -5, 2, true, 904.7619047619, true, 2000},
+      {C::PaymentChange::kPercentage, -5, 1, true, 1000, true, 2000},
+      {C::PaymentChange::kPercentage, -5, 2, true, 952.3809523810, true, 2000},
       // Growing as fast as money, or faster.
       {C::PaymentChange::kPercentage, 5, 1, false, 0, false, 0},
       {C::PaymentChange::kPercentage, 7.5, 1, false, 0, false, 0},
@@ -108,6 +110,63 @@ TEST(MiscellaneousResults, ThePerpetuityIsFiniteOnlyWhenItsPaymentsGrowSlowerTha
     // An amount without a bound stays 0.
     EXPECT_NEAR(r.presentValue, c.presentValue, kMiscTolerance) << "change " << change << " by " << c.gradient;
     EXPECT_NEAR(r.totalPaid, c.totalPaid, kMiscTolerance) << "change " << change << " by " << c.gradient;
+  }
+}
+
+// The present value is what the schedule's payments are worth: its k-th payment, k = 1, 2 ...,
+// is A, A + (k - 1) G or A (1 + g)^(k - 1), paid k - 1 + d periods from the start. The sum runs
+// until a term no longer moves it. The textbook column: A / i, A / i + G / i² (Kellison, The
+// Theory of Interest, the increasing perpetuity) and A / (i - g) (the growing perpetuity), each
+// times (1 + i)^(1 - d), worked out in python3.
+TEST(MiscellaneousResults, ThePerpetuityIsWorthTheDiscountedPaymentsOfItsSchedule) {
+  struct Case {
+    C::PaymentChange change;
+    double gradient;
+    std::int32_t deferment;
+    double textbook;
+  };
+  // 5 % compounded and paid monthly (i = 0.05 / 12), a first payment of 1,000.
+  const Case cases[] = {
+      {C::PaymentChange::kNone, 0, 1, 240000},
+      {C::PaymentChange::kNone, 0, 0, 241000},
+      {C::PaymentChange::kAmount, 10, 1, 816000},
+      {C::PaymentChange::kAmount, 10, 0, 819400},
+      {C::PaymentChange::kPercentage, 0.1, 1, 315789.4736842105},
+      {C::PaymentChange::kPercentage, 0.1, 0, 317105.2631578947},
+      {C::PaymentChange::kPercentage, -0.5, 1, 109090.9090909091},
+      {C::PaymentChange::kPercentage, -0.5, 0, 109545.4545454545},
+  };
+  for (const Case& c : cases) {
+    C::PerpetuityTerms t;
+    t.periodic = MiscTestTerms(0.05, 12, 0);
+    t.change = c.change;
+    t.payment = 1000;
+    t.gradient = c.gradient;
+    t.deferment = c.deferment;
+    const C::PerpetuityResults r = C::Perpetuity(t);
+    const auto change = static_cast<int>(c.change);
+    ASSERT_TRUE(r.presentValueFinite) << "change " << change << " by " << c.gradient << ", timing " << c.deferment;
+
+    const double i = 0.05 / 12;
+    const double g = c.gradient / 100;
+    double worth = 0;
+    double term = 0;
+    std::int32_t k = 1;
+    do {
+      double payment = 1000;
+      if (c.change == C::PaymentChange::kAmount) payment += (k - 1) * c.gradient;
+      if (c.change == C::PaymentChange::kPercentage) payment *= std::pow(1 + g, k - 1);
+      term = payment * std::pow(1 + i, -(k - 1.0 + c.deferment));
+      worth += term;
+      ++k;
+    } while (term > 1e-16 * worth && k < 1000000);
+
+    // Some ten thousand terms add their rounding: a part in a billion.
+    EXPECT_NEAR(r.presentValue, worth, 1e-9 * worth)
+        << "change " << change << " by " << c.gradient << ", timing " << c.deferment << ": the schedule's "
+        << k - 1 << " payments are worth " << worth;
+    EXPECT_NEAR(r.presentValue, c.textbook, 1e-6)
+        << "change " << change << " by " << c.gradient << ", timing " << c.deferment << ": expected " << c.textbook;
   }
 }
 

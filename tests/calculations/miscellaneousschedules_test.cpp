@@ -472,4 +472,32 @@ TEST(MiscellaneousSchedulesReference, TheLastRowsMatchThePublishedFvAndPv) {
   EXPECT_GT(compared, 200);
 }
 
+// At 40 % a period fifty payments are worth all of them to the cent, so the present-value column
+// of the last payment row reaches the calculation's result: the result is what the payments
+// shown are worth.
+TEST(PerpetuitySchedule, TheLastPaymentRowReachesTheCalculatedPresentValue) {
+  struct Case {
+    PaymentChange change;
+    double gradient;
+    std::int32_t deferred;
+  };
+  const Case cases[] = {
+      {PaymentChange::kNone, 0, 0},        {PaymentChange::kNone, 0, 1},         {PaymentChange::kAmount, 10, 0},
+      {PaymentChange::kAmount, 10, 1},     {PaymentChange::kPercentage, 2, 0},   {PaymentChange::kPercentage, 2, 1},
+      {PaymentChange::kPercentage, -5, 1},
+  };
+  for (const Case& c : cases) {
+    C::PerpetuityTerms t = Perpetuity(c.change, c.gradient, c.deferred);
+    t.periodic.rate = 0.4;
+    const C::PerpetuityResults r = C::Perpetuity(t);
+    ASSERT_TRUE(r.presentValueFinite);
+    const Schedule s = Scheduled(t, C::Perpetuity, C::PerpetuitySchedule);
+    const std::int32_t last = c.deferred + 50;
+    EXPECT_NEAR(At(s, last, 5).value, r.presentValue, 0.006)
+        << "change " << static_cast<int>(c.change) << " by " << c.gradient << ", " << c.deferred
+        << " periods before: row " << last << " holds " << At(s, last, 5).value << ", the result is "
+        << r.presentValue;
+  }
+}
+
 }  // namespace miscellaneousschedulestest

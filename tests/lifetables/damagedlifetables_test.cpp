@@ -40,7 +40,7 @@ TEST(DamagedLifeTables, EachIsRefusedByBothReaders) {
   LifeTableFolder folder(fakes);
   OTLifeTablesDictionary index;
   const std::string name = "NCHS US 2000 F";
-  const std::string refused = "An error occurred in the ReadEditTable method.";
+  const std::string refused = "The table could not be read.";
   for (const Case& c : cases) {
     const std::string text = ReadCorpus(c.fixture);
     ASSERT_FALSE(text.empty()) << c.fixture;

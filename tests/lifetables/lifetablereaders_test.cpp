@@ -105,7 +105,7 @@ TEST_F(Readers, RefusedFiles) {
   };
   for (const Case& c : cases) folder.Write(c.name, c.text);
   Index();
-  const std::string unreadable = "An error occurred in the ReadEditTable method.";
+  const std::string unreadable = "The table could not be read.";
   for (const Case& c : cases) {
     for (auto read : {&ReadMainLifeTable, &ReadWindowLifeTable}) {
       fakes.alerts.shown.clear();
@@ -124,25 +124,25 @@ TEST_F(Readers, MissingFilesAndAnEmptyIndex) {
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(fakes.alerts.shown[0].message, "No life tables found.");
   ReadWindowLifeTable(index, "NCHS US 2000 F", windowTable);
-  EXPECT_EQ(Explanation(), "The ReadEditTable method was sent an invalid filename: 'NCHS US 2000 F'.");
+  EXPECT_EQ(Explanation(), "This is no valid table name, so the table could not be opened: 'NCHS US 2000 F'.");
 
   folder.Write("NCHS US 2000 F", std::string(kHead) + "0\t100\t0\t1\n");
   folder.Write("notes.txt", "x");
   Index();
   MPreferences::ProgramPreferences().lifeTable = "NCHS US 1999 F";
   ReadWindowLifeTable(index, "NCHS US 1999 F", windowTable);
-  EXPECT_EQ(Explanation(), "The ReadMainLifeTable method could not find: 'NCHS US 1999 F'.");
+  EXPECT_EQ(Explanation(), "The life table could not be found: 'NCHS US 1999 F'.");
   EXPECT_EQ(MPreferences::ProgramPreferences().lifeTable, "") << "the viewer forgets a table that is gone";
   ReadMainLifeTable(index, "NCHS US 1999 F", mainTable);
-  EXPECT_EQ(Explanation(), "The ReadMainLifeTable method could not find: 'NCHS US 1999 F'.");
+  EXPECT_EQ(Explanation(), "The life table could not be found: 'NCHS US 1999 F'.");
   ReadMainLifeTable(index, "notes.txt", mainTable);
-  EXPECT_EQ(Explanation(), "The ReadEditTable method doesn't recognize the file as a table.");
+  EXPECT_EQ(Explanation(), "The file is not a table that Corvex can read.");
   ReadWindowLifeTable(index, "notes.txt", windowTable);
-  EXPECT_EQ(Explanation(), "The ReadEditTable method doesn't recognize the file as a table.");
+  EXPECT_EQ(Explanation(), "The file is not a table that Corvex can read.");
   ReadMainLifeTable(index, "../LifeTables/NCHS US 2000 F", mainTable);
-  EXPECT_EQ(Explanation(), "The ReadMainLifeTable method could not find: '../LifeTables/NCHS US 2000 F'.");
+  EXPECT_EQ(Explanation(), "The life table could not be found: '../LifeTables/NCHS US 2000 F'.");
   ReadWindowLifeTable(index, "../LifeTables/NCHS US 2000 F", windowTable);
-  EXPECT_EQ(Explanation(), "An error occurred in the ReadEditTable method.");
+  EXPECT_EQ(Explanation(), "The table could not be read.");
   for (const auto& alert : fakes.alerts.shown)
     EXPECT_TRUE(alert.message == "No life tables found." || alert.message == "Error") << alert.message;
 }

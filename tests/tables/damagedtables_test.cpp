@@ -1,11 +1,12 @@
-// Damaged rate tables, the small ones seeds of the fuzz corpus (fuzz/corpus/ratetable/): each
-// is refused as corrupt by the editor's, the calculation's and the check's readers, which show
-// their alerts and change neither their tables nor the file.
+// Damaged rate tables, the small ones seeds of the fuzz corpus (fuzz/corpus/ratetable/), and
+// tables of the right size holding values the editor would refuse: each is told once, naming the
+// file, its folder and what is wrong, stays on disk as it was, and is used neither by the editor
+// nor by the calculations.
 #include <gtest/gtest.h>
 
 #include "tablestestsupport.h"
 #include "testpaths.h"
-#include "texts/locmessage.h"
+#include "texts/locsavedstate.h"
 
 using namespace MTables;
 using namespace tablestest;
@@ -28,7 +29,7 @@ std::string DailyPeriods(std::int32_t n) {
 
 class DamagedTables : public TablesTest {};
 
-TEST_F(DamagedTables, EachIsRefusedAsCorruptAndLeftAsItWas) {
+TEST_F(DamagedTables, EachIsToldOnceKeptOnDiskAndNotUsed) {
   struct Case {
     const char* what;
     std::string bytes;
@@ -39,26 +40,63 @@ TEST_F(DamagedTables, EachIsRefusedAsCorruptAndLeftAsItWas) {
       {"minus_infinite_closing_rate.tabl: the closing record's rate -infinity",
        ReadCorpus("minus_infinite_closing_rate.tabl")},
       {"100,001 one-day periods, more than any real table", DailyPeriods(kMaxTablePeriods + 1)},
+      // Values the period dialog refuses: rates from 0.01 % to 100 %, days from 1905 to 2200.
+      {"a rate of -50 %", Image({{0, 0.0}, {1000, -50.0}, {2000, 0.0}})},
+      {"a rate of 0 %", Image({{0, 0.0}, {1000, 0.0}, {2000, 0.0}})},
+      {"a rate of 150 %", Image({{0, 0.0}, {1000, 4.0}, {1100, 150.0}, {2000, 0.0}})},
+      {"an end date in the year 5,881,514", Image({{0, 0.0}, {1000, 4.0}, {2147441278, 0.0}})},
+      {"a start in 1904", Image({{0, 0.0}, {365, 4.0}, {2000, 0.0}})},
   };
   const Records sound{{0, 0.0}, {1000, 1.0}, {1100, 0.0}};
   for (const Case& c : cases) {
-    ASSERT_GT(c.bytes.size(), 4u) << c.what;
+    SCOPED_TRACE(c.what);
+    tables.toldUnreadable.clear();
     Put("Sound", Image(sound));
     mainTable.ReadMainTable("Sound", tables);
     ReadEditTable("Sound", edit);
     Put("T", c.bytes);
     TableRecords out;
-    EXPECT_FALSE(DecodeTable(c.bytes, out)) << c.what;
-    ReadEditTable("T", edit);
-    EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorReadEditTable()}) << c.what;
-    EXPECT_EQ(EditRecords(), sound) << c.what << ": the editor keeps its table";
+    EXPECT_FALSE(DecodeTable(c.bytes, out));
+
+    tables.CheckTablesFolder();
+    ASSERT_EQ(fakes.alerts.shown.size(), 1u) << "one alert for the one cause";
+    const platform::AlertRequest& alert = fakes.alerts.shown[0];
+    EXPECT_NE(alert.message.find("\"T\" in the folder \"" + Folder().string() + "\""), std::string::npos)
+        << alert.message;
+    EXPECT_EQ(alert.explanation, LocSavedState::TableDamaged());
+    Alerts();
+    EXPECT_EQ(std::vector<std::string>(tables.editTables.begin() + 1, tables.editTables.end()),
+              std::vector<std::string>{"Sound"})
+        << "the editor does not offer it";
+    EXPECT_EQ(std::vector<std::string>(tables.mainTables.begin() + 1, tables.mainTables.end()),
+              std::vector<std::string>{"Sound"})
+        << "nor do the calculations";
+    tables.CheckTablesFolder();
+    EXPECT_TRUE(Alerts().empty()) << "told once";
+
+    EXPECT_FALSE(ValidTable("T"));
     mainTable.ReadMainTable("T", tables);
-    EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorReadMainTable()}) << c.what;
-    EXPECT_EQ(MainRecords(), sound) << c.what << ": calculations keep their table";
-    EXPECT_FALSE(ValidTable("T")) << c.what;
-    EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorValidTable()}) << c.what;
-    EXPECT_EQ(Get("T"), c.bytes) << c.what << ": the file is unchanged";
+    EXPECT_TRUE(Alerts().empty()) << "the calculation's reader adds nothing to what was told";
+    EXPECT_EQ(MainRecords(), sound) << "calculations keep their table";
+
+    // Read by name all the same, the editor names the file, its folder and what is wrong.
+    ReadEditTable("T", edit);
+    ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+    EXPECT_NE(fakes.alerts.shown[0].message.find("\"T\" in the folder \"" + Folder().string() + "\""),
+              std::string::npos);
+    EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::TableDamaged()});
+    EXPECT_EQ(EditRecords(), sound) << "the editor keeps its table";
+    EXPECT_EQ(Get("T"), c.bytes) << "the file is unchanged";
   }
+}
+
+// The limits themselves are sound.
+TEST_F(DamagedTables, TheEditorsLimitsAreRead) {
+  const Records edges{{0, 0.0}, {kFirstTableDay, kMinimumTableRate}, {5000, kMaximumTableRate}, {kLastTableDay + 1, 0.0}};
+  Put("T", Image(edges));
+  ASSERT_TRUE(ReadEditTable("T", edit));
+  EXPECT_TRUE(Alerts().empty());
+  EXPECT_EQ(EditRecords(), edges);
 }
 
 TEST_F(DamagedTables, TheLargestSoundTableIsRead) {
@@ -79,7 +117,7 @@ TEST_F(DamagedTables, AHugeFileIsRefusedBeforeItIsRead) {
   EXPECT_FALSE(ReadTableFile(Folder() / "Huge", out));
   EXPECT_TRUE(out.days.empty());
   ReadEditTable("Huge", edit);
-  EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorReadEditTable()});
+  EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::TableDamaged()});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "tablestestsupport.h"
 #include "texts/locmessage.h"
+#include "texts/locsavedstate.h"
 
 using namespace MTables;
 using tablestest::Image;
@@ -85,7 +86,9 @@ TEST_F(MainTableRead, DamagedTableChangesNothing) {
   Put("HalfEmpty", Image({{0, 0.0}, {0, 3.0}}));
   for (const std::string name : {"Bad", "HalfEmpty"}) {
     mainTable.ReadMainTable(name, tables);
-    EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorReadMainTable()}) << name;
+    EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::TableDamaged()}) << name;
+    mainTable.ReadMainTable(name, tables);
+    EXPECT_TRUE(Alerts().empty()) << name << ": told once";
     EXPECT_EQ(MainRecords(), (Records{{0, 0.0}, {1000, 1.0}, {1100, 0.0}})) << name;
     EXPECT_EQ(mainTable.minimumDay, 1000) << name;
     EXPECT_EQ(mainTable.maximumDay, 1099) << name;
@@ -103,8 +106,9 @@ TEST_F(MainTableRead, ValidTable) {
     EXPECT_EQ(ValidTable(name), valid) << name;
     EXPECT_TRUE(Alerts().empty()) << name;
   }
+  // The folder's scan tells of a damaged table.
   EXPECT_FALSE(ValidTable("Bad"));
-  EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorValidTable()});
+  EXPECT_TRUE(Alerts().empty());
   EXPECT_FALSE(ValidTable(""));
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNValidInvalid() + "'."});
 }

@@ -63,7 +63,7 @@ TEST_F(TablesFolder, MakersFolderIsCreatedForCodeOne) {
 TEST_F(TablesFolder, UnknownLocationCodeGivesAlertOne) {
   SetTablesFolderLocationCode(7);
   tables.CheckTablesFolder();
-  EXPECT_EQ(Alerts(), std::vector<std::string>{"An error occurred in the CheckTablesFolder method."});
+  EXPECT_EQ(Alerts(), std::vector<std::string>{"The tables folder could not be read or created."});
 }
 
 TEST_F(TablesFolder, ScanSortsItemsIntoTablesAndOthers) {
@@ -75,12 +75,13 @@ TEST_F(TablesFolder, ScanSortsItemsIntoTablesAndOthers) {
   Put("Broken", Image({{0, 0.0}, {1000, 1.0}, {900, 0.0}}));
   fs::create_directory(Folder() / "Sub");
   tables.CheckTablesFolder();
-  // The damaged table is a table by its size, but it is refused for calculations with alert 18.
-  EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorValidTable()});
-  EXPECT_EQ(List(tables.editTables), (std::vector<std::string>{"Broken", "Empty", "Little", "Rates 2009"}));
+  // The damaged table is a table by its size, but no reader accepts its days: it is told and
+  // offered neither to the editor nor to the calculations.
+  EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::TableDamaged()});
+  EXPECT_EQ(List(tables.editTables), (std::vector<std::string>{"Empty", "Little", "Rates 2009"}));
   EXPECT_EQ(List(tables.mainTables), (std::vector<std::string>{"Little", "Rates 2009"}));
-  EXPECT_EQ(List(tables.noTables), (std::vector<std::string>{".hidden", "Sub", "notes.txt"}));
-  EXPECT_EQ(tables.noTablesVisible, (std::vector<bool>{false, false, true, true}));
+  EXPECT_EQ(List(tables.noTables), (std::vector<std::string>{".hidden", "Broken", "Sub", "notes.txt"}));
+  EXPECT_EQ(tables.noTablesVisible, (std::vector<bool>{false, false, true, true, true}));
   // A folder whose only table is empty gets no default table.
   EXPECT_FALSE(fs::exists(Folder() / "Default Table"));
 }
@@ -166,8 +167,8 @@ TEST_F(TablesFolder, ReadEditTableRefusesDamagedFilesAndKeepsTheTable) {
       {"Short", LocMessage::ErrorReadEditUnrecognised()},
       {"Huge", LocMessage::ErrorReadEditUnrecognised()},
       {"Dir", LocMessage::ErrorReadEditUnrecognised()},
-      {"Unsorted", LocMessage::ErrorReadEditTable()},
-      {"HalfEmpty", LocMessage::ErrorReadEditTable()},
+      {"Unsorted", LocSavedState::TableDamaged()},
+      {"HalfEmpty", LocSavedState::TableDamaged()},
       {"Missing", LocMessage::ErrorFNReadEditNotFound() + "Missing'."},
       {"", LocMessage::ErrorFNReadEditInvalid() + "'."},
       {"../Corvex Tables/Short", LocMessage::ErrorFNReadEditInvalid() + "../Corvex Tables/Short'."},

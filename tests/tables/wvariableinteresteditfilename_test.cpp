@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 
 #include "editorfixture.h"
+#include "plist/safefile.h"
+#include "plist/savefailures.h"
 #include "tables/wvariableinteresteditfilename.h"
 #include "support/windowtitles.h"
 #include "texts/interfacelanguage.h"
@@ -287,6 +289,25 @@ TEST_F(NameDialog, RenameWhoseWriteFailsKeepsTheOldFile) {
   EXPECT_TRUE(Locked("A"));
   // The editor then shows the first table, the old one.
   EXPECT_EQ(editor->EditTableMenu.Text(), "A");
+}
+
+// The tables folder refuses the new file: the user hears once why, naming the table and the
+// folder, and nothing more of a lock that there is no file to carry.
+TEST_F(NameDialog, ANewTableWhoseSaveIsRefusedIsToldOnce) {
+  Put("A", Image(kThree));
+  for (const auto& [step, error, reason] : savefailures::kSaveFailures) {
+    SCOPED_TRACE(reason);
+    auto& d = Open("FileNewTable");
+    Type(d, "Fresh");
+    Alerts();
+    {
+      plistfiles::SaveFault fault(step, error);
+      d.OKButton.Push();
+    }
+    EXPECT_EQ(Alerts(), std::vector<std::string>{"The table \"Fresh\" could not be saved in the folder \"" +
+                                                  Folder().string() + "\".\rReason: " + reason + "."});
+    EXPECT_EQ(Files(), std::vector<std::string>{"A"});
+  }
 }
 
 TEST_F(NameDialog, NameOfAnotherItemOfTheFolderIsRefused) {

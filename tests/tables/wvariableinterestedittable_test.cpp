@@ -2,11 +2,14 @@
 // Select All, the Delete key, placement and per-language layout; a table that cannot be read.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "widgets/otcolors.h"
 #include "editorfixture.h"
 #include "prefs/mpreferences.h"
 #include "texts/lochelp.h"
 #include "texts/locmessage.h"
+#include "texts/locsavedstate.h"
 #include "texts/locwindowtables.h"
 #include "tables/wvariableinteresteditperiod.h"
 
@@ -360,17 +363,37 @@ TEST_F(Editor, EmptyFolderAtOpeningShowsNoTableUntilTheNextCheck) {
   EXPECT_TRUE(shown.ButtonLock.GetEnabled());
 }
 
+// A damaged table in the folder (a NaN rate, right-sized) is told once by the folder's scan and
+// never offered: the editor opens on a sound table, with nothing more to say.
+TEST_F(Editor, ADamagedTableIsToldOnceAndNotOffered) {
+  Put("A", Image(kThree));
+  Put("NaN", Image({{0, 0.0}, {2000, std::nan("")}, {2500, 0.0}}));
+  CurrentEditTableName() = "NaN";
+  tables.CheckTablesFolder();
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  EXPECT_NE(fakes.alerts.shown[0].message.find("\"NaN\" in the folder \"" + Folder().string() + "\""),
+            std::string::npos)
+      << fakes.alerts.shown[0].message;
+  EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::TableDamaged()});
+  auto& w = Open();
+  EXPECT_TRUE(Alerts().empty());
+  EXPECT_EQ(w.EditTableMenu.ListCount(), 1);
+  EXPECT_EQ(w.EditTableMenu.Text(), "A");
+  EXPECT_EQ(w.EditTableList.ListCount(), 3);
+  EXPECT_TRUE(w.AddPeriodButton.Enabled());
+}
+
 TEST_F(Editor, UnreadableTableIsNeverWritten) {
   Put("A", Image(kThree));
-  // Days that do not rise: the folder scan lists the file, the read refuses it.
-  const std::string bad = Image({{0, 0.0}, {2000, 1.0}, {1500, 2.0}, {2500, 0.0}});
-  Put("Bad", bad);
+  Put("Bad", Image(kDefault));
   auto& w = Open();
   ASSERT_EQ(w.EditTableMenu.Text(), "A");
-  // Every folder scan also reports the damaged table (alert 18), apart from the read.
+  // Days that do not rise, written after the folder's scan listed the file: the read refuses it.
+  const std::string bad = Image({{0, 0.0}, {2000, 1.0}, {1500, 2.0}, {2500, 0.0}});
+  Put("Bad", bad);
   Alerts();
   w.EditTableMenu.SetListIndex(1);
-  EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorReadEditTable()});
+  EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::TableDamaged()});
   EXPECT_EQ(CurrentEditTableName(), "Bad");
   EXPECT_EQ(w.EditTableList.ListCount(), 0);
   EXPECT_EQ(w.IdxCnt.Text(), "0/0");
@@ -398,12 +421,12 @@ TEST_F(Editor, UnreadableTableIsNeverWritten) {
   EXPECT_EQ(fs::status(Folder() / "Bad").permissions(), before);
   EXPECT_TRUE(Alerts().empty());
   EXPECT_TRUE(w.EditTableList.ListCount() == 0 && editor->Editing().table.startDay.size() == 2);
-  // The activation keeps the lock off while that table shows (its read alerts once more)...
+  // The activation's scan finds the damaged table again: the user was told, and it is offered no
+  // more; the editor shows the sound table as usual.
   AwayAndBack();
-  EXPECT_FALSE(w.ButtonLock.GetEnabled());
-  Alerts();
-  // ... and a table read again works as usual.
-  w.EditTableMenu.SetListIndex(0);
+  EXPECT_TRUE(Alerts().empty()) << "told once";
+  EXPECT_EQ(w.EditTableMenu.ListCount(), 1);
+  EXPECT_EQ(w.EditTableMenu.Text(), "A");
   EXPECT_FALSE(editor->Editing().readFailed);
   EXPECT_EQ(w.EditTableList.ListCount(), 3);
   EXPECT_TRUE(w.ButtonLock.GetEnabled());

@@ -35,9 +35,10 @@ protected:
   }
 
   // A table of the given number of periods of ten days each, the rates 1, 2, 3, ...
+  // Rates 1 % to 100 %, then again from 1 %: the period dialog accepts no more than 100 %.
   static Records Periods(int count) {
     Records r{{0, 0.0}};
-    for (int k = 0; k < count; ++k) r.emplace_back(1000 + 10 * k, 1.0 + k);
+    for (int k = 0; k < count; ++k) r.emplace_back(1000 + 10 * k, 1.0 + k % 100);
     r.emplace_back(1000 + 10 * count, 0.0);
     return r;
   }

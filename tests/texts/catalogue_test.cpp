@@ -48,7 +48,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocMenuWindow", 1 + 3, 0},
     {"LocLinks", 2 + 1, 0},
     {"LocHelp", 66, 0},
-    {"LocMessage", 60 + 5 + 3, 0},
+    {"LocMessage", 60 + 5 + 3 + 2, 0},
     {"LocPrinting", 13 + 2, 0},
     {"LocPopups", 84, 0},
     {"LocLanguage", 2, 0},
@@ -59,7 +59,7 @@ constexpr ModuleCount kCounts[] = {
     {"OTBankHolidays", 1, 0},
     {"MDaycount", 7, 0},
     {"LocSystemReasons", 15 + 14, 0},
-    {"LocSavedState", 10, 0},
+    {"LocSavedState", 11, 0},
 };
 
 TEST_F(CatalogueTest, EachModuleHoldsItsNumberOfTexts) {

@@ -3,6 +3,7 @@
 // (the blanks at the edges of fragments, the placeholders, the carriage returns, the colon that
 // ends a caption, no "@" in a details heading).
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <sstream>
@@ -133,6 +134,48 @@ TEST_F(ShippedTranslationsTest, OnlyItalianWordsTheInterestAccrualHeading) {
       ADD_FAILURE() << code << " words " << kItalianOnly << " as " << Shown(found->second);
     }
   }
+}
+
+// What the user reads in an alert names the table, the file or the folder and says what went
+// wrong in words; a routine of the program ("the ReadEditTable method") tells the user nothing.
+// Every text of the modules that alerts are made of, in English and in each translation, is
+// searched for the word "method" in the five languages and for a word that changes from a small
+// letter to a capital inside it, the mark of an identifier.
+TEST_F(ShippedTranslationsTest, NoAlertTextNamesARoutine) {
+  const std::string_view alertModules[] = {"LocMessage.", "LocSavedState.", "LocSystemReasons."};
+  const std::string_view routineWords[] = {"method", "methode", "méthode", "metodo"};
+  const auto namesARoutine = [&](std::string_view text) -> std::string {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::string_view word : routineWords)
+      if (lower.find(word) != std::string::npos) return std::string(word);
+    for (std::size_t i = 1; i < text.size(); ++i)
+      if (std::islower(static_cast<unsigned char>(text[i - 1])) && std::isupper(static_cast<unsigned char>(text[i]))) {
+        std::size_t from = i - 1, to = i;
+        while (from > 0 && std::isalpha(static_cast<unsigned char>(text[from - 1]))) --from;
+        while (to < text.size() && std::isalpha(static_cast<unsigned char>(text[to]))) ++to;
+        return std::string(text.substr(from, to - from));
+      }
+    return "";
+  };
+  std::size_t searched = 0;
+  std::vector<std::pair<std::string_view, texts::Wordings>> languages;
+  for (std::string_view code : TranslatedLanguages()) languages.emplace_back(code, texts::ReadBundleTranslations(code));
+  for (const Text& text : CatalogueTexts()) {
+    if (std::none_of(std::begin(alertModules), std::end(alertModules),
+                     [&](std::string_view module) { return text.name.starts_with(module); }))
+      continue;
+    ++searched;
+    if (const std::string found = namesARoutine(text.english); !found.empty())
+      ADD_FAILURE() << text.name << " (en) names \"" << found << "\": " << Shown(text.english);
+    for (const auto& [code, wordings] : languages) {
+      const auto wording = wordings.find(text.name);
+      if (wording == wordings.end()) continue;
+      if (const std::string found = namesARoutine(wording->second); !found.empty())
+        ADD_FAILURE() << text.name << " (" << code << ") names \"" << found << "\": " << Shown(wording->second);
+    }
+  }
+  EXPECT_GT(searched, 80u) << "the alert modules were not found in the catalogue";
 }
 
 // Each language names itself with the English word that the per-language layouts compare, and

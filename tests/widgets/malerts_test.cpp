@@ -37,12 +37,12 @@ TEST_F(Alerts, EachCodeShowsItsMessage) {
     std::string message, explanation;
   } cases[] = {
       {"table 1", [] { MAlerts::ShowTableAlert(1); }, Icon::Stop, "Error",
-       "An error occurred in the CheckTablesFolder method."},
+       "The tables folder could not be read or created."},
       {"table 2 without text", [] { MAlerts::ShowTableAlert(2); }, Icon::Stop, "Error", ""},
       {"table 19 empty text", [] { MAlerts::ShowTableAlert(19, ""); }, Icon::Stop, "Error",
-       "The WriteEditTable method was sent an invalid filename: ''. The table was not saved!"},
+       "This is no valid table name: ''. The table was not saved!"},
       {"table 9", [] { MAlerts::ShowTableAlert(9, "Rates 2008"); }, Icon::Stop, "Error",
-       "The ReadEditTable method could not find the requested table: 'Rates 2008'."},
+       "The table could not be found in the tables folder: 'Rates 2008'."},
       {"table 21", [] { MAlerts::ShowTableAlert(21, "A file named 'x' exists."); }, Icon::Stop, "Error",
        "A file named 'x' exists."},
       {"table 22", [] { MAlerts::ShowTableAlert(22); }, Icon::Stop, "Error",
@@ -61,7 +61,7 @@ TEST_F(Alerts, EachCodeShowsItsMessage) {
        "Help was not successfully registered.\r(OS error -50)."},
       {"help 3", [] { MAlerts::ShowHelpAlert(3); }, Icon::Stop, "Error", "The Corvex Help could not be opened."},
       {"main 2", [] { MAlerts::ShowMainAlert(2, 58); }, Icon::Stop, "Error",
-       "Invalid input for Labels and Fields method! Value: 58"},
+       "Unknown calculation! Number: 58"},
       {"main 99", [] { MAlerts::ShowMainAlert(99, 7); }, Icon::Stop, "Error",
        "Exception triggered in calculation #: 7\r\rIf the program crashes after this, it doesn't handle the "
        "exception properly. Please report to the author."},

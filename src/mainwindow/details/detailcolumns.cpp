@@ -106,7 +106,7 @@ constexpr std::int32_t kContinuous = 1;
 
 std::string FirstColumnHeading(const CXCalcValues& cv, const CXDocValues& values) {
   if (cv.ShowPeriodsDates == 0) return D::Date();
-  return values.DurationType == 0 ? D::Year() : D::Period();
+  return FirstColumnCountsPeriods(values.Calculation, values.DurationType) ? D::Period() : D::Year();
 }
 
 std::optional<ColumnLayout> FactorsLayout(const CXDocValues& values) {
@@ -143,12 +143,16 @@ std::optional<ColumnLayout> DetailLayout(const CXCalcValues& cv, const CXDocValu
   return std::nullopt;
 }
 
-std::optional<std::string> ChosenFirstHeading(std::int32_t choice, std::int32_t id, std::int32_t durationType) {
+bool FirstColumnCountsPeriods(std::int32_t id, std::int32_t durationType) {
   constexpr std::int32_t kDurationInPeriods = 1;
+  return durationType == kDurationInPeriods || id == Calc::Annuity || id == Calc::DateSeries ||
+         id == Calc::Investments || id == Calc::ExtraPrincipalPaymentsLoan || id == Calc::FractionalWithdrawals;
+}
+
+std::optional<std::string> ChosenFirstHeading(std::int32_t choice, std::int32_t id, std::int32_t durationType) {
   if (choice == 0) return D::Date();
   if (choice != 1) return std::nullopt;
-  const bool periodsOnly = id == Calc::Annuity || id == Calc::DateSeries || id == Calc::Investments;
-  return durationType == kDurationInPeriods || periodsOnly ? D::Period() : D::Year();
+  return FirstColumnCountsPeriods(id, durationType) ? D::Period() : D::Year();
 }
 
 std::optional<ColumnLayout> DetailLayout(const WMain& w) { return DetailLayout(*w.cv, *w.values); }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/calculationids.h"
+#include "mainwindow/details/detailcolumns.h"
 #include "mainwindow/export/exportinputtext.h"
 #include "texts/locwindowmaindetails.h"
 #include "widgets/exportformats.h"
@@ -31,10 +31,8 @@ void AppendRow(ExportText& out, std::string& cells) {
   out.SetSelText(cells);
 }
 
-// Schedules of one row per period carry "Period" whatever the term's unit.
 bool PeriodHeading(const WMain& w) {
-  const std::int32_t id = w.values->Calculation;
-  return w.values->DurationType == 1 || id == Calc::Annuity || id == Calc::DateSeries || id == Calc::Investments;
+  return details::FirstColumnCountsPeriods(w.values->Calculation, w.values->DurationType);
 }
 
 // The rows of the schedule the list shows, each cell with its text and its typed value.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/calculationids.h"
+#include "mainwindow/details/detailcolumns.h"
 #include "mainwindow/printing/printjob.h"
 #include "texts/locprinting.h"
 #include "texts/locwindowmaindetails.h"
@@ -17,11 +17,9 @@ namespace {
 
 using namespace MPrinting;
 
-// Rows of these calculations are payment periods whatever the term's unit, as on the screen
-// and in the export.
+// As on the screen and in the export.
 bool PeriodHeading(const WMain& w) {
-  const std::int32_t id = w.values->Calculation;
-  return w.values->DurationType == 1 || id == Calc::Annuity || id == Calc::DateSeries || id == Calc::Investments;
+  return details::FirstColumnCountsPeriods(w.values->Calculation, w.values->DurationType);
 }
 
 // The cells of one printed line: the headings (row -1) or the cells of row `row`.

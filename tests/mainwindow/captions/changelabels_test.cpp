@@ -55,7 +55,7 @@ TEST_F(CaptionStep, AnIdOfNoCalculationShowsTheAlertOnceAndChangesNothingButTheR
   Show(54);
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(fakes.alerts.shown[0].message, "Error");
-  EXPECT_EQ(fakes.alerts.shown[0].explanation, "Invalid input for Labels and Fields method! Value: 54");
+  EXPECT_EQ(fakes.alerts.shown[0].explanation, "Unknown calculation! Number: 54");
   EXPECT_EQ(fakes.alerts.shown[0].icon, platform::AlertRequest::Icon::Stop);
   EXPECT_EQ(Labels(), labels);
   EXPECT_EQ(Captions(), captions);

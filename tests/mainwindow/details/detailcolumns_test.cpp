@@ -39,7 +39,10 @@ TEST_F(DetailColumns, FirstHeadingFollowsWhatTheColumnShowsAndTheTermUnit) {
                        Case{Calc::Amortization, 1, 0, "Year"}, Case{Calc::Amortization, 1, 1, "Period"},
                        Case{Calc::Annuity, 0, 0, "Period"}, Case{Calc::DateSeries, 0, 0, "Period"},
                        Case{Calc::Investments, 0, 1, "Period"}, Case{Calc::DepreciationClassic, 0, 1, "Year"},
-                       Case{Calc::DepreciationMACRS, 1, 1, "Year"}, Case{Calc::BondBookValue, 1, 0, "Date"}}) {
+                       Case{Calc::DepreciationMACRS, 1, 1, "Year"}, Case{Calc::BondBookValue, 1, 0, "Date"},
+                       // Rows of payment periods also for a term in years.
+                       Case{Calc::ExtraPrincipalPaymentsLoan, 1, 0, "Period"},
+                       Case{Calc::FractionalWithdrawals, 1, 0, "Period"}, Case{Calc::SinkingFundLoan, 1, 0, "Year"}}) {
     WMain& w = OpenOn(c.id);
     w.cv->ShowPeriodsDates = c.showPeriodsDates;
     w.values->DurationType = c.durationType;

@@ -223,7 +223,7 @@ TEST_F(FieldProperties, AnUnknownIdAlertsEmptiesTheTitleAndLeavesTheFields) {
   w.ChangeFieldProperties();
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(fakes.alerts.shown[0].message, "Error");
-  EXPECT_EQ(fakes.alerts.shown[0].explanation, "Invalid input for Labels and Fields method! Value: 54");
+  EXPECT_EQ(fakes.alerts.shown[0].explanation, "Unknown calculation! Number: 54");
   EXPECT_EQ(w.CalculationTitle.Text(), "");
   EXPECT_EQ(w.CalculationTitleShadow.Text(), "");
   EXPECT_EQ(Snapshot(w), before) << "the date fields are hidden as for every id";

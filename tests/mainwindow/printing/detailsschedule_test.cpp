@@ -161,6 +161,7 @@ TEST_F(SchedulePrinting, PeriodHeading) {
   } cases[] = {
       {Calc::Amortization, 0, "Year"},  {Calc::Amortization, 1, "Period"}, {Calc::Annuity, 0, "Period"},
       {Calc::DateSeries, 0, "Period"}, {Calc::Investments, 0, "Period"},  {Calc::SinkingFund, 0, "Year"},
+      {Calc::ExtraPrincipalPaymentsLoan, 0, "Period"},
   };
   for (const auto& c : cases) {
     printing.printed.clear();

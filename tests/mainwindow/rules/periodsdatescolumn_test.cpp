@@ -71,8 +71,10 @@ TEST_F(PeriodsDatesColumn, TheHeadingFollowsTheTermUnitExceptWhereRowsAlwaysCoun
       {Calc::Annuity, kYears, kPeriods, "Period"},
       {Calc::DateSeries, kYears, kPeriods, "Period"},
       {Calc::Investments, kYears, kPeriods, "Period"},
-      // The schedules of 49 and 57 count payment periods; the heading reads "Year" all the same.
-      {Calc::ExtraPrincipalPaymentsLoan, kYears, kPeriods, "Year"},
+      // Their rows are payment periods also for a term in years.
+      {Calc::ExtraPrincipalPaymentsLoan, kYears, kPeriods, "Period"},
+      {Calc::FractionalWithdrawals, kYears, kPeriods, "Period"},
+      {Calc::ExtraPrincipalPaymentsLoan, kYears, kDates, "Date"},
       {Calc::Amortization, kYears, kDates, "Date"},
       {Calc::Amortization, kPeriodsUnit, kDates, "Date"},
       {Calc::Annuity, kPeriodsUnit, kDates, "Date"},

@@ -4,11 +4,13 @@
 # number the program formats. LibreOffice Calc and Writer (without their desktop parts) open the
 # exported files in a test; unzip reads the exported workbooks back in the unit tests;
 # desktop-file-validate checks the installed desktop entry. The windows are drawn, and their
-# texts measured by the language-fit test, in DejaVu Sans (fonts-dejavu-core).
+# texts measured by the language-fit test, in DejaVu Sans (fonts-dejavu-core). Qt's own dialogs
+# (files, printing, the buttons of message boxes) speak the interface language through Qt's
+# translations (qt6-translations-l10n).
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache mold
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev

@@ -35,12 +35,17 @@ WCheckForUpdates::WCheckForUpdates()
   SetLimits(380, 241, 380, 241);
 
   CanvasLogo.SetBounds(158, 14, 64, 64);
-  ErrorMessage.SetBounds(20, 100, 340, 36);
+  // Both texts wrap at their width and break at their carriage returns. The status takes three
+  // lines ("Check failed." and a sentence that may wrap once), so it starts 12 pixels under the
+  // logo; the details take four, as a failure names the server and the reason in words, each of
+  // which may wrap once.
+  ErrorMessage.SetBounds(20, 90, 340, 48);
   ErrorMessage.SetAlignment(platform::Align::Center);
+  ErrorMessage.SetMultiline(true);
   ErrorMessage.SetTextFont({"System", 13, false, false});
-  // Room for three lines: a failure names the server and the reason in words.
-  VersionInfo.SetBounds(20, 142, 340, 50);
+  VersionInfo.SetBounds(20, 142, 340, 54);
   VersionInfo.SetAlignment(platform::Align::Center);
+  VersionInfo.SetMultiline(true);
   VersionInfo.SetTextFont({"SmallSystem", 11, false, false});
   ProgressIndicator.SetBounds(182, 150, 16, 16);
   ButtonClose.SetBounds(20, 201, 80, 20);

@@ -221,30 +221,58 @@ void WPrefs::ShowMe() {
 
 void WPrefs::LanguageSpecific() {
   const std::string language = LocLanguage::Language();
-  FitLanguage(language);
-  if (language == "Italian") return;
   if (language == "French") {
     PopupPrecisionDigits.SetLeft(250);
-    return;
+  } else if (language != "Italian") {
+    PopupTryoutDecimals.SetTop(AdjustPrecisionTryoutLabel[0]->Top() - 2);
+    PopupTryoutInput.SetTop(PopupTryoutDecimals.Top());
   }
-  PopupTryoutDecimals.SetTop(AdjustPrecisionTryoutLabel[0]->Top() - 2);
-  PopupTryoutInput.SetTop(PopupTryoutDecimals.Top());
+  FitLanguage(language);
 }
 
-// The room that the longer captions of some languages need: the pop-ups after a caption start 3
-// pixels after its end, and a pop-up, button or heading holds its longest text.
+// A label of the small system font that wraps to more lines than its room: it grows by that many
+// lines, and everything below it on its pane (the pane's buttons, and so the window, too) moves
+// down by as much.
+void WPrefs::GrowByLines(platform::Label& label, int lines) {
+  constexpr int kSmallSystemLine = 13;
+  const int by = lines * kSmallSystemLine;
+  const int bottom = label.Top() + label.Height();
+  for (const auto& c : Controls())
+    if (c.get() != &label && c->Panel() == label.Panel() && c->PanelIndex() == label.PanelIndex() && c->Top() >= bottom)
+      c->SetTop(c->Top() + by);
+  label.SetMultiline(true);
+  label.SetHeight(label.Height() + by);
+}
+
+// The room that the longer captions of some languages need: the pop-ups after a caption start
+// a few pixels after its end, a pop-up, button or heading holds its longest text in the window's
+// font, and a paragraph keeps the empty line it ends with above the heading after it.
 void WPrefs::FitLanguage(const std::string& language) {
   if (language == "Italian") {
     PopupPDecimals.SetLeft(119);
     PopupCopyResults.SetBounds(201, PopupCopyResults.Top(), 260, PopupCopyResults.Height());
+    labelStoreCorvexFolder.SetWidth(223);
+    GrowByLines(CurrenciesNote, 1);
+    // The second precision setting takes two lines.
+    GrowByLines(*LabelPrecision[1], 1);
   } else if (language == "German") {
     for (platform::PushButton* revert : Revert) revert->SetWidth(97);
     PopupCopyResults.SetBounds(171, PopupCopyResults.Top(), 290, PopupCopyResults.Height());
+    GrowByLines(*LabelPrecision[1], 1);
+  } else if (language == "French") {
+    labelStoreCorvexFolder.SetWidth(223);
+    // The significant-digits caption needs 222 pixels: its pop-up stands after it.
+    LabelPrecision[0]->SetWidth(226);
+    PopupPrecisionDigits.SetLeft(270);
   } else if (language == "Dutch") {
-    PopupTryoutDecimals.SetLeft(137);
+    // "Voorbeeldafronding:" ends 8 pixels before its pop-up, as the other captions of the pane do.
     AdjustPrecisionTryoutLabel[0]->SetWidth(113);
+    PopupTryoutDecimals.SetLeft(142);
     AdjustPrecisionTryoutLabel[1]->SetWidth(105);
+    GroupClipboard.SetWidth(440);
   }
+  // The window may have opened on a pane whose buttons moved.
+  if (IsPane(PrefsPane.Value())) FitHeightToPane(PrefsPane.Value());
   // The German heading over the sample results, one word, ends 2 pixels before the arrow after it.
   if (language == "German") AdjustPrecisionTryoutLabel[2]->SetWidth(96);
 }
@@ -256,12 +284,16 @@ void WPrefs::PrefsPane_Open() {
 
 void WPrefs::PrefsPane_Change() { ApplyPane(PrefsPane.Value()); }
 
-void WPrefs::ApplyPane(std::int32_t p) {
-  if (!IsPane(p)) return;
+void WPrefs::FitHeightToPane(std::int32_t p) {
   const int height = Save[static_cast<size_t>(p)]->Top() + kBelowSave;
   // Only the pane sizes the window: the user cannot resize it.
   SetLimits(Width(), height, Width(), height);
   SetBounds(Left(), Top(), Width(), height);
+}
+
+void WPrefs::ApplyPane(std::int32_t p) {
+  if (!IsPane(p)) return;
+  FitHeightToPane(p);
   ShownPane = p;
   PaneRevertEnabled(p);
   PaneDefaultsEnabled(p);

@@ -136,9 +136,15 @@ public:
   // Defaults button when they differ from the defaults; nothing for a pane outside 0-3.
   void PaneRevertEnabled(std::int32_t p);
   void PaneDefaultsEnabled(std::int32_t p);
-  // French moves the significant-digits pop-up; English, Dutch and German raise the try-out
-  // pop-ups to the top of their captions; Italian moves nothing.
+  // The room the captions and paragraphs of a language need, after LanguageSpecific's places
+  // (wider captions, pop-ups moved after them, texts wrapped to another line).
   void FitLanguage(const std::string& language);
+  // Makes the label wrap and lines taller, moving what stands below it on its pane.
+  void GrowByLines(platform::Label& label, int lines);
+  // The window's height for pane p: down to its buttons.
+  void FitHeightToPane(std::int32_t p);
+  // French moves the significant-digits pop-up; English, Dutch and German raise the try-out
+  // pop-ups to the top of their captions; Italian moves nothing. Then FitLanguage.
   void LanguageSpecific();
   // The samples (wprefssamples.cpp): the whole try-out grid, the percentage sample, and the two
   // copy-format samples of the chosen format.

@@ -275,11 +275,15 @@ void Register(const char* kind) {
 
 }  // namespace
 
+void InstallQtTextMeasure() {
+  static QtTextMeasure measure;
+  CanvasDrawing::InstallRendererMeasure(&measure);
+}
+
 void RegisterCustomCanvasViews() {
   static QtPopupMenuPresenter presenter;
   if (!InstalledPopupMenuPresenter()) InstallPopupMenuPresenter(&presenter);
-  static QtTextMeasure measure;
-  CanvasDrawing::InstallRendererMeasure(&measure);
+  InstallQtTextMeasure();
   Register<CustomCanvas, CanvasView>("OTButtonClass");
   Register<CustomCanvas, CanvasView>("TBBevelButtonResult");
   Register<CustomCanvas, CanvasView>("CFIconButton");

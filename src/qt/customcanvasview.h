@@ -34,5 +34,9 @@ public:
 };
 
 void RegisterCustomCanvasViews();
+// Makes the renderer's font metrics the model's (CanvasDrawing::RendererMeasure): done by the
+// program before the application starts, as the main window measures its details headings while
+// it opens, before any of its controls is drawn.
+void InstallQtTextMeasure();
 
 }  // namespace qtui

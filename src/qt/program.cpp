@@ -11,17 +11,21 @@
 #include "mainwindow/mainwindowapp.h"
 #include "mainwindow/mainwindowsteps.h"
 #include "platform/services.h"
+#include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
 #include "qt/programicon.h"
 #include "qt/qtmenubar.h"
 #include "qt/windowhost.h"
 #include "texts/interfacelanguage.h"
+#include "texts/localizedstring.h"
 
 namespace qtui {
 
 Program::Program(WMain::Binder bind) {
   // The menubar takes its captions in the language current when it is built.
   texts::ChooseInterfaceLanguage();
+  qtTexts_ = std::make_unique<QtTranslations>(texts::CurrentLanguage());
+  InstallQtTextMeasure();
   if (!bind) bind = BindMainWindowSteps;
   application_ = std::make_unique<App::Application>(
       [bind = std::move(bind)](App::Application& application) { return CreateMainWindow(application, bind); });

@@ -8,6 +8,7 @@
 #include "mainwindow/behaviour/wmain.h"
 #include "qt/qtdesktop.h"
 #include "qt/qtservices.h"
+#include "qt/qttranslations.h"
 #include "qt/windowhosts.h"
 
 namespace App {
@@ -21,8 +22,9 @@ class MenuBarRenderer;
 class Program {
 public:
   // Needs the QApplication with the organisation and application names. Installs the services,
-  // chooses the interface language and builds the application with its menubar. The main window
-  // takes the steps that `bind` puts in: every folder's for the program, a test's own choice.
+  // chooses the interface language (Qt's own dialogs speak it too) and builds the application
+  // with its menubar. The main window takes the steps that `bind` puts in: every folder's for the
+  // program, a test's own choice.
   explicit Program(WMain::Binder bind = {});
   ~Program();
   Program(const Program&) = delete;
@@ -42,12 +44,15 @@ public:
 
   App::Application& Application() { return *application_; }
   MenuBarRenderer& Menus() { return *menus_; }
+  // Qt's own texts in the interface language, where the system has them.
+  const QtTranslations& QtTexts() const { return *qtTexts_; }
   WindowHosts& Hosts() { return hosts_; }
 
 private:
   QtServices services_;
   QtDesktopServices desktop_;
   WindowHosts hosts_;
+  std::unique_ptr<QtTranslations> qtTexts_;
   std::unique_ptr<App::Application> application_;
   std::unique_ptr<MenuBarRenderer> menus_;
   QMetaObject::Connection stateChanges_;

@@ -224,6 +224,9 @@ protected:
   }
 };
 
+// A row longer than the list's room shows its beginning and its end with "…" between them (a
+// table's name of hundreds of characters would otherwise widen the list to the whole screen); the
+// whole text shows as the row's tip. The room is the pop-up's own width, and at least kRowRoom.
 class PopupMenuView : public ControlView {
 public:
   PopupMenuView(platform::PopupMenu& m, QWidget* parent) : ControlView(m, new ModelComboBox(parent)), m_(m) {
@@ -249,15 +252,32 @@ protected:
       w->clear();
       w->addItems(rows);
       for (int r : separators) w->insertSeparator(r);
+      ElideLongRows();
       w->setCurrentIndex(m_.ListIndex());
     } else if (p == platform::Prop::ListIndex) {
       w->setCurrentIndex(m_.ListIndex());
     } else {
       ControlView::Sync(p);
+      if (p == platform::Prop::Font || p == platform::Prop::Geometry) ElideLongRows();
     }
   }
 
 private:
+  static constexpr int kRowRoom = 400;
+
+  void ElideLongRows() {
+    auto* w = static_cast<QComboBox*>(Widget());
+    const QFontMetrics metrics(w->font());
+    const int room = std::max(w->width(), kRowRoom);
+    for (int r = 0; r < w->count() && r < m_.ListCount(); ++r) {
+      if (m_.List(r) == "-") continue;
+      const QString whole = ToQ(m_.List(r));
+      const QString shown = metrics.elidedText(whole, Qt::ElideMiddle, room);
+      if (w->itemText(r) != shown) w->setItemText(r, shown);
+      w->setItemData(r, shown == whole ? QVariant() : QVariant(whole), Qt::ToolTipRole);
+    }
+  }
+
   platform::PopupMenu& m_;
 };
 

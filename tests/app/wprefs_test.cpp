@@ -515,8 +515,11 @@ TEST_F(PrefsWindowTest, PerLanguagePlaces) {
     int tryoutTop;
   };
   const Case cases[] = {
-      {"en", "Save", 256, 295}, {"nl", nullptr, 256, 295}, {"de", nullptr, 256, 295},
-      {"it", nullptr, 256, 301}, {"fr", "OK", 250, 301},
+      // In Italian and German the second precision setting takes two lines, and what stands
+      // below it moves down by a line of the small system font (13); in French the
+      // significant-digits pop-up stands after its caption, which needs 222 pixels.
+      {"en", "Save", 256, 295}, {"nl", nullptr, 256, 295}, {"de", nullptr, 256, 308},
+      {"it", nullptr, 256, 314}, {"fr", "OK", 270, 301},
   };
   for (const auto& c : cases) {
     texts::SetCurrentLanguage(c.code);
@@ -532,6 +535,44 @@ TEST_F(PrefsWindowTest, PerLanguagePlaces) {
     EXPECT_EQ(w.PopupTryoutInput.Top(), c.tryoutTop) << c.code;
     w.Cancel[0]->Push();
   }
+}
+
+// A paragraph or setting that wraps to a line more than its room in a language grows by that
+// line, and the controls below it on its pane, its buttons and so the window's height follow; the
+// other panes keep their places.
+TEST_F(PrefsWindowTest, ATextThatTakesALineMoreMovesWhatIsBelowIt) {
+  struct Case {
+    const char* code;
+    int notePercentagesTop, currenciesNoteHeight, roundingSaveTop;
+    int switchTop, precisionLabelHeight, precisionSaveTop;
+  };
+  const Case cases[] = {
+      {"en", 169, 78, 354, 130, 18, 474},
+      {"it", 182, 91, 367, 143, 31, 487},
+  };
+  for (const auto& c : cases) {
+    texts::SetCurrentLanguage(c.code);
+    WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
+    // Opened on the pane last shown (the Precision pane after the first case), the window
+    // reaches down to that pane's buttons as they stand in the language.
+    EXPECT_EQ(w.Height(), w.Save[static_cast<size_t>(w.PrefsPane.Value())]->Top() + 40) << c.code;
+    EXPECT_EQ(w.GroupPercentageDecimals.Top(), c.notePercentagesTop) << c.code;
+    EXPECT_EQ(w.CurrenciesNote.Height(), c.currenciesNoteHeight) << c.code;
+    EXPECT_EQ(w.Save[2]->Top(), c.roundingSaveTop) << c.code;
+    EXPECT_EQ(w.CheckPrecision[2]->Top(), c.switchTop) << c.code;
+    EXPECT_EQ(w.LabelPrecision[2]->Top(), c.switchTop) << c.code;
+    EXPECT_EQ(w.LabelPrecision[1]->Height(), c.precisionLabelHeight) << c.code;
+    EXPECT_EQ(w.LabelPrecision[1]->Multiline(), std::string(c.code) == "it") << c.code;
+    EXPECT_EQ(w.Save[3]->Top(), c.precisionSaveTop) << c.code;
+    // The setting's own check box and the panes before stay.
+    EXPECT_EQ(w.CheckPrecision[1]->Top(), 106) << c.code;
+    EXPECT_EQ(w.Save[0]->Top(), 230) << c.code;
+    EXPECT_EQ(w.Save[1]->Top(), 188) << c.code;
+    w.PrefsPane.SetValue(3);
+    EXPECT_EQ(w.Height(), c.precisionSaveTop + 40) << c.code;
+    w.Cancel[3]->Push();
+  }
+  texts::SetCurrentLanguage("en");
 }
 
 TEST_F(PrefsWindowTest, OnlySaveAndQuittingCloseTheWindow) {

@@ -1,10 +1,10 @@
 #pragma once
 // Measures every text a hosted window shows against the room it has, in the font each widget
-// draws it with: a caption must fit its label and end 3 pixels before the control after it, a
-// button's caption its button, a check box's text its room, every row of a pop-up the pop-up,
-// every tab its tab bar, every column heading its column and every menu title the menubar, and
-// no text may run past the window's edge. Each fault names the window, the control, the
-// language and the pixels missing, as in
+// draws it with: a caption must fit its label (where asked, in the label's own font rather than
+// drawn smaller to fit) and end 3 pixels before the control after it, a button's caption its button, a check box's
+// text its room, every row of a pop-up the pop-up, every tab its tab bar, every column heading
+// its column and every menu title the menubar, and no text may run past the window's edge. Each
+// fault names the window, the control, the language and the pixels missing, as in
 //   "German, Rate tables: ButtonAdd "Hinzufügen" needs 71 px, has 60 (11 px missing)".
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "platform/window.h"
+#include "qt/controlview.h"
 #include "qt/windowhost.h"
 
 namespace textfit {
@@ -126,8 +127,13 @@ struct Together {
 
 class Checker {
 public:
-  Checker(const qtui::WindowHost& host, QString window, QString language, std::vector<Together> together = {})
-      : host_(host), window_(std::move(window)), language_(std::move(language)), together_(std::move(together)) {}
+  Checker(const qtui::WindowHost& host, QString window, QString language, std::vector<Together> together = {},
+          bool smallerFontIsFault = false)
+      : host_(host),
+        window_(std::move(window)),
+        language_(std::move(language)),
+        together_(std::move(together)),
+        smallerFontIsFault_(smallerFontIsFault) {}
 
   QStringList Faults() {
     Collect();
@@ -248,11 +254,23 @@ private:
   void CheckLabel(const Item& item, const QLabel& label) {
     const QRect cr = label.contentsRect();
     const QFontMetrics fm(label.font());
+    // A one-line text too wide for its label is drawn smaller, down to a least size, to show
+    // whole: it fits, but not in the window's font.
+    const int asked = qtui::ToQFont(item.control->TextFont(), label.font()).pixelSize();
+    if (smallerFontIsFault_ && label.font().pixelSize() > 0 && label.font().pixelSize() < asked)
+      Fault(item, label.text(),
+            QString("is drawn smaller to fit: %1 px, not %2 (%3)")
+                .arg(label.font().pixelSize())
+                .arg(asked)
+                .arg(Missing(QFontMetrics(qtui::ToQFont(item.control->TextFont(), label.font())).horizontalAdvance(label.text()), cr.width())));
     if (label.wordWrap()) {
-      // Empty lines at the end show nothing.
+      // Empty lines at the end show nothing, but a paragraph that ends with a line break keeps
+      // that empty line in its room: it is the space above whatever stands below.
       QString text = label.text();
+      const bool endsWithBreak = text.endsWith('\n');
       while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-      const QRect needed = fm.boundingRect(QRect(0, 0, cr.width(), 100000), Qt::TextWordWrap | label.alignment(), text);
+      QRect needed = fm.boundingRect(QRect(0, 0, cr.width(), 100000), Qt::TextWordWrap | label.alignment(), text);
+      if (endsWithBreak) needed.setHeight(needed.height() + fm.lineSpacing());
       if (needed.height() > cr.height())
         Fault(item, label.text(), "is cut at its bottom: " + Missing(needed.height(), cr.height()));
       // Lines break at spaces and after hyphens.
@@ -370,15 +388,17 @@ private:
   const qtui::WindowHost& host_;
   QString window_, language_;
   std::vector<Together> together_;
+  bool smallerFontIsFault_;
   QWidget* content_ = nullptr;
   std::vector<Item> items_;
   QStringList faults_;
 };
 
 // The faults of a hosted window as it stands.
+// A caption drawn smaller than its font to fit is a fault where `smallerFontIsFault` says so.
 inline QStringList Faults(const qtui::WindowHost& host, const QString& window, const QString& language,
-                          std::vector<Together> together = {}) {
-  return Checker(host, window, language, std::move(together)).Faults();
+                          std::vector<Together> together = {}, bool smallerFontIsFault = false) {
+  return Checker(host, window, language, std::move(together), smallerFontIsFault).Faults();
 }
 
 }  // namespace textfit

@@ -1,15 +1,20 @@
 // Every text fits its place in the interface language: the program runs in one language per
 // process (the language and country come from the environment, as a user's session gives them;
 // ctest runs it in all five), opens every window, dialog and sheet and every calculation's form
-// with every combination of the options that change what it shows, and measures each caption,
-// button, check box, pop-up row, tab, column heading and menu title in the font it is drawn with
-// against its room (tests/qt/textfit.h). A first test shows that the measure catches each kind
-// of fault on a window made to have them.
+// with every combination of the options that change what it shows, the details headings of
+// every schedule and each failure the update window tells, and measures each caption, button,
+// check box, pop-up row, tab, column heading and menu title in the font it is drawn with against
+// its room (tests/qt/textfit.h). A first test shows that the measure catches each kind of fault
+// on a window made to have them; a last one that Qt's own dialogs speak the language.
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLocale>
+#include <QMessageBox>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <cstdlib>
 #include <functional>
@@ -22,11 +27,14 @@
 #include "app/wabout.h"
 #include "app/wcheckforupdates.h"
 #include "app/wprefs.h"
+#include "calculatorcases.h"
 #include "calculatordriver.h"
 #include "currencies/wcurrencies.h"
 #include "lifetables/wlifetable.h"
 #include "mainwindow/behaviour/wdateoptions.h"
+#include "mainwindow/details/detailcolumns.h"
 #include "platform/kinds.h"
+#include "platform/services.h"
 #include "qt/qtmenubar.h"
 #include "tables/wvariableinteresteditfilename.h"
 #include "tables/wvariableinteresteditperiod.h"
@@ -88,12 +96,14 @@ private slots:
   void cleanupTestCase();
   void theMeasureCatchesEachKindOfFault();
   void everyCalculationWithEveryOption();
+  void theDetailsHeadingsOfEverySchedule();
   void theDateOptionsSheet();
   void thePreferencesWindow();
   void theCurrenciesWindowAndItsSheets();
   void theRateTableEditorAndItsDialogs();
   void theLifeTableViewer();
   void theAboutAndUpdateWindows();
+  void qtsOwnDialogsSpeakTheLanguage();
 
 private:
   qtui::WindowHost* HostOf(const platform::Window& w) { return app_.Program().Hosts().HostOf(w); }
@@ -146,8 +156,10 @@ QStringList LanguageFitTest::Check(const platform::Window& w, const QString& nam
     file.replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
     host->window()->grab().save(shots + "/" + file + ".png");
   }
-  // The main window's unit symbols and their subscripts.
-  return textfit::Faults(*host, name, language_, {{"Prefix", "Notation"}});
+  // The main window's unit symbols and their subscripts. In the preferences and the update
+  // window no caption is drawn smaller than its font to fit.
+  const bool wholeFont = name.startsWith("preferences") || name.startsWith("check for updates");
+  return textfit::Faults(*host, name, language_, {{"Prefix", "Notation"}}, wholeFont);
 }
 
 // A window with one fault of each kind, and one control of each kind that fits.
@@ -173,19 +185,24 @@ void LanguageFitTest::theMeasureCatchesEachKindOfFault() {
   auto& edge = add(static_cast<platform::Label*>(nullptr), "EdgeLabel", 250, 150, 120, 16);
   edge.SetText("Beschreibung");
   add(static_cast<platform::Label*>(nullptr), "Fits", 150, 10, 100, 16).SetText("Rate:");
+  // A paragraph whose closing line break has no room left under its text.
+  auto& paragraph = add(static_cast<platform::Label*>(nullptr), "Paragraph", 150, 90, 100, 16);
+  paragraph.SetMultiline(true);
+  paragraph.SetText("Erste Zeile.\r");
   add(static_cast<platform::PushButton*>(nullptr), "Wide", 150, 60, 100, 20).SetCaption("Cancel");
   qtui::WindowHost host(w);
   w.Show();
   QVERIFY(QTest::qWaitForWindowExposed(&host));
-  const QStringList faults = textfit::Faults(host, "Test", "German");
+  const QStringList faults = textfit::Faults(host, "Test", "German", {}, true);
   const QString all = faults.join('\n');
   for (const char* expected :
        {"German, Test: CutLabel \"Hinzufügen:\" is cut: needs", "IntoLabel \"Perioden:\" runs into NextButton",
         "NarrowButton \"Bearbeiten\" is cut", "NarrowBox \"Automatisch\" is cut",
-        "NarrowPopup \"Driemaandelijkse\" does not fit the pop-up", "EdgeLabel \"Beschreibung\" runs past the window's right edge"})
+        "NarrowPopup \"Driemaandelijkse\" does not fit the pop-up", "EdgeLabel \"Beschreibung\" runs past the window's right edge",
+        "CutLabel \"Hinzufügen:\" is drawn smaller to fit", "Paragraph \"Erste Zeile. / \" is cut at its bottom"})
     QVERIFY2(all.contains(expected), qPrintable(QString("missing: %1 in\n%2").arg(expected, all)));
   QVERIFY2(!all.contains("Fits") && !all.contains("Wide") && !all.contains("\"ja\""), qPrintable(all));
-  QCOMPARE(faults.size(), 6);
+  QCOMPARE(faults.size(), 8);
 
   // Headings, tabs and menu titles, on Qt's own widgets as the views make them.
   QWidget plain;
@@ -269,6 +286,75 @@ void LanguageFitTest::everyCalculationWithEveryOption() {
     }
   }
   qInfo("%d states of the main window measured", states);
+  ExpectNone(faults);
+}
+
+namespace {
+// The example's amount as typed in the country of the run: without thousands separators, with
+// the country's decimal separator.
+QString TypedHere(const QString& keys) {
+  QString typed = keys;
+  typed.remove(',');
+  typed.replace('.', QLocale(QString(Language().locale).section('.', 0, 0)).decimalPoint());
+  return typed;
+}
+}  // namespace
+
+// The headings of every schedule against their columns, each schedule computed once: with the
+// details shown, each calculation that has a schedule is chosen and its example's numbers are
+// typed (the first column's heading follows what the schedule shows), then laid out again as a
+// start straight into it does, and with dates in place of periods where it has them; the
+// compound-interest factors in each of their groups.
+void LanguageFitTest::theDetailsHeadingsOfEverySchedule() {
+  WMain& w = app_.Main();
+  app_.ShowDetails(true);
+  auto* table = qobject_cast<QTableView*>(HostOf(w)->ViewOf(w.DetailField)->Widget());
+  QVERIFY(table);
+  QStringList faults;
+  int schedules = 0;
+  auto measure = [&](const QString& name) {
+    QTRY_VERIFY_WITH_TIMEOUT(!HostOf(w)->ViewOf(w.ProgressBarCalculating)->Widget()->isVisible(), 5000);
+    QCoreApplication::processEvents();
+    for (const QString& f : textfit::HeadingFaults(*table)) faults << QString("%1, %2: DetailField %3").arg(language_, name, f);
+  };
+  for (std::int32_t id : MCalculationMenu::CalculationOrder()) {
+    app_.ChooseCalculation(id);
+    if (!details::DetailLayout(w)) continue;
+    ++schedules;
+    const QString name = QString("details of %1").arg(QString::fromStdString(MCalculationMenu::ItemNameOf(id)));
+    for (const calculator::Case& c : calculator::Cases()) {
+      if (c.id != id) continue;
+      for (const calculator::Input& input : c.inputs)
+        if (input.field >= 0) app_.Give(calculator::Type(input.field, qPrintable(TypedHere(input.keys))));
+      break;
+    }
+    measure(name);
+    // As a start straight into the calculation lays the columns out: before any heading is
+    // measured.
+    w.Prefs().headerWidth.fill(0);
+    w.DetailChange();
+    measure(name + " (as at start-up)");
+    if (id == Calc::Factors) {
+      for (PopupChoices* popup : {&w.PopupFactorPaymentType, &w.PopupFactorCompoundingType}) {
+        const int first = popup->ListIndex();
+        for (int r = 0; r < popup->ListCount(); ++r) {
+          if (popup->List(r) == "-") continue;
+          popup->SetListIndex(r);
+          measure(name + QString(", %1 \"%2\"").arg(QString::fromStdString(popup->Name()), QString::fromStdString(popup->List(r))));
+        }
+        popup->SetListIndex(first);
+      }
+    }
+    const auto before = w.cv->ShowPeriodsDates;
+    w.EditShowPeriodsDates();
+    if (w.cv->ShowPeriodsDates != before) {
+      measure(name + " (dates)");
+      w.EditShowPeriodsDates();
+    }
+  }
+  app_.ShowDetails(false);
+  qInfo("the headings of %d schedules measured", schedules);
+  QVERIFY(schedules >= 33);
   ExpectNone(faults);
 }
 
@@ -396,9 +482,71 @@ void LanguageFitTest::theAboutAndUpdateWindows() {
     updates.SetOptimumSizes(mode);
     faults << Check(updates, QString("check for updates, layout %1").arg(mode));
   }
+  // Every failure the window tells: the server out of reach, for each reason it names (the
+  // numbers without words of their own name the status), and an answer that is no feed.
+  for (int number = 100; number <= 113; ++number) {
+    updates.VersionSocket.SocketError(number);
+    faults << Check(updates, QString("check for updates, failed with %1").arg(number));
+  }
+  updates.VersionSocket.PageReceived(200, "no feed");
+  faults << Check(updates, "check for updates, unreadable answer");
   updates.Close();
   QCoreApplication::processEvents();
   ExpectNone(faults);
+}
+
+// Qt's own dialogs speak the interface language: the save dialog the program opens (its "Look
+// in:" and "File name:") and the standard buttons of a message box. The words are Qt's own
+// translations, as the system's qt6-translations-l10n gives them.
+void LanguageFitTest::qtsOwnDialogsSpeakTheLanguage() {
+  struct Words {
+    const char* code;
+    const char* lookIn;
+    const char* fileName;
+    const char* save;
+    const char* cancel;
+  };
+  const Words kWords[] = {
+      {"en", "Look in:", "File &name:", "Save", "Cancel"},
+      {"it", "Cerca in:", "&Nome del file:", "Salva", "Annulla"},
+      {"fr", "Voir dans :", "&Nom de fichier :", "Enregistrer", "Annuler"},
+      {"nl", "Zoeken in:", "Bestands&naam:", "Opslaan", "Annuleren"},
+      {"de", "Suchen in:", "Datei&name:", "Speichern", "Abbrechen"},
+  };
+  const Words* words = nullptr;
+  for (const Words& w : kWords)
+    if (QByteArray(w.code) == Language().code) words = &w;
+  QVERIFY(words);
+  QCOMPARE(app_.Program().QtTexts().Installed(), QByteArray(Language().code) != "en");
+
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
+  QCOMPARE(box.button(QMessageBox::Save)->text(), QString(words->save));
+  QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString(words->cancel));
+
+  // The dialog is read while it is open, and then cancelled.
+  QString lookIn, fileName;
+  bool seen = false;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    poll.stop();
+    seen = true;
+    if (auto* label = dialog->findChild<QLabel*>("lookInLabel")) lookIn = label->text();
+    if (auto* label = dialog->findChild<QLabel*>("fileNameLabel")) fileName = label->text();
+    dialog->reject();
+  });
+  poll.start();
+  platform::SaveFileRequest request;
+  request.proposedName = "Corvex.txt";
+  request.title = "Save";
+  request.folder = home_.path().toStdString();
+  QVERIFY(!platform::TheFileDialogs().AskSaveFile(request));
+  QVERIFY(seen);
+  QCOMPARE(lookIn, QString(words->lookIn));
+  QCOMPARE(fileName, QString(words->fileName));
 }
 
 // The language and the country's formats go into the environment before the application reads

@@ -1,6 +1,8 @@
 // A choice pop-up shown in a QComboBox: the user's choice reaches the model once with its code,
 // separators show as separators, and neither opening nor rebuilding the list raises Change.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -14,6 +16,7 @@ class PopupChoicesTest : public QObject {
 private slots:
   void userChoiceRaisesOneChangeWithItsCode();
   void rebuildAndOpeningRaiseNothing();
+  void aLongRowIsElidedInTheMiddle();
 
 private:
   qtui::QtServices services_;
@@ -81,6 +84,42 @@ void PopupChoicesTest::rebuildAndOpeningRaiseNothing() {
   emit combo->activated(0);
   QCOMPARE(changes, 2);
   QCOMPARE(popup.ValueSet, 1);
+}
+
+
+// A rate table named with 250 characters: the list keeps a reading width, the row shows the
+// name's beginning and end, and the whole name is the row's tip; a short name shows whole.
+void PopupChoicesTest::aLongRowIsElidedInTheMiddle() {
+  platform::Window w("W");
+  w.SetBounds(40, 40, 400, 200);
+  auto& popup = w.Add<platform::PopupMenu>("PopupMainTable");
+  popup.SetBounds(10, 10, 150, 22);
+  const std::string name = "Start " + std::string(237, 'x') + " ending";
+  QCOMPARE(name.size(), size_t(250));
+  popup.AddRow("Default Table");
+  popup.AddRow(name);
+  popup.SetListIndex(1);
+  qtui::WindowHost host(w);
+  w.Show();
+  QVERIFY(QTest::qWaitForWindowExposed(&host));
+  auto* combo = qobject_cast<QComboBox*>(host.ViewOf(popup)->Widget());
+  QVERIFY(combo);
+  QCOMPARE(combo->itemText(0), QString("Default Table"));
+  const QString shown = combo->itemText(1);
+  QVERIFY2(shown.startsWith("Start xx") && shown.endsWith("xx ending") && shown.contains(QChar(0x2026)), qPrintable(shown));
+  QVERIFY2(combo->fontMetrics().horizontalAdvance(shown) <= 400, qPrintable(shown));
+  QCOMPARE(combo->itemData(1, Qt::ToolTipRole).toString(), QString::fromStdString(name));
+  QVERIFY(!combo->itemData(0, Qt::ToolTipRole).isValid());
+  QCOMPARE(combo->currentIndex(), 1);
+  combo->showPopup();
+  QWidget* list = combo->view()->window();
+  QTRY_VERIFY(list->isVisible());
+  const int screen = combo->screen()->availableGeometry().width();
+  QVERIFY2(list->width() <= 450, qPrintable(QString("the list is %1 px wide, the screen %2").arg(list->width()).arg(screen)));
+  combo->hidePopup();
+  // The user's choice still reaches the model by its row.
+  emit combo->activated(0);
+  QCOMPARE(popup.ListIndex(), 0);
 }
 
 QTEST_MAIN(PopupChoicesTest)

@@ -124,7 +124,9 @@ void DetailHeadersValue(WMain& w, const std::string& headings) {
   }
   for (std::int32_t k = 1; k <= w.Prefs().headerCount; ++k) w.DetailField.SetHeading(k - 1, std::string(Field(headings, '@', k)));
   // The widths rest on the headings as measured: they are measured at once, with the renderer's
-  // metrics, and again whenever the canvas paints.
+  // metrics, and again whenever the canvas paints. The columns take the new headings' widths at
+  // once too (HeaderCanvas_Paint): laid out on the headings before (or none, at start-up), a
+  // column would cut a heading wider than the one it had until the window next changed its size.
   w.HeaderCanvas.Refresh();
   w.HeaderCanvas_Paint(CanvasDrawing::RendererMeasure());
 }
@@ -155,11 +157,15 @@ void DetailHeadingAlignment(WMain& w) {
 }
 
 void HeaderCanvas_Paint(WMain& w, CanvasDrawing::TextMeasure& measure) {
+  const auto before = w.Prefs().headerWidth;
   for (std::int32_t k = 1; k <= kMaxColumns; ++k) w.Prefs().headerWidth.at(static_cast<size_t>(k)) = 0;
   for (std::int32_t k = 1; k <= w.DetailField.ColumnCount() && k <= kMaxColumns; ++k) {
     const double width = measure.StringWidth(w.DetailField.Heading(k - 1), "SmallSystem", 0, false);
     w.Prefs().headerWidth.at(static_cast<size_t>(k)) = platform::CInt32(width + kHeadingMargin);
   }
+  // Headings measured anew with other widths (the renderer's metrics where they were not yet
+  // to be had) give the columns their widths at once.
+  if (w.Prefs().headerWidth != before) w.DetailResized();
 }
 
 }  // namespace details

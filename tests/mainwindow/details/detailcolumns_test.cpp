@@ -148,9 +148,11 @@ TEST_F(DetailColumns, TheStepEmptiesTheListsForTwoAndNineThenSetsColumnsThenHead
   w.DetailSetup(4);
   log.Clear();
   w.DetailChange();
+  // The headings measured anew lay the columns out again on their widths.
   EXPECT_EQ(log.calls, (std::vector<std::string>{"DetailChange()", "DetailSetup(0)",
                                                  "DetailColumnsAndWidths(5, \"90, 90, 50, 80, 80\")",
-                                                 "DetailResized()", "DetailHeadersValue(\"@@@@\")", "HeaderCanvas_Paint(-)"}));
+                                                 "DetailResized()", "DetailHeadersValue(\"@@@@\")", "HeaderCanvas_Paint(-)",
+                                                 "DetailResized()"}));
   EXPECT_EQ(w.DetailField.ListCount(), 0);
   EXPECT_EQ(w.DetailPeriodsDates.ListCount(), 0);
   for (int c = 0; c < 5; ++c) EXPECT_EQ(w.DetailField.Heading(c), "") << c;

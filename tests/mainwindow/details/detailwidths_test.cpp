@@ -129,6 +129,42 @@ TEST_F(DetailWidths, HeadingsAreSetAndMeasuredAtOnce) {
   EXPECT_EQ(w.DetailField.ColumnCount(), 2);
 }
 
+// A start straight into a calculation with the details shown lays the columns out before any
+// heading is measured; the headings set next give the columns their widths at once, not at the
+// window's next change of size (a Dutch "Toekomstige waarde" was cut to "ekomstige waarde").
+TEST_F(DetailWidths, NewHeadingsTakeTheirWidthsAtOnce) {
+  WMain& w = OpenOn(Calc::Annuity);
+  application.prefs.headerWidth = {0, 0, 0, 0, 0, 0};
+  w.DetailColumnsAndWidths(5, "75, 80, 80, 80, 80");
+  EXPECT_EQ(w.DetailField.ColumnWidths(), "75*,80*,80*,80*,80*,");
+  w.DetailHeadersValue("Periode@Betalingen@Totaal betaald@Toekomstige waarde@Contante waarde");
+  // 6.6 pixels a character, plus 10 measured, plus 10 for the column: "Toekomstige waarde" is
+  // 18 characters, 118 + 10 + 10.
+  EXPECT_EQ(w.DetailsColumnWidth, (Widths{0, 75, 86, 112, 138, 119}));
+  EXPECT_EQ(w.DetailField.ColumnWidths(), "75*,86*,112*,138*,119*,");
+
+  // Hidden details take nothing.
+  w.values->DetailShown = false;
+  w.DetailHeadersValue("A@B@C@D@E");
+  EXPECT_EQ(w.DetailField.ColumnWidths(), "75*,86*,112*,138*,119*,");
+}
+
+// Headings set before the renderer's metrics are to be had measure nothing; the canvas's next
+// paint measures them and the columns take those widths, without a change of the window's size.
+TEST_F(DetailWidths, HeadingsMeasuredAtTheCanvasPaintTakeTheirWidthsAtOnce) {
+  WMain& w = OpenOn(Calc::Annuity);
+  CanvasDrawing::InstallRendererMeasure(nullptr);
+  w.DetailColumnsAndWidths(5, "75, 80, 80, 80, 80");
+  w.DetailHeadersValue("Periode@Betalingen@Totaal betaald@Toekomstige waarde@Contante waarde");
+  EXPECT_EQ(w.DetailField.ColumnWidths(), "75*,80*,80*,80*,80*,");
+  w.HeaderCanvas_Paint(measure);
+  EXPECT_EQ(w.DetailField.ColumnWidths(), "75*,86*,112*,138*,119*,");
+  // Painted again with the same headings: nothing changes, nothing is laid out again.
+  log.Clear();
+  w.HeaderCanvas_Paint(measure);
+  EXPECT_EQ(log.Count("DetailResized"), 0);
+}
+
 TEST_F(DetailWidths, AlignmentByCalculation) {
   using platform::Align;
   struct Case {

@@ -51,27 +51,17 @@ std::map<const Control*, WindowReadingPlace> WindowReadingPlaces(const std::vect
   return places;
 }
 
-// The Tab order of a window: the controls that a click focuses (fields, lists) keep the order of
-// their tab indexes; those that only the keyboard focuses (pop-ups, buttons) go in reading order,
-// each before the first of the others that comes after it in reading order. Where the tab indexes
-// follow reading order, so does the whole cycle.
-std::vector<Control*> WindowTabOrder(std::vector<Control*> byIndex, std::vector<Control*> byKeysOnly) {
-  std::stable_sort(byIndex.begin(), byIndex.end(),
+// The Tab order of a window is the reading order of the controls Tab reaches, fields, lists,
+// pop-ups and buttons alike, as they lie now: a calculation or a language that moves a control
+// moves it in the Tab cycle too, whatever tab index it was given where it lay before. Controls
+// in the same place keep the order of their tab indexes, then of their creation.
+std::vector<Control*> WindowTabOrder(std::vector<Control*> controls) {
+  std::stable_sort(controls.begin(), controls.end(),
                    [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
-  std::vector<Control*> all = byIndex;
-  all.insert(all.end(), byKeysOnly.begin(), byKeysOnly.end());
-  const auto places = WindowReadingPlaces(all);
-  std::stable_sort(byKeysOnly.begin(), byKeysOnly.end(),
+  const auto places = WindowReadingPlaces(controls);
+  std::stable_sort(controls.begin(), controls.end(),
                    [&places](Control* a, Control* b) { return places.at(a) < places.at(b); });
-  std::vector<Control*> order;
-  order.reserve(all.size());
-  auto field = byIndex.begin();
-  for (Control* keyed : byKeysOnly) {
-    while (field != byIndex.end() && !(places.at(keyed) < places.at(*field))) order.push_back(*field++);
-    order.push_back(keyed);
-  }
-  order.insert(order.end(), field, byIndex.end());
-  return order;
+  return controls;
 }
 }  // namespace
 
@@ -312,10 +302,10 @@ void Window::FocusNext(bool backwards) {
   };
   // The controls that Tab reaches, and the focused control to count from even when Tab would
   // not reach it (it is being hidden or disabled).
-  std::vector<Control*> byIndex, byKeysOnly;
+  std::vector<Control*> reached;
   for (auto& c : controls_)
-    if (c.get() == focus_ || takesTab(c.get())) (c->FocusFromKeysOnly() ? byKeysOnly : byIndex).push_back(c.get());
-  const std::vector<Control*> order = WindowTabOrder(std::move(byIndex), std::move(byKeysOnly));
+    if (c.get() == focus_ || takesTab(c.get())) reached.push_back(c.get());
+  const std::vector<Control*> order = WindowTabOrder(std::move(reached));
   const size_t n = order.size();
   const auto it = std::find(order.begin(), order.end(), focus_);
   if (it == order.end()) {

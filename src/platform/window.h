@@ -112,10 +112,11 @@ public:
   void SetFocus(Control* c);
   void ClearFocus() { SetFocus(nullptr); }
   // Moves the focus to the next (or previous) shown, enabled control that takes the focus,
-  // in tab order: fields and lists by their tab indexes, pop-ups and buttons in reading order
-  // among them (top to bottom, left to right). With nothing focused, the first field or list
-  // takes the focus, or the first pop-up or button where there is none. When no other control can take it, a focused control that may keep it keeps
-  // it, and one that may not (hidden, disabled) loses it.
+  // in reading order of where the controls lie now (rows top to bottom, each row left to
+  // right); tab indexes only order controls in the same place. With nothing focused, the first
+  // field or list takes the focus, or the first pop-up or button where there is none. When no
+  // other control can take it, a focused control that may keep it keeps it, and one that may
+  // not (hidden, disabled) loses it.
   void FocusNext(bool backwards = false);
   // Called as controls hide or are disabled: a focused control that can no longer have the
   // focus hands it on as Tab would, to a field or list only.

@@ -278,6 +278,9 @@ std::string ModelKey(int qtKey, const QString& text) {
     default:
       break;
   }
+  // With Ctrl a letter's text is a control character (Ctrl+C gives 3, Ctrl+M 13): no key of the
+  // framework's, which would read it as Enter or Return.
+  if (text.size() == 1 && (text.front().unicode() < 0x20 || text.front().unicode() == 0x7F)) return "";
   return FromQ(text);
 }
 

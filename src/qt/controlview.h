@@ -70,7 +70,7 @@ int StandardFontSize(const std::string& face);
 QFont ToQFont(const platform::Font& font, const QFont& base);
 
 // The key string that the model's key-down events expect for a Qt key event; empty for keys the
-// model never sees (modifier keys alone).
+// model never sees (modifier keys alone, and the control characters that Ctrl makes of letters).
 std::string ModelKey(int qtKey, const QString& text);
 // Sets the model's keyboard state from the modifiers of the key event about to be forwarded.
 void SetKeyboardState(Qt::KeyboardModifiers modifiers);

@@ -4,16 +4,19 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPolygon>
 
 #include "app/menubar.h"
 #include "qt/controlview.h"
 #include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
+#include "qt/textfieldview.h"
 #include "qt/windowhost.h"
 #include "widgets/menuicons.h"
 #include "widgets/windowmenu.h"
@@ -98,6 +101,15 @@ bool CancelDialog(const QKeyEvent& event, QWidget& target) {
 
 bool IsTop(const platform::MenuItem& item, const char* name) {
   return item.Parent() && !item.Parent()->Parent() && item.Name() == name;
+}
+
+// The line edit among the widgets with the keys, when it takes input: the field of a model
+// that is shown and enabled, or a line edit of the program's own.
+QLineEdit* LineEditOf(QWidget* keys) {
+  auto* edit = qobject_cast<QLineEdit*>(keys);
+  if (auto* field = qobject_cast<ModelLineEdit*>(edit))
+    if (!field->Model().TakesInput()) return nullptr;
+  return edit;
 }
 
 // The separator line of a menu; QMenu folds repeated ones and hides those at either end.
@@ -250,7 +262,8 @@ void MenuBarRenderer::AddItem(QMenu& menu, platform::MenuItem& item) {
             [this, target, alive = item.Watched(), name = item.Name(), index = item.Index()] {
               Guard("menu command", [&] {
                 platform::MenuItem* now = alive.expired() ? router_.Bar().Find(name, index) : target;
-                if (now && now->Reachable()) router_.Invoke(*now);
+                // An open menu leaves the keys where they were.
+                if (now && now->Reachable()) Run(*now, QApplication::focusWidget());
               });
             });
   }
@@ -263,7 +276,7 @@ void MenuBarRenderer::AddItem(QMenu& menu, platform::MenuItem& item) {
   action->setIconVisibleInMenu(true);
 }
 
-bool MenuBarRenderer::HandleShortcut(const QKeyEvent& event) {
+bool MenuBarRenderer::HandleShortcut(const QKeyEvent& event, QWidget* keys) {
   const std::vector<std::string> texts = ShortcutTextsOf(event);
   if (texts.empty()) return false;
   // The enabling pass runs before the key is looked up: it may show the item that has it.
@@ -274,9 +287,18 @@ bool MenuBarRenderer::HandleShortcut(const QKeyEvent& event) {
     if ((item = router_.Bar().FindShortcut(text))) break;
   if (!item) return false;
   // A disabled command, or one in a disabled menu, takes the key and does nothing, as its menu
-  // item would.
-  if (!item->Reachable()) return true;
-  return router_.Invoke(*item);
+  // item would. An enabled one does what choosing its item does, and the key goes no further:
+  // a list or a button under it would read Ctrl+C as a key of its own (a cell copied, the
+  // character 3 taken for Enter).
+  if (item->Reachable()) Run(*item, keys);
+  return true;
+}
+
+void MenuBarRenderer::Run(platform::MenuItem& item, QWidget* keys) {
+  const std::string name = item.Name();
+  const QPointer<QWidget> held(keys);
+  if (router_.Invoke(item) || !held) return;
+  if (QLineEdit* edit = LineEditOf(held)) RunEditCommand(*edit, name);
 }
 
 // Each press runs its command once, whatever opens meanwhile, and only in a window without
@@ -293,7 +315,7 @@ bool MenuBarRenderer::eventFilter(QObject* watched, QEvent* event) {
   lastKey_ = seen;
   auto* target = static_cast<QWidget*>(watched);
   if (!TakesMenuKeys(*target)) return Guard("keyboard shortcut", [&] { return CancelDialog(*key, *target); });
-  const bool used = Guard("keyboard shortcut", [&] { return HandleShortcut(*key) || CloseWindow(*key, *target); });
+  const bool used = Guard("keyboard shortcut", [&] { return HandleShortcut(*key, target) || CloseWindow(*key, *target); });
   // The command may have opened a dialog whose keys (their releases too) passed this filter
   // meanwhile; the press the command answered is still this one as it travels up the parents.
   lastKey_ = seen;

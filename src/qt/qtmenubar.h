@@ -47,10 +47,13 @@ public:
   QMenu* MenuOf(const std::string& name) const;
   // The enabling pass, then every menu synchronised with the model.
   void Refresh();
-  // Runs the command of the key's shortcut. True when the key was used up: its command ran, or
-  // its item is disabled; false when no item has the shortcut or no handler answered (the
-  // focused widget's own editing then takes the key).
-  bool HandleShortcut(const QKeyEvent& event);
+  // Runs the command of the key's shortcut as choosing its item does; keys is the widget the
+  // key was typed in. True when the key was used up: an item has the shortcut (a disabled one
+  // does nothing); false when none has it.
+  bool HandleShortcut(const QKeyEvent& event, QWidget* keys);
+  // The command of an item, by key or by menu alike: the model's handlers, then, when none took
+  // it, the Undo, Cut, Copy, Paste or Select All of the text field that has the keys.
+  void Run(platform::MenuItem& item, QWidget* keys);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -73,6 +73,24 @@ void ModelLineEdit::keyPressEvent(QKeyEvent* e) {
   });
 }
 
+bool RunEditCommand(QLineEdit& edit, const std::string& command) {
+  if (command == "EditUndo") {
+    if (!edit.isReadOnly()) edit.undo();
+  } else if (command == "EditCut") {
+    if (!edit.isReadOnly()) edit.cut();
+  } else if (command == "EditCopy") {
+    edit.copy();
+  } else if (command == "EditPaste") {
+    if (auto* field = qobject_cast<ModelLineEdit*>(&edit)) field->PasteFromClipboard(false);
+    else if (!edit.isReadOnly()) edit.paste();
+  } else if (command == "EditSelectAll") {
+    edit.selectAll();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void ModelLineEdit::PasteFromClipboard(bool selection) {
   if (isReadOnly()) return;
   const QString text = QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard);

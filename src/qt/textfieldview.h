@@ -17,6 +17,8 @@ class ModelLineEdit : public QLineEdit {
 public:
   ModelLineEdit(platform::TextField& model, QWidget* parent);
   platform::TextField& Model() const { return model_; }
+  // Pastes the clipboard (or, with selection, the primary selection) through the model.
+  void PasteFromClipboard(bool selection);
 
 protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -28,9 +30,14 @@ protected:
   void inputMethodEvent(QInputMethodEvent* e) override;
 
 private:
-  void PasteFromClipboard(bool selection);
   platform::TextField& model_;
 };
+
+// The Edit menu's commands that the platform's text field answers itself (Undo, Cut, Copy,
+// Paste, Select All), for a command that no handler of the model took: the menu item and its
+// shortcut do the same as the field's own keys; a field of a model pastes through its model.
+// True when the command is one of them.
+bool RunEditCommand(QLineEdit& edit, const std::string& command);
 
 class TextFieldView : public ControlView {
 public:

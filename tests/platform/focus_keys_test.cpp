@@ -73,13 +73,19 @@ TEST(FocusKeys, TabTakesPopupsAndButtonsInReadingOrder) {
        false, "A Unit B OK Choose"},
       {"a pop-up out of the Tab cycle is passed over", [](KeysDialog& d) { d.unit.SetTabStop(false); }, false,
        "A Per B Cancel OK Choose"},
-      // The fields' own order holds; the others find their places among them by reading order.
-      {"fields keep their tab indexes",
+      // Tab indexes left from another layout give way to the places the fields have now.
+      {"fields follow their places, not their tab indexes",
        [](KeysDialog& d) {
          d.a.SetTabIndex(1);
          d.b.SetTabIndex(0);
        },
-       false, "A Cancel OK Choose Unit Per B"},
+       false, "A Unit Per B Cancel OK Choose"},
+      {"a field moved to another row moves in the cycle",
+       [](KeysDialog& d) {
+         d.a.SetBounds(200, 60, 80, 22);
+         d.b.SetBounds(200, 10, 80, 22);
+       },
+       false, "A Cancel OK Choose B Unit Per"},
   };
   for (const Case& c : cases) {
     KeysDialog d;

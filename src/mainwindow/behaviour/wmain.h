@@ -236,6 +236,9 @@ public:
   bool RoundingItem(std::int32_t mode);
   // The Currency menu's row with that index: currency index + 1.
   bool CurrencyItemChosen(std::int32_t index);
+  // File > Variable Interest Tables: the editor is to open on the table this calculation uses;
+  // answers false, so that the application's handler shows the editor.
+  bool FileVariableInterestTables();
 
   // The calculation button bar and the help button. The calculation button's menu is built once,
   // by the first set-up; cv->ButtonCalcsList maps its rows (from 1) to calculation ids, 0 for a

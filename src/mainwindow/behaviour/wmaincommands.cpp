@@ -1,12 +1,14 @@
 // The window's menu commands, bound by item name: the 55 calculation items, details, next and
 // previous, the four rounding items, the File menu's save and print items, the Edit menu's reset,
 // start-date and periods/dates items and the Currency menu's rows. Every handler answers true,
-// also when the command changed nothing, so the command never reaches the application. The
-// header buttons' handlers are attached here too.
+// also when the command changed nothing, so the command never reaches the application; only
+// Variable Interest Tables goes on to the application, which shows the editor. The header
+// buttons' handlers are attached here too.
 #include "app/calculationmenu.h"
 #include "app/menubar.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
+#include "tables/tablesprefs.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ void WMain::AttachCommandHandlers() {
       {"CalculationDetail", &WMain::CalculationDetail},
       {"CalculationShowNext", &WMain::CalculationShowNext},
       {"CalculationShowPrevious", &WMain::CalculationShowPrevious},
+      {"FileVariableInterestTables", &WMain::FileVariableInterestTables},
   };
   for (const auto& [name, handler] : commands)
     SetMenuHandler(name, [this, handler = handler](platform::MenuItem&) { return (this->*handler)(); });
@@ -58,6 +61,14 @@ bool WMain::CalculationItem(std::int32_t id) {
   if ((id == Calc::DepreciationClassic || id == Calc::DepreciationMACRS) && !values->DetailShown)
     PopupArrowDetails.SetValue(true);
   return true;
+}
+
+bool WMain::FileVariableInterestTables() {
+  // A calculation with a variable rate shows the table it uses; the editor opens on that table,
+  // or, already open, switches to it as it comes to the front.
+  if (PopupMainTable.Visible() && PopupMainTable.ListIndex() >= 0)
+    MTables::CurrentEditTableName() = PopupMainTable.Text();
+  return false;
 }
 
 bool WMain::FileSaveResults() {

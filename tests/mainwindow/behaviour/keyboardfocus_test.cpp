@@ -3,6 +3,7 @@
 // follows; the focus memory goes on recording fields only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include "mainwindow/calculationids.h"
 #include "mainwindow/wholewindow.h"
+#include "texts/localizedstring.h"
 #include "widgets/otbuttonclass.h"
 #include "widgets/oteditnumberfield.h"
 #include "widgets/popupchoices.h"
@@ -38,6 +40,27 @@ struct KeyboardFocus : ::testing::Test, WholeWindow {
       seen.push_back(w().Focus());
     }
     return seen;
+  }
+  // Whether a reader meets b before a: rows from the top, a row from the left. Two controls
+  // share a row when their rectangles overlap in height by half of the lower one at least.
+  static bool ReadsBefore(const platform::Control* b, const platform::Control* a) {
+    const int overlap =
+        std::min(a->Top() + a->Height(), b->Top() + b->Height()) - std::max(a->Top(), b->Top());
+    if (overlap * 2 >= std::min(a->Height(), b->Height())) return b->Left() < a->Left();
+    return b->Top() < a->Top();
+  }
+  // The Tab cycle, from the first field round, in reading order: it goes back to an earlier
+  // place once, where the cycle closes. Empty when it does, else the cycle with the places.
+  std::string OutOfReadingOrder() {
+    const std::vector<const platform::Control*> cycle = Cycle();
+    int backs = 0;
+    for (std::size_t i = 0; i < cycle.size(); ++i)
+      if (ReadsBefore(cycle[(i + 1) % cycle.size()], cycle[i])) ++backs;
+    if (cycle.size() < 2 || backs == 1) return "";
+    std::string names;
+    for (const platform::Control* c : cycle)
+      names += NameOf(c) + "(" + std::to_string(c->Left()) + "," + std::to_string(c->Top()) + ") ";
+    return names;
   }
   std::string CycleNames() {
     std::string names;
@@ -165,4 +188,39 @@ TEST_F(KeyboardFocus, SpaceOnAFocusedDrawnButtonPressesItAsAClickDoes) {
   w().OTButtonRight.SetVisible(false);
   EXPECT_FALSE(w().OTButtonRight.OperateKey(" "));
   EXPECT_EQ(w().values->Calculation, next);
+}
+
+// Every calculation, chosen from the menu after any other, has the Tab cycle of the places its
+// controls have: rows from the top, each row from the left.
+TEST_F(KeyboardFocus, TabFollowsTheControlsPlacesInEveryCalculation) {
+  for (std::int32_t previous : {Calc::BondPrice, Calc::CompoundInterestDates, Calc::Amortization, Calc::Time}) {
+    for (std::int32_t id = 1; id <= 57; ++id) {
+      if (id == 54 || id == 55) continue;
+      Choose(previous);
+      Choose(id);
+      EXPECT_EQ(OutOfReadingOrder(), "") << "calculation " << id << " after " << previous;
+    }
+  }
+}
+
+// A start straight into a calculation (the one left at the last quit), in a home whose values
+// come from a run through the other calculations, in each language with its own layout of the
+// pop-ups: Tab follows the places the controls have now.
+TEST_F(KeyboardFocus, TabFollowsThePlacesAfterAStartStraightIntoACalculation) {
+  for (std::int32_t id = 1; id <= 57; ++id)
+    if (id != 54 && id != 55) Choose(id);
+  for (const char* lang : {"en", "de", "nl", "it", "fr"}) {
+    for (std::int32_t id = 1; id <= 57; ++id) {
+      if (id == 54 || id == 55) continue;
+      w().values->Calculation = id;
+      w().values->SaveValuesToPlist();
+      texts::SetCurrentLanguage(lang);
+      window.reset();
+      Open([](WMainSteps& s) { BindMainWindowSteps(s); }, WMain::Opening::FirstSetUp);
+      w().Show();
+      ASSERT_EQ(w().values->Calculation, id) << lang;
+      EXPECT_EQ(OutOfReadingOrder(), "") << "start into calculation " << id << " in " << lang;
+    }
+  }
+  texts::SetCurrentLanguage("en");
 }

@@ -169,3 +169,22 @@ TEST_F(RateTablesInUse, DeletingATableNoCalculationReadsAsksThePlainQuestion) {
     d.Close();
   }
 }
+
+// File > Variable Interest Tables (Ctrl+T) from a calculation with a variable rate opens the
+// editor on the table that calculation uses, not on the table the editor showed last; from a
+// calculation without a table the editor keeps its own.
+TEST_F(RateTablesInUse, TheTablesCommandOpensTheEditorOnTheTableInUse) {
+  platform::MenuItem command("FileVariableInterestTables");
+  InterestOn("Prime");
+  MTables::CurrentEditTableName() = "Default Table";
+  EXPECT_FALSE(w().HandleMenu(command)) << "the application shows the editor";
+  EXPECT_EQ(MTables::CurrentEditTableName(), "Prime");
+  editor = std::make_unique<WVariableInterestEditTable>(rateTables, application.output);
+  editor->Show();
+  EXPECT_EQ(editor->EditTableMenu.Text(), "Prime");
+
+  Pick(w().PopupFixedVariableInterest, kFixed);
+  MTables::CurrentEditTableName() = "Default Table";
+  w().HandleMenu(command);
+  EXPECT_EQ(MTables::CurrentEditTableName(), "Default Table") << "a fixed rate uses no table";
+}

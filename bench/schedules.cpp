@@ -1,30 +1,47 @@
-// The schedule bodies on the model, with no display: every row computed, formatted and written
-// into both details lists. Targets: a 100-year daily loan (36,500 payments in 101 rows) under
-// 50 ms, a loan of 3,650 daily payments counted in periods (3,651 rows) under 10 ms; the
-// schedules of one row per payment period over 100 years of daily payments (about 36,500
-// rows) under 100 ms; the open-ended schedules capped at the maximum term of daily payments
-// (3,653 rows) under 10 ms. The schedule as a value alone, without the lists: the 36,501 rows
-// of 100 years of daily payments counted in periods, with the bytes a row of the value holds.
+// The schedule bodies on the model, with no display, as the program runs them: every row
+// computed and formatted into the schedule's table, and the table handed to both details lists,
+// which read it where it stands (nothing is copied into them). Targets: a 100-year daily loan
+// (36,500 payments in 101 rows) under 50 ms, a loan of 3,650 daily payments counted in periods
+// (3,651 rows) under 10 ms; the schedules of one row per payment period over 100 years of daily
+// payments (about 36,500 rows) under 100 ms; the open-ended schedules capped at the maximum term
+// of daily payments (3,653 rows) under 10 ms. The schedule as a value alone, without the lists:
+// the 36,501 rows of 100 years of daily payments counted in periods, with the bytes a row of the
+// value holds.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "calculations/miscellaneousschedules.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/schedulebench.h"
-#include "mainwindow/details/scheduletable.h"
+#include "mainwindow/details/schedulelistrows.h"
 #include "mainwindow/details/schedules/schedules.h"
+#include "mainwindow/details/scheduletable.h"
 
 namespace {
 
-// Runs a typed schedule job into the bench's table and shows it in the two lists, as Write does
-// with a body.
+// What the window does with a schedule: the body runs into the table the window keeps, and a
+// table that set its rows is handed to the two lists.
+void Run(ScheduleBench& bench, ScheduleBody body) {
+  details::ProgressBarSteps steps(bench.progress);
+  bench.table = details::RunSchedule(body, bench.cv, bench.values, bench.startDay, bench.window, steps);
+  if (bench.table.RowsSet()) {
+    bench.field.SetRows(std::make_shared<ScheduleListRows>(bench.table));
+    bench.periodsDates.SetRows(std::make_shared<SchedulePeriodsDatesRows>(bench.table));
+  }
+}
+
+// The same for a typed schedule job.
 void WriteJob(ScheduleBench& bench, const ScheduleJob& job) {
   details::ProgressBarSteps steps(bench.progress);
   bench.table = details::RunScheduleJob(job, bench.cv, bench.values, bench.startDay, steps);
-  bench.seam.Show(bench.table, bench.field, bench.periodsDates, bench.cv.ShowPeriodsDates);
+  if (bench.table.RowsSet()) {
+    bench.field.SetRows(std::make_shared<ScheduleListRows>(bench.table));
+    bench.periodsDates.SetRows(std::make_shared<SchedulePeriodsDatesRows>(bench.table));
+  }
 }
 
 // 3.65 % a year compounded and paid daily (0.01 % a day) over `term` years, or payments.
@@ -51,7 +68,7 @@ void BM_AmortizationYears(benchmark::State& state) {
   ScheduleBench bench;
   bench.Loan(0.0001, 100000, 365, static_cast<std::int32_t>(state.range(0)));
   for (auto _ : state) {
-    bench.Write(schedules::Amortization);
+    Run(bench, schedules::Amortization);
     benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
   }
   if (bench.field.ListCount() != state.range(0) + 1) state.SkipWithError("rows missing");
@@ -62,7 +79,7 @@ void BM_AmortizationPeriods(benchmark::State& state) {
   ScheduleBench bench;
   bench.Loan(0.0001, 100000, 365, static_cast<std::int32_t>(state.range(0)), /*termInPeriods=*/true);
   for (auto _ : state) {
-    bench.Write(schedules::Amortization);
+    Run(bench, schedules::Amortization);
     benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
   }
   if (bench.field.ListCount() != state.range(0) + 1) state.SkipWithError("rows missing");
@@ -92,7 +109,7 @@ void BM_RuleOf78Years(benchmark::State& state) {
   ScheduleBench bench;
   bench.Loan(0.0001, 100000, 365, 100);
   for (auto _ : state) {
-    bench.Write(schedules::RuleOf78);
+    Run(bench, schedules::RuleOf78);
     benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
   }
   if (bench.field.ListCount() != 101) state.SkipWithError("rows missing");
@@ -113,7 +130,7 @@ void BM_PaymentPeriodRows(benchmark::State& state, ScheduleBody body) {
   bench.cv.ExtraPPYMod = 0;
   bench.cv.DetailPeriods = body == schedules::ExtraPrincipalPaymentsLoan ? 36500 : 100;
   for (auto _ : state) {
-    bench.Write(body);
+    Run(bench, body);
     benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
   }
   if (bench.field.ListCount() < 36500) state.SkipWithError("rows missing");
@@ -172,7 +189,7 @@ void BM_CappedDaily(benchmark::State& state, ScheduleBody body) {
   bench.cv.InputFutureValue = 1e9;
   bench.cv.InputPresentValue = 100000;
   for (auto _ : state) {
-    bench.Write(body);
+    Run(bench, body);
     benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
   }
   if (bench.field.ListCount() != 3653) state.SkipWithError("rows missing");

@@ -1,36 +1,47 @@
 #!/usr/bin/env bash
-# Start-up of Corvex beside a bare Qt window built by this script: the wall time from process
-# start until the main window is painted on the X server, and the peak memory, each the median of
-# several runs, with Corvex's ratio to the bare window. The bare window is as large as Corvex's
-# and shows what a form of its kind needs at least: a menubar of six menus and a form of twenty
-# labelled line edits.
+# Start-up of Corvex beside a reference Qt window built by this script: the wall time from process
+# start until the main window is painted on the X server, the CPU time until then and the peak
+# memory. The two programs take turns (Corvex, reference, Corvex, ...); each pair of runs gives a
+# ratio, and the medians of those ratios are printed with the medians of the figures.
 #
-#   bash bench/startup.sh [runs (9)]        after building the corvex target
+#   bash bench/startup.sh [pairs (11)]        after building the corvex target
+#   taskset -c 6,7 bash bench/startup.sh      on cores of its own (the X server included)
 #
 # BUILD_DIR names another build folder (default: build/ beside bench/); TIMEOUT the seconds one
 # run may take before it counts as failed (default 60).
 #
+# The reference is a plain QMainWindow of the size of Corvex's main window (taken from Corvex's
+# first run, menubar included) that shows what Corvex's first form shows, kind for kind: a menubar
+# of six menus with Corvex's numbers of items (16, 14, 16, 3, 5 and 3; the third holds eleven
+# submenus of 66 items in all), six line edits, sixteen labels (the calculation's name and its
+# shadow, six captions, a prefix, a notation and six currency codes), six tool buttons (Corvex's
+# five picture buttons and its header canvas), a separator line and two push buttons (the two
+# results shown). Corvex also makes controls that its first form does not show (the option
+# pop-ups, the details lists); the reference has none of those, so they count against Corvex.
+#
 # How it measures: a small X client, compiled here, listens for windows being mapped on the root
 # window of a private Xvfb, then forks and executes the program, so no window can be missed and
-# nothing is polled. The clock starts just before the fork and stops at the map of the first
-# top-level window of that process whose title is the main window's ("Corvex"; the bare program's
-# window is titled "Bare Qt window") once it is painted: from its map on, the window's pixels are
-# read every 2 ms until its top strip (the menubar) shows more than one colour and nearly all of
-# it has been drawn (a window not yet drawn is black on Xvfb). Any other window shown first does
-# not stop it. The map is timed too. Half a second later the program is ended (SIGTERM, then
-# SIGKILL) and its peak memory is the maximum resident set size of the whole run from wait4, the
-# figure `/usr/bin/time -f %M` prints. CPU time (user + system) until the paint is shown too.
+# nothing is polled. The clock starts just before the fork. Once the first top-level window of
+# that process with the main window's title ("Corvex"; the reference's is "Reference Qt window")
+# is mapped, its pixels are read every 2 ms; the clock stops at the first sight of the pixels
+# that then stay unchanged for 700 ms (a text cursor's blink, under 65 pixels, is no change),
+# once those show a drawn window (its top strip, the menubar, shows more than one colour and at
+# most a tenth of the window is black, the colour of a window not yet drawn on Xvfb). One watcher
+# and one rule stop both clocks. The CPU time (user + system, every thread) is read from /proc at
+# that first sight; the map is timed too. 300 ms after the pixels are known to stay, the program
+# is ended (SIGTERM, then SIGKILL) and its peak memory is the maximum resident set size of the
+# whole run from wait4, the figure `/usr/bin/time -f %M` prints.
 # Every run starts in a new empty HOME, XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_CACHE_HOME and
-# XDG_RUNTIME_DIR, so no user data is touched and each run of Corvex is a first start. The two
-# programs take turns, after one unmeasured run of each to warm the disk cache.
+# XDG_RUNTIME_DIR, so no user data is touched and each run of Corvex is a first start. One
+# unmeasured run of each warms the disk cache.
 #
 # Needs (Debian packages): xvfb, g++, pkg-config, qt6-base-dev, libx11-dev (which libgl-dev, a
 # build dependency, pulls in); x11-utils only to print the window tree when a run fails.
 set -euo pipefail
 
-runs=${1:-9}
+runs=${1:-11}
 if ! [[ $runs =~ ^[1-9][0-9]*$ ]]; then
-  echo "usage: bash bench/startup.sh [runs]" >&2
+  echo "usage: bash bench/startup.sh [pairs]" >&2
   exit 2
 fi
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -58,22 +69,55 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-cat >"$work/bare.cpp" <<'EOF'
+cat >"$work/reference.cpp" <<'EOF'
+// reference WIDTH HEIGHT: a main window of that size showing the controls of Corvex's first form.
 #include <QApplication>
-#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
 #include <cstdlib>
+#include <utility>
+
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QMainWindow window;
-  window.setWindowTitle("Bare Qt window");
-  for (const char* title : {"File", "Edit", "Calculation", "Options", "Window", "Help"})
-    window.menuBar()->addMenu(title)->addAction("Item");
+  window.setWindowTitle("Reference Qt window");
+  // Corvex's menus and their numbers of items; the third holds submenus besides.
+  const std::pair<const char*, int> menus[] = {{"File", 16},    {"Edit", 14},  {"Calculation", 5},
+                                               {"Currency", 3}, {"Window", 5}, {"Help", 3}};
+  for (const auto& [title, items] : menus) {
+    QMenu* menu = window.menuBar()->addMenu(title);
+    for (int i = 1; i <= items; ++i) menu->addAction(QString("%1 item %2").arg(title).arg(i));
+    if (QString(title) == "Calculation")
+      for (int count : {4, 7, 6, 4, 13, 11, 2, 2, 6, 7, 4}) {
+        QMenu* sub = menu->addMenu(QString("Group of %1").arg(count));
+        for (int i = 1; i <= count; ++i) sub->addAction(QString("Calculation %1").arg(i));
+      }
+  }
   auto* form = new QWidget;
-  auto* layout = new QFormLayout(form);
-  for (int i = 1; i <= 20; ++i) layout->addRow(QString("Input %1:").arg(i), new QLineEdit);
+  auto* grid = new QGridLayout(form);
+  grid->addWidget(new QLabel("Calculation"), 0, 0);
+  grid->addWidget(new QLabel("Calculation"), 0, 0);
+  for (int i = 0; i < 6; ++i) grid->addWidget(new QToolButton, 0, 1 + i);
+  auto* line = new QFrame;
+  line->setFrameShape(QFrame::HLine);
+  grid->addWidget(line, 1, 0, 1, 7);
+  for (int row = 0; row < 6; ++row) {
+    grid->addWidget(new QLabel(QString("Input %1:").arg(row + 1)), 2 + row, 0);
+    if (row == 0) {
+      grid->addWidget(new QLabel("j"), 2, 1);
+      grid->addWidget(new QLabel("x"), 2, 2);
+    }
+    grid->addWidget(new QLineEdit, 2 + row, 3, 1, 3);
+    grid->addWidget(new QLabel("EUR"), 2 + row, 6);
+  }
+  grid->addWidget(new QPushButton("Result 1"), 8, 0, 1, 7);
+  grid->addWidget(new QPushButton("Result 2"), 9, 0, 1, 7);
   window.setCentralWidget(form);
   window.resize(std::atoi(argv[1]), std::atoi(argv[2]));
   window.show();
@@ -82,9 +126,10 @@ int main(int argc, char** argv) {
 EOF
 
 cat >"$work/watch.cpp" <<'EOF'
-// watch TITLE TIMEOUT_MS SETTLE_MS PROGRAM [ARGS...]
+// watch TITLE TIMEOUT_MS STILL_MS SETTLE_MS PROGRAM [ARGS...]
 // Prints "wall_ms cpu_ms peak_kB mapped_ms width height" once PROGRAM's top-level window titled
-// TITLE is painted.
+// TITLE has been painted and its pixels have stopped changing for STILL_MS: wall_ms and cpu_ms
+// are read at the first sight of the pixels that then stayed.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -97,10 +142,12 @@ cat >"$work/watch.cpp" <<'EOF'
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 double Now() {
@@ -137,27 +184,56 @@ std::string WindowTitle(Display* display, Window window) {
   return title;
 }
 
-// Whether the window is drawn: its top strip (where the menubar is) shows more than one colour
-// and at most a tenth of it is black, the colour of a window not yet drawn on Xvfb (text is
-// black too, but covers far less).
-bool Painted(Display* display, Window window, int* width, int* height) {
+// The window's pixels, or an empty vector when it is not viewable.
+std::vector<std::uint32_t> Pixels(Display* display, Window window, int* width, int* height) {
   XWindowAttributes attributes{};
-  if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
-  *width = attributes.width;
-  *height = attributes.height;
+  if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return {};
   XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-  if (!image) return false;
-  long black = 0;
+  if (!image) return {};
+  *width = image->width;
+  *height = image->height;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(image->width) * image->height);
   for (int y = 0; y < image->height; ++y)
     for (int x = 0; x < image->width; ++x)
-      if ((XGetPixel(image, x, y) & 0xFFFFFF) == 0) ++black;
-  bool strip = false;
-  const unsigned long first = XGetPixel(image, 0, std::min(10, image->height - 1));
-  for (int y = 0; y < std::min(20, image->height) && !strip; ++y)
-    for (int x = 0; x < image->width && !strip; ++x) strip = XGetPixel(image, x, y) != first;
-  const long all = static_cast<long>(image->width) * image->height;
+      pixels[static_cast<std::size_t>(y) * image->width + x] = XGetPixel(image, x, y) & 0xFFFFFF;
   XDestroyImage(image);
-  return strip && black * 10 < all;
+  return pixels;
+}
+
+// Whether the pixels show a drawn window: its top strip (where the menubar is) shows more than
+// one colour and at most a tenth of it is black, the colour of a window not yet drawn on Xvfb
+// (text is black too, but covers far less).
+bool Drawn(const std::vector<std::uint32_t>& pixels, int width, int height) {
+  if (pixels.empty()) return false;
+  const long black = std::count(pixels.begin(), pixels.end(), 0u);
+  bool strip = false;
+  const std::uint32_t first = pixels[static_cast<std::size_t>(std::min(10, height - 1)) * width];
+  for (int i = 0; i < std::min(20, height) * width && !strip; ++i) strip = pixels[i] != first;
+  return strip && black * 10 < static_cast<long>(pixels.size());
+}
+
+// Whether two pictures of the window differ by more than a text cursor's blink.
+bool Changed(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  if (a.size() != b.size()) return true;
+  long differing = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+  return differing > 64;
+}
+
+// The CPU time (user + system, all threads) the running process has used.
+double CpuMs(pid_t pid) {
+  double cpu = -1;
+  if (FILE* stat = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r")) {
+    char line[4096];
+    if (std::fgets(line, sizeof line, stat))
+      if (const char* end = std::strrchr(line, ')')) {
+        unsigned long user = 0, system = 0;
+        if (std::sscanf(end + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) == 2)
+          cpu = (user + system) * 1000.0 / sysconf(_SC_CLK_TCK);
+      }
+    std::fclose(stat);
+  }
+  return cpu;
 }
 
 void Stop(pid_t child, rusage* usage) {
@@ -172,13 +248,14 @@ void Stop(pid_t child, rusage* usage) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 5) {
-    std::fprintf(stderr, "usage: watch TITLE TIMEOUT_MS SETTLE_MS PROGRAM [ARGS...]\n");
+  if (argc < 6) {
+    std::fprintf(stderr, "usage: watch TITLE TIMEOUT_MS STILL_MS SETTLE_MS PROGRAM [ARGS...]\n");
     return 2;
   }
   const std::string title = argv[1];
   const double timeout = std::atof(argv[2]);
-  const unsigned settle = static_cast<unsigned>(std::atoi(argv[3]));
+  const double still = std::atof(argv[3]);
+  const unsigned settle = static_cast<unsigned>(std::atoi(argv[4]));
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::fprintf(stderr, "watch: cannot open the display\n");
@@ -195,16 +272,19 @@ int main(int argc, char** argv) {
   if (child == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     close(ConnectionNumber(display));
-    execv(argv[4], argv + 4);
+    execv(argv[5], argv + 5);
     std::perror("watch: exec");
     _exit(127);
   }
 
-  double shown = -1, mapped = -1;
+  // `shown` and `cpu` belong to the first sight of the pixels `last`; the run ends once those
+  // are drawn and stay for `still` ms.
+  double shown = -1, cpu = -1, mapped = -1;
+  std::vector<std::uint32_t> last;
   Window window = 0;
   int width = 0, height = 0;
   rusage usage{};
-  while (shown < 0) {
+  for (;;) {
     while (!window && XPending(display)) {
       XEvent event;
       XNextEvent(display, &event);
@@ -214,14 +294,23 @@ int main(int argc, char** argv) {
         window = event.xmap.window;
       }
     }
-    if (window && Painted(display, window, &width, &height)) shown = Now();
-    if (shown >= 0) break;
+    if (window) {
+      std::vector<std::uint32_t> pixels = Pixels(display, window, &width, &height);
+      const double now = Now();
+      if (Changed(pixels, last)) {
+        shown = now;
+        cpu = CpuMs(child);
+        last = std::move(pixels);
+      } else if (Drawn(last, width, height) && now - shown >= still) {
+        break;
+      }
+    }
     if (wait4(child, nullptr, WNOHANG, &usage) == child) {
-      std::fprintf(stderr, "watch: %s ended before its window \"%s\" was shown\n", argv[4], title.c_str());
+      std::fprintf(stderr, "watch: %s ended before its window \"%s\" was shown\n", argv[5], title.c_str());
       return 1;
     }
     if (Now() - start > timeout) {
-      std::fprintf(stderr, "watch: no window \"%s\" of %s within %.0f ms\n", title.c_str(), argv[4], timeout);
+      std::fprintf(stderr, "watch: no window \"%s\" of %s painted within %.0f ms\n", title.c_str(), argv[5], timeout);
       Stop(child, &usage);
       return 1;
     }
@@ -232,18 +321,6 @@ int main(int argc, char** argv) {
       poll(&connection, 1, 5);
     }
   }
-  // The CPU time used so far: the process is still running, so it is read from /proc.
-  double cpu = -1;
-  if (FILE* stat = std::fopen(("/proc/" + std::to_string(child) + "/stat").c_str(), "r")) {
-    char line[4096];
-    if (std::fgets(line, sizeof line, stat))
-      if (const char* end = std::strrchr(line, ')')) {
-        unsigned long user = 0, system = 0;
-        if (std::sscanf(end + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) == 2)
-          cpu = (user + system) * 1000.0 / sysconf(_SC_CLK_TCK);
-      }
-    std::fclose(stat);
-  }
   usleep(settle * 1000);
   Stop(child, &usage);
   std::printf("%.0f %.0f %ld %.0f %d %d\n", shown - start, cpu, usage.ru_maxrss, mapped - start, width, height);
@@ -251,9 +328,9 @@ int main(int argc, char** argv) {
 }
 EOF
 
-echo "Compiling the bare Qt window and the window watcher..." >&2
+echo "Compiling the reference Qt window and the window watcher..." >&2
 # shellcheck disable=SC2046
-timeout 600 g++ -O2 -fPIC -o "$work/bare" "$work/bare.cpp" $(pkg-config --cflags --libs Qt6Widgets)
+timeout 600 g++ -O2 -fPIC -o "$work/reference" "$work/reference.cpp" $(pkg-config --cflags --libs Qt6Widgets)
 timeout 600 g++ -O2 -o "$work/watch" "$work/watch.cpp" -lX11
 
 # A private X server on a free display; -displayfd reports its number once it accepts clients.
@@ -279,7 +356,7 @@ run_once() {
   mkdir -m 700 "$home/data" "$home/config" "$home/cache" "$home/runtime"
   HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
     XDG_RUNTIME_DIR="$home/runtime" timeout $((timeout_s + 30)) \
-    "$work/watch" "$title" $((timeout_s * 1000)) 500 "$@" >"$work/run" 2>"$work/watch.log" &
+    "$work/watch" "$title" $((timeout_s * 1000)) 700 300 "$@" >"$work/run" 2>"$work/watch.log" &
   watcher=$!
   local status=0
   wait "$watcher" || status=$?
@@ -297,30 +374,30 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 
 echo "Warming up..." >&2
 run_once Corvex "$program"
-# The bare window takes the size of Corvex's main window, menubar included.
+# The reference takes the size of Corvex's main window, menubar included.
 read -r _ _ _ _ width height <"$work/run"
-run_once "Bare Qt window" "$work/bare" "$width" "$height"
+run_once "Reference Qt window" "$work/reference" "$width" "$height"
 
-printf '%-6s %-16s %12s %12s %12s %14s\n' run program "painted (ms)" "mapped (ms)" "CPU (ms)" "peak RSS (kB)"
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+printf '%-6s %-20s %12s %12s %12s %14s\n' pair program "painted (ms)" "mapped (ms)" "CPU (ms)" "peak RSS (kB)"
 for ((i = 1; i <= runs; i++)); do
   run_once Corvex "$program"
   read -r ms cpu kb mapped _ <"$work/run"
-  echo "$ms $cpu $kb $mapped" >>"$work/corvex.runs"
-  printf '%-6s %-16s %12s %12s %12s %14s\n' "$i" Corvex "$ms" "$mapped" "$cpu" "$kb"
-  run_once "Bare Qt window" "$work/bare" "$width" "$height"
+  printf '%-6s %-20s %12s %12s %12s %14s\n' "$i" Corvex "$ms" "$mapped" "$cpu" "$kb"
+  corvex="$ms $cpu $kb $mapped"
+  run_once "Reference Qt window" "$work/reference" "$width" "$height"
   read -r ms cpu kb mapped _ <"$work/run"
-  echo "$ms $cpu $kb $mapped" >>"$work/bare.runs"
-  printf '%-6s %-16s %12s %12s %12s %14s\n' "$i" "bare Qt window" "$ms" "$mapped" "$cpu" "$kb"
+  printf '%-6s %-20s %12s %12s %12s %14s\n' "$i" "reference Qt window" "$ms" "$mapped" "$cpu" "$kb"
+  echo "$corvex $ms $cpu $kb $mapped" >>"$work/pairs"
 done
 
-column_median() { cut -d' ' -f"$2" "$1" | median; }
-c_ms=$(column_median "$work/corvex.runs" 1) c_cpu=$(column_median "$work/corvex.runs" 2) c_kb=$(column_median "$work/corvex.runs" 3)
-b_ms=$(column_median "$work/bare.runs" 1) b_cpu=$(column_median "$work/bare.runs" 2) b_kb=$(column_median "$work/bare.runs" 3)
-c_map=$(column_median "$work/corvex.runs" 4) b_map=$(column_median "$work/bare.runs" 4)
+# Columns of $work/pairs: Corvex's painted, CPU, peak and mapped, then the reference's.
+column_median() { cut -d' ' -f"$1" "$work/pairs" | median; }
+ratio_median() { awk -v a="$1" -v b="$2" '{ print $a / ($b > 0 ? $b : 1) }' "$work/pairs" | median; }
 echo
-echo "Median of $runs runs each, windows of ${width}x${height} (first start in an empty home; load average: $(cut -d' ' -f1-3 /proc/loadavg)):"
-printf '%-23s %12s %12s %12s %14s\n' "" "painted (ms)" "mapped (ms)" "CPU (ms)" "peak RSS (kB)"
-printf '%-23s %12s %12s %12s %14s\n' Corvex "$c_ms" "$c_map" "$c_cpu" "$c_kb"
-printf '%-23s %12s %12s %12s %14s\n' "bare Qt window" "$b_ms" "$b_map" "$b_cpu" "$b_kb"
-awk -v a="$c_ms" -v b="$b_ms" -v m="$c_map" -v n="$b_map" -v c="$c_cpu" -v d="$b_cpu" -v e="$c_kb" -v f="$b_kb" 'BEGIN {
-  printf "%-23s %12.2f %12.2f %12.2f %14.2f\n", "Corvex / bare Qt window", a / (b > 0 ? b : 1), m / (n > 0 ? n : 1), c / (d > 0 ? d : 1), e / f }'
+echo "Windows of ${width}x${height}, $runs pairs, each program's first start in an empty home."
+echo "Load average $load_before before, $(cut -d' ' -f1-3 /proc/loadavg) after; CPUs $(taskset -pc $$ 2>/dev/null | sed 's/.*: //') of $(nproc --all)."
+printf '%-36s %12s %12s %12s %14s\n' "" "painted (ms)" "mapped (ms)" "CPU (ms)" "peak RSS (kB)"
+printf '%-36s %12s %12s %12s %14s\n' "Corvex, median" "$(column_median 1)" "$(column_median 4)" "$(column_median 2)" "$(column_median 3)"
+printf '%-36s %12s %12s %12s %14s\n' "reference Qt window, median" "$(column_median 5)" "$(column_median 8)" "$(column_median 6)" "$(column_median 7)"
+printf '%-36s %12.2f %12.2f %12.2f %14.2f\n' "Corvex / reference, median of pairs" "$(ratio_median 1 5)" "$(ratio_median 4 8)" "$(ratio_median 2 6)" "$(ratio_median 3 7)"

@@ -1,7 +1,11 @@
 // The main-thread CPU time of one keystroke in a number field of the main window, with the
 // details closed, beside a reference in the same run: a bare Qt window whose line edit computes
 // a loan payment at every key and sets four labels. Real key events go to the rendered fields
-// and each keystroke ends when the window has painted. Prints the ratio of the medians at the end.
+// and each keystroke ends when the window has painted. The two take turns, Corvex then the
+// reference, so that a change of the machine's load reaches both alike; each pair gives a ratio,
+// and the median of those ratios is printed at the end.
+//
+//   build/bin/bench_keystroke [--pairs=N (9)] [Google Benchmark's options]
 //
 //   xvfb-run -s "-screen 0 1280x1024x24" build/bin/bench_keystroke
 //   (or QT_QPA_PLATFORM=offscreen build/bin/bench_keystroke)
@@ -14,11 +18,15 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/appmainwindow.h"
@@ -122,26 +130,36 @@ void BM_ReferenceKeystroke(benchmark::State& state) {
   TypeInto(state, window.field);
 }
 
-// Five runs of each: the ratio is that of the medians, which a loaded machine disturbs least.
-BENCHMARK(BM_CorvexKeystroke)->Unit(benchmark::kMicrosecond)->MinTime(1)->Repetitions(5);
-BENCHMARK(BM_ReferenceKeystroke)->Unit(benchmark::kMicrosecond)->MinTime(1)->Repetitions(5);
-
-// The console report, keeping the CPU time per keystroke of each run for the ratio.
+// The console report, keeping the CPU time per keystroke of each run, by pair.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (!run.error_occurred) cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const std::string name = run.benchmark_name();
+      const auto pair = name.find("/pair:");
+      if (pair == std::string::npos) continue;
+      const int index = std::atoi(name.c_str() + pair + 6);
+      (name.starts_with("Corvex") ? corvex : reference)[index] = run.GetAdjustedCPUTime();
+    }
   }
-  // The median time of the benchmark whose name starts with `name`; 0 when it did not run.
-  double Of(const std::string& name) const {
-    for (const auto& [run, time] : cpu)
-      if (run.starts_with(name) && run.ends_with("_median")) return time;
-    return 0;
+  // The ratio Corvex / reference of every pair in which both ran.
+  std::vector<double> Ratios() const {
+    std::vector<double> ratios;
+    for (const auto& [index, time] : corvex)
+      if (auto other = reference.find(index); other != reference.end() && other->second > 0)
+        ratios.push_back(time / other->second);
+    return ratios;
   }
-  std::map<std::string, double> cpu;
+  std::map<int, double> corvex, reference;
 };
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
 }  // namespace
 
@@ -152,14 +170,33 @@ int main(int argc, char** argv) {
   QApplication::setCursorFlashTime(0);
   QTemporaryDir home;
   gHome = &home;
+  int pairs = 9;
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], "--pairs=", 8) == 0) {
+      pairs = std::max(1, std::atoi(argv[i] + 8));
+      std::copy(argv + i + 1, argv + argc + 1, argv + i);
+      --argc;
+      break;
+    }
+  for (int pair = 1; pair <= pairs; ++pair) {
+    const std::string suffix = "/pair:" + std::to_string(pair);
+    benchmark::RegisterBenchmark(("CorvexKeystroke" + suffix).c_str(), BM_CorvexKeystroke)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1);
+    benchmark::RegisterBenchmark(("ReferenceKeystroke" + suffix).c_str(), BM_ReferenceKeystroke)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(1);
+  }
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   gProgram.reset();
-  const double corvex = reporter.Of("BM_CorvexKeystroke");
-  const double reference = reporter.Of("BM_ReferenceKeystroke");
-  if (corvex > 0 && reference > 0)
-    std::printf("Main-thread CPU per keystroke, Corvex / reference window: %.2f\n", corvex / reference);
+  const std::vector<double> ratios = reporter.Ratios();
+  if (!ratios.empty()) {
+    std::printf("Main-thread CPU per keystroke, Corvex / reference window, by pair:");
+    for (double ratio : ratios) std::printf(" %.2f", ratio);
+    std::printf("\nMedian of the %zu pairs' ratios: %.2f\n", ratios.size(), Median(ratios));
+  }
   benchmark::Shutdown();
   return 0;
 }

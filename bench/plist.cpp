@@ -1,8 +1,9 @@
 // Reading and writing a property list of about 1 MB, the size of the largest lists the program
 // reads at every start. Target: under 50 ms each way. Loading is linear in the size of the
-// file: one long array of 35,000 integers (1 MB) loads in under 50 ms, and four times the
-// elements take at most five times as long. A small binary list of shared references is
-// refused in milliseconds.
+// file, whatever its layout: one long array of 35,000 integers (1 MB) loads in under 50 ms, one
+// element per line or all on one line, and four times the elements take at most five times as
+// long. A list nested 100,000 deep is refused within 50 ms, and a small binary list of shared
+// references in milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -126,7 +127,52 @@ void BM_LoadLongArray(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sample.bytes));
   state.counters["file_bytes"] = static_cast<double>(sample.bytes);
 }
-BENCHMARK(BM_LoadLongArray)->Arg(35000)->Arg(140000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLongArray)->Arg(35000)->Arg(70000)->Arg(105000)->Arg(140000)->Unit(benchmark::kMillisecond);
+
+// The same lists written all on one line, as other tools may write them: the layout costs
+// nothing.
+void BM_LoadLongArrayOnOneLine(benchmark::State& state) {
+  LongArray sample(static_cast<int>(state.range(0)));
+  std::ifstream in(sample.file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::string oneLine;
+  oneLine.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || text[i] == '\t') continue;
+    oneLine += text[i];
+  }
+  std::ofstream(sample.file, std::ios::binary | std::ios::trunc) << oneLine;
+  for (auto _ : state) {
+    plist p(sample.file);
+    if (p.error) state.SkipWithError(p.errorMessage.c_str());
+    benchmark::DoNotOptimize(p.root.count());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * oneLine.size()));
+  state.counters["file_bytes"] = static_cast<double>(oneLine.size());
+}
+BENCHMARK(BM_LoadLongArrayOnOneLine)->Arg(35000)->Arg(140000)->Unit(benchmark::kMillisecond);
+
+// A list of arrays nested n deep (100,000 deep is 1.5 MB) is refused as soon as it passes the
+// deepest nesting read, whatever its depth: well under the time of loading the 1 MB list.
+void BM_RefuseDeepNesting(benchmark::State& state) {
+  std::string pattern = (fs::temp_directory_path() / "corvex-bench-XXXXXX").string();
+  const fs::path folder = ::mkdtemp(pattern.data());
+  const fs::path file = folder / "Deep.plist";
+  const auto depth = static_cast<size_t>(state.range(0));
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n\t<key>a</key>\n";
+  for (size_t i = 0; i < depth; ++i) text += "<array>\n";
+  for (size_t i = 0; i < depth; ++i) text += "</array>\n";
+  text += "</dict>\n</plist>\n";
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  for (auto _ : state) {
+    plist p(file);
+    if (!p.Unreadable()) state.SkipWithError("a list nested too deep was read");
+  }
+  state.counters["file_bytes"] = static_cast<double>(text.size());
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_RefuseDeepNesting)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_RefuseSharedReferences(benchmark::State& state) {
   std::ifstream in(fs::path(CORVEX_SOURCE_DIR) / "fuzz/corpus/bplist/shared_references.bplist", std::ios::binary);

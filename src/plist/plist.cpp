@@ -6,6 +6,7 @@
 #include "base/utf8.h"
 #include "platform/services.h"
 #include "plist/bplist.h"
+#include "plist/plistdocument.h"
 #include "plist/plistlines.h"
 #include "plist/safefile.h"
 
@@ -40,6 +41,7 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback) 
     SetFailure(fs::absolute(file, ec).string() + " could not be read: out of memory");
     unreadable_ = true;
     headers = StandardHeaders();
+    opensPlist_ = true;
     root.Load(nullptr, "root", false, nullptr, this, false);
   }
 }
@@ -47,6 +49,7 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback) 
 void plist::Read(const fs::path& file, const std::optional<fs::path>& fallback) {
   root.Reset();
   unreadable_ = false;
+  opensPlist_ = true;
   savePath = file;
   std::error_code ec;
   fs::path readPath = file;
@@ -97,33 +100,17 @@ void plist::Read(const fs::path& file, const std::optional<fs::path>& fallback) 
 
   // Text that is not UTF-8 could neither be shown nor written back into a well-formed file.
   if (!platform::utf8::IsValid(bytes)) bytes = platform::utf8::Repaired(bytes);
-  PlistLineReader in(bytes);
-  switch (ReadHeaderLines(in, headers)) {
-    case PlistRootLine::Dict:
-      if (!root.Load(&in, "root", false, nullptr, this, true) || !EndsList(in)) SetIncomplete(readPath);
+  switch (ReadPlistText(bytes, root, this, headers, opensPlist_)) {
+    case PlistText::Read:
       break;
-    case PlistRootLine::EmptyDict:
-      root.Load(nullptr, "root", false, nullptr, this, false);
-      if (!EndsList(in)) SetIncomplete(readPath);
+    case PlistText::Incomplete:
+      SetIncomplete(readPath);
       break;
-    case PlistRootLine::None:
+    case PlistText::NotAPlist:
       SetFailure("Not a plist file");
       unreadable_ = true;
-      root.Load(nullptr, "root", false, nullptr, this, false);
       break;
   }
-}
-
-// After the root dictionary only blank lines and "</plist>" may come.
-bool plist::EndsList(PlistLineReader& in) {
-  while (!in.AtEnd()) {
-    std::string_view line = in.ReadLine();
-    while (!line.empty() && static_cast<unsigned char>(line.front()) <= ' ') line.remove_prefix(1);
-    while (!line.empty() && static_cast<unsigned char>(line.back()) <= ' ') line.remove_suffix(1);
-    if (line.empty()) continue;
-    return line == "</plist>";
-  }
-  return false;
 }
 
 void plist::SetIncomplete(const fs::path& readPath) {
@@ -160,6 +147,7 @@ bool plist::WriteTree() {
       }
     }
     headers = StandardHeaders();
+    opensPlist_ = true;
     unreadable_ = false;
   }
 
@@ -167,7 +155,7 @@ bool plist::WriteTree() {
   for (const std::string& line : headers) out.WriteLine(line);
   root.Write(out, 1);
   out.WriteLine("</dict>");
-  out.WriteLine("</plist>");
+  if (opensPlist_) out.WriteLine("</plist>");
 
   std::string reason;
   switch (plistfiles::WriteFileSafely(savePath, out.Text(), reason, &systemError)) {
@@ -210,5 +198,5 @@ void plist::Dump() {
   for (const std::string& line : headers) text += line + "\n";
   clipboard.SetText(text);
   root.Dump(1);
-  clipboard.SetText(clipboard.Text() + "</dict>\n</plist>\n");
+  clipboard.SetText(clipboard.Text() + (opensPlist_ ? "</dict>\n</plist>\n" : "</dict>\n"));
 }

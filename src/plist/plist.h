@@ -1,12 +1,15 @@
 #pragma once
 // One property-list file: constructed on a file, it reads the file into a tree of plistDict
 // nodes under one root dictionary, `root`; callers read and change values through `root` and
-// write the whole tree back with Save. The lines before the root dictionary are kept as they
-// were read and written back unchanged, so a file keeps its own declaration lines.
+// write the whole tree back with Save. An XML file is read whatever its line breaks and
+// indentation (plistdocument.h); it is always written one element per line. The lines before
+// the root dictionary are kept as they were read and written back unchanged, so a file keeps
+// its own declaration lines.
 //
 // Only a complete file is read: an XML list cut short (the root dictionary or "</plist>" never
-// closed, a value left open), and a file above kMaxFileBytes (refused before it is read) hold no property list for this object, so
-// that no file is ever read in part and then written back shorter.
+// closed, a value left open), one nested deeper than kPlistMaxNesting, and a file above
+// kMaxFileBytes (refused before it is read) hold no property list for this object, so that no
+// file is ever read in part and then written back shorter.
 //
 // A binary property list is read and written by way of a copy beside it, named after it with
 // " temp" appended, converted to XML at load and back to binary at save (bplist.h).
@@ -24,8 +27,6 @@
 #include <vector>
 
 #include "plist/plistdict.h"
-
-class PlistLineReader;
 
 class plist {
 public:
@@ -103,11 +104,12 @@ private:
   // cannot be read.
   void Read(const std::filesystem::path& file, const std::optional<std::filesystem::path>& fallback);
   bool WriteTree();
-  // The text after the root dictionary closes the list.
-  static bool EndsList(PlistLineReader& in);
   // The file read was incomplete: the tree starts empty and the file is set aside at save.
   void SetIncomplete(const std::filesystem::path& readPath);
   // The file read held no property list (or could not be read or converted): the first save
   // renames it aside before it writes.
   bool unreadable_ = false;
+  // The header lines open a "<plist>" element, which a save closes after the root; a file read
+  // without one is written back without one, so that it stays well-formed.
+  bool opensPlist_ = true;
 };

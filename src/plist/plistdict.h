@@ -13,6 +13,7 @@
 // Keys, child names and type tags compare without regard to ASCII letter case (keyfold.h).
 // Entries keep the order in which they were first stored; storing again under a key leaves the
 // entry in its place, and removing one closes the gap.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -66,11 +67,17 @@ public:
   // The node's absolute path as last built by AbsolutePath.
   std::string path;
 
-  // Reading (plistreader.cpp). Replaces the node's entries by those read from the stream, up to
-  // and including the node's closing line; with read false (or no stream) the node stays empty.
-  // False when the node's text was incomplete (plistreader.cpp); what was read is kept.
+  // Reading the store's own layout line by line (plistreader.cpp), as the binary converter
+  // reads the text the writer made. Replaces the node's entries by those read from the stream,
+  // up to and including the node's closing line; with read false (or no stream) the node stays
+  // empty. False when the node's text was incomplete; what was read is kept.
   bool Load(PlistLineReader* stream, const std::string& name, bool isArray, plistDict* parent, plist* rootClass,
             bool read);
+  // Reading XML text whatever its layout (plistdocument.cpp): this node becomes the dictionary
+  // whose opening tag ends at pos, named name and owned by rootClass, with the entries up to its
+  // closing tag; pos is left after that tag. False when the text ends first or nests deeper than
+  // kPlistMaxNesting; what was read is kept.
+  bool ReadXml(std::string_view text, size_t& pos, const std::string& name, plist* rootClass);
   // Writing (plistwriter.cpp): the node's entries as lines, each led by level TABs.
   void Write(PlistLineWriter& stream, std::int32_t level) const;
   // The same lines with a search marker after every key line, each ended by LF, appended to the

@@ -1,5 +1,7 @@
-// The property-list reader: a line reader for the text this store writes and for what the
-// standard tools write (one element or key per line, indented by TABs). It knows keys, the value
+// The line reader of property-list bodies: a reader for the text this store writes and for what
+// the standard tools write (one element or key per line, indented by TABs). Files are read
+// whatever their layout by plistdocument.cpp, which takes every value as this reader does; this
+// one reads the text the writer made for the binary converter. It knows keys, the value
 // elements and their self-closing forms, <true/> and <false/>, nested <dict> and <array> blocks
 // with their empty forms, values over several lines and comments. It converts no number: every
 // value is kept as the text between its tags, with its character references decoded.
@@ -16,9 +18,7 @@
 // it are read.
 //
 // A node is complete when its closing line came, every node inside it is complete and no value
-// was left open. The file object reads an
-// incomplete root as no property list at all, so that a file cut short is never read in part
-// and then written back shorter.
+// was left open.
 #include <string>
 #include <vector>
 

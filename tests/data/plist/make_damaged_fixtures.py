@@ -4,6 +4,7 @@
 # Binary lists are made with Python's plistlib, then patched where plistlib cannot write the
 # case. Run by hand from this folder; the output is committed.
 import plistlib
+import re
 import struct
 from pathlib import Path
 
@@ -63,6 +64,22 @@ xml(
     "\t<key>MinusHuge</key>\n\t<real>-1e400</real>\n"
     "\t<key>Tiny</key>\n\t<real>1e-400</real>\n"
     "\t<key>After</key>\n\t<integer>2</integer>\n",
+)
+
+# Well-formed lists laid out as other tools write them: all on one line, with nothing after the
+# closing tag; with attributes and CR LF line ends; nested deeper than the reader reads, without
+# the <plist> wrapper.
+tab_indented = HEAD + entries("\t").replace("{odd}", "") + TAIL
+(xml_dir / "one_line.plist").write_bytes(re.sub(r">[ \t\r\n]+<", "><", tab_indented).rstrip("\n").encode())
+(xml_dir / "attributes_crlf.plist").write_bytes(
+    tab_indented.replace("<dict>\n\t<key>Before", '<dict id="root">\n\t<key>Before')
+    .replace("<key>Before</key>", '<key attr="x">Before</key>')
+    .replace("<string>Jan</string>", "<string lang='en'>Jan</string>")
+    .replace("\n", "\r\n")
+    .encode()
+)
+(xml_dir / "nested_600_no_wrapper.plist").write_bytes(
+    ("<dict><key>a</key>" + "<array>" * 600 + "</array>" * 600 + "</dict>").encode()
 )
 
 # Binary lists. A date is a big-endian double of seconds from 2001-01-01 after the marker 0x33;

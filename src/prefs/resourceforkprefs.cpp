@@ -25,6 +25,11 @@ namespace MPreferences {
 namespace {
 
 // A plain message box in English, outside the text catalogue.
+// A setting of the earlier version's file that is cut short or out of range: it keeps its value.
+constexpr const char* kSettingUnreadable =
+    "A setting in the preferences of an earlier version (\"Corvex Preferences\") could not be read; it keeps "
+    "its current value.";
+
 void PrefsMessage(const std::string& text) {
   platform::AlertRequest box;
   box.icon = platform::AlertRequest::Icon::Note;
@@ -197,7 +202,7 @@ void ReadResource(Preferences& prefs, const ResourceFork& fork, const char* type
   } else if (t == "fcin" && id == kPrinterSetupLengthId) {
     std::int32_t v = 0;
     if (Buffer(data).Int32(2, v)) setupLength = v;
-    else PrefsMessage("An error occurred in the ParseResourceInteger method");
+    else PrefsMessage(kSettingUnreadable);
   } else if (t == "fcin") {
     ParseResourceInteger(prefs, data, id);
   } else if (t == "prsu") {
@@ -258,7 +263,7 @@ void ParseResourceString(Preferences& prefs, std::string_view data, std::int32_t
     case 139: ok = single(prefs.holidayCountryKey); break;
     default: break;
   }
-  if (!ok) PrefsMessage("An error occurred in the ParseResourceString method");
+  if (!ok) PrefsMessage(kSettingUnreadable);
 }
 
 void ParseResourceBoolean(Preferences& prefs, std::string_view data, std::int32_t id) {
@@ -300,7 +305,7 @@ void ParseResourceBoolean(Preferences& prefs, std::string_view data, std::int32_
       break;
     default: break;
   }
-  if (!ok) PrefsMessage("An error occurred in the ParseResourceBoolean method");
+  if (!ok) PrefsMessage(kSettingUnreadable);
 }
 
 void ParseResourceInteger(Preferences& prefs, std::string_view data, std::int32_t id) {
@@ -341,7 +346,7 @@ void ParseResourceInteger(Preferences& prefs, std::string_view data, std::int32_
       }
     }
   }
-  if (!ok) PrefsMessage("An error occurred in the ParseResourceInteger method");
+  if (!ok) PrefsMessage(kSettingUnreadable);
 }
 
 void ParseResourceDouble(Preferences& prefs, std::string_view data, std::int32_t id) {
@@ -367,13 +372,14 @@ void ParseResourceDouble(Preferences& prefs, std::string_view data, std::int32_t
       if (ok && MPrefsChecks::IsRate(x)) C::LiveCurrencies().conversion[static_cast<size_t>(index)] = x;
     }
   }
-  if (!ok) PrefsMessage("An error occurred in the ParseResourceDouble method");
+  if (!ok) PrefsMessage(kSettingUnreadable);
 }
 
 void PreferencesStore::ReadResourceforkPrefs() {
   const fs::path folder = platform::TheFolders().Preferences();
   if (folder.empty()) {
-    PrefsMessage("An error occurred in the ReadPrefs method.");
+    PrefsMessage("The preferences of an earlier version could not be looked for: the system names no "
+                 "preferences folder.");
     return;
   }
   const fs::path file = folder / kResourceforkPrefsName;
@@ -381,7 +387,9 @@ void PreferencesStore::ReadResourceforkPrefs() {
   if (!fs::exists(file, ec)) return;
   ResourceFork fork;
   if (!fork.Open(file)) {
-    PrefsMessage("An error occurred in the ReadPrefs method.");
+    PrefsMessage("The preferences of an earlier version, \"" + std::string(kResourceforkPrefsName) +
+                 "\" in the folder \"" + folder.string() +
+                 "\", could not be read: the file is not in the format of those preferences.");
     return;
   }
   std::int32_t setupLength = 0;

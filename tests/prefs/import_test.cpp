@@ -18,6 +18,11 @@ namespace G = MGlobalsAndConstants;
 namespace C = MCurrencies;
 using prefstest::Env;
 
+// What a setting that cannot be read says: the file in words, never a routine.
+const std::string kSettingUnreadable =
+    "A setting in the preferences of an earlier version (\"Corvex Preferences\") could not be read; it keeps "
+    "its current value.";
+
 // Builds resource-fork bytes: a 256-byte header area, the data (each resource a 4-byte length
 // and its bytes), then the map with its type list and reference lists.
 class ForkBuilder {
@@ -230,7 +235,7 @@ TEST(ResourceforkImport, SymbolListReadsOneTextMoreThanN) {
     Import(env, ForkBuilder().Add("STR#", 135, Count(4) + texts));
     EXPECT_EQ(C::LiveCurrencies().symbol[2], "c") << "symbols before the failure stay";
     ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
-    EXPECT_EQ(env.fakes.alerts.shown[0].message, "An error occurred in the ParseResourceString method");
+    EXPECT_EQ(env.fakes.alerts.shown[0].message, kSettingUnreadable);
   }
 }
 
@@ -294,7 +299,7 @@ TEST(ResourceforkImport, ListsBeyondTheTableFailTheirResource) {
   Import(env, ForkBuilder().Add("fcin", 132, IntList(20, decimals)));
   EXPECT_EQ(C::gCurrencyRounding[16], 1) << "entries up to the table's end are stored";
   ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
-  EXPECT_EQ(env.fakes.alerts.shown[0].message, "An error occurred in the ParseResourceInteger method");
+  EXPECT_EQ(env.fakes.alerts.shown[0].message, kSettingUnreadable);
 }
 
 TEST(ResourceforkImport, ResourceThatCannotBeFetchedShowsThePrefsAlert) {
@@ -316,7 +321,10 @@ TEST(ResourceforkImport, FileThatIsNoResourceForkEndsTheImport) {
   prefstest::WriteFile(env.fakes.folders.Preferences() / MPreferences::kResourceforkPrefsName, "short");
   env.store.ReadResourceforkPrefs();
   ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
-  EXPECT_EQ(env.fakes.alerts.shown[0].message, "An error occurred in the ReadPrefs method.");
+  const std::string& message = env.fakes.alerts.shown[0].message;
+  EXPECT_NE(message.find("\"Corvex Preferences\""), std::string::npos) << message;
+  EXPECT_NE(message.find(env.fakes.folders.Preferences().string()), std::string::npos) << message;
+  EXPECT_EQ(message.find("method"), std::string::npos) << message;
   EXPECT_FALSE(env.store.resourceforkPrefsRead);
 }
 

@@ -57,7 +57,7 @@ ScheduleTable RunScheduleJob(const ScheduleJob& job, const CXCalcValues& cv, con
 // One run of a schedule: `body` writes its rows from the record, the document values, the day of
 // period 0 and the window's readings into a table that carries the calculation's columns, its
 // column 1 showing what cv.ShowPeriodsDates chooses; when the body ends by choosing column 1,
-// the heading follows the choice. The record's running fields (DetailPrincipal ...) stay as the
+// the heading follows the choice. The record's running fields (DetailBalance ...) stay as the
 // body leaves them.
 ScheduleTable RunSchedule(ScheduleBody body, CXCalcValues& cv, const CXDocValues& values, std::int32_t startDay,
                           WindowReadings window, ScheduleProgress& progress);

@@ -113,10 +113,11 @@ TEST_F(ScheduleRunColumns, TheTableCarriesTheCalculationsColumnsAndTheHeadingOfT
       {1, 1, "Period@Payments@Interest pmt@Principal pmt@Balance@"},
   };
   for (const Case& c : cases) {
-    Loan(0.01, 1000, 12, 1);
     cv.ShowPeriodsDates = c.show;
     values.DurationType = c.durationType;
-    const ScheduleTable t = Run(Calc::Amortization, schedules::Amortization);
+    values.Calculation = Calc::Amortization;
+    NoScheduleProgress none;
+    const ScheduleTable t = details::RunScheduleJob(InstallmentLoanJob(0.01, 1000, 12, 1), cv, values, startDay, none);
     EXPECT_EQ(Headings(t), c.headings) << "show " << c.show << ", duration type " << c.durationType;
     EXPECT_TRUE(t.FirstColumnChosen());
     ASSERT_EQ(t.ColumnCount(), 5);

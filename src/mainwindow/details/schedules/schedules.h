@@ -5,11 +5,6 @@
 
 namespace schedules {
 
-// Installment loan (7): a start row with the loan amount, then one row per unit of the term
-// (a year of payments, or one payment) with the payments, their interest and principal parts
-// and the balance after the row's last payment.
-void Amortization(ScheduleContext& s);
-
 // Effective rates (1): the effective annual rate of the nominal rate for eleven compounding
 // frequencies, from once a year to continuous.
 void EffectiveRates(ScheduleContext& s);
@@ -65,39 +60,9 @@ void SinglePayment(ScheduleContext& s);
 // an amount from one payment to the next.
 void PeriodicPayments(ScheduleContext& s);
 
-// Rule of 78 loan (31): level payments whose interest parts are the total interest spread by
-// the rule of 78.
-void RuleOf78(ScheduleContext& s);
-
-// Balloon payment loan (16): level payments leaving the balloon owed, paid in a closing row.
-void Balloon(ScheduleContext& s);
-
-// Interest-only loan (42): every payment is interest; the loan is repaid in a closing row.
-void InterestOnlyLoan(ScheduleContext& s);
-
-// Fixed-principal loan (43): the same principal part in every payment plus the interest on the
-// balance, so payments fall.
-void FixedPrincipalLoan(ScheduleContext& s);
-
-// Prepaid-interest loan (41): the first payment, all interest, at the start; then level
-// payments each prepaying the next period's interest.
-void PrepaidInterestLoan(ScheduleContext& s);
-
-// Extra-principal-payments loan (49): one row per payment period; a period that includes an
-// extra principal payment shows "+ " before its payment.
-void ExtraPrincipalPaymentsLoan(ScheduleContext& s);
-
 // Sinking fund (8): per year (or period) the deposits, their total, the interest so far and
 // the fund.
 void SinkingFund(ScheduleContext& s);
-
-// Sinking fund loan (44): per year (or period) the whole payments (deposit and interest on the
-// loan), their total, the fund and the loan net of the fund.
-void SinkingFundLoan(ScheduleContext& s);
-
-// Equipment lease (21): month by month, the advance payments at signing, the months with a
-// payment, the months the advance payments cover, and the residual.
-void EquipmentLease(ScheduleContext& s);
 
 // Fractional withdrawals (57): every withdrawal takes the balance divided by the withdrawals
 // still to come; no start row.
@@ -120,12 +85,6 @@ void Investments(ScheduleContext& s);
 // paid and the future and present values so far, an ellipsis row and the limits ("∞" where a
 // column grows without bound).
 void Perpetuity(ScheduleContext& s);
-
-// Credit cards (13): per payment period the payment (a percentage of the balance with an
-// absolute minimum, or a fixed amount), its interest and principal parts and the balance; a
-// debt that outlasts the maximum term closes with "∞" when it never falls below the initial
-// debt, "?" otherwise.
-void CreditCards(ScheduleContext& s);
 
 // Savings goal (17): the first deposit at the start, then per period the deposit, the interest
 // and the balance, the last deposit cut so that the balance lands on the goal; a goal not met

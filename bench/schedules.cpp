@@ -1,6 +1,6 @@
-// The schedule bodies on the model, with no display, as the program runs them: every row
-// computed and formatted into the schedule's table, and the table handed to both details lists,
-// which read it where it stands (nothing is copied into them). Targets: a 100-year daily loan
+// The schedules on the model, with no display, as the program runs them: every row computed
+// into the schedule's table of typed cells, and the table handed to both details lists, which
+// read it where it stands and format a cell only as they read it (nothing is copied into them). Targets: a 100-year daily loan
 // (36,500 payments in 101 rows) under 50 ms, a loan of 3,650 daily payments counted in periods
 // (3,651 rows) under 10 ms; the schedules of one row per payment period over 100 years of daily
 // payments (about 36,500 rows) under 100 ms; the open-ended schedules capped at the maximum term
@@ -13,28 +13,19 @@
 #include <cstdint>
 #include <memory>
 
+#include "calculations/loans.h"
+#include "calculations/loanschedules.h"
 #include "calculations/miscellaneousschedules.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/schedulebench.h"
 #include "mainwindow/details/schedulelistrows.h"
-#include "mainwindow/details/schedules/schedules.h"
 #include "mainwindow/details/scheduletable.h"
 
 namespace {
 
-// What the window does with a schedule: the body runs into the table the window keeps, and a
+// What the window does with a schedule: the job runs into the table the window keeps, and a
 // table that set its rows is handed to the two lists.
-void Run(ScheduleBench& bench, ScheduleBody body) {
-  details::ProgressBarSteps steps(bench.progress);
-  bench.table = details::RunSchedule(body, bench.cv, bench.values, bench.startDay, bench.window, steps);
-  if (bench.table.RowsSet()) {
-    bench.field.SetRows(std::make_shared<ScheduleListRows>(bench.table));
-    bench.periodsDates.SetRows(std::make_shared<SchedulePeriodsDatesRows>(bench.table));
-  }
-}
-
-// The same for a typed schedule job.
 void WriteJob(ScheduleBench& bench, const ScheduleJob& job) {
   details::ProgressBarSteps steps(bench.progress);
   bench.table = details::RunScheduleJob(job, bench.cv, bench.values, bench.startDay, steps);
@@ -66,9 +57,9 @@ ScheduleJob JobOf(std::int32_t id, const Terms& terms, Calculation calculation, 
 
 void BM_AmortizationYears(benchmark::State& state) {
   ScheduleBench bench;
-  bench.Loan(0.0001, 100000, 365, static_cast<std::int32_t>(state.range(0)));
+  const ScheduleJob job = InstallmentLoanJob(0.0001, 100000, 365, static_cast<std::int32_t>(state.range(0)));
   for (auto _ : state) {
-    Run(bench, schedules::Amortization);
+    WriteJob(bench, job);
     benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
   }
   if (bench.field.ListCount() != state.range(0) + 1) state.SkipWithError("rows missing");
@@ -77,9 +68,9 @@ BENCHMARK(BM_AmortizationYears)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_AmortizationPeriods(benchmark::State& state) {
   ScheduleBench bench;
-  bench.Loan(0.0001, 100000, 365, static_cast<std::int32_t>(state.range(0)), /*termInPeriods=*/true);
+  const ScheduleJob job = InstallmentLoanJob(0.0001, 100000, 365, static_cast<std::int32_t>(state.range(0)), true);
   for (auto _ : state) {
-    Run(bench, schedules::Amortization);
+    WriteJob(bench, job);
     benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
   }
   if (bench.field.ListCount() != state.range(0) + 1) state.SkipWithError("rows missing");
@@ -90,12 +81,12 @@ BENCHMARK(BM_AmortizationPeriods)->Arg(3650)->Unit(benchmark::kMillisecond);
 // what the table holds (cells, row marks and text) divided by its rows.
 void BM_AmortizationValue(benchmark::State& state) {
   ScheduleBench bench;
-  bench.Loan(0.0001, 100000, 365, static_cast<std::int32_t>(state.range(0)), /*termInPeriods=*/true);
+  const ScheduleJob job = InstallmentLoanJob(0.0001, 100000, 365, static_cast<std::int32_t>(state.range(0)), true);
   bench.values.Calculation = Calc::Amortization;
   NoScheduleProgress none;
   ScheduleTable table;
   for (auto _ : state) {
-    table = details::RunSchedule(schedules::Amortization, bench.cv, bench.values, bench.startDay, bench.window, none);
+    table = details::RunScheduleJob(job, bench.cv, bench.values, bench.startDay, none);
     benchmark::DoNotOptimize(table.Cell(table.RowCount() - 1, 4).data());
   }
   if (table.RowCount() != state.range(0) + 1) state.SkipWithError("rows missing");
@@ -107,39 +98,29 @@ BENCHMARK(BM_AmortizationValue)->Arg(36500)->Unit(benchmark::kMillisecond);
 // The rule of 78 over 36,500 daily payments in 101 year rows.
 void BM_RuleOf78Years(benchmark::State& state) {
   ScheduleBench bench;
-  bench.Loan(0.0001, 100000, 365, 100);
+  calculations::LoanTerms t;
+  t.periodic.paymentsPerYear = 365;
+  t.periodic.term = 100;
+  t.loan = 100000;
+  calculations::AmortizationResults r;
+  r.periodicRate = 0.0001;
+  r.payments = 36500;
+  r.payment = 100000 * 0.0001 / (1 - std::pow(1.0001, -36500.0));
+  r.interest = r.payments * r.payment - t.loan;
+  const ScheduleJob job{Calc::RuleOf78,
+                        [t, r](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                          return calculations::RuleOf78Schedule(t, r, 2, start, run);
+                        }};
   for (auto _ : state) {
-    Run(bench, schedules::RuleOf78);
+    WriteJob(bench, job);
     benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
   }
   if (bench.field.ListCount() != 101) state.SkipWithError("rows missing");
 }
 BENCHMARK(BM_RuleOf78Years)->Unit(benchmark::kMillisecond);
 
-// 100 years of daily payments in the schedules that write one row per payment period.
-void BM_PaymentPeriodRows(benchmark::State& state, ScheduleBody body) {
-  ScheduleBench bench;
-  bench.Term(0.0001, 365, 100);
-  bench.cv.Payment = 10;
-  bench.cv.InputPayment = 10;
-  bench.cv.InputBalance = 1000;
-  bench.cv.InputDefermentPeriods = 1;
-  bench.cv.InputLoanAmount = 100000;
-  bench.cv.Payment = 100000 * 0.0001 / (1 - std::pow(1.0001, -36500.0));
-  bench.cv.InputExtraPmt = 0;
-  bench.cv.ExtraPPYMod = 0;
-  bench.cv.DetailPeriods = body == schedules::ExtraPrincipalPaymentsLoan ? 36500 : 100;
-  for (auto _ : state) {
-    Run(bench, body);
-    benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
-  }
-  if (bench.field.ListCount() < 36500) state.SkipWithError("rows missing");
-}
-BENCHMARK_CAPTURE(BM_PaymentPeriodRows, ExtraPrincipal, schedules::ExtraPrincipalPaymentsLoan)
-    ->Unit(benchmark::kMillisecond);
-
-// The same for the typed schedules of the annuity, investments and fractional withdrawals: 100
-// years of daily payments of 10 (investments on a balance of 1,000; withdrawals of 100,000).
+// 100 years of daily payments in the schedules that write one row per payment period, the annuity,
+// investments and fractional withdrawals: of 10 (investments on a balance of 1,000; withdrawals of 100,000).
 void BM_PaymentPeriodJob(benchmark::State& state, std::int32_t id) {
   ScheduleBench bench;
   bench.values.Calculation = id;
@@ -174,27 +155,28 @@ BENCHMARK_CAPTURE(BM_PaymentPeriodJob, Investments, Calc::Investments)->Unit(ben
 BENCHMARK_CAPTURE(BM_PaymentPeriodJob, FractionalWithdrawals, Calc::FractionalWithdrawals)
     ->Unit(benchmark::kMillisecond);
 
-// Credit cards, savings goal and periodic withdrawals past the maximum term of daily payments:
-// 3,650 periods, an ellipsis row and a closing row.
-void BM_CappedDaily(benchmark::State& state, ScheduleBody body) {
+// The extra-principal loan without extras over 100 years of daily payments: a row per payment.
+void BM_ExtraPrincipalRows(benchmark::State& state) {
   ScheduleBench bench;
-  bench.Term(0.0001, 365, 3652, /*inPeriods=*/true);
-  bench.cv.MaxTerm = 3650;
-  bench.cv.PrecisionAmt = 2;
-  bench.cv.InputLoanAmount = 100000;
-  bench.cv.InputLoanPmtMinPct = 0.0001;
-  bench.cv.InputLoanAbsMinPmt = 1;
-  bench.cv.InputInitialAmount = 0;
-  bench.cv.InputPayment = 1;
-  bench.cv.InputFutureValue = 1e9;
-  bench.cv.InputPresentValue = 100000;
+  calculations::ExtraPrincipalTerms t;
+  t.loan.periodic.paymentsPerYear = 365;
+  t.loan.periodic.term = 100;
+  t.loan.loan = 100000;
+  calculations::ExtraPrincipalResults r;
+  r.periodicRate = 0.0001;
+  r.payment = 100000 * 0.0001 / (1 - std::pow(1.0001, -36500.0));
+  r.paymentsNeeded = 36500;
+  const ScheduleJob job{Calc::ExtraPrincipalPaymentsLoan,
+                        [t, r](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                          return calculations::ExtraPrincipalPaymentsLoanSchedule(t, r, 2, start, run);
+                        }};
   for (auto _ : state) {
-    Run(bench, body);
+    WriteJob(bench, job);
     benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
   }
-  if (bench.field.ListCount() != 3653) state.SkipWithError("rows missing");
+  if (bench.field.ListCount() < 36500) state.SkipWithError("rows missing");
 }
-BENCHMARK_CAPTURE(BM_CappedDaily, CreditCards, schedules::CreditCards)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtraPrincipalRows)->Unit(benchmark::kMillisecond);
 
 // The savings goal and periodic withdrawals past the maximum term of daily payments, typed: 1 a
 // day toward 1e9, and 1 a day from 100,000 at 0.01 % a day.
@@ -225,5 +207,30 @@ void BM_CappedDailyJob(benchmark::State& state, std::int32_t id) {
 }
 BENCHMARK_CAPTURE(BM_CappedDailyJob, SavingsGoal, Calc::SavingsGoal)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CappedDailyJob, PeriodicWithdrawals, Calc::PeriodicWithdrawals)->Unit(benchmark::kMillisecond);
+
+// The credit card whose payment of 0.01 % of the balance only pays the interest of 100,000 at
+// 0.01 % a day: the maximum term of daily payments, an ellipsis row and a closing row.
+void BM_CappedCreditCards(benchmark::State& state) {
+  ScheduleBench bench;
+  calculations::CreditCardTerms t;
+  t.periodic.paymentsPerYear = 365;
+  t.periodic.rate = 0.0001 * 365;
+  t.periodic.compoundingType = calculations::kSimpleCompounding;
+  t.debt = 100000;
+  t.minimumShare = 0.0001;
+  t.absoluteMinimum = 1;
+  t.maxTerm = 3650;
+  const calculations::CreditCardResults r = calculations::CreditCards(t);
+  const ScheduleJob job{Calc::CreditCards,
+                        [t, r](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                          return calculations::CreditCardsSchedule(t, r, 2, start, run);
+                        }};
+  for (auto _ : state) {
+    WriteJob(bench, job);
+    benchmark::DoNotOptimize(bench.Cell(bench.field.ListCount(), 5).data());
+  }
+  if (bench.field.ListCount() != 3653) state.SkipWithError("rows missing");
+}
+BENCHMARK(BM_CappedCreditCards)->Unit(benchmark::kMillisecond);
 
 }  // namespace

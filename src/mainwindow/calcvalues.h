@@ -131,9 +131,6 @@ public:
   std::int32_t EndIndex = 0;
   // Actual days between the two dates (Time between Dates, Date Series).
   std::int32_t ExactTime = 0;
-  // Regular payments per extra payment: the payments per year divided, in whole numbers, by the
-  // extra payments per year (Extra Principal Payments Loan).
-  std::int32_t ExtraPPYMod = 0;
   // Year fraction between the two dates by the chosen day-count method (Compound Interest between
   // Dates).
   double Fraction = 0;
@@ -153,8 +150,6 @@ public:
   std::int32_t LastPaymentPeriodsPerYear = 0;
   // Life-annuity factor (whole and temporary life annuity premiums and payments).
   double LifeAnnuityFactor = 0;
-  // Initial amount of Equipment Lease.
-  double InitialAmount = 0;
   // Maximum number of periods for the current payment frequency (Credit Cards, Savings Goal,
   // Periodic Withdrawals).
   std::int32_t MaxTerm = 0;
@@ -181,22 +176,13 @@ public:
   std::int32_t ShowPeriodsDates = 0;
   // Rate of each of those periods, filled by the same step.
   std::vector<double> PeriodicInterestRate;
-  // Principal part of each payment (Fixed Principal Loan).
-  double PrincipalPmt = 0;
-  // Payments after the first (Prepaid Interest Loan).
-  double PrepaidSuccesivePayments = 0;
   // Pure-endowment factor (Pure Endowment Premium and Payment, Temporary Endowment Insurance).
   double PureEndowmentFactor = 0;
-  // Principal part of the last payment of Fixed Principal Loan: the loan amount less the principal
-  // parts of all earlier payments; read by its schedule.
-  double PrincipalLastPmt = 0;
   // Residual (balloon) amount read by the Balloon Payment Loan schedule.
   double Residual = 0;
   // Layout code of the result rows last applied (3, 11 or 22), applied again when the window is
   // resized.
   std::int32_t ResultsShown = 0;
-  // First payment (Prepaid Interest Loan).
-  double PrepaidFirstPayment = 0;
   // True after a calculation has shown its results; cleared when the outputs are reset; enables the
   // commands that copy, print or save results.
   bool ResultsCalculated = false;
@@ -232,14 +218,8 @@ public:
   double InterestOnly = 0;
   // Gradient payment of a schedule row (Periodic Payments, Perpetuity).
   double DetailGradient = 0;
-  // Principal part of a schedule row (loan schedules).
-  double DetailPrincipal = 0;
   // Interest part of a schedule row.
   double DetailInterest = 0;
-  // Running total principal (Fixed Principal Loan schedule).
-  double DetailTotalPrincipal = 0;
-  // Minimum payment of a schedule row (Credit Cards, Extra Principal Payments Loan).
-  double DetailMinimumPmt = 0;
   // Payment or amount as entered (time-value, date-interest, life and other calculations).
   double InputPayment = 0;
   // Compounding periods per year chosen (periods-per-year code).
@@ -256,14 +236,8 @@ public:
   double InputGradient = 0;
   // Deferment periods (Annuity, Perpetuity, Investments).
   std::int32_t InputDefermentPeriods = 0;
-  // Extra payment (Extra Principal Payments Loan).
-  double InputExtraPmt = 0;
   // Initial amount (Balloon Payment Loan, Savings Goal, Equipment Lease).
   double InputInitialAmount = 0;
-  // Payments made in advance (Equipment Lease).
-  std::int32_t InputAdvancePayments = 0;
-  // Residual value (Balloon Payment Loan, Equipment Lease).
-  double InputResidual = 0;
   // Useful life in years (Capitalized Cost, Classic Depreciation).
   std::int32_t InputUsefulLife = 0;
   // Settlement day of the bond calculations.
@@ -278,12 +252,6 @@ public:
   double InputOptionDividend = 0;
   // Volatility, divided by 100 (Black-Scholes Option Pricing).
   double InputOptionVolatility = 0;
-  // Minimum payment as a percentage of the balance, divided by 100 (Credit Cards).
-  double InputLoanPmtMinPct = 0;
-  // Absolute minimum payment (Credit Cards).
-  double InputLoanAbsMinPmt = 0;
-  // Minimum payment (Credit Cards).
-  double InputLoanPmtMinPmt = 0;
   // First date of the date and interest-between-dates calculations.
   std::int32_t InputStartDay = 0;
   // Number of days from the start date (Term Date).
@@ -310,8 +278,6 @@ public:
   double InputTerm = 0;
   // Year whose holidays are listed (Bank Holidays).
   std::int32_t InputHolidaysYear = 0;
-  // Loan amount (loan calculations, Credit Cards).
-  double InputLoanAmount = 0;
   // Balance of a schedule row.
   double DetailBalance = 0;
   // Running total interest of a loan schedule.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "calculations/loans.h"
 #include "calculations/loanschedules.h"
@@ -82,7 +83,8 @@ LoanMath::LoanTerms LoanTermsRead(WMain& w) {
 
 // The parameter step reads the rate from cv and leaves there the rate per payment period;
 // `withTerm` hands it the term too, from which it leaves the number of payments in parts (term,
-// period factor). The schedules, and the calculations that take the term over, read them there.
+// period factor). The calculations that take the term over read them there, and the window the
+// rows it waits for before it shows a schedule.
 void RunLoanParameterStep(WMain& w, const LoanMath::PeriodicTerms& t, bool withTerm = true) {
   CXCalcValues& cv = *w.cv;
   cv.InputRate = t.rate;
@@ -92,106 +94,35 @@ void RunLoanParameterStep(WMain& w, const LoanMath::PeriodicTerms& t, bool withT
   w.CalculateParameters();
 }
 
-// What each loan's schedule reads after the calculation, besides the parameter step's figures
-// (rate per period, term, period factor): the amounts typed, the payments worked out and the
-// decimals the results show.
-void KeepLoanForSchedule(CXCalcValues& cv, double loan, double payment, std::int32_t decimals) {
-  cv.InputLoanAmount = loan;
-  cv.Payment = payment;
-  cv.Precision = decimals;
+// Binds `schedule` to the values the calculation took and worked out, for calculation `id`.
+template <class Rows>
+void SetScheduleJob(WMain& w, std::int32_t id, Rows schedule) {
+  w.scheduleJob = {id, std::move(schedule)};
 }
 
-void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::LoanTerms& t, const LoanMath::AmortizationResults& r,
-                         std::int32_t decimals) {
-  KeepLoanForSchedule(cv, t.loan, r.payment, decimals);
-  // The rule-of-78 schedule shares the total interest out by the sum of the digits.
-  cv.Interest = r.interest;
-}
+// The rows the window waits for before it shows a schedule: the payments counted, where they are
+// not the typed term the parameter step left.
+void KeepScheduleRows(WMain& w, std::int32_t rows) { w.cv->DetailPeriods = rows; }
 
-void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::BalloonTerms& t, const LoanMath::BalloonResults& r,
-                         std::int32_t decimals) {
-  cv.InputInitialAmount = t.loan;
-  cv.InputResidual = t.balloon;
-  cv.Payment = r.payment;
-  cv.Precision = decimals;
-}
-
-void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::LoanTerms& t, const LoanMath::FixedPrincipalResults& r,
-                         std::int32_t decimals) {
-  cv.InputLoanAmount = t.loan;
-  cv.PrincipalPmt = r.principalPayment;
-  cv.PrincipalLastPmt = r.lastPrincipalPayment;
-  cv.Precision = decimals;
-}
-
-void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::SinkingFundLoanTerms& t, const LoanMath::SinkingFundLoanResults& r,
-                         std::int32_t decimals) {
-  KeepLoanForSchedule(cv, t.loan, r.payment, decimals);
-  // The deposit part, which the schedule accumulates in the fund.
-  cv.DetailPayment = r.deposit;
-}
-
-void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::LoanTerms& t, const LoanMath::PrepaidInterestResults& r,
-                         std::int32_t decimals) {
-  KeepLoanForSchedule(cv, t.loan, r.levelPayment, decimals);
-  cv.PrepaidFirstPayment = r.firstPayment;
-  cv.PrepaidSuccesivePayments = r.laterPayment;
-}
-
-void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::ExtraPrincipalTerms& t,
-                         const LoanMath::ExtraPrincipalResults& r, std::int32_t decimals) {
-  KeepLoanForSchedule(cv, t.loan.loan, r.payment, decimals);
-  cv.InputExtraPmt = t.extra;
-  cv.ExtraPPYMod = r.paymentsPerExtra;
-  // The schedule's rows: the payments that clear the loan.
-  cv.DetailPeriods = WholeNumber(r.paymentsNeeded);
-}
-
-void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::CreditCardTerms& t, const LoanMath::CreditCardResults& r,
-                         std::int32_t decimals) {
-  cv.InputLoanAmount = t.debt;
-  if (t.paymentKind == LoanMath::CardPayment::kPercentage) {
-    cv.InputLoanPmtMinPct = t.minimumShare;
-    cv.InputLoanAbsMinPmt = t.absoluteMinimum;
-  } else {
-    cv.InputLoanPmtMinPmt = t.fixedPayment;
-  }
-  // An open debt's schedule shows the periods worked out and a closing row.
-  cv.DetailPeriods = r.status == LoanMath::LoanStatus::kAboveMaxTerm ? r.payments + 1 : r.payments;
-  cv.Precision = decimals;
-}
-
-// The lease's term is in months.
-void KeepLoanForSchedule(CXCalcValues& cv, const LoanMath::LeaseTerms& t, const LoanMath::LeaseResults& r) {
-  constexpr std::int32_t kLeaseMonthly = 12;
-  cv.PaymentPeriods = kLeaseMonthly;
-  cv.PeriodicRate = r.periodicRate;
-  cv.DetailPeriods = WholeNumber(t.months);
-  cv.InitialAmount = r.costPlusPoints;
-  cv.Precision = t.decimals;
-  // The term, rate and decimals stay even when the residual stops the lease: a perpetuity after it
-  // takes the term over.
-  if (r.status != LoanMath::LoanStatus::kComputed) return;
-  cv.InputResidual = t.residual;
-  cv.InputAdvancePayments = t.advancePayments;
-  cv.Payment = r.payment;
-}
-}  // namespace
-
-void Amortization(WMain& w) {
+// The installment loan and the rule of 78 share the inputs, the payment and the results.
+template <class ScheduleOf>
+void LevelPaymentLoan(WMain& w, std::int32_t id, ScheduleOf schedule) {
   const LoanMath::LoanTerms terms = LoanTermsRead(w);
   RunLoanParameterStep(w, terms.periodic);
   const LoanMath::AmortizationResults r = LoanMath::Amortization(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
-  KeepLoanForSchedule(*w.cv, terms, r, d);
-  w.scheduleJob = {Calc::Amortization, [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
-                     return LoanMath::AmortizationSchedule(terms, r, d, start, run);
-                   }};
+  SetScheduleJob(w, id,
+                 [terms, r, d, schedule](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                   return schedule(terms, r, d, start, run);
+                 });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.payment, d), f.Amount(r.futureValue, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
+}  // namespace
 
-void RuleOf78(WMain& w) { Amortization(w); }
+void Amortization(WMain& w) { LevelPaymentLoan(w, Calc::Amortization, LoanMath::AmortizationSchedule); }
+
+void RuleOf78(WMain& w) { LevelPaymentLoan(w, Calc::RuleOf78, LoanMath::RuleOf78Schedule); }
 
 void Balloon(WMain& w) {
   LoanMath::BalloonTerms terms;
@@ -202,11 +133,15 @@ void Balloon(WMain& w) {
   const LoanMath::BalloonResults r = LoanMath::Balloon(terms);
   if (r.status == LoanMath::LoanStatus::kNegativePayment) {
     w.cv->ErrorNegativePayment = true;
+    w.scheduleJob = {};
     return;
   }
   const std::int32_t d = std::max(AmountDecimals(w, {BalloonFields::loan, BalloonFields::balloon}, r.payment),
                                   MNumberFormatting::PrecisionCur());
-  KeepLoanForSchedule(*w.cv, terms, r, d);
+  SetScheduleJob(w, Calc::Balloon,
+                 [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                   return LoanMath::BalloonSchedule(terms, r, d, start, run);
+                 });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.payment, d), f.Amount(r.amortized, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
@@ -216,7 +151,10 @@ void InterestOnlyLoan(WMain& w) {
   RunLoanParameterStep(w, terms.periodic);
   const LoanMath::InterestOnlyResults r = LoanMath::InterestOnlyLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
-  KeepLoanForSchedule(*w.cv, terms.loan, r.payment, d);
+  SetScheduleJob(w, Calc::InterestOnlyLoan,
+                 [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                   return LoanMath::InterestOnlyLoanSchedule(terms, r, d, start, run);
+                 });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.payment, d), f.Percent(r.periodicRate, MGlobalsAndConstants::gPercentageRounding),
                    f.Amount(r.paid, d), f.Amount(r.interest, d)});
@@ -227,7 +165,10 @@ void FixedPrincipalLoan(WMain& w) {
   RunLoanParameterStep(w, terms.periodic);
   const LoanMath::FixedPrincipalResults r = LoanMath::FixedPrincipalLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.principalPayment);
-  KeepLoanForSchedule(*w.cv, terms, r, d);
+  SetScheduleJob(w, Calc::FixedPrincipalLoan,
+                 [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                   return LoanMath::FixedPrincipalLoanSchedule(terms, r, d, start, run);
+                 });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(
       w, {f.Amount(r.principalPayment, d), f.Amount(r.firstPayment, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
@@ -242,7 +183,10 @@ void SinkingFundLoan(WMain& w) {
   RunLoanParameterStep(w, terms.fund);
   const LoanMath::SinkingFundLoanResults r = LoanMath::SinkingFundLoan(terms);
   const std::int32_t d = AmountDecimals(w, {SinkingFundLoanFields::loan}, r.payment);
-  KeepLoanForSchedule(*w.cv, terms, r, d);
+  SetScheduleJob(w, Calc::SinkingFundLoan,
+                 [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                   return LoanMath::SinkingFundLoanSchedule(terms, r, d, start, run);
+                 });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(
       w, {f.Amount(r.payment, d), f.Pair(r.interestPart, r.deposit, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
@@ -253,7 +197,10 @@ void PrepaidInterestLoan(WMain& w) {
   RunLoanParameterStep(w, terms.periodic);
   const LoanMath::PrepaidInterestResults r = LoanMath::PrepaidInterestLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.laterPayment);
-  KeepLoanForSchedule(*w.cv, terms, r, d);
+  SetScheduleJob(w, Calc::PrepaidInterestLoan,
+                 [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                   return LoanMath::PrepaidInterestLoanSchedule(terms, r, d, start, run);
+                 });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(
       w, {f.Amount(r.firstPayment, d), f.Amount(r.laterPayment, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
@@ -268,7 +215,11 @@ void ExtraPrincipalPaymentsLoan(WMain& w) {
   const LoanMath::ExtraPrincipalResults r = LoanMath::ExtraPrincipalPaymentsLoan(terms);
   // The typed decimals alone: whole amounts typed give whole amounts shown.
   const std::int32_t d = MostTypedDecimals(w, {ExtraPrincipalFields::loan, ExtraPrincipalFields::extra});
-  KeepLoanForSchedule(*w.cv, terms, r, d);
+  KeepScheduleRows(w, WholeNumber(r.paymentsNeeded));
+  SetScheduleJob(w, Calc::ExtraPrincipalPaymentsLoan,
+                 [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                   return LoanMath::ExtraPrincipalPaymentsLoanSchedule(terms, r, d, start, run);
+                 });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w,
                {f.Amount(r.payment, d), CountResult(r.paymentsNeeded), f.Amount(r.paid, d), f.Amount(r.interest, d)});
@@ -310,14 +261,21 @@ void CreditCards(WMain& w) {
                  : MostTypedDecimals(w, {CreditCardFields::debt, CreditCardFields::minimum});
   const ResultFormat f = ResultFormatOf(w);
   const std::string rate = f.Percent(r.periodicRate, percentDecimals);
-  if (r.status == LoanMath::LoanStatus::kAboveMaxTerm) {
-    KeepLoanForSchedule(*w.cv, terms, r, typedDecimals);
+  // An open debt's schedule shows the periods worked out and a closing row.
+  const bool aboveMaxTerm = r.status == LoanMath::LoanStatus::kAboveMaxTerm;
+  KeepScheduleRows(w, aboveMaxTerm ? r.payments + 1 : r.payments);
+  const std::int32_t d =
+      aboveMaxTerm ? typedDecimals
+                   : MNumberFormatting::PrecisionFinal(r.interest, typedDecimals, MNumberFormatting::kAmountPrecision);
+  SetScheduleJob(w, Calc::CreditCards,
+                 [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                   return LoanMath::CreditCardsSchedule(terms, r, d, start, run);
+                 });
+  if (aboveMaxTerm) {
     const std::string open = r.unbounded ? InfiniteResult(f.currency) : UndefinedResult(f.currency);
     WriteResults(w, {AboveResult(terms.maxTerm, 0, ""), rate, open, open});
     return;
   }
-  const std::int32_t d = MNumberFormatting::PrecisionFinal(r.interest, typedDecimals, MNumberFormatting::kAmountPrecision);
-  KeepLoanForSchedule(*w.cv, terms, r, d);
   WriteResults(w, {CountResult(r.payments), rate, f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
@@ -337,11 +295,17 @@ void EquipmentLease(WMain& w) {
 
   // The lease's term is in months.
   w.values->DurationType = 1;
-  KeepLoanForSchedule(*w.cv, terms, r);
+  // The term stays even when the residual stops the lease: a perpetuity after it takes it over.
+  KeepScheduleRows(w, WholeNumber(terms.months));
   if (r.status == LoanMath::LoanStatus::kNegativePayment) {
     w.cv->ErrorNegativePayment = true;
+    w.scheduleJob = {};
     return;
   }
+  SetScheduleJob(w, Calc::EquipmentLease,
+                 [terms, r](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                   return LoanMath::EquipmentLeaseSchedule(terms, r, start, run);
+                 });
   const std::int32_t d = terms.decimals;
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.payment, d), f.Amount(r.amortized, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});

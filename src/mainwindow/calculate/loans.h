@@ -5,8 +5,8 @@
 // equipment lease.
 //
 // Each reads its named fields into the typed terms of calculations/loans.h, works the figures
-// out there, formats them into the four result buttons and leaves in the calculation record what
-// its schedule reads.
+// out there, formats them into the four result buttons and binds its schedule of
+// calculations/loanschedules.h to those terms and results in the window's schedule job.
 class WMain;
 
 namespace calculate {

@@ -15,7 +15,6 @@
 #include "mainwindow/details/detailcolumns.h"
 #include "mainwindow/details/detailwidths.h"
 #include "mainwindow/details/schedulelistrows.h"
-#include "mainwindow/details/schedules/schedules.h"
 #include "mainwindow/memory/savedinputslots.h"
 #include "platform/services.h"
 
@@ -25,42 +24,7 @@ namespace {
 bool gRunning = false;
 const platform::StartValues kDetailsStart{gRunning};
 
-struct BodyRow {
-  std::int32_t id;
-  ScheduleBody body;
-};
-
-// By calculation id; every id occurs once.
-constexpr BodyRow kBodies[] = {
-    {Calc::Amortization, schedules::Amortization},
-    {Calc::RuleOf78, schedules::RuleOf78},
-    {Calc::Balloon, schedules::Balloon},
-    {Calc::InterestOnlyLoan, schedules::InterestOnlyLoan},
-    {Calc::FixedPrincipalLoan, schedules::FixedPrincipalLoan},
-    {Calc::PrepaidInterestLoan, schedules::PrepaidInterestLoan},
-    {Calc::ExtraPrincipalPaymentsLoan, schedules::ExtraPrincipalPaymentsLoan},
-    {Calc::SinkingFundLoan, schedules::SinkingFundLoan},
-    {Calc::EquipmentLease, schedules::EquipmentLease},
-    {Calc::CreditCards, schedules::CreditCards},
-};
-
-// What the window shows that a few schedules read.
-WindowReadings ReadWindow(WMain& w) {
-  WindowReadings readings;
-  for (int k = 0; k < 2; ++k) readings.dateDays[k] = w.FieldDate(k).DayNumber;
-  readings.rateTable = w.mainTable;
-  for (int k = 0; k < 4; ++k) readings.results[k] = w.BevelButtonResult(k).Result();
-  const PopupChoices& compounding = w.PopupPeriods(0);
-  for (int row = 0; row < compounding.ListCount(); ++row) {
-    const auto at = static_cast<std::size_t>(row);
-    readings.compoundingRows.emplace_back(compounding.List(row),
-                                          at < compounding.Values.size() ? compounding.Values[at] : 0);
-  }
-  readings.holidayCountryKey = w.Prefs().holidayCountryKey;
-  return readings;
-}
-
-// Marks the run for its whole length, also when a body throws.
+// Marks the run for its whole length, also when a schedule throws.
 class RunMark {
 public:
   RunMark() { gRunning = true; }
@@ -76,12 +40,6 @@ std::int32_t ScheduleStartDay(const CXDocValues& values, std::int32_t today) {
   if (slot < values.SavedInputValid.size() && slot < values.SavedInput.size() && values.SavedInputValid[slot])
     return platform::CInt32(values.SavedInput[slot]);
   return today;
-}
-
-ScheduleBody ScheduleBodyOf(std::int32_t id) {
-  for (const BodyRow& row : kBodies)
-    if (row.id == id) return row.body;
-  return nullptr;
 }
 
 bool ScheduleRunning() { return gRunning; }
@@ -103,17 +61,6 @@ ScheduleTable RunScheduleJob(const ScheduleJob& job, const CXCalcValues& cv, con
   table.SetFirstColumnChoice(cv.ShowPeriodsDates);
   ProgressBarRun run(progress);
   table.SetRows(job.rows({startDay, values.DateAdjustmentDetails, cv.ShowPeriodsDates}, run));
-  FollowChosenColumn(table, values);
-  return table;
-}
-
-ScheduleTable RunSchedule(ScheduleBody body, CXCalcValues& cv, const CXDocValues& values, std::int32_t startDay,
-                          WindowReadings window, ScheduleProgress& progress) {
-  ScheduleTable table;
-  table.SetColumns(ScheduleColumns(cv, values));
-  table.SetFirstColumnChoice(cv.ShowPeriodsDates);
-  ScheduleContext context{cv, values, table, progress, startDay, std::move(window)};
-  body(context);
   FollowChosenColumn(table, values);
   return table;
 }
@@ -143,9 +90,6 @@ void CalculateDetails(WMain& w) {
   if (w.scheduleJob.For(w.values->Calculation)) {
     ProgressBarSteps progress(w.ProgressBarCalculating);
     ShowScheduleInLists(w, RunScheduleJob(w.scheduleJob, *w.cv, *w.values, startDay, progress));
-  } else if (const ScheduleBody body = ScheduleBodyOf(w.values->Calculation)) {
-    ProgressBarSteps progress(w.ProgressBarCalculating);
-    ShowScheduleInLists(w, RunSchedule(body, *w.cv, *w.values, startDay, ReadWindow(w), progress));
   }
   w.WaitDetailCalculate.SetMode(platform::Timer::ModeOff);
   w.Calculating(false);

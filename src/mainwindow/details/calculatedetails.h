@@ -5,11 +5,12 @@
 // being written (say from an observer of a cell) is refused and changes nothing.
 #include <cstdint>
 
-#include "mainwindow/details/schedulecontext.h"
 #include "mainwindow/details/schedulejob.h"
 #include "mainwindow/details/scheduletable.h"
 #include "widgets/otprogressbar.h"
 
+class CXCalcValues;
+class CXDocValues;
 class WMain;
 
 namespace details {
@@ -17,10 +18,6 @@ namespace details {
 // The day of period 0: today when the document's use-today option is set, else the start date
 // that the date-options sheet saved in its slot when that slot is valid, else today.
 std::int32_t ScheduleStartDay(const CXDocValues& values, std::int32_t today);
-
-// The body that writes the schedule of calculation `id`; nullptr for a calculation without one
-// (or whose body is not there yet).
-ScheduleBody ScheduleBodyOf(std::int32_t id);
 
 // The window's progress bar as the progress of a run: every step goes to the bar as it is.
 class ProgressBarSteps final : public ScheduleProgress {
@@ -54,14 +51,6 @@ private:
 ScheduleTable RunScheduleJob(const ScheduleJob& job, const CXCalcValues& cv, const CXDocValues& values,
                              std::int32_t startDay, ScheduleProgress& progress);
 
-// One run of a schedule: `body` writes its rows from the record, the document values, the day of
-// period 0 and the window's readings into a table that carries the calculation's columns, its
-// column 1 showing what cv.ShowPeriodsDates chooses; when the body ends by choosing column 1,
-// the heading follows the choice. The record's running fields (DetailPrincipal ...) stay as the
-// body leaves them.
-ScheduleTable RunSchedule(ScheduleBody body, CXCalcValues& cv, const CXDocValues& values, std::int32_t startDay,
-                          WindowReadings window, ScheduleProgress& progress);
-
 // Shows a schedule in the details list and its hidden periods/dates list: the window keeps the
 // table in w.DetailSchedule and both lists read their rows from it, no cell copied
 // (schedulelistrows.h); column 1 shows as the table chose it. A table never set up leaves the
@@ -70,9 +59,10 @@ ScheduleTable RunSchedule(ScheduleBody body, CXCalcValues& cv, const CXDocValues
 void ShowScheduleInLists(WMain& w, ScheduleTable table);
 
 // WMain.CalculateDetails: refreshes today, chooses the start date, returns at once when the
-// calculation has no schedule (WMain::HasSchedule), runs the body of the calculation's
-// schedule into a table, keeps it in w.DetailSchedule and shows it in the lists, and ends by
-// switching the deferred-schedule timer off (which cancels a run still pending), reporting the
+// calculation has no schedule (WMain::HasSchedule), runs the job that the calculation left for
+// its schedule (WMain::scheduleJob), when it is the current calculation's, into a table, keeps
+// it in w.DetailSchedule and shows it in the lists, and ends by switching the deferred-schedule
+// timer off (which cancels a run still pending), reporting the
 // end of the calculation, closing the progress bar and redrawing the list.
 void CalculateDetails(WMain& w);
 

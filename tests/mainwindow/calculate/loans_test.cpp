@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "calculations/schedule.h"
+#include "dates/daynumbers.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculate/loans.h"
 #include "mainwindow/calculationids.h"
@@ -124,6 +126,12 @@ namespace {
 
 struct LoanVariants : ::testing::Test, CalculateBench {
   LoanVariants() { MGlobalsAndConstants::gPercentageRounding = 4; }
+  // The schedule the calculation bound, from 15 March 2009.
+  calculations::Schedule ScheduleRows() {
+    EXPECT_TRUE(w().scheduleJob.For(w().values->Calculation)) << Describe();
+    calculations::QuietRun quiet;
+    return w().scheduleJob.rows({MDates::DaynumberFromDayMonthYear(15, 3, 2009), 0, 0}, quiet);
+  }
   // 44: the loan's rate in field 0, the fund's in field 1, the loan in field 5.
   void SinkingFundLoanInputs(const std::string& loanRate, const std::string& fundRate, std::int32_t compounding,
                              std::int32_t payments, const std::string& term, const std::string& loan,
@@ -203,7 +211,8 @@ TEST_F(LoanVariants, TheLoansThatRepayOtherwiseShowTheirFourResults) {
   Loan(Calc::FixedPrincipalLoan, "6", 12, 12, "10", "120,000.00");
   Compute();
   EXPECT_EQ(Results(), (Texts{"1,000.00 $", "1,600.00 $", "156,300.00 $", "36,300.00 $"})) << Describe();
-  EXPECT_DOUBLE_EQ(w().cv->PrincipalLastPmt, 1000) << Describe();
+  // The last year repays 12 parts of 1,000, the last of them taking what the others leave.
+  EXPECT_NEAR(ScheduleRows().Cell(10, 3).value, 12000, 1e-6) << Describe();
 
   // Over one payment: the whole loan, with one period's interest.
   Loan(Calc::FixedPrincipalLoan, "12", 12, 12, "1", "5,000.00", "", kPayments);
@@ -270,7 +279,9 @@ TEST_F(LoanVariants, AnExtraAsLargeAsTheLoanEndsItAtTheFirstPaymentAnExtraFollow
   for (const Case& c : {Case{6, 4, 1}, Case{24, 12, 2}, Case{12, 1, 12}, Case{12, 12, 1}}) {
     ExtraInputs(c.payments, "10,000.00", "10,000.00", c.extrasPerYear);
     Compute();
-    EXPECT_EQ(w().cv->ExtraPPYMod, c.paymentsPerExtra) << Describe();
+    const calculations::Schedule rows = ScheduleRows();
+    ASSERT_EQ(rows.RowCount(), c.paymentsPerExtra + 1) << Describe();
+    EXPECT_EQ(rows.Cell(c.paymentsPerExtra, 1).mark, calculations::CellMark::ExtraPayment) << Describe();
     EXPECT_EQ(Result(1), std::to_string(c.paymentsPerExtra)) << Describe();
     // Everything paid is the loan and the interest.
     const double paid = OTEditNumberField::NumberOfText(Result(2));
@@ -362,7 +373,8 @@ TEST_F(LoanVariants, TheLeasePaymentWithNoOneOrSeveralAdvancePayments) {
     EXPECT_EQ(Results(), expected) << Describe();
     EXPECT_EQ(w().values->DurationType, 1) << Describe();
     EXPECT_EQ(w().cv->DetailPeriods, 36) << Describe();
-    EXPECT_EQ(w().cv->PaymentPeriods, 12) << Describe();
+    // Month rows, twelve of them a year.
+    EXPECT_EQ(ScheduleRows().Cell(12, 0).day, MDates::DaynumberFromDayMonthYear(15, 3, 2010)) << Describe();
   }
   // A residual equal to the cost: the interest on the residual, 66.666..., plus one unit.
   LeaseInputs("8", "10,000.00", "0", "10,000.00", "36", "0");
@@ -415,7 +427,7 @@ TEST_F(LoanVariants, TheLeasesDecimalsComeFromItsOwnPaymentNotFromTheLastCalcula
   EXPECT_EQ(first[0], "265.13 $") << Describe();
   Loan(Calc::InterestOnlyLoan, "6", 12, 12, "30", "10.00");
   Compute();
-  ASSERT_NEAR(w().cv->Payment, 0.05, 1e-12) << Describe();
+  ASSERT_NEAR(ScheduleRows().Cell(1, 1).value, 12 * 0.05, 1e-12) << Describe();
   LeaseInputs("8", "10,000.00", "2", "2,000.00", "36", "3");
   Compute();
   EXPECT_EQ(Results(), first) << Describe();
@@ -426,13 +438,14 @@ TEST_F(LoanVariants, TwelveTypedDecimalsFindTheLeasePaymentWithoutStepping) {
   MGlobalsAndConstants::gPrecision = {false, true, false, false};
   LeaseInputs("8", "10,000.000000000001", "2", "2,000.00", "36", "3");
   Compute();
-  EXPECT_EQ(w().cv->Precision, 12);
+  const calculations::Schedule rows = ScheduleRows();
+  EXPECT_EQ(rows.Cell(1, 1).decimals, 12);
   // The payment sought: (P - R v^N) / (a + F), with F the value of the 33 payments in arrears.
   const double i = 0.08 / 12;
   const double P = 10000.000000000001 * 1.02;
   const double exact = (P - 2000 * std::pow(1 + i, -36)) / (3 + (1 - std::pow(1 + i, -33)) / i);
-  EXPECT_GT(w().cv->Payment, exact) << Describe();
-  EXPECT_LT(w().cv->Payment, exact + 2.5e-12) << Describe();
+  EXPECT_GT(rows.Cell(1, 1).value, exact) << Describe();
+  EXPECT_LT(rows.Cell(1, 1).value, exact + 2.5e-12) << Describe();
   EXPECT_EQ(Result(0).substr(0, 12), "265.12022502") << Describe();
 }
 
@@ -443,13 +456,13 @@ TEST_F(LoanVariants, TwelveTypedDecimalsFindTheLeasePaymentWithoutStepping) {
 
 namespace {
 
-// A calculation followed by its schedule, run on the record the calculation left: the schedule
-// reads only what the calculation handed it there.
+// A calculation followed by its schedule, run from the job the calculation bound: the schedule
+// reads only the terms and results the calculation handed it there.
 struct LoanScheduleHandover : LoanVariants {
   ScheduleTable RunItsSchedule() {
+    EXPECT_TRUE(w().scheduleJob.For(w().values->Calculation)) << Describe();
     details::ProgressBarSteps progress(w().ProgressBarCalculating);
-    return details::RunSchedule(details::ScheduleBodyOf(w().values->Calculation), *w().cv, *w().values, 0, {},
-                                progress);
+    return details::RunScheduleJob(w().scheduleJob, *w().cv, *w().values, 0, progress);
   }
 };
 

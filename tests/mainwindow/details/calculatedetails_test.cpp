@@ -2,12 +2,10 @@
 // steps, and runs that are never re-entered.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "calculations/interestschedules.h"
-#include "platform/timer.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
@@ -15,9 +13,11 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/detailssteps.h"
+#include "mainwindow/details/schedulebench.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/memory/savedinputslots.h"
 #include "mainwindow/rules/rulessteps.h"
+#include "platform/timer.h"
 
 namespace {
 
@@ -40,17 +40,11 @@ struct ScheduleDriver : ::testing::Test, MainWindowFixture {
     w().HasSchedule = true;
     w().values->Calculation = Calc::Amortization;
   }
-  // A monthly loan at 0.5 % a month as the dispatcher leaves it: `rows` years, or `rows`
-  // payments when the term is in periods.
-  void Loan(std::int32_t rows, bool termInPeriods = false) {
-    CXCalcValues& cv = *w().cv;
-    cv.DetailPeriods = rows;
-    cv.InputPaymentPeriods = 12;
-    cv.PeriodFactor = termInPeriods ? 1 : 12;
-    cv.PeriodicRate = 0.005;
-    cv.InputLoanAmount = 100000;
-    cv.Payment = 100000 * 0.005 / (1 - std::pow(1.005, -rows * cv.PeriodFactor));
-    cv.Precision = 2;
+  // A loan of 100,000 at 0.5 % a month (or `rate` per payment of `perYear` a year) as its
+  // calculation leaves it: `rows` years, or `rows` payments when the term is in periods.
+  void Loan(std::int32_t rows, bool termInPeriods = false, std::int32_t perYear = 12, double rate = 0.005) {
+    w().cv->DetailPeriods = rows;
+    w().scheduleJob = InstallmentLoanJob(rate, 100000, perYear, rows, termInPeriods);
     w().values->DurationType = termInPeriods ? 1 : 0;
   }
   void SavedStart(std::int32_t day) {
@@ -234,12 +228,7 @@ TEST_F(ScheduleDriver, ACallDuringARunIsRefusedAndChangesNothing) {
 }
 
 TEST_F(ScheduleDriver, AHundredYearsOfDailyPaymentsCompleteInOneCallWithNoTimerFiring) {
-  Loan(100);
-  CXCalcValues& cv = *w().cv;
-  cv.InputPaymentPeriods = 365;
-  cv.PeriodFactor = 365;
-  cv.PeriodicRate = 0.0001;
-  cv.Payment = 100000 * 0.0001 / (1 - std::pow(1.0001, -36500.0));
+  Loan(100, false, 365, 0.0001);
   int fired = 0;
   platform::Timer other("Other");
   other.Action.Handle([&] { ++fired; });
@@ -252,7 +241,8 @@ TEST_F(ScheduleDriver, AHundredYearsOfDailyPaymentsCompleteInOneCallWithNoTimerF
   ASSERT_EQ(w().DetailField.ListCount(), 101);
   EXPECT_EQ(Period(101), "100");
   EXPECT_EQ(w().DetailField.GetCell(101, 5), "0.00");
-  EXPECT_NEAR(cv.DetailPaid, 365 * cv.Payment, 1e-6);
+  // The last year's 365 payments of PMT(0.01 %, 36,500, 100,000) = 10.266897.
+  EXPECT_EQ(w().DetailField.GetCell(101, 2), "3,747.42");
 }
 
 // The calculation hands its schedule the dates and counts it computed with; the driver runs the

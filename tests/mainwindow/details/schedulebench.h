@@ -1,13 +1,15 @@
 #pragma once
-// A schedule body on its own: a calculation record, document values, the progress bar and the
+// A schedule job on its own: a calculation record, document values, the progress bar and the
 // start date; a run writes `table`, which is then shown in the two details lists as the
-// window's driver shows it. The number and date formats are those of MainWindowFixture: "," thousands,
-// "." decimals, month/day/year.
+// window's driver shows it. The number and date formats are those of MainWindowFixture: ","
+// thousands, "." decimals, month/day/year.
 //
 //   ScheduleBench bench;
-//   bench.Loan(0.005, 100000, 12, 2);       // rate per payment, loan, payments a year, years
-//   bench.Write(schedules::Amortization);
-//   bench.Cell(3, 5)                         // "0.00"
+//   bench.WriteJob(InstallmentLoanJob(0.01, 1000, 12, 1));
+//   bench.Cell(2, 5)                         // "0.00", the balance after the year
+//
+// InstallmentLoanJob is the installment loan's schedule as its calculation binds it, for the
+// driver's runs of a schedule job.
 //
 // Plain C++ without the test framework, so that the benchmark programs use it too.
 #include <cmath>
@@ -19,11 +21,14 @@
 #include <utility>
 #include <vector>
 
+#include "calculations/loans.h"
+#include "calculations/loanschedules.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
+#include "mainwindow/calculationids.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/calculatedetails.h"
-#include "mainwindow/details/schedulecontext.h"
+#include "mainwindow/details/schedulejob.h"
 #include "mainwindow/details/scheduletable.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "prefs/cxdocvalues.h"
@@ -61,6 +66,25 @@ struct ListCopy {
   int shows = 0;
 };
 
+// The installment loan of `loan` at `rate` per payment, `units` years of `paymentsPerYear`
+// payments (or `units` payments when termInPeriods), its amounts with `decimals` decimals.
+inline ScheduleJob InstallmentLoanJob(double rate, double loan, std::int32_t paymentsPerYear, std::int32_t units,
+                                      bool termInPeriods = false, std::int32_t decimals = 2) {
+  calculations::LoanTerms t;
+  t.periodic.paymentsPerYear = paymentsPerYear;
+  t.periodic.term = units;
+  t.periodic.termInPayments = termInPeriods;
+  t.loan = loan;
+  calculations::AmortizationResults r;
+  r.periodicRate = rate;
+  r.payments = calculations::PaymentCount(t.periodic);
+  r.payment = rate == 0 ? loan / r.payments : loan * rate / (1 - std::pow(1 + rate, -r.payments));
+  return {Calc::Amortization,
+          [t, r, decimals](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+            return calculations::AmortizationSchedule(t, r, decimals, start, run);
+          }};
+}
+
 class ScheduleBench : public MainWindowFixture {
 public:
   ScheduleBench() {
@@ -70,23 +94,6 @@ public:
     // 15 March 2009, a Sunday.
     startDay = MDates::DaynumberFromDayMonthYear(15, 3, 2009);
   }
-
-  // A level-payment loan as the dispatcher leaves it: the payment that repays `loan` in
-  // years x paymentsPerYear payments at `rate` per payment (the term in years), or in `years`
-  // payments when termInPeriods.
-  void Loan(double rate, double loan, std::int32_t paymentsPerYear, std::int32_t years, bool termInPeriods = false) {
-    cv.PeriodicRate = rate;
-    cv.InputLoanAmount = loan;
-    cv.InputPaymentPeriods = paymentsPerYear;
-    cv.DetailPeriods = years;
-    cv.PeriodFactor = termInPeriods ? 1 : paymentsPerYear;
-    cv.Periods = years;
-    const double n = years * cv.PeriodFactor;
-    cv.Payment = rate == 0 ? loan / n : loan * rate / (1 - std::pow(1 + rate, -n));
-    cv.Interest = n * cv.Payment - loan;
-  }
-  // The number of payments of the loan set by Loan.
-  std::int32_t Payments() const { return static_cast<std::int32_t>(cv.DetailPeriods * cv.PeriodFactor); }
 
   // The term and rate of a time-value schedule: `rate` per payment period, discrete
   // compounding, `units` years of `perYear` payments or, when inPeriods, `units` payments.
@@ -99,10 +106,11 @@ public:
     cv.PeriodFactor = inPeriods ? 1 : perYear;
   }
 
-  // Runs the body into `table` and shows the table in the two lists.
-  void Write(ScheduleBody body) {
+  // Runs the job of its calculation into `table` and shows the table in the two lists.
+  void WriteJob(const ScheduleJob& job) {
     details::ProgressBarSteps steps(progress);
-    table = details::RunSchedule(body, cv, values, startDay, window, steps);
+    values.Calculation = job.calculation;
+    table = details::RunScheduleJob(job, cv, values, startDay, steps);
     seam.Show(table, field, periodsDates, cv.ShowPeriodsDates);
   }
 
@@ -159,5 +167,4 @@ public:
   ScheduleTable table;
   ListCopy seam;
   std::int32_t startDay = 0;
-  WindowReadings window;
 };

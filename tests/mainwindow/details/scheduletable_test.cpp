@@ -13,7 +13,6 @@
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/schedulebench.h"
 #include "mainwindow/details/scheduletable.h"
-#include "mainwindow/details/schedules/schedules.h"
 
 TEST(ScheduleTable, ColumnOneShowsTheChosenTextAndSingleTextsWhateverTheChoice) {
   ScheduleTable t;
@@ -88,12 +87,7 @@ TEST(ScheduleTable, WritesOutsideTheRowsOrColumnsAreRefusedAndCounted) {
 
 namespace {
 struct ScheduleRunColumns : ::testing::Test, ScheduleBench {
-  ScheduleTable Run(std::int32_t id, ScheduleBody body) {
-    values.Calculation = id;
-    NoScheduleProgress none;
-    return details::RunSchedule(body, cv, values, startDay, window, none);
-  }
-  // The same for a calculation's job.
+  // A calculation's job as the driver runs it.
   ScheduleTable Run(std::int32_t id, const ScheduleJob& job) {
     values.Calculation = id;
     NoScheduleProgress none;
@@ -123,10 +117,11 @@ TEST_F(ScheduleRunColumns, TheTableCarriesTheCalculationsColumnsAndTheHeadingOfT
       {1, 1, "Period@Payments@Interest pmt@Principal pmt@Balance@"},
   };
   for (const Case& c : cases) {
-    Loan(0.01, 1000, 12, 1);
     cv.ShowPeriodsDates = c.show;
     values.DurationType = c.durationType;
-    const ScheduleTable t = Run(Calc::Amortization, schedules::Amortization);
+    values.Calculation = Calc::Amortization;
+    NoScheduleProgress none;
+    const ScheduleTable t = details::RunScheduleJob(InstallmentLoanJob(0.01, 1000, 12, 1), cv, values, startDay, none);
     EXPECT_EQ(Headings(t), c.headings) << "show " << c.show << ", duration type " << c.durationType;
     EXPECT_TRUE(t.FirstColumnChosen());
     ASSERT_EQ(t.ColumnCount(), 5);

@@ -1,4 +1,4 @@
-// Every calculation's schedule as a value, with no window: the record's inputs in, the table's
+// Every calculation's schedule through its job, with no window: the typed terms in, the table's
 // rows and columns out, read as the details list reads them (rows and columns from 0). Where a
 // figure has an independent source the case names it: the closed forms of the time value of
 // money (level payment P r / (1 - (1 + r)^-n), future value of deposits D ((1 + r)^n - 1) / r)
@@ -25,11 +25,6 @@ namespace {
 const std::string kInfinitySign = "\u221E";
 
 struct ScheduleTables : ::testing::Test, ScheduleBench {
-  ScheduleTable Run(std::int32_t id) {
-    values.Calculation = id;
-    NoScheduleProgress none;
-    return details::RunSchedule(details::ScheduleBodyOf(id), cv, values, startDay, window, none);
-  }
   ScheduleTable Run(const ScheduleJob& job) {
     values.Calculation = job.calculation;
     NoScheduleProgress none;
@@ -45,30 +40,6 @@ struct ScheduleTables : ::testing::Test, ScheduleBench {
     return text;
   }
 };
-
-// One calculation's inputs and some of its rows.
-struct TableCase {
-  const char* what;
-  std::int32_t id;
-  std::function<void(ScheduleTables&)> inputs;
-  std::int32_t rows;
-  std::vector<std::pair<std::int32_t, std::string>> expected;
-};
-
-void Check(ScheduleTables& bench, const std::vector<TableCase>& cases) {
-  for (const TableCase& c : cases) {
-    bench.cv = CXCalcValues{};
-    bench.cv.Precision = 2;
-    bench.values.GradientType = 0;
-    bench.window = WindowReadings{};
-    c.inputs(bench);
-    const ScheduleTable t = bench.Run(c.id);
-    ASSERT_EQ(t.RowCount(), c.rows) << c.what;
-    EXPECT_GE(t.ColumnCount(), 2) << c.what;
-    for (const auto& [row, text] : c.expected)
-      EXPECT_EQ(ScheduleTables::RowOf(t, row), text) << c.what << ", row " << row;
-  }
-}
 
 // One calculation's schedule as the calculation binds it to its typed terms, the window's
 // first-column choice, and some of its rows.
@@ -228,104 +199,5 @@ TEST_F(ScheduleTables, TheTimeValueSchedules) {
         {102, kInfinitySign + " | -50.00 | 50.00 | 0.00 | 1,000.00"}}},
   };
   Check(*this, jobs);
-}
-
-TEST_F(ScheduleTables, TheLoanSchedules) {
-  const std::vector<TableCase> cases = {
-      // 10,000 at 0.5 % a month over 24 payments of 443.21; the last one clears the balance.
-      {"installment loan, two years of months", Calc::Amortization,
-       [](ScheduleTables& b) { b.Loan(0.005, 10000, 12, 2); },
-       3,
-       {{0, D(15, 3, 2009) + " |  |  |  | 10,000.00"},
-        {1, D(15, 3, 2010) + " | 5,318.47 | 468.05 | 4,850.42 | 5,149.58"},
-        {2, D(15, 3, 2011) + " | 5,318.47 | 168.89 | 5,149.58 | 0.00"}}},
-      {"rule of 78, twelve payments at 0 %", Calc::RuleOf78,
-       [](ScheduleTables& b) {
-         b.Loan(0, 1200, 12, 12, /*termInPeriods=*/true);
-         b.cv.ShowPeriodsDates = 1;
-       },
-       13, {{1, "1 | 100.00 | 0.00 | 100.00 | 1,100.00"}, {12, "12 | 100.00 | 0.00 | 100.00 | 0.00"}}},
-      {"balloon, the closing row pays the balloon", Calc::Balloon,
-       [](ScheduleTables& b) {
-         b.Loan(0.005, 100000, 12, 5);
-         b.cv.InputInitialAmount = 100000;
-         b.cv.InputLoanAmount = 0;
-         b.cv.InputResidual = 30000;
-         b.cv.Payment = 70000 * 0.005 / (1 - std::pow(1.005, -60.0)) + 30000 * 0.005;
-       },
-       7,
-       {{0, D(15, 3, 2009) + " |  |  |  | 100,000.00"},
-        {6, D(15, 3, 2014) + " | 30,000.00 | 0.00 | 30,000.00 | 0.00"}}},
-      {"interest-only loan, repaid in a closing row", Calc::InterestOnlyLoan,
-       [](ScheduleTables& b) {
-         b.Loan(0.005, 20000, 12, 3);
-         b.cv.Payment = 100;
-       },
-       5,
-       {{1, D(15, 3, 2010) + " | 1,200.00 | 1,200.00 | 0.00 | 20,000.00"},
-        {4, D(15, 3, 2012) + " | 20,000.00 | 0.00 | 20,000.00 | 0.00"}}},
-      // 2,000 of principal a year; interest 1 % on 10,000, 9,500, 9,000 and 8,500.
-      {"fixed-principal loan", Calc::FixedPrincipalLoan,
-       [](ScheduleTables& b) {
-         b.Loan(0.01, 10000, 4, 5);
-         b.cv.PrincipalPmt = 500;
-         b.cv.PrincipalLastPmt = 500;
-       },
-       6,
-       {{1, D(15, 3, 2010) + " | 2,370.00 | 370.00 | 2,000.00 | 8,000.00"},
-        {5, D(15, 3, 2014) + " | 2,050.00 | 50.00 | 2,000.00 | 0.00"}}},
-      // 1,000 at 1 % over 6 payments of P = 172.55: the first payment, at the start, is all
-      // interest, 1,000 x 0.01 / 1.01; the others are P / 1.01.
-      {"prepaid-interest loan", Calc::PrepaidInterestLoan,
-       [](ScheduleTables& b) {
-         b.Loan(0.01, 1000, 12, 6, /*termInPeriods=*/true);
-         b.cv.PrepaidFirstPayment = b.cv.Payment * (1 - std::pow(1.01, -6.0)) / 1.01;
-         b.cv.PrepaidSuccesivePayments = b.cv.Payment / 1.01;
-         b.cv.ShowPeriodsDates = 1;
-       },
-       7, {{0, "0 | 9.90 | 9.90 |  | 1,000.00"}, {6, "6 | 170.84 |  | 170.84 | 0.00"}}},
-      {"sinking fund loan whose fund earns nothing", Calc::SinkingFundLoan,
-       [](ScheduleTables& b) {
-         b.Term(0, 1, 10);
-         b.cv.InputLoanAmount = 100000;
-         b.cv.Payment = 18000;
-         b.cv.DetailPayment = 10000;
-         b.cv.ShowPeriodsDates = 1;
-       },
-       11, {{0, "0 |  |  |  | 100,000.00"}, {1, "1 | 18,000.00 | 18,000.00 | 10,000.00 | 90,000.00"}}},
-      {"extra-principal loan without extras", Calc::ExtraPrincipalPaymentsLoan,
-       [](ScheduleTables& b) {
-         b.Loan(0.005, 10000, 12, 2);
-         b.cv.InputExtraPmt = 0;
-         b.cv.ExtraPPYMod = 12;
-         b.cv.DetailPeriods = 24;
-       },
-       25, {{1, D(15, 4, 2009) + " | 443.21 | 50.00 | 393.21 | 9,606.79"}, {24, D(15, 3, 2011) + " | 443.21 | 2.21 | 441.00 | 0.00"}}},
-      {"credit card with no debt", Calc::CreditCards,
-       [](ScheduleTables& b) {
-         b.values.CreditCardPaymentType = 0;
-         b.cv.PeriodicRate = 0.01;
-         b.cv.InputPaymentPeriods = 12;
-         b.cv.PeriodFactor = 1;
-         b.cv.MaxTerm = 1200;
-         b.cv.InputLoanPmtMinPct = 0.02;
-         b.cv.InputLoanAbsMinPmt = 20;
-         b.cv.ShowPeriodsDates = 1;
-       },
-       1, {{0, "0 |  |  |  | 0.00"}}},
-      // A lease of 12,000 over 12 months at 0.5 % a month with nothing left: the residual row.
-      {"equipment lease", Calc::EquipmentLease,
-       [](ScheduleTables& b) {
-         b.cv.PeriodicRate = 0.005;
-         b.cv.PaymentPeriods = 12;
-         b.cv.InputPaymentPeriods = 1;
-         b.cv.DetailPeriods = 12;
-         b.cv.InitialAmount = 12000;
-         b.cv.Payment = 12000 * 0.005 / (1 - std::pow(1.005, -12.0));
-         b.cv.ShowPeriodsDates = 1;
-       },
-       14, {{0, "0 | 0.00 |  |  | 12,000.00"}, {13, "Residual | 0.00 | 0.00 | 0.00 | 0.00"}}},
-  };
-  Check(*this, cases);
 }
 

@@ -287,7 +287,7 @@ Schedule SinkingFundLoanSchedule(const SinkingFundLoanTerms& t, const SinkingFun
   s.SetRowCount(rows.n + 1);
   run.Reset(rows.n);
   rows.PeriodColumn(s, 1, 0);
-  s.Set(1, kFundShortOfLoan, rows.Amount(t.loan));
+  s.Set(1, kLoanFundShortOfLoan, rows.Amount(t.loan));
   for (std::int32_t i = 1; i <= rows.n; ++i) {
     if (run.Stop()) {
       s.MarkStopped();
@@ -305,10 +305,10 @@ Schedule SinkingFundLoanSchedule(const SinkingFundLoanTerms& t, const SinkingFun
       fund = t.loan;
     }
     rows.PeriodColumn(s, i + 1, i);
-    s.Set(i + 1, kFundPayments, rows.Amount(rowPayments));
-    s.Set(i + 1, kFundTotalPaid, rows.Amount(paid));
-    s.Set(i + 1, kFundBalance, rows.Amount(fund));
-    s.Set(i + 1, kFundShortOfLoan, rows.Amount(t.loan - fund));
+    s.Set(i + 1, kLoanFundPayments, rows.Amount(rowPayments));
+    s.Set(i + 1, kLoanFundTotalPaid, rows.Amount(paid));
+    s.Set(i + 1, kLoanFund, rows.Amount(fund));
+    s.Set(i + 1, kLoanFundShortOfLoan, rows.Amount(t.loan - fund));
   }
   EndRows(s, start, run);
   return s;

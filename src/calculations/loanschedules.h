@@ -23,10 +23,10 @@ inline constexpr std::int32_t kLoanBalance = 5;
 
 // The columns of the sinking-fund loan: the row's payments, the payments so far, the fund and
 // what the fund still lacks of the loan.
-inline constexpr std::int32_t kFundPayments = 2;
-inline constexpr std::int32_t kFundTotalPaid = 3;
-inline constexpr std::int32_t kFundBalance = 4;
-inline constexpr std::int32_t kFundShortOfLoan = 5;
+inline constexpr std::int32_t kLoanFundPayments = 2;
+inline constexpr std::int32_t kLoanFundTotalPaid = 3;
+inline constexpr std::int32_t kLoanFund = 4;
+inline constexpr std::int32_t kLoanFundShortOfLoan = 5;
 
 // A balance below this after the last payment shows as 0.
 inline constexpr double kZeroBalance = 0.0000001;

@@ -501,8 +501,17 @@ void ExportSaveTest::libreOfficeReadsMarkedScheduleFiguresAsNumbers() {
     for (const calculator::Case& k : calculator::Cases())
       if (std::string(k.group) == group) c = &k;
     QVERIFY2(c, group);
+    // The earlier cases leave the editor and the viewer in front: they close, as a person closes
+    // them, and the main window comes to the front.
+    if (WVariableInterestEditTable* editor = driver_.Program().Application().TableEditor().OpenEditor())
+      editor->Close();
+    Viewer().Close();
+    QCoreApplication::processEvents();
+    driver_.ActivateWindow();
     driver_.ChooseCalculation(c->id);
+    if (QTest::currentTestFailed()) return;
     driver_.GiveAll(c->inputs);
+    if (QTest::currentTestFailed()) return;
     QTRY_COMPARE_WITH_TIMEOUT(driver_.ResultText(0), QString::fromUtf8(c->results[0]), 5000);
     driver_.ShowDetails(true);
     QTRY_COMPARE_WITH_TIMEOUT(w.DetailField.ListCount(), c->detailRows, 5000);

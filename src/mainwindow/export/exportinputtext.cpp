@@ -1,6 +1,10 @@
 #include "mainwindow/export/exportinputtext.h"
 
+#include <algorithm>
+
 #include "dates/date.h"
+#include "formatting/globalsandconstants.h"
+#include "formatting/maskformat.h"
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/export/inputline.h"
@@ -11,12 +15,22 @@ namespace inputlines {
 
 namespace {
 
+// Whether the field's text is its number as typed, with the decimals typed and without grouping or
+// with the grouping the window writes: only then is the number what the field shows.
+bool HoldsItsNumber(const OTEditNumberField& field) {
+  const std::int32_t decimals = std::clamp<std::int32_t>(field.Precision, 0, 15);
+  const std::string mask = decimals > 0 ? "-#." + std::string(static_cast<std::size_t>(decimals), '0') : "-#";
+  const std::string& text = field.Text();
+  return text == MNumberFormatting::Format(field.Value, mask, MGlobalsAndConstants::gDecSep, "") ||
+         text == MNumberFormatting::FormatDoubleWP(field.Value, decimals);
+}
+
 // The value part of a line, its text and what the workbook keeps of it.
 ExportText::TypedCell ValueCell(WMain& w, const InputLine& line, const ExportFormats::Conventions& conventions) {
   const std::string suffix = SuffixText(w, line.suffix);
   if (line.value.size() == 1 && line.value[0].kind == Piece::Kind::Field) {
     const OTEditNumberField& field = w.FieldInput(line.value[0].index);
-    if (field.IsValid && !field.IsEmpty) {
+    if (field.IsValid && !field.IsEmpty && HoldsItsNumber(field)) {
       return {MNumberFormatting::FormatDoubleWP(field.Value, field.Precision) + suffix,
               ExportFormats::NumberValue(field.Value, field.Precision, "", suffix)};
     }

@@ -14,12 +14,14 @@ bool NoChange(WMain& w) { return w.values->GradientType == 0; }
 bool PercentChange(WMain& w) { return w.values->GradientType == 1; }
 bool AmountChange(WMain& w) { return w.values->GradientType == 2; }
 
-// The periodic change of the payments or withdrawals: the caption of label 5 with the row of the
-// change pop-up as its value when there is no change; the caption, the row and a colon with
-// field 5 otherwise; no line at all for a change code outside 0 to 2.
+// The periodic change of the payments or withdrawals: when there is no change, the caption of
+// label 5 and the row of the change pop-up, printed as one caption and saved as caption and value;
+// the caption, the row and a colon with field 5 otherwise; no line at all for a change code
+// outside 0 to 2.
 Lines PeriodicChangeLines() {
   return {
-      Line({Label(5)}, {Row(Popup::Gradient)}).If(NoChange).Blank(),
+      CaptionOnly({Label(5), Text(" "), Row(Popup::Gradient)}).If(NoChange).Only(Medium::Print).Blank(),
+      Line({Label(5)}, {Row(Popup::Gradient)}).If(NoChange).Only(Medium::Export).Blank(),
       Line({Label(5), Text(" "), Row(Popup::Gradient), Text(":")}, {Field(5)}, Suffix::Percent)
           .If(PercentChange)
           .Blank(),

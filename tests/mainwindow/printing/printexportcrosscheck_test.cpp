@@ -47,6 +47,11 @@ void ApplyListedDifferences(std::int32_t id, WMain& w, std::vector<Pair>& lines)
         return;
       }
   };
+  // Without a periodic change the printout shows the caption and the row as one caption; the
+  // saved text keeps them as caption and value.
+  if (v.GradientType == 0)
+    for (Pair& line : lines)
+      if (line.left == "L5" && line.right == "Gradient") line = {"L5 Gradient", ""};
   switch (id) {
     case Calc::BankHolidays:
       // The printout has no input lines for the holidays; the saved text writes "??" twice.
@@ -56,10 +61,6 @@ void ApplyListedDifferences(std::int32_t id, WMain& w, std::vector<Pair>& lines)
       // A variable rate prints as the table name, " + " and the rate; the saved text joins them
       // with a blank.
       if (v.FixedVariableInterest != 0) lines.front().right = "MainTable + F0 %";
-      break;
-    case Calc::EquipmentLease:
-      // The points print with " %" and are saved without a suffix.
-      lines.at(2).right += " %";
       break;
     case Calc::DepreciationClassic:
       // The printout follows the method code (a fifth line for 1, 3, 4 and 5), the saved text

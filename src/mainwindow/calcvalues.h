@@ -1,8 +1,9 @@
 #pragma once
 // The main window's calculation record: the inputs of the current calculation as read from its
-// fields, its intermediate and final results, the running values of its period-by-period
-// schedule (the Detail... fields), the display state several steps share, and the engine
-// objects a calculation keeps after it has run. The window makes one record when it opens and
+// fields, its intermediate and final results, the row count of its schedule, the display state
+// several steps share, and the engine objects a calculation keeps after it has run. The
+// schedules take no value from it: each calculation binds its own terms and results to its
+// schedule (details/schedulejob.h). The window makes one record when it opens and
 // keeps it for its whole life; nothing clears it when the user switches calculations, so the
 // values of one calculation stay until another overwrites them.
 //
@@ -65,9 +66,6 @@ public:
   // Payment periods per unit of the entered term: the payments per year when the term is entered in
   // years, 1 when it is entered in periods; Periods × PeriodFactor is the number of payment periods.
   double PeriodFactor = 0;
-  // Interest rate per payment period, from MCalcsFinancial.iper with the rate, the compounding and
-  // payment periods and CompoundingType.
-  double PeriodicRate = 0;
   // True when the calculation produced a negative payment (Periodic Payments, Balloon Payment Loan,
   // Equipment Lease); the schedule is then not computed; cleared at the start of every calculation
   // request.
@@ -89,12 +87,6 @@ public:
   // The bank-holiday calendar, created once when the main window initialises; used by Bank Holidays
   // and its country pop-up.
   std::unique_ptr<::OTBankHolidays> BankHolidays;
-  // Coupon per period (Bond Book Value, Bond Duration), read by their schedules.
-  double BondCoupon = 0;
-  // Bond value on the coupon day before settlement (Bond Book Value, Bond Duration).
-  double BondPreviousPeriodValue = 0;
-  // Coupon day on or before settlement; the bond schedules step it through the coupon days.
-  std::int32_t BondPreviousCouponDay = 0;
   // Whether the schedule of the current calculation can show a period, year or date column; the
   // caption step sets it to false for every calculation and then to true for Single Payment,
   // Periodic Payments, Annuity, Perpetuity, Installment Loan, Sinking Fund, Credit Cards, Balloon
@@ -119,9 +111,6 @@ public:
   // Depreciation schedule of the last Classic or MACRS Depreciation run; replaced by a new object on
   // every run.
   std::unique_ptr<::OTDepreciation> Depreciation;
-  // Required yield to maturity, divided by 100 (Bond Price, Bond Book Value, Zero-Coupon Bond Price,
-  // Bond Duration).
-  double InputBondYield = 0;
   // Last day of the series (Date Series).
   std::int32_t EndDay = 0;
   // Yield to maturity per year: the bond's periodic yield i × coupon frequency (Bond Yield).
@@ -193,33 +182,11 @@ public:
   std::int32_t StubDays = 0;
   // Point size of the printed schedule, 9 or 8, set when printing starts.
   std::int32_t PrintTextSize = 0;
-  // Running sum of present values in the Bond Duration schedule.
-  double DurationPV = 0;
-  // Running sum of cash flows in the Bond Duration schedule.
-  double DurationCashFlow = 0;
-  // Effective annual rate of the Bond Duration schedule, MCalcsFinancial.iper of the yield.
-  double DurationRate = 0;
-  // Running sum of the weights (present value / price) in the Bond Duration schedule.
-  double DurationWeight = 0;
-  // Running duration in the Bond Duration schedule.
-  double Duration = 0;
   // Balance result (Credit Cards, Savings Goal, Periodic Withdrawals, Extra Principal Payments
   // Loan).
   double Balance = 0;
-  // Running future value of a schedule row (time-value schedules).
-  double DetailFutureValue = 0;
-  // Running present value of a schedule row (time-value schedules).
-  double DetailPresentValue = 0;
-  // Running total paid in a schedule.
-  double DetailPaid = 0;
-  // Payment of a schedule row.
-  double DetailPayment = 0;
   // Interest-only payment (Sinking Fund Loan).
   double InterestOnly = 0;
-  // Gradient payment of a schedule row (Periodic Payments, Perpetuity).
-  double DetailGradient = 0;
-  // Interest part of a schedule row.
-  double DetailInterest = 0;
   // Payment or amount as entered (time-value, date-interest, life and other calculations).
   double InputPayment = 0;
   // Compounding periods per year chosen (periods-per-year code).
@@ -240,32 +207,20 @@ public:
   double InputInitialAmount = 0;
   // Useful life in years (Capitalized Cost, Classic Depreciation).
   std::int32_t InputUsefulLife = 0;
-  // Settlement day of the bond calculations.
-  std::int32_t InputBondSettlementDay = 0;
-  // Redemption day of the bond calculations.
-  std::int32_t InputBondRedemptionDay = 0;
-  // Redemption value (all bond calculations).
-  double InputBondRedemptionValue = 0;
   // Option price whose implied volatility is sought, call or put (Black-Scholes Implied Volatility).
   double InputOptionCallValue = 0;
   // Dividend yield, divided by 100 (option calculations).
   double InputOptionDividend = 0;
   // Volatility, divided by 100 (Black-Scholes Option Pricing).
   double InputOptionVolatility = 0;
-  // First date of the date and interest-between-dates calculations.
-  std::int32_t InputStartDay = 0;
   // Number of days from the start date (Term Date).
   std::int32_t InputExactTime = 0;
   // Additional rate, divided by 100 (Compound Interest between Dates).
   double InputAddRate = 0;
-  // Number of intervals (Date Series).
-  std::int32_t InputIntervalPeriods = 0;
   // Periods per year chosen (Date Series, Periods and Days, the life-annuity calculations).
   std::int32_t InputPPY = 0;
   // Balance (Investments).
   double InputBalance = 0;
-  // Second date of the date and interest-between-dates calculations.
-  std::int32_t InputEndDay = 0;
   // Current age (life calculations).
   std::int32_t InputCurrentAge = 0;
   // Target age (life calculations).
@@ -278,8 +233,4 @@ public:
   double InputTerm = 0;
   // Year whose holidays are listed (Bank Holidays).
   std::int32_t InputHolidaysYear = 0;
-  // Balance of a schedule row.
-  double DetailBalance = 0;
-  // Running total interest of a loan schedule.
-  double DetailTotalInterest = 0;
 };

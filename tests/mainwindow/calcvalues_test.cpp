@@ -15,7 +15,6 @@ TEST(CXCalcValues, StartsWithDiscreteCompoundingOnePaymentAndEmptyState) {
   EXPECT_EQ(cv.DetailPeriods, 0);
   EXPECT_EQ(cv.InputHolidaysYear, 0);
   EXPECT_EQ(cv.PresentValue, 0.0);
-  EXPECT_EQ(cv.DetailTotalInterest, 0.0);
   EXPECT_FALSE(cv.ResultsCalculated);
   EXPECT_FALSE(cv.ErrorNegativePayment);
   EXPECT_FALSE(cv.CanShowPeriodsDates);

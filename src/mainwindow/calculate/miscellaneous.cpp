@@ -36,8 +36,8 @@ MiscCalc::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_t ra
   return t;
 }
 
-// The parameter step works out cv.DetailPeriods (by which the details wait or not), cv.Periods,
-// cv.PeriodFactor and cv.PeriodicRate from the inputs it finds in cv.
+// The parameter step works out cv.DetailPeriods (by which the details wait or not), cv.Periods
+// and cv.PeriodFactor from the inputs it finds in cv.
 void HandMiscellaneousParameters(WMain& w, const MiscCalc::PeriodicTerms& t) {
   CXCalcValues& cv = *w.cv;
   cv.InputRate = t.rate;

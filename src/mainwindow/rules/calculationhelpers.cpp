@@ -37,7 +37,6 @@ void CalculateParameters(WMain& w) {
   cv.DetailPeriods = t.term;
   cv.Periods = static_cast<double>(t.term);
   cv.PeriodFactor = calculations::PeriodFactor(t);
-  cv.PeriodicRate = calculations::PeriodicRate(t);
 }
 
 std::int32_t MaxTermFor(std::int32_t paymentsPerYear, std::int32_t previous) {

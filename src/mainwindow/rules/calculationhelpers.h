@@ -16,9 +16,8 @@ calculations::PeriodicTerms PeriodicTermsOf(const WMain& w);
 
 // From the term, the periods pop-ups and the rate that the calculation stored in cv:
 // DetailPeriods and Periods are the typed term, PeriodFactor the payments per year with the term
-// in years (values.DurationType 0) and 1 with the term in periods, PeriodicRate the rate per
-// payment period. Continuous compounding (type 3) takes no compounding frequency: e^(r/p) - 1.
-// The number of payment periods is Periods x PeriodFactor.
+// in years (values.DurationType 0) and 1 with the term in periods. The number of payment periods
+// is Periods x PeriodFactor. The rate per payment period is the calculation's own (its results).
 void CalculateParameters(WMain& w);
 
 // cv.MaxTerm from the payments per year: 100 years of payments, but 50 years of weeks (as many

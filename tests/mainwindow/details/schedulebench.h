@@ -95,17 +95,6 @@ public:
     startDay = MDates::DaynumberFromDayMonthYear(15, 3, 2009);
   }
 
-  // The term and rate of a time-value schedule: `rate` per payment period, discrete
-  // compounding, `units` years of `perYear` payments or, when inPeriods, `units` payments.
-  void Term(double rate, std::int32_t perYear, std::int32_t units, bool inPeriods = false) {
-    cv.PeriodicRate = rate;
-    cv.CompoundingType = 2;
-    cv.InputPaymentPeriods = perYear;
-    cv.DetailPeriods = units;
-    cv.Periods = units;
-    cv.PeriodFactor = inPeriods ? 1 : perYear;
-  }
-
   // Runs the job of its calculation into `table` and shows the table in the two lists.
   void WriteJob(const ScheduleJob& job) {
     details::ProgressBarSteps steps(progress);

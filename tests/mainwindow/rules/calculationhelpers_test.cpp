@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calculations/periodicterms.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/rules/calculationhelpers.h"
 #include "mainwindow/rules/rulessteps.h"
@@ -64,8 +65,8 @@ TEST_F(CalculationHelpers, ThePeriodicRateFollowsTheCompoundingType) {
     w.cv->InputPaymentPeriods = 12;
     w.cv->InputCompoundingPeriods = c.compoundings;
     w.cv->CompoundingType = c.type;
-    w.CalculateParameters();
-    EXPECT_NEAR(w.cv->PeriodicRate, c.rate, 1e-12) << "type " << c.type << ", " << c.compoundings << " compoundings";
+    EXPECT_NEAR(calculations::PeriodicRate(rules::PeriodicTermsOf(w)), c.rate, 1e-12)
+        << "type " << c.type << ", " << c.compoundings << " compoundings";
   }
 }
 

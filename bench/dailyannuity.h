@@ -23,6 +23,6 @@ inline ScheduleTable RunDailyAnnuity() {
                         [t, r](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                           return calculations::AnnuitySchedule(t, r, 2, start, run);
                         }};
-  NoScheduleProgress progress;
+  calculations::QuietRun progress;
   return details::RunScheduleJob(job, bench.cv, bench.values, bench.startDay, progress);
 }

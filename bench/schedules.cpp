@@ -83,7 +83,7 @@ void BM_AmortizationValue(benchmark::State& state) {
   ScheduleBench bench;
   const ScheduleJob job = InstallmentLoanJob(0.0001, 100000, 365, static_cast<std::int32_t>(state.range(0)), true);
   bench.values.Calculation = Calc::Amortization;
-  NoScheduleProgress none;
+  calculations::QuietRun none;
   ScheduleTable table;
   for (auto _ : state) {
     table = details::RunScheduleJob(job, bench.cv, bench.values, bench.startDay, none);

@@ -147,6 +147,8 @@ public:
       if (stop == npos) return;
       i = stop + 1;
       if (chars[stop] == '\r' && i < chars.size() && chars[i] == '\n') ++i;
+      // A value written over several lines has always been kept with CR between its lines, the
+      // line end of the files the store first read; its readers and the saved files rely on it.
       text_ += '\r';
       atLineStart_ = true;
     }

@@ -55,11 +55,10 @@ void FollowChosenColumn(ScheduleTable& table, const CXDocValues& values) {
 }  // namespace
 
 ScheduleTable RunScheduleJob(const ScheduleJob& job, const CXCalcValues& cv, const CXDocValues& values,
-                             std::int32_t startDay, ScheduleProgress& progress) {
+                             std::int32_t startDay, calculations::ScheduleRun& run) {
   ScheduleTable table;
   table.SetColumns(ScheduleColumns(cv, values));
   table.SetFirstColumnChoice(cv.ShowPeriodsDates);
-  ProgressBarRun run(progress);
   table.SetRows(job.rows({startDay, values.DateAdjustmentDetails, cv.ShowPeriodsDates}, run));
   FollowChosenColumn(table, values);
   return table;

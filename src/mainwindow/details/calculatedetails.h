@@ -19,37 +19,25 @@ namespace details {
 // that the date-options sheet saved in its slot when that slot is valid, else today.
 std::int32_t ScheduleStartDay(const CXDocValues& values, std::int32_t today);
 
-// The window's progress bar as the progress of a run: every step goes to the bar as it is.
-class ProgressBarSteps final : public ScheduleProgress {
+// The window's progress bar as the run of a schedule: every step goes to the bar as it is; it
+// never asks the schedule to stop.
+class ProgressBarSteps final : public calculations::ScheduleRun {
 public:
   explicit ProgressBarSteps(OTProgressBar& bar) : bar_(bar) {}
-  void start() override { bar_.start(); }
-  void reset(std::int32_t n) override { bar_.reset(n); }
-  void increment(std::int32_t k) override { bar_.increment(k); }
-  void done() override { bar_.done(); }
+  void Start() override { bar_.start(); }
+  void Reset(std::int32_t n) override { bar_.reset(n); }
+  void Increment(std::int32_t k) override { bar_.increment(k); }
+  void Done() override { bar_.done(); }
 
 private:
   OTProgressBar& bar_;
-};
-
-// The window's progress bar as the run of a typed schedule; it never asks the schedule to stop.
-class ProgressBarRun final : public calculations::ScheduleRun {
-public:
-  explicit ProgressBarRun(ScheduleProgress& progress) : progress_(progress) {}
-  void Start() override { progress_.start(); }
-  void Reset(std::int32_t n) override { progress_.reset(n); }
-  void Increment(std::int32_t k) override { progress_.increment(k); }
-  void Done() override { progress_.done(); }
-
-private:
-  ScheduleProgress& progress_;
 };
 
 // One run of a calculation's schedule job into a table that carries the calculation's columns,
 // its column 1 showing what cv.ShowPeriodsDates chooses; when the schedule ends by choosing
 // column 1, the heading follows the choice.
 ScheduleTable RunScheduleJob(const ScheduleJob& job, const CXCalcValues& cv, const CXDocValues& values,
-                             std::int32_t startDay, ScheduleProgress& progress);
+                             std::int32_t startDay, calculations::ScheduleRun& run);
 
 // Shows a schedule in the details list and its hidden periods/dates list: the window keeps the
 // table in w.DetailSchedule and both lists read their rows from it, no cell copied

@@ -104,23 +104,3 @@ private:
   Cells cells_;
   std::int32_t firstChoice_ = kShowDates;
 };
-
-// How far a run has come, for the window's progress bar: the run calls these as the bar's own
-// steps are called today (a bar from 0 to n, moved to k, closed; or one without a range).
-class ScheduleProgress {
-public:
-  virtual ~ScheduleProgress() = default;
-  virtual void start() = 0;
-  virtual void reset(std::int32_t n) = 0;
-  virtual void increment(std::int32_t k) = 0;
-  virtual void done() = 0;
-};
-
-// A progress that shows nothing: for runs with no window.
-class NoScheduleProgress final : public ScheduleProgress {
-public:
-  void start() override {}
-  void reset(std::int32_t) override {}
-  void increment(std::int32_t) override {}
-  void done() override {}
-};

@@ -90,7 +90,7 @@ struct ScheduleRunColumns : ::testing::Test, ScheduleBench {
   // A calculation's job as the driver runs it.
   ScheduleTable Run(std::int32_t id, const ScheduleJob& job) {
     values.Calculation = id;
-    NoScheduleProgress none;
+    calculations::QuietRun none;
     return details::RunScheduleJob(job, cv, values, startDay, none);
   }
   ScheduleTable RunJob(const ScheduleJob& job) { return Run(job.calculation, job); }
@@ -120,7 +120,7 @@ TEST_F(ScheduleRunColumns, TheTableCarriesTheCalculationsColumnsAndTheHeadingOfT
     cv.ShowPeriodsDates = c.show;
     values.DurationType = c.durationType;
     values.Calculation = Calc::Amortization;
-    NoScheduleProgress none;
+    calculations::QuietRun none;
     const ScheduleTable t = details::RunScheduleJob(InstallmentLoanJob(0.01, 1000, 12, 1), cv, values, startDay, none);
     EXPECT_EQ(Headings(t), c.headings) << "show " << c.show << ", duration type " << c.durationType;
     EXPECT_TRUE(t.FirstColumnChosen());

@@ -27,7 +27,7 @@ const std::string kInfinitySign = "\u221E";
 struct ScheduleTables : ::testing::Test, ScheduleBench {
   ScheduleTable Run(const ScheduleJob& job) {
     values.Calculation = job.calculation;
-    NoScheduleProgress none;
+    calculations::QuietRun none;
     return details::RunScheduleJob(job, cv, values, startDay, none);
   }
   // Row `row` (from 0) as "cell 0 | cell 1 | ...", over the table's columns.

@@ -98,6 +98,22 @@ std::string DecimalsFormat(std::int32_t n) { return Masks()[ClampDecimals(n)]; }
 
 std::string FormatDoubleWP(double x, std::int32_t n) { return FormatLimited(x, n); }
 
+std::int32_t ShownDecimals(double x, std::int32_t n) {
+  if (!std::isfinite(x)) return -1;
+  const int length = IntegerLength(x);
+  if (length > kMaxDigits) return -1;
+  return ClampDecimals(std::min<std::int64_t>(n, kMaxDigits - length));
+}
+
+double ShownValue(double x, std::int32_t n) {
+  const std::int32_t shown = ShownDecimals(x, n);
+  if (shown < 0) return x;
+  const std::string text = Format(x, shown > 0 ? "-#." + std::string(static_cast<std::size_t>(shown), '0') : "-#", ".", "");
+  double rounded = x;
+  std::from_chars(text.data(), text.data() + text.size(), rounded);
+  return rounded;
+}
+
 std::string FormatDoubleWD(double x) { return FormatLimited(x, PrecisionCur()); }
 
 std::string FormatPct(double x) { return FormatLimited(x, G::gPercentageRounding); }

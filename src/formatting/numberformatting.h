@@ -27,6 +27,11 @@ std::string DecimalsFormat(std::int32_t n);
 // x with at most n decimals, grouped, in the system's separators; the too-big text for 16 or more
 // integer characters, the infinity sign for an infinite or undefined value.
 std::string FormatDoubleWP(double x, std::int32_t n);
+// The decimals FormatDoubleWP(x, n) shows: n, or fewer where the integer characters leave less of
+// the fifteen; -1 where it shows the too-big text or x is not finite.
+std::int32_t ShownDecimals(double x, std::int32_t n);
+// x rounded as FormatDoubleWP(x, n) shows it (x itself where it shows no figure).
+double ShownValue(double x, std::int32_t n);
 // x with the selected currency's decimals.
 std::string FormatDoubleWD(double x);
 // x (already a percentage, not a fraction) with the percentage decimals.

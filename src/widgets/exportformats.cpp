@@ -16,6 +16,8 @@
 
 #include "base/utf8.h"
 #include "dates/dateglobals.h"
+#include "formatting/maskformat.h"
+#include "formatting/numberformatting.h"
 #include "platform/services.h"
 #include "plist/safefile.h"
 #include "widgets/exporttext.h"
@@ -352,10 +354,11 @@ Conventions CurrentConventions() {
   return c;
 }
 
-CellValue NumberValue(double value, int decimals, const std::string& before, const std::string& after) {
+CellValue NumberValue(double value, int decimals, const std::string& before, const std::string& after,
+                      bool grouped) {
   CellValue v;
   if (!std::isfinite(value)) return v;
-  std::string format = "#,##0";
+  std::string format = grouped ? "#,##0" : "0";
   if (decimals > 0) format += "." + std::string(static_cast<size_t>(std::min(decimals, 15)), '0');
   std::string quoted;
   if (!before.empty()) {
@@ -373,6 +376,15 @@ CellValue NumberValue(double value, int decimals, const std::string& before, con
   v.number = value;
   v.format = std::move(format);
   return v;
+}
+
+CellValue ShownNumberValue(double value, int decimals, const std::string& before, const std::string& after,
+                           bool grouped) {
+  const std::int32_t shown = MNumberFormatting::ShownDecimals(value, decimals);
+  if (shown < 0) return TextValue();
+  const double rounded = MNumberFormatting::ShownValue(value, shown);
+  if (!grouped) grouped = std::fabs(rounded) >= 1000 && !MNumberFormatting::SystemSeparators().thousands.empty();
+  return NumberValue(rounded, shown, before, after, grouped);
 }
 
 CellValue DateValue(int year, int month, int day, const Conventions& conventions) {

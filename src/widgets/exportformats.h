@@ -58,7 +58,14 @@ Conventions CurrentConventions();
 // A number as the window shows it: grouped, with `decimals` decimals, with `before` and `after`
 // it (a mark such as "+ ", a unit such as " €"); a percentage (after " %" or "%") is kept as its
 // fraction. A value that is not finite, or a mark or unit with a quote, stays text.
-CellValue NumberValue(double value, int decimals, const std::string& before, const std::string& after);
+// `grouped` false leaves the thousands out of the format (a single figure whose text shows none).
+CellValue NumberValue(double value, int decimals, const std::string& before, const std::string& after,
+                      bool grouped = true);
+// A number as the window shows it with `decimals` (MNumberFormatting::FormatDoubleWP): rounded
+// as its text is and with the decimals its text has; text where the window shows the too-big
+// message. `grouped` false groups the format's thousands only where the text shows a separator.
+CellValue ShownNumberValue(double value, int decimals, const std::string& before, const std::string& after,
+                           bool grouped = true);
 // A calendar day as a date in the conventions' order, two digits for the day and the month; text
 // when the conventions know no order or the year is before 1900.
 CellValue DateValue(int year, int month, int day, const Conventions& conventions);

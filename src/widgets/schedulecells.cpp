@@ -78,28 +78,8 @@ std::string Text(const calculations::Schedule& schedule, const calculations::Sch
   return {};
 }
 
-namespace {
-// The number as the window shows it: rounded as the text is, to the decimals it shows, which a
-// value of many integer digits reduces so that fifteen digits are shown at most.
-double ShownValue(double value, int decimals) {
-  int integerDigits = 1;
-  for (double power = 10; integerDigits < 16 && std::fabs(std::round(value)) >= power; power *= 10) ++integerDigits;
-  const int shown = std::clamp(decimals, 0, std::max(0, 15 - integerDigits));
-  const std::string mask = shown > 0 ? "-#." + std::string(static_cast<std::size_t>(shown), '0') : "-#";
-  const std::string text = MNumberFormatting::Format(value, mask, ".", "");
-  double rounded = value;
-  std::from_chars(text.data(), text.data() + text.size(), rounded);
-  return rounded;
-}
-}  // namespace
-
 ExportFormats::CellValue Value(const calculations::ScheduleCell& cell, const ExportFormats::Conventions& conventions) {
-  if (cell.IsNumber()) {
-    // Sixteen integer digits and more show as the too-big message.
-    if (!(std::fabs(cell.value) < 1e15)) return ExportFormats::TextValue();
-    const int decimals = Decimals(cell);
-    return ExportFormats::NumberValue(ShownValue(cell.value, decimals), decimals, Prefix(cell.mark), "");
-  }
+  if (cell.IsNumber()) return ExportFormats::ShownNumberValue(cell.value, Decimals(cell), Prefix(cell.mark), "");
   if (cell.kind == CellKind::Date || cell.kind == CellKind::LongDate) {
     // A long date is shown in words.
     if (cell.kind == CellKind::LongDate) return ExportFormats::TextValue();

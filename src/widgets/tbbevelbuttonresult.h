@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "widgets/exportvalue.h"
 #include "widgets/tbbutton.h"
 
 class TBBevelButtonResult : public TBButton {
@@ -22,9 +23,15 @@ public:
   // Gap between the result's right end and the right edge, pixels.
   std::int32_t ResultDelta = 10;
 
-  // Assigning a text does not redraw; the owner refreshes the button.
+  // Assigning a text does not redraw; the owner refreshes the button. The value is what a saved
+  // workbook keeps of the result (a number with the format that shows it as the text does); a
+  // result given as text alone is kept as text.
   const std::string& Result() const { return result_; }
-  void SetResult(std::string text) { result_ = std::move(text); }
+  const ExportFormats::CellValue& ResultValue() const { return value_; }
+  void SetResult(std::string text, ExportFormats::CellValue value = {}) {
+    result_ = std::move(text);
+    value_ = std::move(value);
+  }
   const std::string& Prefix() const { return prefix_; }
   void SetPrefix(std::string text) { prefix_ = std::move(text); }
   const std::string& Notation() const { return notation_; }
@@ -45,6 +52,7 @@ protected:
 
 private:
   std::string result_;
+  ExportFormats::CellValue value_;
   std::string prefix_;
   std::string notation_;
 };

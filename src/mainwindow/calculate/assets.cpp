@@ -44,7 +44,7 @@ void KeepDepreciationForSchedule(WMain& w, std::int32_t id, calculations::Deprec
                    }};
 }
 
-ResultTexts SeeDepreciationDetails(const std::string& first) {
+ResultTexts SeeDepreciationDetails(const ResultText& first) {
   return {first, LocWindowMain::SeeDetails(), std::string(), std::string()};
 }
 }  // namespace
@@ -64,8 +64,8 @@ void CapitalizedCost(WMain& w) {
   const std::int32_t perUnitDecimals = r.perUnitApplicable ? N::PrecisionFinal(r.perUnit, d, MNumberFormatting::kAmountPrecision) : d;
   KeepCapitalizedCost(*w.cv, t, r, d, perUnitDecimals);
   const ResultFormat f = ResultFormatOf(w);
-  const std::string undefined = UndefinedResult(f.currency);
-  std::string perUnit = LocWindowMain::NotApplicable();
+  const ResultText undefined = UndefinedResult(f.currency);
+  ResultText perUnit = LocWindowMain::NotApplicable();
   if (r.perUnitApplicable) perUnit = r.defined ? f.Amount(r.perUnit, perUnitDecimals) : undefined;
   calculate::WriteResults(
       w, {r.defined ? f.Amount(r.capitalizedCost, d) : undefined, perUnit, std::string(), std::string()});
@@ -82,10 +82,9 @@ void DepreciationClassic(WMain& w) {
   // The schedule's amounts keep the decimals typed in the cost and the salvage value, no more.
   t.amountDecimals = MostTypedDecimals(w, {Fields::cost, Fields::salvage});
   calculations::DepreciationResults r = calculations::DepreciationClassic(t);
-  const std::string first =
-      r.percentageSolved
-          ? N::FormatDoubleWP(r.fixedPercentage, MGlobalsAndConstants::gPercentageRounding) + w.cv->PctString
-          : "";
+  const ResultText first = r.percentageSolved
+                               ? NumberResult(r.fixedPercentage, MGlobalsAndConstants::gPercentageRounding, "", w.cv->PctString)
+                               : ResultText("");
   KeepDepreciationForSchedule(w, Calc::DepreciationClassic, std::move(r));
   calculate::WriteResults(w, SeeDepreciationDetails(first));
 }

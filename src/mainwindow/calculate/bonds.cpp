@@ -36,12 +36,12 @@ struct ZeroBondFields {
 constexpr std::int32_t kBondYieldGiven = 0;
 
 // The yield v with `decimals`, which the output rule fits to it when it shows v itself.
-std::string YieldText(const std::string& percent, double v, bool boundBelowZero, std::int32_t& decimals) {
+ResultText YieldText(const std::string& percent, double v, bool boundBelowZero, std::int32_t& decimals) {
   const std::int32_t n = decimals;
-  if (v < 0) return boundBelowZero ? BelowResult(0, n, percent) : N::FormatDoubleWP(0, n) + percent;
+  if (v < 0) return boundBelowZero ? BelowResult(0, n, percent) : NumberResult(0, n, "", percent);
   if (v > 1) return AboveResult(100, n, percent);
   decimals = N::PrecisionFinal(100.0 * v, n, MNumberFormatting::kPercentPrecision);
-  return N::FormatDoubleWP(100.0 * v, decimals) + percent;
+  return NumberResult(100.0 * v, decimals, "", percent);
 }
 
 // The coupon bond's dates, coupons a year, coupon rate, face and redemption value; the yield or
@@ -96,7 +96,7 @@ std::int32_t ZeroBondAmountDecimals(WMain& w) {
 }
 }  // namespace
 
-std::string YieldResult(CXCalcValues& cv, double v, bool boundBelowZero) {
+ResultText YieldResult(CXCalcValues& cv, double v, bool boundBelowZero) {
   return YieldText(cv.PctString, v, boundBelowZero, cv.PrecisionPct);
 }
 
@@ -133,8 +133,8 @@ void BondYield(WMain& w) {
   const ResultFormat format = ResultFormatOf(w);
   std::int32_t decimals =
       std::max(TypedDecimals(w, CouponBondFields::couponRate), MGlobalsAndConstants::gPercentageRounding);
-  const std::string price = format.Amount(r.quotedPrice, CouponBondAmountDecimals(w));
-  const std::string current = format.Percent(r.currentYield, decimals);
+  const ResultText price = format.Amount(r.quotedPrice, CouponBondAmountDecimals(w));
+  const ResultText current = format.Percent(r.currentYield, decimals);
   if (r.status == C::BondStatus::noYieldInRange) {
     WriteResults(w, {price, current, UndefinedResult(format.percent), UndefinedResult(format.percent)});
     return;
@@ -142,7 +142,7 @@ void BondYield(WMain& w) {
   // The record keeps the maturity yield found.
   w.cv->EffMaturityYield = r.yieldToMaturity;
   // The maturity yield's decimals start from those the average yield chose.
-  const std::string average = YieldText(format.percent, r.averageYield, true, decimals);
+  const ResultText average = YieldText(format.percent, r.averageYield, true, decimals);
   WriteResults(w, {price, current, average, YieldText(format.percent, r.yieldToMaturity, false, decimals)});
 }
 
@@ -188,7 +188,7 @@ void ZeroBondYield(WMain& w) {
   t.quote = PercentInput(w, ZeroBondFields::yieldOrQuote);
   const C::ZeroBondResults r = C::ZeroBondYield(t);
   const ResultFormat format = ResultFormatOf(w);
-  const std::string price = format.Amount(r.price, ZeroBondAmountDecimals(w));
+  const ResultText price = format.Amount(r.price, ZeroBondAmountDecimals(w));
   if (r.status == C::BondStatus::noTimeToRedemption) {
     WriteResults(w, {price, UndefinedResult(format.percent), std::nullopt, std::nullopt});
     return;

@@ -2,7 +2,7 @@
 // The Bonds group: the coupon bond's price, yield, book value and duration between a settlement
 // and a redemption date, and the zero-coupon bond's price and yield on 30-day months. Each coupon
 // bond run prices a bond of its own, made for the run and gone when it ends.
-#include <string>
+#include "mainwindow/calculate/resultformats.h"
 
 class CXCalcValues;
 class WMain;
@@ -33,6 +33,6 @@ void ZeroBondYield(WMain& w);
 // A bond yield v (a fraction a year) with cv.PrecisionPct decimals: below 0 it shows 0, or
 // "< 0" when `boundBelowZero`; above 1 it shows "> 100"; otherwise v itself, its decimals (kept
 // in cv.PrecisionPct for the next yield) fitted to it by the output rule.
-std::string YieldResult(CXCalcValues& cv, double v, bool boundBelowZero);
+ResultText YieldResult(CXCalcValues& cv, double v, bool boundBelowZero);
 
 }  // namespace calculate

@@ -47,8 +47,8 @@ calculations::DateSpan DateSpanOf(WMain& w, std::int32_t start, std::int32_t end
 }
 
 // The whole periods and stub days as the window shows them: "-" under continuous compounding.
-std::string ActuarialCountText(const calculations::ActuarialCount& count, std::int32_t value) {
-  return count.continuous ? std::string("-") : CountResult(value);
+ResultText ActuarialCountText(const calculations::ActuarialCount& count, std::int32_t value) {
+  return count.continuous ? ResultText("-") : CountResult(value);
 }
 
 // What the steps after the calculation read.

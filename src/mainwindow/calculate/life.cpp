@@ -167,7 +167,7 @@ void Probability(WMain& w) {
   const C::ProbabilityResults r = C::Probability(terms);
   KeepProbabilityInRecord(*w.cv, terms);
   const ResultFormat f = ResultFormatOf(w);
-  const std::string undefined = UndefinedResult(f.percent);
+  const ResultText undefined = UndefinedResult(f.percent);
   const std::int32_t d = MGlobalsAndConstants::gPercentageRounding;
   WriteResults(w, r.status == C::LifeStatus::Computed
                       ? ResultTexts{f.Percent(r.survivalToX, d), f.Percent(r.survivalToY, d),

@@ -260,7 +260,7 @@ void CreditCards(WMain& w) {
       percentage ? MostTypedDecimals(w, {CreditCardFields::debt, CreditCardFields::absoluteMinimum})
                  : MostTypedDecimals(w, {CreditCardFields::debt, CreditCardFields::minimum});
   const ResultFormat f = ResultFormatOf(w);
-  const std::string rate = f.Percent(r.periodicRate, percentDecimals);
+  const ResultText rate = f.Percent(r.periodicRate, percentDecimals);
   // An open debt's schedule shows the periods worked out and a closing row.
   const bool aboveMaxTerm = r.status == LoanMath::LoanStatus::kAboveMaxTerm;
   KeepScheduleRows(w, aboveMaxTerm ? r.payments + 1 : r.payments);
@@ -272,7 +272,7 @@ void CreditCards(WMain& w) {
                    return LoanMath::CreditCardsSchedule(terms, r, d, start, run);
                  });
   if (aboveMaxTerm) {
-    const std::string open = r.unbounded ? InfiniteResult(f.currency) : UndefinedResult(f.currency);
+    const ResultText open = r.unbounded ? InfiniteResult(f.currency) : UndefinedResult(f.currency);
     WriteResults(w, {AboveResult(terms.maxTerm, 0, ""), rate, open, open});
     return;
   }

@@ -135,7 +135,7 @@ void Perpetuity(WMain& w) {
                      return MiscCalc::PerpetuitySchedule(t, r, d, start, run);
                    }};
   const ResultFormat f = ResultFormatOf(w);
-  const std::string infinite = InfiniteResult(f.currency);
+  const ResultText infinite = InfiniteResult(f.currency);
   WriteResults(w, {r.presentValueFinite ? f.Amount(r.presentValue, d) : infinite,
                    r.totalPaidFinite ? f.Amount(r.totalPaid, d) : infinite, std::nullopt, std::nullopt});
 }
@@ -159,9 +159,9 @@ void SavingsGoal(WMain& w) {
                      return MiscCalc::SavingsGoalSchedule(t, r, d, start, run);
                    }};
   const ResultFormat f = ResultFormatOf(w);
-  const std::string rate = f.Percent(r.periodicRate, rateDecimals);
+  const ResultText rate = f.Percent(r.periodicRate, rateDecimals);
   if (r.beyondMaxTerm) {
-    const std::string undefined = UndefinedResult(f.currency);
+    const ResultText undefined = UndefinedResult(f.currency);
     WriteResults(w, {AboveResult(t.maxTerm, 0, ""), rate, undefined, undefined});
     return;
   }
@@ -218,7 +218,7 @@ void PeriodicWithdrawals(WMain& w) {
   t.maxTerm = w.cv->MaxTerm;
   const MiscCalc::WithdrawalsResults r = MiscCalc::PeriodicWithdrawals(t);
   const ResultFormat f = ResultFormatOf(w);
-  const std::string rate = f.Percent(r.periodicRate, RateDecimals(w, F::rate, r.periodicRate));
+  const ResultText rate = f.Percent(r.periodicRate, RateDecimals(w, F::rate, r.periodicRate));
   // Over the limit the totals keep the decimals typed in the balance and the withdrawal.
   std::int32_t d = MostTypedDecimals(w, {F::balance, F::withdrawal});
   if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, MNumberFormatting::kAmountPrecision);
@@ -227,7 +227,7 @@ void PeriodicWithdrawals(WMain& w) {
                      return MiscCalc::PeriodicWithdrawalsSchedule(t, r, d, start, run);
                    }};
   if (r.beyondMaxTerm) {
-    const std::string total = r.endless ? InfiniteResult(f.currency) : UndefinedResult(f.currency);
+    const ResultText total = r.endless ? InfiniteResult(f.currency) : UndefinedResult(f.currency);
     WriteResults(w, {r.endless ? InfiniteResult("") : AboveResult(t.maxTerm, 0, ""), rate, total, total});
     return;
   }

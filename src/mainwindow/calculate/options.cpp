@@ -87,9 +87,9 @@ void BSImpliedVolatility(WMain& w) {
   const calculations::ImpliedVolatilityResults r = calculations::BSImpliedVolatility(t);
   KeepImpliedVolatility(*w.cv, t, r);
   const std::string percent = ResultFormatOf(w).percent;
-  const std::string text = r.status == calculations::VolatilityStatus::aboveSearchRange
+  const ResultText text = r.status == calculations::VolatilityStatus::aboveSearchRange
                                ? AboveResult(kShownHighestVolatility, decimals, percent)
-                               : N::FormatDoubleWP(100 * r.volatility, decimals) + percent;
+                               : NumberResult(100 * r.volatility, decimals, "", percent);
   WriteResults(w, {std::nullopt, text, std::nullopt, std::nullopt});
 }
 

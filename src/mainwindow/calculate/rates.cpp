@@ -111,7 +111,7 @@ void FindRate(WMain& w) {
   const calculations::FindRateResults r = calculations::FindRate(t);
   const std::int32_t d = MGlobalsAndConstants::gPercentageRounding;
   const ResultFormat f = ResultFormatOf(w);
-  const std::string undefined = UndefinedResult(f.percent);
+  const ResultText undefined = UndefinedResult(f.percent);
   calculate::WriteResults(w, {r.found ? f.Percent(r.nominal, d) : undefined,
                               r.found ? f.Percent(r.effectiveAnnual, d) : undefined, std::nullopt, std::nullopt});
 }

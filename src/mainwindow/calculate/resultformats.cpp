@@ -7,6 +7,7 @@
 #include "formatting/numberformatting.h"
 #include "formatting/standardstrings.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "widgets/exportformats.h"
 
 namespace calculate {
 
@@ -48,20 +49,25 @@ std::int32_t AmountDecimals(WMain& w, std::initializer_list<std::int32_t> fields
   return N::PrecisionFinal(v, MostTypedDecimals(w, fields), MNumberFormatting::kAmountPrecision);
 }
 
-std::string CountResult(double v) { return N::FormatDoubleWP(v, 0); }
-
-std::string FactorResult(double v, std::int32_t d) { return N::FormatDoubleWP(v, d); }
-
-std::string UndefinedResult(const std::string& suffix) { return "?" + suffix; }
-
-std::string AboveResult(double bound, std::int32_t d, const std::string& suffix) {
-  return "> " + N::FormatDoubleWP(bound, d) + suffix;
+ResultText NumberResult(double v, std::int32_t d, const std::string& before, const std::string& after) {
+  // A single figure: its format groups thousands only where its text does.
+  return {before + N::FormatDoubleWP(v, d) + after, ExportFormats::ShownNumberValue(v, d, before, after, false)};
 }
 
-std::string BelowResult(double bound, std::int32_t d, const std::string& suffix) {
-  return "< " + N::FormatDoubleWP(bound, d) + suffix;
+ResultText CountResult(double v) { return NumberResult(v, 0, "", ""); }
+
+ResultText FactorResult(double v, std::int32_t d) { return NumberResult(v, d, "", ""); }
+
+ResultText UndefinedResult(const std::string& suffix) { return "?" + suffix; }
+
+ResultText AboveResult(double bound, std::int32_t d, const std::string& suffix) {
+  return NumberResult(bound, d, "> ", suffix);
 }
 
-std::string InfiniteResult(const std::string& suffix) { return StandardStrings::sINF() + suffix; }
+ResultText BelowResult(double bound, std::int32_t d, const std::string& suffix) {
+  return NumberResult(bound, d, "< ", suffix);
+}
+
+ResultText InfiniteResult(const std::string& suffix) { return StandardStrings::sINF() + suffix; }
 
 }  // namespace calculate

@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "mainwindow/calcvalues.h"
+#include "widgets/exportvalue.h"
 
 class WMain;
 
@@ -40,18 +43,35 @@ std::int32_t MostTypedDecimals(WMain& w, std::initializer_list<std::int32_t> fie
 // Amount decimals of the fields for the amount v: the output rule on the most decimals typed.
 std::int32_t AmountDecimals(WMain& w, std::initializer_list<std::int32_t> fields, double v);
 
-// Result texts that take no suffix of the window's, or the one given (the amounts and percentages
-// with the window's suffixes are ResultFormat's, resultwriter.h).
+// A result as its button shows it and as a saved workbook keeps it: the text, and the value
+// (a number with the format that shows it as the text does, or the text itself).
+struct ResultText {
+  ResultText() = default;
+  // A result that is text only ("?", the infinity sign, a date in words).
+  ResultText(std::string text) : text(std::move(text)) {}
+  ResultText(const char* text) : text(text) {}
+  ResultText(std::string text, ExportFormats::CellValue value) : text(std::move(text)), value(std::move(value)) {}
+  friend bool operator==(const ResultText& a, std::string_view b) { return a.text == b; }
+
+  std::string text;
+  ExportFormats::CellValue value;
+};
+
+// v with d decimals as the window shows it, `before` and `after` it.
+ResultText NumberResult(double v, std::int32_t d, const std::string& before, const std::string& after);
+
+// Results that take no suffix of the window's, or the one given (the amounts and percentages with
+// the window's suffixes are ResultFormat's, resultwriter.h).
 // v without decimals or suffix (days, periods, years).
-std::string CountResult(double v);
+ResultText CountResult(double v);
 // v with d decimals, no suffix (factors, durations).
-std::string FactorResult(double v, std::int32_t d);
+ResultText FactorResult(double v, std::int32_t d);
 // No value for these inputs: "?" and the suffix.
-std::string UndefinedResult(const std::string& suffix);
+ResultText UndefinedResult(const std::string& suffix);
 // The value exceeds (lies below) the bound: "> " ("< "), the bound with d decimals, the suffix.
-std::string AboveResult(double bound, std::int32_t d, const std::string& suffix);
-std::string BelowResult(double bound, std::int32_t d, const std::string& suffix);
+ResultText AboveResult(double bound, std::int32_t d, const std::string& suffix);
+ResultText BelowResult(double bound, std::int32_t d, const std::string& suffix);
 // Unbounded: the infinity sign and the suffix.
-std::string InfiniteResult(const std::string& suffix);
+ResultText InfiniteResult(const std::string& suffix);
 
 }  // namespace calculate

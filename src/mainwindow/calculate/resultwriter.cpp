@@ -7,16 +7,14 @@ namespace calculate {
 
 void WriteResults(WMain& w, const ResultTexts& texts) {
   for (std::size_t k = 0; k < texts.size(); ++k)
-    if (texts[k]) w.BevelButtonResult(static_cast<std::int32_t>(k)).SetResult(*texts[k]);
+    if (texts[k]) w.BevelButtonResult(static_cast<std::int32_t>(k)).SetResult(texts[k]->text, texts[k]->value);
 }
 
-std::string ResultFormat::Amount(double v, std::int32_t d) const { return MNumberFormatting::FormatDoubleWP(v, d) + currency; }
+ResultText ResultFormat::Amount(double v, std::int32_t d) const { return NumberResult(v, d, "", currency); }
 
-std::string ResultFormat::Percent(double r, std::int32_t d) const {
-  return MNumberFormatting::FormatDoubleWP(100.0 * r, d) + percent;
-}
+ResultText ResultFormat::Percent(double r, std::int32_t d) const { return NumberResult(100.0 * r, d, "", percent); }
 
-std::string ResultFormat::Pair(double a, double b, std::int32_t d) const {
+ResultText ResultFormat::Pair(double a, double b, std::int32_t d) const {
   return MNumberFormatting::FormatDoubleWP(a, d) + "/" + MNumberFormatting::FormatDoubleWP(b, d) + currency;
 }
 

@@ -6,15 +6,17 @@
 #include <optional>
 #include <string>
 
+#include "mainwindow/calculate/resultformats.h"
+
 class WMain;
 
 namespace calculate {
 
-// The texts of the four result buttons in their order; a button left std::nullopt keeps what it
+// The results of the four result buttons in their order; a button left std::nullopt keeps what it
 // shows (a calculation that writes only some of them).
-using ResultTexts = std::array<std::optional<std::string>, 4>;
+using ResultTexts = std::array<std::optional<ResultText>, 4>;
 
-// Writes the texts into the result buttons.
+// Writes the results into the result buttons.
 void WriteResults(WMain& w, const ResultTexts& texts);
 
 // The result texts with the currency and percent suffixes the window shows (" $", " % ").
@@ -23,11 +25,11 @@ struct ResultFormat {
   std::string percent;
 
   // v with d decimals and the currency suffix.
-  std::string Amount(double v, std::int32_t d) const;
+  ResultText Amount(double v, std::int32_t d) const;
   // 100 r with d decimals and the percent suffix.
-  std::string Percent(double r, std::int32_t d) const;
-  // Two amounts in one button: a, "/", b, the currency suffix.
-  std::string Pair(double a, double b, std::int32_t d) const;
+  ResultText Percent(double r, std::int32_t d) const;
+  // Two amounts in one button: a, "/", b, the currency suffix; a text.
+  ResultText Pair(double a, double b, std::int32_t d) const;
 };
 
 // The window's suffixes.

@@ -113,7 +113,7 @@ void Compose(WMain& w, WriteInputs writeInputs) {
     // button: the saved line ends with the percent sign.
     std::string result = button.Result();
     while (!result.empty() && result.back() == ' ') result.pop_back();
-    out.SetSelText(button.Caption() + "\t" + result + "\n");
+    out.SetSelLine({{button.Caption(), ExportFormats::TextValue()}, {std::move(result), button.ResultValue()}});
   }
   if (w.values->DetailShown && w.DetailField.ListCount() > 0) AppendDetails(w);
 }

@@ -17,31 +17,44 @@ struct ResultFormats : ::testing::Test, CalculateBench {};
 TEST_F(ResultFormats, EachKindOfResultHasItsText) {
   using namespace calculate;
   const ResultFormat f = ResultFormatOf(w());
+  // The text the button shows, and what a saved workbook keeps: the number with the format that
+  // shows it the same way (thousands grouped where the text groups them), or (format "text") the
+  // text.
   struct Case {
-    std::string actual;
+    ResultText actual;
     const char* expected;
+    double number;
+    const char* format;
   };
   const Case cases[] = {
-      {f.Percent(0.0525, 2), "5.25 % "},
-      {f.Amount(1234.5, 2), "1,234.50 $"},
-      {CountResult(364.6), "365"},
-      {FactorResult(0.123456, 4), "0.1235"},
-      {UndefinedResult(" % "), "? % "},
-      {AboveResult(1200, 0, ""), "> 1,200"},
-      {AboveResult(100, 2, " % "), "> 100.00 % "},
-      {BelowResult(0, 2, " % "), "< 0.00 % "},
-      {InfiniteResult(" $"), "\u221E $"},
-      {f.Pair(10, 2.5, 2), "10.00/2.50 $"},
+      {f.Percent(0.0525, 2), "5.25 % ", 0.0525, "0.00 %"},
+      {f.Amount(1234.5, 2), "1,234.50 $", 1234.5, "#,##0.00\" $\""},
+      {CountResult(364.6), "365", 365, "0"},
+      {FactorResult(0.123456, 4), "0.1235", 0.1235, "0.0000"},
+      {UndefinedResult(" % "), "? % ", 0, "text"},
+      {AboveResult(1200, 0, ""), "> 1,200", 1200, "\"> \"#,##0"},
+      {AboveResult(100, 2, " % "), "> 100.00 % ", 1, "\"> \"0.00 %"},
+      {BelowResult(0, 2, " % "), "< 0.00 % ", 0, "\"< \"0.00 %"},
+      {InfiniteResult(" $"), "\u221E $", 0, "text"},
+      {f.Pair(10, 2.5, 2), "10.00/2.50 $", 0, "text"},
       // 13 whole digits leave room for 2 decimals of the 4 asked.
-      {f.Amount(1234567890123.4567, 4), "1,234,567,890,123.46 $"},
+      {f.Amount(1234567890123.4567, 4), "1,234,567,890,123.46 $", 1234567890123.46, "#,##0.00\" $\""},
       // 16 whole characters, the sign included: the too-big text, still with its suffix here.
-      {f.Amount(-123456789012345.0, 2), "Too big! $"},
+      {f.Amount(-123456789012345.0, 2), "Too big! $", 0, "text"},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.actual.text, c.expected);
+    const bool text = std::string(c.format) == "text";
+    EXPECT_EQ(c.actual.value.type, text ? ExportFormats::CellValue::Type::Text : ExportFormats::CellValue::Type::Number)
+        << c.expected;
+    if (text) continue;
+    EXPECT_DOUBLE_EQ(c.actual.value.number, c.number) << c.expected;
+    EXPECT_EQ(c.actual.value.format, c.format) << c.expected;
+  }
 
   // Without a currency an amount has no suffix.
   w().cv->CurString = "";
-  EXPECT_EQ(ResultFormatOf(w()).Amount(1, 2), "1.00");
+  EXPECT_EQ(ResultFormatOf(w()).Amount(1, 2).text, "1.00");
 }
 
 TEST_F(ResultFormats, InputsAreReadInTheSystemsFormatAndCountsRoundToTheNearest) {

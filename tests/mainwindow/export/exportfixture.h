@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/export/exportsteps.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "widgets/exporttext.h"
@@ -22,9 +23,10 @@ public:
     w().values->Calculation = id;
     w().CalculationTitle.SetText(title);
   }
-  void Result(int k, const std::string& caption, const std::string& result) {
+  // A result given as text is kept as text; one made by the result formats keeps its value.
+  void Result(int k, const std::string& caption, const calculate::ResultText& result) {
     w().BevelButtonResult(k).SetCaption(caption);
-    w().BevelButtonResult(k).SetResult(result);
+    w().BevelButtonResult(k).SetResult(result.text, result.value);
   }
   // The details list's headings and rows, and the period-or-year and date of each row (empty
   // when the schedule has no such columns).

@@ -7,11 +7,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/export/exportfixture.h"
 #include "support/workbook.h"
 
 namespace fs = std::filesystem;
+using calculate::NumberResult;
 
 namespace {
 const std::string kEuro = "\xE2\x82\xAC";
@@ -21,8 +23,9 @@ struct SavedFiles : ::testing::Test, ExportFixture {
     fs::create_directories(folder);
     Calculation(Calc::Amortization, "Amortization");
     w().cv->CurString = " " + kEuro;
-    Result(0, "Payment", "1,000.00 " + kEuro);
-    Result(1, "Total interest", "776.00 " + kEuro);
+    // The results as the calculation writes them: "1,000.00 €", "776.00 €".
+    Result(0, "Payment", NumberResult(1000, 2, "", w().cv->CurString));
+    Result(1, "Total interest", NumberResult(776, 2, "", w().cv->CurString));
     Schedule({"Date", "Payment", "Interest", "Balance"},
              {{"01/01/2010", "1,000.00", "400.00", "9,400.00"}, {"01/01/2011", "1,000.00", "376.00", ""}},
              {{"1", "01/01/2010"}, {"2", "01/01/2011"}});

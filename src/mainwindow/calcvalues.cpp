@@ -6,6 +6,5 @@ CXCalcValues::CXCalcValues()
       PeriodicDays(1, 0),
       PeriodicInterestAmount(1, 0.0),
       PeriodicInterestRate(1, 0.0) {
-  CompoundingType = 2;
   PaymentPeriods = 1;
 }

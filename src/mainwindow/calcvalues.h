@@ -5,7 +5,8 @@
 // schedules take no value from it: each calculation binds its own terms and results to its
 // schedule (details/schedulejob.h). The window makes one record when it opens and
 // keeps it for its whole life; nothing clears it when the user switches calculations, so the
-// values of one calculation stay until another overwrites them.
+// values of one calculation stay until another overwrites them. What one calculation leaves for
+// the next is not here but in the window's CarriedInputs (carriedinputs.h).
 //
 // Rates are fractions (5 % is 0.05) unless a field says percent; days are day numbers.
 #include <cstdint>
@@ -19,7 +20,7 @@
 
 class CXCalcValues {
 public:
-  // Discrete compounding and one payment a year; every other number 0, every flag false, the
+  // One payment a year; every other number 0, every flag false, the
   // texts empty, no engine object; Factors has the indexes 0 to 3, the other arrays the single
   // index 0.
   CXCalcValues();
@@ -35,8 +36,6 @@ public:
   std::int32_t Precision = 0;
   // Suffix written after percentages, " % ", set with the unit suffixes.
   std::string PctString;
-  // Compounding type code of the time-value factors, set from the compounding pop-up; 2 at creation.
-  std::int32_t CompoundingType = 0;
   // Payments per year of Equipment Lease; 1 at creation.
   std::int32_t PaymentPeriods = 0;
   // Present value result of the time-value calculations, Equipment Lease, Sinking Fund Loan and the
@@ -128,20 +127,11 @@ public:
   // Today's day number when the application was last deactivated; on activation a different day re-
   // runs the calculation.
   std::int32_t LastToday = 0;
-  // Payments per year that the life-annuity frequency pop-up shows, recorded at each of its
-  // changes in every calculation: the payment typed is rescaled from it when the frequency changes.
-  std::int32_t LastLifeAnnuityPPY = 0;
   // Insurance factor (Whole Life Insurance, Temporary Life Insurance, Temporary Endowment
   // Insurance).
   double LifeInsuranceFactor = 0;
-  // Payments per year before the latest change of the payment pop-up, used to convert the term
-  // between years and periods; 0 is taken as 1.
-  std::int32_t LastPaymentPeriodsPerYear = 0;
   // Life-annuity factor (whole and temporary life annuity premiums and payments).
   double LifeAnnuityFactor = 0;
-  // Maximum number of periods for the current payment frequency (Credit Cards, Savings Goal,
-  // Periodic Withdrawals).
-  std::int32_t MaxTerm = 0;
   // Option model of the last Black-Scholes run; replaced by a new object on every run of the two
   // option calculations; the details schedule reads its Greeks.
   std::unique_ptr<::OptionBlackScholes> OptionBlackScholes;
@@ -193,8 +183,6 @@ public:
   std::int32_t InputCompoundingPeriods = 0;
   // Payment periods per year chosen (periods-per-year code).
   std::int32_t InputPaymentPeriods = 0;
-  // Term as entered, in years or in periods according to the term's years-or-periods choice.
-  std::int32_t InputYearsPeriods = 0;
   // Present value as entered (Find Rate, Periodic Withdrawals).
   double InputPresentValue = 0;
   // Future value as entered (Find Rate, Savings Goal).

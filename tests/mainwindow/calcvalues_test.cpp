@@ -2,14 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/calcvalues.h"
+#include "mainwindow/carriedinputs.h"
 #include "platform/fakes.h"
 #include "widgets/bundledbankholidays.h"
 
 namespace {
 
-TEST(CXCalcValues, StartsWithDiscreteCompoundingOnePaymentAndEmptyState) {
+TEST(CXCalcValues, StartsWithOnePaymentAndEmptyStateAndTheCarriedCompoundingIsDiscrete) {
+  EXPECT_EQ(CarriedInputs{}.CompoundingType, 2);
   const CXCalcValues cv;
-  EXPECT_EQ(cv.CompoundingType, 2);
   EXPECT_EQ(cv.PaymentPeriods, 1);
   EXPECT_EQ(cv.ShowPeriodsDates, 0);
   EXPECT_EQ(cv.DetailPeriods, 0);

@@ -22,6 +22,7 @@
 
 #include "widgets/exporttext.h"
 #include "mainwindow/calcvalues.h"
+#include "mainwindow/carriedinputs.h"
 #include "mainwindow/behaviour/mainwindowapplication.h"
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/details/schedulejob.h"
@@ -87,6 +88,7 @@ public:
   bool isInitializing = false;
   std::unique_ptr<CXDocValues> values;
   std::unique_ptr<CXCalcValues> cv;
+  CarriedInputs carried;
   // The rate table chosen in the table pop-up, read when it is chosen: the variable interest
   // between dates calculates with it and the dates stay within its span.
   MTables::MainTable mainTable;

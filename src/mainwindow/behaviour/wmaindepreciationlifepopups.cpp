@@ -117,9 +117,9 @@ void WMain::PopupLifeAnnuityPPY_Change() {
     case Calc::WholeLifeAnnuityPayment:
     case Calc::TemporaryLifeAnnuityPayment:
       ChangeLifeAnnuityResultLabel();
-      cv->LastLifeAnnuityPPY = values->LifeAnnuityPPY;
+      carried.LastLifeAnnuityPPY = values->LifeAnnuityPPY;
       break;
-    default: cv->LastLifeAnnuityPPY = values->LifeAnnuityPPY; break;
+    default: carried.LastLifeAnnuityPPY = values->LifeAnnuityPPY; break;
   }
   if (InputFilled()) Calculate();
 }

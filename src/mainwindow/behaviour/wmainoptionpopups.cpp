@@ -101,7 +101,7 @@ void WMain::PopupPeriods_Change(PopupChoices& popup) {
     if (popup.Index() == 0) {
       values->SavedInputValid[kCompoundingSlot] = true;
       cv->InputCompoundingPeriods = code;
-      cv->CompoundingType = CompoundingTypeOf(code);
+      carried.CompoundingType = CompoundingTypeOf(code);
       UpdateNotation();
       return;
     }
@@ -122,7 +122,7 @@ void WMain::PopupPeriods_Change(PopupChoices& popup) {
   if (DoingUpdate) return;
   if (popup.Index() == 0) {
     cv->InputCompoundingPeriods = code;
-    cv->CompoundingType = CompoundingTypeOf(code);
+    carried.CompoundingType = CompoundingTypeOf(code);
     UpdateNotation();
   } else {
     cv->InputPaymentPeriods = code;

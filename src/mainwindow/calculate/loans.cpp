@@ -65,7 +65,7 @@ LoanMath::PeriodicTerms LoanRateTermsRead(WMain& w, std::int32_t rateField) {
   t.rate = PercentInput(w, rateField);
   t.compoundingsPerYear = PeriodsInput(w, LoanPopups::compounding);
   t.paymentsPerYear = PeriodsInput(w, LoanPopups::payments);
-  t.compoundingType = w.cv->CompoundingType;
+  t.compoundingType = w.carried.CompoundingType;
   return t;
 }
 
@@ -90,7 +90,7 @@ void RunLoanParameterStep(WMain& w, const LoanMath::PeriodicTerms& t, bool withT
   cv.InputRate = t.rate;
   cv.InputCompoundingPeriods = t.compoundingsPerYear;
   cv.InputPaymentPeriods = t.paymentsPerYear;
-  if (withTerm) cv.InputYearsPeriods = t.term;
+  if (withTerm) w.carried.InputYearsPeriods = t.term;
   w.CalculateParameters();
 }
 
@@ -232,7 +232,7 @@ namespace {
 // payments a year, or, for payments a year it has none for, the one an earlier calculation left.
 std::int32_t CardMaxTermCarriedOver(WMain& w) {
   w.CalculateMaxTerm();
-  return w.cv->MaxTerm;
+  return w.carried.MaxTerm;
 }
 }  // namespace
 

@@ -40,7 +40,7 @@ void PrepaidInterestLoan(WMain& w);
 void ExtraPrincipalPaymentsLoan(WMain& w);
 // A card debt repaid by minimum payments (a percentage of the balance with an absolute minimum,
 // or a fixed amount): the payments needed, the periodic rate, the totals. A debt not cleared
-// within cv.MaxTerm periods shows "> MaxTerm" and open totals (DebtUnbounded decides which).
+// within carried.MaxTerm periods shows "> MaxTerm" and open totals (DebtUnbounded decides which).
 void CreditCards(WMain& w);
 // Cost, points, residual, monthly payments and the number paid in advance: the monthly payment,
 // the amount paid off over time, the totals. A residual above the cost plus points sets the

@@ -30,7 +30,7 @@ MiscCalc::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_t ra
   t.rate = PercentInput(w, rateField);
   t.compoundingsPerYear = PeriodsInput(w, kMiscellaneousCompoundingPopup);
   t.paymentsPerYear = PeriodsInput(w, kMiscellaneousPaymentsPopup);
-  t.compoundingType = w.cv->CompoundingType;
+  t.compoundingType = w.carried.CompoundingType;
   t.term = term;
   t.termInPayments = w.values->DurationType != 0;
   return t;
@@ -43,7 +43,7 @@ void HandMiscellaneousParameters(WMain& w, const MiscCalc::PeriodicTerms& t) {
   cv.InputRate = t.rate;
   cv.InputCompoundingPeriods = t.compoundingsPerYear;
   cv.InputPaymentPeriods = t.paymentsPerYear;
-  cv.InputYearsPeriods = t.term;
+  w.carried.InputYearsPeriods = t.term;
   w.CalculateParameters();
 }
 
@@ -55,7 +55,7 @@ void HandMiscellaneousParameters(WMain& w, const MiscCalc::PeriodicTerms& t) {
 struct MiscellaneousTermCarriedOver {
   std::int32_t term = 0;
 };
-MiscellaneousTermCarriedOver MiscellaneousCarriedOver(const CXCalcValues& cv) { return {cv.InputYearsPeriods}; }
+MiscellaneousTermCarriedOver MiscellaneousCarriedOver(const CarriedInputs& carried) { return {carried.InputYearsPeriods}; }
 
 MiscCalc::AnnuityGiven AnnuityGivenOf(std::int32_t annuityType) {
   if (annuityType == 0) return MiscCalc::AnnuityGiven::Payment;
@@ -116,7 +116,7 @@ void Annuity(WMain& w) {
 void Perpetuity(WMain& w) {
   using F = PerpetuityFields;
   MiscCalc::PerpetuityTerms t;
-  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, MiscellaneousCarriedOver(*w.cv).term);
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, MiscellaneousCarriedOver(w.carried).term);
   t.change = MiscellaneousPaymentChangeOf(w.values->GradientType);
   t.deferment = CountInput(w, F::timing);
   t.payment = NumberInput(w, F::payment);
@@ -143,13 +143,13 @@ void Perpetuity(WMain& w) {
 void SavingsGoal(WMain& w) {
   using F = SavingsGoalFields;
   MiscCalc::SavingsGoalTerms t;
-  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, MiscellaneousCarriedOver(*w.cv).term);
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, MiscellaneousCarriedOver(w.carried).term);
   t.balance = NumberInput(w, F::balance);
   t.deposit = NumberInput(w, F::deposit);
   t.goal = NumberInput(w, F::goal);
   HandMiscellaneousParameters(w, t.periodic);
   w.CalculateMaxTerm();
-  t.maxTerm = w.cv->MaxTerm;
+  t.maxTerm = w.carried.MaxTerm;
   const MiscCalc::SavingsGoalResults r = MiscCalc::SavingsGoal(t);
   const std::int32_t rateDecimals = RateDecimals(w, F::rate, r.periodicRate);
   std::int32_t d = MostTypedDecimals(w, {F::balance, F::deposit, F::goal});
@@ -208,14 +208,14 @@ void Investments(WMain& w) {
 void PeriodicWithdrawals(WMain& w) {
   using F = PeriodicWithdrawalsFields;
   MiscCalc::WithdrawalsTerms t;
-  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, MiscellaneousCarriedOver(*w.cv).term);
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, MiscellaneousCarriedOver(w.carried).term);
   t.change = MiscellaneousPaymentChangeOf(w.values->GradientType);
   t.balance = NumberInput(w, F::balance);
   t.withdrawal = NumberInput(w, F::withdrawal);
   t.gradient = t.change == MiscCalc::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
   HandMiscellaneousParameters(w, t.periodic);
   w.CalculateMaxTerm();
-  t.maxTerm = w.cv->MaxTerm;
+  t.maxTerm = w.carried.MaxTerm;
   const MiscCalc::WithdrawalsResults r = MiscCalc::PeriodicWithdrawals(t);
   const ResultFormat f = ResultFormatOf(w);
   const ResultText rate = f.Percent(r.periodicRate, RateDecimals(w, F::rate, r.periodicRate));

@@ -42,7 +42,7 @@ void Perpetuity(WMain& w);
 // Rate, compounding and deposits per year, current balance, deposit and goal: the number of
 // periods to the goal, the periodic rate, the total deposited and the total interest. Stepped
 // period by period with the last deposit cut down to land on the goal; a goal not reached within
-// cv.MaxTerm periods shows "> MaxTerm" and no amounts.
+// carried.MaxTerm periods shows "> MaxTerm" and no amounts.
 void SavingsGoal(WMain& w);
 // Rate, compounding and payments per year, term and the future value to reach: the payment at
 // the end of every period, its present value, the total paid and the total interest.
@@ -55,7 +55,7 @@ void Investments(WMain& w);
 // (none, a percentage or an amount, as values.GradientType says): the number of withdrawals the
 // balance lasts, the periodic rate, the total withdrawn and the total interest. Stepped period by
 // period, each withdrawal at the end of its period and the last cut down to what is left. A
-// balance that outlasts cv.MaxTerm periods shows "∞" when it has not fallen below the start,
+// balance that outlasts carried.MaxTerm periods shows "∞" when it has not fallen below the start,
 // else "> MaxTerm" and no totals.
 void PeriodicWithdrawals(WMain& w);
 // Rate, compounding and withdrawals per year, term and balance: each withdrawal takes the balance

@@ -25,7 +25,7 @@ calculations::PaymentTerms ReadPaymentTerms(WMain& w) {
   cv.InputRate = PercentInput(w, PaymentFields::rate);
   cv.InputCompoundingPeriods = PeriodsInput(w, 0);
   cv.InputPaymentPeriods = PeriodsInput(w, 1);
-  cv.InputYearsPeriods = CountInput(w, PaymentFields::term);
+  w.carried.InputYearsPeriods = CountInput(w, PaymentFields::term);
   cv.InputPayment = NumberInput(w, PaymentFields::payment);
   w.CalculateParameters();
   calculations::PaymentTerms t;

@@ -26,7 +26,7 @@ calculations::RateConversionTerms ReadRateConversion(WMain& w) {
   calculations::RateConversionTerms t;
   t.rate = cv.InputRate;
   t.compoundingsPerYear = cv.InputCompoundingPeriods;
-  t.compoundingType = cv.CompoundingType;
+  t.compoundingType = w.carried.CompoundingType;
   return t;
 }
 }  // namespace
@@ -89,7 +89,7 @@ void FindRate(WMain& w) {
   // The pop-ups and the term go through cv, where the rate-and-term step reads them.
   cv.InputCompoundingPeriods = PeriodsInput(w, 0);
   cv.InputPaymentPeriods = PeriodsInput(w, 1);
-  cv.InputYearsPeriods = CountInput(w, Fields::term);
+  w.carried.InputYearsPeriods = CountInput(w, Fields::term);
   w.CalculateParameters();
   calculations::FindRateTerms t;
   t.periodic = rules::PeriodicTermsOf(w);

@@ -7,7 +7,7 @@ class WMain;
 namespace memory {
 
 // Rescales the payment in number field k from the frequency the pop-up showed before the
-// change, recorded in cv->LastLifeAnnuityPPY, to values->LifeAnnuityPPY (100 monthly becomes
+// change, recorded in carried.LastLifeAnnuityPPY, to values->LifeAnnuityPPY (100 monthly becomes
 // 300 quarterly), with the typed decimals or the currency's, whichever are more, and the caret
 // at the end. An empty field, or no frequency recorded yet, is left alone. The new frequency is
 // recorded in every case.

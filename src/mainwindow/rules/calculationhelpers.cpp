@@ -25,8 +25,8 @@ calculations::PeriodicTerms PeriodicTermsOf(const WMain& w) {
   t.rate = cv.InputRate;
   t.compoundingsPerYear = cv.InputCompoundingPeriods;
   t.paymentsPerYear = cv.InputPaymentPeriods;
-  t.compoundingType = cv.CompoundingType;
-  t.term = cv.InputYearsPeriods;
+  t.compoundingType = w.carried.CompoundingType;
+  t.term = w.carried.InputYearsPeriods;
   t.termInPayments = w.values->DurationType != 0;
   return t;
 }
@@ -45,7 +45,7 @@ std::int32_t MaxTermFor(std::int32_t paymentsPerYear, std::int32_t previous) {
   return previous;
 }
 
-void CalculateMaxTerm(WMain& w) { w.cv->MaxTerm = MaxTermFor(w.cv->InputPaymentPeriods, w.cv->MaxTerm); }
+void CalculateMaxTerm(WMain& w) { w.carried.MaxTerm = MaxTermFor(w.cv->InputPaymentPeriods, w.carried.MaxTerm); }
 
 void CheckTooBig(WMain& w) {
   const std::string tooBig = LocMessage::TooBig();

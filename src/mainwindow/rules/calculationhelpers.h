@@ -10,8 +10,9 @@ class WMain;
 
 namespace rules {
 
-// The rate and term the calculation stored in cv (InputRate, the periods pop-ups' codes,
-// CompoundingType, InputYearsPeriods) with the term unit of values.DurationType.
+// The rate and the periods pop-ups' codes the calculation stored in cv (InputRate,
+// InputCompoundingPeriods, InputPaymentPeriods), the carried CompoundingType and term
+// (InputYearsPeriods), with the term unit of values.DurationType.
 calculations::PeriodicTerms PeriodicTermsOf(const WMain& w);
 
 // From the term, the periods pop-ups and the rate that the calculation stored in cv:
@@ -20,7 +21,7 @@ calculations::PeriodicTerms PeriodicTermsOf(const WMain& w);
 // is Periods x PeriodFactor. The rate per payment period is the calculation's own (its results).
 void CalculateParameters(WMain& w);
 
-// cv.MaxTerm from the payments per year: 100 years of payments, but 50 years of weeks (as many
+// carried.MaxTerm from the payments per year: 100 years of payments, but 50 years of weeks (as many
 // as 26 a year) and 10 years of days. Any other code (0 never, 999 continuously) keeps the value
 // an earlier calculation left.
 void CalculateMaxTerm(WMain& w);

@@ -62,7 +62,7 @@ double CalculateTable(WMain& w, double startValue, std::int32_t startDay, std::i
     const std::int32_t to = k + 1 < pieces ? starts[at + 1] : endDay;
     cv.PeriodicDays[at] = InterestDays(values.DayCountMethod, cv.Actual, from, to);
     const double rate = rates[at] / 100.0 + addRate;
-    const double base = cv.CompoundingType == kSimple ? startValue : value;
+    const double base = w.carried.CompoundingType == kSimple ? startValue : value;
     const double grown = MNumberFormatting::RoundValue(
         MCalcsFinancial::interestDatesFixedCompound(base, rate, cv.InputCompoundingPeriods, from, to,
                                                     values.DayCountMethod),

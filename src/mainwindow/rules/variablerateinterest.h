@@ -20,7 +20,7 @@ std::int32_t InterestDays(std::int32_t dayCount, bool actual, std::int32_t from,
 // startDay(i) up to startDay(i + 1); the span splits at every period start
 // between the two days, and each piece grows at its period's rate (percent) plus addRate (a
 // fraction) under values.DayCountMethod, compounded cv.InputCompoundingPeriods times a year or
-// with simple interest (never). With simple interest (cv.CompoundingType 1) every piece earns on
+// with simple interest (never). With simple interest (carried.CompoundingType 1) every piece earns on
 // the start value, otherwise on the value reached so far. Each piece's grown amount is rounded
 // to cv.Precision decimals by values.RoundInterestType.
 //

@@ -56,21 +56,21 @@ void YearsPeriodsChangeFromPaymentPeriods(WMain& w) {
   const std::int32_t n = WholeNumber(term);
   w.YearsPeriodsChangeProperties();
   CXCalcValues& cv = *w.cv;
-  if (cv.LastPaymentPeriodsPerYear == 0) cv.LastPaymentPeriodsPerYear = 1;
+  if (w.carried.LastPaymentPeriodsPerYear == 0) w.carried.LastPaymentPeriodsPerYear = 1;
   if (Converting(w, term)) {
     // n times the new periods per year, then divided by the previous ones: a whole result
     // stays whole (27 periods at 6 a year are 117 at 26, where 27 x (26 / 6) falls just short).
     double converted = 0;
     if (w.values->DurationType == 0) converted = n;
     else if (w.values->DurationType == 1)
-      converted = static_cast<double>(n) * cv.InputPaymentPeriods / cv.LastPaymentPeriodsPerYear;
+      converted = static_cast<double>(n) * cv.InputPaymentPeriods / w.carried.LastPaymentPeriodsPerYear;
     std::int32_t v = Bounded(converted, term);
     // A negative number of periods of the date series is scaled without the lower bound of 1.
     if (id == Calc::DateSeries && n < 0)
       v = platform::CInt32(std::min(static_cast<double>(platform::CInt32(converted)), term.Maximum));
     if (ConvertsTerm(id) || id == Calc::DateSeries) Write(term, v);
   }
-  cv.LastPaymentPeriodsPerYear = cv.InputPaymentPeriods;
+  w.carried.LastPaymentPeriodsPerYear = cv.InputPaymentPeriods;
   w.DoingUpdate = false;
 }
 

@@ -9,7 +9,7 @@ class WMain;
 namespace rules {
 
 // After the periods per year of PopupPeriods(1) changed: a term in periods is scaled by the new
-// periods per year over those of the previous run (cv.LastPaymentPeriodsPerYear), a term in
+// periods per year over those of the previous run (carried.LastPaymentPeriodsPerYear), a term in
 // years only brought within its limits. Sets DoingUpdate at its start and clears it at its end,
 // whatever its caller had set: the rewrite of the term must neither reset the outputs nor
 // calculate before the caller has finished.

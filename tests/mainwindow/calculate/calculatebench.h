@@ -74,7 +74,7 @@ public:
     popup.SetValue(code);
     w().DoingUpdate = false;
     // As the compounding pop-up's handler keeps it.
-    if (k == 0) w().cv->CompoundingType = code == 0 ? 1 : code == 999 ? 3 : 2;
+    if (k == 0) w().carried.CompoundingType = code == 0 ? 1 : code == 999 ? 3 : 2;
     inputs_ += " pop-up " + std::to_string(k) + " code " + std::to_string(code);
   }
   void Calculation(std::int32_t id) {

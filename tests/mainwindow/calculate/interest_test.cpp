@@ -52,7 +52,7 @@ struct InterestCalculations : ::testing::Test, CalculateBench {
     w().PopupPeriods(0).SetupPeriodsNoneNormalContinuous();
     w().PopupPeriods(0).SetValue(code);
     w().DoingUpdate = false;
-    w().cv->CompoundingType = code == 0 ? 1 : code == 999 ? 3 : 2;
+    w().carried.CompoundingType = code == 0 ? 1 : code == 999 ? 3 : 2;
     span_ += " code " + std::to_string(code);
   }
   // Ids 12, 11 and 10: the rate, the periods code, the dates and the start value.

@@ -204,7 +204,7 @@ TEST_F(MiscellaneousCalculations, ThePerpetuitysScheduleWaitsBehindTheTimerWhate
   w().values->DetailShown = true;
   for (const std::int32_t leftOver : {0, 1, 30}) {
     Perpetuity(0, "5", "1", "100.00");
-    w().cv->InputYearsPeriods = leftOver;
+    w().carried.InputYearsPeriods = leftOver;
     w().WaitDetailCalculate.SetMode(platform::Timer::ModeOff);
     log.Clear();
     Compute();

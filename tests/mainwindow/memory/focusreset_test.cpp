@@ -151,7 +151,7 @@ TEST_F(LifeAnnuityRescale, TheYearlyAmountStaysWhenTheFrequencyChanges) {
   Frequency(12);
   Number(4, "100");
   EXPECT_EQ(w().FieldInput(4).Text(), "100");
-  EXPECT_EQ(w().cv->LastLifeAnnuityPPY, 12) << "the first change records the frequency";
+  EXPECT_EQ(w().carried.LastLifeAnnuityPPY, 12) << "the first change records the frequency";
   Frequency(4);
   EXPECT_EQ(w().FieldInput(4).Text(), "300.00");
   EXPECT_EQ(w().FieldInput(4).SelStart(), w().FieldInput(4).Length()) << "caret at the end";
@@ -164,18 +164,18 @@ TEST_F(LifeAnnuityRescale, TheYearlyAmountStaysWhenTheFrequencyChanges) {
 }
 
 TEST_F(LifeAnnuityRescale, TheFirstChangeAfterStartOnlyRecords) {
-  ASSERT_EQ(w().cv->LastLifeAnnuityPPY, 0);
+  ASSERT_EQ(w().carried.LastLifeAnnuityPPY, 0);
   Number(4, "100");
   Frequency(4);
   EXPECT_EQ(w().FieldInput(4).Text(), "100");
-  EXPECT_EQ(w().cv->LastLifeAnnuityPPY, 4);
+  EXPECT_EQ(w().carried.LastLifeAnnuityPPY, 4);
 }
 
 TEST_F(LifeAnnuityRescale, AnEmptyFieldStaysEmptyAndTheFrequencyIsRecorded) {
   Frequency(12);
   Frequency(4);
   EXPECT_EQ(w().FieldInput(4).Text(), "");
-  EXPECT_EQ(w().cv->LastLifeAnnuityPPY, 4);
+  EXPECT_EQ(w().carried.LastLifeAnnuityPPY, 4);
 }
 
 TEST_F(LifeAnnuityRescale, TheTemporaryAnnuityRescalesFieldThree) {
@@ -196,7 +196,7 @@ TEST_F(LifeAnnuityRescale, ChangesInOtherCalculationsAreTheFrequencyShown) {
     w().values->Calculation = id;
     const std::int32_t chosen = id == Calc::WholeLifeAnnuityPayment ? 1 : id == Calc::Probability ? 4 : 2;
     Frequency(chosen);
-    EXPECT_EQ(w().cv->LastLifeAnnuityPPY, chosen) << id;
+    EXPECT_EQ(w().carried.LastLifeAnnuityPPY, chosen) << id;
   }
   w().values->Calculation = Calc::WholeLifeAnnuityPremium;
   Number(4, "10");

@@ -30,10 +30,10 @@ TEST_F(CalculationHelpers, TheTermInYearsCountsThePaymentsPerYearInPeriodsOne) {
   };
   for (const Case c : {Case{0, 30, 12, 12.0}, Case{1, 360, 12, 1.0}, Case{0, 5, 4, 4.0}, Case{1, 7, 52, 1.0}}) {
     w.values->DurationType = c.durationType;
-    w.cv->InputYearsPeriods = c.term;
+    w.carried.InputYearsPeriods = c.term;
     w.cv->InputPaymentPeriods = c.paymentsPerYear;
     w.cv->InputCompoundingPeriods = 12;
-    w.cv->CompoundingType = 2;
+    w.carried.CompoundingType = 2;
     w.cv->InputRate = 0.06;
     w.CalculateParameters();
     const std::string input = "term " + std::to_string(c.term) + (c.durationType == 0 ? " years, " : " periods, ") +
@@ -64,7 +64,7 @@ TEST_F(CalculationHelpers, ThePeriodicRateFollowsTheCompoundingType) {
     w.cv->InputRate = 0.12;
     w.cv->InputPaymentPeriods = 12;
     w.cv->InputCompoundingPeriods = c.compoundings;
-    w.cv->CompoundingType = c.type;
+    w.carried.CompoundingType = c.type;
     EXPECT_NEAR(calculations::PeriodicRate(rules::PeriodicTermsOf(w)), c.rate, 1e-12)
         << "type " << c.type << ", " << c.compoundings << " compoundings";
   }
@@ -83,7 +83,7 @@ TEST_F(CalculationHelpers, MaximumTermsByPaymentsPerYear) {
   for (const Case& c : cases) {
     w.cv->InputPaymentPeriods = c.paymentsPerYear;
     w.CalculateMaxTerm();
-    EXPECT_EQ(w.cv->MaxTerm, c.maxTerm) << c.paymentsPerYear << " payments a year";
+    EXPECT_EQ(w.carried.MaxTerm, c.maxTerm) << c.paymentsPerYear << " payments a year";
   }
   EXPECT_EQ(rules::MaxTermFor(0, 1200), 1200);
 }

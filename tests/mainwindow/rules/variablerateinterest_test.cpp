@@ -26,7 +26,7 @@ struct VariableRate : ::testing::Test, MainWindowFixture {
     WMain& w = Open([](WMainSteps& s) { BindRulesSteps(s); });
     w.cv->Actual = true;
     w.values->DayCountMethod = 0;
-    w.cv->CompoundingType = 2;
+    w.carried.CompoundingType = 2;
     w.cv->InputCompoundingPeriods = 1;
     w.cv->Precision = 2;
     w.values->RoundInterestType = 1;
@@ -41,7 +41,7 @@ struct VariableRate : ::testing::Test, MainWindowFixture {
     w().mainTable.rate = all;
   }
   void UseSimpleInterest() {
-    w().cv->CompoundingType = 1;
+    w().carried.CompoundingType = 1;
     w().cv->InputCompoundingPeriods = 0;
   }
   // The days and interest of the periods StartIndex to EndIndex: "365/110.00 365/137.15 0/0.00".

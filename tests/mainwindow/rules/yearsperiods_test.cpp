@@ -18,7 +18,7 @@ struct YearsPeriods : ::testing::Test, FieldsFixture {
     WMain& w = window ? *window : OpenFields();
     w.values->Calculation = id;
     w.values->DurationType = unit;
-    w.cv->LastPaymentPeriodsPerYear = from;
+    w.carried.LastPaymentPeriodsPerYear = from;
     w.cv->InputPaymentPeriods = to;
     OTEditNumberField& term = Term(w);
     term.Properties(true, true, -100000, 100000, kCount);
@@ -82,7 +82,7 @@ TEST_F(YearsPeriods, TheConvertedTermMeetsItsNewLimitsAndTheCaretFollowsIt) {
   EXPECT_EQ(Limits(term), Range(1, 400));
   EXPECT_TRUE(term.IsValid);
   EXPECT_EQ(term.SelStart(), 3);
-  EXPECT_EQ(w().cv->LastPaymentPeriodsPerYear, 4);
+  EXPECT_EQ(w().carried.LastPaymentPeriodsPerYear, 4);
   EXPECT_EQ(PeriodsChanged(Calc::DateSeries, 1, 12, 4, "-24"), "-8");
   EXPECT_EQ(w().FieldInput(1).SelStart(), 2);
 }
@@ -90,12 +90,12 @@ TEST_F(YearsPeriods, TheConvertedTermMeetsItsNewLimitsAndTheCaretFollowsIt) {
 TEST_F(YearsPeriods, NothingIsConvertedWhileACurrencyChangeRunsOrTheTermIsEmpty) {
   application.Flags().currencyChangePending = true;
   EXPECT_EQ(PeriodsChanged(Calc::Amortization, 1, 12, 4, "120"), "120");
-  EXPECT_EQ(w().cv->LastPaymentPeriodsPerYear, 4) << "follows all the same";
+  EXPECT_EQ(w().carried.LastPaymentPeriodsPerYear, 4) << "follows all the same";
   EXPECT_EQ(Limits(w().FieldInput(3)), Range(1, 400));
   EXPECT_EQ(UnitChanged(Calc::Amortization, 1, 12, "10"), "10");
   application.Flags().currencyChangePending = false;
   EXPECT_EQ(PeriodsChanged(Calc::Amortization, 1, 12, 52, ""), "");
-  EXPECT_EQ(w().cv->LastPaymentPeriodsPerYear, 52);
+  EXPECT_EQ(w().carried.LastPaymentPeriodsPerYear, 52);
   EXPECT_EQ(Limits(w().FieldInput(3)), Range(1, 2600));
   EXPECT_EQ(UnitChanged(Calc::Amortization, 0, 12, ""), "");
   EXPECT_EQ(Limits(w().FieldInput(3)), Range(1, 100));
@@ -106,7 +106,7 @@ TEST_F(YearsPeriods, ABalanceKeepsItsTextCaretAndLimits) {
     WMain& w = window ? *window : OpenFields();
     w.values->Calculation = id;
     w.values->DurationType = 1;
-    w.cv->LastPaymentPeriodsPerYear = 12;
+    w.carried.LastPaymentPeriodsPerYear = 12;
     w.cv->InputPaymentPeriods = 4;
     w.FieldInput(3).SetText("5000");
     w.FieldInput(3).Properties(true, false, 0, 5e5, kAmount);
@@ -147,7 +147,7 @@ TEST_F(YearsPeriods, ThePeriodsStepAlwaysEndsWithDoingUpdateClearAndDoesNotRecal
   w.values->Calculation = Calc::Amortization;
   w.values->DurationType = 1;
   for (bool before : {false, true}) {
-    w.cv->LastPaymentPeriodsPerYear = 12;
+    w.carried.LastPaymentPeriodsPerYear = 12;
     w.cv->InputPaymentPeriods = 4;
     w.FieldInput(3).Properties(true, true, 1, 1200, kCount);
     w.FieldInput(3).SetText("120");

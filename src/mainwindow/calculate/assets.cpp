@@ -32,9 +32,10 @@ void KeepCapitalizedCost(CXCalcValues& cv, const calculations::CapitalizedCostTe
   cv.PrecisionAmt = perUnitDecimals;
 }
 
-// The record keeps the schedule of the last run with its amounts' decimals; the details show it,
-// its years choosing between showing it at once and the wait.
-void KeepDepreciationForSchedule(WMain& w, std::int32_t id, calculations::DepreciationResults&& r) {
+// The record keeps the last run's depreciation with its amounts' decimals, and its years, which
+// choose between showing the schedule at once and the wait; the schedule is bound to the run's
+// own results.
+void KeepDepreciationAndBindSchedule(WMain& w, std::int32_t id, calculations::DepreciationResults&& r) {
   const bool macrs = id == Calc::DepreciationMACRS;
   w.cv->PrecisionAmt = r.schedule.precision;
   w.cv->Depreciation = std::make_unique<OTDepreciation>(r.schedule);
@@ -85,7 +86,7 @@ void DepreciationClassic(WMain& w) {
   const ResultText first = r.percentageSolved
                                ? NumberResult(r.fixedPercentage, MGlobalsAndConstants::gPercentageRounding, "", w.cv->PctString)
                                : ResultText("");
-  KeepDepreciationForSchedule(w, Calc::DepreciationClassic, std::move(r));
+  KeepDepreciationAndBindSchedule(w, Calc::DepreciationClassic, std::move(r));
   calculate::WriteResults(w, SeeDepreciationDetails(first));
 }
 
@@ -97,7 +98,7 @@ void DepreciationMACRS(WMain& w) {
   t.convention = w.values->DepreciationMACRSConvention;
   t.start = w.PopupMACRSStart.ValueSet;
   t.amountDecimals = std::max(TypedDecimals(w, MACRSDepreciationFields::cost), N::PrecisionCur());
-  KeepDepreciationForSchedule(w, Calc::DepreciationMACRS, calculations::DepreciationMACRS(t));
+  KeepDepreciationAndBindSchedule(w, Calc::DepreciationMACRS, calculations::DepreciationMACRS(t));
   calculate::WriteResults(w, SeeDepreciationDetails(""));
 }
 

@@ -51,18 +51,18 @@ ResultText ActuarialCountText(const calculations::ActuarialCount& count, std::in
   return count.continuous ? ResultText("-") : CountResult(value);
 }
 
-// What the steps after the calculation read.
-void KeepForSchedule(CXCalcValues& cv, const calculations::TimeResults& r) {
+// What the record keeps of the calculation.
+void KeepInRecord(CXCalcValues& cv, const calculations::TimeResults& r) {
   cv.ExactTime = r.exactDays;
   cv.ApproximateTime = r.approximateDays;
 }
-void KeepForSchedule(CXCalcValues& cv, const calculations::TermDateTerms& t) { cv.InputExactTime = t.days; }
-void KeepForSchedule(CXCalcValues& cv, const calculations::DateSeriesTerms& t,
+void KeepInRecord(CXCalcValues& cv, const calculations::TermDateTerms& t) { cv.InputExactTime = t.days; }
+void KeepInRecord(CXCalcValues& cv, const calculations::DateSeriesTerms& t,
                      const calculations::DateSeriesResults& r) {
   cv.InputPPY = t.periodsPerYear;
   cv.EndDay = r.endDay;
 }
-void KeepForSchedule(CXCalcValues& cv, const calculations::PeriodsDaysTerms& t) { cv.InputPPY = t.periodsPerYear; }
+void KeepInRecord(CXCalcValues& cv, const calculations::PeriodsDaysTerms& t) { cv.InputPPY = t.periodsPerYear; }
 
 // The rows of the compounding pop-up, each with its code, as the periods-and-days schedule lists
 // them.
@@ -80,7 +80,7 @@ std::vector<calculations::CompoundingRow> CompoundingRowsOf(WMain& w, std::int32
 void Time(WMain& w) {
   using F = TimeFields;
   const calculations::TimeResults r = calculations::Time(DateSpanOf(w, F::startDate, F::endDate));
-  KeepForSchedule(*w.cv, r);
+  KeepInRecord(*w.cv, r);
   WriteResults(w, {CountResult(r.exactDays), CountResult(r.approximateDays), std::nullopt, std::nullopt});
 }
 
@@ -88,7 +88,7 @@ void TermDate(WMain& w) {
   using F = TermDateFields;
   const calculations::TermDateTerms t{DayOfField(w, F::startDate), CountInput(w, F::days)};
   const calculations::TermDateResults r = calculations::TermDate(t);
-  KeepForSchedule(*w.cv, t);
+  KeepInRecord(*w.cv, t);
   WriteResults(
       w, {MDates::ShortDateFromDaynumber(r.day), MDates::LongDateFromDaynumber(r.day), std::nullopt, std::nullopt});
 }
@@ -101,7 +101,7 @@ void DateSeries(WMain& w) {
   t.periodsPerYear = PeriodsInput(w, F::periodsPopup);
   t.dateRule = w.values->DateAdjustmentDateSeries;
   const calculations::DateSeriesResults r = calculations::DateSeries(t);
-  KeepForSchedule(*w.cv, t, r);
+  KeepInRecord(*w.cv, t, r);
   w.scheduleJob = {Calc::DateSeries, [t](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
                      return calculations::DateSeriesSchedule(t, run);
                    }};
@@ -123,7 +123,7 @@ void PeriodsDays(WMain& w) {
   using F = PeriodsDaysFields;
   const calculations::PeriodsDaysTerms t{DateSpanOf(w, F::startDate, F::endDate), PeriodsInput(w, F::periodsPopup)};
   const calculations::ActuarialCount r = calculations::PeriodsDays(t);
-  KeepForSchedule(*w.cv, t);
+  KeepInRecord(*w.cv, t);
   w.scheduleJob = {Calc::PeriodsDays, [span = t.span, rows = CompoundingRowsOf(w, F::periodsPopup)](
                                           const calculations::ScheduleStart&, calculations::ScheduleRun&) {
                      return calculations::PeriodsDaysSchedule(span, rows);

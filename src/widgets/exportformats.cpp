@@ -168,7 +168,8 @@ bool ReadDate(std::string_view text, const Conventions& c, CellValue& value) {
 // The spreadsheet format's size of a line's text.
 double SizeOf(const Line& line) { return line.size > 0 ? line.size : kBodySize; }
 
-// What cell c of a line holds: its typed value, or what its text reads as.
+// What cell c of a line holds: its typed value, or, in a line its producer did not type (a title,
+// a heading, a text a caller composed), what its text reads as.
 CellValue ValueOf(const Line& line, size_t c, const Conventions& conventions) {
   if (c < line.values.size()) return line.values[c];
   return c < line.cells.size() ? ReadCell(line.cells[c], conventions) : CellValue{};

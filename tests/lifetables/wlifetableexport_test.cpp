@@ -179,4 +179,15 @@ TEST_F(WLifeTableExportTest, ASavedWorkbookHoldsOneRowPerAgeWithItsFiguresAsNumb
           << reference << " shows " << shown << ", format " << cell->format;
     }
   }
+  // The ages are numbers too; the last, open-ended one keeps its "+" in its format.
+  const workbook::Cell* first = sheet.At(workbook::Reference(0, kHead + 1));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->kind, workbook::Cell::Number);
+  EXPECT_EQ(first->format, "0");
+  const int lastRow = kHead + list.ListCount();
+  const workbook::Cell* last = sheet.At(workbook::Reference(0, lastRow));
+  ASSERT_NE(last, nullptr);
+  ASSERT_EQ(last->kind, workbook::Cell::Number) << list.Cell(list.ListCount() - 1, 0) << " is text";
+  EXPECT_EQ("+" + std::to_string(static_cast<int>(last->number)), list.Cell(list.ListCount() - 1, 0));
+  EXPECT_EQ(last->format, "\"+\"0");
 }

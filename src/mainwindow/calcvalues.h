@@ -43,8 +43,6 @@ public:
   double PresentValue = 0;
   // The term as entered (years or periods), set from InputYearsPeriods by the parameter step.
   double Periods = 0;
-  // Interest rate as entered, divided by 100.
-  double InputRate = 0;
   // Future value result (time-value calculations, Installment Loan, Rule of 78 Loan, the interest-
   // between-dates calculations).
   double FutureValue = 0;

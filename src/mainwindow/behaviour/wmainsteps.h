@@ -26,6 +26,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "calculations/periodicterms.h"
+
 class WMain;
 class WMainSteps;
 namespace CanvasDrawing {

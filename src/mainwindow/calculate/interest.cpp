@@ -52,8 +52,8 @@ ResultTexts InterestValueTexts(WMain& w, std::int32_t decimals, double endValue,
   return {format.Amount(endValue, decimals), format.Amount(interest, decimals), std::nullopt, std::nullopt};
 }
 
-// What the record keeps of the calculation: the rate, the interest and its decimals, the end value
-// and the counts.
+// What the record keeps of the calculation: the interest and its decimals, the end value, the
+// counts, and the rate added to a table's rates.
 void KeepInRecord(CXCalcValues& cv, const calculations::InterestDatesTerms& t, double endValue, double interest) {
   cv.Precision = t.decimals;
   cv.FutureValue = endValue;
@@ -61,17 +61,13 @@ void KeepInRecord(CXCalcValues& cv, const calculations::InterestDatesTerms& t, d
 }
 void KeepInRecord(CXCalcValues& cv, const calculations::ActuarialInterestTerms& t,
                      const calculations::ActuarialInterestResults& r) {
-  cv.InputRate = t.dates.rate;
   KeepInRecord(cv, t.dates, r.endValue, r.interest);
   cv.FullPeriods = r.count.fullPeriods;
 }
 void KeepInRecord(CXCalcValues& cv, const calculations::CompoundInterestTerms& t,
                      const calculations::CompoundInterestResults& r) {
   // Over the table the rate typed is added to the table's rates.
-  if (t.tableValue)
-    cv.InputAddRate = t.dates.rate;
-  else
-    cv.InputRate = t.dates.rate;
+  if (t.tableValue) cv.InputAddRate = t.dates.rate;
   KeepInRecord(cv, t.dates, r.endValue, r.interest);
   cv.Actual = r.actual;
   cv.Fraction = r.yearFraction;
@@ -79,7 +75,6 @@ void KeepInRecord(CXCalcValues& cv, const calculations::CompoundInterestTerms& t
 }
 void KeepInRecord(CXCalcValues& cv, const calculations::FactorTerms& t, std::int32_t decimals,
                      const calculations::FactorResults& r) {
-  cv.InputRate = t.rate;
   cv.Precision = decimals;
   cv.DetailPeriods = t.periods;
   // A family of two leaves the last two factors of an earlier run as they were.

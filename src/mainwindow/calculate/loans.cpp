@@ -12,6 +12,7 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
+#include "mainwindow/rules/calculationhelpers.h"
 
 namespace calculate {
 
@@ -81,17 +82,16 @@ LoanMath::LoanTerms LoanTermsRead(WMain& w) {
   return {LoanPeriodicTermsRead(w, LoanFields::rate, LoanFields::term), NumberInput(w, LoanFields::loan)};
 }
 
-// The parameter step reads the rate from cv and leaves there the rate per payment period;
-// `withTerm` hands it the term too, from which it leaves the number of payments in parts (term,
-// period factor). The calculations that take the term over read them there, and the window the
-// rows it waits for before it shows a schedule.
+// The pop-ups' codes stay in cv for the window's rules; `withTerm` carries the term over (without
+// it the term an earlier calculation left stands). The parameter step leaves in cv the number of
+// payments in parts (term, period factor) and the rows the window waits for before it shows a
+// schedule.
 void RunLoanParameterStep(WMain& w, const LoanMath::PeriodicTerms& t, bool withTerm = true) {
   CXCalcValues& cv = *w.cv;
-  cv.InputRate = t.rate;
   cv.InputCompoundingPeriods = t.compoundingsPerYear;
   cv.InputPaymentPeriods = t.paymentsPerYear;
   if (withTerm) w.carried.InputYearsPeriods = t.term;
-  w.CalculateParameters();
+  w.CalculateParameters(rules::ParameterTerms(w, t));
 }
 
 // Binds `schedule` to the values the calculation took and worked out, for calculation `id`.

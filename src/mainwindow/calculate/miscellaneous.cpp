@@ -11,6 +11,7 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
+#include "mainwindow/rules/calculationhelpers.h"
 
 namespace calculate {
 
@@ -37,14 +38,14 @@ MiscCalc::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_t ra
 }
 
 // The parameter step works out cv.DetailPeriods (by which the details wait or not), cv.Periods
-// and cv.PeriodFactor from the inputs it finds in cv.
+// and cv.PeriodFactor from the terms; the pop-ups' codes stay in cv for the window's rules and
+// the term is carried over.
 void HandMiscellaneousParameters(WMain& w, const MiscCalc::PeriodicTerms& t) {
   CXCalcValues& cv = *w.cv;
-  cv.InputRate = t.rate;
   cv.InputCompoundingPeriods = t.compoundingsPerYear;
   cv.InputPaymentPeriods = t.paymentsPerYear;
   w.carried.InputYearsPeriods = t.term;
-  w.CalculateParameters();
+  w.CalculateParameters(rules::ParameterTerms(w, t));
 }
 
 // What the perpetuity, the savings goal and the periodic withdrawals take over from an earlier

@@ -17,20 +17,19 @@ namespace {
 constexpr std::int32_t kPaymentsNoChange = 0;
 constexpr std::int32_t kPaymentsAmountChange = 2;
 
-// Reads the rate, the periods pop-ups, the term and the amount into cv, where the rate-and-term
-// step and the later steps (the term carried over by the perpetuity, the periods notation, the
-// wait before the schedule) read them.
+// Reads the rate, the periods pop-ups, the term and the amount. The pop-ups' codes stay in cv
+// for the window's rules (the periods notation), the term is carried over (the perpetuity takes
+// it), and the parameter step works out the rows the schedule waits for.
 calculations::PaymentTerms ReadPaymentTerms(WMain& w) {
   CXCalcValues& cv = *w.cv;
-  cv.InputRate = PercentInput(w, PaymentFields::rate);
-  cv.InputCompoundingPeriods = PeriodsInput(w, 0);
-  cv.InputPaymentPeriods = PeriodsInput(w, 1);
-  w.carried.InputYearsPeriods = CountInput(w, PaymentFields::term);
-  cv.InputPayment = NumberInput(w, PaymentFields::payment);
-  w.CalculateParameters();
   calculations::PaymentTerms t;
-  t.periodic = rules::PeriodicTermsOf(w);
-  t.payment = cv.InputPayment;
+  t.periodic.rate = PercentInput(w, PaymentFields::rate);
+  t.periodic.compoundingsPerYear = cv.InputCompoundingPeriods = PeriodsInput(w, 0);
+  t.periodic.paymentsPerYear = cv.InputPaymentPeriods = PeriodsInput(w, 1);
+  w.carried.InputYearsPeriods = CountInput(w, PaymentFields::term);
+  t.periodic = rules::ParameterTerms(w, t.periodic);
+  t.payment = cv.InputPayment = NumberInput(w, PaymentFields::payment);
+  w.CalculateParameters(t.periodic);
   return t;
 }
 

@@ -17,15 +17,12 @@ namespace calculate {
 
 namespace {
 
-// The rate and its compounding, kept in cv as well: the rate-and-term step and the periods
-// notation read the pop-ups' codes there.
+// The rate and its compounding; the compounding pop-up's code stays in cv as well, where the
+// periods notation reads it.
 calculations::RateConversionTerms ReadRateConversion(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  cv.InputRate = PercentInput(w, RateConversionFields::rate);
-  cv.InputCompoundingPeriods = PeriodsInput(w, 0);
   calculations::RateConversionTerms t;
-  t.rate = cv.InputRate;
-  t.compoundingsPerYear = cv.InputCompoundingPeriods;
+  t.rate = PercentInput(w, RateConversionFields::rate);
+  t.compoundingsPerYear = w.cv->InputCompoundingPeriods = PeriodsInput(w, 0);
   t.compoundingType = w.carried.CompoundingType;
   return t;
 }
@@ -86,15 +83,14 @@ void FindRate(WMain& w) {
   CXCalcValues& cv = *w.cv;
   const CXDocValues& values = *w.values;
   using Fields = FindRateFields;
-  // The pop-ups and the term go through cv, where the rate-and-term step reads them.
-  cv.InputCompoundingPeriods = PeriodsInput(w, 0);
-  cv.InputPaymentPeriods = PeriodsInput(w, 1);
-  w.carried.InputYearsPeriods = CountInput(w, Fields::term);
-  w.CalculateParameters();
+  // The pop-ups' codes stay in cv for the window's rules; the term is carried over.
   calculations::FindRateTerms t;
-  t.periodic = rules::PeriodicTermsOf(w);
-  // The rate is what is sought: none of an earlier calculation goes in.
-  t.periodic.rate = 0;
+  t.periodic.compoundingsPerYear = cv.InputCompoundingPeriods = PeriodsInput(w, 0);
+  t.periodic.paymentsPerYear = cv.InputPaymentPeriods = PeriodsInput(w, 1);
+  w.carried.InputYearsPeriods = CountInput(w, Fields::term);
+  // The rate is what is sought: none goes in.
+  t.periodic = rules::ParameterTerms(w, t.periodic);
+  w.CalculateParameters(t.periodic);
   if (values.FindRatePaymentType == 0) {
     t.kind = calculations::FoundRateKind::kSinglePayment;
     t.presentValue = NumberInput(w, Fields::firstAmount);

@@ -19,21 +19,15 @@ constexpr MaxTermRow kMaxTerms[] = {
 };
 }  // namespace
 
-calculations::PeriodicTerms PeriodicTermsOf(const WMain& w) {
-  const CXCalcValues& cv = *w.cv;
-  calculations::PeriodicTerms t;
-  t.rate = cv.InputRate;
-  t.compoundingsPerYear = cv.InputCompoundingPeriods;
-  t.paymentsPerYear = cv.InputPaymentPeriods;
+calculations::PeriodicTerms ParameterTerms(const WMain& w, calculations::PeriodicTerms t) {
   t.compoundingType = w.carried.CompoundingType;
   t.term = w.carried.InputYearsPeriods;
   t.termInPayments = w.values->DurationType != 0;
   return t;
 }
 
-void CalculateParameters(WMain& w) {
+void CalculateParameters(WMain& w, const calculations::PeriodicTerms& t) {
   CXCalcValues& cv = *w.cv;
-  const calculations::PeriodicTerms t = PeriodicTermsOf(w);
   cv.DetailPeriods = t.term;
   cv.Periods = static_cast<double>(t.term);
   cv.PeriodFactor = calculations::PeriodFactor(t);

@@ -161,7 +161,7 @@ TEST_F(CalculationFrame, AnExceptionInACaseEmptiesTheResultsAndSkipsTheTail) {
   ASSERT_EQ(Result(0), "599.55 $");
   w().values->DetailShown = true;
   w().cv->ResultsCalculated = false;
-  w().Steps().CalculateParameters.Bind([](WMain&) { throw std::bad_alloc(); });
+  w().Steps().CalculateParameters.Bind([](WMain&, const calculations::PeriodicTerms&) { throw std::bad_alloc(); });
   log.Clear();
   repaints = 0;
   EXPECT_NO_THROW(Compute());

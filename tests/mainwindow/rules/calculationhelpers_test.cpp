@@ -31,11 +31,12 @@ TEST_F(CalculationHelpers, TheTermInYearsCountsThePaymentsPerYearInPeriodsOne) {
   for (const Case c : {Case{0, 30, 12, 12.0}, Case{1, 360, 12, 1.0}, Case{0, 5, 4, 4.0}, Case{1, 7, 52, 1.0}}) {
     w.values->DurationType = c.durationType;
     w.carried.InputYearsPeriods = c.term;
-    w.cv->InputPaymentPeriods = c.paymentsPerYear;
-    w.cv->InputCompoundingPeriods = 12;
     w.carried.CompoundingType = 2;
-    w.cv->InputRate = 0.06;
-    w.CalculateParameters();
+    calculations::PeriodicTerms t;
+    t.rate = 0.06;
+    t.compoundingsPerYear = 12;
+    t.paymentsPerYear = c.paymentsPerYear;
+    w.CalculateParameters(rules::ParameterTerms(w, t));
     const std::string input = "term " + std::to_string(c.term) + (c.durationType == 0 ? " years, " : " periods, ") +
                               std::to_string(c.paymentsPerYear) + " a year";
     EXPECT_EQ(w.cv->DetailPeriods, c.term) << input;
@@ -61,11 +62,13 @@ TEST_F(CalculationHelpers, ThePeriodicRateFollowsTheCompoundingType) {
       {1, 0, 0.01},                 // 0.12 / 12
   };
   for (const Case& c : cases) {
-    w.cv->InputRate = 0.12;
-    w.cv->InputPaymentPeriods = 12;
-    w.cv->InputCompoundingPeriods = c.compoundings;
+    calculations::PeriodicTerms t;
+    t.rate = 0.12;
+    t.paymentsPerYear = 12;
+    t.compoundingsPerYear = c.compoundings;
+    // The compounding type is the one the window carries.
     w.carried.CompoundingType = c.type;
-    EXPECT_NEAR(calculations::PeriodicRate(rules::PeriodicTermsOf(w)), c.rate, 1e-12)
+    EXPECT_NEAR(calculations::PeriodicRate(rules::ParameterTerms(w, t)), c.rate, 1e-12)
         << "type " << c.type << ", " << c.compoundings << " compoundings";
   }
 }

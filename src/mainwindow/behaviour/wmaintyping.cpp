@@ -83,8 +83,16 @@ void WMain::InputChanged() {
   DisplayFocusData();
 }
 
-// While another window is active its edits leave the results on screen.
+void WMain::CancelSchedule() {
+  if (!scheduleWork.Cancel()) return;
+  Calculating(false);
+  ProgressBarCalculating.done();
+}
+
+// While another window is active its edits leave the results on screen; a schedule being
+// computed for the earlier input is dropped all the same.
 void WMain::OutputReset() {
+  CancelSchedule();
   if (DeActivated) return;
   for (TBBevelButtonResult& button : BevelButtonResult) {
     button.SetResult("");

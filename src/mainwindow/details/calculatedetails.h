@@ -51,8 +51,16 @@ void ShowScheduleInLists(WMain& w, ScheduleTable table);
 // its schedule (WMain::scheduleJob), when it is the current calculation's, into a table, keeps
 // it in w.DetailSchedule and shows it in the lists, and ends by switching the deferred-schedule
 // timer off (which cancels a run still pending), reporting the
-// end of the calculation, closing the progress bar and redrawing the list.
+// end of the calculation, closing the progress bar and redrawing the list. A schedule that
+// waits (ScheduleWaits) runs on the worker (platform::Worker) and all of that follows when its
+// rows come back; a newer run cancels it, and so does the window's CancelSchedule.
 void CalculateDetails(WMain& w);
+
+// Whether the schedule of calculation `id` waits behind the deferred-schedule timer and is
+// computed on the worker; the others are short and fill the lists at once, on the window's
+// thread. The perpetuity writes no term, so DetailPeriods holds what an earlier calculation
+// left; its schedule always runs to many rows past the first payment, so it always waits.
+bool ScheduleWaits(std::int32_t id, const CXCalcValues& cv);
 
 // Whether a run of the driver is under way.
 bool ScheduleRunning();

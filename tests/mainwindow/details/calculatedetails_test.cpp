@@ -311,3 +311,97 @@ TEST_F(ScheduleDriver, TheWindowKeepsTheScheduleItShowsInTheList) {
     EXPECT_EQ(t.Heading(0), w().DetailField.Heading(0)) << "choice " << choice;
   }
 }
+
+namespace {
+// The job of `inner` that notes, as it begins, whether its run is already told to stop.
+ScheduleJob NotingStop(const ScheduleJob& inner, bool& stopAtStart) {
+  return {inner.calculation, [rows = inner.rows, &stopAtStart](const calculations::ScheduleStart& start,
+                                                                 calculations::ScheduleRun& run) {
+            stopAtStart = run.Stop();
+            return rows(start, run);
+          }};
+}
+}  // namespace
+
+TEST_F(ScheduleDriver, ANewerKeystrokeCancelsTheRunUnderWayWhoseRowsAreNeverShown) {
+  fakes.worker.hold = true;
+  Loan(30);
+  bool stopAtStart = false;
+  w().scheduleJob = NotingStop(w().scheduleJob, stopAtStart);
+  w().ProgressBarCalculating.start();
+  w().CalculateDetails();
+  const int run = fakes.worker.LastRun();
+  ASSERT_EQ(fakes.worker.Held(), 1u);
+  EXPECT_EQ(w().DetailField.ListCount(), 0) << "nothing shown while the run is under way";
+  EXPECT_TRUE(w().ProgressBarCalculating.Visible());
+  log.Clear();
+
+  w().FieldInput(4).SetText("5");
+  EXPECT_TRUE(fakes.worker.Cancelled(run));
+  EXPECT_EQ(log.Count("Calculating(false)"), 1) << "the calculating state closes with the run";
+  EXPECT_FALSE(w().ProgressBarCalculating.Visible());
+
+  ASSERT_TRUE(fakes.worker.Release());
+  EXPECT_TRUE(stopAtStart) << "the schedule is told to stop";
+  EXPECT_EQ(w().DetailField.ListCount(), 0) << "the cancelled run's rows are never shown";
+  EXPECT_EQ(log.Count("ShowPeriodsDates"), 0);
+  EXPECT_EQ(log.Count("Calculating(false)"), 1);
+}
+
+// Of two runs, the second started before the first ended, only the second reaches the lists.
+TEST_F(ScheduleDriver, TheRowsShownBelongToTheLastRunStarted) {
+  fakes.worker.hold = true;
+  Loan(3);
+  w().CalculateDetails();
+  const int first = fakes.worker.LastRun();
+  Loan(5);
+  w().CalculateDetails();
+  EXPECT_TRUE(fakes.worker.Cancelled(first));
+  ASSERT_TRUE(fakes.worker.Release());
+  EXPECT_EQ(w().DetailField.ListCount(), 0) << "the first run shows nothing";
+  ASSERT_TRUE(fakes.worker.Release());
+  EXPECT_EQ(w().DetailField.ListCount(), 6) << "five years and the start row";
+  EXPECT_EQ(w().DetailField.GetCell(6, 5), "0.00");
+  EXPECT_EQ(log.Count("Calculating(false)"), 1);
+}
+
+// The bar is the window's: the worker only keeps the steps, and the window hands them to the
+// bar from its timer while the run goes on.
+TEST_F(ScheduleDriver, TheProgressOfARunReachesTheBarFromTheWindowsTimer) {
+  fakes.worker.hold = true;
+  Loan(100, /*termInPeriods=*/true);
+  std::int32_t maximumDuringWork = -1;
+  w().scheduleJob = {Calc::Amortization,
+                     [rows = w().scheduleJob.rows, this, &maximumDuringWork](const calculations::ScheduleStart& start,
+                                                                            calculations::ScheduleRun& run) {
+                       calculations::Schedule s = rows(start, run);
+                       maximumDuringWork = w().ProgressBarCalculating.Maximum();
+                       return s;
+                     }};
+  w().ProgressBarCalculating.start();
+  w().CalculateDetails();
+  ASSERT_TRUE(fakes.worker.RunWork());
+  EXPECT_EQ(maximumDuringWork, 0) << "the schedule's steps do not reach the bar from the worker";
+  fakes.scheduler.Advance(100);
+  EXPECT_GE(w().ProgressBarCalculating.Maximum(), 100);
+  EXPECT_GE(w().ProgressBarCalculating.Value(), 90) << "the bar moved to the last tenth the schedule reached";
+  EXPECT_EQ(w().DetailField.ListCount(), 0);
+  ASSERT_TRUE(fakes.worker.Deliver());
+  EXPECT_EQ(w().DetailField.ListCount(), 101);
+  EXPECT_FALSE(w().ProgressBarCalculating.Visible());
+  EXPECT_EQ(w().WaitDetailCalculate.Mode(), platform::Timer::ModeOff);
+  const std::size_t pending = fakes.scheduler.Pending();
+  fakes.scheduler.Advance(1000);
+  EXPECT_LE(fakes.scheduler.Pending(), pending) << "the window's poll of the run has stopped";
+}
+
+TEST_F(ScheduleDriver, ARunUnderWayWhenTheWindowGoesIsCancelledAndDeliversNothing) {
+  fakes.worker.hold = true;
+  Loan(30);
+  w().CalculateDetails();
+  const int run = fakes.worker.LastRun();
+  window.reset();
+  EXPECT_TRUE(fakes.worker.Cancelled(run));
+  EXPECT_TRUE(fakes.worker.Release()) << "the work returns and its done is dropped";
+  fakes.scheduler.Advance(1000);
+}

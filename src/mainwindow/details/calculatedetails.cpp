@@ -96,7 +96,7 @@ void FinishRun(WMain& w, const std::shared_ptr<ScheduleShare>& share, ScheduleTa
   if (!w.scheduleWork.Holds(share.get())) return;
   const RunMark mark;
   w.scheduleWork.Finished();
-  ProgressBarSteps progress(w.ProgressBarCalculating);
+  ProgressBarFromWorker progress(w.ProgressBarCalculating);
   share->HandOn(progress);
   if (const std::exception_ptr failure = share->Failure()) std::rethrow_exception(failure);
   if (std::optional<calculations::Schedule> rows = share->TakeRows(); rows && !rows->Stopped()) {
@@ -169,7 +169,7 @@ void CalculateDetails(WMain& w) {
   if (!w.scheduleWork.Holds(share.get())) return;
   const int poll = platform::TheScheduler().Start(kProgressPollMs, true, [&w, share] {
     if (!w.scheduleWork.Holds(share.get())) return;
-    ProgressBarSteps progress(w.ProgressBarCalculating);
+    ProgressBarFromWorker progress(w.ProgressBarCalculating);
     share->HandOn(progress);
   });
   w.scheduleWork.Running(share, id, poll);

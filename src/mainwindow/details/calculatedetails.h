@@ -33,6 +33,26 @@ private:
   OTProgressBar& bar_;
 };
 
+// The window's progress bar fed from a run on the worker: the event loop runs meanwhile, so a
+// step the bar would draw at once takes its value and is painted with the next frame, and a
+// burst of steps handed on together costs no paint each. Starting and finishing draw as always.
+class ProgressBarFromWorker final : public calculations::ScheduleRun {
+public:
+  explicit ProgressBarFromWorker(OTProgressBar& bar) : bar_(bar) {}
+  void Start() override { bar_.start(); }
+  void Reset(std::int32_t n) override { bar_.reset(n); }
+  // The worker kept only the steps at which the bar moves.
+  void Increment(std::int32_t k) override {
+    if (bar_.Visible() && bar_.Maximum() > kLongestRunWithoutUpdates) bar_.incrementone(k);
+  }
+  void Done() override { bar_.done(); }
+
+private:
+  // As the bar's own rule: shorter runs only show and hide it.
+  static constexpr std::int32_t kLongestRunWithoutUpdates = 48;
+  OTProgressBar& bar_;
+};
+
 // One run of a calculation's schedule job into a table that carries the calculation's columns,
 // its column 1 showing what cv.ShowPeriodsDates chooses; when the schedule ends by choosing
 // column 1, the heading follows the choice.

@@ -153,8 +153,9 @@ public:
   void FieldDate_LostFocus(OTEditDateField& field);
   void InputChanged();
   void OutputReset();
-  // Drops the schedule being computed, whose input is no longer the last: its rows are never
-  // shown, and the calculating state and the progress bar close as at the end of a run.
+  // Drops the schedule being computed or waiting to be, whose input is no longer the last: its
+  // rows are never shown, and the calculating state and the progress bar close as at the end of
+  // a run.
   void CancelSchedule();
   void TimerWaitForMoreInput_Action();
   void WaitDetailCalculate_Action();

@@ -83,8 +83,12 @@ void WMain::InputChanged() {
   DisplayFocusData();
 }
 
+// The deferred run still waiting on its timer would compute the schedule of the earlier input
+// too: it goes with the run under way.
 void WMain::CancelSchedule() {
-  if (!scheduleWork.Cancel()) return;
+  const bool waiting = WaitDetailCalculate.Mode() != platform::Timer::ModeOff;
+  WaitDetailCalculate.SetMode(platform::Timer::ModeOff);
+  if (!scheduleWork.Cancel() && !waiting) return;
   Calculating(false);
   ProgressBarCalculating.done();
 }

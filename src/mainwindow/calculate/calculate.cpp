@@ -130,7 +130,6 @@ Case CaseOf(std::int32_t id) {
 void Calculate(WMain& w) {
   w.cv->ErrorNegativePayment = false;
   if (w.InputFilled() && !w.DoingUpdate && !w.IsRestoring) {
-    w.CancelSchedule();
     w.InputSave();
     w.Calculating(true);
     bool completed = true;

@@ -405,3 +405,22 @@ TEST_F(ScheduleDriver, ARunUnderWayWhenTheWindowGoesIsCancelledAndDeliversNothin
   EXPECT_TRUE(fakes.worker.Release()) << "the work returns and its done is dropped";
   fakes.scheduler.Advance(1000);
 }
+
+// A key typed during the 500 ms wait before the schedule: the waiting run would compute the
+// schedule of the earlier input, so it goes too; the next calculation starts its own.
+TEST_F(ScheduleDriver, ANewerKeystrokeDuringTheWaitDropsTheWaitingRunOfTheEarlierInput) {
+  Loan(30);
+  w().values->DetailShown = true;
+  w().Steps().InputFilled.Answer(true);
+  w().WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
+  w().ProgressBarCalculating.start();
+  fakes.scheduler.Advance(300);
+  log.Clear();
+  w().FieldInput(4).SetText("5");
+  EXPECT_EQ(w().WaitDetailCalculate.Mode(), platform::Timer::ModeOff);
+  EXPECT_FALSE(w().ProgressBarCalculating.Visible());
+  EXPECT_EQ(log.Count("Calculating(false)"), 1);
+  fakes.scheduler.Advance(1000);
+  EXPECT_EQ(log.Count("CalculateDetails"), 0) << "no schedule of the earlier input";
+  EXPECT_EQ(w().DetailField.ListCount(), 0);
+}

@@ -106,6 +106,7 @@ void StartDetails(WMain& w) {
   } else {
     w.WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
     w.ProgressBarCalculating.start();
+    details::ComputeAhead(w);
   }
 }
 
@@ -130,6 +131,8 @@ Case CaseOf(std::int32_t id) {
 void Calculate(WMain& w) {
   w.cv->ErrorNegativePayment = false;
   if (w.InputFilled() && !w.DoingUpdate && !w.IsRestoring) {
+    // A schedule started ahead holds the job this calculation replaces.
+    if (w.scheduleWork.Busy() && !w.scheduleWork.Released()) w.scheduleWork.Cancel();
     w.InputSave();
     w.Calculating(true);
     bool completed = true;

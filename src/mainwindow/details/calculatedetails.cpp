@@ -90,12 +90,12 @@ void CloseRun(WMain& w) {
   w.DetailField.Touch();
 }
 
-// The end of the run `share` on the window's thread: the progress it reported goes to the bar,
-// its rows to the lists, and the run closes. A run no longer the window's shows nothing.
-void FinishRun(WMain& w, const std::shared_ptr<ScheduleShare>& share, ScheduleTable& table) {
-  if (!w.scheduleWork.Holds(share.get())) return;
+// The end of the run under way on the window's thread: the progress it reported goes to the
+// bar, its rows to the lists, and the run closes.
+void FinishRun(WMain& w) {
   const RunMark mark;
-  w.scheduleWork.Finished();
+  const std::shared_ptr<ScheduleShare> share = w.scheduleWork.Share();
+  ScheduleTable table = w.scheduleWork.Finished();
   ProgressBarFromWorker progress(w.ProgressBarCalculating);
   share->HandOn(progress);
   if (const std::exception_ptr failure = share->Failure()) std::rethrow_exception(failure);
@@ -105,6 +105,46 @@ void FinishRun(WMain& w, const std::shared_ptr<ScheduleShare>& share, ScheduleTa
     ShowScheduleInLists(w, std::move(table));
   }
   CloseRun(w);
+}
+
+// The worker's end of run `share`: a run no longer the window's shows nothing; one started ahead
+// keeps its rows until the deferred-schedule timer releases it.
+void RunEnded(WMain& w, const std::shared_ptr<ScheduleShare>& share) {
+  if (!w.scheduleWork.Holds(share.get())) return;
+  if (!w.scheduleWork.Released()) {
+    w.scheduleWork.MarkEnded();
+    return;
+  }
+  FinishRun(w);
+}
+
+void PollProgress(WMain& w) {
+  const std::shared_ptr<ScheduleShare> share = w.scheduleWork.Share();
+  const int poll = platform::TheScheduler().Start(kProgressPollMs, true, [&w, share] {
+    if (!w.scheduleWork.Holds(share.get())) return;
+    ProgressBarFromWorker progress(w.ProgressBarCalculating);
+    share->HandOn(progress);
+  });
+  w.scheduleWork.Polling(poll);
+}
+
+// Hands the current calculation's job to the worker. The columns and the start are taken here,
+// on the window's thread; the worker gets the job (values only) and writes nothing but the share.
+void StartRun(WMain& w, const calculations::ScheduleStart& start, bool released) {
+  auto share = std::make_shared<ScheduleShare>();
+  w.scheduleWork.Begin(share, w.values->Calculation, start, LaidOutTable(*w.cv, *w.values), released);
+  auto work = [job = w.scheduleJob, start, share](const std::atomic<bool>& cancelled) {
+    ScheduleShare::WorkerRun run(*share, cancelled);
+    try {
+      share->SetRows(job.rows(start, run));
+    } catch (...) {
+      share->SetFailure(std::current_exception());
+    }
+  };
+  const int id = platform::TheWorker().Run(std::move(work), [&w, share] { RunEnded(w, share); });
+  if (!w.scheduleWork.Holds(share.get())) return;
+  w.scheduleWork.Running(share, id);
+  if (released) PollProgress(w);
 }
 }  // namespace
 
@@ -131,9 +171,9 @@ void ShowScheduleInLists(WMain& w, ScheduleTable table) {
   if (chosen) w.ShowPeriodsDates(choice);
 }
 
-// The columns and the start are taken on the window's thread; the worker gets the job (values
-// only) and writes nothing but the share. A short schedule runs at once, as it always did, so
-// that the lists never show the rows of the last run while its few rows are on their way.
+// A short schedule runs at once, as it always did, so that the lists never show the rows of the
+// last run while its few rows are on their way. A long one that was started ahead for the same
+// calculation and start is only released.
 void CalculateDetails(WMain& w) {
   if (gRunning) return;
   const RunMark mark;
@@ -141,38 +181,35 @@ void CalculateDetails(WMain& w) {
   const std::int32_t startDay = ScheduleStartDay(*w.values, MGlobalsAndConstants::gToday);
   if (!w.HasSchedule) return;
 
+  const calculations::ScheduleStart start = StartOf(*w.cv, *w.values, startDay);
+  const std::int32_t id = w.values->Calculation;
+  if (w.scheduleJob.For(id) && ScheduleWaits(id, *w.cv) && !w.scheduleWork.Released() &&
+      w.scheduleWork.Computes(id, start)) {
+    w.scheduleWork.Release();
+    if (w.scheduleWork.Ended()) FinishRun(w);
+    else PollProgress(w);
+    return;
+  }
   // A newer run replaces the one under way, whose rows are never shown.
   w.scheduleWork.Cancel();
-  if (!w.scheduleJob.For(w.values->Calculation)) {
+  if (!w.scheduleJob.For(id)) {
     CloseRun(w);
     return;
   }
-  if (!ScheduleWaits(w.values->Calculation, *w.cv)) {
+  if (!ScheduleWaits(id, *w.cv)) {
     ProgressBarSteps progress(w.ProgressBarCalculating);
     ShowScheduleInLists(w, RunScheduleJob(w.scheduleJob, *w.cv, *w.values, startDay, progress));
     CloseRun(w);
     return;
   }
-  auto share = std::make_shared<ScheduleShare>();
-  auto table = std::make_shared<ScheduleTable>(LaidOutTable(*w.cv, *w.values));
-  w.scheduleWork.Begin(share);
-  auto work = [job = w.scheduleJob, start = StartOf(*w.cv, *w.values, startDay),
-               share](const std::atomic<bool>& cancelled) {
-    ScheduleShare::WorkerRun run(*share, cancelled);
-    try {
-      share->SetRows(job.rows(start, run));
-    } catch (...) {
-      share->SetFailure(std::current_exception());
-    }
-  };
-  const int id = platform::TheWorker().Run(std::move(work), [&w, share, table] { FinishRun(w, share, *table); });
-  if (!w.scheduleWork.Holds(share.get())) return;
-  const int poll = platform::TheScheduler().Start(kProgressPollMs, true, [&w, share] {
-    if (!w.scheduleWork.Holds(share.get())) return;
-    ProgressBarFromWorker progress(w.ProgressBarCalculating);
-    share->HandOn(progress);
-  });
-  w.scheduleWork.Running(share, id, poll);
+  StartRun(w, start, /*released=*/true);
+}
+
+void ComputeAhead(WMain& w) {
+  const std::int32_t id = w.values->Calculation;
+  if (gRunning || !w.HasSchedule || !w.scheduleJob.For(id) || !ScheduleWaits(id, *w.cv)) return;
+  MDates::SetupToday();
+  StartRun(w, StartOf(*w.cv, *w.values, ScheduleStartDay(*w.values, MGlobalsAndConstants::gToday)), false);
 }
 
 }  // namespace details

@@ -82,6 +82,11 @@ void CalculateDetails(WMain& w);
 // left; its schedule always runs to many rows past the first payment, so it always waits.
 bool ScheduleWaits(std::int32_t id, const CXCalcValues& cv);
 
+// Starts the schedule of the calculation just made on the worker while the deferred-schedule
+// timer waits, so that its rows are ready when the timer fires: the timer's CalculateDetails
+// only releases them. Nothing is shown before; a newer input cancels it as any run.
+void ComputeAhead(WMain& w);
+
 // Whether a run of the driver is under way.
 bool ScheduleRunning();
 

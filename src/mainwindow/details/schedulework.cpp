@@ -68,22 +68,34 @@ std::exception_ptr ScheduleShare::Failure() {
   return failure_;
 }
 
-void ScheduleWork::Begin(std::shared_ptr<ScheduleShare> share) {
+void ScheduleWork::Begin(std::shared_ptr<ScheduleShare> share, std::int32_t id,
+                         const calculations::ScheduleStart& start, ScheduleTable table, bool released) {
   Cancel();
   share_ = std::move(share);
+  table_ = std::move(table);
+  calculation_ = id;
+  start_ = start;
+  released_ = released;
+  ended_ = false;
 }
 
-void ScheduleWork::Running(const std::shared_ptr<ScheduleShare>& share, int workerId, int pollTimerId) {
-  if (share_ != share) return;
-  workerId_ = workerId;
-  pollTimerId_ = pollTimerId;
+void ScheduleWork::Running(const std::shared_ptr<ScheduleShare>& share, int workerId) {
+  if (share_ == share) workerId_ = workerId;
 }
 
-void ScheduleWork::Finished() {
+bool ScheduleWork::Computes(std::int32_t id, const calculations::ScheduleStart& start) const {
+  return share_ && calculation_ == id && start_.startDay == start.startDay && start_.adjustment == start.adjustment &&
+         start_.firstColumnChoice == start.firstColumnChoice;
+}
+
+ScheduleTable ScheduleWork::Finished() {
   if (pollTimerId_) platform::TheScheduler().Stop(pollTimerId_);
   share_.reset();
   workerId_ = 0;
   pollTimerId_ = 0;
+  released_ = false;
+  ended_ = false;
+  return std::exchange(table_, ScheduleTable{});
 }
 
 bool ScheduleWork::Cancel() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calculations/schedule.h"
+#include "mainwindow/details/scheduletable.h"
 
 namespace details {
 
@@ -61,8 +62,10 @@ private:
   const std::atomic<bool>& cancelled_;
 };
 
-// The window's run under way: its worker id, what it shares, and the timer that hands its
-// progress to the bar. Cancelling (or destroying) it drops the run: its rows are never shown.
+// The window's run under way: its worker id, what it shares, the table its rows go to, and the
+// timer that hands its progress to the bar. A run started ahead, while the deferred-schedule
+// timer still waits, is not released: when it ends its rows wait for the timer. Cancelling (or
+// destroying) it drops the run: its rows are never shown.
 class ScheduleWork {
 public:
   ScheduleWork() = default;
@@ -70,22 +73,36 @@ public:
   ScheduleWork(const ScheduleWork&) = delete;
   ScheduleWork& operator=(const ScheduleWork&) = delete;
 
-  // Takes over `share` as the run under way, before it is handed to the worker.
-  void Begin(std::shared_ptr<ScheduleShare> share);
-  // Once the worker has taken the run (which may have ended already): its id and the timer
-  // polling its progress.
-  void Running(const std::shared_ptr<ScheduleShare>& share, int workerId, int pollTimerId);
+  // Takes over `share` as the run under way of calculation `id` from `start`, before it is
+  // handed to the worker, with the table laid out for its rows.
+  void Begin(std::shared_ptr<ScheduleShare> share, std::int32_t id, const calculations::ScheduleStart& start,
+             ScheduleTable table, bool released);
+  // Once the worker has taken the run (which may have ended already).
+  void Running(const std::shared_ptr<ScheduleShare>& share, int workerId);
+  void Polling(int pollTimerId) { pollTimerId_ = pollTimerId; }
   // Whether `share` is the run under way.
   bool Holds(const ScheduleShare* share) const { return share && share_.get() == share; }
   bool Busy() const { return share_ != nullptr; }
-  ScheduleShare* Share() const { return share_.get(); }
-  // Ends the run as finished: the poll stops; the rows are the caller's.
-  void Finished();
+  const std::shared_ptr<ScheduleShare>& Share() const { return share_; }
+  // Whether the run under way is of calculation `id` from `start`.
+  bool Computes(std::int32_t id, const calculations::ScheduleStart& start) const;
+  bool Released() const { return released_; }
+  void Release() { released_ = true; }
+  // Whether the work of a run not yet released has ended.
+  bool Ended() const { return ended_; }
+  void MarkEnded() { ended_ = true; }
+  // Ends the run as finished and hands over its table: the poll stops.
+  ScheduleTable Finished();
   // Cancels the run under way; true when there was one.
   bool Cancel();
 
 private:
   std::shared_ptr<ScheduleShare> share_;
+  ScheduleTable table_;
+  std::int32_t calculation_ = 0;
+  calculations::ScheduleStart start_;
+  bool released_ = false;
+  bool ended_ = false;
   int workerId_ = 0;
   int pollTimerId_ = 0;
 };

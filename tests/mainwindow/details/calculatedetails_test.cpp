@@ -424,3 +424,37 @@ TEST_F(ScheduleDriver, ANewerKeystrokeDuringTheWaitDropsTheWaitingRunOfTheEarlie
   EXPECT_EQ(log.Count("CalculateDetails"), 0) << "no schedule of the earlier input";
   EXPECT_EQ(w().DetailField.ListCount(), 0);
 }
+
+// The schedule is computed while the timer waits; the timer only releases the rows, at once when
+// they are ready. A start that changed meanwhile computes anew.
+TEST_F(ScheduleDriver, AScheduleComputedAheadShowsWhenTheTimerFiresAndNotBefore) {
+  fakes.worker.hold = true;
+  Loan(30);
+  w().values->DetailShown = true;
+  w().Steps().InputFilled.Answer(true);
+  w().WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
+  w().ProgressBarCalculating.start();
+  details::ComputeAhead(w());
+  const int ahead = fakes.worker.LastRun();
+  ASSERT_EQ(fakes.worker.Held(), 1u);
+  ASSERT_TRUE(fakes.worker.Release());
+  EXPECT_EQ(w().DetailField.ListCount(), 0) << "the rows wait for the timer";
+  EXPECT_TRUE(w().ProgressBarCalculating.Visible());
+  fakes.scheduler.Advance(500);
+  EXPECT_EQ(fakes.worker.LastRun(), ahead) << "no second run";
+  EXPECT_EQ(w().DetailField.ListCount(), 31);
+  EXPECT_FALSE(w().ProgressBarCalculating.Visible());
+
+  // The saved start differs from the one the run ahead took.
+  w().WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
+  details::ComputeAhead(w());
+  const int stale = fakes.worker.LastRun();
+  w().values->UseToday = false;
+  SavedStart(MDates::DaynumberFromDayMonthYear(30, 4, 2010));
+  fakes.scheduler.Advance(500);
+  EXPECT_TRUE(fakes.worker.Cancelled(stale));
+  EXPECT_EQ(fakes.worker.LastRun(), stale + 1);
+  while (fakes.worker.Release()) {
+  }
+  EXPECT_EQ(Date(1), DateText(30, 4, 2010));
+}

@@ -14,7 +14,8 @@
 //   (SCHEDULETYPING_EACH_KEY=1 prints each key's longest stretch and when it began)
 //
 // With --save-home=DIR it only sets the annuity up in the home DIR, with the details open (or
-// closed, with --closed as well), and quits as the user would, so that the next start of the
+// closed, with --closed as well; or with a schedule of a year of monthly payments, 13 rows, with
+// --short), and quits as the user would, so that the next start of the
 // program in DIR opens with that schedule: the homes that bench/startup.sh compares.
 #include <QAbstractItemView>
 #include <QApplication>
@@ -145,10 +146,11 @@ int main(int argc, char** argv) {
   QApplication::setCursorFlashTime(0);
   int rounds = 3, keys = 20, gap = 1300;
   QString saveHome;
-  bool detailsClosed = false;
+  bool detailsClosed = false, shortSchedule = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--save-home=", 12) == 0) saveHome = QString::fromLocal8Bit(argv[i] + 12);
     if (std::strcmp(argv[i], "--closed") == 0) detailsClosed = true;
+    if (std::strcmp(argv[i], "--short") == 0) shortSchedule = true;
     if (std::strncmp(argv[i], "--rounds=", 9) == 0) rounds = std::max(1, std::atoi(argv[i] + 9));
     if (std::strncmp(argv[i], "--keys=", 7) == 0) keys = std::max(1, std::atoi(argv[i] + 7));
     if (std::strncmp(argv[i], "--gap=", 6) == 0) gap = std::max(1, std::atoi(argv[i] + 6));
@@ -169,11 +171,11 @@ int main(int argc, char** argv) {
 
   w.ChangeCalculation(Calc::Annuity);
   w.DetailShow(false);
-  w.PopupPeriods(0).SetValue(365);
-  w.PopupPeriods(1).SetValue(365);
+  w.PopupPeriods(0).SetValue(shortSchedule ? 12 : 365);
+  w.PopupPeriods(1).SetValue(shortSchedule ? 12 : 365);
   Pick(w.PopupDuration, "years:");
   Pick(w.PopupAnnuity, "Periodic payment:");
-  const char* inputs[] = {"12.5", "", "", "100", "100", "1"};
+  const char* inputs[] = {"12.5", "", "", shortSchedule ? "1" : "100", "100", "1"};
   for (int i = 0; i < 6; ++i) {
     w.FieldInput(i).SetText("");
     for (const char* c = inputs[i]; *c; ++c) w.FieldInput(i).TypeKey(std::string(1, *c));
@@ -195,7 +197,7 @@ int main(int argc, char** argv) {
     Round r;
     w.PopupArrowDetails.SetValue(details);
     Pump(details ? 2500 : 300);
-    if (details && w.DetailField.ListCount() != kRows) {
+    if (details && w.DetailField.ListCount() != (shortSchedule ? 13 : kRows)) {
       std::fprintf(stderr, "the schedule shows %d rows, not %d\n", w.DetailField.ListCount(), kRows);
       std::exit(1);
     }

@@ -10,6 +10,16 @@
 # BUILD_DIR names another build folder (default: build/ beside bench/); TIMEOUT the seconds one
 # run may take before it counts as failed (default 60).
 #
+# A start that is not a first start: HOME_SEED names a folder copied into the home of every run
+# of Corvex (a home that bench_scheduletyping --save-home wrote, say); REFERENCE_SEED makes the
+# reference Corvex itself, started from that folder, instead of the Qt window; STILL_MS (700)
+# is how long the pixels must stay. A start with a long schedule left open paints the main
+# window first and the schedule's rows follow after the designed 500 ms wait, so the time until
+# the main window is painted is taken with STILL_MS=0 (the first drawn picture seen twice):
+#
+#   bench_scheduletyping --save-home=/tmp/open; bench_scheduletyping --save-home=/tmp/closed --closed
+#   HOME_SEED=/tmp/open REFERENCE_SEED=/tmp/closed STILL_MS=0 bash bench/startup.sh
+#
 # The reference is a plain QMainWindow of the size of Corvex's main window (taken from Corvex's
 # first run, menubar included) that shows what Corvex's first form shows, kind for kind: a menubar
 # of six menus with Corvex's numbers of items (16, 14, 16, 3, 5 and 3; the third holds eleven
@@ -346,17 +356,20 @@ export DISPLAY=":$number"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # One run: writes "wall_ms cpu_ms peak_kB mapped_ms width height" to $work/run, or fails with the X window tree shown.
-# The watcher runs in the background so that a signal reaches the trap at once.
+# The watcher runs in the background so that a signal reaches the trap at once. The home starts
+# as a copy of the folder $seed names, when it names one.
 watcher=""
+seed=""
 run_once() {
   local title=$1
   shift
   local home
   home=$(mktemp -d "$work/home.XXXXXX")
-  mkdir -m 700 "$home/data" "$home/config" "$home/cache" "$home/runtime"
+  if [[ -n $seed ]]; then cp -R "$seed/." "$home/"; fi
+  mkdir -p -m 700 "$home/data" "$home/config" "$home/cache" "$home/runtime"
   HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
     XDG_RUNTIME_DIR="$home/runtime" timeout $((timeout_s + 30)) \
-    "$work/watch" "$title" $((timeout_s * 1000)) 700 300 "$@" >"$work/run" 2>"$work/watch.log" &
+    "$work/watch" "$title" $((timeout_s * 1000)) "${STILL_MS:-700}" 300 "$@" >"$work/run" 2>"$work/watch.log" &
   watcher=$!
   local status=0
   wait "$watcher" || status=$?
@@ -372,22 +385,41 @@ run_once() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+# The reference: the Qt window, or Corvex from the reference's home.
+reference_name="reference Qt window"
+if [[ -n ${REFERENCE_SEED:-} ]]; then
+  reference_name="Corvex (reference home)"
+fi
+corvex_run() {
+  seed=${HOME_SEED:-}
+  run_once Corvex "$program"
+}
+reference_run() {
+  if [[ -n ${REFERENCE_SEED:-} ]]; then
+    seed=$REFERENCE_SEED
+    run_once Corvex "$program"
+  else
+    seed=""
+    run_once "Reference Qt window" "$work/reference" "$width" "$height"
+  fi
+}
+
 echo "Warming up..." >&2
-run_once Corvex "$program"
+corvex_run
 # The reference takes the size of Corvex's main window, menubar included.
 read -r _ _ _ _ width height <"$work/run"
-run_once "Reference Qt window" "$work/reference" "$width" "$height"
+reference_run
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 printf '%-6s %-20s %12s %12s %12s %14s\n' pair program "painted (ms)" "mapped (ms)" "CPU (ms)" "peak RSS (kB)"
 for ((i = 1; i <= runs; i++)); do
-  run_once Corvex "$program"
+  corvex_run
   read -r ms cpu kb mapped _ <"$work/run"
   printf '%-6s %-20s %12s %12s %12s %14s\n' "$i" Corvex "$ms" "$mapped" "$cpu" "$kb"
   corvex="$ms $cpu $kb $mapped"
-  run_once "Reference Qt window" "$work/reference" "$width" "$height"
+  reference_run
   read -r ms cpu kb mapped _ <"$work/run"
-  printf '%-6s %-20s %12s %12s %12s %14s\n' "$i" "reference Qt window" "$ms" "$mapped" "$cpu" "$kb"
+  printf '%-6s %-20s %12s %12s %12s %14s\n' "$i" "$reference_name" "$ms" "$mapped" "$cpu" "$kb"
   echo "$corvex $ms $cpu $kb $mapped" >>"$work/pairs"
 done
 
@@ -395,9 +427,9 @@ done
 column_median() { cut -d' ' -f"$1" "$work/pairs" | median; }
 ratio_median() { awk -v a="$1" -v b="$2" '{ print $a / ($b > 0 ? $b : 1) }' "$work/pairs" | median; }
 echo
-echo "Windows of ${width}x${height}, $runs pairs, each program's first start in an empty home."
+echo "Windows of ${width}x${height}, $runs pairs; Corvex's home: ${HOME_SEED:-empty (a first start)}; reference: $reference_name${REFERENCE_SEED:+ from $REFERENCE_SEED}; pixels still for ${STILL_MS:-700} ms."
 echo "Load average $load_before before, $(cut -d' ' -f1-3 /proc/loadavg) after; CPUs $(taskset -pc $$ 2>/dev/null | sed 's/.*: //') of $(nproc --all)."
 printf '%-36s %12s %12s %12s %14s\n' "" "painted (ms)" "mapped (ms)" "CPU (ms)" "peak RSS (kB)"
 printf '%-36s %12s %12s %12s %14s\n' "Corvex, median" "$(column_median 1)" "$(column_median 4)" "$(column_median 2)" "$(column_median 3)"
-printf '%-36s %12s %12s %12s %14s\n' "reference Qt window, median" "$(column_median 5)" "$(column_median 8)" "$(column_median 6)" "$(column_median 7)"
+printf '%-36s %12s %12s %12s %14s\n' "$reference_name, median" "$(column_median 5)" "$(column_median 8)" "$(column_median 6)" "$(column_median 7)"
 printf '%-36s %12.2f %12.2f %12.2f %14.2f\n' "Corvex / reference, median of pairs" "$(ratio_median 1 5)" "$(ratio_median 4 8)" "$(ratio_median 2 6)" "$(ratio_median 3 7)"

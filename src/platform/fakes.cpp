@@ -120,6 +120,47 @@ std::optional<std::filesystem::path> FakeFileDialogs::AskSaveFile(const SaveFile
   return chosen;
 }
 
+int FakeWorker::Run(Work work, std::function<void()> done) {
+  const int id = ++lastId_;
+  auto flag = std::make_shared<std::atomic<bool>>(false);
+  flags_[id] = flag;
+  if (hold) {
+    held_.push_back(Entry{id, std::move(work), std::move(done)});
+    return id;
+  }
+  work(*flag);
+  if (!*flag && done) done();
+  return id;
+}
+
+void FakeWorker::Cancel(int id) {
+  if (auto it = flags_.find(id); it != flags_.end()) *it->second = true;
+}
+
+bool FakeWorker::Release() { return RunWork() && Deliver(); }
+
+bool FakeWorker::RunWork() {
+  if (held_.empty()) return false;
+  Entry entry = std::move(held_.front());
+  held_.pop_front();
+  entry.work(*flags_[entry.id]);
+  worked_.push_back(std::move(entry));
+  return true;
+}
+
+bool FakeWorker::Deliver() {
+  if (worked_.empty()) return false;
+  Entry entry = std::move(worked_.front());
+  worked_.pop_front();
+  if (!*flags_[entry.id] && entry.done) entry.done();
+  return true;
+}
+
+bool FakeWorker::Cancelled(int id) const {
+  const auto it = flags_.find(id);
+  return it != flags_.end() && *it->second;
+}
+
 FakeServices::FakeServices(InstallMode mode) : installed_(mode == Install) {
   if (installed_) {
     previous_ = InstalledServices();
@@ -134,7 +175,8 @@ FakeServices::~FakeServices() {
 }
 
 ServiceSet FakeServices::Set() {
-  return ServiceSet{&alerts, &clipboard, &sound, &urls, &folders, &clock, &numberFormat, &dateFormat, &languages, &scheduler, &http, &fileDialogs};
+  return ServiceSet{&alerts,     &clipboard, &sound, &urls,        &folders, &clock, &numberFormat,
+                    &dateFormat, &languages, &scheduler, &http, &fileDialogs, &worker};
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,40 @@ public:
   std::vector<SaveFileRequest> asked;
 };
 
+// Runs the work and then its done at once, inside Run, so that a run ends before the caller
+// goes on, as a run on the window's thread would. With `hold` set, runs wait until the test
+// releases them, to look at a run under way and at what comes in meanwhile.
+class FakeWorker : public Worker {
+public:
+  int Run(Work work, std::function<void()> done) override;
+  void Cancel(int id) override;
+  // Runs the oldest held run's work and then its done (RunWork, then Deliver); false when none is
+  // held.
+  bool Release();
+  // Runs the oldest held run's work and keeps its done for Deliver: the state of a run whose
+  // work has ended and whose done is still on its way.
+  bool RunWork();
+  // Runs the oldest done kept by RunWork, unless its run was cancelled meanwhile.
+  bool Deliver();
+  // Whether run `id` was cancelled (a held run, or one already ended).
+  bool Cancelled(int id) const;
+  std::size_t Held() const { return held_.size(); }
+  // The id of the last run started; 0 before any.
+  int LastRun() const { return lastId_; }
+  bool hold = false;
+
+private:
+  struct Entry {
+    int id;
+    Work work;
+    std::function<void()> done;
+  };
+  std::deque<Entry> held_;
+  std::deque<Entry> worked_;
+  std::map<int, std::shared_ptr<std::atomic<bool>>> flags_;
+  int lastId_ = 0;
+};
+
 class FakeServices {
 public:
   enum InstallMode { Install, DoNotInstall };
@@ -178,6 +213,7 @@ public:
   VirtualScheduler scheduler;
   FakeHttp http;
   FakeFileDialogs fileDialogs;
+  FakeWorker worker;
 
 private:
   bool installed_;

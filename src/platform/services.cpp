@@ -62,6 +62,7 @@ platform::Scheduler& TheScheduler() {
 }
 
 platform::Http& TheHttp() { return Installed().http ? *Installed().http : StandIns().http; }
+platform::Worker& TheWorker() { return Installed().worker ? *Installed().worker : StandIns().worker; }
 platform::FileDialogs& TheFileDialogs() {
   return Installed().fileDialogs ? *Installed().fileDialogs : StandIns().fileDialogs;
 }

@@ -2,6 +2,7 @@
 // Everything outside the windows that the model needs, each behind a small interface. The
 // program installs the Qt implementations at start; tests install the fakes of fakes.h. When
 // nothing is installed, calls reach quiet stand-ins (no dialog, no sound, empty clipboard).
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -117,6 +118,22 @@ public:
   virtual void Stop(int id) = 0;
 };
 
+// Work away from the window's thread. `work` runs on another thread and touches nothing the
+// windows own: only the values it was given and what it shares through atomics or a lock. It
+// reads `cancelled` as it goes and returns soon after it turns true. `done` runs later on the
+// event loop, unless the run was cancelled before; it takes what the work left. A service that
+// goes away cancels the runs still under way and waits for them, so no work outlives it.
+class Worker {
+public:
+  using Work = std::function<void(const std::atomic<bool>& cancelled)>;
+  virtual ~Worker() = default;
+  // Starts `work`; returns the run's id (never 0).
+  virtual int Run(Work work, std::function<void()> done) = 0;
+  // Sets the run's `cancelled`; its done never runs after this. Ids of finished or unknown runs
+  // are ignored.
+  virtual void Cancel(int id) = 0;
+};
+
 // An answer to an HTTP GET. error is None when the server answered (whatever its status).
 struct HttpResponse {
   enum class Error {
@@ -201,6 +218,7 @@ struct ServiceSet {
   Scheduler* scheduler = nullptr;
   Http* http = nullptr;
   FileDialogs* fileDialogs = nullptr;
+  Worker* worker = nullptr;
 };
 
 // The installed services; members left null reach the quiet stand-ins.
@@ -219,6 +237,7 @@ platform::Languages& TheLanguages();
 platform::Scheduler& TheScheduler();
 platform::Http& TheHttp();
 platform::FileDialogs& TheFileDialogs();
+platform::Worker& TheWorker();
 
 // Shortcut for the system beep.
 inline void Beep() { TheSound().Beep(); }

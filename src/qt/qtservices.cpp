@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRunnable>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -257,6 +258,51 @@ void QtScheduler::Stop(int id) {
   }
 }
 
+QtWorker::QtWorker() {
+  // A cancelled run may still be returning while the next one starts.
+  pool_.setMaxThreadCount(2);
+}
+
+QtWorker::~QtWorker() {
+  for (auto& [id, cancelled] : runs_) *cancelled = true;
+  pool_.waitForDone();
+}
+
+int QtWorker::Run(Work work, std::function<void()> done) {
+  const int id = ++lastId_;
+  auto cancelled = std::make_shared<std::atomic<bool>>(false);
+  runs_[id] = cancelled;
+  dones_[id] = std::move(done);
+  pool_.start(QRunnable::create([this, id, cancelled, work = std::move(work)] {
+    try {
+      work(*cancelled);
+    } catch (const std::exception& e) {
+      std::cerr << "Corvex: work stopped by an exception: " << e.what() << std::endl;
+    } catch (...) {
+      std::cerr << "Corvex: work stopped by an exception" << std::endl;
+    }
+    QMetaObject::invokeMethod(&receiver_, [this, id] { Finished(id); }, Qt::QueuedConnection);
+  }));
+  return id;
+}
+
+void QtWorker::Cancel(int id) {
+  if (auto it = runs_.find(id); it != runs_.end()) {
+    *it->second = true;
+    runs_.erase(it);
+    dones_.erase(id);
+  }
+}
+
+void QtWorker::Finished(int id) {
+  const auto it = dones_.find(id);
+  if (it == dones_.end()) return;
+  std::function<void()> done = std::move(it->second);
+  dones_.erase(it);
+  runs_.erase(id);
+  if (done) Guard("worker", done);
+}
+
 std::optional<std::filesystem::path> QtFileDialogs::AskSaveFile(const platform::SaveFileRequest& request) {
   QStringList patterns;
   for (const std::string& extension : request.extensions) patterns << "*." + QString::fromStdString(extension);
@@ -285,7 +331,7 @@ std::optional<std::filesystem::path> QtFileDialogs::AskSaveFile(const platform::
 
 QtServices::QtServices() : previous_(platform::InstalledServices()) {
   platform::InstallServices(platform::ServiceSet{&alerts, &clipboard, &sound, &urls, &folders, &clock,
-                                                 &numberFormat, &dateFormat, &languages, &scheduler, &http, &fileDialogs});
+                                                 &numberFormat, &dateFormat, &languages, &scheduler, &http, &fileDialogs, &worker});
 }
 
 QtServices::~QtServices() { platform::InstallServices(previous_); }

@@ -4,6 +4,10 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
+#include <atomic>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "platform/services.h"
@@ -124,6 +128,29 @@ private:
   int lastId_ = 0;
 };
 
+// Runs on a pool of its own; each done is posted to the event loop of the thread that made the
+// worker (the window's) and runs there through the guard, unless its run was cancelled by then.
+// Going away cancels every run and waits for their work to return.
+class QtWorker : public platform::Worker {
+public:
+  QtWorker();
+  ~QtWorker() override;
+  QtWorker(const QtWorker&) = delete;
+  QtWorker& operator=(const QtWorker&) = delete;
+  int Run(Work work, std::function<void()> done) override;
+  void Cancel(int id) override;
+
+private:
+  void Finished(int id);
+  // Runs under way or waiting for their done, by id; read and written on the window's thread.
+  std::map<int, std::shared_ptr<std::atomic<bool>>> runs_;
+  std::map<int, std::function<void()>> dones_;
+  int lastId_ = 0;
+  // The receiver of the posted dones; gone with the worker, so a done posted late is dropped.
+  QObject receiver_;
+  QThreadPool pool_;
+};
+
 // QFileDialog, window-modal to the active window; the filter lists the extensions as patterns.
 class QtFileDialogs : public platform::FileDialogs {
 public:
@@ -147,6 +174,7 @@ public:
   QtScheduler scheduler;
   PluginHttp http;
   QtFileDialogs fileDialogs;
+  QtWorker worker;
 
 private:
   platform::ServiceSet previous_;

@@ -27,6 +27,7 @@
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/details/schedulejob.h"
 #include "mainwindow/details/scheduletable.h"
+#include "mainwindow/details/schedulework.h"
 #include "mainwindow/form/mainwindowform.h"
 #include "prefs/cxdocvalues.h"
 #include "lifetables/lifetable.h"
@@ -100,6 +101,8 @@ public:
   ScheduleTable DetailSchedule;
   // The schedule of the last calculation, bound to its terms; the calculation step sets it.
   ScheduleJob scheduleJob;
+  // The schedule being computed on the worker, if any; the window going away cancels it.
+  details::ScheduleWork scheduleWork;
   // The export as SaveDetailsSetup composes it; emptied after every save.
   ExportText ExportBuffer;
 
@@ -152,6 +155,10 @@ public:
   void FieldDate_LostFocus(OTEditDateField& field);
   void InputChanged();
   void OutputReset();
+  // Drops the schedule being computed or waiting to be, whose input is no longer the last: its
+  // rows are never shown, and the calculating state and the progress bar close as at the end of
+  // a run.
+  void CancelSchedule();
   void TimerWaitForMoreInput_Action();
   void WaitDetailCalculate_Action();
   void TimerShowArrowDetails_Action();

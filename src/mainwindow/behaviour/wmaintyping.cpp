@@ -83,8 +83,20 @@ void WMain::InputChanged() {
   DisplayFocusData();
 }
 
-// While another window is active its edits leave the results on screen.
+// The deferred run still waiting on its timer would compute the schedule of the earlier input
+// too: it goes with the run under way.
+void WMain::CancelSchedule() {
+  const bool waiting = WaitDetailCalculate.Mode() != platform::Timer::ModeOff;
+  WaitDetailCalculate.SetMode(platform::Timer::ModeOff);
+  if (!scheduleWork.Cancel() && !waiting) return;
+  Calculating(false);
+  ProgressBarCalculating.done();
+}
+
+// While another window is active its edits leave the results on screen; a schedule being
+// computed for the earlier input is dropped all the same.
 void WMain::OutputReset() {
+  CancelSchedule();
   if (DeActivated) return;
   for (TBBevelButtonResult& button : BevelButtonResult) {
     button.SetResult("");

@@ -12,6 +12,7 @@
 #include "mainwindow/calculate/payments.h"
 #include "mainwindow/calculate/rates.h"
 #include "mainwindow/calculationids.h"
+#include "mainwindow/details/calculatedetails.h"
 
 // The loops of the cases and the engine's searches run to their end without yielding to the
 // event loop: every one is bounded (at most 36,500 passes) and ends within milliseconds, and a
@@ -99,15 +100,13 @@ void StartDetails(WMain& w) {
     w.Calculating(false);
     return;
   }
-  // The schedule step closes the calculating state itself. The perpetuity writes no term, so
-  // DetailPeriods holds what an earlier calculation left; its schedule always runs to many rows
-  // past the first payment, so it always waits behind the timer.
-  const bool manyRows = id == Calc::Perpetuity || w.cv->DetailPeriods > 1;
-  if (id == Calc::EffectiveRates || id == Calc::CompoundInterestDates || !manyRows) {
+  // The schedule step closes the calculating state itself.
+  if (!details::ScheduleWaits(id, *w.cv)) {
     w.CalculateDetails();
   } else {
     w.WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
     w.ProgressBarCalculating.start();
+    details::ComputeAhead(w);
   }
 }
 
@@ -132,6 +131,8 @@ Case CaseOf(std::int32_t id) {
 void Calculate(WMain& w) {
   w.cv->ErrorNegativePayment = false;
   if (w.InputFilled() && !w.DoingUpdate && !w.IsRestoring) {
+    // A schedule started ahead holds the job this calculation replaces.
+    if (w.scheduleWork.Busy() && !w.scheduleWork.Released()) w.scheduleWork.Cancel();
     w.InputSave();
     w.Calculating(true);
     bool completed = true;

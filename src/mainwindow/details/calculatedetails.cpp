@@ -1,7 +1,10 @@
 #include "mainwindow/details/calculatedetails.h"
 
 #include <cstddef>
+#include <atomic>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "base/convert.h"
@@ -15,6 +18,7 @@
 #include "mainwindow/details/detailcolumns.h"
 #include "mainwindow/details/detailwidths.h"
 #include "mainwindow/details/schedulelistrows.h"
+#include "mainwindow/details/schedulework.h"
 #include "mainwindow/memory/savedinputslots.h"
 #include "platform/services.h"
 
@@ -24,14 +28,21 @@ namespace {
 bool gRunning = false;
 const platform::StartValues kDetailsStart{gRunning};
 
-// Marks the run for its whole length, also when a schedule throws.
+// Marks the run for its whole length, also when a schedule throws. The end of a run on the
+// worker may come inside its start (a worker that runs at once), under the start's mark.
 class RunMark {
 public:
-  RunMark() { gRunning = true; }
-  ~RunMark() { gRunning = false; }
+  RunMark() : before_(gRunning) { gRunning = true; }
+  ~RunMark() { gRunning = before_; }
   RunMark(const RunMark&) = delete;
   RunMark& operator=(const RunMark&) = delete;
+
+private:
+  bool before_;
 };
+
+// How often the window hands a run's progress to the bar while the worker computes it.
+constexpr int kProgressPollMs = 30;
 }  // namespace
 
 std::int32_t ScheduleStartDay(const CXDocValues& values, std::int32_t today) {
@@ -44,6 +55,11 @@ std::int32_t ScheduleStartDay(const CXDocValues& values, std::int32_t today) {
 
 bool ScheduleRunning() { return gRunning; }
 
+bool ScheduleWaits(std::int32_t id, const CXCalcValues& cv) {
+  if (id == Calc::EffectiveRates || id == Calc::CompoundInterestDates) return false;
+  return id == Calc::Perpetuity || cv.DetailPeriods > 1;
+}
+
 namespace {
 // The heading of column 1 follows a choice the schedule made.
 void FollowChosenColumn(ScheduleTable& table, const CXDocValues& values) {
@@ -54,12 +70,88 @@ void FollowChosenColumn(ScheduleTable& table, const CXDocValues& values) {
 }
 }  // namespace
 
-ScheduleTable RunScheduleJob(const ScheduleJob& job, const CXCalcValues& cv, const CXDocValues& values,
-                             std::int32_t startDay, calculations::ScheduleRun& run) {
+namespace {
+ScheduleTable LaidOutTable(const CXCalcValues& cv, const CXDocValues& values) {
   ScheduleTable table;
   table.SetColumns(ScheduleColumns(cv, values));
   table.SetFirstColumnChoice(cv.ShowPeriodsDates);
-  table.SetRows(job.rows({startDay, values.DateAdjustmentDetails, cv.ShowPeriodsDates}, run));
+  return table;
+}
+
+calculations::ScheduleStart StartOf(const CXCalcValues& cv, const CXDocValues& values, std::int32_t startDay) {
+  return {startDay, values.DateAdjustmentDetails, cv.ShowPeriodsDates};
+}
+
+// The closing steps of every run, with rows or without.
+void CloseRun(WMain& w) {
+  w.WaitDetailCalculate.SetMode(platform::Timer::ModeOff);
+  w.Calculating(false);
+  w.ProgressBarCalculating.done();
+  w.DetailField.Touch();
+}
+
+// The end of the run under way on the window's thread: the progress it reported goes to the
+// bar, its rows to the lists, and the run closes.
+void FinishRun(WMain& w) {
+  const RunMark mark;
+  const std::shared_ptr<ScheduleShare> share = w.scheduleWork.Share();
+  ScheduleTable table = w.scheduleWork.Finished();
+  ProgressBarFromWorker progress(w.ProgressBarCalculating);
+  share->HandOn(progress);
+  if (const std::exception_ptr failure = share->Failure()) std::rethrow_exception(failure);
+  if (std::optional<calculations::Schedule> rows = share->TakeRows(); rows && !rows->Stopped()) {
+    table.SetRows(std::move(*rows));
+    FollowChosenColumn(table, *w.values);
+    ShowScheduleInLists(w, std::move(table));
+  }
+  CloseRun(w);
+}
+
+// The worker's end of run `share`: a run no longer the window's shows nothing; one started ahead
+// keeps its rows until the deferred-schedule timer releases it.
+void RunEnded(WMain& w, const std::shared_ptr<ScheduleShare>& share) {
+  if (!w.scheduleWork.Holds(share.get())) return;
+  if (!w.scheduleWork.Released()) {
+    w.scheduleWork.MarkEnded();
+    return;
+  }
+  FinishRun(w);
+}
+
+void PollProgress(WMain& w) {
+  const std::shared_ptr<ScheduleShare> share = w.scheduleWork.Share();
+  const int poll = platform::TheScheduler().Start(kProgressPollMs, true, [&w, share] {
+    if (!w.scheduleWork.Holds(share.get())) return;
+    ProgressBarFromWorker progress(w.ProgressBarCalculating);
+    share->HandOn(progress);
+  });
+  w.scheduleWork.Polling(poll);
+}
+
+// Hands the current calculation's job to the worker. The columns and the start are taken here,
+// on the window's thread; the worker gets the job (values only) and writes nothing but the share.
+void StartRun(WMain& w, const calculations::ScheduleStart& start, bool released) {
+  auto share = std::make_shared<ScheduleShare>();
+  w.scheduleWork.Begin(share, w.values->Calculation, start, LaidOutTable(*w.cv, *w.values), released);
+  auto work = [job = w.scheduleJob, start, share](const std::atomic<bool>& cancelled) {
+    ScheduleShare::WorkerRun run(*share, cancelled);
+    try {
+      share->SetRows(job.rows(start, run));
+    } catch (...) {
+      share->SetFailure(std::current_exception());
+    }
+  };
+  const int id = platform::TheWorker().Run(std::move(work), [&w, share] { RunEnded(w, share); });
+  if (!w.scheduleWork.Holds(share.get())) return;
+  w.scheduleWork.Running(share, id);
+  if (released) PollProgress(w);
+}
+}  // namespace
+
+ScheduleTable RunScheduleJob(const ScheduleJob& job, const CXCalcValues& cv, const CXDocValues& values,
+                             std::int32_t startDay, calculations::ScheduleRun& run) {
+  ScheduleTable table = LaidOutTable(cv, values);
+  table.SetRows(job.rows(StartOf(cv, values, startDay), run));
   FollowChosenColumn(table, values);
   return table;
 }
@@ -79,6 +171,9 @@ void ShowScheduleInLists(WMain& w, ScheduleTable table) {
   if (chosen) w.ShowPeriodsDates(choice);
 }
 
+// A short schedule runs at once, as it always did, so that the lists never show the rows of the
+// last run while its few rows are on their way. A long one that was started ahead for the same
+// calculation and start is only released.
 void CalculateDetails(WMain& w) {
   if (gRunning) return;
   const RunMark mark;
@@ -86,14 +181,35 @@ void CalculateDetails(WMain& w) {
   const std::int32_t startDay = ScheduleStartDay(*w.values, MGlobalsAndConstants::gToday);
   if (!w.HasSchedule) return;
 
-  if (w.scheduleJob.For(w.values->Calculation)) {
+  const calculations::ScheduleStart start = StartOf(*w.cv, *w.values, startDay);
+  const std::int32_t id = w.values->Calculation;
+  if (w.scheduleJob.For(id) && ScheduleWaits(id, *w.cv) && !w.scheduleWork.Released() &&
+      w.scheduleWork.Computes(id, start)) {
+    w.scheduleWork.Release();
+    if (w.scheduleWork.Ended()) FinishRun(w);
+    else PollProgress(w);
+    return;
+  }
+  // A newer run replaces the one under way, whose rows are never shown.
+  w.scheduleWork.Cancel();
+  if (!w.scheduleJob.For(id)) {
+    CloseRun(w);
+    return;
+  }
+  if (!ScheduleWaits(id, *w.cv)) {
     ProgressBarSteps progress(w.ProgressBarCalculating);
     ShowScheduleInLists(w, RunScheduleJob(w.scheduleJob, *w.cv, *w.values, startDay, progress));
+    CloseRun(w);
+    return;
   }
-  w.WaitDetailCalculate.SetMode(platform::Timer::ModeOff);
-  w.Calculating(false);
-  w.ProgressBarCalculating.done();
-  w.DetailField.Touch();
+  StartRun(w, start, /*released=*/true);
+}
+
+void ComputeAhead(WMain& w) {
+  const std::int32_t id = w.values->Calculation;
+  if (gRunning || !w.HasSchedule || !w.scheduleJob.For(id) || !ScheduleWaits(id, *w.cv)) return;
+  MDates::SetupToday();
+  StartRun(w, StartOf(*w.cv, *w.values, ScheduleStartDay(*w.values, MGlobalsAndConstants::gToday)), false);
 }
 
 }  // namespace details

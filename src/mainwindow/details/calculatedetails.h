@@ -33,6 +33,26 @@ private:
   OTProgressBar& bar_;
 };
 
+// The window's progress bar fed from a run on the worker: the event loop runs meanwhile, so a
+// step the bar would draw at once takes its value and is painted with the next frame, and a
+// burst of steps handed on together costs no paint each. Starting and finishing draw as always.
+class ProgressBarFromWorker final : public calculations::ScheduleRun {
+public:
+  explicit ProgressBarFromWorker(OTProgressBar& bar) : bar_(bar) {}
+  void Start() override { bar_.start(); }
+  void Reset(std::int32_t n) override { bar_.reset(n); }
+  // The worker kept only the steps at which the bar moves.
+  void Increment(std::int32_t k) override {
+    if (bar_.Visible() && bar_.Maximum() > kLongestRunWithoutUpdates) bar_.incrementone(k);
+  }
+  void Done() override { bar_.done(); }
+
+private:
+  // As the bar's own rule: shorter runs only show and hide it.
+  static constexpr std::int32_t kLongestRunWithoutUpdates = 48;
+  OTProgressBar& bar_;
+};
+
 // One run of a calculation's schedule job into a table that carries the calculation's columns,
 // its column 1 showing what cv.ShowPeriodsDates chooses; when the schedule ends by choosing
 // column 1, the heading follows the choice.
@@ -51,8 +71,21 @@ void ShowScheduleInLists(WMain& w, ScheduleTable table);
 // its schedule (WMain::scheduleJob), when it is the current calculation's, into a table, keeps
 // it in w.DetailSchedule and shows it in the lists, and ends by switching the deferred-schedule
 // timer off (which cancels a run still pending), reporting the
-// end of the calculation, closing the progress bar and redrawing the list.
+// end of the calculation, closing the progress bar and redrawing the list. A schedule that
+// waits (ScheduleWaits) runs on the worker (platform::Worker) and all of that follows when its
+// rows come back; a newer run cancels it, and so does the window's CancelSchedule.
 void CalculateDetails(WMain& w);
+
+// Whether the schedule of calculation `id` waits behind the deferred-schedule timer and is
+// computed on the worker; the others are short and fill the lists at once, on the window's
+// thread. The perpetuity writes no term, so DetailPeriods holds what an earlier calculation
+// left; its schedule always runs to many rows past the first payment, so it always waits.
+bool ScheduleWaits(std::int32_t id, const CXCalcValues& cv);
+
+// Starts the schedule of the calculation just made on the worker while the deferred-schedule
+// timer waits, so that its rows are ready when the timer fires: the timer's CalculateDetails
+// only releases them. Nothing is shown before; a newer input cancels it as any run.
+void ComputeAhead(WMain& w);
 
 // Whether a run of the driver is under way.
 bool ScheduleRunning();

@@ -311,3 +311,150 @@ TEST_F(ScheduleDriver, TheWindowKeepsTheScheduleItShowsInTheList) {
     EXPECT_EQ(t.Heading(0), w().DetailField.Heading(0)) << "choice " << choice;
   }
 }
+
+namespace {
+// The job of `inner` that notes, as it begins, whether its run is already told to stop.
+ScheduleJob NotingStop(const ScheduleJob& inner, bool& stopAtStart) {
+  return {inner.calculation, [rows = inner.rows, &stopAtStart](const calculations::ScheduleStart& start,
+                                                                 calculations::ScheduleRun& run) {
+            stopAtStart = run.Stop();
+            return rows(start, run);
+          }};
+}
+}  // namespace
+
+TEST_F(ScheduleDriver, ANewerKeystrokeCancelsTheRunUnderWayWhoseRowsAreNeverShown) {
+  fakes.worker.hold = true;
+  Loan(30);
+  bool stopAtStart = false;
+  w().scheduleJob = NotingStop(w().scheduleJob, stopAtStart);
+  w().ProgressBarCalculating.start();
+  w().CalculateDetails();
+  const int run = fakes.worker.LastRun();
+  ASSERT_EQ(fakes.worker.Held(), 1u);
+  EXPECT_EQ(w().DetailField.ListCount(), 0) << "nothing shown while the run is under way";
+  EXPECT_TRUE(w().ProgressBarCalculating.Visible());
+  log.Clear();
+
+  w().FieldInput(4).SetText("5");
+  EXPECT_TRUE(fakes.worker.Cancelled(run));
+  EXPECT_EQ(log.Count("Calculating(false)"), 1) << "the calculating state closes with the run";
+  EXPECT_FALSE(w().ProgressBarCalculating.Visible());
+
+  ASSERT_TRUE(fakes.worker.Release());
+  EXPECT_TRUE(stopAtStart) << "the schedule is told to stop";
+  EXPECT_EQ(w().DetailField.ListCount(), 0) << "the cancelled run's rows are never shown";
+  EXPECT_EQ(log.Count("ShowPeriodsDates"), 0);
+  EXPECT_EQ(log.Count("Calculating(false)"), 1);
+}
+
+// Of two runs, the second started before the first ended, only the second reaches the lists.
+TEST_F(ScheduleDriver, TheRowsShownBelongToTheLastRunStarted) {
+  fakes.worker.hold = true;
+  Loan(3);
+  w().CalculateDetails();
+  const int first = fakes.worker.LastRun();
+  Loan(5);
+  w().CalculateDetails();
+  EXPECT_TRUE(fakes.worker.Cancelled(first));
+  ASSERT_TRUE(fakes.worker.Release());
+  EXPECT_EQ(w().DetailField.ListCount(), 0) << "the first run shows nothing";
+  ASSERT_TRUE(fakes.worker.Release());
+  EXPECT_EQ(w().DetailField.ListCount(), 6) << "five years and the start row";
+  EXPECT_EQ(w().DetailField.GetCell(6, 5), "0.00");
+  EXPECT_EQ(log.Count("Calculating(false)"), 1);
+}
+
+// The bar is the window's: the worker only keeps the steps, and the window hands them to the
+// bar from its timer while the run goes on.
+TEST_F(ScheduleDriver, TheProgressOfARunReachesTheBarFromTheWindowsTimer) {
+  fakes.worker.hold = true;
+  Loan(100, /*termInPeriods=*/true);
+  std::int32_t maximumDuringWork = -1;
+  w().scheduleJob = {Calc::Amortization,
+                     [rows = w().scheduleJob.rows, this, &maximumDuringWork](const calculations::ScheduleStart& start,
+                                                                            calculations::ScheduleRun& run) {
+                       calculations::Schedule s = rows(start, run);
+                       maximumDuringWork = w().ProgressBarCalculating.Maximum();
+                       return s;
+                     }};
+  w().ProgressBarCalculating.start();
+  w().CalculateDetails();
+  ASSERT_TRUE(fakes.worker.RunWork());
+  EXPECT_EQ(maximumDuringWork, 0) << "the schedule's steps do not reach the bar from the worker";
+  fakes.scheduler.Advance(100);
+  EXPECT_GE(w().ProgressBarCalculating.Maximum(), 100);
+  EXPECT_GE(w().ProgressBarCalculating.Value(), 90) << "the bar moved to the last tenth the schedule reached";
+  EXPECT_EQ(w().DetailField.ListCount(), 0);
+  ASSERT_TRUE(fakes.worker.Deliver());
+  EXPECT_EQ(w().DetailField.ListCount(), 101);
+  EXPECT_FALSE(w().ProgressBarCalculating.Visible());
+  EXPECT_EQ(w().WaitDetailCalculate.Mode(), platform::Timer::ModeOff);
+  const std::size_t pending = fakes.scheduler.Pending();
+  fakes.scheduler.Advance(1000);
+  EXPECT_LE(fakes.scheduler.Pending(), pending) << "the window's poll of the run has stopped";
+}
+
+TEST_F(ScheduleDriver, ARunUnderWayWhenTheWindowGoesIsCancelledAndDeliversNothing) {
+  fakes.worker.hold = true;
+  Loan(30);
+  w().CalculateDetails();
+  const int run = fakes.worker.LastRun();
+  window.reset();
+  EXPECT_TRUE(fakes.worker.Cancelled(run));
+  EXPECT_TRUE(fakes.worker.Release()) << "the work returns and its done is dropped";
+  fakes.scheduler.Advance(1000);
+}
+
+// A key typed during the 500 ms wait before the schedule: the waiting run would compute the
+// schedule of the earlier input, so it goes too; the next calculation starts its own.
+TEST_F(ScheduleDriver, ANewerKeystrokeDuringTheWaitDropsTheWaitingRunOfTheEarlierInput) {
+  Loan(30);
+  w().values->DetailShown = true;
+  w().Steps().InputFilled.Answer(true);
+  w().WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
+  w().ProgressBarCalculating.start();
+  fakes.scheduler.Advance(300);
+  log.Clear();
+  w().FieldInput(4).SetText("5");
+  EXPECT_EQ(w().WaitDetailCalculate.Mode(), platform::Timer::ModeOff);
+  EXPECT_FALSE(w().ProgressBarCalculating.Visible());
+  EXPECT_EQ(log.Count("Calculating(false)"), 1);
+  fakes.scheduler.Advance(1000);
+  EXPECT_EQ(log.Count("CalculateDetails"), 0) << "no schedule of the earlier input";
+  EXPECT_EQ(w().DetailField.ListCount(), 0);
+}
+
+// The schedule is computed while the timer waits; the timer only releases the rows, at once when
+// they are ready. A start that changed meanwhile computes anew.
+TEST_F(ScheduleDriver, AScheduleComputedAheadShowsWhenTheTimerFiresAndNotBefore) {
+  fakes.worker.hold = true;
+  Loan(30);
+  w().values->DetailShown = true;
+  w().Steps().InputFilled.Answer(true);
+  w().WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
+  w().ProgressBarCalculating.start();
+  details::ComputeAhead(w());
+  const int ahead = fakes.worker.LastRun();
+  ASSERT_EQ(fakes.worker.Held(), 1u);
+  ASSERT_TRUE(fakes.worker.Release());
+  EXPECT_EQ(w().DetailField.ListCount(), 0) << "the rows wait for the timer";
+  EXPECT_TRUE(w().ProgressBarCalculating.Visible());
+  fakes.scheduler.Advance(500);
+  EXPECT_EQ(fakes.worker.LastRun(), ahead) << "no second run";
+  EXPECT_EQ(w().DetailField.ListCount(), 31);
+  EXPECT_FALSE(w().ProgressBarCalculating.Visible());
+
+  // The saved start differs from the one the run ahead took.
+  w().WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
+  details::ComputeAhead(w());
+  const int stale = fakes.worker.LastRun();
+  w().values->UseToday = false;
+  SavedStart(MDates::DaynumberFromDayMonthYear(30, 4, 2010));
+  fakes.scheduler.Advance(500);
+  EXPECT_TRUE(fakes.worker.Cancelled(stale));
+  EXPECT_EQ(fakes.worker.LastRun(), stale + 1);
+  while (fakes.worker.Release()) {
+  }
+  EXPECT_EQ(Date(1), DateText(30, 4, 2010));
+}

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -132,7 +133,11 @@ public:
       : QObject(qApp), job_(job), step_(std::move(step)), words_(std::move(words)), progress_(progress) {
     ++gRunningJobs;
     ShowProgress();
-    QTimer::singleShot(0, this, [this] { Slice(); });
+    // A zero-interval timer runs when the event loop has nothing else to do: the window's
+    // drawing and input go first. (A queued call would be posted anew at every slice, and under
+    // X11 posted events come before the window system's: the window would not redraw.)
+    connect(&slices_, &QTimer::timeout, this, [this] { Slice(); });
+    slices_.start(0);
   }
   ~PageStreamer() override {
     // A job still under way when the program ends is stopped, not left half-sent.
@@ -143,7 +148,9 @@ public:
 
 private:
   void Slice() {
-    if (ended_) return;
+    // A modal progress dialog handles events while it updates: the timer may come back then.
+    if (ended_ || inSlice_) return;
+    const QScopedValueRollback<bool> inSlice(inSlice_, true);
     QElapsedTimer slice;
     slice.start();
     bool more = true;
@@ -153,9 +160,6 @@ private:
       return;
     }
     ShowProgress();
-    // A modal progress dialog handles events while it updates: the user may have cancelled.
-    if (ended_) return;
-    QTimer::singleShot(0, this, [this] { Slice(); });
   }
 
   void Stop(bool complete) {
@@ -166,6 +170,7 @@ private:
   void End(bool complete) {
     if (ended_) return;
     ended_ = true;
+    slices_.stop();
     job_.Finish(complete);
     // The job goes with its steps.
     std::function<bool(MPrinting::Graphics::Progress&)> steps;
@@ -199,7 +204,9 @@ private:
   PrintJobWords words_;
   MPrinting::Graphics::Progress progress_;
   QPointer<QProgressDialog> dialog_;
+  QTimer slices_;
   bool ended_ = false;
+  bool inSlice_ = false;
 };
 
 }  // namespace

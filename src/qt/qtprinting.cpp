@@ -1,10 +1,13 @@
 #include "qt/qtprinting.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -14,6 +17,13 @@
 #include <QStringList>
 
 #include "qt/qttext.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace qtui {
 
@@ -73,145 +83,194 @@ namespace {
 
 int gRunningJobs = 0;
 
+// The mark of the program's temporary files (the safe saves' own, so that the leftovers of a job
+// killed halfway are removed with theirs).
+constexpr char kTemporaryMark[] = ".corvexsave-";
+
 QFont PrinterFont(const QPainter& painter) {
   QFont font = painter.font();
   font.setPixelSize(12);
   return font;
 }
 
-// Paints the recorded pages of a job in slices from the event loop and ends the job; deletes
-// itself when done or cancelled, or with the application.
-class PagePainter : public QObject {
+// The file a path leads to through its symbolic links: a printout to a link replaces the file
+// the link leads to, and the link stays.
+QString FileBehindLinks(const QString& file) {
+  const QFileInfo info(file);
+  return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+}
+
+// A new empty file of the program's temporary name beside file; empty when none can be made.
+QString TemporaryBeside(const QString& file) {
+  const QFileInfo info(file);
+  QByteArray name = QFile::encodeName(info.absolutePath() + "/." + info.fileName() + kTemporaryMark + "XXXXXX");
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return {};
+  ::close(fd);
+  return QFile::decodeName(name);
+}
+
+// The finished temporary file on the disk, with the permissions of the file it replaces (or
+// those of a new file), renamed over it.
+bool PutInPlace(const QString& temporary, const QString& file) {
+  const QByteArray from = QFile::encodeName(temporary), to = QFile::encodeName(file);
+  const int fd = ::open(from.constData(), O_RDONLY);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  struct stat old;
+  const mode_t mode = ::stat(to.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  return synced && ::chmod(from.constData(), mode) == 0 && ::rename(from.constData(), to.constData()) == 0;
+}
+
+// Runs the steps of a job that one slice did not finish, a slice at a time from the event loop,
+// with the progress dialog, and ends the job when the steps are done or the user cancels it;
+// deletes itself then, or with the application. The steps own the job.
+class PageStreamer : public QObject {
 public:
-  PagePainter(std::unique_ptr<QPrinter> printer, std::unique_ptr<QPainter> painter,
-              std::vector<std::vector<QtPrintJob::Step>> pages, PrintJobWords words)
-      : QObject(qApp),
-        printer_(std::move(printer)),
-        painter_(std::move(painter)),
-        pages_(std::move(pages)),
-        words_(std::move(words)) {
+  PageStreamer(QtPrintJob& job, std::function<bool(MPrinting::Graphics::Progress&)> step, PrintJobWords words,
+               MPrinting::Graphics::Progress progress)
+      : QObject(qApp), job_(job), step_(std::move(step)), words_(std::move(words)), progress_(progress) {
     ++gRunningJobs;
-    font_ = PrinterFont(*painter_);
-    painter_->setFont(font_);
-    clock_.start();
-    QTimer::singleShot(0, this, [this] { Slice(); });
+    ShowProgress();
+    // A zero-interval timer runs when the event loop has nothing else to do: the window's
+    // drawing and input go first. (A queued call would be posted anew at every slice, and under
+    // X11 posted events come before the window system's: the window would not redraw.)
+    connect(&slices_, &QTimer::timeout, this, [this] { Slice(); });
+    slices_.start(0);
   }
-  ~PagePainter() override {
-    // A job still under way when the program ends is not left half-sent.
-    if (painter_->isActive()) {
-      printer_->abort();
-      painter_->end();
-    }
-    delete progress_.data();
+  ~PageStreamer() override {
+    // A job still under way when the program ends is stopped, not left half-sent.
+    End(false);
+    delete dialog_.data();
     --gRunningJobs;
   }
 
 private:
   void Slice() {
-    if (progress_ && progress_->wasCanceled()) {
-      deleteLater();
-      return;
-    }
+    // A modal progress dialog handles events while it updates: the timer may come back then.
+    if (ended_ || inSlice_) return;
+    const QScopedValueRollback<bool> inSlice(inSlice_, true);
     QElapsedTimer slice;
     slice.start();
-    while (next_ < pages_.size() && (slice.elapsed() < QtPrintJob::kSliceMs || next_ == 0)) {
-      if (next_ > 0) printer_->newPage();
-      Paint(pages_[next_]);
-      // Painted: the steps are no longer needed.
-      std::vector<QtPrintJob::Step>().swap(pages_[next_]);
-      ++next_;
-    }
-    if (next_ >= pages_.size()) {
-      painter_->end();
-      deleteLater();
+    bool more = true;
+    while (more && slice.elapsed() < QtPrintJob::kSliceMs) more = step_(progress_);
+    if (!more) {
+      Stop(!progress_.failed);
       return;
     }
     ShowProgress();
-    QTimer::singleShot(0, this, [this] { Slice(); });
+  }
+
+  void Stop(bool complete) {
+    End(complete);
+    deleteLater();
+  }
+
+  void End(bool complete) {
+    if (ended_) return;
+    ended_ = true;
+    slices_.stop();
+    job_.Finish(complete);
+    // The job goes with its steps.
+    std::function<bool(MPrinting::Graphics::Progress&)> steps;
+    steps.swap(step_);
   }
 
   void ShowProgress() {
-    const int total = static_cast<int>(pages_.size());
-    if (!progress_ && clock_.elapsed() >= QtPrintJob::kProgressAfterMs) {
-      progress_ = new QProgressDialog(QApplication::activeWindow());
-      progress_->setWindowTitle("Corvex");
-      progress_->setWindowModality(Qt::WindowModal);
-      progress_->setAutoReset(false);
-      progress_->setAutoClose(false);
-      progress_->setMinimumDuration(0);
-      progress_->setRange(0, total);
-      if (words_.cancel) progress_->setCancelButtonText(words_.cancel());
-      connect(progress_, &QProgressDialog::canceled, this, [this] { deleteLater(); });
-      progress_->show();
+    if (!dialog_) {
+      dialog_ = new QProgressDialog(QApplication::activeWindow());
+      dialog_->setWindowTitle("Corvex");
+      // The window that prints takes no input until its pages are done: they read it.
+      dialog_->setWindowModality(Qt::WindowModal);
+      dialog_->setAutoReset(false);
+      dialog_->setAutoClose(false);
+      dialog_->setMinimumDuration(0);
+      dialog_->setRange(0, 0);
+      if (words_.cancel) dialog_->setCancelButtonText(words_.cancel());
+      connect(dialog_, &QProgressDialog::canceled, this, [this] { Stop(false); });
+      dialog_->show();
     }
-    if (progress_) {
-      const int page = static_cast<int>(next_) + 1;
-      progress_->setLabelText(words_.pageOf ? words_.pageOf(page, total) : QString("%1 / %2").arg(page).arg(total));
-      progress_->setValue(static_cast<int>(next_));
-    }
+    const int pages = progress_.pages;
+    if (pages <= 0) return;
+    const int page = std::min(progress_.page + 1, pages);
+    dialog_->setLabelText(words_.pageOf ? words_.pageOf(page, pages) : QString("%1 / %2").arg(page).arg(pages));
+    if (dialog_->maximum() != pages) dialog_->setRange(0, pages);
+    dialog_->setValue(std::min(progress_.page, pages));
   }
 
-  void Paint(const std::vector<QtPrintJob::Step>& page) {
-    using Kind = QtPrintJob::Step::Kind;
-    for (const QtPrintJob::Step& step : page) {
-      switch (step.kind) {
-        case Kind::Font: font_.setFamily(step.text); painter_->setFont(font_); break;
-        case Kind::Size: font_.setPixelSize(step.a); painter_->setFont(font_); break;
-        case Kind::Bold: font_.setBold(step.a != 0); painter_->setFont(font_); break;
-        case Kind::Text: painter_->drawText(QPoint(step.a, step.b), step.text); break;
-        case Kind::Pen: {
-          QPen pen = painter_->pen();
-          pen.setWidth(step.a);
-          painter_->setPen(pen);
-          break;
-        }
-        case Kind::Line: painter_->drawLine(step.a, step.b, step.c, step.d); break;
-      }
-    }
-  }
-
-  std::unique_ptr<QPrinter> printer_;
-  std::unique_ptr<QPainter> painter_;
-  std::vector<std::vector<QtPrintJob::Step>> pages_;
-  size_t next_ = 0;
-  QFont font_;
-  QElapsedTimer clock_;
-  QPointer<QProgressDialog> progress_;
+  QtPrintJob& job_;
+  std::function<bool(MPrinting::Graphics::Progress&)> step_;
   PrintJobWords words_;
+  MPrinting::Graphics::Progress progress_;
+  QPointer<QProgressDialog> dialog_;
+  QTimer slices_;
+  bool ended_ = false;
+  bool inSlice_ = false;
 };
 
 }  // namespace
 
 QtPrintJob::QtPrintJob(std::unique_ptr<QPrinter> printer, PrintJobWords words)
-    : printer_(std::move(printer)), painter_(std::make_unique<QPainter>()), pages_(1), words_(std::move(words)) {
-  painter_->begin(printer_.get());
-  painter_->setRenderHint(QPainter::TextAntialiasing);
-  font_ = PrinterFont(*painter_);
-  painter_->setFont(font_);
+    : printer_(std::move(printer)), words_(std::move(words)) {
+  if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
+    target_ = FileBehindLinks(printer_->outputFileName());
+    temporary_ = TemporaryBeside(target_);
+    // A folder that takes no new file takes no printout either.
+    if (temporary_.isEmpty()) return;
+    printer_->setOutputFileName(temporary_);
+  }
+  painter_.begin(printer_.get());
+  painter_.setRenderHint(QPainter::TextAntialiasing);
+  font_ = PrinterFont(painter_);
+  painter_.setFont(font_);
 }
 
-QtPrintJob::~QtPrintJob() {
-  if (painter_->isActive())
-    new PagePainter(std::move(printer_), std::move(painter_), std::move(pages_), std::move(words_));
-}
+QtPrintJob::~QtPrintJob() { Finish(true); }
 
-bool QtPrintJob::IsActive() const { return painter_->isActive(); }
+bool QtPrintJob::IsActive() const { return painter_.isActive(); }
 
 int QtPrintJob::Running() { return gRunningJobs; }
 
+bool QtPrintJob::Finish(bool complete) {
+  if (finished_) return false;
+  finished_ = true;
+  const bool began = painter_.isActive();
+  if (began && !complete) printer_->abort();
+  const bool ended = began && painter_.end();
+  const bool done = complete && ended && printer_->printerState() != QPrinter::Error;
+  if (temporary_.isEmpty()) return done;
+  if (done && PutInPlace(temporary_, target_)) return true;
+  QFile::remove(temporary_);
+  return false;
+}
+
+void QtPrintJob::RunSteps(std::function<bool(Progress&)> step) {
+  Progress progress;
+  QElapsedTimer slice;
+  slice.start();
+  bool more = true;
+  while (more && slice.elapsed() < kSliceMs) more = step(progress);
+  if (!more) {
+    Finish(!progress.failed);
+    return;
+  }
+  new PageStreamer(*this, std::move(step), words_, progress);
+}
+
 void QtPrintJob::SetTextFont(const std::string& name) {
   font_.setFamily(ToQ(name));
-  pages_.back().push_back({Step::Kind::Font, font_.family()});
+  painter_.setFont(font_);
 }
 
 void QtPrintJob::SetTextSize(std::int32_t pixels) {
   font_.setPixelSize(std::max<std::int32_t>(1, pixels));
-  pages_.back().push_back({Step::Kind::Size, {}, font_.pixelSize()});
+  painter_.setFont(font_);
 }
 
 void QtPrintJob::SetBold(bool bold) {
   font_.setBold(bold);
-  pages_.back().push_back({Step::Kind::Bold, {}, bold ? 1 : 0});
+  painter_.setFont(font_);
 }
 
 std::int32_t QtPrintJob::StringWidth(const std::string& text) {
@@ -219,16 +278,20 @@ std::int32_t QtPrintJob::StringWidth(const std::string& text) {
 }
 
 void QtPrintJob::DrawString(const std::string& text, std::int32_t x, std::int32_t y) {
-  pages_.back().push_back({Step::Kind::Text, ToQ(text), x, y});
+  painter_.drawText(QPoint(x, y), ToQ(text));
 }
 
-void QtPrintJob::SetPenHeight(std::int32_t pixels) { pages_.back().push_back({Step::Kind::Pen, {}, pixels}); }
+void QtPrintJob::SetPenHeight(std::int32_t pixels) {
+  QPen pen = painter_.pen();
+  pen.setWidth(pixels);
+  painter_.setPen(pen);
+}
 
 void QtPrintJob::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  pages_.back().push_back({Step::Kind::Line, {}, x1, y1, x2, y2});
+  painter_.drawLine(x1, y1, x2, y2);
 }
 
-void QtPrintJob::NextPage() { pages_.emplace_back(); }
+void QtPrintJob::NextPage() { printer_->newPage(); }
 
 namespace {
 const char kFormName[] = "corvex-page 1";

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,16 +40,19 @@ private:
   QFont font_;
 };
 
-// A job from the print dialog: the layout is recorded page by page as it is drawn (texts are
-// measured on the printer at once), and when the layout is done the pages are painted on the
-// printer in slices from the event loop, so that the windows keep drawing and answering. A
-// progress dialog shows the page being printed, with Cancel, which stops the job.
+// A job from the print dialog. It draws straight onto the printer, a page at a time: a layout
+// that prints in steps (Graphics::RunSteps) is run from the event loop in slices of at most
+// kSliceMs, so that the windows keep drawing and answering, with a window-modal progress dialog
+// that shows the page being printed and whose Cancel stops the job. No page is kept once drawn.
+//
+// A job that prints to a file writes a temporary file beside it (".NAME.corvexsave-XXXXXX", the
+// program's own temporary name) and renames it over the file only when every page is done: a
+// cancelled or failed job removes its temporary file and leaves an older file as it was.
 class QtPrintJob : public MPrinting::Graphics {
 public:
-  // Starts the job on the printer; nothing is printed until the graphics go. The progress shows
-  // the words given.
+  // Starts the job on the printer. The progress shows the words given.
   explicit QtPrintJob(std::unique_ptr<QPrinter> printer, PrintJobWords words = {});
-  // Hands the recorded pages to the event loop to print.
+  // A job drawn at once ends here: its file is put in place.
   ~QtPrintJob() override;
   bool IsActive() const;
 
@@ -60,27 +64,28 @@ public:
   void SetPenHeight(std::int32_t pixels) override;
   void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
   void NextPage() override;
+  // Runs the first slice at once; the rest, if any, from the event loop.
+  void RunSteps(std::function<bool(Progress&)> step) override;
 
-  // One drawing step of a page, as the graphics received it.
-  struct Step {
-    enum class Kind { Font, Size, Bold, Text, Pen, Line } kind;
-    QString text;
-    std::int32_t a = 0, b = 0, c = 0, d = 0;
-  };
-  // The jobs whose pages are still being printed.
+  // Ends the job: complete, the printer's file goes in place; else the job is aborted and its
+  // temporary file removed. Whether the file (if any) is in place.
+  bool Finish(bool complete);
+
+  // The jobs still printing from the event loop.
   static int Running();
   // The longest a slice of printing holds the event loop, in milliseconds (a page takes longer
   // only when one page alone does).
   static constexpr int kSliceMs = 25;
-  // A job that takes longer than this shows its progress.
-  static constexpr int kProgressAfterMs = 500;
 
 private:
   std::unique_ptr<QPrinter> printer_;
-  std::unique_ptr<QPainter> painter_;
+  QPainter painter_;
   QFont font_;
-  std::vector<std::vector<Step>> pages_;
   PrintJobWords words_;
+  // The file asked for, while the printer writes its temporary file beside it.
+  QString target_;
+  QString temporary_;
+  bool finished_ = false;
 };
 
 class QtPrintingSystem : public MPrinting::PrintingSystem {

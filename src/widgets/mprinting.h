@@ -7,6 +7,7 @@
 // the print dialog.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,26 @@ public:
   virtual void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
   // Ends the current sheet and starts a new one.
   virtual void NextPage() = 0;
+
+  // Where a job that prints a page at a time has got to: page `page` of the `pages` of a copy
+  // (0 of 0 while the pages are not counted yet).
+  struct Progress {
+    std::int32_t page = 0;
+    std::int32_t pages = 0;
+    // The job stopped because what it prints changed under it: what it drew is no printout.
+    bool failed = false;
+  };
+  // Prints a job a step at a time: each call of step draws at most a page (or does a bounded
+  // part of the work before the first) and says whether more follows. The graphics run every
+  // step before they return, unless they paint from the event loop: a printer's job then runs
+  // the steps in slices between which the windows draw and answer, shows the progress, lets the
+  // user stop the job, and ends it after its last step. step may own the graphics; they keep it
+  // until the job ends.
+  virtual void RunSteps(std::function<bool(Progress&)> step) {
+    Progress progress;
+    while (step(progress)) {
+    }
+  }
 };
 
 // The platform's printing: its page-setup and print dialogs and its text form of a page setup.

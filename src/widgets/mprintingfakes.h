@@ -1,6 +1,7 @@
 #pragma once
 // A recording surface for printouts and a fake printing system, for tests: the layout of a
 // printout can be checked without a printer, sheet by sheet.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,16 @@ class FakePrintingSystem : public PrintingSystem {
   class JobGraphics : public RecordingGraphics {
   public:
     explicit JobGraphics(FakePrintingSystem& owner) : owner_(owner) {}
-    ~JobGraphics() override { owner_.printed.push_back(*this); }
+    ~JobGraphics() override {
+      if (owner_.live == this) owner_.live = nullptr;
+      owner_.printed.push_back(*this);
+    }
+    void RunSteps(std::function<bool(Progress&)> step) override {
+      if (owner_.stepwise)
+        owner_.steps = std::move(step);
+      else
+        RecordingGraphics::RunSteps(std::move(step));
+    }
 
   private:
     FakePrintingSystem& owner_;
@@ -59,7 +69,11 @@ class FakePrintingSystem : public PrintingSystem {
 
 public:
   FakePrintingSystem() { InstallPrintingSystem(this); }
-  ~FakePrintingSystem() override { InstallPrintingSystem(nullptr); }
+  ~FakePrintingSystem() override {
+    // A job left in steps ends while its record still has a place.
+    steps = nullptr;
+    InstallPrintingSystem(nullptr);
+  }
   bool PageSetupDialog(PrinterSetup& setup) override {
     seenSetups.push_back(setup);
     if (!confirmPageSetup) return false;
@@ -73,6 +87,7 @@ public:
     g->FirstPage = firstPage;
     g->LastPage = lastPage;
     g->Copies = copies;
+    live = g.get();
     return g;
   }
   PrinterSetup SetupFromString(const std::string& setupString) override {
@@ -85,6 +100,12 @@ public:
   bool confirmPrint = true;
   PrinterSetup chosen{"letter portrait", 300, 300, 2400, 3300};
   std::int32_t firstPage = 1, lastPage = 9999, copies = 1;
+  // A job that prints in steps (Graphics::RunSteps) leaves them in steps, for the test to run
+  // one at a time as a printer's event loop would; letting them go ends the job.
+  bool stepwise = false;
+  std::function<bool(Graphics::Progress&)> steps;
+  // The surface of the job under way.
+  RecordingGraphics* live = nullptr;
   std::vector<PrinterSetup> seenSetups;
   int printDialogs = 0;
   std::vector<RecordingGraphics> printed;

@@ -1,5 +1,7 @@
 #include "widgets/printjob.h"
 
+#include <utility>
+
 namespace MPrinting {
 
 void NewPage(PrintPage& page, Graphics& g, bool counting) {
@@ -43,6 +45,79 @@ bool RunPrintJob(std::optional<PrinterSetup>& setup, const Layout& layout) {
   return RunPrintJob(
       setup, [&layout](PrintPage& page) { CountPages(page, layout); },
       [&layout](PrintPage& page, Graphics& g) { layout(page, g, false); });
+}
+
+namespace {
+
+// The state of a paged job between its steps; the steps own it, and it owns the job's graphics.
+class PagedRun {
+public:
+  PagedRun(const PrinterSetup& setup, std::shared_ptr<PagedPrintout> printout)
+      : page(setup), printout_(std::move(printout)) {}
+
+  bool Step(Graphics::Progress& progress) {
+    if (phase_ != Phase::Done && printout_->Changed()) {
+      phase_ = Phase::Done;
+      progress.failed = true;
+      return false;
+    }
+    switch (phase_) {
+      case Phase::Prepare:
+        if (printout_->Prepare()) return true;
+        page.ResetTotalPages();
+        // The count measures on this job's printer, and on nothing once it is over.
+        page.countingFor = graphics.get();
+        printout_->CountPages(page);
+        page.countingFor = nullptr;
+        printout_->StartCopy();
+        phase_ = Phase::Pages;
+        progress.page = 0;
+        progress.pages = page.totalPages;
+        return true;
+      case Phase::NextCopy:
+        // The first page of the next copy starts a sheet of its own.
+        ++copy_;
+        graphics->NextPage();
+        page.SetPageProperties();
+        printout_->StartCopy();
+        phase_ = Phase::Pages;
+        [[fallthrough]];
+      case Phase::Pages: {
+        const bool more = printout_->PrintNextPage(page, *graphics);
+        // The pages of the copy drawn so far.
+        progress.page = page.pageNumber;
+        progress.pages = page.totalPages;
+        if (more) return true;
+        phase_ = copy_ < graphics->Copies ? Phase::NextCopy : Phase::Done;
+        return phase_ != Phase::Done;
+      }
+      case Phase::Done: return false;
+    }
+    return false;
+  }
+
+  PrintPage page;
+  std::unique_ptr<Graphics> graphics;
+
+private:
+  enum class Phase { Prepare, Pages, NextCopy, Done };
+  std::shared_ptr<PagedPrintout> printout_;
+  Phase phase_ = Phase::Prepare;
+  std::int32_t copy_ = 1;
+};
+
+}  // namespace
+
+bool RunPrintJob(std::optional<PrinterSetup>& setup, std::shared_ptr<PagedPrintout> printout) {
+  if (!setup && !DoPageSetup(setup)) return false;
+  auto run = std::make_shared<PagedRun>(*setup, std::move(printout));
+  if (!run->page.PageWideEnough()) return false;
+  run->graphics = ThePrintingSystem().OpenPrinterDialog(*setup);
+  if (!run->graphics) return false;
+  Graphics& g = *run->graphics;
+  // From here the steps hold the run: the graphics end the job by letting them go.
+  g.RunSteps([run = std::move(run)](Graphics::Progress& progress) { return run->Step(progress); });
+  return true;
 }
 
 }  // namespace MPrinting

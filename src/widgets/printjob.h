@@ -61,4 +61,29 @@ bool RunPrintJob(std::optional<PrinterSetup>& setup, const std::function<void(Pr
 // layout once per copy.
 bool RunPrintJob(std::optional<PrinterSetup>& setup, const Layout& layout);
 
+// A printout laid out a page at a time, so that a job holds one page, never the whole document,
+// and a printer can paint it between events (Graphics::RunSteps).
+class PagedPrintout {
+public:
+  virtual ~PagedPrintout() = default;
+  // The work before the page count, a bounded part per call; true while more remains.
+  virtual bool Prepare() { return false; }
+  // The counting pass; leaves the page total in page.
+  virtual void CountPages(PrintPage& page) = 0;
+  // Starts a copy: the next page drawn is its first.
+  virtual void StartCopy() = 0;
+  // Lays out and draws the next page of the copy, from the top of the page; true while more
+  // pages of the copy follow.
+  virtual bool PrintNextPage(PrintPage& page, Graphics& g) = 0;
+  // Whether what the printout prints changed since the job began (between two steps the window
+  // may take a new schedule): the job then stops as failed rather than print a mix of both.
+  virtual bool Changed() const { return false; }
+};
+
+// The job of RunPrintJob above for a paged printout: after the dialogs, the graphics run it a
+// step at a time (Prepare, the count, then one page a step, each copy from page 1 on a new
+// sheet), at once or from the event loop; a printout that changed stops the job as failed. The
+// result says whether the job was started.
+bool RunPrintJob(std::optional<PrinterSetup>& setup, std::shared_ptr<PagedPrintout> printout);
+
 }  // namespace MPrinting

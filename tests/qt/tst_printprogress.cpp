@@ -1,7 +1,10 @@
-// A printout from the print dialog prints its pages from the event loop: the windows keep
-// drawing while a long schedule prints, its progress shows with Cancel, a cancel stops the job,
-// and a job left to run prints every page as laid out.
+// A printout from the print dialog prints its pages from the event loop, a page at a time: the
+// windows keep drawing while a long schedule prints, its progress shows with Cancel, a cancel
+// stops the job and leaves no file (an older file of the name stays as it was), and a job left
+// to run prints every page, the same pages as a job drawn at once.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QProgressDialog>
@@ -85,6 +88,9 @@ private slots:
   void cleanupTestCase();
   void aCancelAfterTheFirstPagesStopsThePrinting();
   void aJobLeftToRunPrintsEveryPage();
+  void aCancelledPrintToAFileLeavesNoFile_data();
+  void aCancelledPrintToAFileLeavesNoFile();
+  void aJobInSlicesPrintsThePagesOfAJobDrawnAtOnce();
   void theProgressIsInTheUsersLanguage();
 
 private:
@@ -92,6 +98,12 @@ private:
   qtui::WindowHost& Host() { return *program_->Hosts().HostOf(Main()); }
   // The window's schedule as `rows` rows of the details table.
   void ScheduleOf(int rows);
+  // The temporary files of printouts left in the home folder.
+  QStringList Temporaries() const {
+    return QDir(home_.path()).entryList({"*.corvexsave-*"}, QDir::Files | QDir::Hidden);
+  }
+  // Starts a long printout into file and cancels it once a few pages are done.
+  void PrintAndCancel(const QString& file);
 
   QTemporaryDir home_;
   std::unique_ptr<qtui::Program> program_;
@@ -143,10 +155,8 @@ void PrintProgressTest::ScheduleOf(int rows) {
 void PrintProgressTest::aCancelAfterTheFirstPagesStopsThePrinting() {
   ScheduleOf(20000);
   printing_.file = home_.filePath("cancelled.pdf");
-  QElapsedTimer clock;
-  clock.start();
   Main().PrintResults();
-  // The layout is done; the pages are still to print.
+  // The first slice is done; the pages are still to print.
   QCOMPARE(qtui::QtPrintJob::Running(), 1);
   const int total = countedPages_;
   QVERIFY2(total > 100, qPrintable(QString("pages: %1").arg(total)));
@@ -159,7 +169,8 @@ void PrintProgressTest::aCancelAfterTheFirstPagesStopsThePrinting() {
   QTRY_VERIFY_WITH_TIMEOUT(ProgressDialog() != nullptr, 10000);
   QProgressDialog* progress = ProgressDialog();
   QTRY_VERIFY_WITH_TIMEOUT(progress->value() >= 3, 10000);
-  QVERIFY2(counter.paints > 0, "the window did not draw while printing");
+  QTRY_VERIFY2_WITH_TIMEOUT(counter.paints > 0, "the window did not draw while printing", 10000);
+  QCOMPARE(qtui::QtPrintJob::Running(), 1);
   QVERIFY(progress->maximum() == total);
   QVERIFY(progress->labelText().contains(QString("of %1").arg(total)));
 
@@ -169,8 +180,9 @@ void PrintProgressTest::aCancelAfterTheFirstPagesStopsThePrinting() {
   QTRY_COMPARE(qtui::QtPrintJob::Running(), 0);
   redraw.stop();
   QVERIFY(ProgressDialog() == nullptr);
-  // The job was stopped, not finished: what it left holds fewer pages than the whole.
-  QVERIFY(PdfPageCount(printing_.file) < total);
+  // The job was stopped, not finished: it left no file, and no temporary one.
+  QVERIFY(!QFile::exists(printing_.file));
+  QCOMPARE(Temporaries(), QStringList());
   Main().values->DetailShown = false;
 }
 
@@ -188,6 +200,68 @@ void PrintProgressTest::aJobLeftToRunPrintsEveryPage() {
     QVERIFY2(pages[p - 1].contains(QString("Page: %1 of %2").arg(p).arg(total)), qPrintable(pages[p - 1].left(400)));
   }
   QCOMPARE(pages[total - 1].contains("Details (continued)"), true);
+  QCOMPARE(Temporaries(), QStringList());
+  Main().values->DetailShown = false;
+}
+
+void PrintProgressTest::PrintAndCancel(const QString& file) {
+  ScheduleOf(20000);
+  printing_.file = file;
+  Main().PrintResults();
+  QCOMPARE(qtui::QtPrintJob::Running(), 1);
+  QTRY_VERIFY_WITH_TIMEOUT(ProgressDialog() != nullptr && ProgressDialog()->value() >= 3, 10000);
+  // Pages are written: into a temporary file beside the one asked for.
+  QCOMPARE(Temporaries().size(), 1);
+  auto* cancel = ProgressDialog()->findChild<QPushButton*>();
+  QVERIFY(cancel);
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  QTRY_COMPARE(qtui::QtPrintJob::Running(), 0);
+  Main().values->DetailShown = false;
+}
+
+void PrintProgressTest::aCancelledPrintToAFileLeavesNoFile_data() {
+  QTest::addColumn<QByteArray>("older");
+  QTest::newRow("a new file") << QByteArray();
+  QTest::newRow("over an older file") << QByteArray("%PDF-1.4 the older printout\n");
+}
+
+void PrintProgressTest::aCancelledPrintToAFileLeavesNoFile() {
+  QFETCH(QByteArray, older);
+  const QString file = home_.filePath("schedule.pdf");
+  QFile::remove(file);
+  if (!older.isEmpty()) {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(older);
+  }
+  PrintAndCancel(file);
+  if (QTest::currentTestFailed()) return;
+  if (older.isEmpty()) {
+    QVERIFY2(!QFile::exists(file), "a cancelled printout left a file");
+  } else {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), older);
+  }
+  QCOMPARE(Temporaries(), QStringList());
+}
+
+// The pages printed a slice at a time from the event loop are those of the same printout drawn
+// on the printer at once, text for text.
+void PrintProgressTest::aJobInSlicesPrintsThePagesOfAJobDrawnAtOnce() {
+  ScheduleOf(3000);
+  printing_.file = home_.filePath("slices.pdf");
+  Main().PrintResults();
+  QTRY_VERIFY_WITH_TIMEOUT(qtui::QtPrintJob::Running() == 0, 60000);
+  const QString atOnce = home_.filePath("at once.pdf");
+  pdfprinting::PdfPrinting drawnAtOnce(atOnce);
+  MPrinting::InstallPrintingSystem(&drawnAtOnce);
+  Main().PrintResults();
+  MPrinting::InstallPrintingSystem(&printing_);
+  const QStringList sliced = pdfprinting::PdfPages(printing_.file), whole = pdfprinting::PdfPages(atOnce);
+  QVERIFY(whole.size() > 10);
+  QCOMPARE(sliced.size(), whole.size());
+  for (int p = 0; p < whole.size(); ++p) QVERIFY2(sliced[p] == whole[p], qPrintable(QString("page %1").arg(p + 1)));
   Main().values->DetailShown = false;
 }
 

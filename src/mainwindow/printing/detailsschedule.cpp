@@ -81,18 +81,31 @@ void PrintScheduleHeading(WMain& w, PrintPage& page, Graphics& g, ScheduleLine& 
 
 }  // namespace
 
-void PrintDetailsSchedule(WMain& w, PrintPage& page, Graphics& g, const PrintTitles& titles, bool counting) {
-  if (!w.values->DetailShown || w.DetailField.ListCount() <= 0) return;
+int PrintedDetailsRows(WMain& w) { return w.values->DetailShown ? std::max(0, w.DetailField.ListCount()) : 0; }
+
+void PrintDetailsHeading(WMain& w, PrintPage& page, Graphics& g) {
   ScheduleLine line(w, page, g);
   page.MakeNewLine(1);
   PrintScheduleHeading(w, page, g, line, LocPrinting::Details());
-  const int rows = w.DetailField.ListCount();
-  for (int row = 0; row < rows; ++row) {
-    if (!page.PageHeightOK()) {
-      NewPage(page, g, counting);
-      PrintPageHeader(w, page, g, titles);
-      PrintScheduleHeading(w, page, g, line, LocPrinting::DetailsContinued());
-    }
-    line.Print(row);
+}
+
+void ContinueDetailsSchedule(WMain& w, PrintPage& page, Graphics& g, const PrintTitles& titles, bool counting) {
+  ScheduleLine line(w, page, g);
+  NewPage(page, g, counting);
+  PrintPageHeader(w, page, g, titles);
+  PrintScheduleHeading(w, page, g, line, LocPrinting::DetailsContinued());
+}
+
+int PrintDetailsRows(WMain& w, PrintPage& page, Graphics& g, int row, int rows, bool onNewPage, bool counting) {
+  // Every row, in either layout, advances exactly one line.
+  const bool drawn = !counting && g.FirstPage <= page.pageNumber && page.pageNumber <= g.LastPage;
+  ScheduleLine line(w, page, g);
+  for (; row < rows && (onNewPage || page.PageHeightOK()); ++row) {
+    onNewPage = false;
+    if (drawn)
+      line.Print(row);
+    else
+      page.MakeNewLine(1);
   }
+  return row;
 }

@@ -14,6 +14,18 @@ class PrintPage;
 }
 struct PrintTitles;
 
-// counting: the dry run of the page count, whose page breaks are counted, not made.
-void PrintDetailsSchedule(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g, const PrintTitles& titles,
-                          bool counting);
+// The rows the schedule prints: the details table's, none while it is hidden.
+int PrintedDetailsRows(WMain& w);
+// Below the results: an empty line and the heading block of "Details".
+void PrintDetailsHeading(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g);
+// A page break inside the schedule: the new page, its page header and the heading block of
+// "Details (continued)". counting: the dry run of the page count, whose page breaks are counted,
+// not made.
+void ContinueDetailsSchedule(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g, const PrintTitles& titles,
+                             bool counting);
+// The rows from `row` to `rows` on while one more line fits on the page (the first of them in
+// any case when `onNewPage`: a page that a break starts holds at least one row); the row after
+// the last one printed. A row on a page that is not drawn (the count, pages outside the range)
+// only advances the line, without reading its cells.
+int PrintDetailsRows(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g, int row, int rows, bool onNewPage,
+                     bool counting);

@@ -1,6 +1,7 @@
 #include "mainwindow/printing/printjob.h"
 
 #include <charconv>
+#include <memory>
 
 #include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
@@ -8,6 +9,7 @@
 #include "mainwindow/printing/detailsschedule.h"
 #include "mainwindow/printing/inputlines.h"
 #include "mainwindow/printing/resultssection.h"
+#include "mainwindow/printing/textsize.h"
 #include "texts/locprinting.h"
 #include "widgets/mprinting.h"
 #include "widgets/oteditnumberfield.h"
@@ -44,16 +46,33 @@ void PrintPageHeader(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& 
   page.PrintLine(g);
 }
 
+bool ResultsCopyPages::Next(MPrinting::PrintPage& page, MPrinting::Graphics& g) {
+  if (nextRow_ < 0) {
+    PrintPageHeader(w_, page, g, titles_);
+    PrintHeadingStyle(w_, page, g);
+    page.PrintText(g, LocPrinting::Input(), 0, false, 1);
+    PrintTextStyle(w_, page, g);
+    page.PrintLine(g);
+    PrintInputLines(w_, page, g);
+    PrintResultsSection(w_, page, g);
+    rows_ = PrintedDetailsRows(w_);
+    nextRow_ = 0;
+    if (rows_ > 0) {
+      PrintDetailsHeading(w_, page, g);
+      nextRow_ = PrintDetailsRows(w_, page, g, 0, rows_, false, counting_);
+    }
+  } else {
+    ContinueDetailsSchedule(w_, page, g, titles_, counting_);
+    nextRow_ = PrintDetailsRows(w_, page, g, nextRow_, rows_, true, counting_);
+  }
+  return nextRow_ < rows_;
+}
+
 void PrintResultsCopy(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g, const PrintTitles& titles,
                       bool counting) {
-  PrintPageHeader(w, page, g, titles);
-  PrintHeadingStyle(w, page, g);
-  page.PrintText(g, LocPrinting::Input(), 0, false, 1);
-  PrintTextStyle(w, page, g);
-  page.PrintLine(g);
-  PrintInputLines(w, page, g);
-  PrintResultsSection(w, page, g);
-  PrintDetailsSchedule(w, page, g, titles, counting);
+  ResultsCopyPages pages(w, titles, counting);
+  while (pages.Next(page, g)) {
+  }
 }
 
 void PrintCountPages(WMain& w, MPrinting::PrintPage& page) {
@@ -64,13 +83,41 @@ void PrintCountPages(WMain& w, MPrinting::PrintPage& page) {
   });
 }
 
+namespace {
+
+// The printout of the File menu's Print Results, a page at a time: the text size is chosen a
+// part of the schedule at a time, then the pages are counted and printed.
+class ResultsPrintout : public MPrinting::PagedPrintout {
+public:
+  explicit ResultsPrintout(WMain& w)
+      : w_(w), sizing_(w), pages_(w, MakePrintTitles(w)), rows_(w.DetailField.GivenRows()), rowCount_(PrintedDetailsRows(w)) {}
+
+  bool Prepare() override {
+    if (sizing_.Measure(kRowsPerStep)) return true;
+    w_.cv->PrintTextSize = sizing_.Size();
+    return false;
+  }
+  void CountPages(MPrinting::PrintPage& page) override { w_.PrintCountPages(page); }
+  void StartCopy() override { pages_.Restart(); }
+  bool PrintNextPage(MPrinting::PrintPage& page, MPrinting::Graphics& g) override { return pages_.Next(page, g); }
+  // A new schedule comes with new rows for the list; a schedule shown or hidden, with a new count.
+  bool Changed() const override {
+    return w_.DetailField.GivenRows() != rows_ || PrintedDetailsRows(w_) != rowCount_;
+  }
+
+private:
+  // Rows whose cells one step of the text size reads: a few milliseconds.
+  static constexpr int kRowsPerStep = 1000;
+  WMain& w_;
+  PrintDetailsSizing sizing_;
+  ResultsCopyPages pages_;
+  // The schedule as the job found it.
+  std::shared_ptr<const platform::ListRows> rows_;
+  int rowCount_;
+};
+
+}  // namespace
+
 void PrintResults(WMain& w) {
-  const PrintTitles titles = MakePrintTitles(w);
-  MPrinting::RunPrintJob(
-      w.Application().Output().pageSetup,
-      [&w](MPrinting::PrintPage& page) {
-        w.cv->PrintTextSize = w.SetPrintDetailsSize();
-        w.PrintCountPages(page);
-      },
-      [&w, &titles](MPrinting::PrintPage& page, MPrinting::Graphics& g) { PrintResultsCopy(w, page, g, titles); });
+  MPrinting::RunPrintJob(w.Application().Output().pageSetup, std::make_shared<ResultsPrintout>(w));
 }

@@ -5,6 +5,7 @@
 // (MPrinting::PrintPage), which the run hands to every section.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 class WMain;
 namespace MPrinting {
@@ -38,6 +39,29 @@ void PrintTextStyle(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g
 // Title, calculation title with the page number on its baseline, and a rule; leaves the text
 // style set and the position one line below the rule.
 void PrintPageHeader(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g, const PrintTitles& titles);
+
+// One copy of the printout laid out a page at a time, from the top of its first page: header,
+// "Input" and its rule, the input lines of the current calculation, the results section and the
+// first rows of the details schedule on the first page; the schedule's further rows on the
+// pages after it. counting: the dry run of the page count, whose page breaks are counted.
+class ResultsCopyPages {
+public:
+  ResultsCopyPages(WMain& w, PrintTitles titles, bool counting = false)
+      : w_(w), titles_(std::move(titles)), counting_(counting) {}
+  // The next page drawn is the copy's first.
+  void Restart() { nextRow_ = -1; }
+  // Draws the next page; true while more pages follow.
+  bool Next(MPrinting::PrintPage& page, MPrinting::Graphics& g);
+
+private:
+  WMain& w_;
+  PrintTitles titles_;
+  bool counting_;
+  // The schedule's next row to print; -1 before the first page.
+  int nextRow_ = -1;
+  // The rows of the schedule as the copy's first page found them.
+  int rows_ = 0;
+};
 
 // One copy, from the top of its first page: header, "Input" and its rule, the input lines of
 // the current calculation, the results section and the details schedule. counting: the dry run

@@ -7,14 +7,31 @@
 #include "mainwindow/calculationids.h"
 #include "widgets/detailtable.h"
 
-std::int32_t SetPrintDetailsSize(WMain& w) {
-  if (!w.values->DetailShown) return kPrintNormalSize;
-  const DetailTable& list = w.DetailField;
-  if (list.ListCount() == 0) return kPrintNormalSize;
-  int longest = 0;
-  for (int row = 0; row < list.ListCount(); ++row)
+namespace {
+// Whether the table's cells choose the size at all.
+bool SizedByCells(WMain& w) {
+  return w.values->DetailShown && w.DetailField.ListCount() > 0 && w.values->Calculation != Calc::YearFraction;
+}
+}  // namespace
+
+bool PrintDetailsSizing::Measure(int rows) {
+  if (!SizedByCells(w_)) return false;
+  const DetailTable& list = w_.DetailField;
+  const int end = row_ + std::min(rows, list.ListCount() - row_);
+  for (; row_ < end; ++row_)
     for (int column = 0; column < list.ColumnCount(); ++column)
-      longest = std::max(longest, platform::utf8::Length(list.Cell(row, column)));
-  if (w.values->Calculation == Calc::YearFraction) return kPrintNormalSize;
-  return longest > kPrintLongestNormalCell ? kPrintReducedSize : kPrintNormalSize;
+      longest_ = std::max(longest_, platform::utf8::Length(list.Cell(row_, column)));
+  return row_ < list.ListCount();
+}
+
+std::int32_t PrintDetailsSizing::Size() const {
+  if (!SizedByCells(w_)) return kPrintNormalSize;
+  return longest_ > kPrintLongestNormalCell ? kPrintReducedSize : kPrintNormalSize;
+}
+
+std::int32_t SetPrintDetailsSize(WMain& w) {
+  PrintDetailsSizing sizing(w);
+  while (sizing.Measure(w.DetailField.ListCount())) {
+  }
+  return sizing.Size();
 }

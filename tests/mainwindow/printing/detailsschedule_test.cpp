@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -310,4 +311,80 @@ TEST_F(SchedulePrinting, CopiesShareTheTotalAndEachStartsAtPageOne) {
     for (int p = 1; p <= total; ++p)
       EXPECT_EQ(numbers[static_cast<size_t>(copy * total + p - 1)],
                 "Page: " + std::to_string(p) + " of " + std::to_string(total));
+}
+
+// A printer that paints from its event loop runs the job a step at a time: no step draws more
+// than one page, the page total is known before the first page, and the sheets are those of the
+// job drawn at once.
+TEST_F(SchedulePrinting, AJobRunInStepsDrawsAPageAStepAndTheSamePagesAsAtOnce) {
+  printing.chosen.height = 1200;
+  application.output.pageSetup = printing.chosen;
+  printing.copies = 2;
+  WMain& w = OpenWith(Calc::Amortization, true, 5, 300);
+  w.PrintResults();
+  const RecordingGraphics atOnce = Job();
+  ASSERT_GT(counted.totalPages, 5);
+  printing.printed.clear();
+
+  printing.stepwise = true;
+  w.PrintResults();
+  ASSERT_TRUE(printing.steps);
+  ASSERT_NE(printing.live, nullptr);
+  EXPECT_TRUE(printing.printed.empty());
+  MPrinting::Graphics::Progress progress;
+  int steps = 0;
+  for (bool more = true; more; ++steps) {
+    const int sheet = printing.live->sheet;
+    const size_t texts = printing.live->texts.size();
+    more = printing.steps(progress);
+    ASSERT_LE(printing.live->sheet - sheet, 1) << "step " << steps;
+    if (printing.live->texts.size() > texts) {
+      ASSERT_EQ(progress.pages, counted.totalPages) << "step " << steps;
+    }
+  }
+  EXPECT_GE(steps, 2 * counted.totalPages);
+  printing.steps = nullptr;
+  const RecordingGraphics& stepped = Job();
+  ASSERT_EQ(stepped.texts.size(), atOnce.texts.size());
+  for (size_t k = 0; k < atOnce.texts.size(); ++k) {
+    const auto &a = atOnce.texts[k], &b = stepped.texts[k];
+    ASSERT_TRUE(a.sheet == b.sheet && a.text == b.text && a.x == b.x && a.y == b.y && a.size == b.size &&
+                a.bold == b.bold)
+        << "text " << k << ": at once \"" << a.text << "\" sheet " << a.sheet << " at " << a.x << "," << a.y
+        << ", in steps \"" << b.text << "\" sheet " << b.sheet << " at " << b.x << "," << b.y;
+  }
+  ASSERT_EQ(stepped.lines.size(), atOnce.lines.size());
+  for (size_t k = 0; k < atOnce.lines.size(); ++k) {
+    const auto &a = atOnce.lines[k], &b = stepped.lines[k];
+    EXPECT_TRUE(a.sheet == b.sheet && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.pen == b.pen)
+        << "line " << k;
+  }
+}
+
+// Between two steps the window may take a new schedule: the job stops there as failed, so that
+// no printout mixes two schedules.
+TEST_F(SchedulePrinting, AScheduleChangedBetweenStepsStopsTheJobAsFailed) {
+  printing.chosen.height = 1200;
+  application.output.pageSetup = printing.chosen;
+  printing.stepwise = true;
+  struct Change {
+    const char* what;
+    std::function<void(WMain&)> make;
+  };
+  const Change changes[] = {
+      {"a row more", [](WMain& w) { w.DetailField.AddRow({"r", "1", "2", "3", "4"}); }},
+      {"the details hidden", [](WMain& w) { w.values->DetailShown = false; }},
+  };
+  for (const Change& change : changes) {
+    WMain& w = OpenWith(Calc::Amortization, true, 5, 300);
+    w.PrintResults();
+    ASSERT_TRUE(printing.steps) << change.what;
+    MPrinting::Graphics::Progress progress;
+    for (int k = 0; k < 4; ++k) ASSERT_TRUE(printing.steps(progress)) << change.what;
+    change.make(w);
+    EXPECT_FALSE(printing.steps(progress)) << change.what;
+    EXPECT_TRUE(progress.failed) << change.what;
+    printing.steps = nullptr;
+    printing.printed.clear();
+  }
 }

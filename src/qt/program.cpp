@@ -18,6 +18,8 @@
 #include "qt/windowhost.h"
 #include "texts/interfacelanguage.h"
 #include "texts/localizedstring.h"
+#include "texts/mlocalizedstrings.h"
+#include "widgets/bundledbankholidays.h"
 
 namespace qtui {
 
@@ -56,6 +58,10 @@ Program::~Program() {
 }
 
 bool Program::Start() {
+  // The bundle's two largest lists are read on threads of their own while the icon is made, the
+  // menus are built and the main window is made: start-up takes them where it needs them.
+  MLocalizedStrings::ReadLocalizedStringsAhead();
+  ReadBundledBankHolidaysAhead();
   // Every window shows the program's picture from the moment it opens.
   Guard("program icon", [] { SetProgramIcon(); });
   return Guard("start-up", [&] { return application_->Event_Open(); });

@@ -3,20 +3,30 @@
 #include <memory>
 
 #include "platform/services.h"
+#include "plist/plistreadahead.h"
 #include "base/startvalues.h"
 
 namespace MLocalizedStrings {
 
 namespace {
 std::unique_ptr<plist> gLocalizedStringsFile;
+std::unique_ptr<PlistReadAhead> gReadingAhead;
 // Put back before every test (base/startvalues.h).
-const platform::StartValues kStart{gLocalizedStringsFile};
+const platform::StartValues kStart{gLocalizedStringsFile, gReadingAhead};
+
+std::filesystem::path BundleFile() { return platform::TheFolders().Resources() / "LocalizedStrings.plist"; }
 }  // namespace
 
 plist* LocalizedStrings() { return gLocalizedStringsFile.get(); }
 
+void ReadLocalizedStringsAhead() {
+  gReadingAhead = std::make_unique<PlistReadAhead>();
+  gReadingAhead->Start(BundleFile());
+}
+
 void ReadLocalizedStrings() {
-  gLocalizedStringsFile = std::make_unique<plist>(platform::TheFolders().Resources() / "LocalizedStrings.plist");
+  gLocalizedStringsFile = gReadingAhead ? gReadingAhead->Take(BundleFile()) : std::make_unique<plist>(BundleFile());
+  gReadingAhead.reset();
 }
 
 void ForgetLocalizedStrings() { gLocalizedStringsFile.reset(); }

@@ -12,6 +12,9 @@ namespace MLocalizedStrings {
 plist* LocalizedStrings();
 
 void ReadLocalizedStrings();
+// Starts reading the file on a thread of its own, for ReadLocalizedStrings to take: the program
+// does so as it starts, so that the file is read while it makes its icon and its menus.
+void ReadLocalizedStringsAhead();
 // Forgets the parsed file, as before ReadLocalizedStrings (tests).
 void ForgetLocalizedStrings();
 

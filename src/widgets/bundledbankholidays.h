@@ -9,3 +9,7 @@
 std::filesystem::path BundledBankHolidaysFile();
 // The calendar read from it.
 std::unique_ptr<OTBankHolidays> BundledBankHolidays();
+// Starts reading the file on a thread of its own; the next BundledBankHolidays takes what was
+// read. The program does so as it starts, so that the file is read while the main window is
+// built, before the window asks for its calendar.
+void ReadBundledBankHolidaysAhead();

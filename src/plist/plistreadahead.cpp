@@ -8,7 +8,10 @@ PlistReadAhead::~PlistReadAhead() {
 }
 
 void PlistReadAhead::Start(const std::filesystem::path& file) {
-  if (reading_.valid()) reading_.wait();
+  if (reading_.valid()) {
+    if (file == file_) return;
+    reading_.wait();
+  }
   file_ = file;
   try {
     reading_ = std::async(std::launch::async, [file] { return std::make_unique<plist>(file); });

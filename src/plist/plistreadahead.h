@@ -17,7 +17,8 @@ public:
   PlistReadAhead(const PlistReadAhead&) = delete;
   PlistReadAhead& operator=(const PlistReadAhead&) = delete;
 
-  // Starts reading file; without a thread to read on, the file is read when taken.
+  // Starts reading file; without a thread to read on, the file is read when taken. A reading of
+  // the same file under way is kept; one of another file is waited for and dropped.
   void Start(const std::filesystem::path& file);
   // The document of file: the one read ahead when file is the one started (waiting for it to be
   // read), else one read now. A reading is taken once.

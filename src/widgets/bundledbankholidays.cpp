@@ -19,7 +19,9 @@ std::unique_ptr<OTBankHolidays> BundledBankHolidays() {
   return calendar;
 }
 
-void ReadBundledBankHolidaysAhead() {
-  gReadingAhead = std::make_unique<PlistReadAhead>();
-  gReadingAhead->Start(BundledBankHolidaysFile());
+void ReadBundledBankHolidaysAhead(const std::filesystem::path& resources) {
+  if (!gReadingAhead) gReadingAhead = std::make_unique<PlistReadAhead>();
+  gReadingAhead->Start(resources / "BankHolidays.plist");
 }
+
+void ReadBundledBankHolidaysAhead() { ReadBundledBankHolidaysAhead(platform::TheFolders().Resources()); }

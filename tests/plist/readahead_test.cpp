@@ -62,6 +62,22 @@ TEST(ReadAheadTest, AnotherFileOrNoneStartedIsReadWhenTaken) {
   EXPECT_EQ(none.Take(started)->root.GetString("name"), "A & B");
 }
 
+// Start-up starts the same file twice, before and after the toolkit's set-up; a second start of
+// another file replaces the first.
+TEST(ReadAheadTest, ALaterStartOfAnotherFileReplacesTheReading) {
+  TempFolder folder;
+  const fs::path first = folder / "a.plist", second = folder / "b.plist";
+  WriteAll(first, kList);
+  WriteAll(second, "<plist version=\"1.0\">\n<dict>\n\t<key>name</key>\n\t<string>b</string>\n</dict>\n</plist>\n");
+  PlistReadAhead ahead;
+  ahead.Start(first);
+  ahead.Start(first);
+  EXPECT_EQ(ahead.Take(first)->root.GetString("name"), "A & B");
+  ahead.Start(first);
+  ahead.Start(second);
+  EXPECT_EQ(ahead.Take(second)->root.GetString("name"), "b");
+}
+
 TEST(ReadAheadTest, AReadingNeverTakenEndsWithItsOwner) {
   TempFolder folder;
   const fs::path file = folder / "a.plist";

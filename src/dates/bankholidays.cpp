@@ -74,9 +74,10 @@ void SortTogether(std::vector<Value>& values, std::vector<Partner>& partners, Ke
 
 }  // namespace
 
-OTBankHolidays::OTBankHolidays(const std::filesystem::path& file) {
+OTBankHolidays::OTBankHolidays(const std::filesystem::path& file) : OTBankHolidays(std::make_unique<plist>(file)) {}
+
+OTBankHolidays::OTBankHolidays(std::unique_ptr<plist> document) : document_(std::move(document)) {
   Constructor();
-  document_ = std::make_unique<plist>(file);
   TakeTables(document_->root);
 }
 

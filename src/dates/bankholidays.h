@@ -33,6 +33,8 @@ public:
   // it among the resources (BundledBankHolidays), or another. The interface language is taken
   // now, once, for all names.
   explicit OTBankHolidays(const std::filesystem::path& file);
+  // Takes the tables from a document read from such a file.
+  explicit OTBankHolidays(std::unique_ptr<plist> document);
   // Takes the tables from a tree built in memory (its root dictionary).
   explicit OTBankHolidays(std::unique_ptr<plistDict> root);
   ~OTBankHolidays();

@@ -59,6 +59,13 @@ bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") =
 // The position after the ">" that ends the markup begun at from: quoted text is passed over,
 // and in a declaration a bracketed internal subset; npos when the text ends first.
 size_t MarkupEnd(std::string_view text, size_t from, bool declaration) {
+  // Most tags hold no quote before their ">": found with one search for each.
+  if (!declaration) {
+    const size_t close = text.find('>', from);
+    if (close == npos) return npos;
+    const std::string_view tag = text.substr(from, close - from);
+    if (tag.find('"') == npos && tag.find('\'') == npos) return close + 1;
+  }
   char quote = 0;
   int brackets = 0;
   for (size_t i = from; i < text.size(); ++i) {
@@ -78,6 +85,24 @@ size_t MarkupEnd(std::string_view text, size_t from, bool declaration) {
   return npos;
 }
 
+// The element tag that begins at pos, "<name ...>", "<name .../>" or "</name>"; pos moves past it.
+Item Tag(std::string_view text, size_t& pos, bool closing) {
+  Item item;
+  const size_t end = MarkupEnd(text, pos + 1, false);
+  if (end == npos) return item;
+  std::string_view inner = text.substr(pos + 1, end - pos - 2);
+  pos = end;
+  if (closing) inner.remove_prefix(1);
+  const bool empty = !closing && !inner.empty() && inner.back() == '/';
+  if (empty) inner.remove_suffix(1);
+  size_t n = 0;
+  while (n < inner.size() && !IsBlank(inner[n]) && inner[n] != '/') ++n;
+  item.name = inner.substr(0, n);
+  if (item.name.empty()) item.kind = Kind::Other;
+  else item.kind = closing ? Kind::End : empty ? Kind::Empty : Kind::Start;
+  return item;
+}
+
 // The item that begins at pos (below the end of the text); pos moves past it.
 Item Next(std::string_view text, size_t& pos) {
   Item item;
@@ -88,6 +113,9 @@ Item Next(std::string_view text, size_t& pos) {
     pos = stop;
     return item;
   }
+  // An element's tag, the common case, needs none of the tests for the other kinds of markup.
+  const char second = pos + 1 < text.size() ? text[pos + 1] : '\0';
+  if (second != '!' && second != '?') return Tag(text, pos, second == '/');
   const std::string_view rest = text.substr(pos);
   auto delimited = [&](std::string_view open, std::string_view close, Kind kind) {
     const size_t end = text.find(close, pos + open.size());
@@ -101,25 +129,19 @@ Item Next(std::string_view text, size_t& pos) {
   if (rest.starts_with("<![CDATA[")) return delimited("<![CDATA[", "]]>", Kind::CData);
   if (rest.starts_with("<?")) return delimited("<?", "?>", Kind::Other);
 
-  const bool closing = rest.starts_with("</");
-  const bool declaration = rest.starts_with("<!");
-  const size_t end = MarkupEnd(text, pos + 1, declaration);
+  // A declaration.
+  const size_t end = MarkupEnd(text, pos + 1, true);
   if (end == npos) return item;
-  std::string_view inner = text.substr(pos + 1, end - pos - 2);
   pos = end;
-  if (declaration) {
-    item.kind = Kind::Other;
-    return item;
-  }
-  if (closing) inner.remove_prefix(1);
-  const bool empty = !closing && !inner.empty() && inner.back() == '/';
-  if (empty) inner.remove_suffix(1);
-  size_t n = 0;
-  while (n < inner.size() && !IsBlank(inner[n]) && inner[n] != '/') ++n;
-  item.name = inner.substr(0, n);
-  if (item.name.empty()) item.kind = Kind::Other;
-  else item.kind = closing ? Kind::End : empty ? Kind::Empty : Kind::Start;
+  item.kind = Kind::Other;
   return item;
+}
+
+// The position of the first CR or LF at or after from; npos when none.
+size_t LineBreak(std::string_view chars, size_t from) {
+  for (size_t i = from; i < chars.size(); ++i)
+    if (chars[i] == '\r' || chars[i] == '\n') return i;
+  return npos;
 }
 
 // The text of a key or value element, gathered from its character data.
@@ -136,7 +158,7 @@ public:
     }
     size_t i = 0;
     for (;;) {
-      const size_t stop = chars.find_first_of("\r\n", i);
+      const size_t stop = LineBreak(chars, i);
       std::string_view line = chars.substr(i, stop == npos ? npos : stop - i);
       if (atLineStart_) {
         line = plistDict::LStripNonPrintingChars(line);

@@ -265,6 +265,9 @@ private:
       case QEvent::Resize:
         if (inRows) ApplyColumnWidths();
         break;
+      case QEvent::Show:
+        if (watched == w && pending_ != 0) Flush();
+        break;
       default:
         break;
     }
@@ -289,10 +292,17 @@ private:
 
   QTableView* Table() const { return static_cast<QTableView*>(Widget()); }
 
+  // A list out of sight keeps its changes until it shows: the details lists of a window that opens
+  // with them closed lay out no rows and measure no heading before the window's first paint.
   void Schedule(unsigned what) {
     const bool first = pending_ == 0;
     pending_ |= what;
-    if (first) QTimer::singleShot(0, Widget(), [this] { Guard("list", [&] { Flush(); }); });
+    if (first)
+      QTimer::singleShot(0, Widget(), [this] {
+        Guard("list", [&] {
+          if (Table()->isVisible()) Flush();
+        });
+      });
   }
 
   void Flush() {

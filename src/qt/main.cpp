@@ -9,6 +9,7 @@
 #include "qt/singleinstance.h"
 
 int main(int argc, char** argv) {
+  qtui::ReadBundleAhead();
   QApplication app(argc, argv);
   QApplication::setOrganizationName("Orvantek");
   QApplication::setApplicationName("Corvex");

@@ -1,6 +1,7 @@
 #include "qt/program.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,8 @@
 #include "qt/windowhost.h"
 #include "texts/interfacelanguage.h"
 #include "texts/localizedstring.h"
+#include "texts/mlocalizedstrings.h"
+#include "widgets/bundledbankholidays.h"
 
 namespace qtui {
 
@@ -55,7 +58,21 @@ Program::~Program() {
   application_.reset();
 }
 
+void ReadBundleAhead() {
+  // The running program's file, as the application object would give it (from "/proc/self/exe").
+  const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+  if (program.isEmpty()) return;
+  const std::filesystem::path resources = ResourcesBeside(QFileInfo(program).path());
+  MLocalizedStrings::ReadLocalizedStringsAhead(resources);
+  ReadBundledBankHolidaysAhead(resources);
+}
+
 bool Program::Start() {
+  // The bundle's two largest lists are read on threads of their own while the icon is made, the
+  // menus are built and the main window is made: start-up takes them where it needs them. A
+  // reading that ReadBundleAhead began is kept.
+  MLocalizedStrings::ReadLocalizedStringsAhead();
+  ReadBundledBankHolidaysAhead();
   // Every window shows the program's picture from the moment it opens.
   Guard("program icon", [] { SetProgramIcon(); });
   return Guard("start-up", [&] { return application_->Event_Open(); });

@@ -19,6 +19,12 @@ namespace qtui {
 
 class MenuBarRenderer;
 
+// Starts reading the bundle's localized lists and bank-holiday calendar on threads of their own,
+// before the application object exists: main() calls it first, so that the files are read while
+// the toolkit sets itself up. Program::Start takes them, or reads them itself when this was not
+// called or found another resources folder than the folders service gives.
+void ReadBundleAhead();
+
 class Program {
 public:
   // Needs the QApplication with the organisation and application names. Installs the services,

@@ -188,8 +188,10 @@ std::filesystem::path QtFolders::Documents() {
   return PathOf(documents);
 }
 std::filesystem::path QtFolders::ApplicationFolder() { return PathOf(QCoreApplication::applicationDirPath()); }
-std::filesystem::path QtFolders::Resources() {
-  const QDir dir(QCoreApplication::applicationDirPath());
+std::filesystem::path QtFolders::Resources() { return ResourcesBeside(QCoreApplication::applicationDirPath()); }
+
+std::filesystem::path ResourcesBeside(const QString& programFolder) {
+  const QDir dir(programFolder);
   if (dir.exists("resources")) return PathOf(dir.filePath("resources"));
   return PathOf(QDir::cleanPath(dir.filePath("../share/corvex/resources")));
 }

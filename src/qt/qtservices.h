@@ -85,6 +85,10 @@ public:
   std::filesystem::path Preferences() override;
 };
 
+// The bundle's resources folder for a program in programFolder, by the rule above; needs no
+// application object, so that start-up can begin reading the bundle before it makes one.
+std::filesystem::path ResourcesBeside(const QString& programFolder);
+
 class QtClock : public platform::Clock {
 public:
   platform::LocalDateTime Now() override;

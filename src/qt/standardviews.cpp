@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -40,6 +41,11 @@ namespace {
 // A one-line text wider than its label is drawn in a smaller font, a pixel at a time down to
 // kSmallestFittedPixels, so that a long caption or calculation name shows whole rather than cut
 // at the label's edge; a text that fits keeps the label's own font.
+//
+// Measuring loads the font at every size it tries, which costs far more than the measure, so a
+// label out of sight keeps its own font and is fitted when it shows: a window's labels are
+// fitted once, as it opens, rather than at each of the texts its set-up goes through, and a
+// hidden label never.
 class ModelLabel : public QLabel {
 public:
   ModelLabel(platform::Label& m, QWidget* parent) : QLabel(parent), m_(m) {}
@@ -52,6 +58,12 @@ public:
   }
   void FitText() {
     if (!hasOwn_) return;
+    if (!isVisible()) {
+      fitPending_ = true;
+      if (font() != own_) setFont(own_);
+      return;
+    }
+    fitPending_ = false;
     QFont fitted = own_;
     const int room = contentsRect().width();
     // A label not yet given a width has nothing to fit.
@@ -66,6 +78,11 @@ protected:
   void resizeEvent(QResizeEvent* e) override {
     QLabel::resizeEvent(e);
     FitText();
+  }
+  // Before the first paint of the shown label.
+  void showEvent(QShowEvent* e) override {
+    QLabel::showEvent(e);
+    if (fitPending_) FitText();
   }
   void mousePressEvent(QMouseEvent* e) override {
     const QPoint at = e->position().toPoint();
@@ -95,6 +112,7 @@ private:
   bool tracking_ = false;
   QFont own_;
   bool hasOwn_ = false;
+  bool fitPending_ = false;
 };
 
 class LabelView : public ControlView {

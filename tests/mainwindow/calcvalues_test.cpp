@@ -57,4 +57,29 @@ TEST(CXCalcValues, KeepsTheEngineObjectsOfTheLastRun) {
   EXPECT_DOUBLE_EQ(cv.Depreciation->depreciationyear[1], 300.0);
 }
 
+// What the calendar shows: the countries and their names, and the holidays of a few countries.
+std::vector<std::string> Shown(OTBankHolidays& calendar) {
+  calendar.FillCountryKeyNameArrays();
+  std::vector<std::string> shown;
+  for (size_t i = 0; i < calendar.CountryKeys.size(); ++i)
+    shown.push_back(calendar.CountryKeys[i] + "=" + calendar.CountryNames[i]);
+  for (const char* country : {"US", "UK", "DE", "JP"}) {
+    calendar.FillHolidayKeyNameDaynumberArrays(country, 2021);
+    for (size_t i = 0; i < calendar.HolidayNames.size(); ++i)
+      shown.push_back(std::string(country) + " " + std::to_string(calendar.HolidayDaynumbers[i]) + " " +
+                      calendar.HolidayNames[i]);
+  }
+  return shown;
+}
+
+// The program reads the bundle's calendar ahead as it starts; the record gets the same calendar.
+TEST(CXCalcValues, TheBundledCalendarReadAheadIsTheOneReadWhenAskedFor) {
+  platform::FakeServices fakes;
+  const std::vector<std::string> now = Shown(*BundledBankHolidays());
+  ASSERT_GT(now.size(), 40u) << "the bundle's countries and their holidays";
+  ReadBundledBankHolidaysAhead();
+  EXPECT_EQ(Shown(*BundledBankHolidays()), now);
+  EXPECT_EQ(Shown(*BundledBankHolidays()), now) << "the next calendar is read when asked for";
+}
+
 }  // namespace

@@ -47,6 +47,23 @@ const std::set<std::string> kLifeTableCountries{
     "AT", "AU", "BE", "BG", "BY", "CA", "CH", "CL", "CZ", "DE", "DK", "EE", "ENW", "ES", "FI", "FR", "HU", "IE", "IL", "IS",
     "IT", "JP", "LT", "LU", "LV", "NIR", "NL", "NO", "NZ", "PL", "PT", "RU", "SCO", "SE", "SI", "SK", "TW", "UA", "UK", "US"};
 
+// Start-up reads the file on a thread of its own; the lists are those of a file read when needed.
+TEST_F(LocalizedListsTest, TheFileReadAheadGivesTheListsOfTheFileReadNow) {
+  for (const char* language : {"en", "de"}) {
+    Load(CORVEX_RESOURCES_DIR, language);
+    const std::vector<Strings> now{gPopupMonth, gPopupQuarter, gPopupLifeTableCountryID, gPopupLifeTableCountryName};
+    Reset();
+    MLocalizedStrings::ReadLocalizedStringsAhead();
+    MLocalizedStrings::ReadLocalizedStrings();
+    LoadStrings::SetupResourceStrings();
+    EXPECT_FALSE(MLocalizedStrings::LocalizedStrings()->error) << MLocalizedStrings::LocalizedStrings()->errorMessage;
+    EXPECT_EQ((std::vector<Strings>{gPopupMonth, gPopupQuarter, gPopupLifeTableCountryID, gPopupLifeTableCountryName}),
+              now)
+        << language;
+    Reset();
+  }
+}
+
 TEST_F(LocalizedListsTest, ShippedFileHoldsEveryListInEveryLanguage) {
   for (const char* language : {"en", "it", "fr", "nl", "de"}) {
     fakes.folders.resources = CORVEX_RESOURCES_DIR;

@@ -240,6 +240,9 @@ int QtScheduler::Start(int periodMs, bool repeat, std::function<void()> fire) {
   const int id = ++lastId_;
   auto* timer = new QTimer;
   timer->setSingleShot(!repeat);
+  // The periods are the calculator's own waits (the 500 ms before a schedule shows, and the
+  // 500 ms after the last key); a coarse timer may fire up to 5 % of the period late.
+  timer->setTimerType(Qt::PreciseTimer);
   timer->setInterval(periodMs);
   QObject::connect(timer, &QTimer::timeout, [this, id, repeat, fire = std::move(fire)] {
     if (!repeat) {

@@ -169,8 +169,9 @@ public:
       if (stop == npos) return;
       i = stop + 1;
       if (chars[stop] == '\r' && i < chars.size() && chars[i] == '\n') ++i;
-      // A value written over several lines has always been kept with CR between its lines, the
-      // line end of the files the store first read; its readers and the saved files rely on it.
+      // A value written over several lines is kept with CR between its lines, the line break of
+      // the program's texts in memory (the windows show it as a new line); the writer writes it
+      // back as LF.
       text_ += '\r';
       atLineStart_ = true;
     }

@@ -17,8 +17,13 @@ std::string Encode(std::string_view text) {
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '\t':
-      case '\n':
-      case '\r': out += c; break;
+      case '\n': out += c; break;
+      // A line break is written as LF, the line end of the files the program writes; the
+      // reader joins a value's lines with CR again, whichever line end it finds.
+      case '\r':
+        out += '\n';
+        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           platform::utf8::Append(out, platform::utf8::kReplacement);

@@ -8,7 +8,7 @@ namespace plistxml {
 // "&", "<" and ">" as "&amp;", "&lt;" and "&gt;", the ampersand first so that the other two
 // are not encoded twice. Quotation marks stay: they need no encoding in element text. What
 // cannot stand in an XML file becomes U+FFFD: a control character other than TAB, LF and CR,
-// and each ill-formed UTF-8 sequence.
+// and each ill-formed UTF-8 sequence. A CR or CR LF line break is written as LF.
 std::string Encode(std::string_view text);
 
 // The five named entities and the decimal and hexadecimal character references turned into

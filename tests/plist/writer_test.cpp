@@ -62,6 +62,7 @@ TEST_F(WriterTest, TreesReadBackIdentical) {
   root.child("General").child("Window").SetInteger("Left", 4);
 
   const std::string first = Written(root);
+  EXPECT_EQ(first.find('\r'), std::string::npos) << "the lines of a value are written ended by LF";
   plist back(folder / "none.plist");
   ReadBody(back, first);
   EXPECT_EQ(Written(back.root), first);

@@ -72,13 +72,6 @@ std::int32_t CouponBondAmountDecimals(WMain& w) {
 // The coupons left choose between showing the schedule at once and the wait.
 void KeepCouponsLeft(CXCalcValues& cv, std::int32_t couponsLeft) { cv.DetailPeriods = couponsLeft; }
 
-// What the zero-coupon bond takes over rather than reading its fields: the compounding
-// type, which the periods pop-up set there when its choice last changed (or was restored).
-struct ZeroBondCarriedOver {
-  std::int32_t compoundingType;
-};
-ZeroBondCarriedOver CarriedOver(const CarriedInputs& carried) { return {carried.CompoundingType}; }
-
 // The zero-coupon bond's dates, redemption value and compoundings a year; the yield or the quote
 // is read by the calculation that uses it.
 C::ZeroBondTerms ZeroBondTermsOf(WMain& w) {
@@ -87,7 +80,9 @@ C::ZeroBondTerms ZeroBondTermsOf(WMain& w) {
   t.redemptionDay = w.FieldDate(ZeroBondFields::redemptionDate).DayNumber;
   t.redemptionValue = NumberInput(w, ZeroBondFields::redemptionValue);
   t.compoundingsPerYear = PeriodsInput(w, ZeroBondFields::compoundingsPopup);
-  t.compoundingType = CarriedOver(w.carried).compoundingType;
+  // Not a field of its own: the compounding type the periods pop-up set when its choice last
+  // changed (or was restored).
+  t.compoundingType = w.carried.CompoundingType;
   return t;
 }
 

@@ -48,15 +48,11 @@ void HandMiscellaneousParameters(WMain& w, const MiscCalc::PeriodicTerms& t) {
   w.CalculateParameters(rules::ParameterTerms(w, t));
 }
 
-// What the perpetuity, the savings goal and the periodic withdrawals take over from an earlier
-// calculation. They have no term field, so the parameter step turns the term the last calculation
-// with one left behind into cv.DetailPeriods and cv.Periods. The savings goal and the withdrawals
-// then put the periods they count in cv.DetailPeriods; the perpetuity leaves it as it comes, and
-// its schedule, which always runs to many rows, does not wait on it.
-struct MiscellaneousTermCarriedOver {
-  std::int32_t term = 0;
-};
-MiscellaneousTermCarriedOver MiscellaneousCarriedOver(const CarriedInputs& carried) { return {carried.InputYearsPeriods}; }
+// The perpetuity, the savings goal and the periodic withdrawals have no term field: they take over
+// the term an earlier calculation left (CarriedInputs::InputYearsPeriods), which the parameter
+// step turns into cv.DetailPeriods and cv.Periods. The savings goal and the withdrawals then put
+// the periods they count in cv.DetailPeriods; the perpetuity leaves it as it comes, and its
+// schedule, which always runs to many rows, does not wait on it.
 
 MiscCalc::AnnuityGiven AnnuityGivenOf(std::int32_t annuityType) {
   if (annuityType == 0) return MiscCalc::AnnuityGiven::Payment;
@@ -117,7 +113,7 @@ void Annuity(WMain& w) {
 void Perpetuity(WMain& w) {
   using F = PerpetuityFields;
   MiscCalc::PerpetuityTerms t;
-  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, MiscellaneousCarriedOver(w.carried).term);
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, w.carried.InputYearsPeriods);
   t.change = MiscellaneousPaymentChangeOf(w.values->GradientType);
   t.deferment = CountInput(w, F::timing);
   t.payment = NumberInput(w, F::payment);
@@ -144,7 +140,7 @@ void Perpetuity(WMain& w) {
 void SavingsGoal(WMain& w) {
   using F = SavingsGoalFields;
   MiscCalc::SavingsGoalTerms t;
-  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, MiscellaneousCarriedOver(w.carried).term);
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, w.carried.InputYearsPeriods);
   t.balance = NumberInput(w, F::balance);
   t.deposit = NumberInput(w, F::deposit);
   t.goal = NumberInput(w, F::goal);
@@ -209,7 +205,7 @@ void Investments(WMain& w) {
 void PeriodicWithdrawals(WMain& w) {
   using F = PeriodicWithdrawalsFields;
   MiscCalc::WithdrawalsTerms t;
-  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, MiscellaneousCarriedOver(w.carried).term);
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, w.carried.InputYearsPeriods);
   t.change = MiscellaneousPaymentChangeOf(w.values->GradientType);
   t.balance = NumberInput(w, F::balance);
   t.withdrawal = NumberInput(w, F::withdrawal);

@@ -1,30 +1,80 @@
-// The sound plugin: plays the bundle's sound files with Qt Multimedia.
+// The sound plugin: plays the bundle's sound files (WAVE, integer PCM) on the default audio
+// output with Qt Multimedia. The files are read here, on the window's thread, and each play is
+// an audio sink of its own that goes when its sound has played. Nothing runs on a thread of
+// Qt's sample cache, whose loads still under way when the program quits kept it from exiting.
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QFile>
 #include <QHash>
+#include <QMediaDevices>
 #include <QObject>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QPointer>
+#include <optional>
+#include <vector>
 
+#include "platform/wavesound.h"
 #include "qt/plugins.h"
 
 namespace {
 
-class EffectPlayer : public qtui::SoundPlayer {
-public:
-  // The effects go with the player, which the program destroys while Qt Multimedia still runs.
-  ~EffectPlayer() override { qDeleteAll(effects_); }
+struct Sound {
+  QAudioFormat format;
+  QByteArray samples;
+};
 
-  // One effect per file, loaded once and kept, so that repeated plays start at once.
+std::optional<Sound> ReadSound(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  const auto wave = platform::ReadWaveSound(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (!wave) return std::nullopt;
+  Sound sound;
+  sound.format.setChannelCount(wave->channels);
+  sound.format.setSampleRate(wave->sampleRate);
+  sound.format.setSampleFormat(wave->bitsPerSample == 8    ? QAudioFormat::UInt8
+                               : wave->bitsPerSample == 16 ? QAudioFormat::Int16
+                                                           : QAudioFormat::Int32);
+  sound.samples = QByteArray(wave->samples.data(), static_cast<qsizetype>(wave->samples.size()));
+  return sound;
+}
+
+class SinkPlayer : public qtui::SoundPlayer {
+public:
+  // The sounds still playing stop with the player, which the program destroys while Qt
+  // Multimedia still runs.
+  ~SinkPlayer() override {
+    for (const QPointer<QAudioSink>& sink : playing_)
+      if (sink) {
+        sink->stop();
+        delete sink;
+      }
+  }
+
+  // A file is read once and kept, so that repeated plays start at once; one that cannot be read
+  // or played plays nothing.
   void Play(const QString& file) override {
-    QSoundEffect*& effect = effects_[file];
-    if (!effect) {
-      effect = new QSoundEffect;
-      effect->setSource(QUrl::fromLocalFile(file));
-    }
-    effect->play();
+    auto found = sounds_.find(file);
+    if (found == sounds_.end()) found = sounds_.insert(file, ReadSound(file));
+    if (!*found) return;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || !device.isFormatSupported((*found)->format)) return;
+    std::erase_if(playing_, [](const QPointer<QAudioSink>& sink) { return sink.isNull(); });
+    auto* sink = new QAudioSink(device, (*found)->format);
+    auto* buffer = new QBuffer(sink);
+    buffer->setData((*found)->samples);
+    buffer->open(QIODevice::ReadOnly);
+    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
+      if (state == QAudio::IdleState || state == QAudio::StoppedState) sink->deleteLater();
+    });
+    playing_.emplace_back(sink);
+    sink->start(buffer);
   }
 
 private:
-  QHash<QString, QSoundEffect*> effects_;
+  QHash<QString, std::optional<Sound>> sounds_;
+  std::vector<QPointer<QAudioSink>> playing_;
 };
 
 class CorvexSoundPlugin : public QObject, public qtui::SoundPlugin {
@@ -32,7 +82,7 @@ class CorvexSoundPlugin : public QObject, public qtui::SoundPlugin {
   Q_PLUGIN_METADATA(IID "org.orvantek.corvex.SoundPlugin/1")
   Q_INTERFACES(qtui::SoundPlugin)
 public:
-  std::unique_ptr<qtui::SoundPlayer> CreatePlayer() override { return std::make_unique<EffectPlayer>(); }
+  std::unique_ptr<qtui::SoundPlayer> CreatePlayer() override { return std::make_unique<SinkPlayer>(); }
 };
 
 }  // namespace

@@ -59,8 +59,13 @@ WindowHost::WindowHost(platform::Window& model, MenuBarRenderer* menus, QWidget*
   connect(&resizeRest_, &QTimer::timeout, this, [this] {
     if (!detached_) Guard("window's size", [&] { model_.Resized(); });
   });
-  // The fields are raised once, over all the controls, rather than after each control.
-  for (auto& c : model_.Controls()) KeepView(*c);
+  // The fields are raised once, over all the controls, rather than after each control. The
+  // views of controls out of sight wait until they show: most of a window's pop-ups, fields and
+  // lists are hidden until a calculation or pane needs them.
+  for (auto& c : model_.Controls()) {
+    if (c->Visible()) KeepView(*c);
+    else WaitToShow(*c);
+  }
   RaiseFieldsOnTop();
   windowObserver_ = model_.Changed.Add([this](platform::WindowProp p) { SyncWindow(p); });
   addObserver_ = model_.ControlAdded.Add([this](platform::Control& c) { AddView(c); });
@@ -78,6 +83,8 @@ void WindowHost::Detach() {
   model_.ControlAdded.Remove(addObserver_);
   auto it = Hosts().find(&model_);
   if (it != Hosts().end() && it->second == this) Hosts().erase(it);
+  for (auto& [control, waiting] : waiting_) waiting.control->Changed.Remove(waiting.observer);
+  waiting_.clear();
   // Hosts of sheets belong to whoever made them, not to this widget: Qt must not delete them.
   for (auto* sheet : findChildren<WindowHost*>(Qt::FindDirectChildrenOnly))
     sheet->setParent(nullptr, (sheet->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
@@ -118,7 +125,47 @@ WindowHost* WindowHost::Of(const platform::Window& window) {
 ControlView* WindowHost::ViewOf(const platform::Control& control) const {
   for (auto& v : views_)
     if (&v->Model() == &control) return v.get();
-  return nullptr;
+  return ShowWaiting(control);
+}
+
+void WindowHost::WaitToShow(platform::Control& control) {
+  const int observer = control.Changed.Add([this, &control](platform::Prop p) {
+    if (p == platform::Prop::Visible && control.Visible()) ShowWaiting(control);
+  });
+  waiting_[&control] = Waiting{&control, observer};
+}
+
+ControlView* WindowHost::ShowWaiting(const platform::Control& control) const {
+  const auto found = waiting_.find(&control);
+  if (found == waiting_.end() || detached_) return nullptr;
+  platform::Control& model = *found->second.control;
+  model.Changed.Remove(found->second.observer);
+  waiting_.erase(found);
+  auto made = MakeView(model, content_);
+  if (!made) return nullptr;
+  ControlView* view = made.get();
+  // The model's order of the views, and the widget under the first later one of its layer.
+  std::map<const platform::Control*, std::size_t> order;
+  for (const auto& c : model_.Controls()) order.emplace(c.get(), order.size());
+  const auto rank = [&](const ControlView& v) {
+    const auto at = order.find(&v.Model());
+    return at == order.end() ? order.size() : at->second;
+  };
+  const std::size_t place = rank(*view);
+  const bool field = LiesOnTop(model);
+  QWidget* above = nullptr;
+  for (const auto& v : views_) {
+    const bool vField = LiesOnTop(v->Model());
+    if (vField == field && rank(*v) > place) {
+      above = v->Widget();
+      break;
+    }
+    if (!field && vField && !above) above = v->Widget();
+  }
+  views_.insert(std::find_if(views_.begin(), views_.end(), [&](const auto& v) { return rank(*v) > place; }), std::move(made));
+  if (above) view->Widget()->stackUnder(above);
+  else view->Widget()->raise();
+  return view;
 }
 
 void WindowHost::AddView(platform::Control& control) {

@@ -17,6 +17,7 @@
 // Backtab follow the model's keyboard order.
 #include <QTimer>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,8 @@ public:
   ~WindowHost() override;
 
   platform::Window& Model() const { return model_; }
-  // The view of a control of the window, or nullptr.
+  // The view of a control of the window, or nullptr for a kind that shows nothing. A control
+  // hidden when the window was made gets its view when it first shows, or when asked for here.
   ControlView* ViewOf(const platform::Control& control) const;
   // The host that shows the window model, or nullptr.
   static WindowHost* Of(const platform::Window& window);
@@ -68,6 +70,11 @@ private:
   void AddView(platform::Control& control);
   // Makes and keeps the control's view; false for a kind that has none.
   bool KeepView(platform::Control& control);
+  // A control out of sight waits for its view until it shows.
+  void WaitToShow(platform::Control& control);
+  // Makes the view of a waiting control, stacked where it would lie had it been made with the
+  // window: the controls in their order, the one-line fields over the rest.
+  ControlView* ShowWaiting(const platform::Control& control) const;
   void RaiseFieldsOnTop();
   void SyncWindow(platform::WindowProp p);
   void SyncParent();
@@ -85,7 +92,14 @@ private:
   QWidget* content_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   QTimer resizeRest_;
-  std::vector<std::unique_ptr<ControlView>> views_;
+  // In the model's order of controls.
+  mutable std::vector<std::unique_ptr<ControlView>> views_;
+  // The controls without a view yet, with the observer that waits for each to show.
+  struct Waiting {
+    platform::Control* control;
+    int observer;
+  };
+  mutable std::map<const platform::Control*, Waiting> waiting_;
   int windowObserver_ = 0;
   int addObserver_ = 0;
   bool syncing_ = false;

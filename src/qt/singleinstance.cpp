@@ -3,16 +3,18 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -69,6 +71,36 @@ QByteArray ReadLine(int fd) {
   return line;
 }
 
+// An advisory lock on a file, held while the object lives. The system lets go of it when the
+// process ends, however it ends, so a crash leaves no lock behind; nothing is written into the
+// file and nothing waits for the disk, as the lock only gives two starts their turns.
+class TurnLock {
+public:
+  explicit TurnLock(const QString& path)
+      : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
+  ~TurnLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  TurnLock(const TurnLock&) = delete;
+  TurnLock& operator=(const TurnLock&) = delete;
+
+  // Waits at most ms for the lock; false when it could not be taken.
+  bool Take(int ms) {
+    if (fd_ < 0) return false;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
+      if (errno != EWOULDBLOCK && errno != EINTR) return false;
+      if (clock.elapsed() >= ms) return false;
+      QThread::msleep(10);
+    }
+  }
+
+private:
+  int fd_;
+};
+
 // Asks the program listening on path to come to the front; true when it answered.
 bool AskRunning(const QString& path) {
   sockaddr_un address;
@@ -107,10 +139,8 @@ SingleInstance::~SingleInstance() {
 
 SingleInstance::Claim SingleInstance::ClaimConfiguration() {
   QDir().mkpath(QFileInfo(socketPath_).absolutePath());
-  // A lock left by a program that died is taken over once its process is gone.
-  QLockFile lock(socketPath_ + ".lock");
-  lock.setStaleLockTime(0);
-  if (!lock.tryLock(4 * kWaitMs)) return AskRunning(socketPath_) ? Claim::OtherRunning : Claim::Unavailable;
+  TurnLock lock(socketPath_ + ".lock");
+  if (!lock.Take(4 * kWaitMs)) return AskRunning(socketPath_) ? Claim::OtherRunning : Claim::Unavailable;
   if (AskRunning(socketPath_)) return Claim::OtherRunning;
   // Nobody answers: a socket that is still there was left by a crash.
   QFile::remove(socketPath_);

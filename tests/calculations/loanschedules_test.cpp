@@ -132,7 +132,7 @@ struct LoanSchedules : ::testing::Test {
 }  // namespace
 
 // 10,000 at 0.5 % a month over two years: PMT = 443.2061; CUMIPMT over payments 1-12 is
-// 468.05 and over 13-24 168.89, CUMPRINC 4,850.42 and 5,149.58.
+// 468.05 and over 13-24 168.89, CUMPRINC 4,850.42 and 5,149.58 (LibreOffice Calc gives the same).
 TEST_F(LoanSchedules, TheInstallmentLoansYearRowsAreTheSpreadsheetsCumulativeFigures) {
   const C::LoanTerms t = Loan(10000, 12, 2);
   const Schedule s = C::AmortizationSchedule(t, Level(0.005, t), 2, Start(), run);

@@ -31,7 +31,8 @@ struct TimeValueWindowSchedules : ::testing::Test, WholeWindow {
 
 }  // namespace
 
-// 100 a month at 12 % for two years: the last row's future and present values are the results.
+// 100 a month at 12 % for two years: the last row's future and present values are the results,
+// the spreadsheet's FV(1 %, 24, -100) = 2,697.35 and PV(1 %, 24, -100) = 2,124.34.
 TEST_F(TimeValueWindowSchedules, ThePeriodicPaymentsCloseOnTheResults) {
   Choose(Calc::PeriodicPayments);
   Pick(w().PopupDuration, kYears);
@@ -43,12 +44,15 @@ TEST_F(TimeValueWindowSchedules, ThePeriodicPaymentsCloseOnTheResults) {
   ASSERT_EQ(Rows(), 3);
   EXPECT_EQ(Cell(3, 2), "1,200.00");
   EXPECT_EQ(Cell(3, 3), "2,400.00");
+  EXPECT_EQ(Cell(3, 4), "2,697.35");
+  EXPECT_EQ(Cell(3, 5), "2,124.34");
   EXPECT_EQ(Cell(3, 4), Figure(1));
   EXPECT_EQ(Cell(3, 5), Figure(0));
 }
 
-// Payments growing by 2 % a year at 5 %: the closing row shows the present value of the results;
-// growing by 5 %, the results and the closing row show "∞".
+// Payments of 100 growing by 2 % a year at 5 %: the closing row shows the present value of the
+// results, the textbook growing perpetuity's 100 / (5 % - 2 %) = 3,333.33; growing by 5 %, the
+// results and the closing row show "∞".
 TEST_F(TimeValueWindowSchedules, ThePerpetuitysClosingRowFollowsItsResult) {
   Choose(Calc::Perpetuity);
   Pick(w().PopupGradient, kPercentageChange);
@@ -62,6 +66,7 @@ TEST_F(TimeValueWindowSchedules, ThePerpetuitysClosingRowFollowsItsResult) {
   EXPECT_EQ(Cell(52, 5), "...");
   EXPECT_EQ(Cell(53, 1), kInfinity);
   EXPECT_EQ(Cell(53, 4), kInfinity);
+  EXPECT_EQ(Cell(53, 5), "3,333.33");
   EXPECT_EQ(Cell(53, 5), Figure(0));
   ShowDetails(false);
   Type(5, "5");

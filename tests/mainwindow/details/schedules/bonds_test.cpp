@@ -1,11 +1,20 @@
 // The bond schedules: book value by the effective-interest method and the duration table.
+// The worked example is a two-year bond of 100 paying 6 % in half-yearly coupons, bought at a
+// yield of 5 % (2.5 % a half year). Its figures are the spreadsheet's, evaluated in LibreOffice
+// Calc 7 and by the textbook sums in Python 3 apart from the program:
+//   price and book values   PRICE(settlement, 15 March 2011, 6 %, 5 %, 100, 2) with settlement on
+//                           15 March 2009, 15 September 2009, 15 March 2010, 15 September 2010:
+//                           101.880987, 101.428012, 100.963712, 100.487805
+//   duration                DURATION(15 March 2009, 15 March 2011, 6 %, 5 %, 2) = 1.91520904485762
+//   book value rows         interest 2.5 % of the book value before, less the coupon of 3
+//   duration rows           coupon k of 3 (the last 103) at k / 2 years: present value
+//                           3 / 1.025^k, weight that / price, weighted time k / 2 x weight
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
 #include "calculations/bondschedules.h"
-#include "finance/bond.h"
 #include "formatting/globalsandconstants.h"
 #include "mainwindow/details/schedulebench.h"
 
@@ -14,15 +23,11 @@ namespace C = calculations;
 
 struct Bonds : ::testing::Test, ScheduleBench {
   // A bond at the required yield, with its book value and duration as the calculations give them.
-  OTBond bond;
   C::CouponBondTerms terms;
   C::BondBookValueResults bookValue;
   C::BondDurationResults duration;
-  void Bond(std::int32_t f, double yield, double coupon, std::int32_t settlement, std::int32_t redemption,
-            double face, double redemptionValue) {
-    bond.Properties(f, yield, coupon, settlement, redemption, face, redemptionValue);
-    bond.CalculatePrice();
-    bond.CalculateDuration();
+  void Bond(std::int32_t f, double yield, double coupon, std::int32_t settlement, std::int32_t redemption, double face,
+            double redemptionValue) {
     terms = {settlement, redemption, f, coupon, face, redemptionValue, yield, 0, C::BondGiven::requiredYield};
     bookValue = C::BondBookValue(terms);
     duration = C::BondDuration(terms);
@@ -51,12 +56,16 @@ TEST_F(Bonds, TheWorkedExampleBookValues) {
   EXPECT_EQ(Cell(1, 1), DateText(15, 3, 2009));
   EXPECT_EQ(Cell(1, 2), "0.000000");
   EXPECT_EQ(Cell(1, 5), "101.880987");
-  EXPECT_EQ(Cell(2, 5), "101.428012");
-  EXPECT_EQ(Cell(3, 5), "100.963712");
-  EXPECT_EQ(Cell(4, 5), "100.487805");
-  EXPECT_EQ(Cell(5, 5), "100.000000");
+  // Coupon, interest at the yield on the book value before, their difference, book value after.
+  const char* rows[][4] = {{"3.000000", "2.547025", "-0.452975", "101.428012"},
+                           {"3.000000", "2.535700", "-0.464300", "100.963712"},
+                           {"3.000000", "2.524093", "-0.475907", "100.487805"},
+                           {"3.000000", "2.512195", "-0.487805", "100.000000"}};
+  for (std::int32_t k = 1; k <= 4; ++k)
+    for (std::int32_t column = 2; column <= 5; ++column)
+      EXPECT_EQ(Cell(k + 1, column), rows[k - 1][column - 2]) << "coupon " << k << ", column " << column;
+  EXPECT_EQ(Cell(2, 1), DateText(15, 9, 2009));
   EXPECT_EQ(Cell(5, 1), DateText(15, 3, 2011));
-  EXPECT_EQ(Cell(2, 2), "3.000000");
 }
 
 TEST_F(Bonds, TheWorkedExampleDurationTable) {
@@ -70,12 +79,20 @@ TEST_F(Bonds, TheWorkedExampleDurationTable) {
   EXPECT_EQ(Cell(3, 1), "1.00");
   EXPECT_EQ(Cell(4, 1), "1.50");
   EXPECT_EQ(Cell(5, 1), "2.00");
-  EXPECT_EQ(Cell(5, 2), "103.000000");
+  // Years, cash flow, present value, weight, weighted time.
+  const char* rows[][4] = {{"3.000000", "2.926829", "0.028728", "0.014364"},
+                           {"3.000000", "2.855443", "0.028027", "0.028027"},
+                           {"3.000000", "2.785798", "0.027344", "0.041015"},
+                           {"103.000000", "93.312916", "0.915901", "1.831802"}};
+  for (std::int32_t k = 1; k <= 4; ++k)
+    for (std::int32_t column = 2; column <= 5; ++column)
+      EXPECT_EQ(Cell(k + 1, column), rows[k - 1][column - 2]) << "coupon " << k << ", column " << column;
   EXPECT_EQ(Cell(6, 1), "Totals");
+  EXPECT_EQ(Cell(6, 2), "112.000000");
   EXPECT_EQ(Cell(6, 3), "101.880987");
   EXPECT_EQ(Cell(6, 4), "1.000000");
   EXPECT_EQ(Cell(6, 5), "1.915209");
-  EXPECT_NEAR(Value(6, 5), bond.duration, 5e-7);
+  EXPECT_NEAR(table.TypedCell(5, 4).value, 1.91520904485762, 1e-12) << "the duration as held, unrounded";
   // A second run of the same job shows the same.
   WriteDuration(5);
   EXPECT_EQ(Cell(6, 5), "1.915209");

@@ -1,7 +1,6 @@
 // The date series, the periods-and-days table and the bank holidays.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -97,27 +96,35 @@ TEST_F(DateTables, PeriodsAndDaysForEveryFrequencyOfThePopUp) {
   EXPECT_EQ(Cell(3, 3), "0");
 }
 
+// The United States' federal holidays of 2009 as the Office of Personnel Management published
+// them: Independence Day, a Saturday, is observed on Friday 3 July.
 TEST_F(DateTables, BankHolidaysOnWeekdaysWithLongDates) {
+  struct Holiday {
+    std::int32_t day, month;
+    const char* name;
+  };
+  const Holiday us2009[] = {
+      {1, 1, "New Year's Day"},
+      {19, 1, "Martin Luther King Day"},
+      {16, 2, "Presidents' Day"},
+      {25, 5, "Memorial Day"},
+      {3, 7, "Independence Day (observed)"},
+      {7, 9, "Labor Day"},
+      {12, 10, "Columbus Day"},
+      {11, 11, "Veterans Day"},
+      {26, 11, "Thanksgiving Day"},
+      {25, 12, "Christmas Day"},
+  };
   const std::unique_ptr<OTBankHolidays> calendar = BundledBankHolidays();
   WriteHolidays(*calendar, "US", 2009);
-  OTBankHolidays& holidays = *calendar;
-  holidays.FillHolidayKeyNameDaynumberArrays("US", 2009);
-  ASSERT_GT(field.ListCount(), 5);
-  ASSERT_EQ(static_cast<std::size_t>(field.ListCount()), holidays.HolidayDaynumbers.size());
+  ASSERT_EQ(field.ListCount(), 10);
   for (std::int32_t row = 1; row <= field.ListCount(); ++row) {
-    const auto at = static_cast<std::size_t>(row - 1);
-    EXPECT_EQ(Cell(row, 1), MDates::LongDateFromDaynumber(holidays.HolidayDaynumbers[at]));
-    EXPECT_NE(Cell(row, 1), MDates::DaynumberToDateString(holidays.HolidayDaynumbers[at]));
-    EXPECT_EQ(Cell(row, 2), holidays.HolidayNames[at]);
+    const Holiday& h = us2009[row - 1];
+    const std::int32_t day = MDates::DaynumberFromDayMonthYear(h.day, h.month, 2009);
+    EXPECT_EQ(Cell(row, 1), MDates::LongDateFromDaynumber(day)) << h.name;
+    EXPECT_NE(Cell(row, 1), MDates::DaynumberToDateString(day)) << "a long date, " << h.name;
+    EXPECT_EQ(Cell(row, 2), h.name) << "row " << row;
   }
-  // Holidays on a Saturday or Sunday are left out: 4 July 2009 was a Saturday. Day 0,
-  // 1 January 1904, was a Friday.
-  for (const std::int32_t day : holidays.HolidayDaynumbers) {
-    const std::int32_t weekday = (day + 5) % 7;  // 0 Sunday
-    EXPECT_TRUE(weekday >= 1 && weekday <= 5) << MDates::DaynumberToDateString(day);
-  }
-  EXPECT_EQ(holidays.HolidayDaynumbers.end(), std::find(holidays.HolidayDaynumbers.begin(), holidays.HolidayDaynumbers.end(),
-                                                        MDates::DaynumberFromDayMonthYear(4, 7, 2009)));
   // A year the holiday rules do not cover gives an empty table.
   WriteHolidays(*calendar, "US", 1900);
   EXPECT_EQ(field.ListCount(), 0);

@@ -46,17 +46,24 @@ TEST_F(Depreciation, AOneYearLifeGivesTheStartRowAndOneYear) {
   EXPECT_EQ(seam.shows, 0);
 }
 
+// The sum of the years' digits over four years writes off 4, 3, 2 and 1 tenths of the cost.
 TEST_F(Depreciation, AmountsAndPercentagesTakeTheirOwnDecimals) {
   Asset(2, 10000, 4).GenerateTable();
   MGlobalsAndConstants::gPercentageRounding = 4;
   WriteYears(false, 0);
   ASSERT_EQ(field.ListCount(), 5);
-  EXPECT_EQ(Cell(2, 2), "40.0000");
-  EXPECT_EQ(Cell(2, 3), "4,000");
-  EXPECT_EQ(Cell(3, 4), "7,000");
-  EXPECT_EQ(Cell(5, 5), "0");
+  // Percentage, depreciation, accumulated, book value.
+  const char* years[][4] = {{"40.0000", "4,000", "4,000", "6,000"},
+                            {"30.0000", "3,000", "7,000", "3,000"},
+                            {"20.0000", "2,000", "9,000", "1,000"},
+                            {"10.0000", "1,000", "10,000", "0"}};
+  for (std::int32_t year = 1; year <= 4; ++year)
+    for (std::int32_t column = 2; column <= 5; ++column)
+      EXPECT_EQ(Cell(year + 1, column), years[year - 1][column - 2]) << "year " << year << ", column " << column;
 }
 
+// The percentages of the five-year class under the half-year convention are those of the
+// Internal Revenue Service's table A-1 (Publication 946): 20, 32, 19.2, 11.52, 11.52 and 5.76.
 TEST_F(Depreciation, MacrsTwoHundredPercentOverFiveYearsShowsSixYears) {
   OTDepreciation& d = Asset(10, 10000, 5);
   d.convention = 0;

@@ -64,6 +64,33 @@ TEST_F(FactorTable, LargeFactorsShowTheTooBigTextFromTheirSixteenthDigit) {
   EXPECT_FALSE(progress.Visible());
 }
 
+// The gradient factors by the textbook's closed forms, evaluated in Python 3 apart from the
+// program: discretely at i per period, A/G = 1 / i - n / ((1 + i)^n - 1) and
+// P/G = ((1 + i)^n - 1 - i n) / (i^2 (1 + i)^n); continuously at r, with e^r - 1 for i,
+// A/G = 1 / (e^r - 1) - n / (e^rn - 1) and P/G = (e^rn - 1 - n (e^r - 1)) / ((e^r - 1)^2 e^rn).
+TEST_F(FactorTable, TheGradientFactorsAreTheTextbooksClosedForms) {
+  struct Case {
+    double rate;
+    std::int32_t n;
+    std::int32_t type;
+    double ag;
+    double pg;
+  };
+  const Case cases[] = {{0.1, 10, kDiscrete, 3.7254605117488486, 22.891342114093714},
+                        {0.05, 30, kContinuous, 10.887658989399812, 164.97197238420844}};
+  for (const Case& c : cases) {
+    Factors(c.rate, c.n, kArithmeticGradient, c.type);
+    const std::string what =
+        "rate " + std::to_string(c.rate) + ", n " + std::to_string(c.n) + ", type " + std::to_string(c.type);
+    EXPECT_NEAR(Factor(c.n, 2), c.ag, 1e-9) << "A/G, " << what;
+    EXPECT_NEAR(Factor(c.n, 3), c.pg, 1e-9) << "P/G, " << what;
+  }
+  Factors(0.1, 10, kArithmeticGradient, kDiscrete);
+  EXPECT_EQ(Cell(10, 2), "3.725461");
+  EXPECT_EQ(Cell(10, 3), "22.891342");
+  EXPECT_EQ(Cell(1, 2), "0.000000") << "one period has no gradient";
+}
+
 TEST_F(FactorTable, ContinuousGradientPresentWorthIsTheGradientTimesThePresentWorthOfTheSeries) {
   Factors(0.05, 30, kArithmeticGradient, kContinuous);
   const double ag = Factor(30, 2);

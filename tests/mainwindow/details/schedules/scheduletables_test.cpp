@@ -145,6 +145,8 @@ TEST_F(ScheduleTables, TheTimeValueSchedules) {
          return JobOf(Calc::SinkingFund, t, calculations::SinkingFund(t), 2, calculations::SinkingFundSchedule);
        }, 1, 11,
        {{0, "0 |  |  |  | "}, {1, "1 | 477.91 | 477.91 | 0.00 | 477.91"}, {10, "10 | 477.91 | 4,779.10 | 220.90 | 5,000.00"}}},
+      // 1,000 and 100 at the start of each of three months at 1 %, stepped by hand: balances
+      // 1,100 x 1.01 + 100 = 1,211, 1,211 x 1.01 + 100 = 1,323.11, 1,323.11 x 1.01 = 1,336.3411.
       {"investments at the start of each period", [] {
          calculations::InvestmentsTerms t;
          t.periodic = Periodic(0.12, 12, 3, true);
@@ -164,6 +166,8 @@ TEST_F(ScheduleTables, TheTimeValueSchedules) {
                       calculations::FractionalWithdrawalsSchedule);
        }, 1, 1,
        {{0, "0 | -5,000.00 | 0.00 | 0.00 | 0.00"}}},
+      // 1,000 and 100 a month at 1 % towards 1,350: 1,211 after the first month, 1,323.11 after
+      // the second, and the third deposit is 1,350 - 1,323.11 x 1.01 = 13.6589.
       {"savings goal, the last deposit cut to the goal", [] {
          calculations::SavingsGoalTerms t;
          t.periodic = Periodic(0.12, 12, 0, true);

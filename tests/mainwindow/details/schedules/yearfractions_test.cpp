@@ -52,5 +52,5 @@ TEST_F(YearFractions, OneMonthIsNoWholeBimonthlyPeriod) {
   Span(MDates::DaynumberFromDayMonthYear(1, 1, 2009), MDates::DaynumberFromDayMonthYear(1, 2, 2009));
   EXPECT_NE(Cell(27, 2), Cell(28, 2));
   EXPECT_NE(Cell(42, 2), Cell(43, 2));
-  EXPECT_EQ(Cell(10, 2), MNumberFormatting::FormatDoubleWP(30.0 / 360, 9));
+  EXPECT_EQ(Cell(10, 2), "0.083333333") << "30 / 360";
 }

@@ -91,6 +91,8 @@ CORVEX_MAIN_WINDOW_STEP(memory, void, ChangeLifeAnnuityAmount, (std::int32_t k),
 
 // Details schedule computation.
 CORVEX_MAIN_WINDOW_STEP(details, void, CalculateDetails, (), ())
+// A long schedule starts on the worker as its calculation ends (details::ComputeAhead).
+CORVEX_MAIN_WINDOW_STEP(details, void, ComputeAhead, (), ())
 
 // Details table display, with the handlers of the details list and its heading canvas; x and y
 // are pixels from the list's top left corner.

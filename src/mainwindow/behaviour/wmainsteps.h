@@ -10,7 +10,7 @@
 // InputNumbersFilled and InputDatesFilled answer false, CalculateTable returns its start value.
 // With placeholders only, the window opens, switches calculations and takes typing, and
 // calculates nothing. Each folder puts its steps in with one function (BindFieldsSteps, ...),
-// and BindMainWindowSteps (mainwindow/mainwindowsteps.h) calls all of them for the program.
+// and BindMainWindowSteps (mainwindow/composition/mainwindowsteps.h) calls all of them for the program.
 //
 // A step's body is a free function of its folder taking the window first:
 //   void ChangeLabels(WMain& w);                steps.ChangeLabels.Bind(ChangeLabels);

@@ -9,6 +9,7 @@
 
 void BindDetailsSteps(WMainSteps& steps) {
   steps.CalculateDetails.Bind(details::CalculateDetails);
+  steps.ComputeAhead.Bind(details::ComputeAhead);
   steps.DetailShow.Bind(details::DetailShow);
   steps.DetailSetup.Bind(details::DetailSetup);
   steps.DetailChange.Bind(details::DetailChange);

@@ -4,7 +4,7 @@
 
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/mainwindowglobals.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/savedinputslots.h"
 #include "mainwindow/memory/savemap.h"
 
 namespace memory {

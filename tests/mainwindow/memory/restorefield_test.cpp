@@ -8,7 +8,7 @@
 #include "dates/datetexts.h"
 #include "formatting/numberformatting.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/savedinputslots.h"
 #include "memorytestsupport.h"
 #include "widgets/systemseparators.h"
 

@@ -16,7 +16,6 @@ void BindDetailsSteps(WMainSteps& steps) {
   steps.DetailColumnsAndWidths.Bind(details::DetailColumnsAndWidths);
   steps.DetailHeadersValue.Bind(details::DetailHeadersValue);
   steps.DetailResized.Bind(details::DetailResized);
-  steps.DetailHeadingAlignment.Bind(details::DetailHeadingAlignment);
   steps.HeaderCanvas_Paint.Bind(details::HeaderCanvas_Paint);
   steps.DetailField_Open.Bind(details::DetailField_Open);
   steps.DetailField_GotFocus.Bind(details::DetailField_GotFocus);

@@ -6,7 +6,7 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/schedulebench.h"
-#include "mainwindow/details/scheduletable.h"
+#include "mainwindow/schedule/scheduletable.h"
 
 inline ScheduleTable RunDailyAnnuity() {
   ScheduleBench bench;

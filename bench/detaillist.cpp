@@ -14,7 +14,7 @@
 
 #include "dailyannuity.h"
 #include "mainwindow/details/schedulelistrows.h"
-#include "mainwindow/details/scheduletable.h"
+#include "mainwindow/schedule/scheduletable.h"
 #include "widgets/detailtable.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/schedulebench.h"
 #include "mainwindow/details/schedulelistrows.h"
-#include "mainwindow/details/scheduletable.h"
+#include "mainwindow/schedule/scheduletable.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // fields, its intermediate and final results, the row count of its schedule, the display state
 // several steps share, and the engine objects a calculation keeps after it has run. The
 // schedules take no value from it: each calculation binds its own terms and results to its
-// schedule (details/schedulejob.h). The window makes one record when it opens and
+// schedule (schedule/schedulejob.h). The window makes one record when it opens and
 // keeps it for its whole life; nothing clears it when the user switches calculations, so the
 // values of one calculation stay until another overwrites them. What one calculation leaves for
 // the next is not here but in the window's CarriedInputs (carriedinputs.h).

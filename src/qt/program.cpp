@@ -9,8 +9,8 @@
 
 #include "app/application.h"
 #include "app/appmainwindow.h"
-#include "mainwindow/mainwindowapp.h"
-#include "mainwindow/mainwindowsteps.h"
+#include "mainwindow/composition/mainwindowapp.h"
+#include "mainwindow/composition/mainwindowsteps.h"
 #include "platform/services.h"
 #include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"

@@ -2,19 +2,31 @@
 # library order (src/CMakeLists.txt, CORVEX_LIBRARY_ORDER), or when a folder of src/ has no place
 # in that order. A folder's subfolders belong to its library (src/mainwindow/calculate/ is
 # mainwindow); src/qt/ comes after every library and may include them all.
-# ORDER is the list of folders separated by "|", SOURCE_DIR the source tree.
+# Inside src/mainwindow/ the folders have an order of their own (src/CMakeLists.txt,
+# CORVEX_MAINWINDOW_ORDER): a file includes headers of its own folder and of the folders before
+# it, and every folder there has a place in that order.
+# ORDER is the list of folders separated by "|", MAINWINDOW_ORDER the main window's folders
+# (mainwindow, mainwindow/form ...) likewise, SOURCE_DIR the source tree.
 cmake_minimum_required(VERSION 3.25)
-if(NOT DEFINED SOURCE_DIR OR NOT DEFINED ORDER)
-  message(FATAL_ERROR "SOURCE_DIR and ORDER must be set")
+if(NOT DEFINED SOURCE_DIR OR NOT DEFINED ORDER OR NOT DEFINED MAINWINDOW_ORDER)
+  message(FATAL_ERROR "SOURCE_DIR, ORDER and MAINWINDOW_ORDER must be set")
 endif()
 string(REPLACE "|" ";" order "${ORDER}")
 list(APPEND order qt)
+string(REPLACE "|" ";" mainwindow_order "${MAINWINDOW_ORDER}")
 
 set(offenders)
 file(GLOB folders LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*)
 foreach(folder IN LISTS folders)
   if(IS_DIRECTORY ${SOURCE_DIR}/src/${folder} AND NOT folder IN_LIST order)
     list(APPEND offenders "src/${folder}/ has no place in the library order")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE mainwindow_folders LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/mainwindow/*)
+foreach(folder IN LISTS mainwindow_folders)
+  if(IS_DIRECTORY ${SOURCE_DIR}/src/${folder} AND NOT folder IN_LIST mainwindow_order)
+    list(APPEND offenders "src/${folder}/ has no place in the main window's order")
   endif()
 endforeach()
 
@@ -50,6 +62,14 @@ foreach(f IN LISTS files)
     endif()
     if(top_place GREATER own_place)
       list(APPEND offenders "src/${f}: ${header} (${top} comes after ${own})")
+    elseif(own STREQUAL "mainwindow" AND top STREQUAL "mainwindow")
+      get_filename_component(own_folder "${f}" DIRECTORY)
+      get_filename_component(header_folder "${header}" DIRECTORY)
+      list(FIND mainwindow_order "${own_folder}" own_folder_place)
+      list(FIND mainwindow_order "${header_folder}" header_folder_place)
+      if(own_folder_place GREATER_EQUAL 0 AND header_folder_place GREATER own_folder_place)
+        list(APPEND offenders "src/${f}: ${header} (${header_folder} comes after ${own_folder})")
+      endif()
     endif()
   endforeach()
 endforeach()

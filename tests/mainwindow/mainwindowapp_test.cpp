@@ -13,7 +13,7 @@
 #include "mainwindow/behaviour/wdateoptions.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/mainwindowapp.h"
+#include "mainwindow/composition/mainwindowapp.h"
 #include "mainwindow/mainwindowglobals.h"
 #include "plist/plist.h"
 #include "plist/safefile.h"

@@ -23,7 +23,7 @@
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/mainwindowfixture.h"
-#include "mainwindow/mainwindowsteps.h"
+#include "mainwindow/composition/mainwindowsteps.h"
 #include "prefs/mpreferences.h"
 #include "texts/loadstrings.h"
 #include "texts/mlocalizedstrings.h"

@@ -24,8 +24,8 @@
 #include "app/calculationmenu.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/mainwindowapp.h"
-#include "mainwindow/mainwindowsteps.h"
+#include "mainwindow/composition/mainwindowapp.h"
+#include "mainwindow/composition/mainwindowsteps.h"
 #include "qt/program.h"
 #include "qt/windowhost.h"
 

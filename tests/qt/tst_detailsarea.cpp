@@ -15,7 +15,7 @@
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/detailssteps.h"
-#include "mainwindow/mainwindowapp.h"
+#include "mainwindow/composition/mainwindowapp.h"
 #include "qt/program.h"
 #include "qt/windowhost.h"
 #include "temporaryhome.h"

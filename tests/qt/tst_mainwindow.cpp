@@ -21,7 +21,7 @@
 #include "platform/window.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/behaviour/wmainsteps.h"
-#include "mainwindow/mainwindowapp.h"
+#include "mainwindow/composition/mainwindowapp.h"
 #include "mainwindow/notation/notationsteps.h"
 #include "qt/program.h"
 #include "qt/windowhost.h"

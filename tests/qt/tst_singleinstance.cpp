@@ -21,7 +21,7 @@
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "app/wabout.h"
-#include "mainwindow/mainwindowsteps.h"
+#include "mainwindow/composition/mainwindowsteps.h"
 #include "platform/window.h"
 #include "qt/program.h"
 #include "qt/singleinstance.h"

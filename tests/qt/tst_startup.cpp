@@ -11,7 +11,7 @@
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/mainwindowsteps.h"
+#include "mainwindow/composition/mainwindowsteps.h"
 #include "menuactions.h"
 #include "platform/window.h"
 #include "qt/program.h"

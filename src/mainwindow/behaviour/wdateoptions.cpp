@@ -11,7 +11,7 @@
 #include "dates/daynumbers.h"
 #include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/savedinputslots.h"
 #include "texts/loadstrings.h"
 #include "texts/locapp.h"
 #include "texts/lochelp.h"

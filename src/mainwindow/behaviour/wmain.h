@@ -25,9 +25,9 @@
 #include "mainwindow/carriedinputs.h"
 #include "mainwindow/behaviour/mainwindowapplication.h"
 #include "mainwindow/behaviour/wmainsteps.h"
-#include "mainwindow/details/schedulejob.h"
-#include "mainwindow/details/scheduletable.h"
-#include "mainwindow/details/schedulework.h"
+#include "mainwindow/schedule/schedulejob.h"
+#include "mainwindow/schedule/scheduletable.h"
+#include "mainwindow/schedule/schedulework.h"
 #include "mainwindow/form/mainwindowform.h"
 #include "prefs/cxdocvalues.h"
 #include "lifetables/lifetable.h"
@@ -102,7 +102,7 @@ public:
   // The schedule of the last calculation, bound to its terms; the calculation step sets it.
   ScheduleJob scheduleJob;
   // The schedule being computed on the worker, if any; the window going away cancels it.
-  details::ScheduleWork scheduleWork;
+  schedulework::ScheduleWork scheduleWork;
   // The export as SaveDetailsSetup composes it; emptied after every save.
   ExportText ExportBuffer;
 

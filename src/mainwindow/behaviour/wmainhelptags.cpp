@@ -9,7 +9,7 @@
 #include "formatting/standardstrings.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/fields/helptag.h"
+#include "mainwindow/behaviour/helptag.h"
 #include "mainwindow/form/mminmax.h"
 #include "texts/loadstrings.h"
 #include "texts/lochelp.h"
@@ -101,7 +101,7 @@ void WMain::FieldInput_MouseEnter(OTEditNumberField& field) {
     SetTag(field, LocHelp::EnterValueFrom() + std::to_string(MMinMax::kBankHolidayMinYear) + LocHelp::ToSpaces() +
                       std::to_string(MMinMax::kBankHolidayMaxYear));
   else
-    fields::SetLimitsHelpTag(field);
+    helptags::SetLimitsHelpTag(field);
 }
 
 // Two lines: the break comes before " to ".

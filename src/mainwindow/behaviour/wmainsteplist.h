@@ -6,8 +6,9 @@
 // bound, by default nothing, answering a value-initialised result (false, 0).
 //
 // This list makes both the slots of WMainSteps (wmainsteps.h) and the methods of WMain (wmain.h)
-// that call them: `w.ChangeLabels()` runs the slot `ChangeLabels`. Add a step with one line
-// here and bind it in its folder.
+// that call them: `w.ChangeLabels()` runs the slot `ChangeLabels`. A function is a step only when
+// a caller comes before its folder in the main window's order, or when a test replaces it or
+// reads its calls from the log; then add it with one line here and bind it in its folder.
 //
 // No include guard: the file is read once by each of those two classes, with the macro defined
 // for what it makes there.
@@ -16,7 +17,6 @@
 // Per-calculation input fields: which fields show, with their limits and tab order, and the
 // limits that follow the field just edited (its index k).
 CORVEX_MAIN_WINDOW_STEP(fields, void, ChangeFieldProperties, (), ())
-CORVEX_MAIN_WINDOW_STEP(fields, void, SetTabIndexesInput012345, (), ())
 CORVEX_MAIN_WINDOW_STEP(fields, void, DateProperties, (std::int32_t k), (k))
 CORVEX_MAIN_WINDOW_STEP(fields, void, PropertiesAge, (std::int32_t k), (k))
 CORVEX_MAIN_WINDOW_STEP(fields, void, PropertiesBalloonLoan, (std::int32_t k), (k))
@@ -36,7 +36,6 @@ CORVEX_MAIN_WINDOW_STEP(rules, void, UpdatePeriodsDatesRow, (std::int32_t row, c
 CORVEX_MAIN_WINDOW_STEP(rules, double, CalculateTable, (double startValue, std::int32_t startDay, std::int32_t endDay, double addRate), (startValue, startDay, endDay, addRate),
                         [](WMain&, double startValue, std::int32_t, std::int32_t, double) { return startValue; })
 CORVEX_MAIN_WINDOW_STEP(rules, void, CalculateParameters, (const calculations::PeriodicTerms& t), (t))
-CORVEX_MAIN_WINDOW_STEP(rules, void, CalculateMaxTerm, (), ())
 CORVEX_MAIN_WINDOW_STEP(rules, void, CheckTooBig, (), ())
 CORVEX_MAIN_WINDOW_STEP(rules, void, Calculating, (bool calculating), (calculating))
 
@@ -55,7 +54,6 @@ CORVEX_MAIN_WINDOW_STEP(notation, void, ChangeLabelsFactorValues, (std::int32_t 
 CORVEX_MAIN_WINDOW_STEP(notation, void, ChangeLifeAnnuityResultLabel, (), ())
 CORVEX_MAIN_WINDOW_STEP(notation, void, ResultsSetup, (std::int32_t layout), (layout))
 CORVEX_MAIN_WINDOW_STEP(notation, void, ResultsResized, (), ())
-CORVEX_MAIN_WINDOW_STEP(notation, void, ChangeLabelsDates, (), ())
 
 // Option pop-ups and per-language layout.
 CORVEX_MAIN_WINDOW_STEP(popups, void, ChangePopups, (), ())
@@ -65,15 +63,11 @@ CORVEX_MAIN_WINDOW_STEP(popups, void, PopupMACRSSetup, (), ())
 CORVEX_MAIN_WINDOW_STEP(popups, void, PopupMainTableSetup, (), ())
 CORVEX_MAIN_WINDOW_STEP(popups, void, ReadLifeTable, (), ())
 CORVEX_MAIN_WINDOW_STEP(popups, void, SetYearFromCountry, (const std::string& lifeTableFile), (lifeTableFile))
-CORVEX_MAIN_WINDOW_STEP(popups, void, PopupDurationSetup, (std::int32_t kind), (kind))
-CORVEX_MAIN_WINDOW_STEP(popups, std::int32_t, IndexForHolidayCountryKey, (), ())
 CORVEX_MAIN_WINDOW_STEP(popups, void, SetCountryAndYearPopups, (const std::string& lifeTableFile), (lifeTableFile))
-CORVEX_MAIN_WINDOW_STEP(popups, bool, PopupLifeTableCountriesMatchDictCountries, (), ())
 
 // Input memory.
 CORVEX_MAIN_WINDOW_STEP(memory, bool, InputFilled, (), ())
 CORVEX_MAIN_WINDOW_STEP(memory, bool, InputDatesFilled, (), ())
-CORVEX_MAIN_WINDOW_STEP(memory, void, InputSaveField, (std::int32_t fieldIndex, std::int32_t slot), (fieldIndex, slot))
 CORVEX_MAIN_WINDOW_STEP(memory, void, InputRestoreField, (std::int32_t index, std::int32_t slot), (index, slot))
 CORVEX_MAIN_WINDOW_STEP(memory, void, InputSave, (), ())
 CORVEX_MAIN_WINDOW_STEP(memory, void, InputClear, (), ())
@@ -91,6 +85,8 @@ CORVEX_MAIN_WINDOW_STEP(memory, void, ChangeLifeAnnuityAmount, (std::int32_t k),
 
 // Details schedule computation.
 CORVEX_MAIN_WINDOW_STEP(details, void, CalculateDetails, (), ())
+// A long schedule starts on the worker as its calculation ends (details::ComputeAhead).
+CORVEX_MAIN_WINDOW_STEP(details, void, ComputeAhead, (), ())
 
 // Details table display, with the handlers of the details list and its heading canvas; x and y
 // are pixels from the list's top left corner.
@@ -99,10 +95,9 @@ CORVEX_MAIN_WINDOW_STEP(details, void, DetailChange, (), ())
 CORVEX_MAIN_WINDOW_STEP(details, void, DetailSetup, (std::int32_t rows), (rows))
 CORVEX_MAIN_WINDOW_STEP(details, void, DetailResized, (), ())
 // The columns of the details list: count and minimum widths ("75, 80, 80, 80, 80"), headings
-// joined by "@", and the alignment of the current calculation.
+// joined by "@".
 CORVEX_MAIN_WINDOW_STEP(details, void, DetailColumnsAndWidths, (std::int32_t count, const std::string& widths), (count, widths))
 CORVEX_MAIN_WINDOW_STEP(details, void, DetailHeadersValue, (const std::string& headings), (headings))
-CORVEX_MAIN_WINDOW_STEP(details, void, DetailHeadingAlignment, (), ())
 CORVEX_MAIN_WINDOW_STEP(details, void, DetailField_Open, (), ())
 CORVEX_MAIN_WINDOW_STEP(details, void, DetailField_GotFocus, (), ())
 CORVEX_MAIN_WINDOW_STEP(details, void, DetailField_LostFocus, (), ())
@@ -124,9 +119,6 @@ CORVEX_MAIN_WINDOW_STEP(export, void, SaveDetails, (std::int32_t kind), (kind))
 
 // Results printing.
 CORVEX_MAIN_WINDOW_STEP(printing, void, PrintResults, (), ())
-// The text size of the printout's body in points: 9, or 8 for a wide details table.
-CORVEX_MAIN_WINDOW_STEP(printing, std::int32_t, SetPrintDetailsSize, (), (),
-                        [](WMain&) -> std::int32_t { return 9; })
 // The page total of the coming printout, left in the print run's page.
 CORVEX_MAIN_WINDOW_STEP(printing, void, PrintCountPages, (MPrinting::PrintPage& page), (page))
 

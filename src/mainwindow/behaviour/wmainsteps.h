@@ -1,7 +1,9 @@
 #pragma once
 // The table of the main window's replaceable steps: the per-calculation steps that the folders
-// beside behaviour/ own (fields, rules, calculate, captions, notation, popups, memory, details,
-// export, printing). The steps are listed once, in wmainsteplist.h, one line each with its
+// after behaviour/ own (fields, rules, calculate, captions, notation, popups, memory, details,
+// export, printing), where the call runs up the main window's folder order (behaviour/ and the
+// folders before a step's own reach it only here) or where a test replaces the step or reads
+// its record. Any other call goes straight to the folder's function. The steps are listed once, in wmainsteplist.h, one line each with its
 // folder, signature and placeholder; that list makes the slots here and WMain's methods of the
 // same names (w.ChangeLabels(), w.DateProperties(k), w.InputFilled()), each of which only calls
 // its slot.
@@ -10,11 +12,12 @@
 // InputNumbersFilled and InputDatesFilled answer false, CalculateTable returns its start value.
 // With placeholders only, the window opens, switches calculations and takes typing, and
 // calculates nothing. Each folder puts its steps in with one function (BindFieldsSteps, ...),
-// and BindMainWindowSteps (mainwindow/mainwindowsteps.h) calls all of them for the program.
+// and BindMainWindowSteps (mainwindow/composition/mainwindowsteps.h) calls all of them for the program.
 //
 // A step's body is a free function of its folder taking the window first:
 //   void ChangeLabels(WMain& w);                steps.ChangeLabels.Bind(ChangeLabels);
-// Steps of one folder reach those of another only through the window's methods.
+// A folder calls a function of its own or of an earlier folder directly; a call to a later
+// folder goes through the window's method of the step.
 //
 // For tests, RecordInto makes every slot append its name and arguments to a StepLog before its
 // body runs; binding a body (a canned answer, a fake) keeps the recording.

@@ -12,7 +12,7 @@
 #include "mainwindow/calculate/payments.h"
 #include "mainwindow/calculate/rates.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/details/calculatedetails.h"
+#include "mainwindow/schedule/schedulework.h"
 
 // The loops of the cases and the engine's searches run to their end without yielding to the
 // event loop: every one is bounded (at most 36,500 passes) and ends within milliseconds, and a
@@ -101,12 +101,12 @@ void StartDetails(WMain& w) {
     return;
   }
   // The schedule step closes the calculating state itself.
-  if (!details::ScheduleWaits(id, *w.cv)) {
+  if (!schedulework::ScheduleWaits(id, *w.cv)) {
     w.CalculateDetails();
   } else {
     w.WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
     w.ProgressBarCalculating.start();
-    details::ComputeAhead(w);
+    w.ComputeAhead();
   }
 }
 

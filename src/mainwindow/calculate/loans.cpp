@@ -231,7 +231,7 @@ namespace {
 // The most payment periods a card debt is worked out over: the maximum step's figure for the
 // payments a year, or, for payments a year it has none for, the one an earlier calculation left.
 std::int32_t CardMaxTermCarriedOver(WMain& w) {
-  w.CalculateMaxTerm();
+  rules::CalculateMaxTerm(w);
   return w.carried.MaxTerm;
 }
 }  // namespace

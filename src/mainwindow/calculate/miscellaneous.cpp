@@ -145,7 +145,7 @@ void SavingsGoal(WMain& w) {
   t.deposit = NumberInput(w, F::deposit);
   t.goal = NumberInput(w, F::goal);
   HandMiscellaneousParameters(w, t.periodic);
-  w.CalculateMaxTerm();
+  rules::CalculateMaxTerm(w);
   t.maxTerm = w.carried.MaxTerm;
   const MiscCalc::SavingsGoalResults r = MiscCalc::SavingsGoal(t);
   const std::int32_t rateDecimals = RateDecimals(w, F::rate, r.periodicRate);
@@ -211,7 +211,7 @@ void PeriodicWithdrawals(WMain& w) {
   t.withdrawal = NumberInput(w, F::withdrawal);
   t.gradient = t.change == MiscCalc::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
   HandMiscellaneousParameters(w, t.periodic);
-  w.CalculateMaxTerm();
+  rules::CalculateMaxTerm(w);
   t.maxTerm = w.carried.MaxTerm;
   const MiscCalc::WithdrawalsResults r = MiscCalc::PeriodicWithdrawals(t);
   const ResultFormat f = ResultFormatOf(w);

@@ -2,7 +2,7 @@
 
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/captions/captiontable.h"
-#include "mainwindow/notation/datecaptions.h"
+#include "mainwindow/captions/datelabels.h"
 #include "mainwindow/windowlanguage.h"
 
 namespace captions {
@@ -109,9 +109,9 @@ std::optional<std::string> EntryText(const Entry& entry, std::int32_t calculatio
       return text + ":";
     }
     case K::Date: {
-      const notation::DateText name = row >= 0 && row < 4 ? notation::DateLabelsOf(calculation)[row] : nullptr;
+      const captions::DateText name = row >= 0 && row < 4 ? DateLabelsOf(calculation)[row] : nullptr;
       if (!name) return std::nullopt;
-      return notation::DateLabel(name);
+      return DateLabel(name);
     }
   }
   return std::nullopt;

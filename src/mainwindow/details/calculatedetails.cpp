@@ -18,8 +18,9 @@
 #include "mainwindow/details/detailcolumns.h"
 #include "mainwindow/details/detailwidths.h"
 #include "mainwindow/details/schedulelistrows.h"
-#include "mainwindow/details/schedulework.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/rules/periodsdatescolumn.h"
+#include "mainwindow/schedule/schedulework.h"
+#include "mainwindow/savedinputslots.h"
 #include "platform/services.h"
 
 namespace details {
@@ -55,16 +56,12 @@ std::int32_t ScheduleStartDay(const CXDocValues& values, std::int32_t today) {
 
 bool ScheduleRunning() { return gRunning; }
 
-bool ScheduleWaits(std::int32_t id, const CXCalcValues& cv) {
-  if (id == Calc::EffectiveRates || id == Calc::CompoundInterestDates) return false;
-  return id == Calc::Perpetuity || cv.DetailPeriods > 1;
-}
 
 namespace {
 // The heading of column 1 follows a choice the schedule made.
 void FollowChosenColumn(ScheduleTable& table, const CXDocValues& values) {
   if (table.FirstColumnChosen() && table.ColumnCount() > 0) {
-    if (auto heading = ChosenFirstHeading(table.FirstColumnChoice(), values.Calculation, values.DurationType))
+    if (auto heading = rules::ChosenFirstHeading(table.FirstColumnChoice(), values.Calculation, values.DurationType))
       table.SetHeading(0, std::move(*heading));
   }
 }
@@ -94,7 +91,7 @@ void CloseRun(WMain& w) {
 // bar, its rows to the lists, and the run closes.
 void FinishRun(WMain& w) {
   const RunMark mark;
-  const std::shared_ptr<ScheduleShare> share = w.scheduleWork.Share();
+  const std::shared_ptr<schedulework::ScheduleShare> share = w.scheduleWork.Share();
   ScheduleTable table = w.scheduleWork.Finished();
   ProgressBarFromWorker progress(w.ProgressBarCalculating);
   share->HandOn(progress);
@@ -109,7 +106,7 @@ void FinishRun(WMain& w) {
 
 // The worker's end of run `share`: a run no longer the window's shows nothing; one started ahead
 // keeps its rows until the deferred-schedule timer releases it.
-void RunEnded(WMain& w, const std::shared_ptr<ScheduleShare>& share) {
+void RunEnded(WMain& w, const std::shared_ptr<schedulework::ScheduleShare>& share) {
   if (!w.scheduleWork.Holds(share.get())) return;
   if (!w.scheduleWork.Released()) {
     w.scheduleWork.MarkEnded();
@@ -119,7 +116,7 @@ void RunEnded(WMain& w, const std::shared_ptr<ScheduleShare>& share) {
 }
 
 void PollProgress(WMain& w) {
-  const std::shared_ptr<ScheduleShare> share = w.scheduleWork.Share();
+  const std::shared_ptr<schedulework::ScheduleShare> share = w.scheduleWork.Share();
   const int poll = platform::TheScheduler().Start(kProgressPollMs, true, [&w, share] {
     if (!w.scheduleWork.Holds(share.get())) return;
     ProgressBarFromWorker progress(w.ProgressBarCalculating);
@@ -131,10 +128,10 @@ void PollProgress(WMain& w) {
 // Hands the current calculation's job to the worker. The columns and the start are taken here,
 // on the window's thread; the worker gets the job (values only) and writes nothing but the share.
 void StartRun(WMain& w, const calculations::ScheduleStart& start, bool released) {
-  auto share = std::make_shared<ScheduleShare>();
+  auto share = std::make_shared<schedulework::ScheduleShare>();
   w.scheduleWork.Begin(share, w.values->Calculation, start, LaidOutTable(*w.cv, *w.values), released);
   auto work = [job = w.scheduleJob, start, share](const std::atomic<bool>& cancelled) {
-    ScheduleShare::WorkerRun run(*share, cancelled);
+    schedulework::ScheduleShare::WorkerRun run(*share, cancelled);
     try {
       share->SetRows(job.rows(start, run));
     } catch (...) {
@@ -183,7 +180,7 @@ void CalculateDetails(WMain& w) {
 
   const calculations::ScheduleStart start = StartOf(*w.cv, *w.values, startDay);
   const std::int32_t id = w.values->Calculation;
-  if (w.scheduleJob.For(id) && ScheduleWaits(id, *w.cv) && !w.scheduleWork.Released() &&
+  if (w.scheduleJob.For(id) && schedulework::ScheduleWaits(id, *w.cv) && !w.scheduleWork.Released() &&
       w.scheduleWork.Computes(id, start)) {
     w.scheduleWork.Release();
     if (w.scheduleWork.Ended()) FinishRun(w);
@@ -196,7 +193,7 @@ void CalculateDetails(WMain& w) {
     CloseRun(w);
     return;
   }
-  if (!ScheduleWaits(id, *w.cv)) {
+  if (!schedulework::ScheduleWaits(id, *w.cv)) {
     ProgressBarSteps progress(w.ProgressBarCalculating);
     ShowScheduleInLists(w, RunScheduleJob(w.scheduleJob, *w.cv, *w.values, startDay, progress));
     CloseRun(w);
@@ -207,7 +204,7 @@ void CalculateDetails(WMain& w) {
 
 void ComputeAhead(WMain& w) {
   const std::int32_t id = w.values->Calculation;
-  if (gRunning || !w.HasSchedule || !w.scheduleJob.For(id) || !ScheduleWaits(id, *w.cv)) return;
+  if (gRunning || !w.HasSchedule || !w.scheduleJob.For(id) || !schedulework::ScheduleWaits(id, *w.cv)) return;
   MDates::SetupToday();
   StartRun(w, StartOf(*w.cv, *w.values, ScheduleStartDay(*w.values, MGlobalsAndConstants::gToday)), false);
 }

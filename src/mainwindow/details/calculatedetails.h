@@ -5,8 +5,8 @@
 // being written (say from an observer of a cell) is refused and changes nothing.
 #include <cstdint>
 
-#include "mainwindow/details/schedulejob.h"
-#include "mainwindow/details/scheduletable.h"
+#include "mainwindow/schedule/schedulejob.h"
+#include "mainwindow/schedule/scheduletable.h"
 #include "widgets/otprogressbar.h"
 
 class CXCalcValues;
@@ -75,12 +75,6 @@ void ShowScheduleInLists(WMain& w, ScheduleTable table);
 // waits (ScheduleWaits) runs on the worker (platform::Worker) and all of that follows when its
 // rows come back; a newer run cancels it, and so does the window's CancelSchedule.
 void CalculateDetails(WMain& w);
-
-// Whether the schedule of calculation `id` waits behind the deferred-schedule timer and is
-// computed on the worker; the others are short and fill the lists at once, on the window's
-// thread. The perpetuity writes no term, so DetailPeriods holds what an earlier calculation
-// left; its schedule always runs to many rows past the first payment, so it always waits.
-bool ScheduleWaits(std::int32_t id, const CXCalcValues& cv);
 
 // Starts the schedule of the calculation just made on the worker while the deferred-schedule
 // timer waits, so that its rows are ready when the timer fires: the timer's CalculateDetails

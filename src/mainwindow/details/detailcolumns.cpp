@@ -5,6 +5,7 @@
 
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
+#include "mainwindow/rules/periodsdatescolumn.h"
 #include "texts/classtexts.h"
 #include "texts/loclanguage.h"
 #include "texts/locwindowmaindetails.h"
@@ -106,7 +107,7 @@ constexpr std::int32_t kContinuous = 1;
 
 std::string FirstColumnHeading(const CXCalcValues& cv, const CXDocValues& values) {
   if (cv.ShowPeriodsDates == 0) return D::Date();
-  return FirstColumnCountsPeriods(values.Calculation, values.DurationType) ? D::Period() : D::Year();
+  return rules::FirstColumnCountsPeriods(values.Calculation, values.DurationType) ? D::Period() : D::Year();
 }
 
 std::optional<ColumnLayout> FactorsLayout(const CXDocValues& values) {
@@ -141,18 +142,6 @@ std::optional<ColumnLayout> DetailLayout(const CXCalcValues& cv, const CXDocValu
     return layout;
   }
   return std::nullopt;
-}
-
-bool FirstColumnCountsPeriods(std::int32_t id, std::int32_t durationType) {
-  constexpr std::int32_t kDurationInPeriods = 1;
-  return durationType == kDurationInPeriods || id == Calc::Annuity || id == Calc::DateSeries ||
-         id == Calc::Investments || id == Calc::ExtraPrincipalPaymentsLoan || id == Calc::FractionalWithdrawals;
-}
-
-std::optional<std::string> ChosenFirstHeading(std::int32_t choice, std::int32_t id, std::int32_t durationType) {
-  if (choice == 0) return D::Date();
-  if (choice != 1) return std::nullopt;
-  return FirstColumnCountsPeriods(id, durationType) ? D::Period() : D::Year();
 }
 
 std::optional<ColumnLayout> DetailLayout(const WMain& w) { return DetailLayout(*w.cv, *w.values); }

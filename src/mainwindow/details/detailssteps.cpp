@@ -9,13 +9,13 @@
 
 void BindDetailsSteps(WMainSteps& steps) {
   steps.CalculateDetails.Bind(details::CalculateDetails);
+  steps.ComputeAhead.Bind(details::ComputeAhead);
   steps.DetailShow.Bind(details::DetailShow);
   steps.DetailSetup.Bind(details::DetailSetup);
   steps.DetailChange.Bind(details::DetailChange);
   steps.DetailColumnsAndWidths.Bind(details::DetailColumnsAndWidths);
   steps.DetailHeadersValue.Bind(details::DetailHeadersValue);
   steps.DetailResized.Bind(details::DetailResized);
-  steps.DetailHeadingAlignment.Bind(details::DetailHeadingAlignment);
   steps.HeaderCanvas_Paint.Bind(details::HeaderCanvas_Paint);
   steps.DetailField_Open.Bind(details::DetailField_Open);
   steps.DetailField_GotFocus.Bind(details::DetailField_GotFocus);

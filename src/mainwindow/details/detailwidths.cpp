@@ -143,7 +143,7 @@ void DetailResized(WMain& w) {
     applied += std::to_string(width) + "*,";
   }
   w.DetailField.SetColumns(w.Prefs().headerCount, applied);
-  w.DetailHeadingAlignment();
+  DetailHeadingAlignment(w);
 }
 
 void DetailHeadingAlignment(WMain& w) {

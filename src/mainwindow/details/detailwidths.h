@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/details/scheduletable.h"
+#include "mainwindow/schedule/scheduletable.h"
 #include "widgets/customcanvas.h"
 
 class CXCalcValues;

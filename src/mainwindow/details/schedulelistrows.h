@@ -10,7 +10,7 @@
 // the printout each use a cell before they read the next).
 #include <string>
 
-#include "mainwindow/details/scheduletable.h"
+#include "mainwindow/schedule/scheduletable.h"
 #include "platform/kinds.h"
 
 class ScheduleListRows final : public platform::ListRows {

@@ -5,6 +5,7 @@
 
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/details/detailcolumns.h"
+#include "mainwindow/rules/periodsdatescolumn.h"
 #include "mainwindow/export/exportinputtext.h"
 #include "texts/locwindowmaindetails.h"
 #include "widgets/exportformats.h"
@@ -32,7 +33,7 @@ void AppendRow(ExportText& out, std::string& cells) {
 }
 
 bool PeriodHeading(const WMain& w) {
-  return details::FirstColumnCountsPeriods(w.values->Calculation, w.values->DurationType);
+  return rules::FirstColumnCountsPeriods(w.values->Calculation, w.values->DurationType);
 }
 
 // The rows of the schedule the list shows, each cell with its text and its typed value.

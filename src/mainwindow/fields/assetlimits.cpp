@@ -1,6 +1,6 @@
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/fields/crossfieldlimits.h"
-#include "mainwindow/fields/helptag.h"
+#include "mainwindow/behaviour/helptag.h"
 #include "mainwindow/form/mminmax.h"
 
 namespace fields {
@@ -35,8 +35,8 @@ void SalvageWithinCost(WMain& w, std::int32_t k, bool everyIndex) {
     salvage.IsValidCheck();
   }
   if (bounding) w.FieldInput(k).SetSelStart(caret);
-  SetLimitsHelpTag(cost);
-  SetLimitsHelpTag(salvage);
+  helptags::SetLimitsHelpTag(cost);
+  helptags::SetLimitsHelpTag(salvage);
 }
 
 }  // namespace

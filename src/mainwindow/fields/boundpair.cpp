@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/fields/helptag.h"
+#include "mainwindow/behaviour/helptag.h"
 #include "mainwindow/form/mminmax.h"
 
 namespace fields {
@@ -40,8 +40,8 @@ void KeepInOrder(WMain& w, const BoundPair& pair, std::int32_t k) {
     }
     typed.SetSelStart(caret);
   }
-  SetLimitsHelpTag(w.FieldInput(std::min(pair.lower, pair.upper)));
-  SetLimitsHelpTag(w.FieldInput(std::max(pair.lower, pair.upper)));
+  helptags::SetLimitsHelpTag(w.FieldInput(std::min(pair.lower, pair.upper)));
+  helptags::SetLimitsHelpTag(w.FieldInput(std::max(pair.lower, pair.upper)));
 }
 
 }  // namespace fields

@@ -3,6 +3,7 @@
 #include "lifetables/lifetable.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/fields/agelimits.h"
+#include "mainwindow/fields/fieldproperties.h"
 #include "mainwindow/form/mminmax.h"
 
 namespace fields {
@@ -71,7 +72,7 @@ const Branch* FindBranch(std::int32_t calculation) {
 void RunBranch(WMain& w, const Branch& branch) {
   for (const Effect& e : branch.effects) Run(w, e);
   switch (branch.tabOrder) {
-    case TabOrder::Default: w.SetTabIndexesInput012345(); break;
+    case TabOrder::Default: SetTabIndexesInput012345(w); break;
     case TabOrder::Own:
       for (const TabStop& stop : branch.tabStops) {
         if (stop.date) w.FieldDate(stop.index).SetTabIndex(stop.tabIndex);

@@ -8,7 +8,6 @@
 
 void BindFieldsSteps(WMainSteps& steps) {
   steps.ChangeFieldProperties.Bind(fields::ChangeFieldProperties);
-  steps.SetTabIndexesInput012345.Bind(fields::SetTabIndexesInput012345);
   steps.DateProperties.Bind(fields::DateProperties);
   steps.PropertiesAge.Bind(fields::PropertiesAge);
   steps.PropertiesBalloonLoan.Bind(fields::PropertiesBalloonLoan);

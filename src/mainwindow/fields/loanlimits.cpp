@@ -4,7 +4,7 @@
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/fields/boundpair.h"
 #include "mainwindow/fields/crossfieldlimits.h"
-#include "mainwindow/fields/helptag.h"
+#include "mainwindow/behaviour/helptag.h"
 #include "mainwindow/form/mminmax.h"
 
 namespace fields {
@@ -58,9 +58,9 @@ void PropertiesEquipmentLease(WMain& w, std::int32_t k) {
       residual.IsValidCheck();
     });
   }
-  SetLimitsHelpTag(cost);
-  SetLimitsHelpTag(residual);
-  SetLimitsHelpTag(advance);
+  helptags::SetLimitsHelpTag(cost);
+  helptags::SetLimitsHelpTag(residual);
+  helptags::SetLimitsHelpTag(advance);
 }
 
 }  // namespace fields

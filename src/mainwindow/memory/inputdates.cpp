@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/memory/savefield.h"
+#include "mainwindow/notation/datecaptions.h"
+#include "mainwindow/savedinputslots.h"
 
 namespace memory {
 
@@ -14,7 +16,7 @@ constexpr std::array<std::int32_t, 2> kDateSlots = {Slot::FirstDate, Slot::Secon
 
 void InputSaveDates(WMain& w, bool empty) {
   if (w.IsRestoring) return;
-  for (int i = 0; i < 2; ++i) w.InputSaveField(i, kDateSlots[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 2; ++i) InputSaveField(w, i, kDateSlots[static_cast<std::size_t>(i)]);
   if (!empty) return;
   for (int i = 0; i < 2; ++i) w.FieldDate(i).SetText("");
 }
@@ -28,11 +30,11 @@ void DateConvert(WMain& w) {
   for (int i = 0; i < 2; ++i) shown[static_cast<std::size_t>(i)] = w.FieldDate(i).Visible();
   if (!w.IsRestoring) {
     for (int i = 0; i < 2; ++i)
-      if (shown[static_cast<std::size_t>(i)]) w.InputSaveField(i, kDateSlots[static_cast<std::size_t>(i)]);
+      if (shown[static_cast<std::size_t>(i)]) InputSaveField(w, i, kDateSlots[static_cast<std::size_t>(i)]);
     for (int i = 0; i < 2; ++i)
       if (shown[static_cast<std::size_t>(i)]) w.FieldDate(i).SetText("");
   }
-  w.ChangeLabelsDates();
+  notation::ChangeLabelsDates(w);
   for (int i = 0; i < 2; ++i)
     if (shown[static_cast<std::size_t>(i)]) w.InputRestoreField(i, kDateSlots[static_cast<std::size_t>(i)]);
   if (w.cv->CanShowPeriodsDates) w.Calculate();

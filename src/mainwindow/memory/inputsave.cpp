@@ -4,8 +4,9 @@
 
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/mainwindowglobals.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/memory/savefield.h"
 #include "mainwindow/memory/savemap.h"
+#include "mainwindow/savedinputslots.h"
 
 namespace memory {
 
@@ -17,12 +18,12 @@ void InputSave(WMain& w) {
   for (const SaveStep& step : *steps) {
     if (!step.Saved() || !step.Holds(values)) continue;
     switch (step.kind) {
-      case SaveKind::Field: w.InputSaveField(step.index, step.slot); break;
+      case SaveKind::Field: InputSaveField(w, step.index, step.slot); break;
       case SaveKind::Code:
         values.SavedInput[static_cast<std::size_t>(step.slot)] = static_cast<double>(w.PopupPeriods(step.index).ValueSet);
         break;
       case SaveKind::Duration:
-        w.InputSaveField(step.index, values.DurationType == 1 ? Slot::Periods : Slot::Years);
+        InputSaveField(w, step.index, values.DurationType == 1 ? Slot::Periods : Slot::Years);
         break;
       case SaveKind::Dates: w.InputSaveDates(false); break;
       case SaveKind::DateLimits: break;

@@ -16,7 +16,6 @@
 void BindMemorySteps(WMainSteps& steps) {
   steps.InputFilled.Bind(memory::InputFilled);
   steps.InputDatesFilled.Bind(memory::InputDatesFilled);
-  steps.InputSaveField.Bind(memory::InputSaveField);
   steps.InputRestoreField.Bind(memory::InputRestoreField);
   steps.InputSave.Bind(memory::InputSave);
   steps.InputClear.Bind(memory::InputClear);

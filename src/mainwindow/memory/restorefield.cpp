@@ -9,7 +9,7 @@
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/savedinputslots.h"
 
 namespace memory {
 

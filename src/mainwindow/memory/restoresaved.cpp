@@ -5,7 +5,7 @@
 
 #include "base/convert.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/savedinputslots.h"
 #include "mainwindow/memory/savemap.h"
 
 namespace memory {

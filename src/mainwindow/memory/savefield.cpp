@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/savedinputslots.h"
 
 namespace memory {
 

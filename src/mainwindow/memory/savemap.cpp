@@ -3,7 +3,7 @@
 #include <map>
 
 #include "mainwindow/calculationids.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/savedinputslots.h"
 #include "prefs/cxdocvalues.h"
 
 namespace memory {

@@ -1,25 +1,10 @@
 #pragma once
-// The captions of the date inputs: the date's localized name (which ends in a blank), the
-// display date format of the system's short date ("[mm/dd/yyyy]" in English for month, day,
-// year with "/") and ":". One table says which input label of which calculation carries which
-// date caption; the caption step and the rewrite after a change of the system's date format
-// both take it from here, so the two never differ.
-#include <array>
-#include <cstdint>
-#include <string>
-#include <string_view>
-
+// The date captions of the current calculation written again, after a change of the system's
+// date format; the table of them is the captions' (captions/datelabels.h).
 class WMain;
 
 namespace notation {
 
-using DateText = std::string (*)(std::string_view language);
-
-// The caption of a date input with this name, in the current language and date format.
-std::string DateLabel(DateText name);
-// The date names of input labels 0 to 3 of the calculation (nullptr where a label carries no
-// date); all nullptr for a calculation without dates.
-const std::array<DateText, 4>& DateLabelsOf(std::int32_t calculation);
 // Writes the date captions of the current calculation again, in index order, and nothing else.
 void ChangeLabelsDates(WMain& w);
 

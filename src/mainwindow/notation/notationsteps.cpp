@@ -15,7 +15,6 @@ void BindNotationSteps(WMainSteps& steps) {
   steps.UpdateNotation.Bind(notation::UpdateNotation);
   steps.ResultsSetup.Bind(notation::ResultsSetup);
   steps.ResultsResized.Bind(notation::ResultsResized);
-  steps.ChangeLabelsDates.Bind(notation::ChangeLabelsDates);
   steps.ChangeLabelsFactors.Bind(notation::ChangeLabelsFactors);
   steps.ChangeLabelsFactorValues.Bind(notation::ChangeLabelsFactorValues);
   steps.ChangeLifeAnnuityResultLabel.Bind(notation::ChangeLifeAnnuityResultLabel);

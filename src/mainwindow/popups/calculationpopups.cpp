@@ -8,6 +8,7 @@
 #include "dates/bankholidays.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
+#include "mainwindow/popups/popupsetups.h"
 #include "texts/loclanguage.h"
 
 namespace popups {
@@ -63,7 +64,7 @@ void RatesPopups(WMain& w, std::int32_t id) {
       ShownSelect(w.PopupFindRatePayment, v.FindRatePaymentType);
       NormalPeriodsAndPayments(w);
       w.PopupDuration.SetVisible(true);
-      w.PopupDurationSetup(1);
+      PopupDurationSetup(w, 1);
       // The payment type as its selection left it.
       if (v.FindRatePaymentType == 1) {
         OnRow(w, w.PopupFindValue, 4);
@@ -80,11 +81,11 @@ void PaymentsPopups(WMain& w, std::int32_t id) {
   if (id == Calc::SinglePayment) {
     Restored(w.PopupPeriods(0), &PopupChoices::SetupPeriodsNoneNormalContinuous);
     Restored(w.PopupPeriods(1), &PopupChoices::SetupPeriods);
-    w.PopupDurationSetup(1);
+    PopupDurationSetup(w, 1);
     w.PopupDuration.SetVisible(true);
   } else {
     NormalPeriodsAndPayments(w);
-    w.PopupDurationSetup(2);
+    PopupDurationSetup(w, 2);
     w.PopupDuration.SetVisible(true);
     w.PopupGradient.SetValue(w.values->GradientType);
     w.PopupGradient.SetVisible(true);
@@ -132,23 +133,23 @@ void MiscellaneousPopups(WMain& w, std::int32_t id) {
   NormalPeriodsAndPayments(w);
   switch (id) {
     case Calc::Annuity:
-      w.PopupDurationSetup(2);
+      PopupDurationSetup(w, 2);
       w.PopupDuration.SetVisible(true);
       ShownSelect(w.PopupAnnuity, v.AnnuityType);
       break;
     case Calc::Perpetuity:
       // Filled and selected for the term in payments, but a perpetuity shows no term.
-      w.PopupDurationSetup(2);
+      PopupDurationSetup(w, 2);
       w.PopupDuration.SetVisible(false);
       w.PopupGradient.SetValue(v.GradientType);
       w.PopupGradient.SetVisible(true);
       break;
     case Calc::SinkingFund:
-      w.PopupDurationSetup(2);
+      PopupDurationSetup(w, 2);
       w.PopupDuration.SetVisible(true);
       break;
     case Calc::Investments:
-      w.PopupDurationSetup(1);
+      PopupDurationSetup(w, 1);
       w.PopupDuration.SetVisible(true);
       w.PopupInvestmentOccurs.SetupPeriodsInvestmentStart();
       w.PopupInvestmentOccurs.SetValue(v.InvestmentOccurs);
@@ -158,7 +159,7 @@ void MiscellaneousPopups(WMain& w, std::int32_t id) {
       w.PopupGradient.SetVisible(true);
       break;
     case Calc::FractionalWithdrawals:
-      w.PopupDurationSetup(3);
+      PopupDurationSetup(w, 3);
       w.PopupDuration.SetVisible(true);
       break;
     default:  // savings goal
@@ -207,7 +208,7 @@ void DatesPopups(WMain& w, std::int32_t id) {
       // An empty calendar leaves the pop-up without rows; selecting row 0 then selects nothing.
       const std::vector<std::string> none;
       w.PopupHolidayCountry.SetupHolidayCountry(w.cv->BankHolidays ? w.cv->BankHolidays->CountryNames : none);
-      w.PopupHolidayCountry.SetListIndex(w.IndexForHolidayCountryKey());
+      w.PopupHolidayCountry.SetListIndex(IndexForHolidayCountryKey(w));
       break;
     }
     default:  // time, term date, year fraction

@@ -2,6 +2,7 @@
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/popups/calculationpopups.h"
+#include "mainwindow/popups/popupsetups.h"
 #include "texts/loclanguage.h"
 
 namespace popups {
@@ -25,7 +26,7 @@ void LoansPopups(WMain& w, std::int32_t id) {
     case Calc::ExtraPrincipalPaymentsLoan:
       Restored(w.PopupPeriods(0), &PopupChoices::SetupPeriodsNormal);
       Restored(w.PopupPeriods(1), &PopupChoices::SetupPeriodsLoanExtraPmtPPYPayments);
-      w.PopupDurationSetup(2);
+      PopupDurationSetup(w, 2);
       w.PopupDuration.SetVisible(true);
       // German needs a place of its own: the form's would lie partly outside the window, and at
       // the English one the pop-up would touch the end of its caption.
@@ -36,7 +37,7 @@ void LoansPopups(WMain& w, std::int32_t id) {
       break;
     default:
       NormalPeriodsAndPayments(w);
-      w.PopupDurationSetup(2);
+      PopupDurationSetup(w, 2);
       w.PopupDuration.SetVisible(true);
       // The sinking-fund loan's first row holds another input: its pop-ups stand one row lower.
       if (id == Calc::SinkingFundLoan) {

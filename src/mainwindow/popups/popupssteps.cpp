@@ -10,12 +10,9 @@ void BindPopupsSteps(WMainSteps& steps) {
   steps.ChangePopups.Bind(popups::ChangePopups);
   steps.LanguageSpecific.Bind(popups::LanguageSpecific);
   steps.PopupMainTableSetup.Bind(popups::PopupMainTableSetup);
-  steps.PopupDurationSetup.Bind(popups::PopupDurationSetup);
   steps.PopupMACRSSetup.Bind(popups::PopupMACRSSetup);
   steps.CheckLoanExtraPmtsPopup.Bind(popups::CheckLoanExtraPmtsPopup);
-  steps.IndexForHolidayCountryKey.Bind(popups::IndexForHolidayCountryKey);
   steps.SetCountryAndYearPopups.Bind(popups::SetCountryAndYearPopups);
   steps.SetYearFromCountry.Bind(popups::SetYearFromCountry);
   steps.ReadLifeTable.Bind(popups::ReadLifeTable);
-  steps.PopupLifeTableCountriesMatchDictCountries.Bind(popups::PopupLifeTableCountriesMatchDictCountries);
 }

@@ -6,6 +6,7 @@
 
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/details/detailcolumns.h"
+#include "mainwindow/rules/periodsdatescolumn.h"
 #include "mainwindow/printing/printjob.h"
 #include "texts/locprinting.h"
 #include "texts/locwindowmaindetails.h"
@@ -19,7 +20,7 @@ using namespace MPrinting;
 
 // As on the screen and in the export.
 bool PeriodHeading(const WMain& w) {
-  return details::FirstColumnCountsPeriods(w.values->Calculation, w.values->DurationType);
+  return rules::FirstColumnCountsPeriods(w.values->Calculation, w.values->DurationType);
 }
 
 // The cells of one printed line: the headings (row -1) or the cells of row `row`.

@@ -6,6 +6,5 @@
 
 void BindPrintingSteps(WMainSteps& steps) {
   steps.PrintResults.Bind(PrintResults);
-  steps.SetPrintDetailsSize.Bind(SetPrintDetailsSize);
   steps.PrintCountPages.Bind(PrintCountPages);
 }

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/savedinputslots.h"
 
 class WMain;
 

@@ -1,7 +1,8 @@
 #include "mainwindow/rules/periodsdatescolumn.h"
 
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/details/detailcolumns.h"
+#include "mainwindow/calculationids.h"
+#include "texts/locwindowmaindetails.h"
 
 namespace rules {
 
@@ -29,11 +30,23 @@ void ShowPeriodsDates(WMain& w, std::int32_t choice) {
   } else if (rows == w.DetailPeriodsDates.ListCount()) {
     for (std::int32_t row = 1; row <= rows; ++row) w.DetailField.SetCell(row, 1, w.DetailPeriodsDates.GetCell(row, choice + 1));
   }
-  if (const auto heading = details::ChosenFirstHeading(choice, w.values->Calculation, w.values->DurationType)) {
+  if (const auto heading = ChosenFirstHeading(choice, w.values->Calculation, w.values->DurationType)) {
     w.DetailField.SetHeading(0, *heading);
     if (w.DetailSchedule.ColumnCount() > 0) w.DetailSchedule.SetHeading(0, *heading);
   }
   w.cv->ShowPeriodsDates = choice;
+}
+
+bool FirstColumnCountsPeriods(std::int32_t id, std::int32_t durationType) {
+  constexpr std::int32_t kDurationInPeriods = 1;
+  return durationType == kDurationInPeriods || id == Calc::Annuity || id == Calc::DateSeries ||
+         id == Calc::Investments || id == Calc::ExtraPrincipalPaymentsLoan || id == Calc::FractionalWithdrawals;
+}
+
+std::optional<std::string> ChosenFirstHeading(std::int32_t choice, std::int32_t id, std::int32_t durationType) {
+  if (choice == 0) return LocWindowMainDetails::Date();
+  if (choice != 1) return std::nullopt;
+  return FirstColumnCountsPeriods(id, durationType) ? LocWindowMainDetails::Period() : LocWindowMainDetails::Year();
 }
 
 }  // namespace rules

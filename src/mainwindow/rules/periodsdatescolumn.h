@@ -4,6 +4,7 @@
 // every row (column 1 the date, column 2 the period), so that switching copies one column over
 // without computing the schedule again; export and printing read both from it.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class WMain;
@@ -23,5 +24,17 @@ void UpdatePeriodsDatesRow(WMain& w, std::int32_t row, const std::string& date, 
 // so that rows written afterwards follow it; it holds across calculations. The window's
 // schedule value shows the same choice under the same heading.
 void ShowPeriodsDates(WMain& w, std::int32_t choice);
+
+// Whether column 1, showing periods, counts payment periods rather than years: when the term is
+// counted in periods (durationType 1), or for the calculations whose rows are payment periods
+// whatever the term's unit (annuity, date series, investments, the extra-principal loan, the
+// fractional withdrawals). The
+// screen, the export and the printout head the column by this one rule.
+bool FirstColumnCountsPeriods(std::int32_t id, std::int32_t durationType);
+
+// The heading of column 1 once it shows the dates (0) or the periods (1) of calculation `id`:
+// "Date"; "Period" when the column counts periods (above); "Year" otherwise. None for another
+// choice: the heading stays.
+std::optional<std::string> ChosenFirstHeading(std::int32_t choice, std::int32_t id, std::int32_t durationType);
 
 }  // namespace rules

@@ -15,7 +15,6 @@ void BindRulesSteps(WMainSteps& steps) {
   steps.YearsPeriodsChangeFromPaymentPeriods.Bind(rules::YearsPeriodsChangeFromPaymentPeriods);
   steps.YearsPeriodsChangeFromYearsPeriodsInputLabel.Bind(rules::YearsPeriodsChangeFromYearsPeriodsInputLabel);
   steps.CalculateParameters.Bind(rules::CalculateParameters);
-  steps.CalculateMaxTerm.Bind(rules::CalculateMaxTerm);
   steps.CheckTooBig.Bind(rules::CheckTooBig);
   steps.Calculating.Bind(rules::Calculating);
   steps.CalculateTable.Bind(rules::CalculateTable);

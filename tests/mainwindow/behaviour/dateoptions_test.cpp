@@ -7,7 +7,7 @@
 
 #include "app/menubar.h"
 #include "mainwindow/behaviour/wdateoptions.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/savedinputslots.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "support/windowtitles.h"
 #include "texts/localizedstring.h"

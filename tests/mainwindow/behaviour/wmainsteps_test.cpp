@@ -13,7 +13,7 @@
 #include "mainwindow/export/exportsteps.h"
 #include "mainwindow/fields/fieldssteps.h"
 #include "mainwindow/mainwindowfixture.h"
-#include "mainwindow/mainwindowsteps.h"
+#include "mainwindow/composition/mainwindowsteps.h"
 #include "mainwindow/memory/memorysteps.h"
 #include "mainwindow/notation/notationsteps.h"
 #include "mainwindow/popups/popupssteps.h"

@@ -5,6 +5,7 @@
 
 #include "mainwindow/calculationids.h"
 #include "mainwindow/captions/captionstestsupport.h"
+#include "mainwindow/notation/datecaptions.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST_F(CaptionRows, TheDateRewriteLeavesEveryCaptionRowAsItFoundIt) {
     Show(Calc::Amortization);
     Show(id);
     const auto labels = Labels();
-    w.ChangeLabelsDates();
+    notation::ChangeLabelsDates(w);
     EXPECT_EQ(Labels(), labels) << "id " << id;
   }
 }

@@ -15,7 +15,7 @@
 #include "mainwindow/details/detailssteps.h"
 #include "mainwindow/details/schedulebench.h"
 #include "mainwindow/mainwindowfixture.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/savedinputslots.h"
 #include "mainwindow/rules/rulessteps.h"
 #include "platform/timer.h"
 

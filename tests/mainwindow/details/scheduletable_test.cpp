@@ -12,7 +12,7 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/calculatedetails.h"
 #include "mainwindow/details/schedulebench.h"
-#include "mainwindow/details/scheduletable.h"
+#include "mainwindow/schedule/scheduletable.h"
 
 TEST(ScheduleTable, ColumnOneShowsTheChosenTextAndSingleTextsWhateverTheChoice) {
   ScheduleTable t;

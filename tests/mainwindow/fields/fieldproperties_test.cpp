@@ -7,7 +7,7 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/fields/fieldbranch.h"
 #include "mainwindow/fields/fieldstestsupport.h"
-#include "mainwindow/fields/helptag.h"
+#include "mainwindow/behaviour/helptag.h"
 #include "mainwindow/form/mminmax.h"
 #include "platform/fakes.h"
 
@@ -240,7 +240,7 @@ TEST_F(FieldProperties, TheHelpTagNamesTheLimitsInTheSystemsFormat) {
                                          {-25, 25, "Enter a value from -25 to 25"},
                                          {1, MMinMax::gMaxAmt, "Enter a value from 1 to 1,000,000,000,000"}}) {
     w.FieldInput(0).MinMax(c.minimum, c.maximum);
-    fields::SetLimitsHelpTag(w.FieldInput(0));
+    helptags::SetLimitsHelpTag(w.FieldInput(0));
     EXPECT_EQ(w.FieldInput(0).HelpTag(), c.tag) << c.minimum << " to " << c.maximum;
   }
 }

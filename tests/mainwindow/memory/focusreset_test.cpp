@@ -7,7 +7,7 @@
 #include <string>
 
 #include "mainwindow/calculationids.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/savedinputslots.h"
 #include "memorytestsupport.h"
 
 namespace {

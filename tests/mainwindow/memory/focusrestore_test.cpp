@@ -12,7 +12,7 @@
 #include "app/calculationmenu.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
-#include "mainwindow/mainwindowsteps.h"
+#include "mainwindow/composition/mainwindowsteps.h"
 #include "mainwindow/memory/focusrecord.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "mainwindow/calculationids.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/savedinputslots.h"
 #include "mainwindow/notation/notationsteps.h"
 #include "memorytestsupport.h"
 

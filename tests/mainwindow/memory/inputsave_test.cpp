@@ -9,7 +9,7 @@
 
 #include "mainwindow/calculationids.h"
 #include "mainwindow/fields/fieldssteps.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/savedinputslots.h"
 #include "mainwindow/memory/savemap.h"
 #include "memorytestsupport.h"
 

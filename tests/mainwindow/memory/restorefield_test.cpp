@@ -8,7 +8,8 @@
 #include "dates/datetexts.h"
 #include "formatting/numberformatting.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/memory/savefield.h"
+#include "mainwindow/savedinputslots.h"
 #include "memorytestsupport.h"
 #include "widgets/systemseparators.h"
 
@@ -136,7 +137,7 @@ TEST_F(RestoreField, ValuesComeBackAsTheyWereSavedRoundedToTheDecimalsShown) {
         for (char& ch : typed) ch = ch == ',' ? '.' : ch == '.' ? ',' : ch;
       OTEditNumberField& field = Number(2, typed, c.minimum, c.maximum, c.isInteger, c.type);
       ASSERT_TRUE(field.IsValid) << c.kind << ": \"" << typed << "\"";
-      w().InputSaveField(2, c.slot);
+      memory::InputSaveField(w(), 2, c.slot);
       Type(field, "");
       w().InputRestoreField(2, c.slot);
       EXPECT_TRUE(field.IsValid) << c.kind << ": \"" << typed << "\" came back as \"" << field.Text() << "\"";
@@ -146,7 +147,7 @@ TEST_F(RestoreField, ValuesComeBackAsTheyWereSavedRoundedToTheDecimalsShown) {
   }
 
   Date(1, "3/15/2020");
-  w().InputSaveField(1, Slot::SecondDate);
+  memory::InputSaveField(w(), 1, Slot::SecondDate);
   Type(w().FieldDate(1), "");
   w().InputRestoreField(1, Slot::SecondDate);
   EXPECT_TRUE(w().FieldDate(1).IsValid) << "date came back as \"" << w().FieldDate(1).Text() << "\"";

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "mainwindow/calculationids.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/memory/savefield.h"
+#include "mainwindow/savedinputslots.h"
 #include "memorytestsupport.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST_F(SaveField, NumbersAreStoredAsShownWithTheirTypedDecimals) {
   };
   for (const Case& c : cases) {
     Number(0, c.text, 0, 1e9, false, c.type);
-    w().InputSaveField(0, c.slot);
+    memory::InputSaveField(w(), 0, c.slot);
     EXPECT_TRUE(Valid(c.slot)) << "\"" << c.text << "\" into slot " << c.slot;
     EXPECT_EQ(Value(c.slot), c.value) << "\"" << c.text << "\" into slot " << c.slot;
     EXPECT_EQ(Precision(c.slot), c.precision) << "\"" << c.text << "\" into slot " << c.slot;
@@ -62,7 +63,7 @@ TEST_F(SaveField, PeriodsAndYearsAreOneQuantityInTwoUnits) {
     Save(Slot::Years, 0, false, 8);
     w().cv->InputPaymentPeriods = c.paymentsPerYear;
     Number(3, c.text, 1, 1000, false, 2);
-    w().InputSaveField(3, c.slot);
+    memory::InputSaveField(w(), 3, c.slot);
     const std::string input = "\"" + c.text + "\" into slot " + std::to_string(c.slot) + ", " +
                               std::to_string(c.paymentsPerYear) + " a year";
     EXPECT_TRUE(Valid(Slot::Periods) && Valid(Slot::Years)) << input;
@@ -76,7 +77,7 @@ TEST_F(SaveField, PeriodsAndYearsAreOneQuantityInTwoUnits) {
 TEST_F(SaveField, AnEmptiedFieldClearsTheFlagAndKeepsTheValue) {
   Save(Slot::PresentValue, 250000, true, 2);
   Number(4, "");
-  w().InputSaveField(4, Slot::PresentValue);
+  memory::InputSaveField(w(), 4, Slot::PresentValue);
   EXPECT_FALSE(Valid(Slot::PresentValue));
   EXPECT_EQ(Value(Slot::PresentValue), 250000);
   EXPECT_EQ(Precision(Slot::PresentValue), 2);
@@ -85,7 +86,7 @@ TEST_F(SaveField, AnEmptiedFieldClearsTheFlagAndKeepsTheValue) {
   Save(Slot::Periods, 360, true, 0);
   Save(Slot::Years, 30, true, 0);
   Number(3, "");
-  w().InputSaveField(3, Slot::Years);
+  memory::InputSaveField(w(), 3, Slot::Years);
   EXPECT_FALSE(Valid(Slot::Periods));
   EXPECT_FALSE(Valid(Slot::Years));
   EXPECT_EQ(Value(Slot::Periods), 360);
@@ -95,16 +96,16 @@ TEST_F(SaveField, AnEmptiedFieldClearsTheFlagAndKeepsTheValue) {
 TEST_F(SaveField, DatesAreDayNumbersAlsoOutsideTheFieldsLimits) {
   // 15 March 2020 lies beyond the field's last day: saved all the same, but not filled.
   Date(0, "3/15/2020", Day(1, 1, 2000), Day(31, 12, 2019));
-  w().InputSaveField(0, Slot::FirstDate);
+  memory::InputSaveField(w(), 0, Slot::FirstDate);
   EXPECT_TRUE(Valid(Slot::FirstDate));
   EXPECT_EQ(Value(Slot::FirstDate), Day(15, 3, 2020));
   EXPECT_FALSE(w().FieldDate(0).IsValid);
 
   Date(1, "3/15");
-  w().InputSaveField(1, Slot::SecondDate);
+  memory::InputSaveField(w(), 1, Slot::SecondDate);
   EXPECT_FALSE(Valid(Slot::SecondDate)) << "a day and a month alone";
 
   Date(1, "2/30/2021");
-  w().InputSaveField(1, Slot::SpareDate);
+  memory::InputSaveField(w(), 1, Slot::SpareDate);
   EXPECT_FALSE(Valid(Slot::SpareDate)) << "no 30 February";
 }

@@ -7,8 +7,9 @@
 #include <utility>
 
 #include "mainwindow/calculationids.h"
-#include "mainwindow/notation/notationsteps.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "mainwindow/notation/datecaptions.h"
+#include "mainwindow/notation/notationsteps.h"
 #include "texts/localizedstring.h"
 
 namespace {
@@ -30,20 +31,20 @@ struct DateCaptions : ::testing::Test, MainWindowFixture {
 TEST_F(DateCaptions, TheCaptionsCarryTheSystemsPatternAndFollowItsChange) {
   DateFormat("MDY", "/");
   WMain& w = OpenIn(Calc::Time);
-  w.ChangeLabelsDates();
+  notation::ChangeLabelsDates(w);
   EXPECT_EQ(Label(0), "Start date [mm/dd/yyyy]:");
   EXPECT_EQ(Label(1), "End date [mm/dd/yyyy]:");
   EXPECT_EQ(Label(2), "old 2");
 
   DateFormat("DMY", ".");
-  w.ChangeLabelsDates();
+  notation::ChangeLabelsDates(w);
   EXPECT_EQ(Label(0), "Start date [dd.mm.yyyy]:");
 }
 
 TEST_F(DateCaptions, TheGivenDateKeepsItsOwnColon) {
   DateFormat("MDY", "/");
   WMain& w = OpenIn(Calc::TermDate);
-  w.ChangeLabelsDates();
+  notation::ChangeLabelsDates(w);
   EXPECT_EQ(Label(0), "Given date: [mm/dd/yyyy]:");
 }
 
@@ -73,7 +74,7 @@ TEST_F(DateCaptions, EachCalculationWritesItsDateRowsOnlyAndOthersNone) {
   };
   for (const Case& c : cases) {
     WMain& w = OpenIn(c.id);
-    w.ChangeLabelsDates();
+    notation::ChangeLabelsDates(w);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Label(i), c.labels[i]) << "id " << c.id << " label " << i;
   }
 }
@@ -85,7 +86,7 @@ TEST_F(DateCaptions, ThePatternsLettersFollowTheInterfaceLanguage) {
   for (const auto& [language, pattern] : cases) {
     texts::SetCurrentLanguage(language);
     WMain& w = OpenIn(Calc::Time);
-    w.ChangeLabelsDates();
+    notation::ChangeLabelsDates(w);
     EXPECT_TRUE(Label(0).ends_with(pattern)) << language << ": " << Label(0);
     EXPECT_FALSE(Label(0).starts_with("Start")) << language << " names the date in its own words";
   }
@@ -97,7 +98,7 @@ TEST_F(DateCaptions, TheDayMonthYearOrderInItalianAndGerman) {
   for (const auto& [language, pattern] : cases) {
     texts::SetCurrentLanguage(language);
     WMain& w = OpenIn(Calc::BondBookValue);
-    w.ChangeLabelsDates();
+    notation::ChangeLabelsDates(w);
     EXPECT_TRUE(Label(1).ends_with(pattern)) << language << ": " << Label(1);
     EXPECT_TRUE(Label(2).ends_with(pattern)) << language << ": " << Label(2);
   }

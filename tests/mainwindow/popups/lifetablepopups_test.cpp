@@ -11,6 +11,7 @@
 #include "lifetablebundle.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "mainwindow/popups/lifetablepopups.h"
 #include "mainwindow/popups/popupssteps.h"
 
 namespace {
@@ -133,18 +134,18 @@ TEST_F(LifeTablePopups, ACountryChangeWithoutAStoredNameTakesTheDefaultRows) {
 TEST_F(LifeTablePopups, TheCountryRowsMatchTheIndexExactly) {
   Tables({"HMD US 2010 F", "HMD FR 2010 F", "HMD IT 2005 M"});
   WMain& w = OpenWith("");
-  EXPECT_TRUE(w.PopupLifeTableCountriesMatchDictCountries());
+  EXPECT_TRUE(popups::PopupLifeTableCountriesMatchDictCountries(w));
   OTPopupCountryChoices& countries = w.PopupLifeTableCountry;
   const std::vector<std::string> filled = countries.CountryIDs;
   countries.CountryIDs.pop_back();
-  EXPECT_FALSE(w.PopupLifeTableCountriesMatchDictCountries()) << "a country of the index is missing";
+  EXPECT_FALSE(popups::PopupLifeTableCountriesMatchDictCountries(w)) << "a country of the index is missing";
   countries.CountryIDs = filled;
   countries.CountryIDs.push_back("NL");
-  EXPECT_FALSE(w.PopupLifeTableCountriesMatchDictCountries()) << "a country the index lacks";
+  EXPECT_FALSE(popups::PopupLifeTableCountriesMatchDictCountries(w)) << "a country the index lacks";
   countries.CountryIDs = filled;
   countries.CountryIDs.back() = "NL";
-  EXPECT_FALSE(w.PopupLifeTableCountriesMatchDictCountries()) << "as many rows, one of them unknown";
+  EXPECT_FALSE(popups::PopupLifeTableCountriesMatchDictCountries(w)) << "as many rows, one of them unknown";
   lifeTables = OTLifeTablesDictionary();
   countries.CountryIDs = {""};
-  EXPECT_TRUE(w.PopupLifeTableCountriesMatchDictCountries()) << "an empty index, no rows";
+  EXPECT_TRUE(popups::PopupLifeTableCountriesMatchDictCountries(w)) << "an empty index, no rows";
 }

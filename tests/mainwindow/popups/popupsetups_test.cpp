@@ -9,6 +9,7 @@
 #include "dates/bankholidays.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "mainwindow/popups/popupsetups.h"
 #include "mainwindow/popups/popupssteps.h"
 #include "tables/maintable.h"
 #include "tables/tablesfolder.h"
@@ -84,13 +85,13 @@ TEST_F(PopupSetups, TheTermUnitFollowsTheKindOfTerm) {
   WMain& w = OpenOn(Calc::Amortization);
   w.values->DurationType = 1;
   w.IsRestoring = true;
-  w.PopupDurationSetup(2);
+  popups::PopupDurationSetup(w, 2);
   w.IsRestoring = false;
   EXPECT_EQ(Rows(w.PopupDuration), (std::vector<std::string>{"years:", "payments:"}));
   EXPECT_EQ(w.PopupDuration.ListIndex(), 1);
   EXPECT_TRUE(w.PopupDuration.Visible());
   EXPECT_EQ(log.Count("YearsPeriodsChangeFromYearsPeriodsInputLabel"), 1);
-  w.PopupDurationSetup(4);
+  popups::PopupDurationSetup(w, 4);
   EXPECT_EQ(w.PopupDuration.ListCount(), 0);
   EXPECT_EQ(w.PopupDuration.ListIndex(), -1);
 }
@@ -166,10 +167,10 @@ TEST_F(PopupSetups, TheHolidayRowIsThatOfTheCurrentCountry) {
   w.cv->BankHolidays = BundledBankHolidays();
   w.cv->BankHolidays->CountryKeys = {"AT", "DE", "JP", "JP"};
   application.prefs.holidayCountryKey = "JP";
-  EXPECT_EQ(w.IndexForHolidayCountryKey(), 2);
+  EXPECT_EQ(popups::IndexForHolidayCountryKey(w), 2);
   application.prefs.holidayCountryKey = "XX";
-  EXPECT_EQ(w.IndexForHolidayCountryKey(), 0);
+  EXPECT_EQ(popups::IndexForHolidayCountryKey(w), 0);
   w.cv->BankHolidays->CountryKeys.clear();
   application.prefs.holidayCountryKey = "JP";
-  EXPECT_EQ(w.IndexForHolidayCountryKey(), 0);
+  EXPECT_EQ(popups::IndexForHolidayCountryKey(w), 0);
 }

@@ -9,6 +9,7 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/printing/printingsteps.h"
+#include "mainwindow/printing/textsize.h"
 
 namespace {
 struct PrintTextSize : ::testing::Test, MainWindowFixture {
@@ -52,14 +53,14 @@ TEST_F(PrintTextSize, FromTheLongestCell) {
   };
   for (const auto& c : cases) {
     WMain& w = Fill(c.shown, c.columns, c.rows, c.id);
-    EXPECT_EQ(w.SetPrintDetailsSize(), c.size) << c.what;
+    EXPECT_EQ(SetPrintDetailsSize(w), c.size) << c.what;
   }
 }
 
 TEST_F(PrintTextSize, ChangesNeitherTheTableNorItsSelection) {
   WMain& w = Fill(true, 2, {{"a", k18}, {"b", "c"}, {"d", "e"}});
   w.DetailField.SetSelected(1, true);
-  EXPECT_EQ(w.SetPrintDetailsSize(), 8);
+  EXPECT_EQ(SetPrintDetailsSize(w), 8);
   EXPECT_EQ(w.DetailField.ListIndex(), 1);
   EXPECT_TRUE(w.DetailField.Selected(1));
   EXPECT_FALSE(w.DetailField.Selected(0));

@@ -85,7 +85,7 @@ TEST_F(CalculationHelpers, MaximumTermsByPaymentsPerYear) {
                         {0, 3650},   {999, 3650}, {3, 3650}};
   for (const Case& c : cases) {
     w.cv->InputPaymentPeriods = c.paymentsPerYear;
-    w.CalculateMaxTerm();
+    rules::CalculateMaxTerm(w);
     EXPECT_EQ(w.carried.MaxTerm, c.maxTerm) << c.paymentsPerYear << " payments a year";
   }
   EXPECT_EQ(rules::MaxTermFor(0, 1200), 1200);

@@ -11,7 +11,7 @@
 #include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "mainwindow/mainwindowfixture.h"
-#include "mainwindow/memory/savedinputslots.h"
+#include "mainwindow/savedinputslots.h"
 #include "mainwindow/rules/currencyconvert.h"
 #include "mainwindow/rules/rulessteps.h"
 

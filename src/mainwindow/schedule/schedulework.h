@@ -13,9 +13,18 @@
 #include <vector>
 
 #include "calculations/schedule.h"
-#include "mainwindow/details/scheduletable.h"
+#include "mainwindow/schedule/scheduletable.h"
 
-namespace details {
+class CXCalcValues;
+
+namespace schedulework {
+
+// Whether the schedule of calculation `id` waits behind the deferred-schedule timer and is
+// computed on the worker; the others are short and fill the lists at once, on the window's
+// thread. The perpetuity writes no term, so DetailPeriods holds what an earlier calculation
+// left; its schedule always runs to many rows past the first payment, so it always waits.
+bool ScheduleWaits(std::int32_t id, const CXCalcValues& cv);
+
 
 class ScheduleShare {
 public:
@@ -107,4 +116,4 @@ private:
   int pollTimerId_ = 0;
 };
 
-}  // namespace details
+}  // namespace schedulework

@@ -1,11 +1,18 @@
-#include "mainwindow/details/schedulework.h"
+#include "mainwindow/schedule/schedulework.h"
 
 #include <utility>
 
 #include "base/convert.h"
+#include "mainwindow/calculationids.h"
+#include "mainwindow/calcvalues.h"
 #include "platform/services.h"
 
-namespace details {
+namespace schedulework {
+
+bool ScheduleWaits(std::int32_t id, const CXCalcValues& cv) {
+  if (id == Calc::EffectiveRates || id == Calc::CompoundInterestDates) return false;
+  return id == Calc::Perpetuity || cv.DetailPeriods > 1;
+}
 
 void ScheduleShare::Report(Step step, std::int32_t value) {
   const std::lock_guard lock(mutex_);
@@ -105,4 +112,4 @@ bool ScheduleWork::Cancel() {
   return true;
 }
 
-}  // namespace details
+}  // namespace schedulework

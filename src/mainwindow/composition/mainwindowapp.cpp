@@ -1,7 +1,7 @@
-#include "mainwindow/mainwindowapp.h"
+#include "mainwindow/composition/mainwindowapp.h"
 
 #include "app/application.h"
-#include "mainwindow/mainwindowsteps.h"
+#include "mainwindow/composition/mainwindowsteps.h"
 
 namespace {
 

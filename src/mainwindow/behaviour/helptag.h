@@ -6,10 +6,10 @@
 
 class OTEditNumberField;
 
-namespace fields {
+namespace helptags {
 
 std::string LimitsHelpTag(const OTEditNumberField& field);
 // Stores LimitsHelpTag as the field's help tag.
 void SetLimitsHelpTag(OTEditNumberField& field);
 
-}  // namespace fields
+}  // namespace helptags

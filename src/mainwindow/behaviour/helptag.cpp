@@ -1,10 +1,10 @@
-#include "mainwindow/fields/helptag.h"
+#include "mainwindow/behaviour/helptag.h"
 
 #include "texts/loadstrings.h"
 #include "texts/lochelp.h"
 #include "widgets/oteditnumberfield.h"
 
-namespace fields {
+namespace helptags {
 
 std::string LimitsHelpTag(const OTEditNumberField& field) {
   return LoadStrings::SetHelpTag(LocHelp::EnterValueFrom() + field.MinimumString() + LocHelp::ToSpaces() +
@@ -13,4 +13,4 @@ std::string LimitsHelpTag(const OTEditNumberField& field) {
 
 void SetLimitsHelpTag(OTEditNumberField& field) { field.SetHelpTag(LimitsHelpTag(field)); }
 
-}  // namespace fields
+}  // namespace helptags

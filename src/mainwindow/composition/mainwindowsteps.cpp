@@ -1,4 +1,4 @@
-#include "mainwindow/mainwindowsteps.h"
+#include "mainwindow/composition/mainwindowsteps.h"
 
 #include "mainwindow/calculate/calculatesteps.h"
 #include "mainwindow/captions/captionssteps.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/details/scheduletable.h"
+#include "mainwindow/schedule/scheduletable.h"
 
 #include <utility>
 

@@ -22,7 +22,6 @@
 #include "widgets/malerts.h"
 #include "widgets/msounds.h"
 #include "widgets/mwindowstuff.h"
-#include "widgets/otcolors.h"
 #include "widgets/platformrequests.h"
 #include "widgets/systemdates.h"
 #include "widgets/systemseparators.h"
@@ -119,7 +118,6 @@ bool Application::Event_Open() {
   preferences_.ReadPreferences();
   MNumberFormatting::SetupNumberFormattingFromSystem();
   MAlerts::ShowFinCalcsAlertsOnInvalidTypes();
-  OTColors::SetupColors();
   SetupSystemDateFormat();
   preferences_.TablesFolderFallback();
   flags_.startingUp = true;

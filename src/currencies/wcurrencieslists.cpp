@@ -206,7 +206,7 @@ bool WCurrencies::ListBoxEMU_CompareRows(int row1, int row2, int column, int& re
 }
 
 bool WCurrencies::List_CellBackgroundPaint(platform::CellGraphics& g) {
-  g.SetForeColor(OTColors::gColorLightGrey);
+  g.SetForeColor(OTColors::kColorLightGrey);
   g.DrawLine(0, g.Height() - 1, g.Width(), g.Height() - 1);
   return false;
 }

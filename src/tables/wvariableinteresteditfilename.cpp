@@ -94,7 +94,7 @@ WVariableInterestEditFilename::WVariableInterestEditFilename()
     if (Mode() != 4) FilenameField.SetFocus();
   });
   FilenameList.CellBackgroundPaint.Handle([](platform::CellGraphics& g, int, int) {
-    g.SetForeColor(OTColors::gColorLightGrey);
+    g.SetForeColor(OTColors::kColorLightGrey);
     g.DrawLine(0, g.Height() - 1, g.Width(), g.Height() - 1);
     return false;
   });

@@ -32,7 +32,12 @@
 
 #include "app/applicationflags.h"
 #include "app/appmainwindow.h"
+#include "app/menubar.h"
+#include "app/wabout.h"
+#include "app/wcheckforupdates.h"
+#include "app/windowslot.h"
 #include "currencies/mcurrencies.h"
+#include "currencies/wcurrencies.h"
 #include "platform/menu.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "prefs/mpreferences.h"
@@ -49,8 +54,8 @@ public:
   // a stand-in).
   using MainWindowFactory = std::function<std::unique_ptr<AppMainWindow>(Application&)>;
 
-  // Takes the program's menubar (Menu::Instance(), built in the current language now) and
-  // installs the menu handlers and the enabling step.
+  // Builds the program's menubar in the current language and installs the menu handlers and the
+  // enabling step.
   explicit Application(MainWindowFactory createMainWindow);
   ~Application() override;
   Application(const Application&) = delete;
@@ -60,6 +65,9 @@ public:
   static Application* Current();
 
   platform::CommandRouter& Router() { return router_; }
+  // The program's menubar, which the router runs; the main window and the table editor and
+  // life-table viewer set its marks and captions.
+  Menu& MenuBar() { return menuBar_; }
   // The live preferences with their file. The application hands them to the windows that read
   // or write them, and installs the values as the program's (MPreferences::ProgramPreferences)
   // for the rate tables and the life-table viewer while it lives.
@@ -87,6 +95,11 @@ public:
   OTLifeTablesDictionary& LifeTables() { return lifeTables_; }
   // The one table editor of File > Variable Interest Tables...
   TableEditorSlot& TableEditor() { return *tableEditor_; }
+  // The about box and the update window, each made anew when it is asked for after it closed.
+  WAbout& About() { return about_.Window(); }
+  WCheckForUpdates& UpdateCheck() { return updates_.Window(); }
+  // The currencies window, while it exists.
+  CurrenciesWindowSlot& CurrenciesWindow() { return currenciesWindow_; }
 
   // Start-up. False when the program cannot run (the maker's folder in the application-data
   // folder could not be created: a stop alert named it, nothing was written); the process then
@@ -149,6 +162,7 @@ private:
   // The separators changed while the application was in the background.
   void SeparatorsChanged();
 
+  Menu menuBar_;
   platform::CommandRouter router_;
   // Takes over the table as it stood before the application existed (the start-up values, or
   // what a test set).
@@ -169,8 +183,11 @@ private:
   bool closingWindows_ = false;
   // The main window's close handler is running the quit sequence.
   bool mainWindowAsking_ = false;
-  // The currencies window's own date-format step, back in place when the application goes.
-  std::function<void()> currenciesDateFormatStep_;
+  WindowSlot<WAbout> about_;
+  WindowSlot<WCheckForUpdates> updates_;
+  // The currencies window of Currency > Edit Currencies..., which re-reads the date format
+  // through this application.
+  CurrenciesWindowSlot currenciesWindow_{[this] { SetupSystemDateFormat(); }};
 };
 
 }  // namespace App

@@ -100,7 +100,7 @@ bool Application::Event_Open() {
   LoadStrings::SetupResourceStrings();
   SetupHelpMenu(router_.Bar());
   MCurrencies::SetupCurrencyStrings(currencies_);
-  SetupCurrencyMenu(router_.Bar(), currencies_);
+  SetupCurrencyMenu(menuBar_, currencies_);
   preferences_.SetDefaults();
   try {
     MTables::CheckApplicationSupportFolder();

@@ -2,7 +2,8 @@
 // The currencies window: one tab panel with four panes (the currencies fixed to the euro, those
 // updated online from the central bank's reference rates, those updated by hand, and a page of
 // online resources). Every edit goes to the working copies of the currency table
-// (workingcurrencies.h); Save makes them live. The window exists at most once.
+// (workingcurrencies.h); Save makes them live. The window exists at most once: its owner keeps
+// it in a CurrenciesWindowSlot.
 //
 // The lists show one currency per row. Column 0's cell tag holds the currency index, and every
 // step that looks for a currency's row goes by that tag, never by the row's place, so that the
@@ -28,15 +29,6 @@ class WCurrencies : public platform::Window {
 public:
   WCurrencies();
   ~WCurrencies() override;
-
-  // The window: the open one when there is one, otherwise a new one, created, laid out and
-  // opened (the controls' open steps fill the lists, then the window's open step runs) before
-  // this returns. The working copies must exist (MCurrencies::SetTemporaryCurrencies).
-  static WCurrencies& Instance();
-  // The open window, or nullptr.
-  static WCurrencies* OpenWindow();
-  // Destroys the window, open or not, without any of its events (tests).
-  static void ResetForTests();
 
   // The lists by pane (0 EMU, 1 online, 2 manual).
   platform::ListBox& List(int pane);
@@ -84,9 +76,12 @@ public:
   // A sheet that closes hands itself back; it is discarded once its own event has returned.
   void ReleaseSheet(platform::Window& sheet);
 
-  // Re-reads the system's short-date format into gSystemFormat at each activation. The
-  // application installs its own step at start-up; until then the format is probed here.
-  static std::function<void()> SetupSystemDateFormat;
+  // Re-reads the system's short-date format into gSystemFormat at each activation: the step
+  // the owner handed over, else the format probed here.
+  std::function<void()> SetupSystemDateFormat;
+  // Run once the window's close has run: the owner discards the window (later, as the close is
+  // still on the stack) and the next use builds a new one.
+  std::function<void()> Closed;
 
   // The controls in the order in which the form creates them.
   platform::TabPanel& TabPanelCurrencies;
@@ -140,7 +135,6 @@ private:
   void Event_Deactivate();
   bool Event_CancelClose();
   void Event_Close();
-  static void ReleaseInstance();
   void ButtonSave_Action();
   void ButtonCancel_Action();
   void ButtonFind_Action();
@@ -167,4 +161,29 @@ private:
   }
 
   std::unique_ptr<platform::Window> sheet_;
+};
+
+// The owner of the currencies window (the application): at most one window, built when it is
+// asked for and discarded once its close has run.
+class CurrenciesWindowSlot {
+public:
+  // dateFormatStep re-reads the system's short-date format at each activation of the window;
+  // none probes the format there.
+  explicit CurrenciesWindowSlot(std::function<void()> dateFormatStep = {});
+  ~CurrenciesWindowSlot();
+  CurrenciesWindowSlot(const CurrenciesWindowSlot&) = delete;
+  CurrenciesWindowSlot& operator=(const CurrenciesWindowSlot&) = delete;
+
+  // The open window when there is one, otherwise a new one, created, laid out and opened (the
+  // controls' open steps fill the lists, then the window's open step runs) before this
+  // returns. The working copies must exist (MCurrencies::SetTemporaryCurrencies).
+  WCurrencies& Window();
+  // The open window, or nullptr.
+  WCurrencies* OpenWindow() const;
+  // Destroys the window, open or not, without any of its events (tests).
+  void Reset() { window_.reset(); }
+
+private:
+  std::function<void()> dateFormatStep_;
+  std::unique_ptr<WCurrencies> window_;
 };

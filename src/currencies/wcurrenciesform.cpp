@@ -1,5 +1,6 @@
-// The currencies window's form, its single instance and its two layout steps.
+// The currencies window's form, its owner's slot and its two layout steps.
 #include <memory>
+#include <utility>
 
 #include "currencies/wcurrencies.h"
 #include "texts/loadstrings.h"
@@ -11,11 +12,6 @@
 #include "widgets/platformrequests.h"
 
 namespace {
-
-std::unique_ptr<WCurrencies>& TheWindow() {
-  static std::unique_ptr<WCurrencies> window;
-  return window;
-}
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 400;
@@ -67,24 +63,23 @@ WCurrencies::WCurrencies()
 
 WCurrencies::~WCurrencies() = default;
 
-WCurrencies& WCurrencies::Instance() {
-  auto& w = TheWindow();
-  if (w && w->IsOpen()) return *w;
-  w = std::make_unique<WCurrencies>();
-  w->Show();
-  return *w;
+CurrenciesWindowSlot::CurrenciesWindowSlot(std::function<void()> dateFormatStep)
+    : dateFormatStep_(std::move(dateFormatStep)) {}
+
+CurrenciesWindowSlot::~CurrenciesWindowSlot() = default;
+
+WCurrencies& CurrenciesWindowSlot::Window() {
+  if (window_ && window_->IsOpen()) return *window_;
+  window_ = std::make_unique<WCurrencies>();
+  if (dateFormatStep_) window_->SetupSystemDateFormat = dateFormatStep_;
+  window_->Closed = [this] {
+    if (window_) platform::ReleaseLater(std::move(window_));
+  };
+  window_->Show();
+  return *window_;
 }
 
-WCurrencies* WCurrencies::OpenWindow() {
-  auto& w = TheWindow();
-  return w && w->IsOpen() ? w.get() : nullptr;
-}
-
-void WCurrencies::ResetForTests() { TheWindow().reset(); }
-
-void WCurrencies::ReleaseInstance() {
-  if (TheWindow()) platform::ReleaseLater(std::move(TheWindow()));
-}
+WCurrencies* CurrenciesWindowSlot::OpenWindow() const { return window_ && window_->IsOpen() ? window_.get() : nullptr; }
 
 platform::ListBox& WCurrencies::List(int pane) {
   if (pane == 1) return ListBoxECB;

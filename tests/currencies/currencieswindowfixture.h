@@ -49,14 +49,14 @@ protected:
   }
 
   void TearDown() override {
-    WCurrencies::ResetForTests();
+    windowSlot.Reset();
     C::ClearTemporaryCurrencies();
     C::gWritePreferences = nullptr;
     texts::SetCurrentLanguage("en");
     MLocalizedStrings::ForgetLocalizedStrings();
   }
 
-  WCurrencies& Open() { return WCurrencies::Instance(); }
+  WCurrencies& Open() { return windowSlot.Window(); }
 
   // The first entry with the ISO code.
   static int Index(const std::string& iso) {
@@ -87,6 +87,8 @@ protected:
   platform::FakeServices fakes;
   platform::FakeDesktopServices desktop;
   platform::CaptionWidths windowSystem;
+  // The window as its owner keeps it.
+  CurrenciesWindowSlot windowSlot;
   int preferenceWrites = 0;
 };
 

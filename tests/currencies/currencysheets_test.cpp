@@ -415,7 +415,7 @@ TEST_F(CurrencySheetsTest, TheFindSheetListsEveryCurrencyAndShowsTheOneChosen) {
 TEST_F(CurrencySheetsTest, TheWindowAndEverySheetAreTitledInTheLanguage) {
   for (const auto& language : texts::kInterfaceLanguages) {
     texts::SetCurrentLanguage(std::string(language.code));
-    WCurrencies::ResetForTests();
+    windowSlot.Reset();
     WCurrencies& w = Open();
     windowtitles::ExpectTitle(w, language.code, "LocWindowCurrencies.Title", "Currencies", "the currencies window");
     w.TabPanelCurrencies.SetValue(2);

@@ -47,7 +47,7 @@ TEST_F(CurrenciesBehaviourTest, OpensOnThePaneShownAtTheLastCloseRequest) {
   EXPECT_EQ(C::LiveCurrencies().lastPane, 3) << "recorded although the close was refused";
   w.sheetshown = false;
   w.TabPanelCurrencies.SetValue(2);
-  WCurrencies::ResetForTests();
+  windowSlot.Reset();
   C::SetTemporaryCurrencies();
   EXPECT_EQ(Open().TabPanelCurrencies.Value(), 3);
 }
@@ -59,7 +59,7 @@ TEST_F(CurrenciesBehaviourTest, ClosingWithoutChangesAsksNothing) {
   EXPECT_EQ(Questions(), 0);
   EXPECT_EQ(C::LiveCurrencies().conversion, live);
   EXPECT_TRUE(C::tConversion.empty()) << "the working copies are emptied";
-  EXPECT_EQ(WCurrencies::OpenWindow(), nullptr);
+  EXPECT_EQ(windowSlot.OpenWindow(), nullptr);
   EXPECT_EQ(preferenceWrites, 0);
 }
 
@@ -96,7 +96,7 @@ TEST_F(CurrenciesBehaviourTest, TheQuestionsThreeAnswers) {
       EXPECT_EQ(C::tConversion[usd], 7.5);
       EXPECT_TRUE(w.reviewingchanges);
     }
-    WCurrencies::ResetForTests();
+    windowSlot.Reset();
   }
 }
 
@@ -116,7 +116,7 @@ TEST_F(CurrenciesBehaviourTest, AfterReviewTheNextRequestIsRefusedQuietlyAndTheO
     fakes.alerts.answers = {kAnswerDiscard};
     EXPECT_TRUE(w.Close(quitting));
     EXPECT_EQ(Questions(), 2);
-    WCurrencies::ResetForTests();
+    windowSlot.Reset();
   }
 }
 
@@ -248,7 +248,7 @@ TEST_F(CurrenciesBehaviourTest, HelpButtonOpensThePageOfThePaneShown) {
 
 TEST_F(CurrenciesBehaviourTest, TheOnlineLineShowsTheDownloadDateOrNever) {
   EXPECT_EQ(Open().LabelECB.Text(), "Euro exchange rates were last updated online on: never");
-  WCurrencies::ResetForTests();
+  windowSlot.Reset();
   C::LiveCurrencies().ecbDate = MDates::DaynumberFromDayMonthYear(9, 5, 2008);
   C::SetTemporaryCurrencies();
   EXPECT_EQ(Open().LabelECB.Text(), "Euro exchange rates were last updated online on: 05/09/2008");
@@ -357,7 +357,7 @@ TEST_F(CurrenciesBehaviourTest, ARefusedPageSaysSoAndLeavesTheMarkAsItWas) {
     EXPECT_FALSE(w.Modified());
     EXPECT_EQ(w.LabelECB.Text(), LocWindowCurrencies::InfoECB() + "never");
     EXPECT_EQ(w.ButtonECB.Caption(), "Update");
-    WCurrencies::ResetForTests();
+    windowSlot.Reset();
   }
 }
 

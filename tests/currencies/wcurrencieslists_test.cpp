@@ -32,7 +32,7 @@ TEST_F(CurrenciesWindowTest, OpensOnceCentredWithinItsLimits) {
   EXPECT_EQ(w.MaxWidth(), 900);
   EXPECT_EQ(w.MaxHeight(), 32000);
   EXPECT_TRUE(w.IsOpen());
-  EXPECT_EQ(WCurrencies::OpenWindow(), &w);
+  EXPECT_EQ(windowSlot.OpenWindow(), &w);
   EXPECT_EQ(w.TabPanelCurrencies.Value(), 1) << "the online pane at first";
 
   // The edit command while the window is open: the same window, no layout step again.
@@ -81,7 +81,7 @@ TEST_F(CurrenciesWindowTest, ButtonsArePlacedForTheirCaptionsInEveryLanguage) {
     EXPECT_EQ(w.ChasingArrowsECB.Left(), w.ButtonECB.Left() + w.ButtonECB.Width() + 20);
     EXPECT_FALSE(w.ChasingArrowsECB.Visible());
     EXPECT_EQ(w.ButtonECB.Caption(), LocWindowCurrencies::ButtonUpdate());
-    WCurrencies::ResetForTests();
+    windowSlot.Reset();
   }
 }
 
@@ -100,7 +100,7 @@ TEST_F(CurrenciesWindowTest, LanguageSpecificFontsAndColumnWidths) {
     EXPECT_EQ(w.LabelECB.TextFont().size, 0) << c.language;
     for (int pane = 0; pane < 3; ++pane)
       EXPECT_EQ(w.List(pane).ColumnWidths(), "180*, 65, 60, 75*, 75*, 100*, 72") << c.language << " " << pane;
-    WCurrencies::ResetForTests();
+    windowSlot.Reset();
   }
 }
 
@@ -188,7 +188,7 @@ TEST_F(CurrenciesWindowTest, CellsFollowTheRateDateAndRoundingRules) {
   C::tCurrencyShow[usd] = false;
   const int manual = Indexes(Open().ListBoxOthers).front();
   C::tCurrencyDate[manual] = 0;
-  WCurrencies& w = WCurrencies::Instance();
+  WCurrencies& w = windowSlot.Window();
   w.UpdateCurrencyInList(usd);
   w.UpdateCurrencyInList(manual);
   const int row = RowOf(w.ListBoxECB, usd);

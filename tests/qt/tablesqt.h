@@ -72,7 +72,7 @@ public:
     MGlobalsAndConstants::gPercentageRounding = 4;
     texts::SetCurrentLanguage("en");
     std::filesystem::create_directories(Folder());
-    WVariableInterestEditTable::SetMenuBar(&Menu::Instance());
+    WVariableInterestEditTable::SetMenuBar(&menuBar);
     // The lock button's pictures, from the source tree's bundle.
     LoadPictures::ResetForTesting();
     LoadPictures::SetupPictures();
@@ -131,8 +131,9 @@ public:
   qtui::QtDesktopServices desktop;
   qtui::WindowHosts hosts;
   MTables::RateTableFolder tables;
+  Menu menuBar;
   platform::MenuResponder application;
-  platform::CommandRouter router{Menu::Instance(), application};
+  platform::CommandRouter router{menuBar, application};
   qtui::MenuBarRenderer renderer{router};
 
 private:

@@ -82,6 +82,8 @@ private:
   qtui::WindowHosts hosts_;
   platform::FakeAlertPresenter alerts_;
   platform::FakeUrlOpener urls_;
+  // The window as its owner keeps it.
+  CurrenciesWindowSlot windowSlot_;
   int writes_ = 0;
 };
 
@@ -107,7 +109,7 @@ void CurrenciesWindowTest::init() {
 }
 
 void CurrenciesWindowTest::cleanup() {
-  WCurrencies::ResetForTests();
+  windowSlot_.Reset();
   C::ClearTemporaryCurrencies();
   C::gWritePreferences = nullptr;
   MLocalizedStrings::ForgetLocalizedStrings();
@@ -121,7 +123,7 @@ void CurrenciesWindowTest::DoubleClickRow(QTableView* view, int row) {
 }
 
 void CurrenciesWindowTest::panesSortingAndDoubleClick() {
-  WCurrencies& w = WCurrencies::Instance();
+  WCurrencies& w = windowSlot_.Window();
   qtui::WindowHost* host = Host(w);
   QVERIFY(host);
   QVERIFY(QTest::qWaitForWindowExposed(host));
@@ -173,7 +175,7 @@ void CurrenciesWindowTest::panesSortingAndDoubleClick() {
 }
 
 void CurrenciesWindowTest::linksOpenTheirPage() {
-  WCurrencies& w = WCurrencies::Instance();
+  WCurrencies& w = windowSlot_.Window();
   QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
   w.TabPanelCurrencies.SetValue(3);
   auto* link = WidgetOf<QLabel>(w, w.WebsiteECB);
@@ -190,23 +192,23 @@ void CurrenciesWindowTest::linksOpenTheirPage() {
 
 void CurrenciesWindowTest::returnAndEscapePressTheShownPanesButtons() {
   // Escape is the shown pane's Cancel: without changes the window closes and asks nothing.
-  WCurrencies& w = WCurrencies::Instance();
+  WCurrencies& w = windowSlot_.Window();
   QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
   w.TabPanelCurrencies.SetValue(2);
   QTest::keyClick(Host(w), Qt::Key_Escape);
-  QVERIFY(!WCurrencies::OpenWindow());
+  QVERIFY(!windowSlot_.OpenWindow());
   QVERIFY(alerts_.shown.empty());
   QCOMPARE(writes_, 0);
 
   // Return is the shown pane's Save: the working rate goes live and the preferences are written.
   C::SetTemporaryCurrencies();
-  WCurrencies& again = WCurrencies::Instance();
+  WCurrencies& again = windowSlot_.Window();
   QVERIFY(QTest::qWaitForWindowExposed(Host(again)));
   again.TabPanelCurrencies.SetValue(0);
   const auto usd = static_cast<size_t>(IndexOf("USD"));
   C::tConversion[usd] = 2.5;
   QTest::keyClick(Host(again), Qt::Key_Return);
-  QVERIFY(!WCurrencies::OpenWindow());
+  QVERIFY(!windowSlot_.OpenWindow());
   QVERIFY(alerts_.shown.empty());
   QCOMPARE(C::LiveCurrencies().conversion[usd], 2.5);
   QCOMPARE(writes_, 1);
@@ -215,7 +217,7 @@ void CurrenciesWindowTest::returnAndEscapePressTheShownPanesButtons() {
 void CurrenciesWindowTest::downloadThenCloseWithSaveChanges() {
   testhttp::LocalServer server;
   server.reply = testhttp::Answer("200 OK", testhttp::kRatesDocument);
-  WCurrencies& w = WCurrencies::Instance();
+  WCurrencies& w = windowSlot_.Window();
   w.RatesAddress = server.Url("/stats/eurofxref/eurofxref-daily.xml").toStdString();
   QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
   w.TabPanelCurrencies.SetValue(1);
@@ -238,7 +240,7 @@ void CurrenciesWindowTest::downloadThenCloseWithSaveChanges() {
   Host(w)->close();
   QCOMPARE(alerts_.shown.size(), size_t(1));
   QCOMPARE(alerts_.shown[0].message, LocMessage::CurrenciesUnsaved());
-  QVERIFY(!WCurrencies::OpenWindow());
+  QVERIFY(!windowSlot_.OpenWindow());
   QCOMPARE(C::LiveCurrencies().conversion[static_cast<size_t>(usd)], 1.5469);
   QCOMPARE(writes_, 1);
 }
@@ -259,7 +261,7 @@ void CurrenciesWindowTest::refusedPagesLeaveTheWindowUnmarked() {
   QFETCH(QString, message);
   testhttp::LocalServer server;
   server.reply = reply;
-  WCurrencies& w = WCurrencies::Instance();
+  WCurrencies& w = windowSlot_.Window();
   w.RatesAddress = server.Url("/stats/eurofxref/eurofxref-daily.xml").toStdString();
   const auto rates = C::tConversion;
   w.ButtonECB.Push();
@@ -271,7 +273,7 @@ void CurrenciesWindowTest::refusedPagesLeaveTheWindowUnmarked() {
 }
 
 void CurrenciesWindowTest::editSheetThenFind() {
-  WCurrencies& w = WCurrencies::Instance();
+  WCurrencies& w = windowSlot_.Window();
   QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
   w.TabPanelCurrencies.SetValue(1);
   const int usd = IndexOf("USD");
@@ -314,7 +316,7 @@ void CurrenciesWindowTest::editSheetThenFind() {
 }
 
 void CurrenciesWindowTest::escapeCancelsEverySheet() {
-  WCurrencies& w = WCurrencies::Instance();
+  WCurrencies& w = windowSlot_.Window();
   QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
   const auto usd = static_cast<size_t>(IndexOf("USD"));
   const double rate = C::tConversion[usd];
@@ -341,7 +343,7 @@ void CurrenciesWindowTest::escapeCancelsEverySheet() {
       QTest::keyClick(host, Qt::Key_Escape);
     }
     QTRY_VERIFY2(!w.sheetshown, which);
-    QCOMPARE(WCurrencies::OpenWindow(), &w);
+    QCOMPARE(windowSlot_.OpenWindow(), &w);
   }
   // The edit was cancelled: the rate is what it was.
   QCOMPARE(C::tConversion[usd], rate);

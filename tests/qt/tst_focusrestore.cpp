@@ -15,7 +15,6 @@
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowapp.h"
-#include "mainwindow/mainwindowglobals.h"
 #include "mainwindow/mainwindowsteps.h"
 #include "mainwindow/popups/changepopups.h"
 #include "qt/program.h"

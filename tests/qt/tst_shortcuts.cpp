@@ -258,7 +258,7 @@ platform::Window* ShortcutsTest::Prepare(const QString& window) {
     focus = &viewer.ListLifeTable;
   } else if (window == "currencies") {
     app.Router().Choose("EditCurrencies");
-    w = WCurrencies::OpenWindow();
+    w = app.CurrenciesWindow().OpenWindow();
   }
   if (!w || !Activate(*w)) return nullptr;
   if (auto* list = dynamic_cast<platform::ListBox*>(focus)) {

@@ -22,7 +22,7 @@ struct OptionPopups : ::testing::Test, MainWindowFixture {
   WMain& OpenOn(std::int32_t id, const WMain::Binder& bind = {}) {
     WMain& w = Open(bind);
     w.values->Calculation = id;
-    G::gLastCalc = id;
+    w.LastCalc = id;
     for (PopupChoices& p : w.PopupPeriods) p.SetupPeriodsNoneNormalContinuous();
     log.Clear();
     return w;

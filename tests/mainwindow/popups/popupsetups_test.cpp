@@ -24,7 +24,7 @@ struct PopupSetups : ::testing::Test, MainWindowFixture {
   WMain& OpenOn(std::int32_t id) {
     WMain& w = Open([](WMainSteps& s) { BindPopupsSteps(s); });
     w.values->Calculation = id;
-    G::gLastCalc = id;
+    w.LastCalc = id;
     log.Clear();
     return w;
   }

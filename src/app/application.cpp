@@ -136,7 +136,7 @@ bool Application::EditCurrencies() {
     MCarbonDeclares::CDSelectWindow(*open);
     return false;
   }
-  MCurrencies::SetTemporaryCurrencies();
+  currenciesWindow_.Working().Take();
   flags_.currencyChangePending = false;
   MCarbonDeclares::CDSelectWindow(currenciesWindow_.Window());
   return false;

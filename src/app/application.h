@@ -185,9 +185,10 @@ private:
   bool mainWindowAsking_ = false;
   WindowSlot<WAbout> about_;
   WindowSlot<WCheckForUpdates> updates_;
-  // The currencies window of Currency > Edit Currencies..., which re-reads the date format
-  // through this application.
-  CurrenciesWindowSlot currenciesWindow_{[this] { SetupSystemDateFormat(); }};
+  // The currencies window of Currency > Edit Currencies... with its working copy: it re-reads
+  // the date format through this application, and its Save writes this application's
+  // preferences.
+  CurrenciesWindowSlot currenciesWindow_{[this] { SetupSystemDateFormat(); }, [this] { preferences_.WritePreferences(); }};
 };
 
 }  // namespace App

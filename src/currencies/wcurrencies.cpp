@@ -78,7 +78,7 @@ bool WCurrencies::Event_CancelClose() {
   if (Modified()) {
     switch (C::AskSaveCurrenciesChanges(*this)) {
       case 1:
-        C::SaveTemporaryCurrencies();
+        working.Save();
         break;
       case 2:
         reviewingchanges = true;
@@ -87,7 +87,7 @@ bool WCurrencies::Event_CancelClose() {
         break;
     }
   }
-  C::ClearTemporaryCurrencies();
+  working.Clear();
   return false;
 }
 
@@ -106,9 +106,9 @@ void WCurrencies::CancelQuit() {
 }
 
 void WCurrencies::ButtonSave_Action() {
-  const auto k = static_cast<size_t>(C::tCurrency);
-  if (C::tCurrency < 1 || k >= C::tCurrencyShow.size() || !C::tCurrencyShow[k]) C::tCurrency = 1;
-  C::SaveTemporaryCurrencies();
+  const auto k = static_cast<size_t>(working.currency);
+  if (working.currency < 1 || k >= working.show.size() || !working.show[k]) working.currency = 1;
+  working.Save();
   SetDirty(false);
   // Saving ends a review: the changes are saved, so the window may close now.
   reviewingchanges = false;

@@ -13,8 +13,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "currencies/httpsocketecb.h"
+#include "currencies/workingcurrencies.h"
 #include "platform/kinds.h"
 #include "platform/window.h"
 #include "widgets/otbuttonclass.h"
@@ -27,7 +29,8 @@ std::int32_t AskSaveCurrenciesChanges(platform::Window& window);
 
 class WCurrencies : public platform::Window {
 public:
-  WCurrencies();
+  // The window edits the working copy it is handed; its owner keeps both.
+  explicit WCurrencies(MCurrencies::WorkingCurrencies& workingCopy);
   ~WCurrencies() override;
 
   // The lists by pane (0 EMU, 1 online, 2 manual).
@@ -59,7 +62,7 @@ public:
   // Sets or clears the modified mark.
   void SetDirty(bool dirty);
   // Whether a working copy differs from the live table (any currency, or the download date).
-  static bool WorkingCopiesChanged();
+  bool WorkingCopiesChanged() const;
 
   // The addresses of the two link labels.
   static std::string WebsiteECBAddress();
@@ -108,6 +111,9 @@ public:
   // at a local server).
   std::string RatesAddress = ::HTTPSocketECB::RatesAddress();
 
+  // The working copy of the currency table that the window and its sheets edit.
+  MCurrencies::WorkingCurrencies& working;
+
   // A download of the reference rates runs.
   bool gConnecting = false;
   // A currency sheet is attached; the window then refuses to close and the quit is refused.
@@ -154,7 +160,9 @@ private:
   template <class T>
   T* NewSheet() {
     if (sheetshown) return nullptr;
-    auto sheet = std::make_unique<T>();
+    std::unique_ptr<T> sheet;
+    if constexpr (std::is_constructible_v<T, MCurrencies::WorkingCurrencies&>) sheet = std::make_unique<T>(working);
+    else sheet = std::make_unique<T>();
     T* made = sheet.get();
     sheet_ = std::move(sheet);
     return made;
@@ -169,21 +177,25 @@ class CurrenciesWindowSlot {
 public:
   // dateFormatStep re-reads the system's short-date format at each activation of the window;
   // none probes the format there.
-  explicit CurrenciesWindowSlot(std::function<void()> dateFormatStep = {});
+  // writePreferences is what the window's Save calls to keep the table.
+  explicit CurrenciesWindowSlot(std::function<void()> dateFormatStep = {}, std::function<void()> writePreferences = {});
   ~CurrenciesWindowSlot();
   CurrenciesWindowSlot(const CurrenciesWindowSlot&) = delete;
   CurrenciesWindowSlot& operator=(const CurrenciesWindowSlot&) = delete;
 
   // The open window when there is one, otherwise a new one, created, laid out and opened (the
   // controls' open steps fill the lists, then the window's open step runs) before this
-  // returns. The working copies must exist (MCurrencies::SetTemporaryCurrencies).
+  // returns. A new window takes the working copy as it stands (Working().Take() first).
   WCurrencies& Window();
   // The open window, or nullptr.
   WCurrencies* OpenWindow() const;
   // Destroys the window, open or not, without any of its events (tests).
   void Reset() { window_.reset(); }
+  // The working copy of the window, open or not.
+  MCurrencies::WorkingCurrencies& Working() { return working_; }
 
 private:
   std::function<void()> dateFormatStep_;
+  MCurrencies::WorkingCurrencies working_;
   std::unique_ptr<WCurrencies> window_;
 };

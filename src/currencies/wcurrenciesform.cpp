@@ -37,7 +37,7 @@ constexpr const char* kListColumnWidths = "180*, 65, 60, 75*, 75*, 100*, 72";
 
 }  // namespace
 
-WCurrencies::WCurrencies()
+WCurrencies::WCurrencies(MCurrencies::WorkingCurrencies& workingCopy)
     : Window("WCurrencies"),
       TabPanelCurrencies(Add<platform::TabPanel>("TabPanelCurrencies")),
       ButtonECB(Add<platform::PushButton>("ButtonECB")),
@@ -57,20 +57,23 @@ WCurrencies::WCurrencies()
       LabelOthers(Add<platform::Label>("LabelOthers")),
       ListBoxECB(Add<platform::ListBox>("ListBoxECB")),
       ListBoxOthers(Add<platform::ListBox>("ListBoxOthers")),
-      OTButtonHelp(Add<OTButtonClass>("OTButtonHelp")) {
+      OTButtonHelp(Add<OTButtonClass>("OTButtonHelp")),
+      working(workingCopy) {
   CreateForm();
 }
 
 WCurrencies::~WCurrencies() = default;
 
-CurrenciesWindowSlot::CurrenciesWindowSlot(std::function<void()> dateFormatStep)
-    : dateFormatStep_(std::move(dateFormatStep)) {}
+CurrenciesWindowSlot::CurrenciesWindowSlot(std::function<void()> dateFormatStep, std::function<void()> writePreferences)
+    : dateFormatStep_(std::move(dateFormatStep)) {
+  working_.writePreferences = std::move(writePreferences);
+}
 
 CurrenciesWindowSlot::~CurrenciesWindowSlot() = default;
 
 WCurrencies& CurrenciesWindowSlot::Window() {
   if (window_ && window_->IsOpen()) return *window_;
-  window_ = std::make_unique<WCurrencies>();
+  window_ = std::make_unique<WCurrencies>(working_);
   if (dateFormatStep_) window_->SetupSystemDateFormat = dateFormatStep_;
   window_->Closed = [this] {
     if (window_) platform::ReleaseLater(std::move(window_));

@@ -129,10 +129,6 @@ void SetDefaultsDepreciation(DocumentDefaults& d) {
   d.depreciationMACRSStartQuarter = 1;
 }
 
-PreferencesStore::~PreferencesStore() {
-  if (writerInstalled_) C::gWritePreferences = nullptr;
-}
-
 void SetDefaults(Preferences& prefs, C::CurrencyTable& currencies) {
   MPrefsPanes::SetDefaultsOther(prefs);
   MPrefsPanes::SetLive(prefs, MPrefsPanes::Defaults());
@@ -144,9 +140,6 @@ void SetDefaults(Preferences& prefs, C::CurrencyTable& currencies) {
 
 void PreferencesStore::SetDefaults() {
   MPreferences::SetDefaults(values, currencies);
-  // The currency table comes before this module, so its Save reaches the writer through a hook.
-  C::gWritePreferences = [this] { WritePreferences(); };
-  writerInstalled_ = true;
 }
 
 void PreferencesStore::ReadPreferences() {

@@ -1,6 +1,8 @@
 // The application object: start-up, activation after the user was in another program, the
 // application's commands and enabling step, and the quit sequence, with a stand-in main window.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -327,6 +329,23 @@ TEST_F(Commands, ThePreferencesCheckTheApplicationsTablesFolder) {
   EXPECT_EQ(app->RateTables().editTables, (std::vector<std::string>{"", "Default Table"}));
 }
 
+// The currencies window's Save makes its working copy live and writes the application's
+// preferences file with it.
+TEST_F(Commands, TheCurrenciesWindowsSaveWritesThePreferences) {
+  App::Application& a = Start();
+  a.EditCurrencies();
+  WCurrencies* window = a.CurrenciesWindow().OpenWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_FALSE(std::filesystem::exists(PrefsFile()));
+  window->working.ecbDate = 40000;
+  window->ButtonSave[static_cast<size_t>(window->TabPanelCurrencies.Value())]->Push();
+  EXPECT_EQ(a.Currencies().ecbDate, 40000);
+  ASSERT_TRUE(std::filesystem::exists(PrefsFile()));
+  std::ifstream in(PrefsFile(), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("ECBdate"), std::string::npos);
+}
+
 TEST_F(Commands, EditCurrenciesKeepsTheEditsOfAnOpenWindow) {
   App::Application& a = Start();
   a.Flags().currencyChangePending = true;
@@ -335,16 +354,16 @@ TEST_F(Commands, EditCurrenciesKeepsTheEditsOfAnOpenWindow) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(platform::Desktop::Front(), window);
   EXPECT_FALSE(a.Flags().currencyChangePending) << "a new window clears the pending change";
-  ASSERT_EQ(MCurrencies::tCurrencySymbol.size(), MCurrencies::LiveCurrencies().symbol.size()) << "working copies filled";
-  EXPECT_EQ(MCurrencies::tCurrencySymbol[5], MCurrencies::LiveCurrencies().symbol[5]);
+  ASSERT_EQ(window->working.symbol.size(), MCurrencies::LiveCurrencies().symbol.size()) << "working copies filled";
+  EXPECT_EQ(window->working.symbol[5], MCurrencies::LiveCurrencies().symbol[5]);
 
-  MCurrencies::tCurrencySymbol[5] = "edited";
+  window->working.symbol[5] = "edited";
   a.Flags().currencyChangePending = true;
   platform::Desktop::BringToFront(Main());
   a.EditCurrencies();
   EXPECT_EQ(app->CurrenciesWindow().OpenWindow(), window);
   EXPECT_EQ(platform::Desktop::Front(), window);
-  EXPECT_EQ(MCurrencies::tCurrencySymbol[5], "edited");
+  EXPECT_EQ(window->working.symbol[5], "edited");
   EXPECT_TRUE(a.Flags().currencyChangePending);
 }
 

@@ -101,7 +101,6 @@ protected:
     fakes.scheduler.Advance(1);  // windows released after their close go now
     WPrefs::ResetForTests();
     WLifeTable::ResetForTests();
-    MCurrencies::ClearTemporaryCurrencies();
     platform::ResetForTests();
     MCurrencies::gCurrency = saved_.currency;
     LoadPictures::ResetForTesting();

@@ -42,16 +42,15 @@ protected:
     MLocalizedStrings::ReadLocalizedStrings();
     C::SetupCurrencyStrings(C::LiveCurrencies());
     C::SetDefaultsCurrency(C::LiveCurrencies());
-    C::gWritePreferences = [this] { ++preferenceWrites; };
+    working.writePreferences = [this] { ++preferenceWrites; };
     MNumberFormatting::SetupNumberFormattingFromSystem();
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
-    C::SetTemporaryCurrencies();
+    working.Take();
   }
 
   void TearDown() override {
     windowSlot.Reset();
-    C::ClearTemporaryCurrencies();
-    C::gWritePreferences = nullptr;
+    working.Clear();
     texts::SetCurrentLanguage("en");
     MLocalizedStrings::ForgetLocalizedStrings();
   }
@@ -89,6 +88,7 @@ protected:
   platform::CaptionWidths windowSystem;
   // The window as its owner keeps it.
   CurrenciesWindowSlot windowSlot;
+  C::WorkingCurrencies& working = windowSlot.Working();
   int preferenceWrites = 0;
 };
 

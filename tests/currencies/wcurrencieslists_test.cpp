@@ -181,13 +181,13 @@ TEST_F(CurrenciesWindowTest, EveryCellHasALightGreyRuleAlongItsBottom) {
 
 TEST_F(CurrenciesWindowTest, CellsFollowTheRateDateAndRoundingRules) {
   const int usd = Index("USD");
-  C::tConversion[usd] = 1234.5;
-  C::tCurrencyDate[usd] = MDates::DaynumberFromDayMonthYear(9, 5, 2008);
-  C::tCurrencyRounding[usd] = 2;
-  C::tCurrencySymbol[usd] = "";
-  C::tCurrencyShow[usd] = false;
+  working.conversion[usd] = 1234.5;
+  working.date[usd] = MDates::DaynumberFromDayMonthYear(9, 5, 2008);
+  working.rounding[usd] = 2;
+  working.symbol[usd] = "";
+  working.show[usd] = false;
   const int manual = Indexes(Open().ListBoxOthers).front();
-  C::tCurrencyDate[manual] = 0;
+  working.date[manual] = 0;
   WCurrencies& w = windowSlot.Window();
   w.UpdateCurrencyInList(usd);
   w.UpdateCurrencyInList(manual);
@@ -205,7 +205,7 @@ TEST_F(CurrenciesWindowTest, CellsFollowTheRateDateAndRoundingRules) {
 
   // EMU rows show the live rate and date, whatever the working copy holds.
   const int dem = Index("DEM");
-  C::tConversion[dem] = 99;
+  working.conversion[dem] = 99;
   w.UpdateCurrencyInList(dem);
   const int emuRow = RowOf(w.ListBoxEMU, dem);
   EXPECT_EQ(std::get<double>(w.ListBoxEMU.CellTag(emuRow, 3)), C::LiveCurrencies().conversion[dem]);
@@ -222,8 +222,8 @@ TEST_F(CurrenciesWindowTest, EMUListSortsRateDateAndShowByValueTheOthersByText) 
   // Month/day/year: 12/31/1999 reads after 01/01/2001 as text and before it as a day number.
   C::LiveCurrencies().date[a] = MDates::DaynumberFromDayMonthYear(1, 1, 2001);
   C::LiveCurrencies().date[b] = MDates::DaynumberFromDayMonthYear(31, 12, 1999);
-  C::tCurrencyShow[a] = false;
-  C::tCurrencyShow[b] = true;
+  working.show[a] = false;
+  working.show[b] = true;
   w.UpdateCurrencyInList(a);
   w.UpdateCurrencyInList(b);
   auto before = [&](const platform::ListBox& list, int x, int y) { return RowOf(list, x) < RowOf(list, y); };
@@ -240,10 +240,10 @@ TEST_F(CurrenciesWindowTest, EMUListSortsRateDateAndShowByValueTheOthersByText) 
 
   const auto online = Indexes(w.ListBoxECB);
   const int x = online[0], y = online[1];
-  C::tConversion[x] = 2.5;
-  C::tConversion[y] = 10;
-  C::tCurrencyDate[x] = MDates::DaynumberFromDayMonthYear(31, 12, 1999);
-  C::tCurrencyDate[y] = MDates::DaynumberFromDayMonthYear(1, 1, 2001);
+  working.conversion[x] = 2.5;
+  working.conversion[y] = 10;
+  working.date[x] = MDates::DaynumberFromDayMonthYear(31, 12, 1999);
+  working.date[y] = MDates::DaynumberFromDayMonthYear(1, 1, 2001);
   w.UpdateCurrencyInList(x);
   w.UpdateCurrencyInList(y);
   w.ListBoxECB.ClickHeading(3);
@@ -255,7 +255,7 @@ TEST_F(CurrenciesWindowTest, EMUListSortsRateDateAndShowByValueTheOthersByText) 
 TEST_F(CurrenciesWindowTest, AChangedDecimalSeparatorRendersNumbersDatesAndRoundingAnew) {
   WCurrencies& w = Open();
   const int usd = Index("USD"), dem = Index("DEM");
-  C::tConversion[usd] = 1.5;
+  working.conversion[usd] = 1.5;
   w.UpdateCurrencyInList(usd);
   fakes.numberFormat.decimal = ",";
   fakes.numberFormat.thousands = ".";
@@ -277,7 +277,7 @@ TEST_F(CurrenciesWindowTest, AChangedDecimalSeparatorRendersNumbersDatesAndRound
   // Manual rows follow the rate rule too.
   const int manual = Indexes(w.ListBoxOthers).front();
   EXPECT_EQ(w.ListBoxOthers.Cell(0, 3),
-            MNumberFormatting::FormatDoubleWP(C::tConversion[manual], MNumberFormatting::PrecisionValue(C::tConversion[manual])));
+            MNumberFormatting::FormatDoubleWP(working.conversion[manual], MNumberFormatting::PrecisionValue(working.conversion[manual])));
 }
 
 TEST_F(CurrenciesWindowTest, FindShowAndDoubleClickGoByTheTagAfterSorting) {
@@ -302,7 +302,7 @@ TEST_F(CurrenciesWindowTest, FindShowAndDoubleClickGoByTheTagAfterSorting) {
   const int sortedRow = RowOf(w.ListBoxECB, usd);
   EXPECT_NE(sortedRow, row);
   EXPECT_EQ(w.FindCurrencyIndex(usd), 1000 + sortedRow + 1);
-  C::tCurrencySymbol[usd] = "US$";
+  working.symbol[usd] = "US$";
   w.UpdateCurrencyInList(usd);
   EXPECT_EQ(w.ListBoxECB.Cell(sortedRow, 2), "US$");
   w.ShowCurrencyInList(usd);
@@ -332,18 +332,18 @@ TEST_F(CurrenciesWindowTest, FindShowAndDoubleClickGoByTheTagAfterSorting) {
 TEST_F(CurrenciesWindowTest, TheMarkStaysWhileAnyChangeIsPending) {
   WCurrencies& w = Open();
   const int a = Index("USD"), b = Index("GBP");
-  C::tConversion[a] = C::LiveCurrencies().conversion[a] * 2;
+  working.conversion[a] = C::LiveCurrencies().conversion[a] * 2;
   w.UpdateCurrencyInList(a);
   EXPECT_TRUE(w.Modified());
   // Confirming B unchanged keeps A's change marked.
   w.UpdateCurrencyInList(b);
   EXPECT_TRUE(w.Modified());
   // The mark falls when every change is undone.
-  C::tConversion[a] = C::LiveCurrencies().conversion[a];
+  working.conversion[a] = C::LiveCurrencies().conversion[a];
   w.UpdateCurrencyInList(b);
   EXPECT_FALSE(w.Modified());
   // A currency without a row still sets the mark.
-  C::tECBDate = 100;
+  working.ecbDate = 100;
   w.UpdateCurrencyInList(1);
   EXPECT_TRUE(w.Modified());
 }

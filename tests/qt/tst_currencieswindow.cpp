@@ -84,6 +84,7 @@ private:
   platform::FakeUrlOpener urls_;
   // The window as its owner keeps it.
   CurrenciesWindowSlot windowSlot_;
+  MCurrencies::WorkingCurrencies& working = windowSlot_.Working();
   int writes_ = 0;
 };
 
@@ -102,16 +103,15 @@ void CurrenciesWindowTest::init() {
   C::SetupCurrencyStrings(C::LiveCurrencies());
   C::SetDefaultsCurrency(C::LiveCurrencies());
   writes_ = 0;
-  C::gWritePreferences = [this] { ++writes_; };
+  working.writePreferences = [this] { ++writes_; };
   MNumberFormatting::SetupNumberFormattingFromSystem();
   MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
-  C::SetTemporaryCurrencies();
+  working.Take();
 }
 
 void CurrenciesWindowTest::cleanup() {
   windowSlot_.Reset();
-  C::ClearTemporaryCurrencies();
-  C::gWritePreferences = nullptr;
+  working.Clear();
   MLocalizedStrings::ForgetLocalizedStrings();
 }
 
@@ -201,12 +201,12 @@ void CurrenciesWindowTest::returnAndEscapePressTheShownPanesButtons() {
   QCOMPARE(writes_, 0);
 
   // Return is the shown pane's Save: the working rate goes live and the preferences are written.
-  C::SetTemporaryCurrencies();
+  working.Take();
   WCurrencies& again = windowSlot_.Window();
   QVERIFY(QTest::qWaitForWindowExposed(Host(again)));
   again.TabPanelCurrencies.SetValue(0);
   const auto usd = static_cast<size_t>(IndexOf("USD"));
-  C::tConversion[usd] = 2.5;
+  working.conversion[usd] = 2.5;
   QTest::keyClick(Host(again), Qt::Key_Return);
   QVERIFY(!windowSlot_.OpenWindow());
   QVERIFY(alerts_.shown.empty());
@@ -227,9 +227,9 @@ void CurrenciesWindowTest::downloadThenCloseWithSaveChanges() {
   QCOMPARE(line->text(), QString("Connecting..."));
   QCOMPARE(update->text(), QString("Stop"));
   const int usd = IndexOf("USD");
-  QTRY_COMPARE_WITH_TIMEOUT(C::tConversion[static_cast<size_t>(usd)], 1.5469, 10000);
+  QTRY_COMPARE_WITH_TIMEOUT(working.conversion[static_cast<size_t>(usd)], 1.5469, 10000);
   QTRY_COMPARE(line->text(), QString("Euro exchange rates were last updated online on: ") +
-                                 QString::fromStdString(MDates::DaynumberToDateString(C::tECBDate)));
+                                 QString::fromStdString(MDates::DaynumberToDateString(working.ecbDate)));
   QCOMPARE(update->text(), QString("Update"));
   QVERIFY(w.Modified());
   QVERIFY(Host(w)->isWindowModified());
@@ -263,12 +263,12 @@ void CurrenciesWindowTest::refusedPagesLeaveTheWindowUnmarked() {
   server.reply = reply;
   WCurrencies& w = windowSlot_.Window();
   w.RatesAddress = server.Url("/stats/eurofxref/eurofxref-daily.xml").toStdString();
-  const auto rates = C::tConversion;
+  const auto rates = working.conversion;
   w.ButtonECB.Push();
   QTRY_VERIFY_WITH_TIMEOUT(!w.gConnecting, 10000);
   QCOMPARE(alerts_.shown.size(), size_t(1));
   QVERIFY2(QString::fromStdString(alerts_.shown[0].message).startsWith(message), alerts_.shown[0].message.c_str());
-  QCOMPARE(C::tConversion, rates);
+  QCOMPARE(working.conversion, rates);
   QVERIFY(!w.Modified());
 }
 
@@ -291,8 +291,8 @@ void CurrenciesWindowTest::editSheetThenFind() {
   symbol->selectAll();
   QTest::keyClicks(symbol, "US$");
   QTest::mouseClick(WidgetOf<QPushButton>(*sheet, sheet->ButtonOK), Qt::LeftButton);
-  QCOMPARE(C::tConversion[static_cast<size_t>(usd)], 1.25);
-  QCOMPARE(C::tCurrencySymbol[static_cast<size_t>(usd)], std::string("US$"));
+  QCOMPARE(working.conversion[static_cast<size_t>(usd)], 1.25);
+  QCOMPARE(working.symbol[static_cast<size_t>(usd)], std::string("US$"));
   QVERIFY(!w.sheetshown);
   QVERIFY(Host(w)->isWindowModified());
   const int row = RowOf(w.ListBoxECB, usd);
@@ -319,7 +319,7 @@ void CurrenciesWindowTest::escapeCancelsEverySheet() {
   WCurrencies& w = windowSlot_.Window();
   QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
   const auto usd = static_cast<size_t>(IndexOf("USD"));
-  const double rate = C::tConversion[usd];
+  const double rate = working.conversion[usd];
   for (const char* which : {"edit", "find", "default"}) {
     if (std::string(which) == "edit") {
       w.TabPanelCurrencies.SetValue(1);
@@ -346,7 +346,7 @@ void CurrenciesWindowTest::escapeCancelsEverySheet() {
     QCOMPARE(windowSlot_.OpenWindow(), &w);
   }
   // The edit was cancelled: the rate is what it was.
-  QCOMPARE(C::tConversion[usd], rate);
+  QCOMPARE(working.conversion[usd], rate);
 }
 
 QTEST_MAIN(CurrenciesWindowTest)

@@ -56,7 +56,7 @@ platform::Window* AttachedSheet(const platform::Window& w) {
 Application::Application(MainWindowFactory createMainWindow)
     : router_(menuBar_, *this),
       createMainWindow_(std::move(createMainWindow)),
-      tableEditor_(std::make_unique<TableEditorSlot>(rateTables_, preferences_.output)) {
+      tableEditor_(std::make_unique<TableEditorSlot>(rateTables_, preferences_.output, preferences_.values)) {
   gCurrent = this;
   MPreferences::InstallProgramPreferences(&preferences_.values);
   MCurrencies::InstallLiveCurrencies(&currencies_);

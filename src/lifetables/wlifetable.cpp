@@ -239,7 +239,7 @@ void WLifeTable::ListLifeTable_Open() {
 }
 
 void WLifeTable::DisplayWindowLifeTable() {
-  MLifeTables::ReadWindowLifeTable(index_, PopupLifeTableYear.TableSet, lifeTable);
+  MLifeTables::ReadWindowLifeTable(index_, PopupLifeTableYear.TableSet, lifeTable, prefs_);
   const OTLifeTable& table = lifeTable;
   OutSource.SetText(table.source);
   OutDescription.SetText(table.description);

@@ -68,7 +68,6 @@ public:
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
     MTables::SetTablesFolderLocationCode(0);
     MTables::CurrentEditTableName().clear();
-    MPreferences::ProgramPreferences().windowPosition = {};
     MGlobalsAndConstants::gPercentageRounding = 4;
     texts::SetCurrentLanguage("en");
     std::filesystem::create_directories(Folder());
@@ -131,6 +130,8 @@ public:
   qtui::QtDesktopServices desktop;
   qtui::WindowHosts hosts;
   MTables::RateTableFolder tables;
+  // The application's preferences, handed to the editors the tests make.
+  Preferences prefs;
   Menu menuBar;
   platform::MenuResponder application;
   platform::CommandRouter router{menuBar, application};

@@ -74,7 +74,7 @@ void PeriodDialogTest::eachModeChangesTheFileOnOKOnly() {
       env.Put("T", m.before);
       MTables::CurrentEditTableName() = "T";
       OutputSettings output;
-  WVariableInterestEditTable editor(env.tables, output);
+  WVariableInterestEditTable editor(env.tables, output, env.prefs);
       editor.Show();
       editor.EditTableList.SetListIndex(m.row);
       auto* button = env.WidgetOf<QPushButton>(editor, *editor.Find(m.button));

@@ -37,7 +37,7 @@ void TableNameDialogTest::newDuplicateRenameAndDelete() {
   env.Put("A", kThree);
   MTables::CurrentEditTableName() = "A";
   OutputSettings output;
-  WVariableInterestEditTable editor(env.tables, output);
+  WVariableInterestEditTable editor(env.tables, output, env.prefs);
   editor.Show();
 
   env.ChooseMenu("FileMenu", "FileNewTable");
@@ -86,7 +86,7 @@ void TableNameDialogTest::clashingRowIsBold() {
   for (char c = 'A'; c <= 'Z'; ++c) env.Put(std::string("Table ") + c, kDefault);
   MTables::CurrentEditTableName() = "Table A";
   OutputSettings output;
-  WVariableInterestEditTable editor(env.tables, output);
+  WVariableInterestEditTable editor(env.tables, output, env.prefs);
   editor.Show();
   env.ChooseMenu("FileMenu", "FileRenameTable");
   WVariableInterestEditFilename* d = editor.TableNameDialog();

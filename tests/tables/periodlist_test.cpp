@@ -22,7 +22,7 @@ protected:
   WVariableInterestEditTable& Show(const Records& records) {
     Put("T", Image(records));
     CurrentEditTableName() = "T";
-    editor = std::make_unique<WVariableInterestEditTable>(tables, output);
+    editor = std::make_unique<WVariableInterestEditTable>(tables, output, prefs);
     editor->Show();
     editor->EditTableList.SetListIndex(-1);
     return *editor;

@@ -29,7 +29,7 @@ protected:
   WVariableInterestEditFilename& Open(const char* command, const std::string& current = "A") {
     CurrentEditTableName() = current;
     if (!editor) {
-      editor = std::make_unique<WVariableInterestEditTable>(tables, output);
+      editor = std::make_unique<WVariableInterestEditTable>(tables, output, prefs);
       editor->Show();
     }
     Choose(command);

@@ -22,7 +22,7 @@ protected:
   WVariableInterestEditPeriod& Open(const Records& records, int row, platform::PushButton& (*button)(WVariableInterestEditTable&)) {
     Put("T", Image(records));
     CurrentEditTableName() = "T";
-    editor = std::make_unique<WVariableInterestEditTable>(tables, output);
+    editor = std::make_unique<WVariableInterestEditTable>(tables, output, prefs);
     editor->Show();
     editor->EditTableList.SetListIndex(row);
     button(*editor).Push();

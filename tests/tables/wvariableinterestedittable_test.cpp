@@ -26,7 +26,7 @@ class Editor : public tablestest::EditorTest {
 protected:
   // Shows a fresh editor on the folder as it is.
   WVariableInterestEditTable& Open() {
-    editor = std::make_unique<WVariableInterestEditTable>(tables, output);
+    editor = std::make_unique<WVariableInterestEditTable>(tables, output, prefs);
     editor->Show();
     return *editor;
   }
@@ -259,11 +259,11 @@ TEST_F(Editor, PlacementCentresEveryOpeningUnlessTheStoredOneApplies) {
     w.SetBounds(30, 200, 450, 300);
     w.Close();
     // Closing stores the rectangle for the run.
-    EXPECT_EQ(MPreferences::ProgramPreferences().windowPlaces.windowSize[1], (std::array<std::int32_t, 4>{30, 200, 450, 300}));
-    EXPECT_FALSE(MPreferences::ProgramPreferences().windowPlaces.interestTablesShown);
+    EXPECT_EQ(prefs.windowPlaces.windowSize[1], (std::array<std::int32_t, 4>{30, 200, 450, 300}));
+    EXPECT_FALSE(prefs.windowPlaces.interestTablesShown);
   }
-  MPreferences::ProgramPreferences().windowPosition[1] = true;
-  MPreferences::ProgramPreferences().windowPlaces.windowSize[1] = {40, 120, 320, 293};
+  prefs.windowPosition[1] = true;
+  prefs.windowPlaces.windowSize[1] = {40, 120, 320, 293};
   auto& w = Open();
   EXPECT_EQ(w.Left(), 40);
   EXPECT_EQ(w.Top(), 120);
@@ -273,13 +273,13 @@ TEST_F(Editor, PlacementCentresEveryOpeningUnlessTheStoredOneApplies) {
 
 TEST_F(Editor, ShowEditorMakesOneEditorAndANewOneAfterClosing) {
   Put("A", Image(kThree));
-  TableEditorSlot slot(tables, output);
+  TableEditorSlot slot(tables, output, prefs);
   EXPECT_EQ(slot.OpenEditor(), nullptr);
   slot.ShowEditor();
   WVariableInterestEditTable* first = slot.OpenEditor();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(platform::Desktop::Front(), first);
-  EXPECT_TRUE(MPreferences::ProgramPreferences().windowPlaces.interestTablesShown);
+  EXPECT_TRUE(prefs.windowPlaces.interestTablesShown);
   EXPECT_EQ(first->Title(), "Variable Interest Tables");
   slot.ShowEditor();
   EXPECT_EQ(slot.OpenEditor(), first);
@@ -294,7 +294,7 @@ TEST_F(Editor, ShowEditorMakesOneEditorAndANewOneAfterClosing) {
 // The row selected when the editor closed is selected again in the next editor of the run.
 TEST_F(Editor, TheNextEditorSelectsTheRowOfTheLastOne) {
   Put("A", Image(kThree));
-  TableEditorSlot slot(tables, output);
+  TableEditorSlot slot(tables, output, prefs);
   slot.ShowEditor();
   slot.OpenEditor()->EditTableList.SetListIndex(2);
   slot.OpenEditor()->Close();
@@ -341,7 +341,7 @@ TEST_F(Editor, SheetKeepsTheEditorOpen) {
 
 TEST_F(Editor, EmptyFolderAtOpeningShowsNoTableUntilTheNextCheck) {
   CurrentEditTableName() = "Kept";
-  WVariableInterestEditTable w(tables, output);
+  WVariableInterestEditTable w(tables, output, prefs);
   // The folder check creates the folder and the default table without listing it.
   w.CreateEditTableMenu();
   EXPECT_EQ(w.EditTableMenu.ListCount(), 0);

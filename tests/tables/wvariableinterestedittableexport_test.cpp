@@ -26,7 +26,7 @@ protected:
     editor.reset();
     Put(name, Image(records));
     MTables::CurrentEditTableName() = name;
-    editor = std::make_unique<WVariableInterestEditTable>(tables, output);
+    editor = std::make_unique<WVariableInterestEditTable>(tables, output, prefs);
     editor->Show();
     return *editor;
   }

@@ -64,7 +64,7 @@ struct RateTablesInUse : ::testing::Test, WholeWindow {
   // (3 rename, 4 delete).
   WVariableInterestEditFilename& NameDialog(int mode, const std::string& current) {
     MTables::CurrentEditTableName() = current;
-    if (!editor) editor = std::make_unique<WVariableInterestEditTable>(rateTables, application.output);
+    if (!editor) editor = std::make_unique<WVariableInterestEditTable>(rateTables, application.output, application.prefs);
     editor->Show();
     if (mode == 3) editor->Editing().TableRename();
     else editor->Editing().TableDelete();
@@ -179,7 +179,7 @@ TEST_F(RateTablesInUse, TheTablesCommandOpensTheEditorOnTheTableInUse) {
   MTables::CurrentEditTableName() = "Default Table";
   EXPECT_FALSE(w().HandleMenu(command)) << "the application shows the editor";
   EXPECT_EQ(MTables::CurrentEditTableName(), "Prime");
-  editor = std::make_unique<WVariableInterestEditTable>(rateTables, application.output);
+  editor = std::make_unique<WVariableInterestEditTable>(rateTables, application.output, application.prefs);
   editor->Show();
   EXPECT_EQ(editor->EditTableMenu.Text(), "Prime");
 

@@ -69,8 +69,7 @@ public:
   // life-table viewer set its marks and captions.
   Menu& MenuBar() { return menuBar_; }
   // The live preferences with their file. The application hands them to the windows that read
-  // or write them, and installs the values as the program's (MPreferences::ProgramPreferences)
-  // for the rate tables and the life-table viewer while it lives.
+  // or write them and to the rate-table folder (its place and the editor's table).
   MPreferences::PreferencesStore& PreferencesFile() { return preferences_; }
   Preferences& Prefs() { return preferences_.values; }
   // The application's state flags; the main window and the preferences window read and write
@@ -172,7 +171,7 @@ private:
   std::string lastDecSep_;
   std::string lastThouSep_;
   MainWindowFactory createMainWindow_;
-  MTables::RateTableFolder rateTables_;
+  MTables::RateTableFolder rateTables_{preferences_.values};
   OTLifeTablesDictionary lifeTables_;
   std::unique_ptr<TableEditorSlot> tableEditor_;
   std::unique_ptr<AppMainWindow> mainWindow_;

@@ -124,7 +124,7 @@ bool Application::Event_Open() {
   Prefs().lastPrefsPane = 0;
   SetupTextConverters();
   MCarbonDeclares::AppleHelpRegisterHelpBook();
-  if (const auto tables = MTables::GetTablesFolderLocation()) plistfiles::RemoveLeftoverTemporaries(*tables);
+  if (const auto tables = MTables::GetTablesFolderLocation(rateTables_)) plistfiles::RemoveLeftoverTemporaries(*tables);
   rateTables_.CheckTablesFolder();
   lifeTables_.Rebuild();
   // The window opens hidden, restoring the last calculation, and clears the start-up flag.

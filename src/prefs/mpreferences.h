@@ -100,12 +100,4 @@ public:
   void ReadResourceforkPrefs();
 };
 
-// The live preferences of the running program, for the modules that have no path to the
-// application: the rate tables' folder and editor, and the life-table viewer. The application
-// installs its store's values as it is built and takes them back as it goes; while none is
-// installed (tests of those modules), a value of start values stands in, put back before every
-// test.
-Preferences& ProgramPreferences();
-void InstallProgramPreferences(Preferences* prefs);
-
 }  // namespace MPreferences

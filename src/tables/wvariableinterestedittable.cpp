@@ -51,7 +51,7 @@ WVariableInterestEditTable::WVariableInterestEditTable(MTables::RateTableFolder&
       folder_(folder),
       output_(output),
       prefs_(prefs),
-      editing_(EditTableList, ButtonLock) {
+      editing_(folder, EditTableList, ButtonLock) {
   SetFrame(platform::WindowFrame::Document);
   SetLimits(400, 258, 600, 1600);
   SetBounds(100, 100, 400, 322);
@@ -263,7 +263,7 @@ void WVariableInterestEditTable::Event_EnableMenuItems(platform::MenuBar& bar) {
 void WVariableInterestEditTable::CreateEditTableMenu() {
   folder_.CheckTablesFolder();
   EditTableMenu.DeleteAllRows();
-  const std::string& current = MTables::CurrentEditTableName();
+  const std::string& current = MTables::CurrentEditTableName(folder_);
   int position = -1;
   for (size_t i = 1; i < folder_.editTables.size(); ++i) {
     // Names show as the folder gives them: the file-name and text forms are the same here.
@@ -278,12 +278,12 @@ void WVariableInterestEditTable::CreateEditTableMenu() {
     return;
   }
   EditTableMenu.SetListIndex(position < 0 ? 0 : position);
-  MTables::CurrentEditTableName() = EditTableMenu.Text();
+  MTables::CurrentEditTableName(folder_) = EditTableMenu.Text();
 }
 
 void WVariableInterestEditTable::EditTableMenu_Change() {
   if (EditTableMenu.ListIndex() < 0) return;
-  MTables::CurrentEditTableName() = EditTableMenu.Text();
+  MTables::CurrentEditTableName(folder_) = EditTableMenu.Text();
   ReadCurrentTable();
   tResetting = true;
   editing_.EditTableToList();
@@ -293,7 +293,7 @@ void WVariableInterestEditTable::EditTableMenu_Change() {
 }
 
 void WVariableInterestEditTable::ReadCurrentTable() {
-  if (MTables::ReadEditTable(MTables::CurrentEditTableName(), editing_.table, &folder_)) {
+  if (MTables::ReadEditTable(folder_, MTables::CurrentEditTableName(folder_), editing_.table, true)) {
     editing_.readFailed = false;
   } else {
     // The arrays still hold the table shown before; written under this name they would replace

@@ -76,18 +76,15 @@ TEST_F(Startup, EndsWithTheMainWindowInFrontAndTheSharedStateSized) {
 
 // Preferences of an earlier release that cannot move to the configuration folder stay where they
 // are: the program goes on with them there and says so, in the interface language.
-// The rate tables and the life-table viewer read the application's preferences while it lives.
-TEST_F(Startup, TheTablesReadTheApplicationsPreferencesWhileItLives) {
-  Preferences& standIn = MPreferences::ProgramPreferences();
+// The rate tables read the folder's place and the editor's table from the application's
+// preferences, which the application hands its rate-table folder.
+TEST_F(Startup, TheTablesReadTheApplicationsPreferences) {
   Start();
-  EXPECT_EQ(&MPreferences::ProgramPreferences(), &app->Prefs());
+  EXPECT_EQ(&app->RateTables().Prefs(), &app->Prefs());
   app->Prefs().tablesLocation = 2;
-  EXPECT_EQ(MTables::TablesFolderLocationCode(), 2);
-  MTables::CurrentEditTableName() = "Mortgage";
+  EXPECT_EQ(MTables::TablesFolderLocationCode(app->RateTables()), 2);
+  MTables::CurrentEditTableName(app->RateTables()) = "Mortgage";
   EXPECT_EQ(app->Prefs().interestTable, "Mortgage");
-  CloseEveryWindow();
-  app.reset();
-  EXPECT_EQ(&MPreferences::ProgramPreferences(), &standIn) << "none left pointing at the gone application";
 }
 
 TEST_F(Startup, SettingsThatCannotMoveStayInUseAndTheUserIsTold) {
@@ -153,7 +150,7 @@ TEST_F(Startup, AnUnwriteableTablesPlaceFallsBackToDocumentsBeforeTheFolderIsExa
     Start();
     const std::string what = "location " + std::to_string(c.stored) + (c.writeable ? " writeable" : " unwriteable");
     EXPECT_EQ(app->Prefs().tablesLocation, c.expected) << what;
-    const std::filesystem::path examined = *MTables::GetTablesFolderLocation();
+    const std::filesystem::path examined = *MTables::GetTablesFolderLocation(app->RateTables());
     EXPECT_TRUE(std::filesystem::exists(examined / "Default Table")) << what;
     if (c.expected != c.stored) {
       EXPECT_FALSE(std::filesystem::exists(services.folders.ApplicationData() / "Orvantek" / "Corvex Tables") ||

@@ -11,7 +11,7 @@
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetablefolder.h"
-#include "prefs/mpreferences.h"
+#include "prefs/preferences.h"
 #include "testpaths.h"
 
 using namespace MLifeTables;

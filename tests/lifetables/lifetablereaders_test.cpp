@@ -6,7 +6,7 @@
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetablefolder.h"
-#include "prefs/mpreferences.h"
+#include "prefs/preferences.h"
 
 using namespace MLifeTables;
 

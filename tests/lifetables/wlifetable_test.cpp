@@ -12,7 +12,7 @@
 #include "formatting/globalsandconstants.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
-#include "prefs/mpreferences.h"
+#include "prefs/preferences.h"
 #include "texts/popuplists.h"
 #include "wlifetablefixture.h"
 

@@ -13,7 +13,7 @@
 #include "lifetableindexfixture.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
-#include "prefs/mpreferences.h"
+#include "prefs/preferences.h"
 #include "texts/popuplists.h"
 
 using Strings = std::vector<std::string>;

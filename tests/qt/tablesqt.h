@@ -28,7 +28,7 @@
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "formatting/globalsandconstants.h"
-#include "prefs/mpreferences.h"
+#include "prefs/preferences.h"
 #include "qt/qtdesktop.h"
 #include "qt/qtmenubar.h"
 #include "qt/qtservices.h"
@@ -66,8 +66,8 @@ public:
     fakes.dateFormat.leadingZeros = true;
     fakes.dateFormat.fourDigitYear = true;
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
-    MTables::SetTablesFolderLocationCode(0);
-    MTables::CurrentEditTableName().clear();
+    MTables::SetTablesFolderLocationCode(tables, 0);
+    MTables::CurrentEditTableName(tables).clear();
     MGlobalsAndConstants::gPercentageRounding = 4;
     texts::SetCurrentLanguage("en");
     std::filesystem::create_directories(Folder());
@@ -80,7 +80,7 @@ public:
     LoadPictures::ResetForTesting();
     platform::InstallServices(saved_);
     WVariableInterestEditTable::SetMenuBar(nullptr);
-    MTables::CurrentEditTableName().clear();
+    MTables::CurrentEditTableName(tables).clear();
   }
 
   std::filesystem::path Folder() const { return fakes.folders.root / "Documents" / "Corvex Tables"; }

@@ -19,7 +19,7 @@
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
 #include "pdfprinting.h"
-#include "prefs/mpreferences.h"
+#include "prefs/preferences.h"
 #include "qt/qtprinting.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"

@@ -72,7 +72,7 @@ void PeriodDialogTest::eachModeChangesTheFileOnOKOnly() {
       const Mode m = Modes()[mode];
       const QString what = QString("%1, %2").arg(m.what).arg(ok ? "OK" : "Cancel");
       env.Put("T", m.before);
-      MTables::CurrentEditTableName() = "T";
+      MTables::CurrentEditTableName(env.tables) = "T";
       OutputSettings output;
   WVariableInterestEditTable editor(env.tables, output, env.prefs);
       editor.Show();

@@ -42,7 +42,7 @@ void TableEditorTest::deleteKeyRemovesTheSelectedPeriod() {
   QCOMPARE(popup->count(), 2);
   QCOMPARE(popup->currentText(), QString("A"));
   emit popup->activated(1);
-  QCOMPARE(MTables::CurrentEditTableName(), std::string("B"));
+  QCOMPARE(MTables::CurrentEditTableName(env.tables), std::string("B"));
   auto* table = env.WidgetOf<QTableView>(editor, editor.EditTableList);
   QVERIFY(table);
   QTRY_COMPARE(table->model()->rowCount(), 3);

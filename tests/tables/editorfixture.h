@@ -15,7 +15,7 @@
 #include "platform/menu.h"
 #include "widgets/mwindowstuff.h"
 #include "formatting/globalsandconstants.h"
-#include "prefs/mpreferences.h"
+#include "prefs/preferences.h"
 #include "tables/edittablemodel.h"
 #include "tables/wvariableinterestedittable.h"
 #include "tablestestsupport.h"

@@ -226,7 +226,7 @@ TEST_F(Lifecycle, ActivationFollowsTheRateTablesOfTheFolder) {
       const int refillAfterCheck = log.Position("PopupMainTableSetup", log.Position("PopupMainTableSetup") + 1);
       EXPECT_LT(refillAfterCheck, log.Position("InputRestoreDates"));
       EXPECT_EQ(services.alerts.shown[0].explanation, LocMessage::ErrorNewDefaultTable());
-      const auto table = MTables::TableFilePath(MTables::kDefaultTableName);
+      const auto table = MTables::TableFilePath(rateTables, MTables::kDefaultTableName);
       ASSERT_TRUE(table.has_value());
       EXPECT_TRUE(std::filesystem::exists(*table)) << "the folder check made the default table";
     }

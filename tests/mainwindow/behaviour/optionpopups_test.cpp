@@ -232,7 +232,7 @@ TEST_F(OptionPopups, ChoosingATableReadsItAndPutsTheDatesBackWithoutCalculating)
   WMain& w = OpenOn(Calc::CompoundInterestDates);
   w.Steps().InputFilled.Answer(true);
   std::filesystem::create_directories(fakes.folders.Documents());
-  MTables::SetTablesFolderLocationCode(0);
+  MTables::SetTablesFolderLocationCode(rateTables, 0);
   rateTables.CheckTablesFolder();
   rateTables.CheckTablesFolder();
   ASSERT_EQ(rateTables.mainTables.size(), 2u) << "the default table";

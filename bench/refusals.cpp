@@ -22,7 +22,8 @@ namespace {
 
 void BM_RefuseHugeRateTable(benchmark::State& state) {
   platform::FakeServices fakes;
-  MTables::SetTablesFolderLocationCode(0);
+  MTables::RateTableFolder tables;
+  MTables::SetTablesFolderLocationCode(tables, 0);
   const fs::path folder = fakes.folders.Documents() / MTables::kTablesFolderName;
   fs::create_directories(folder);
   const std::int32_t n = 16750000;
@@ -34,7 +35,7 @@ void BM_RefuseHugeRateTable(benchmark::State& state) {
   fs::resize_file(folder / "Huge", 4 + 12 * (static_cast<std::uintmax_t>(n) + 1));
   MTables::EditTable table;
   for (auto _ : state) {
-    MTables::ReadEditTable("Huge", table);
+    MTables::ReadEditTable(tables, "Huge", table);
     fakes.alerts.shown.clear();
   }
   benchmark::DoNotOptimize(table.startDay.size());

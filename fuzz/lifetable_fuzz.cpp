@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   OTLifeTable mainTable;
   MLifeTables::ReadMainLifeTable(index, name, mainTable);
   OTLifeTable windowTable;
-  MLifeTables::ReadWindowLifeTable(index, name, windowTable);
+  Preferences prefs;
+  MLifeTables::ReadWindowLifeTable(index, name, windowTable, prefs);
   fakes.alerts.shown.clear();
   return 0;
 }

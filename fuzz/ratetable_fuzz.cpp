@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& fakes = fuzzsupport::Services();
-  MTables::SetTablesFolderLocationCode(0);
+  MTables::RateTableFolder tables;
+  MTables::SetTablesFolderLocationCode(tables, 0);
   const auto folder = fakes.folders.Documents() / MTables::kTablesFolderName;
   fuzzsupport::WriteFile(folder / "Input", data, size);
 
@@ -18,14 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A sound table survives writing and reading back unchanged.
     if (MTables::EncodeTable(records.days, records.rates).size() != size) __builtin_trap();
   }
-  MTables::RateTableFolder tables;
   tables.CheckTablesFolder();
-  MTables::ValidTable("Input");
+  MTables::ValidTable(tables, "Input");
   MTables::MainTable mainTable;
   mainTable.ReadMainTable("Input", tables);
   MTables::EditTable editTable;
-  MTables::ReadEditTable("Input", editTable);
-  MTables::TableModificationDate("Input");
+  MTables::ReadEditTable(tables, "Input", editTable);
+  MTables::TableModificationDate(tables, "Input");
   fakes.alerts.shown.clear();
   return 0;
 }

@@ -14,7 +14,6 @@
 #include "currencies/mcurrencies.h"
 #include "currencies/wcurrencies.h"
 #include "currencies/workingcurrencies.h"
-#include "formatting/globalsandconstants.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetables/wlifetable.h"
 #include "platform/services.h"
@@ -27,8 +26,6 @@
 #include "widgets/mprinting.h"
 #include "widgets/mwindowstuff.h"
 #include "widgets/platformrequests.h"
-
-namespace G = MGlobalsAndConstants;
 
 namespace App {
 
@@ -57,27 +54,23 @@ platform::Window* AttachedSheet(const platform::Window& w) {
 }  // namespace
 
 Application::Application(MainWindowFactory createMainWindow)
-    : router_(Menu::Instance(), *this),
+    : router_(menuBar_, *this),
       createMainWindow_(std::move(createMainWindow)),
-      tableEditor_(std::make_unique<TableEditorSlot>(rateTables_, preferences_.output)) {
+      tableEditor_(std::make_unique<TableEditorSlot>(rateTables_, preferences_.output, preferences_.values)) {
   gCurrent = this;
-  MPreferences::InstallProgramPreferences(&preferences_.values);
   MCurrencies::InstallLiveCurrencies(&currencies_);
   InstallMenuHandlers();
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
-  WVariableInterestEditTable::SetMenuBar(&Menu::Instance());
-  WLifeTable::SetMenuBar(&Menu::Instance());
+  WVariableInterestEditTable::SetMenuBar(&menuBar_);
+  WLifeTable::SetMenuBar(&menuBar_);
   ShowLifeTableWindow = [this] { WLifeTable::ShowWindow(lifeTables_, preferences_.output, preferences_.values); };
   OpenLifeTableWindow = []() -> platform::Window* { return WLifeTable::OpenWindow(); };
-  currenciesDateFormatStep_ = std::exchange(WCurrencies::SetupSystemDateFormat, [this] { SetupSystemDateFormat(); });
 }
 
 Application::~Application() {
-  WCurrencies::SetupSystemDateFormat = std::move(currenciesDateFormatStep_);
   WVariableInterestEditTable::SetMenuBar(nullptr);
   WLifeTable::SetMenuBar(nullptr);
   mainWindow_.reset();
-  if (&MPreferences::ProgramPreferences() == &preferences_.values) MPreferences::InstallProgramPreferences(nullptr);
   if (&MCurrencies::LiveCurrencies() == &currencies_) MCurrencies::InstallLiveCurrencies(nullptr);
   if (gCurrent == this) gCurrent = nullptr;
 }
@@ -100,7 +93,7 @@ void Application::InstallMenuHandlers() {
 }
 
 bool Application::AppleMenuAbout() {
-  WAbout::Instance().Show();
+  About().Show();
   return false;
 }
 
@@ -131,19 +124,19 @@ bool Application::FilePageSetup() {
 }
 
 bool Application::AppleMenuCheckForUpdates() {
-  WCheckForUpdates::Instance().OpenAndCheck();
+  UpdateCheck().OpenAndCheck();
   return true;
 }
 
 // An open currencies window keeps its pending edits: it only comes to the front.
 bool Application::EditCurrencies() {
-  if (WCurrencies* open = WCurrencies::OpenWindow()) {
+  if (WCurrencies* open = currenciesWindow_.OpenWindow()) {
     MCarbonDeclares::CDSelectWindow(*open);
     return false;
   }
-  MCurrencies::SetTemporaryCurrencies();
+  currenciesWindow_.Working().Take();
   flags_.currencyChangePending = false;
-  MCarbonDeclares::CDSelectWindow(WCurrencies::Instance());
+  MCarbonDeclares::CDSelectWindow(currenciesWindow_.Window());
   return false;
 }
 
@@ -172,7 +165,7 @@ void Application::Event_EnableMenuItems(platform::MenuBar& bar) {
   }
 
   // Row k stands for currency index k + 1 and keeps its index while hidden.
-  if (G::gCurrencyMenuCreated) {
+  if (menuBar_.currencyMenuCreated) {
     bar.ForEach([this](platform::MenuItem& item) {
       if (item.Name() != CurrencyItem::kName) return;
       const auto index = static_cast<size_t>(item.Index() + 1);

@@ -32,7 +32,12 @@
 
 #include "app/applicationflags.h"
 #include "app/appmainwindow.h"
+#include "app/menubar.h"
+#include "app/wabout.h"
+#include "app/wcheckforupdates.h"
+#include "app/windowslot.h"
 #include "currencies/mcurrencies.h"
+#include "currencies/wcurrencies.h"
 #include "platform/menu.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "prefs/mpreferences.h"
@@ -49,8 +54,8 @@ public:
   // a stand-in).
   using MainWindowFactory = std::function<std::unique_ptr<AppMainWindow>(Application&)>;
 
-  // Takes the program's menubar (Menu::Instance(), built in the current language now) and
-  // installs the menu handlers and the enabling step.
+  // Builds the program's menubar in the current language and installs the menu handlers and the
+  // enabling step.
   explicit Application(MainWindowFactory createMainWindow);
   ~Application() override;
   Application(const Application&) = delete;
@@ -60,9 +65,11 @@ public:
   static Application* Current();
 
   platform::CommandRouter& Router() { return router_; }
+  // The program's menubar, which the router runs; the main window and the table editor and
+  // life-table viewer set its marks and captions.
+  Menu& MenuBar() { return menuBar_; }
   // The live preferences with their file. The application hands them to the windows that read
-  // or write them, and installs the values as the program's (MPreferences::ProgramPreferences)
-  // for the rate tables and the life-table viewer while it lives.
+  // or write them and to the rate-table folder (its place and the editor's table).
   MPreferences::PreferencesStore& PreferencesFile() { return preferences_; }
   Preferences& Prefs() { return preferences_.values; }
   // The application's state flags; the main window and the preferences window read and write
@@ -87,6 +94,11 @@ public:
   OTLifeTablesDictionary& LifeTables() { return lifeTables_; }
   // The one table editor of File > Variable Interest Tables...
   TableEditorSlot& TableEditor() { return *tableEditor_; }
+  // The about box and the update window, each made anew when it is asked for after it closed.
+  WAbout& About() { return about_.Window(); }
+  WCheckForUpdates& UpdateCheck() { return updates_.Window(); }
+  // The currencies window, while it exists.
+  CurrenciesWindowSlot& CurrenciesWindow() { return currenciesWindow_; }
 
   // Start-up. False when the program cannot run (the maker's folder in the application-data
   // folder could not be created: a stop alert named it, nothing was written); the process then
@@ -149,6 +161,7 @@ private:
   // The separators changed while the application was in the background.
   void SeparatorsChanged();
 
+  Menu menuBar_;
   platform::CommandRouter router_;
   // Takes over the table as it stood before the application existed (the start-up values, or
   // what a test set).
@@ -158,7 +171,7 @@ private:
   std::string lastDecSep_;
   std::string lastThouSep_;
   MainWindowFactory createMainWindow_;
-  MTables::RateTableFolder rateTables_;
+  MTables::RateTableFolder rateTables_{preferences_.values};
   OTLifeTablesDictionary lifeTables_;
   std::unique_ptr<TableEditorSlot> tableEditor_;
   std::unique_ptr<AppMainWindow> mainWindow_;
@@ -169,8 +182,12 @@ private:
   bool closingWindows_ = false;
   // The main window's close handler is running the quit sequence.
   bool mainWindowAsking_ = false;
-  // The currencies window's own date-format step, back in place when the application goes.
-  std::function<void()> currenciesDateFormatStep_;
+  WindowSlot<WAbout> about_;
+  WindowSlot<WCheckForUpdates> updates_;
+  // The currencies window of Currency > Edit Currencies... with its working copy: it re-reads
+  // the date format through this application, and its Save writes this application's
+  // preferences.
+  CurrenciesWindowSlot currenciesWindow_{[this] { SetupSystemDateFormat(); }, [this] { preferences_.WritePreferences(); }};
 };
 
 }  // namespace App

@@ -22,7 +22,6 @@
 #include "widgets/malerts.h"
 #include "widgets/msounds.h"
 #include "widgets/mwindowstuff.h"
-#include "widgets/otcolors.h"
 #include "widgets/platformrequests.h"
 #include "widgets/systemdates.h"
 #include "widgets/systemseparators.h"
@@ -101,7 +100,7 @@ bool Application::Event_Open() {
   LoadStrings::SetupResourceStrings();
   SetupHelpMenu(router_.Bar());
   MCurrencies::SetupCurrencyStrings(currencies_);
-  SetupCurrencyMenu(router_.Bar(), currencies_);
+  SetupCurrencyMenu(menuBar_, currencies_);
   preferences_.SetDefaults();
   try {
     MTables::CheckApplicationSupportFolder();
@@ -119,14 +118,13 @@ bool Application::Event_Open() {
   preferences_.ReadPreferences();
   MNumberFormatting::SetupNumberFormattingFromSystem();
   MAlerts::ShowFinCalcsAlertsOnInvalidTypes();
-  OTColors::SetupColors();
   SetupSystemDateFormat();
   preferences_.TablesFolderFallback();
   flags_.startingUp = true;
   Prefs().lastPrefsPane = 0;
   SetupTextConverters();
   MCarbonDeclares::AppleHelpRegisterHelpBook();
-  if (const auto tables = MTables::GetTablesFolderLocation()) plistfiles::RemoveLeftoverTemporaries(*tables);
+  if (const auto tables = MTables::GetTablesFolderLocation(rateTables_)) plistfiles::RemoveLeftoverTemporaries(*tables);
   rateTables_.CheckTablesFolder();
   lifeTables_.Rebuild();
   // The window opens hidden, restoring the last calculation, and clears the start-up flag.

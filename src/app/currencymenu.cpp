@@ -35,7 +35,7 @@ platform::MenuItem& InstallCurrencyItem(platform::MenuItem& currencyMenu) {
   return currencyMenu.Item(after);
 }
 
-void SetupCurrencyMenu(platform::MenuBar& bar, std::int32_t count,
+void SetupCurrencyMenu(Menu& bar, std::int32_t count,
                        const std::function<std::string(std::int32_t)>& currencyName,
                        const std::function<LoadPictures::Picture(std::int32_t)>& currencyFlag) {
   platform::MenuItem* menu = CurrencyMenuOf(bar);
@@ -44,10 +44,10 @@ void SetupCurrencyMenu(platform::MenuBar& bar, std::int32_t count,
   if (!first) first = &InstallCurrencyItem(*menu);
   Decorate(*first, currencyName(1), currencyFlag(1));
   for (std::int32_t i = 2; i <= count; ++i) Decorate(InstallCurrencyItem(*menu), currencyName(i), currencyFlag(i));
-  MGlobalsAndConstants::gCurrencyMenuCreated = true;
+  bar.currencyMenuCreated = true;
 }
 
-void SetupCurrencyMenu(platform::MenuBar& bar, const MCurrencies::CurrencyTable& table) {
+void SetupCurrencyMenu(Menu& bar, const MCurrencies::CurrencyTable& table) {
   const auto count = static_cast<std::int32_t>(table.name.size()) - 1;
   SetupCurrencyMenu(
       bar, count, [&table](std::int32_t i) { return table.name[static_cast<size_t>(i)]; },

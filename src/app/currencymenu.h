@@ -6,17 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "base/startvalues.h"
+#include "app/menubar.h"
 #include "currencies/mcurrencies.h"
 #include "platform/menu.h"
 #include "widgets/loadpictures.h"
-
-namespace MGlobalsAndConstants {
-// All currency rows exist; the enabling steps touch the rows only from then on.
-inline bool gCurrencyMenuCreated = false;
-// Put back before every test (base/startvalues.h).
-inline const platform::StartValues kCurrencyMenuStart{gCurrencyMenuCreated};
-}  // namespace MGlobalsAndConstants
 
 namespace App {
 
@@ -29,13 +22,14 @@ inline constexpr std::int32_t kCurrencyIconHeight = 13;
 platform::MenuItem& InstallCurrencyItem(platform::MenuItem& currencyMenu);
 
 // Captions and decorates row 0 (the row that the menubar builder made) and creates rows 1 to
-// count - 1, row k from currency index k + 1 by name and flag; then sets gCurrencyMenuCreated.
+// count - 1, row k from currency index k + 1 by name and flag; then marks the bar's currency
+// menu created (Menu::currencyMenuCreated).
 // Without currencies (count below 1) nothing changes.
-void SetupCurrencyMenu(platform::MenuBar& bar, std::int32_t count,
+void SetupCurrencyMenu(Menu& bar, std::int32_t count,
                        const std::function<std::string(std::int32_t)>& currencyName,
                        const std::function<LoadPictures::Picture(std::int32_t)>& currencyFlag);
 
 // The same from the table's names and flags (MCurrencies::SetupCurrencyStrings first).
-void SetupCurrencyMenu(platform::MenuBar& bar, const MCurrencies::CurrencyTable& table);
+void SetupCurrencyMenu(Menu& bar, const MCurrencies::CurrencyTable& table);
 
 }  // namespace App

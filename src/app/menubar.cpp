@@ -50,15 +50,10 @@ void Menu::BuildMenus() {
   Untitled7();
 }
 
-Menu& Menu::Instance() {
-  static Menu bar;
-  return bar;
-}
-
 void Menu::ResetForTests() {
   RemoveAll();
   BuildMenus();
-  MGlobalsAndConstants::gCurrencyMenuCreated = false;
+  currencyMenuCreated = false;
 }
 
 platform::MenuItem* Menu::Child(const std::string& name) {

@@ -44,8 +44,6 @@ public:
   // Builds the six menus in their order on the menubar, in the current language.
   Menu();
 
-  // The program's menubar, built the first time it is asked for.
-  static Menu& Instance();
   // The six menus built anew in the current language, without the rows and items that
   // start-up added (tests).
   void ResetForTests();
@@ -65,6 +63,10 @@ public:
 
   // The top-level menu of that name; nullptr when there is none.
   platform::MenuItem* Child(const std::string& name);
+
+  // All currency rows exist (App::SetupCurrencyMenu); the enabling steps touch the rows only
+  // from then on.
+  bool currencyMenuCreated = false;
 
 private:
   // The six menus, in their order.

@@ -1,18 +1,9 @@
 #include "app/wabout.h"
 
-#include <memory>
-
 #include "texts/loclanguage.h"
 #include "texts/locwindowabout.h"
 #include "widgets/desktop.h"
 #include "widgets/platformrequests.h"
-
-namespace {
-std::unique_ptr<WAbout>& TheAboutWindow() {
-  static std::unique_ptr<WAbout> window;
-  return window;
-}
-}  // namespace
 
 WAbout::WAbout()
     : Window("WAbout"),
@@ -57,12 +48,6 @@ WAbout::WAbout()
   ButtonOK.Action.Handle([this] { Close(); });
   Open.Handle([this] { Event_Open(); });
   EnableMenuItems.Handle([](platform::MenuBar&) { OTCarbonReplacements::OTEnableZoomMenu(false); });
-}
-
-WAbout& WAbout::Instance() {
-  auto& w = TheAboutWindow();
-  if (!w || w->IsClosed()) w = std::make_unique<WAbout>();
-  return *w;
 }
 
 void WAbout::Event_Open() {

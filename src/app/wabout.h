@@ -9,8 +9,6 @@ class WAbout : public platform::Window {
 public:
   WAbout();
 
-  // The one window, created on first use and anew after it was closed.
-  static WAbout& Instance();
   // Puts the OK button at its preferred size, 20 pixels from the right edge.
   void SetOptimumSizes();
 

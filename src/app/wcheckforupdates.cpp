@@ -1,7 +1,6 @@
 #include "app/wcheckforupdates.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "formatting/standardstrings.h"
 #include "platform/services.h"
@@ -12,13 +11,6 @@
 #include "texts/programrelease.h"
 #include "widgets/mwindowstuff.h"
 #include "widgets/platformrequests.h"
-
-namespace {
-std::unique_ptr<WCheckForUpdates>& TheCheckForUpdatesWindow() {
-  static std::unique_ptr<WCheckForUpdates> window;
-  return window;
-}
-}  // namespace
 
 WCheckForUpdates::WCheckForUpdates()
     : Window("WCheckForUpdates"),
@@ -73,12 +65,6 @@ WCheckForUpdates::WCheckForUpdates()
 }
 
 WCheckForUpdates::~WCheckForUpdates() = default;
-
-WCheckForUpdates& WCheckForUpdates::Instance() {
-  auto& w = TheCheckForUpdatesWindow();
-  if (!w || w->IsClosed()) w = std::make_unique<WCheckForUpdates>();
-  return *w;
-}
 
 std::string WCheckForUpdates::FeedAddress() { return CORVEX_UPDATE_FEED_URL; }
 

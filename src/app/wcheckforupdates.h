@@ -15,8 +15,6 @@ public:
   WCheckForUpdates();
   ~WCheckForUpdates() override;
 
-  // The one window, created on first use and anew after it was closed.
-  static WCheckForUpdates& Instance();
   // Opens (or reopens) the window in the checking state and starts a check.
   void OpenAndCheck();
   // Lays out the buttons: 0 checking, 1 an outcome without a newer version, 2 a newer version.

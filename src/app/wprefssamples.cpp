@@ -46,8 +46,8 @@ void WPrefs::PopupTryoutInput_Change() {
 
 void WPrefs::CalculatePrecisionTryout() {
   const S::TryoutGrid grid = S::PrecisionTryout(pTryoutPrecisionResult, pTryoutInput);
-  const platform::Color digits = grid.digitsActive ? OTColors::gColorBlack : OTColors::gColorDarkGrey;
-  const platform::Color override = grid.overrideActive ? OTColors::gColorBlack : OTColors::gColorDarkGrey;
+  const platform::Color digits = grid.digitsActive ? OTColors::kColorBlack : OTColors::kColorDarkGrey;
+  const platform::Color override = grid.overrideActive ? OTColors::kColorBlack : OTColors::kColorDarkGrey;
   AdjustPrecisionTryoutLabel[4]->SetTextColor(digits);
   AdjustPrecisionTryoutLabel[5]->SetTextColor(override);
   for (size_t r = 0; r < grid.text.size(); ++r) {

@@ -42,7 +42,7 @@ int ECBRefusalNumber(ECBRatesDocument::Status status) {
   }
 }
 
-bool ParseECBRatesXML(std::string_view text, ECBRatesDocument::Status* status) {
+bool ParseECBRatesXML(std::string_view text, WorkingCurrencies& working, ECBRatesDocument::Status* status) {
   const ECBRatesDocument doc = ReadECBRatesDocument(text);
   if (status) *status = doc.status;
   if (doc.status == ECBRatesDocument::Status::XmlError) {
@@ -54,10 +54,10 @@ bool ParseECBRatesXML(std::string_view text, ECBRatesDocument::Status* status) {
   }
   if (!doc.Good()) return false;
 
-  tECBDate = MDates::DaynumberFromDayMonthYear(doc.day, doc.month, doc.year);
+  working.ecbDate = MDates::DaynumberFromDayMonthYear(doc.day, doc.month, doc.year);
   const std::int32_t last = std::min<std::int32_t>(
       {kLastDownloadIndex, static_cast<std::int32_t>(LiveCurrencies().iso.size()) - 1,
-       static_cast<std::int32_t>(tConversion.size()) - 1, static_cast<std::int32_t>(tCurrencyDate.size()) - 1});
+       static_cast<std::int32_t>(working.conversion.size()) - 1, static_cast<std::int32_t>(working.date.size()) - 1});
   for (const ECBRate& rate : doc.rates) {
     // Every rate is per euro, so the euro's own is 1 by definition: a document naming it
     // cannot change it.
@@ -65,8 +65,8 @@ bool ParseECBRatesXML(std::string_view text, ECBRatesDocument::Status* status) {
     for (std::int32_t j = kFirstDownloadIndex; j <= last; ++j) {
       const auto k = static_cast<size_t>(j);
       if (!plistkeys::Same(LiveCurrencies().iso[k], rate.currency)) continue;
-      tConversion[k] = rate.rate;
-      tCurrencyDate[k] = tECBDate;
+      working.conversion[k] = rate.rate;
+      working.date[k] = working.ecbDate;
     }
   }
   return true;

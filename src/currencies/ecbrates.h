@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "currencies/ecbratesdocument.h"
+#include "currencies/workingcurrencies.h"
 
 namespace MCurrencies {
 
@@ -15,13 +16,14 @@ namespace MCurrencies {
 // missing or not a number). "2008-05-09" gives 9 May 2008.
 std::int32_t SetECBDate(std::string_view text);
 
-// Reads the whole document and, only when it is good (ecbratesdocument.h), writes tECBDate and
-// the matching entries' tConversion and tCurrencyDate; true then. A text that is not XML shows
+// Reads the whole document and, only when it is good (ecbratesdocument.h), writes the working
+// copy's download date and the matching entries' rates and rate dates; true then. A text that is not XML shows
 // the message "XML Error: " with the parser's number; a document of another shape, with a date
 // that does not read or with any rate that is not a finite number above zero changes nothing
-// and shows nothing. Needs the working copies (SetTemporaryCurrencies). The reading's outcome
+// and shows nothing. The reading's outcome
 // goes to *status when given, so that a caller can report a refusal that showed nothing.
-bool ParseECBRatesXML(std::string_view text, ECBRatesDocument::Status* status = nullptr);
+bool ParseECBRatesXML(std::string_view text, WorkingCurrencies& working,
+                      ECBRatesDocument::Status* status = nullptr);
 
 // The number that the connection alert shows for a page refused without a message of its own:
 // 108 a document of another shape, 109 a date that does not read, 110 a rate that does not read;

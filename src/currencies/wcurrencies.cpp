@@ -2,7 +2,6 @@
 // about unsaved changes, the Save, Cancel, Find and Default buttons and the help button.
 #include "currencies/wcurrencies.h"
 
-#include "base/startvalues.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/wdefaultcurrency.h"
 #include "currencies/wfindcurrency.h"
@@ -17,14 +16,6 @@
 #include "widgets/systemseparators.h"
 
 namespace C = MCurrencies;
-
-std::function<void()> WCurrencies::SetupSystemDateFormat = [] {
-  MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
-};
-
-namespace {
-const platform::StartValues kStart{WCurrencies::SetupSystemDateFormat};
-}  // namespace
 
 std::int32_t MCurrencies::AskSaveCurrenciesChanges(platform::Window&) {
   platform::AlertRequest question;
@@ -61,6 +52,7 @@ void WCurrencies::Event_Open() {
 
 void WCurrencies::Event_Activate() {
   if (SetupSystemDateFormat) SetupSystemDateFormat();
+  else MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
   MNumberFormatting::SetupNumberFormattingFromSystem();
   MCarbonDeclares::CDSelectWindow(*this);
   // Only a format that the lists show: a change of the thousands separator alone shows nowhere.
@@ -86,7 +78,7 @@ bool WCurrencies::Event_CancelClose() {
   if (Modified()) {
     switch (C::AskSaveCurrenciesChanges(*this)) {
       case 1:
-        C::SaveTemporaryCurrencies();
+        working.Save();
         break;
       case 2:
         reviewingchanges = true;
@@ -95,14 +87,13 @@ bool WCurrencies::Event_CancelClose() {
         break;
     }
   }
-  C::ClearTemporaryCurrencies();
+  working.Clear();
   return false;
 }
 
 void WCurrencies::Event_Close() {
   HTTPSocketECB.Close();
-  // The window is discarded once its close has run; the next use builds a new one.
-  ReleaseInstance();
+  if (Closed) Closed();
 }
 
 void WCurrencies::ReleaseSheet(platform::Window& sheet) {
@@ -115,9 +106,9 @@ void WCurrencies::CancelQuit() {
 }
 
 void WCurrencies::ButtonSave_Action() {
-  const auto k = static_cast<size_t>(C::tCurrency);
-  if (C::tCurrency < 1 || k >= C::tCurrencyShow.size() || !C::tCurrencyShow[k]) C::tCurrency = 1;
-  C::SaveTemporaryCurrencies();
+  const auto k = static_cast<size_t>(working.currency);
+  if (working.currency < 1 || k >= working.show.size() || !working.show[k]) working.currency = 1;
+  working.Save();
   SetDirty(false);
   // Saving ends a review: the changes are saved, so the window may close now.
   reviewingchanges = false;

@@ -2,7 +2,8 @@
 // The currencies window: one tab panel with four panes (the currencies fixed to the euro, those
 // updated online from the central bank's reference rates, those updated by hand, and a page of
 // online resources). Every edit goes to the working copies of the currency table
-// (workingcurrencies.h); Save makes them live. The window exists at most once.
+// (workingcurrencies.h); Save makes them live. The window exists at most once: its owner keeps
+// it in a CurrenciesWindowSlot.
 //
 // The lists show one currency per row. Column 0's cell tag holds the currency index, and every
 // step that looks for a currency's row goes by that tag, never by the row's place, so that the
@@ -12,8 +13,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "currencies/httpsocketecb.h"
+#include "currencies/workingcurrencies.h"
 #include "platform/kinds.h"
 #include "platform/window.h"
 #include "widgets/otbuttonclass.h"
@@ -26,17 +29,9 @@ std::int32_t AskSaveCurrenciesChanges(platform::Window& window);
 
 class WCurrencies : public platform::Window {
 public:
-  WCurrencies();
+  // The window edits the working copy it is handed; its owner keeps both.
+  explicit WCurrencies(MCurrencies::WorkingCurrencies& workingCopy);
   ~WCurrencies() override;
-
-  // The window: the open one when there is one, otherwise a new one, created, laid out and
-  // opened (the controls' open steps fill the lists, then the window's open step runs) before
-  // this returns. The working copies must exist (MCurrencies::SetTemporaryCurrencies).
-  static WCurrencies& Instance();
-  // The open window, or nullptr.
-  static WCurrencies* OpenWindow();
-  // Destroys the window, open or not, without any of its events (tests).
-  static void ResetForTests();
 
   // The lists by pane (0 EMU, 1 online, 2 manual).
   platform::ListBox& List(int pane);
@@ -67,7 +62,7 @@ public:
   // Sets or clears the modified mark.
   void SetDirty(bool dirty);
   // Whether a working copy differs from the live table (any currency, or the download date).
-  static bool WorkingCopiesChanged();
+  bool WorkingCopiesChanged() const;
 
   // The addresses of the two link labels.
   static std::string WebsiteECBAddress();
@@ -84,9 +79,12 @@ public:
   // A sheet that closes hands itself back; it is discarded once its own event has returned.
   void ReleaseSheet(platform::Window& sheet);
 
-  // Re-reads the system's short-date format into gSystemFormat at each activation. The
-  // application installs its own step at start-up; until then the format is probed here.
-  static std::function<void()> SetupSystemDateFormat;
+  // Re-reads the system's short-date format into gSystemFormat at each activation: the step
+  // the owner handed over, else the format probed here.
+  std::function<void()> SetupSystemDateFormat;
+  // Run once the window's close has run: the owner discards the window (later, as the close is
+  // still on the stack) and the next use builds a new one.
+  std::function<void()> Closed;
 
   // The controls in the order in which the form creates them.
   platform::TabPanel& TabPanelCurrencies;
@@ -112,6 +110,9 @@ public:
   // Where the update button asks for the reference rates: the build's address (a test points it
   // at a local server).
   std::string RatesAddress = ::HTTPSocketECB::RatesAddress();
+
+  // The working copy of the currency table that the window and its sheets edit.
+  MCurrencies::WorkingCurrencies& working;
 
   // A download of the reference rates runs.
   bool gConnecting = false;
@@ -140,7 +141,6 @@ private:
   void Event_Deactivate();
   bool Event_CancelClose();
   void Event_Close();
-  static void ReleaseInstance();
   void ButtonSave_Action();
   void ButtonCancel_Action();
   void ButtonFind_Action();
@@ -160,11 +160,42 @@ private:
   template <class T>
   T* NewSheet() {
     if (sheetshown) return nullptr;
-    auto sheet = std::make_unique<T>();
+    std::unique_ptr<T> sheet;
+    if constexpr (std::is_constructible_v<T, MCurrencies::WorkingCurrencies&>) sheet = std::make_unique<T>(working);
+    else sheet = std::make_unique<T>();
     T* made = sheet.get();
     sheet_ = std::move(sheet);
     return made;
   }
 
   std::unique_ptr<platform::Window> sheet_;
+};
+
+// The owner of the currencies window (the application): at most one window, built when it is
+// asked for and discarded once its close has run.
+class CurrenciesWindowSlot {
+public:
+  // dateFormatStep re-reads the system's short-date format at each activation of the window;
+  // none probes the format there.
+  // writePreferences is what the window's Save calls to keep the table.
+  explicit CurrenciesWindowSlot(std::function<void()> dateFormatStep = {}, std::function<void()> writePreferences = {});
+  ~CurrenciesWindowSlot();
+  CurrenciesWindowSlot(const CurrenciesWindowSlot&) = delete;
+  CurrenciesWindowSlot& operator=(const CurrenciesWindowSlot&) = delete;
+
+  // The open window when there is one, otherwise a new one, created, laid out and opened (the
+  // controls' open steps fill the lists, then the window's open step runs) before this
+  // returns. A new window takes the working copy as it stands (Working().Take() first).
+  WCurrencies& Window();
+  // The open window, or nullptr.
+  WCurrencies* OpenWindow() const;
+  // Destroys the window, open or not, without any of its events (tests).
+  void Reset() { window_.reset(); }
+  // The working copy of the window, open or not.
+  MCurrencies::WorkingCurrencies& Working() { return working_; }
+
+private:
+  std::function<void()> dateFormatStep_;
+  MCurrencies::WorkingCurrencies working_;
+  std::unique_ptr<WCurrencies> window_;
 };

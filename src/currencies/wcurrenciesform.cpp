@@ -1,5 +1,6 @@
-// The currencies window's form, its single instance and its two layout steps.
+// The currencies window's form, its owner's slot and its two layout steps.
 #include <memory>
+#include <utility>
 
 #include "currencies/wcurrencies.h"
 #include "texts/loadstrings.h"
@@ -11,11 +12,6 @@
 #include "widgets/platformrequests.h"
 
 namespace {
-
-std::unique_ptr<WCurrencies>& TheWindow() {
-  static std::unique_ptr<WCurrencies> window;
-  return window;
-}
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 400;
@@ -41,7 +37,7 @@ constexpr const char* kListColumnWidths = "180*, 65, 60, 75*, 75*, 100*, 72";
 
 }  // namespace
 
-WCurrencies::WCurrencies()
+WCurrencies::WCurrencies(MCurrencies::WorkingCurrencies& workingCopy)
     : Window("WCurrencies"),
       TabPanelCurrencies(Add<platform::TabPanel>("TabPanelCurrencies")),
       ButtonECB(Add<platform::PushButton>("ButtonECB")),
@@ -61,30 +57,32 @@ WCurrencies::WCurrencies()
       LabelOthers(Add<platform::Label>("LabelOthers")),
       ListBoxECB(Add<platform::ListBox>("ListBoxECB")),
       ListBoxOthers(Add<platform::ListBox>("ListBoxOthers")),
-      OTButtonHelp(Add<OTButtonClass>("OTButtonHelp")) {
+      OTButtonHelp(Add<OTButtonClass>("OTButtonHelp")),
+      working(workingCopy) {
   CreateForm();
 }
 
 WCurrencies::~WCurrencies() = default;
 
-WCurrencies& WCurrencies::Instance() {
-  auto& w = TheWindow();
-  if (w && w->IsOpen()) return *w;
-  w = std::make_unique<WCurrencies>();
-  w->Show();
-  return *w;
+CurrenciesWindowSlot::CurrenciesWindowSlot(std::function<void()> dateFormatStep, std::function<void()> writePreferences)
+    : dateFormatStep_(std::move(dateFormatStep)) {
+  working_.writePreferences = std::move(writePreferences);
 }
 
-WCurrencies* WCurrencies::OpenWindow() {
-  auto& w = TheWindow();
-  return w && w->IsOpen() ? w.get() : nullptr;
+CurrenciesWindowSlot::~CurrenciesWindowSlot() = default;
+
+WCurrencies& CurrenciesWindowSlot::Window() {
+  if (window_ && window_->IsOpen()) return *window_;
+  window_ = std::make_unique<WCurrencies>(working_);
+  if (dateFormatStep_) window_->SetupSystemDateFormat = dateFormatStep_;
+  window_->Closed = [this] {
+    if (window_) platform::ReleaseLater(std::move(window_));
+  };
+  window_->Show();
+  return *window_;
 }
 
-void WCurrencies::ResetForTests() { TheWindow().reset(); }
-
-void WCurrencies::ReleaseInstance() {
-  if (TheWindow()) platform::ReleaseLater(std::move(TheWindow()));
-}
+WCurrencies* CurrenciesWindowSlot::OpenWindow() const { return window_ && window_->IsOpen() ? window_.get() : nullptr; }
 
 platform::ListBox& WCurrencies::List(int pane) {
   if (pane == 1) return ListBoxECB;

@@ -28,10 +28,10 @@ constexpr std::int32_t kFirstListedOutsideEMU = 15;
 constexpr std::int32_t kFlagWidth = 17;
 constexpr std::int32_t kFlagHeight = 13;
 
-bool HasWorkingCopy(std::int32_t i) {
+bool HasWorkingCopy(const C::WorkingCurrencies& working, std::int32_t i) {
   const auto k = static_cast<size_t>(i);
-  return i >= 1 && k < C::tConversion.size() && k < C::tCurrencyDate.size() && k < C::tCurrencyRounding.size() &&
-         k < C::tCurrencyShow.size() && k < C::tCurrencySymbol.size();
+  return i >= 1 && k < working.conversion.size() && k < working.date.size() && k < working.rounding.size() &&
+         k < working.show.size() && k < working.symbol.size();
 }
 
 template <class T>
@@ -62,20 +62,20 @@ std::string RateText(double rate) {
 }
 
 // The rounding rule: the decimals label, a blank, and the symbol or else the ISO code.
-std::string RoundingText(std::int32_t i) {
-  const std::int32_t r = At(C::tCurrencyRounding, i, 0);
+std::string RoundingText(const C::WorkingCurrencies& working, std::int32_t i) {
+  const std::int32_t r = At(working.rounding, i, 0);
   const auto& choices = MGlobalsAndConstants::gDecimalsChoices;
   const std::string label = r >= 0 && static_cast<size_t>(r) < choices.size() ? choices[static_cast<size_t>(r)] : "";
-  const std::string symbol = At(C::tCurrencySymbol, i, std::string());
+  const std::string symbol = At(working.symbol, i, std::string());
   return label + " " + (symbol.empty() ? CurrencyIso(i) : symbol);
 }
 
 }  // namespace
 
-bool WCurrencies::WorkingCopiesChanged() {
-  if (C::tECBDate != C::LiveCurrencies().ecbDate) return true;
+bool WCurrencies::WorkingCopiesChanged() const {
+  if (working.ecbDate != C::LiveCurrencies().ecbDate) return true;
   for (std::int32_t i = 1; i <= kLastCurrency; ++i)
-    if (C::CurrencyHasChanged(i)) return true;
+    if (working.HasChanged(i)) return true;
   return false;
 }
 
@@ -137,23 +137,23 @@ std::int32_t WCurrencies::FindCurrencyIndex(std::int32_t index) const {
 
 void WCurrencies::UpdateCurrencyInList(std::int32_t index) {
   const std::int32_t code = FindCurrencyIndex(index);
-  if (code != 0 && HasWorkingCopy(index)) {
+  if (code != 0 && HasWorkingCopy(working, index)) {
     platform::ListBox& list = List(code / 1000);
     const int row = code % 1000 - 1;
     const bool emu = code / 1000 == 0;
     const auto k = static_cast<size_t>(index);
     // EMU rows show the live rate and date, which nothing edits.
-    const double rate = emu ? At(C::LiveCurrencies().conversion, index, 0.0) : C::tConversion[k];
-    const std::int32_t day = emu ? At(C::LiveCurrencies().date, index, 0) : C::tCurrencyDate[k];
+    const double rate = emu ? At(C::LiveCurrencies().conversion, index, 0.0) : working.conversion[k];
+    const std::int32_t day = emu ? At(C::LiveCurrencies().date, index, 0) : working.date[k];
     list.SetCellTag(row, 0, std::int64_t{index});
-    list.SetCell(row, 2, C::tCurrencySymbol[k]);
+    list.SetCell(row, 2, working.symbol[k]);
     list.SetCell(row, 3, RateText(rate));
     list.SetCellTag(row, 3, rate);
     // Outside the EMU list day 0 means no date.
     list.SetCell(row, 4, emu || day != 0 ? MDates::DaynumberToDateString(day) : "");
     list.SetCellTag(row, 4, std::int64_t{emu || day != 0 ? day : 0});
-    list.SetCell(row, 5, RoundingText(index));
-    const bool shown = C::tCurrencyShow[k];
+    list.SetCell(row, 5, RoundingText(working, index));
+    const bool shown = working.show[k];
     list.SetCell(row, 6, shown ? LocWindowCurrencies::Yes() : LocWindowCurrencies::No());
     list.SetCellTag(row, 6, std::int64_t{shown ? 1 : 0});
   }
@@ -177,15 +177,15 @@ void WCurrencies::ShowCurrencyInList(std::int32_t index) {
 void WCurrencies::ResetCurrencyDatesAndNumbers() {
   for (std::int32_t i = 1; i <= kLastCurrency; ++i) {
     const std::int32_t code = FindCurrencyIndex(i);
-    if (code == 0 || !HasWorkingCopy(i)) continue;
+    if (code == 0 || !HasWorkingCopy(working, i)) continue;
     platform::ListBox& list = List(code / 1000);
     const int row = code % 1000 - 1;
     const bool emu = code / 1000 == 0;
     const auto k = static_cast<size_t>(i);
-    list.SetCell(row, 3, RateText(emu ? At(C::LiveCurrencies().conversion, i, 0.0) : C::tConversion[k]));
-    const std::int32_t day = emu ? At(C::LiveCurrencies().date, i, 0) : C::tCurrencyDate[k];
+    list.SetCell(row, 3, RateText(emu ? At(C::LiveCurrencies().conversion, i, 0.0) : working.conversion[k]));
+    const std::int32_t day = emu ? At(C::LiveCurrencies().date, i, 0) : working.date[k];
     list.SetCell(row, 4, emu || day != 0 ? MDates::DaynumberToDateString(day) : "");
-    list.SetCell(row, 5, RoundingText(i));
+    list.SetCell(row, 5, RoundingText(working, i));
   }
   LabelECB.SetText(ECBLine(true));
 }
@@ -193,7 +193,7 @@ void WCurrencies::ResetCurrencyDatesAndNumbers() {
 std::string WCurrencies::ECBLine(bool period) const {
   // The date of the working copy: a download made in this window shows at once.
   const std::string date =
-      C::tECBDate > 0 ? MDates::DaynumberToDateString(C::tECBDate) : LocWindowCurrencies::Never();
+      working.ecbDate > 0 ? MDates::DaynumberToDateString(working.ecbDate) : LocWindowCurrencies::Never();
   return LocWindowCurrencies::InfoECB() + date + (period ? "." : "");
 }
 
@@ -206,7 +206,7 @@ bool WCurrencies::ListBoxEMU_CompareRows(int row1, int row2, int column, int& re
 }
 
 bool WCurrencies::List_CellBackgroundPaint(platform::CellGraphics& g) {
-  g.SetForeColor(OTColors::gColorLightGrey);
+  g.SetForeColor(OTColors::kColorLightGrey);
   g.DrawLine(0, g.Height() - 1, g.Width(), g.Height() - 1);
   return false;
 }

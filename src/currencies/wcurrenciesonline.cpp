@@ -87,7 +87,7 @@ void WCurrencies::HTTPSocketECB_PageReceived(const std::string& content) {
   ChasingArrowsECB.SetVisible(false);
   // An empty page is read too: it is no document, and the reader says so.
   MCurrencies::ECBRatesDocument::Status status = MCurrencies::ECBRatesDocument::Status::Good;
-  const bool ok = MCurrencies::ParseECBRatesXML(content, &status);
+  const bool ok = MCurrencies::ParseECBRatesXML(content, working, &status);
   if (ok) {
     UpdateECB();
     UpdateOthers();

@@ -9,13 +9,14 @@
 
 namespace C = MCurrencies;
 
-WDefaultCurrency::WDefaultCurrency()
+WDefaultCurrency::WDefaultCurrency(MCurrencies::WorkingCurrencies& workingCopy)
     : CurrencySheet("WDefaultCurrency"),
       LabelTitle(Add<platform::Label>("LabelTitle")),
       ButtonOK(Add<platform::PushButton>("ButtonOK")),
       ButtonCancel(Add<platform::PushButton>("ButtonCancel")),
       ListDefaultCurrency(Add<platform::ListBox>("ListDefaultCurrency")),
-      LabelInfo(Add<platform::Label>("LabelInfo")) {
+      LabelInfo(Add<platform::Label>("LabelInfo")),
+      working(workingCopy) {
   SetTitle("Default Currency");
   CurrencyPickList::LayOut(*this, LabelTitle, LabelInfo, ButtonOK, ButtonCancel, ListDefaultCurrency);
   LabelTitle.SetLocks(true, true, true, false);
@@ -40,9 +41,9 @@ WDefaultCurrency::WDefaultCurrency()
   ButtonOK.SetCaption("OK");
   ButtonCancel.SetCaption(LocApp::Cancel());
   LabelInfo.SetText(LocWindowCurrencies::SelectDefaultCurrency());
-  tempCurrency = C::tCurrency;
-  CurrencyPickList::Fill(ListDefaultCurrency, "200*, 75", [](std::int32_t i) {
-    return i >= 1 && static_cast<size_t>(i) < C::tCurrencyShow.size() && C::tCurrencyShow[static_cast<size_t>(i)];
+  tempCurrency = working.currency;
+  CurrencyPickList::Fill(ListDefaultCurrency, "200*, 75", [this](std::int32_t i) {
+    return i >= 1 && static_cast<size_t>(i) < working.show.size() && working.show[static_cast<size_t>(i)];
   });
   for (int r = 0; r < ListDefaultCurrency.ListCount(); ++r) {
     const auto& tag = ListDefaultCurrency.CellTag(r, 0);
@@ -65,7 +66,7 @@ void WDefaultCurrency::ButtonOK_Action() {
   Detach();
   const std::int32_t i = CurrencyPickList::SelectedCurrency(ListDefaultCurrency);
   if (i != 0) {
-    C::tCurrency = i;
+    working.currency = i;
     if (owner) {
       owner->ActiveCurrency = i;
       owner->ShowCurrencyInList(i);

@@ -47,7 +47,7 @@ std::string EditCurrencyRateText(double rate) {
 
 }  // namespace
 
-WEditCurrency::WEditCurrency()
+WEditCurrency::WEditCurrency(MCurrencies::WorkingCurrencies& workingCopy)
     : CurrencySheet("WEditCurrency"),
       LabelTitle(Add<platform::Label>("LabelTitle")),
       CanvasFlag(Add<BackdropCanvas>("CanvasFlag")),
@@ -68,7 +68,8 @@ WEditCurrency::WEditCurrency()
                  Add<platform::CheckBox>("CheckShow"))),
       AlwaysShown(Add<platform::Label>("AlwaysShown")),
       ButtonCancel(Add<platform::PushButton>("ButtonCancel")),
-      ButtonOK(Add<platform::PushButton>("ButtonOK")) {
+      ButtonOK(Add<platform::PushButton>("ButtonOK")),
+      working(workingCopy) {
   SetTitle("Edit Currency");
   SetLimits(kEditCurrencyWidth, kEditCurrencyHeight, kEditCurrencyWidth, kEditCurrencyHeight);
   SetBounds(Left(), Top(), kEditCurrencyWidth, kEditCurrencyHeight);
@@ -168,7 +169,7 @@ void WEditCurrency::Fill() {
   } else {
     LabelEditCurrency[2]->SetText(LocWindowEditCurrency::EuroExchange());
     EditRate.Properties(true, false, kLowestRate, kHighestRate, 0);
-    EditRate.SetText(EditCurrencyRateText(EditCurrencyAt(C::tConversion, c, 0.0)));
+    EditRate.SetText(EditCurrencyRateText(EditCurrencyAt(working.conversion, c, 0.0)));
     EditRate.SetSelStart(EditRate.Length());
     FixedRate.SetVisible(false);
     // What the field shows may be the working rate cut to fewer digits: OK compares with this.
@@ -177,10 +178,10 @@ void WEditCurrency::Fill() {
   }
 
   // A working rounding outside the pop-up's rows selects none, and OK then keeps it.
-  const std::int32_t rounding = EditCurrencyAt(C::tCurrencyRounding, c, -1);
+  const std::int32_t rounding = EditCurrencyAt(working.rounding, c, -1);
   if (rounding >= 0 && rounding < kRoundingRows) PopupCurrencyRounding.SetListIndex(rounding);
 
-  EditSymbolField.SetText(EditCurrencyAt(C::tCurrencySymbol, c, std::string()));
+  EditSymbolField.SetText(EditCurrencyAt(working.symbol, c, std::string()));
   EditSymbolField.SetSelStart(EditSymbolField.Length());
   EditSymbolField.SetFocus();
 
@@ -188,7 +189,7 @@ void WEditCurrency::Fill() {
   LabelCurrency.SetText(EditCurrencyAt(C::LiveCurrencies().name, c, std::string()));
   LabelISO.SetText(EditCurrencyAt(C::LiveCurrencies().iso, c, std::string()));
 
-  CheckShow.SetValue(EditCurrencyAt(C::tCurrencyShow, c, false));
+  CheckShow.SetValue(EditCurrencyAt(working.show, c, false));
   CheckShow.SetCaption(LocWindowEditCurrency::Show());
 
   if (c == kNoCurrency) {
@@ -209,7 +210,7 @@ void WEditCurrency::Fill() {
   for (int r = 0; r < PopupCurr.ListCount(); ++r)
     if (EditSymbolField.Text() == PopupCurr.List(r)) PopupCurr.SetListIndex(r);
 
-  if (c == C::tCurrency) {
+  if (c == working.currency) {
     CheckShow.SetVisible(false);
     AlwaysShown.SetText(kIsDefault);
     AlwaysShown.SetVisible(true);
@@ -223,8 +224,8 @@ void WEditCurrency::ButtonOK_Action() {
   const std::int32_t c = owner ? owner->ActiveCurrency : 0;
   double x = EditRate.Value;
   const auto k = static_cast<size_t>(c);
-  const bool hasCopy = c >= 1 && k < C::tConversion.size() && k < C::tCurrencyDate.size() &&
-                       k < C::tCurrencyRounding.size() && k < C::tCurrencySymbol.size() && k < C::tCurrencyShow.size();
+  const bool hasCopy = c >= 1 && k < working.conversion.size() && k < working.date.size() &&
+                       k < working.rounding.size() && k < working.symbol.size() && k < working.show.size();
   if (!hasCopy) return;
   if (!C::IsEMUfixed(c)) {
     bool changed = shownRateValid_ ? x != shownRate_ : true;
@@ -235,14 +236,14 @@ void WEditCurrency::ButtonOK_Action() {
     }
     // Only a rate the user changed is written and dated today: an untouched field may show the
     // working rate cut to fewer digits, and that rate stays as it was.
-    if (changed && x != C::tConversion[k]) {
-      C::tConversion[k] = x;
-      C::tCurrencyDate[k] = MGlobalsAndConstants::gToday;
+    if (changed && x != working.conversion[k]) {
+      working.conversion[k] = x;
+      working.date[k] = MGlobalsAndConstants::gToday;
     }
   }
-  if (PopupCurrencyRounding.ListIndex() >= 0) C::tCurrencyRounding[k] = PopupCurrencyRounding.ListIndex();
-  C::tCurrencySymbol[k] = EditSymbolField.Text();
-  C::tCurrencyShow[k] = CheckShow.Value();
+  if (PopupCurrencyRounding.ListIndex() >= 0) working.rounding[k] = PopupCurrencyRounding.ListIndex();
+  working.symbol[k] = EditSymbolField.Text();
+  working.show[k] = CheckShow.Value();
   if (owner) owner->UpdateCurrencyInList(c);
   Detach();
   Close();

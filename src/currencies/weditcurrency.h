@@ -9,13 +9,14 @@
 
 #include "currencies/currencysheet.h"
 #include "currencies/oteditsymbol.h"
+#include "currencies/workingcurrencies.h"
 #include "platform/kinds.h"
 #include "widgets/backdropcanvas.h"
 #include "widgets/oteditnumberfield.h"
 
 class WEditCurrency : public CurrencySheet {
 public:
-  WEditCurrency();
+  explicit WEditCurrency(MCurrencies::WorkingCurrencies& working);
 
   // The dialog's alert by code: 2 asks about an invalid rate (1 Use Default, 2 Review); any
   // other code says that it was not handled and gives -1. The second argument is not used.
@@ -42,6 +43,8 @@ public:
   platform::Label& AlwaysShown;
   platform::PushButton& ButtonCancel;
   platform::PushButton& ButtonOK;
+  // The currencies window's working copy, which the sheet edits.
+  MCurrencies::WorkingCurrencies& working;
 
 protected:
   void Fill() override;

@@ -1,7 +1,6 @@
 #pragma once
-// Conversion between currencies, the selection state, and the working copies of the currency
-// table that the currencies window edits: they exist from SetTemporaryCurrencies until
-// ClearTemporaryCurrencies, and become live only through SaveTemporaryCurrencies.
+// Conversion between currencies, and the working copy of the currency table that the currencies
+// window edits: taken from the live table as the window opens, made live only by Save.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,30 +13,33 @@ namespace MCurrencies {
 // a = b is not short-cut.
 double Convert(double x, std::int32_t a, std::int32_t b);
 
-// Working copies of the live table's rates, rate dates, shown flags and symbols and of
-// gCurrencyRounding, indexed by currency index (index 0 unused), and of gCurrency and the live
-// table's download date.
-extern std::vector<double> tConversion;
-extern std::vector<std::int32_t> tCurrencyDate;
-extern std::vector<std::int32_t> tCurrencyRounding;
-extern std::vector<bool> tCurrencyShow;
-extern std::vector<std::string> tCurrencySymbol;
-extern std::int32_t tCurrency;
-extern std::int32_t tECBDate;
+// The currencies window's working copy, owned with the window by its owner
+// (CurrenciesWindowSlot) and handed to the window and its sheets.
+struct WorkingCurrencies {
+  // Copies of the live table's rates, rate dates, shown flags and symbols and of
+  // gCurrencyRounding, indexed by currency index (index 0 unused); empty outside an editing.
+  std::vector<double> conversion;
+  std::vector<std::int32_t> date;
+  std::vector<std::int32_t> rounding;
+  std::vector<bool> show;
+  std::vector<std::string> symbol;
+  // Copies of gCurrency and of the live table's download date.
+  std::int32_t currency = 0;
+  std::int32_t ecbDate = 0;
+  // The preferences writer that Save calls; the preferences come after this module, so their
+  // owner hands it over.
+  std::function<void()> writePreferences;
 
-void SetTemporaryCurrencies();
-// Empties the five arrays; tCurrency and tECBDate keep their values.
-void ClearTemporaryCurrencies();
-// Copies the working copies back (an EMU-fixed entry keeps its live rate and rate date), falls
-// back to currency 1 when the selection is hidden, and writes the preferences through
-// gWritePreferences.
-void SaveTemporaryCurrencies();
-// The preferences writer that SaveTemporaryCurrencies calls; the preferences module, which
-// comes after this one, installs it at start-up.
-extern std::function<void()> gWritePreferences;
-
-// Entry i's working copy differs from its live values: symbol (letter case ignored), decimals,
-// shown flag, rate date or rate.
-bool CurrencyHasChanged(std::int32_t i);
+  // Copies the live values.
+  void Take();
+  // Empties the five arrays; currency and ecbDate keep their values.
+  void Clear();
+  // Copies the working values back (an EMU-fixed entry keeps its live rate and rate date),
+  // falls back to currency 1 when the selection is hidden, and writes the preferences.
+  void Save();
+  // Entry i's working copy differs from its live values: symbol (letter case ignored),
+  // decimals, shown flag, rate date or rate.
+  bool HasChanged(std::int32_t i) const;
+};
 
 }  // namespace MCurrencies

@@ -15,7 +15,6 @@
 #include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablesdictionary.h"
-#include "prefs/mpreferences.h"
 
 namespace MLifeTables {
 
@@ -145,7 +144,8 @@ void ReadMainLifeTable(const OTLifeTablesDictionary& index, const std::string& n
   }
 }
 
-void ReadWindowLifeTable(const OTLifeTablesDictionary& index, const std::string& name, OTLifeTable& table) {
+void ReadWindowLifeTable(const OTLifeTablesDictionary& index, const std::string& name, OTLifeTable& table,
+                         Preferences& prefs) {
   table = OTLifeTable();
   if (!index.CanDoLifeTableCalcs) {
     MAlerts::ShowTableAlert(10, name);
@@ -159,7 +159,7 @@ void ReadWindowLifeTable(const OTLifeTablesDictionary& index, const std::string&
   }
   if (!exists) {
     MAlerts::ShowTableAlert(23, name);
-    MPreferences::ProgramPreferences().lifeTable.clear();
+    prefs.lifeTable.clear();
     return;
   }
   if (!IsLifeTableFile(folder, name)) {

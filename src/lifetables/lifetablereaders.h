@@ -5,13 +5,14 @@
 #include <string>
 
 #include "lifetables/lifetable.h"
+#include "prefs/preferences.h"
 
 class OTLifeTablesDictionary;
 
 namespace MLifeTables {
 
-// The file name of the viewer's table is the field lifeTable of the program's preferences
-// (MPreferences::ProgramPreferences); the viewer's reader empties it when the file is gone.
+// The file name of the viewer's table is the field lifeTable of the preferences the viewer is
+// handed; the viewer's reader empties it when the file is gone.
 
 // Each reader first puts a new, empty table in place, so every outcome leaves a fresh table.
 // Nothing is read while the given index has found no life tables ("No life tables found." from the
@@ -23,6 +24,8 @@ namespace MLifeTables {
 // and leaves the table empty, so that no calculation uses half a table or a NaN.
 // Empty lines are passed over; a shorter line repeats the values of the row before it.
 void ReadMainLifeTable(const OTLifeTablesDictionary& index, const std::string& name, OTLifeTable& table);
-void ReadWindowLifeTable(const OTLifeTablesDictionary& index, const std::string& name, OTLifeTable& table);
+// The viewer's reading forgets its table name in the preferences it is handed (lifeTable).
+void ReadWindowLifeTable(const OTLifeTablesDictionary& index, const std::string& name, OTLifeTable& table,
+                         Preferences& prefs);
 
 }  // namespace MLifeTables

@@ -239,7 +239,7 @@ void WLifeTable::ListLifeTable_Open() {
 }
 
 void WLifeTable::DisplayWindowLifeTable() {
-  MLifeTables::ReadWindowLifeTable(index_, PopupLifeTableYear.TableSet, lifeTable);
+  MLifeTables::ReadWindowLifeTable(index_, PopupLifeTableYear.TableSet, lifeTable, prefs_);
   const OTLifeTable& table = lifeTable;
   OutSource.SetText(table.source);
   OutDescription.SetText(table.description);
@@ -336,7 +336,7 @@ void WLifeTable::EditSelectAll() {
 }
 
 bool WLifeTable::ListLifeTable_CellBackgroundPaint(platform::CellGraphics& g, int, int) {
-  g.SetForeColor(OTColors::gColorLightGrey);
+  g.SetForeColor(OTColors::kColorLightGrey);
   g.DrawLine(0, g.Height() - 1, g.Width(), g.Height() - 1);
   return false;
 }

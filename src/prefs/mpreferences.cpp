@@ -8,7 +8,6 @@
 #include "widgets/exportfile.h"
 #include "widgets/mprinting.h"
 #include "platform/services.h"
-#include "base/startvalues.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "dates/datetexts.h"
@@ -26,17 +25,6 @@ namespace G = MGlobalsAndConstants;
 namespace C = MCurrencies;
 
 namespace MPreferences {
-
-namespace {
-// What ProgramPreferences gives while no application installed its own.
-Preferences mpreferencesStandIn;
-Preferences* mpreferencesInstalled = nullptr;
-// Put back before every test (base/startvalues.h).
-const platform::StartValues kStart{mpreferencesStandIn, mpreferencesInstalled};
-}  // namespace
-
-Preferences& ProgramPreferences() { return mpreferencesInstalled ? *mpreferencesInstalled : mpreferencesStandIn; }
-void InstallProgramPreferences(Preferences* prefs) { mpreferencesInstalled = prefs; }
 
 namespace {
 
@@ -129,10 +117,6 @@ void SetDefaultsDepreciation(DocumentDefaults& d) {
   d.depreciationMACRSStartQuarter = 1;
 }
 
-PreferencesStore::~PreferencesStore() {
-  if (writerInstalled_) C::gWritePreferences = nullptr;
-}
-
 void SetDefaults(Preferences& prefs, C::CurrencyTable& currencies) {
   MPrefsPanes::SetDefaultsOther(prefs);
   MPrefsPanes::SetLive(prefs, MPrefsPanes::Defaults());
@@ -144,9 +128,6 @@ void SetDefaults(Preferences& prefs, C::CurrencyTable& currencies) {
 
 void PreferencesStore::SetDefaults() {
   MPreferences::SetDefaults(values, currencies);
-  // The currency table comes before this module, so its Save reaches the writer through a hook.
-  C::gWritePreferences = [this] { WritePreferences(); };
-  writerInstalled_ = true;
 }
 
 void PreferencesStore::ReadPreferences() {

@@ -63,8 +63,6 @@ class PreferencesStore {
 public:
   // The store reads and writes the given currency table with the other values.
   explicit PreferencesStore(MCurrencies::CurrencyTable& currencyTable) : currencies(currencyTable) {}
-  // Takes back the currency table's hook to the writer (SetDefaults), which names this store.
-  ~PreferencesStore();
   PreferencesStore(const PreferencesStore&) = delete;
   PreferencesStore& operator=(const PreferencesStore&) = delete;
 
@@ -81,8 +79,7 @@ public:
   // restores them, the writer stores them.
   OutputSettings output;
 
-  // Every live preference to its default, before the preferences file is read; the currency
-  // table's Save then writes this store's file.
+  // Every live preference to its default, before the preferences file is read.
   void SetDefaults();
   // Imports the resource-fork preferences when no preferences file exists yet, and lets the
   // file overwrite the live values. A file that could not be read leaves the defaults and is
@@ -101,17 +98,6 @@ public:
   void TablesFolderFallback();
   // The import of the older resource-fork preferences into the live values.
   void ReadResourceforkPrefs();
-
-private:
-  bool writerInstalled_ = false;
 };
-
-// The live preferences of the running program, for the modules that have no path to the
-// application: the rate tables' folder and editor, and the life-table viewer. The application
-// installs its store's values as it is built and takes them back as it goes; while none is
-// installed (tests of those modules), a value of start values stands in, put back before every
-// test.
-Preferences& ProgramPreferences();
-void InstallProgramPreferences(Preferences* prefs);
 
 }  // namespace MPreferences

@@ -23,12 +23,12 @@ constexpr std::int32_t kOwnTextAlert = 21;
 
 EditTable DefaultEditTable() { return {{0, kFirstTableDay, kLastTableDay}, {0.0, 10.0, 0.0}, false}; }
 
-bool ReadEditTable(const std::string& name, EditTable& table, RateTableFolder* folder) {
+bool ReadEditTable(RateTableFolder& folder, const std::string& name, EditTable& table, bool tellOnce) {
   if (!IsValidTableName(name)) {
     MAlerts::ShowTableAlert(10, name);
     return false;
   }
-  const auto file = TableFilePath(name);
+  const auto file = TableFilePath(folder, name);
   if (!file) {
     MAlerts::ShowTableAlert(11);
     return false;
@@ -44,8 +44,8 @@ bool ReadEditTable(const std::string& name, EditTable& table, RateTableFolder* f
   }
   TableRecords records;
   if (!ReadTableFile(*file, records)) {
-    if (folder)
-      folder->TellUnreadableOnce(*file, LocSavedState::TableDamaged());
+    if (tellOnce)
+      folder.TellUnreadableOnce(*file, LocSavedState::TableDamaged());
     else
       MSavedFileAlerts::ShowNotRead(*file, LocSavedState::TableDamaged());
     return false;
@@ -63,12 +63,12 @@ bool ReadEditTable(const std::string& name, EditTable& table, RateTableFolder* f
   return true;
 }
 
-bool WriteEditTable(const std::string& name, const EditTable& table) {
+bool WriteEditTable(const RateTableFolder& folder, const std::string& name, const EditTable& table) {
   if (!IsValidTableName(name)) {
     MAlerts::ShowTableAlert(19, name);
     return false;
   }
-  const auto file = TableFilePath(name);
+  const auto file = TableFilePath(folder, name);
   // Arrays without a record after record 0 would make a file that no reader accepts.
   if (!file || table.startDay.size() < 2 || table.rate.size() != table.startDay.size()) {
     MAlerts::ShowTableAlert(20);
@@ -97,12 +97,12 @@ std::string TableNotSavedText(const std::string& name, const fs::path& folder, c
                        {name, folder.string(), LocSystemReasons::ReasonInWords(error)});
 }
 
-void DeleteEditTable(const std::string& name) {
+void DeleteEditTable(const RateTableFolder& folder, const std::string& name) {
   if (!IsValidTableName(name)) {
     MAlerts::ShowTableAlert(3, name);
     return;
   }
-  const auto file = TableFilePath(name);
+  const auto file = TableFilePath(folder, name);
   try {
     if (!file) throw std::runtime_error("no tables folder");
     const fs::file_status status = fs::symlink_status(*file);
@@ -114,9 +114,9 @@ void DeleteEditTable(const std::string& name) {
   }
 }
 
-void LockEditTable(const std::string& name, bool locked) {
+void LockEditTable(const RateTableFolder& folder, const std::string& name, bool locked) {
   if (!IsValidTableName(name)) return;
-  const auto file = TableFilePath(name);
+  const auto file = TableFilePath(folder, name);
   try {
     if (!file) throw std::runtime_error("no tables folder");
     SetFileLocked(*file, locked);
@@ -125,12 +125,12 @@ void LockEditTable(const std::string& name, bool locked) {
   }
 }
 
-bool IsLocked(const std::string& name) {
+bool IsLocked(const RateTableFolder& folder, const std::string& name) {
   if (!IsValidTableName(name)) {
     MAlerts::ShowTableAlert(5, name);
     return false;
   }
-  const auto file = TableFilePath(name);
+  const auto file = TableFilePath(folder, name);
   try {
     if (!file) throw std::runtime_error("no tables folder");
     return FileLocked(*file);

@@ -23,25 +23,27 @@ struct EditTable {
   bool locked = false;
 };
 
+// Each table file is found in the tables folder of the folder's place (tablesfolder.h).
+
 // Reads the table file into the editor's copy. The whole file is checked first; a file that is
 // not a table (alert 8) or is damaged (told with its name, folder and what is wrong) changes
 // nothing. True when the table was read.
-// With the folder given, a damaged table is told only if the folder has not told it in this run.
-bool ReadEditTable(const std::string& name, EditTable& table, RateTableFolder* folder = nullptr);
+// With tellOnce, a damaged table is told only if the folder has not told it in this run.
+bool ReadEditTable(RateTableFolder& folder, const std::string& name, EditTable& table, bool tellOnce = false);
 // Writes the editor's copy into the table file, replacing it through a temporary file, then sets
 // the file's lock from the copy's. Alert 19 for an invalid name, 20 without a tables folder or
 // for arrays that make no table; a file that cannot be written names the table, its folder and the reason (alert 21 with
 // TableNotSavedText). True when the table and its lock were written.
-bool WriteEditTable(const std::string& name, const EditTable& table);
+bool WriteEditTable(const RateTableFolder& folder, const std::string& name, const EditTable& table);
 // "The table "name" could not be saved in the folder "folder". Reason: ..." in the current
 // language, with the system's error in words.
 std::string TableNotSavedText(const std::string& name, const std::filesystem::path& folder, const std::error_code& error);
 // Unlocks and deletes the item of that name, if there is one.
-void DeleteEditTable(const std::string& name);
+void DeleteEditTable(const RateTableFolder& folder, const std::string& name);
 // Sets or clears the file's lock; an invalid name does nothing.
-void LockEditTable(const std::string& name, bool locked);
+void LockEditTable(const RateTableFolder& folder, const std::string& name, bool locked);
 // The file's lock; false after an alert.
-bool IsLocked(const std::string& name);
+bool IsLocked(const RateTableFolder& folder, const std::string& name);
 
 // The default table: one period at 10 % from day 366 to day 108476, the day before the last day
 // that the period dialog accepts.

@@ -18,15 +18,15 @@ namespace {
 size_t At(std::int32_t i) { return static_cast<size_t>(i); }
 }  // namespace
 
-EditTableModel::EditTableModel(platform::ListBox& editTableList, CFIconButton& buttonLock)
-    : editTableList_(editTableList), buttonLock_(buttonLock) {}
+EditTableModel::EditTableModel(const RateTableFolder& folder, platform::ListBox& editTableList, CFIconButton& buttonLock)
+    : folder_(folder), editTableList_(editTableList), buttonLock_(buttonLock) {}
 
 void EditTableModel::PeriodButtons() {
   if (CheckEditPeriodButtons) CheckEditPeriodButtons();
 }
 
 void EditTableModel::WriteAndList() {
-  WriteEditTable(CurrentEditTableName(), table);
+  WriteEditTable(folder_, CurrentEditTableName(folder_), table);
   EditTableToList();
 }
 
@@ -109,7 +109,7 @@ void EditTableModel::ToggleLock() {
     editTableList_.SetListIndex(-1);
   }
   SetLockIcon();
-  LockEditTable(CurrentEditTableName(), table.locked);
+  LockEditTable(folder_, CurrentEditTableName(folder_), table.locked);
   PeriodButtons();
 }
 

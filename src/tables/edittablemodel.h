@@ -19,7 +19,8 @@ namespace MTables {
 
 class EditTableModel {
 public:
-  EditTableModel(platform::ListBox& editTableList, CFIconButton& buttonLock);
+  // The table files are those of the folder (its place and the editor's current table).
+  EditTableModel(const RateTableFolder& folder, platform::ListBox& editTableList, CFIconButton& buttonLock);
 
   // The current table, as read from its file and changed by the operations below.
   EditTable table;
@@ -75,6 +76,7 @@ private:
   void WriteAndList();
   void PeriodButtons();
 
+  const RateTableFolder& folder_;
   platform::ListBox& editTableList_;
   CFIconButton& buttonLock_;
 };

@@ -27,12 +27,12 @@ void MainTable::ReadMainTable(const std::string& name, RateTableFolder& folder) 
   if (!IsValidTableName(name)) {
     MAlerts::ShowTableAlert(13, name);
   } else {
-    if (!GetTablesFolderLocation()) {
+    if (!GetTablesFolderLocation(folder)) {
       folder.CheckTablesFolder();
       MAlerts::ShowTableAlert(14);
       return;
     }
-    const fs::path file = *TableFilePath(name);
+    const fs::path file = *TableFilePath(folder, name);
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(file, ec))) {
       MAlerts::ShowTableAlert(12, name);
@@ -59,12 +59,12 @@ void MainTable::ReadMainTable(const std::string& name, RateTableFolder& folder) 
       std::max<std::int64_t>(INT32_MIN, static_cast<std::int64_t>(startDay[count]) - 1));
 }
 
-bool ValidTable(const std::string& name) {
+bool ValidTable(const RateTableFolder& folder, const std::string& name) {
   if (!IsValidTableName(name)) {
     MAlerts::ShowTableAlert(17, name);
     return false;
   }
-  const auto file = TableFilePath(name);
+  const auto file = TableFilePath(folder, name);
   if (!file) {
     MAlerts::ShowTableAlert(18);
     return false;
@@ -76,12 +76,12 @@ bool ValidTable(const std::string& name) {
   return ReadTableFile(*file, records) && records.days.size() >= 3;
 }
 
-double TableModificationDate(const std::string& name) {
+double TableModificationDate(const RateTableFolder& folder, const std::string& name) {
   if (!IsValidTableName(name)) {
     MAlerts::ShowTableAlert(15, name);
     return 0;
   }
-  const auto file = TableFilePath(name);
+  const auto file = TableFilePath(folder, name);
   try {
     if (!file) throw std::runtime_error("no tables folder");
     std::error_code ec;

@@ -34,9 +34,9 @@ public:
 
 // Whether the file is a sound table with at least one period. Missing files, items that are not
 // tables and damaged tables give false silently: the folder's scan tells of a damaged table.
-bool ValidTable(const std::string& name);
+bool ValidTable(const RateTableFolder& folder, const std::string& name);
 // The file's modification time in seconds from 1 January 1904 (the day numbers' origin), for a
 // table file; 0 for anything else.
-double TableModificationDate(const std::string& name);
+double TableModificationDate(const RateTableFolder& folder, const std::string& name);
 
 }  // namespace MTables

@@ -36,7 +36,7 @@ void WVariableInterestEditTable::EditTableList_Open() {
 }
 
 bool WVariableInterestEditTable::EditTableList_CellBackgroundPaint(platform::CellGraphics& g, int, int) {
-  g.SetForeColor(OTColors::gColorLightGrey);
+  g.SetForeColor(OTColors::kColorLightGrey);
   g.DrawLine(0, g.Height() - 1, g.Width(), g.Height() - 1);
   return false;
 }

@@ -48,6 +48,9 @@ std::vector<fs::path> FolderItems(const fs::path& folder) {
 
 }  // namespace
 
+RateTableFolder::RateTableFolder() : own_(std::make_unique<Preferences>()), prefs_(own_.get()) {}
+RateTableFolder::RateTableFolder(Preferences& prefs) : prefs_(&prefs) {}
+
 // A table that can no longer be read stays in the folder; the user hears of it once per run.
 void RateTableFolder::TellUnreadableOnce(const fs::path& file, const std::string& explanation) {
   if (!toldUnreadable.insert(file.string()).second) return;
@@ -55,9 +58,9 @@ void RateTableFolder::TellUnreadableOnce(const fs::path& file, const std::string
 }
 
 void RateTableFolder::ScanTablesFolder() {
-  const auto folder = GetTablesFolderLocation();
+  const auto folder = GetTablesFolderLocation(*this);
   if (!folder) throw std::runtime_error("no tables folder for this location");
-  if (TablesFolderLocationCode() == 1) fs::create_directories(folder->parent_path());
+  if (TablesFolderLocationCode(*this) == 1) fs::create_directories(folder->parent_path());
   if (fs::is_directory(*folder)) {
     editTables.assign(1, "");
     noTables.assign(1, "");
@@ -84,7 +87,7 @@ void RateTableFolder::ScanTablesFolder() {
         // The program keeps the item's name as a table's: the editor's table (kept in the
         // preferences) or the main window's (kept in the document values). Any other item that
         // is no table is the user's own business and passes without a word.
-        else if (name[0] != '.' && (SameTableName(CurrentEditTableName(), name) || users.TableRemembered(name)))
+        else if (name[0] != '.' && (SameTableName(CurrentEditTableName(*this), name) || users.TableRemembered(name)))
           notTables.push_back(item);
       }
     }
@@ -107,9 +110,9 @@ void RateTableFolder::ScanTablesFolder() {
   }
 }
 
-std::optional<fs::path> GetTablesFolderLocation() {
+std::optional<fs::path> GetTablesFolderLocation(const RateTableFolder& tables) {
   auto& folders = platform::TheFolders();
-  switch (TablesFolderLocationCode()) {
+  switch (TablesFolderLocationCode(tables)) {
     case 0: return folders.Documents() / kTablesFolderName;
     case 1: return folders.ApplicationData() / kMakerFolderName / kTablesFolderName;
     case 2: return folders.ApplicationFolder() / kTablesFolderName;
@@ -117,9 +120,9 @@ std::optional<fs::path> GetTablesFolderLocation() {
   }
 }
 
-std::optional<fs::path> TableFilePath(const std::string& name) {
+std::optional<fs::path> TableFilePath(const RateTableFolder& tables, const std::string& name) {
   if (!IsValidTableName(name)) return std::nullopt;
-  const auto folder = GetTablesFolderLocation();
+  const auto folder = GetTablesFolderLocation(tables);
   if (!folder) return std::nullopt;
   return *folder / name;
 }
@@ -138,7 +141,7 @@ void RateTableFolder::CheckTablesFolder() {
   try {
     ScanTablesFolder();
   } catch (const fs::filesystem_error& e) {
-    const auto folder = GetTablesFolderLocation();
+    const auto folder = GetTablesFolderLocation(*this);
     if (folder)
       MAlerts::ShowTableAlert(kFolderTextAlert, texts::Filled(LocMessage::TablesFolderNotReadyIn(),
                                                            {folder->string(), LocSystemReasons::ReasonInWords(e.code())}));
@@ -151,7 +154,7 @@ void RateTableFolder::CheckTablesFolder() {
   }
   mainTables.assign(1, "");
   for (size_t i = 1; i < editTables.size(); ++i)
-    if (ValidTable(editTables[i])) mainTables.push_back(editTables[i]);
+    if (ValidTable(*this, editTables[i])) mainTables.push_back(editTables[i]);
 }
 
 }  // namespace MTables

@@ -19,11 +19,13 @@
 // lists are not kept up to date otherwise.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "prefs/preferences.h"
 #include "tables/tablesinuse.h"
 
 namespace MTables {
@@ -37,6 +39,16 @@ inline const std::string kDefaultTableName = "Default Table";
 // one folder of the program and hands it to the windows that list or read the tables.
 class RateTableFolder {
 public:
+  // The folder's place and the editor's table are fields of the preferences it is handed (the
+  // application's); a folder built without them keeps preferences of its own (tests).
+  RateTableFolder();
+  explicit RateTableFolder(Preferences& prefs);
+  RateTableFolder(const RateTableFolder&) = delete;
+  RateTableFolder& operator=(const RateTableFolder&) = delete;
+
+  // The preferences that hold the location code and the editor's table (tablesprefs.h).
+  Preferences& Prefs() const { return *prefs_; }
+
   // Creates the tables folder when it is missing, and the default table when the folder holds
   // no table, and fills the lists. A call that creates the folder or the default table does not
   // list it: the next call does. A failure is told with the folder and the system's reason
@@ -63,11 +75,14 @@ public:
 
 private:
   void ScanTablesFolder();
+
+  std::unique_ptr<Preferences> own_;
+  Preferences* prefs_;
 };
 
-// The tables folder of the current location code, whether or not it exists; none for an
+// The tables folder of the folder's location code, whether or not it exists; none for an
 // unknown code. Creates nothing.
-std::optional<std::filesystem::path> GetTablesFolderLocation();
+std::optional<std::filesystem::path> GetTablesFolderLocation(const RateTableFolder& folder);
 
 // Creates the maker's folder in the application-data folder. The first time, a "Corvex Tables"
 // folder lying directly in the application-data folder (where older versions kept it) is copied
@@ -76,6 +91,6 @@ void CheckApplicationSupportFolder();
 
 // The file of a table name in the tables folder; none for an unknown location code or a name
 // that cannot stand for an item of the folder.
-std::optional<std::filesystem::path> TableFilePath(const std::string& name);
+std::optional<std::filesystem::path> TableFilePath(const RateTableFolder& folder, const std::string& name);
 
 }  // namespace MTables

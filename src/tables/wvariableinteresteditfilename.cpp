@@ -94,7 +94,7 @@ WVariableInterestEditFilename::WVariableInterestEditFilename()
     if (Mode() != 4) FilenameField.SetFocus();
   });
   FilenameList.CellBackgroundPaint.Handle([](platform::CellGraphics& g, int, int) {
-    g.SetForeColor(OTColors::gColorLightGrey);
+    g.SetForeColor(OTColors::kColorLightGrey);
     g.DrawLine(0, g.Height() - 1, g.Width(), g.Height() - 1);
     return false;
   });
@@ -145,7 +145,7 @@ void WVariableInterestEditFilename::SetOptimumSizes() { MWindowStuff::PlaceDialo
 
 void WVariableInterestEditFilename::SetUpMode() {
   namespace L = LocWindowTables;
-  const std::string& current = MTables::CurrentEditTableName();
+  const std::string& current = MTables::CurrentEditTableName(owner->Tables());
   switch (Mode()) {
     case 1:
       LabelTitle.SetText(L::NewTableTitle());
@@ -279,25 +279,27 @@ void WVariableInterestEditFilename::OKButton_Action() {
 
 bool WVariableInterestEditFilename::CarryOut(const std::string& name) {
   using namespace MTables;
+  if (!owner) return true;
+  const RateTableFolder& tables = owner->Tables();
   switch (Mode()) {
     case 1:
-      CurrentEditTableName() = name;
+      CurrentEditTableName(tables) = name;
       owner->Editing().table.startDay = {0, 0};
       owner->Editing().table.rate = {0.0, 0.0};
       // A refused save has said why; there is no file to unlock.
-      if (WriteEditTable(name, owner->Editing().table)) LockEditTable(name, false);
+      if (WriteEditTable(tables, name, owner->Editing().table)) LockEditTable(tables, name, false);
       return true;
     case 2:
-      CurrentEditTableName() = name;
-      WriteEditTable(name, owner->Editing().table);
+      CurrentEditTableName(tables) = name;
+      WriteEditTable(tables, name, owner->Editing().table);
       return true;
     case 3: {
       // The new file first: the old one goes only once the table is safe under its new name,
       // and the calculations that used it follow it there.
-      const std::string old = CurrentEditTableName();
-      CurrentEditTableName() = name;
-      if (WriteEditTable(name, owner->Editing().table)) {
-        DeleteEditTable(old);
+      const std::string old = CurrentEditTableName(tables);
+      CurrentEditTableName(tables) = name;
+      if (WriteEditTable(tables, name, owner->Editing().table)) {
+        DeleteEditTable(tables, old);
         owner->Tables().users.TableRenamed(old, name);
       }
       return true;
@@ -312,15 +314,15 @@ bool WVariableInterestEditFilename::CarryOut(const std::string& name) {
 // A table that a calculation uses is named as such before the question: the calculation will
 // read another table once this one is gone.
 bool WVariableInterestEditFilename::DeleteTable(const std::string& name) {
-  const std::string question = MTables::IsLocked(name) ? LocMessage::SureToDeleteLockedTable() : LocMessage::SureToDeleteTable();
+  const std::string question = MTables::IsLocked(owner->Tables(), name) ? LocMessage::SureToDeleteLockedTable() : LocMessage::SureToDeleteTable();
   std::string text = WithName(question, name);
   if (owner->Tables().users.TableInUse(name)) text = WithName(LocMessage::TableInUse(), name) + "\r" + text;
   if (MAlerts::AskTableAlert(2, text) != 1) {
     FilenameList.SetListIndex(-1);
     return false;
   }
-  MTables::DeleteEditTable(name);
-  if (name == MTables::CurrentEditTableName()) MTables::CurrentEditTableName().clear();
+  MTables::DeleteEditTable(owner->Tables(), name);
+  if (name == MTables::CurrentEditTableName(owner->Tables())) MTables::CurrentEditTableName(owner->Tables()).clear();
   return true;
 }
 

@@ -6,7 +6,6 @@
 #include "widgets/mwindowstuff.h"
 #include "widgets/platformrequests.h"
 #include "platform/services.h"
-#include "prefs/mpreferences.h"
 #include "tables/edittablefiles.h"
 #include "tables/tablesfolder.h"
 #include "tables/tablesprefs.h"
@@ -35,7 +34,8 @@ platform::Font EditTableSmallSystem() { return {"SmallSystem", 0, false, false};
 
 }  // namespace
 
-WVariableInterestEditTable::WVariableInterestEditTable(MTables::RateTableFolder& folder, OutputSettings& output)
+WVariableInterestEditTable::WVariableInterestEditTable(MTables::RateTableFolder& folder, OutputSettings& output,
+                                                       Preferences& prefs)
     : Window("WVariableInterestEditTable"),
       TableLabel(Add<platform::Label>("TableLabel")),
       EditTableMenu(Add<platform::PopupMenu>("EditTableMenu")),
@@ -50,7 +50,8 @@ WVariableInterestEditTable::WVariableInterestEditTable(MTables::RateTableFolder&
       IdxCnt(Add<platform::Label>("IdxCnt")),
       folder_(folder),
       output_(output),
-      editing_(EditTableList, ButtonLock) {
+      prefs_(prefs),
+      editing_(folder, EditTableList, ButtonLock) {
   SetFrame(platform::WindowFrame::Document);
   SetLimits(400, 258, 600, 1600);
   SetBounds(100, 100, 400, 322);
@@ -132,7 +133,7 @@ TableEditorSlot::~TableEditorSlot() = default;
 WVariableInterestEditTable& TableEditorSlot::Editor() {
   if (!editor_ || editor_->IsClosed()) {
     const std::int32_t selected = editor_ ? editor_->Editing().selected : 0;
-    editor_ = std::make_unique<WVariableInterestEditTable>(folder_, output_);
+    editor_ = std::make_unique<WVariableInterestEditTable>(folder_, output_, prefs_);
     editor_->Editing().selected = selected;
   }
   return *editor_;
@@ -144,7 +145,7 @@ WVariableInterestEditTable* TableEditorSlot::OpenEditor() const {
 
 void TableEditorSlot::ShowEditor() {
   Editor().Show();
-  MPreferences::ProgramPreferences().windowPlaces.interestTablesShown = true;
+  prefs_.windowPlaces.interestTablesShown = true;
 }
 
 void WVariableInterestEditTable::SetMenuBar(platform::MenuBar* bar) { TheMenuBar() = bar; }
@@ -190,8 +191,8 @@ void WVariableInterestEditTable::AddMenuHandlers() {
 
 void WVariableInterestEditTable::Event_Open() {
   // Set before the placement: the placement routines keep row 1 only while it is set.
-  MPreferences::ProgramPreferences().windowPlaces.interestTablesShown = true;
-  WindowPosition(MPreferences::ProgramPreferences().windowPosition[kWindowIndex]);
+  prefs_.windowPlaces.interestTablesShown = true;
+  WindowPosition(prefs_.windowPosition[kWindowIndex]);
   SetTitle(LocWindowTables::TableTitle());
   TableLabel.SetText(LocWindowTables::Table());
   PeriodsLabel.SetText(LocWindowTables::Periods());
@@ -220,7 +221,7 @@ void WVariableInterestEditTable::Event_Activate() {
     if (platform::MenuItem* print = bar->Find("FilePrintResults")) print->SetText(LocMenuFile::PrintTable());
   }
   UpdateLockButton();
-  MWindowStuff::WindowPositionCheck(MPreferences::ProgramPreferences().windowPlaces, kWindowIndex, *this);
+  MWindowStuff::WindowPositionCheck(prefs_.windowPlaces, kWindowIndex, *this);
 }
 
 void WVariableInterestEditTable::Event_Deactivate() {
@@ -229,8 +230,8 @@ void WVariableInterestEditTable::Event_Deactivate() {
 }
 
 void WVariableInterestEditTable::Event_Close() {
-  MWindowStuff::WindowPositionSave(MPreferences::ProgramPreferences().windowPlaces, kWindowIndex, *this);
-  MPreferences::ProgramPreferences().windowPlaces.interestTablesShown = false;
+  MWindowStuff::WindowPositionSave(prefs_.windowPlaces, kWindowIndex, *this);
+  prefs_.windowPlaces.interestTablesShown = false;
 }
 
 bool WVariableInterestEditTable::Event_KeyDown(const std::string& key) {
@@ -262,7 +263,7 @@ void WVariableInterestEditTable::Event_EnableMenuItems(platform::MenuBar& bar) {
 void WVariableInterestEditTable::CreateEditTableMenu() {
   folder_.CheckTablesFolder();
   EditTableMenu.DeleteAllRows();
-  const std::string& current = MTables::CurrentEditTableName();
+  const std::string& current = MTables::CurrentEditTableName(folder_);
   int position = -1;
   for (size_t i = 1; i < folder_.editTables.size(); ++i) {
     // Names show as the folder gives them: the file-name and text forms are the same here.
@@ -277,12 +278,12 @@ void WVariableInterestEditTable::CreateEditTableMenu() {
     return;
   }
   EditTableMenu.SetListIndex(position < 0 ? 0 : position);
-  MTables::CurrentEditTableName() = EditTableMenu.Text();
+  MTables::CurrentEditTableName(folder_) = EditTableMenu.Text();
 }
 
 void WVariableInterestEditTable::EditTableMenu_Change() {
   if (EditTableMenu.ListIndex() < 0) return;
-  MTables::CurrentEditTableName() = EditTableMenu.Text();
+  MTables::CurrentEditTableName(folder_) = EditTableMenu.Text();
   ReadCurrentTable();
   tResetting = true;
   editing_.EditTableToList();
@@ -292,7 +293,7 @@ void WVariableInterestEditTable::EditTableMenu_Change() {
 }
 
 void WVariableInterestEditTable::ReadCurrentTable() {
-  if (MTables::ReadEditTable(MTables::CurrentEditTableName(), editing_.table, &folder_)) {
+  if (MTables::ReadEditTable(folder_, MTables::CurrentEditTableName(folder_), editing_.table, true)) {
     editing_.readFailed = false;
   } else {
     // The arrays still hold the table shown before; written under this name they would replace
@@ -342,7 +343,7 @@ void WVariableInterestEditTable::EditCopy() {
 }
 
 void WVariableInterestEditTable::WindowPosition(bool useStored) {
-  MWindowStuff::WindowPosition(MPreferences::ProgramPreferences().windowPlaces, kWindowIndex, *this, useStored,
+  MWindowStuff::WindowPosition(prefs_.windowPlaces, kWindowIndex, *this, useStored,
                              isInitializing);
 }
 

@@ -20,6 +20,7 @@
 #include "widgets/outputsettings.h"
 #include "platform/kinds.h"
 #include "platform/window.h"
+#include "prefs/preferences.h"
 #include "tables/edittablemodel.h"
 #include "tables/tablesfolder.h"
 
@@ -29,8 +30,9 @@ class WVariableInterestEditPeriod;
 class WVariableInterestEditTable : public platform::Window {
 public:
   // folder: the application's rate-table folder; output: the application's page setup and export
-  // folders, which the editor's printout and export use and set.
-  WVariableInterestEditTable(MTables::RateTableFolder& folder, OutputSettings& output);
+  // folders, which the editor's printout and export use and set; prefs: the application's
+  // preferences, which keep the editor's window place and whether it is shown.
+  WVariableInterestEditTable(MTables::RateTableFolder& folder, OutputSettings& output, Preferences& prefs);
   ~WVariableInterestEditTable() override;
 
   // The application's menubar: the editor renames its Save and Print items when it becomes
@@ -148,6 +150,7 @@ private:
 
   MTables::RateTableFolder& folder_;
   OutputSettings& output_;
+  Preferences& prefs_;
   MTables::EditTableModel editing_;
   // A new dialog for every period action; the last one stays until the next one or the editor
   // goes.
@@ -158,7 +161,8 @@ private:
 // The place of the one table editor: the application keeps it beside the rate-table folder.
 class TableEditorSlot {
 public:
-  TableEditorSlot(MTables::RateTableFolder& folder, OutputSettings& output) : folder_(folder), output_(output) {}
+  TableEditorSlot(MTables::RateTableFolder& folder, OutputSettings& output, Preferences& prefs)
+      : folder_(folder), output_(output), prefs_(prefs) {}
   ~TableEditorSlot();
   TableEditorSlot(const TableEditorSlot&) = delete;
   TableEditorSlot& operator=(const TableEditorSlot&) = delete;
@@ -175,5 +179,6 @@ public:
 private:
   MTables::RateTableFolder& folder_;
   OutputSettings& output_;
+  Preferences& prefs_;
   std::unique_ptr<WVariableInterestEditTable> editor_;
 };

@@ -66,7 +66,7 @@ void WVariableInterestEditTable::SaveTableSetup() {
   out.SetText("");
   out.SetSelBold(true);
   out.SetSelTextSize(kTitleSize);
-  out.SetSelText(LocWindowTables::DefaultTableName() + ": " + MTables::CurrentEditTableName());
+  out.SetSelText(LocWindowTables::DefaultTableName() + ": " + MTables::CurrentEditTableName(folder_));
   out.SetSelBold(false);
   out.SetSelTextSize(kTextSize);
   out.SetSelText("\n");

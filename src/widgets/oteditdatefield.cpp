@@ -156,7 +156,7 @@ void OTEditDateField::Validate(bool asTextChange) {
   } else if (count >= 4) {
     notOK = true;
   }
-  SetBackColor(notOK ? OTColors::gColorNotOK : OTColors::gColorWhite);
+  SetBackColor(notOK ? OTColors::kColorNotOK : OTColors::kColorWhite);
   if (IsValidDate) DayNumber = daynumber;
   if (asTextChange) TextChange();
 }

@@ -5,7 +5,7 @@
 // After every change of the text the field reads it again in the system's current order,
 // checks the parts while they are still being typed (a day above 31 or a month above 12 is
 // marked at once, a year still short of four digits is not), checks the whole date against
-// MinimumDay..MaximumDay, colours a wrong text with OTColors::gColorNotOK and then raises
+// MinimumDay..MaximumDay, colours a wrong text with OTColors::kColorNotOK and then raises
 // TextChange. Colour and IsValid are decided apart: a part out of range colours the field even
 // when the whole date turns out valid.
 //

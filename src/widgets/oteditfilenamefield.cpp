@@ -17,12 +17,12 @@ bool OTEditFilenameField::HasForbiddenCharacter(std::string_view text) {
 
 void OTEditFilenameField::TextChanged() {
   const std::string& text = Text();
-  platform::Color colour = OTColors::gColorWhite;
+  platform::Color colour = OTColors::kColorWhite;
   if (text.empty()) {
     IsValid = false;
   } else if (text[0] == '.' || HasForbiddenCharacter(text)) {
     IsValid = false;
-    colour = OTColors::gColorNotOK;
+    colour = OTColors::kColorNotOK;
   } else {
     IsValid = true;
   }

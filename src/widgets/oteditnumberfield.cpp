@@ -124,24 +124,24 @@ void OTEditNumberField::IsValidCheck() {
 void OTEditNumberField::Validate(bool asTextChange) {
   const std::string& text = Text();
   const double number = NumberOfText(text);
-  platform::Color colour = OTColors::gColorWhite;
+  platform::Color colour = OTColors::kColorWhite;
   IsValid = true;
   IsEmpty = text.empty();
   if (IsEmpty) IsValid = false;
   if (number < Minimum) {
     IsValid = false;
     // A text that reads as 0 (nothing typed yet, a lone minus sign) stays neutral.
-    if (number != 0) colour = OTColors::gColorNotOK;
+    if (number != 0) colour = OTColors::kColorNotOK;
   }
   if (number > Maximum) {
     IsValid = false;
-    colour = OTColors::gColorNotOK;
+    colour = OTColors::kColorNotOK;
   }
   // A minus sign anywhere but in front, a second one included ("--5", "-5-"), is misplaced.
   if (text.find('-', 1) != std::string::npos) {
     if (asTextChange) platform::Beep();
     IsValid = false;
-    colour = OTColors::gColorNotOK;
+    colour = OTColors::kColorNotOK;
   }
   if (platform::utf8::Length(text) == 1 && (text == G::gDecSep || text == G::gThouSep || text == "-")) IsValid = false;
   SetBackColor(colour);

@@ -7,7 +7,7 @@
 // its limits; a refused key beeps unless the Command key is held. Paste, by any route, is taken
 // only when ClipboardOK would allow the text. After every change of the text the field
 // validates it (IsValid, IsEmpty, Value, Precision), colours an invalid text with
-// OTColors::gColorNotOK and only then raises TextChange to its owner.
+// OTColors::kColorNotOK and only then raises TextChange to its owner.
 //
 // The field filters its own keys and enables its own menu items in steps its owner cannot
 // replace: an owner's KeyDown sees only the keys the filter let through, and the owner's

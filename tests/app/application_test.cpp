@@ -1,6 +1,8 @@
 // The application object: start-up, activation after the user was in another program, the
 // application's commands and enabling step, and the quit sequence, with a stand-in main window.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -63,8 +65,9 @@ TEST_F(Startup, EndsWithTheMainWindowInFrontAndTheSharedStateSized) {
   EXPECT_TRUE(standIn->indexScannedAtCreation) << "after the life-table index";
   EXPECT_FALSE(G::gSystemFormat.empty());
   EXPECT_EQ(G::gLastSystemFormat, G::gSystemFormat);
-  EXPECT_TRUE(G::gCurrencyMenuCreated);
-  EXPECT_GT(Menu::Instance().Child("HelpMenu")->Count(), 0u);
+  EXPECT_EQ(&app->Router().Bar(), &app->MenuBar()) << "one menubar, the application's";
+  EXPECT_TRUE(app->MenuBar().currencyMenuCreated);
+  EXPECT_GT(app->MenuBar().Child("HelpMenu")->Count(), 0u);
   EXPECT_TRUE(std::filesystem::is_directory(fakes.folders.ApplicationData() / "Orvantek"));
   EXPECT_TRUE(std::filesystem::exists(fakes.folders.Documents() / "Corvex Tables" / "Default Table"));
   EXPECT_FALSE(std::filesystem::exists(PrefsFile())) << "start-up writes no preferences";
@@ -73,18 +76,15 @@ TEST_F(Startup, EndsWithTheMainWindowInFrontAndTheSharedStateSized) {
 
 // Preferences of an earlier release that cannot move to the configuration folder stay where they
 // are: the program goes on with them there and says so, in the interface language.
-// The rate tables and the life-table viewer read the application's preferences while it lives.
-TEST_F(Startup, TheTablesReadTheApplicationsPreferencesWhileItLives) {
-  Preferences& standIn = MPreferences::ProgramPreferences();
+// The rate tables read the folder's place and the editor's table from the application's
+// preferences, which the application hands its rate-table folder.
+TEST_F(Startup, TheTablesReadTheApplicationsPreferences) {
   Start();
-  EXPECT_EQ(&MPreferences::ProgramPreferences(), &app->Prefs());
+  EXPECT_EQ(&app->RateTables().Prefs(), &app->Prefs());
   app->Prefs().tablesLocation = 2;
-  EXPECT_EQ(MTables::TablesFolderLocationCode(), 2);
-  MTables::CurrentEditTableName() = "Mortgage";
+  EXPECT_EQ(MTables::TablesFolderLocationCode(app->RateTables()), 2);
+  MTables::CurrentEditTableName(app->RateTables()) = "Mortgage";
   EXPECT_EQ(app->Prefs().interestTable, "Mortgage");
-  CloseEveryWindow();
-  app.reset();
-  EXPECT_EQ(&MPreferences::ProgramPreferences(), &standIn) << "none left pointing at the gone application";
 }
 
 TEST_F(Startup, SettingsThatCannotMoveStayInUseAndTheUserIsTold) {
@@ -109,7 +109,6 @@ TEST_F(Startup, SettingsThatCannotMoveStayInUseAndTheUserIsTold) {
     EXPECT_EQ(alert.explanation.find("CorvexValues.plist"), std::string::npos) << "only files that were there";
     CloseEveryWindow();
     app.reset();
-    Menu::Instance().ResetForTests();
     prefstest::StartAgain();
   }
   texts::SetCurrentLanguage("en");
@@ -151,7 +150,7 @@ TEST_F(Startup, AnUnwriteableTablesPlaceFallsBackToDocumentsBeforeTheFolderIsExa
     Start();
     const std::string what = "location " + std::to_string(c.stored) + (c.writeable ? " writeable" : " unwriteable");
     EXPECT_EQ(app->Prefs().tablesLocation, c.expected) << what;
-    const std::filesystem::path examined = *MTables::GetTablesFolderLocation();
+    const std::filesystem::path examined = *MTables::GetTablesFolderLocation(app->RateTables());
     EXPECT_TRUE(std::filesystem::exists(examined / "Default Table")) << what;
     if (c.expected != c.stored) {
       EXPECT_FALSE(std::filesystem::exists(services.folders.ApplicationData() / "Orvantek" / "Corvex Tables") ||
@@ -160,7 +159,6 @@ TEST_F(Startup, AnUnwriteableTablesPlaceFallsBackToDocumentsBeforeTheFolderIsExa
     }
     CloseEveryWindow();
     app.reset();
-    Menu::Instance().ResetForTests();
     prefstest::StartAgain();
   }
 }
@@ -207,7 +205,6 @@ TEST_F(Activation, ChangedSeparatorsRestoreTheInputsOnceAfterADeactivation) {
     EXPECT_TRUE(standIn->calls.empty()) << c.what << ": compared only after a deactivation";
     CloseEveryWindow();
     app.reset();
-    Menu::Instance().ResetForTests();
   }
 }
 
@@ -270,7 +267,7 @@ TEST_F(Commands, OnlyTheUpdateCheckAnswersTrue) {
   Start();
   for (const char* name : {"AppleMenuAbout", "EditPreferences", "FileVariableInterestTables", "FileLifeTables",
                            "FilePageSetup", "AppleMenuCheckForUpdates", "EditCurrencies", "FileQuit"}) {
-    platform::MenuItem* item = Menu::Instance().Find(name);
+    platform::MenuItem* item = app->MenuBar().Find(name);
     ASSERT_NE(item, nullptr) << name;
     ASSERT_TRUE(app->HasMenuHandler(name)) << name;
     EXPECT_EQ(app->HandleMenu(*item), std::string(name) == "AppleMenuCheckForUpdates") << name;
@@ -329,24 +326,41 @@ TEST_F(Commands, ThePreferencesCheckTheApplicationsTablesFolder) {
   EXPECT_EQ(app->RateTables().editTables, (std::vector<std::string>{"", "Default Table"}));
 }
 
+// The currencies window's Save makes its working copy live and writes the application's
+// preferences file with it.
+TEST_F(Commands, TheCurrenciesWindowsSaveWritesThePreferences) {
+  App::Application& a = Start();
+  a.EditCurrencies();
+  WCurrencies* window = a.CurrenciesWindow().OpenWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_FALSE(std::filesystem::exists(PrefsFile()));
+  window->working.ecbDate = 40000;
+  window->ButtonSave[static_cast<size_t>(window->TabPanelCurrencies.Value())]->Push();
+  EXPECT_EQ(a.Currencies().ecbDate, 40000);
+  ASSERT_TRUE(std::filesystem::exists(PrefsFile()));
+  std::ifstream in(PrefsFile(), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("ECBdate"), std::string::npos);
+}
+
 TEST_F(Commands, EditCurrenciesKeepsTheEditsOfAnOpenWindow) {
   App::Application& a = Start();
   a.Flags().currencyChangePending = true;
   a.EditCurrencies();
-  WCurrencies* window = WCurrencies::OpenWindow();
+  WCurrencies* window = app->CurrenciesWindow().OpenWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(platform::Desktop::Front(), window);
   EXPECT_FALSE(a.Flags().currencyChangePending) << "a new window clears the pending change";
-  ASSERT_EQ(MCurrencies::tCurrencySymbol.size(), MCurrencies::LiveCurrencies().symbol.size()) << "working copies filled";
-  EXPECT_EQ(MCurrencies::tCurrencySymbol[5], MCurrencies::LiveCurrencies().symbol[5]);
+  ASSERT_EQ(window->working.symbol.size(), MCurrencies::LiveCurrencies().symbol.size()) << "working copies filled";
+  EXPECT_EQ(window->working.symbol[5], MCurrencies::LiveCurrencies().symbol[5]);
 
-  MCurrencies::tCurrencySymbol[5] = "edited";
+  window->working.symbol[5] = "edited";
   a.Flags().currencyChangePending = true;
   platform::Desktop::BringToFront(Main());
   a.EditCurrencies();
-  EXPECT_EQ(WCurrencies::OpenWindow(), window);
+  EXPECT_EQ(app->CurrenciesWindow().OpenWindow(), window);
   EXPECT_EQ(platform::Desktop::Front(), window);
-  EXPECT_EQ(MCurrencies::tCurrencySymbol[5], "edited");
+  EXPECT_EQ(window->working.symbol[5], "edited");
   EXPECT_TRUE(a.Flags().currencyChangePending);
 }
 
@@ -357,7 +371,7 @@ TEST_F(Commands, LifeTablesShowsOneViewerAndItsPlacementFollowsTheScreen) {
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(platform::Desktop::Front(), viewer);
   EXPECT_EQ(a.OpenLifeTableWindow(), viewer);
-  EXPECT_EQ(Menu::Instance().Find("FileSaveResults")->Text(), "Save Table...");
+  EXPECT_EQ(app->MenuBar().Find("FileSaveResults")->Text(), "Save Table...");
   platform::Desktop::BringToFront(Main());
   a.Router().Choose("FileLifeTables");
   EXPECT_EQ(WLifeTable::OpenWindow(), viewer) << "the open viewer comes forward";
@@ -368,7 +382,7 @@ TEST_F(Commands, LifeTablesShowsOneViewerAndItsPlacementFollowsTheScreen) {
 
 TEST_F(Commands, LifeTablesAreOfferedOnlyWithAValidLifeTable) {
   App::Application& a = Start();
-  platform::MenuItem& item = *Menu::Instance().Find("FileLifeTables");
+  platform::MenuItem& item = *app->MenuBar().Find("FileLifeTables");
   a.Router().PrepareMenus();
   EXPECT_TRUE(item.Enabled()) << "the bundle's life tables";
   const std::filesystem::path bundle = fakes.folders.resources;
@@ -387,8 +401,8 @@ TEST_F(Commands, HiddenCurrenciesKeepTheirRowsAndIndexes) {
   std::fill(MCurrencies::LiveCurrencies().show.begin(), MCurrencies::LiveCurrencies().show.end(), true);
   MCurrencies::LiveCurrencies().show[5] = false;
   a.Router().PrepareMenus();
-  platform::MenuItem* hidden = Menu::Instance().Find(CurrencyItem::kName, 4);
-  platform::MenuItem* next = Menu::Instance().Find(CurrencyItem::kName, 5);
+  platform::MenuItem* hidden = app->MenuBar().Find(CurrencyItem::kName, 4);
+  platform::MenuItem* next = app->MenuBar().Find(CurrencyItem::kName, 5);
   ASSERT_NE(hidden, nullptr);
   ASSERT_NE(next, nullptr);
   EXPECT_FALSE(hidden->Visible());
@@ -396,7 +410,7 @@ TEST_F(Commands, HiddenCurrenciesKeepTheirRowsAndIndexes) {
   EXPECT_EQ(hidden->Text(), MCurrencies::LiveCurrencies().name[5]);
   EXPECT_EQ(next->Text(), MCurrencies::LiveCurrencies().name[6]);
   int visible = 0, rows = 0;
-  Menu::Instance().ForEach([&](platform::MenuItem& m) {
+  app->MenuBar().ForEach([&](platform::MenuItem& m) {
     if (m.Name() != CurrencyItem::kName) return;
     ++rows;
     visible += m.Visible() ? 1 : 0;
@@ -504,7 +518,7 @@ TEST_F(Quitting, WithSheetsOnTwoWindowsOnlyTheFirstInWindowOrderComesToTheFront)
   a.TableEditor().ShowEditor();
   WVariableInterestEditTable* editor = a.TableEditor().OpenEditor();
   a.EditCurrencies();
-  WCurrencies* currencies = WCurrencies::OpenWindow();
+  WCurrencies* currencies = app->CurrenciesWindow().OpenWindow();
   ASSERT_NE(editor, nullptr);
   ASSERT_NE(currencies, nullptr);
   editor->sheetshown = currencies->sheetshown = true;
@@ -522,7 +536,7 @@ TEST_F(Quitting, WithSheetsOnTwoWindowsOnlyTheFirstInWindowOrderComesToTheFront)
 TEST_F(Quitting, ACurrenciesWindowKeptForReviewLeavesTheMainWindowOpen) {
   App::Application& a = Start();
   a.EditCurrencies();
-  WCurrencies* currencies = WCurrencies::OpenWindow();
+  WCurrencies* currencies = app->CurrenciesWindow().OpenWindow();
   ASSERT_NE(currencies, nullptr);
   currencies->SetDirty(true);
   fakes.alerts.answers = {2};  // Review Changes
@@ -531,7 +545,7 @@ TEST_F(Quitting, ACurrenciesWindowKeptForReviewLeavesTheMainWindowOpen) {
   EXPECT_FALSE(Main().IsClosed());
   EXPECT_EQ(standIn->closes, 0);
   EXPECT_FALSE(a.TryingToQuit());
-  EXPECT_EQ(WCurrencies::OpenWindow(), currencies);
+  EXPECT_EQ(app->CurrenciesWindow().OpenWindow(), currencies);
   EXPECT_EQ(loopsEnded, 0);
 }
 

@@ -100,10 +100,7 @@ protected:
     app.reset();
     fakes.scheduler.Advance(1);  // windows released after their close go now
     WPrefs::ResetForTests();
-    WCurrencies::ResetForTests();
     WLifeTable::ResetForTests();
-    MCurrencies::ClearTemporaryCurrencies();
-    Menu::Instance().ResetForTests();
     platform::ResetForTests();
     MCurrencies::gCurrency = saved_.currency;
     LoadPictures::ResetForTesting();

@@ -20,12 +20,8 @@ using platform::MenuItem;
 
 class CurrencyMenuTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    texts::SetCurrentLanguage("en");
-    MGlobalsAndConstants::gCurrencyMenuCreated = false;
-  }
+  void SetUp() override { texts::SetCurrentLanguage("en"); }
   void TearDown() override {
-    MGlobalsAndConstants::gCurrencyMenuCreated = false;
     MLocalizedStrings::ForgetLocalizedStrings();
     LoadPictures::ResetForTesting();
   }
@@ -39,9 +35,9 @@ TEST_F(CurrencyMenuTest, OneRowPerCurrencyInTableOrderWithNameAndFlag) {
   ASSERT_TRUE(LoadPictures::ThePictures().flags.Loaded());
   ASSERT_EQ(MCurrencies::LiveCurrencies().name.size(), 185u) << "the bundle lists 184 currencies";
   Menu bar;
-  EXPECT_FALSE(MGlobalsAndConstants::gCurrencyMenuCreated);
+  EXPECT_FALSE(bar.currencyMenuCreated);
   App::SetupCurrencyMenu(bar, MCurrencies::LiveCurrencies());
-  EXPECT_TRUE(MGlobalsAndConstants::gCurrencyMenuCreated);
+  EXPECT_TRUE(bar.currencyMenuCreated);
   const MenuItem& menu = *bar.Child("CurrencyMenu");
   ASSERT_EQ(menu.Count(), 186u);
   for (int k = 0; k < 184; ++k) {
@@ -108,7 +104,7 @@ TEST_F(CurrencyMenuTest, MissingFlagsGiveBlankIcons) {
 TEST_F(CurrencyMenuTest, NoCurrenciesNoRows) {
   Menu bar;
   App::SetupCurrencyMenu(bar, 0, [](int) { return std::string("x"); }, [](int) { return LoadPictures::Picture{}; });
-  EXPECT_FALSE(MGlobalsAndConstants::gCurrencyMenuCreated);
+  EXPECT_FALSE(bar.currencyMenuCreated);
   EXPECT_EQ(bar.Find("CurrencyItem", 0)->Text(), "Currency");
 }
 

@@ -146,8 +146,6 @@ TEST_F(MenubarTest, CaptionsFollowTheLanguageHelpIncluded) {
   EXPECT_EQ(bar.Child("FileMenu")->Text(), GetLocalizedString("LocMenuFile.File", "File", "de"));
 }
 
-TEST_F(MenubarTest, InstanceIsOneMenubar) { EXPECT_EQ(&Menu::Instance(), &Menu::Instance()); }
-
 // The calculation menu ---------------------------------------------------------------------
 
 // Each group as its items' calculation ids, separators as 0.

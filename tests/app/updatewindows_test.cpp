@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/wabout.h"
+#include "app/windowslot.h"
 #include "app/wcheckforupdates.h"
 #include "platform/fakes.h"
 #include "platform/kinds.h"
@@ -32,6 +33,9 @@ struct UpdateWindow : ::testing::Test {
   platform::FakeDesktopServices desktop;
   CaptionWidths widths;
   platform::DesktopServiceSet saved = platform::InstalledDesktopServices();
+  // The windows as the application keeps them.
+  App::WindowSlot<WAbout> aboutSlot;
+  App::WindowSlot<WCheckForUpdates> updatesSlot;
   void SetUp() override {
     platform::InstallDesktopServices({&desktop.screens, &widths});
     texts::SetCurrentLanguage("en");
@@ -128,21 +132,21 @@ TEST_F(UpdateWindow, OutcomesWithoutANewerVersion) {
 }
 
 TEST_F(UpdateWindow, ClosingEndsTheCheckAndTheNextUseStartsAnew) {
-  WCheckForUpdates& first = WCheckForUpdates::Instance();
+  WCheckForUpdates& first = updatesSlot.Window();
   first.OpenAndCheck();
   fakes.scheduler.Advance(1000);
   EXPECT_EQ(fakes.http.open.size(), 1u);
   first.ButtonClose.Push();
   EXPECT_TRUE(first.IsClosed());
   EXPECT_TRUE(fakes.http.open.empty());
-  WCheckForUpdates& second = WCheckForUpdates::Instance();
+  WCheckForUpdates& second = updatesSlot.Window();
   second.OpenAndCheck();
   EXPECT_FALSE(second.IsClosed());
   second.Close();
 }
 
 TEST_F(UpdateWindow, AboutBoxTexts) {
-  WAbout& about = WAbout::Instance();
+  WAbout& about = aboutSlot.Window();
   about.Show();
   EXPECT_EQ(about.Title(), "About Corvex");
   EXPECT_EQ(about.ButtonOK.Caption(), "OK");
@@ -159,7 +163,7 @@ TEST_F(UpdateWindow, TitledInTheLanguageAndNamingThisPlatform) {
   for (const auto& language : texts::kInterfaceLanguages) {
     const std::string code(language.code);
     texts::SetCurrentLanguage(code);
-    WAbout& about = WAbout::Instance();
+    WAbout& about = aboutSlot.Window();
     about.Show();
     EXPECT_EQ(about.Title(), LocWindowAbout::About(code) + "Corvex") << code;
     EXPECT_NE(about.Title(), about.Name()) << code;
@@ -167,7 +171,7 @@ TEST_F(UpdateWindow, TitledInTheLanguageAndNamingThisPlatform) {
     EXPECT_EQ(about.labelProgram.Text().find("Mac"), std::string::npos) << code << ": " << about.labelProgram.Text();
     about.ButtonOK.Push();
 
-    WCheckForUpdates& updates = WCheckForUpdates::Instance();
+    WCheckForUpdates& updates = updatesSlot.Window();
     updates.OpenAndCheck();
     windowtitles::ExpectTitle(updates, code, "LocMacPad.WindowTitle", "Check for Updates", "the update window");
     updates.ButtonClose.Push();
@@ -191,7 +195,7 @@ TEST_F(UpdateWindow, OpensNearTheFrontWindowAndWhollyOnItsScreen) {
     platform::Window front("Main");
     front.SetBounds(c.frontLeft, c.frontTop, 450, 502);
     front.Show();
-    WCheckForUpdates& w = WCheckForUpdates::Instance();
+    WCheckForUpdates& w = updatesSlot.Window();
     w.OpenAndCheck();
     EXPECT_EQ(w.Left(), c.left) << c.what;
     EXPECT_EQ(w.Top(), c.top) << c.what;
@@ -199,7 +203,7 @@ TEST_F(UpdateWindow, OpensNearTheFrontWindowAndWhollyOnItsScreen) {
     w.ButtonClose.Push();
     front.Close();
   }
-  WCheckForUpdates& alone = WCheckForUpdates::Instance();
+  WCheckForUpdates& alone = updatesSlot.Window();
   alone.OpenAndCheck();
   EXPECT_EQ(alone.Left(), (1440 - 380) / 2) << "without a window in front: centred on the main screen";
   EXPECT_EQ(alone.Top(), 22 + (878 - 241) / 2);

@@ -441,8 +441,8 @@ TEST_F(PrefsWindowTest, SaveLooksUpTheTablesFolderOnlyForANewLocation) {
 
 TEST_F(PrefsWindowTest, SaveWithANewLocationMakesTheTablesFolderThere) {
   WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
-  // The application hands over its folder's check.
-  MTables::RateTableFolder tables;
+  // The application hands over its folder's check; its folder reads its preferences.
+  MTables::RateTableFolder tables{env.store.values};
   w.CheckTablesFolder = [&] { tables.CheckTablesFolder(); };
   w.PopupCorvexTablesFolder.SetListIndex(2);
   ASSERT_EQ(env.prefs.tablesLocation, 2);

@@ -45,14 +45,14 @@ TEST_F(PrefsWindowTest, ColumnsOutOfForceAreGrey) {
     WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
     w.CheckPrecision[0]->SetValue(c.digits);
     w.CheckPrecision[1]->SetValue(c.override);
-    const platform::Color digits = c.digits ? OTColors::gColorBlack : OTColors::gColorDarkGrey;
-    const platform::Color override = c.override ? OTColors::gColorBlack : OTColors::gColorDarkGrey;
+    const platform::Color digits = c.digits ? OTColors::kColorBlack : OTColors::kColorDarkGrey;
+    const platform::Color override = c.override ? OTColors::kColorBlack : OTColors::kColorDarkGrey;
     EXPECT_EQ(w.AdjustPrecisionTryoutLabel[4]->TextColor(), digits) << c.digits << c.override;
     EXPECT_EQ(w.AdjustPrecisionTryoutLabel[5]->TextColor(), override) << c.digits << c.override;
     for (size_t r = 0; r < 5; ++r) {
       EXPECT_EQ(w.AdjustPrecisionResultDigits[r]->TextColor(), digits);
       EXPECT_EQ(w.AdjustPrecisionResultOverride[r]->TextColor(), override);
-      EXPECT_EQ(w.AdjustPrecisionResultRounded[r]->TextColor(), OTColors::gColorBlack);
+      EXPECT_EQ(w.AdjustPrecisionResultRounded[r]->TextColor(), OTColors::kColorBlack);
     }
     if (!c.override) {
       EXPECT_EQ(Column(w.AdjustPrecisionResultOverride), Column(w.AdjustPrecisionResultDigits));

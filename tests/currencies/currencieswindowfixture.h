@@ -42,21 +42,20 @@ protected:
     MLocalizedStrings::ReadLocalizedStrings();
     C::SetupCurrencyStrings(C::LiveCurrencies());
     C::SetDefaultsCurrency(C::LiveCurrencies());
-    C::gWritePreferences = [this] { ++preferenceWrites; };
+    working.writePreferences = [this] { ++preferenceWrites; };
     MNumberFormatting::SetupNumberFormattingFromSystem();
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
-    C::SetTemporaryCurrencies();
+    working.Take();
   }
 
   void TearDown() override {
-    WCurrencies::ResetForTests();
-    C::ClearTemporaryCurrencies();
-    C::gWritePreferences = nullptr;
+    windowSlot.Reset();
+    working.Clear();
     texts::SetCurrentLanguage("en");
     MLocalizedStrings::ForgetLocalizedStrings();
   }
 
-  WCurrencies& Open() { return WCurrencies::Instance(); }
+  WCurrencies& Open() { return windowSlot.Window(); }
 
   // The first entry with the ISO code.
   static int Index(const std::string& iso) {
@@ -87,6 +86,9 @@ protected:
   platform::FakeServices fakes;
   platform::FakeDesktopServices desktop;
   platform::CaptionWidths windowSystem;
+  // The window as its owner keeps it.
+  CurrenciesWindowSlot windowSlot;
+  C::WorkingCurrencies& working = windowSlot.Working();
   int preferenceWrites = 0;
 };
 

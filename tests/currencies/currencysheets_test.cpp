@@ -46,7 +46,7 @@ protected:
     auto* sheet = dynamic_cast<WEditCurrency*>(w.Sheet());
     EXPECT_NE(sheet, nullptr);
     sheet->Close();
-    auto owned = std::make_unique<WEditCurrency>();
+    auto owned = std::make_unique<WEditCurrency>(w.working);
     w.ActiveCurrency = index;
     owned->ShowMe(w);
     unlisted_ = std::move(owned);
@@ -84,8 +84,8 @@ bool SortedByName(const platform::ListBox& list) {
 TEST_F(CurrencySheetsTest, EMUCurrenciesShowTheirFixedRateAndOKNeverWritesIt) {
   WCurrencies& w = Open();
   const int dem = Index("DEM");
-  C::tConversion[dem] = 5;  // a working copy that differs: still not written, not shown
-  const int date = C::tCurrencyDate[dem];
+  working.conversion[dem] = 5;  // a working copy that differs: still not written, not shown
+  const int date = working.date[dem];
   WEditCurrency& s = Edit(w, dem);
   EXPECT_TRUE(w.sheetshown);
   EXPECT_EQ(s.Owner(), &w);  // the renderer makes it modal to the currencies window
@@ -95,16 +95,16 @@ TEST_F(CurrencySheetsTest, EMUCurrenciesShowTheirFixedRateAndOKNeverWritesIt) {
   EXPECT_EQ(s.FixedRate.Text(), "1.95583");
   s.PopupCurrencyRounding.SetListIndex(3);
   s.EditSymbolField.SetText("DM");
-  s.CheckShow.SetValue(!C::tCurrencyShow[dem]);
+  s.CheckShow.SetValue(!working.show[dem]);
   const bool show = s.CheckShow.Value();
   s.ButtonOK.Push();
   EXPECT_FALSE(w.sheetshown);
   EXPECT_FALSE(s.IsOpen());
-  EXPECT_EQ(C::tConversion[dem], 5);
-  EXPECT_EQ(C::tCurrencyDate[dem], date);
-  EXPECT_EQ(C::tCurrencyRounding[dem], 3);
-  EXPECT_EQ(C::tCurrencySymbol[dem], "DM");
-  EXPECT_EQ(C::tCurrencyShow[dem], show);
+  EXPECT_EQ(working.conversion[dem], 5);
+  EXPECT_EQ(working.date[dem], date);
+  EXPECT_EQ(working.rounding[dem], 3);
+  EXPECT_EQ(working.symbol[dem], "DM");
+  EXPECT_EQ(working.show[dem], show);
   EXPECT_EQ(w.ListBoxEMU.Cell(RowOf(w.ListBoxEMU, dem), 2), "DM");
 }
 
@@ -114,8 +114,8 @@ TEST_F(CurrencySheetsTest, OnlineAndManualCurrenciesEditTheirRate) {
   const int manual = Indexes(w.ListBoxOthers).front();
   for (int c : {usd, manual}) {
     SCOPED_TRACE(c);
-    C::tConversion[c] = 2.5;
-    C::tCurrencyDate[c] = 100;
+    working.conversion[c] = 2.5;
+    working.date[c] = 100;
     WEditCurrency& s = Edit(w, c);
     EXPECT_EQ(s.LabelEditCurrency[2]->Text(), "Euro exchange rate:");
     EXPECT_TRUE(s.EditRate.Visible());
@@ -127,14 +127,14 @@ TEST_F(CurrencySheetsTest, OnlineAndManualCurrenciesEditTheirRate) {
     s.EditRate.MouseEnter();
     EXPECT_EQ(s.EditRate.HelpTag(), "Enter a value from 0.01 to 10,000,000");
     s.ButtonOK.Push();
-    EXPECT_EQ(C::tConversion[c], 2.5) << "untouched";
-    EXPECT_EQ(C::tCurrencyDate[c], 100);
+    EXPECT_EQ(working.conversion[c], 2.5) << "untouched";
+    EXPECT_EQ(working.date[c], 100);
 
     WEditCurrency& again = Edit(w, c);
     again.EditRate.SetText("3.75");
     again.ButtonOK.Push();
-    EXPECT_EQ(C::tConversion[c], 3.75);
-    EXPECT_EQ(C::tCurrencyDate[c], MGlobalsAndConstants::gToday);
+    EXPECT_EQ(working.conversion[c], 3.75);
+    EXPECT_EQ(working.date[c], MGlobalsAndConstants::gToday);
     EXPECT_TRUE(w.Modified());
     const int code = w.FindCurrencyIndex(c);
     EXPECT_EQ(w.List(code / 1000).Cell(code % 1000 - 1, 3), "3.75");
@@ -146,8 +146,8 @@ TEST_F(CurrencySheetsTest, AnInvalidRateAsksAndReviewWritesNothing) {
   const int usd = Index("USD");
   for (const char* text : {"", "0", "0.005", "10,000,001"}) {
     SCOPED_TRACE(text);
-    C::tConversion[usd] = 2.5;
-    C::tCurrencyRounding[usd] = 2;
+    working.conversion[usd] = 2.5;
+    working.rounding[usd] = 2;
     fakes.alerts.shown.clear();
     WEditCurrency& s = Edit(w, usd);
     s.EditRate.SetText(text);
@@ -160,14 +160,14 @@ TEST_F(CurrencySheetsTest, AnInvalidRateAsksAndReviewWritesNothing) {
     EXPECT_EQ(fakes.alerts.shown[0].cancelCaption, "Review");
     EXPECT_TRUE(s.IsOpen());
     EXPECT_TRUE(w.sheetshown);
-    EXPECT_EQ(C::tCurrencyRounding[usd], 2) << "nothing at all is written";
+    EXPECT_EQ(working.rounding[usd], 2) << "nothing at all is written";
     EXPECT_EQ(s.EditRate.Text(), text);
     fakes.alerts.answers = {kUseDefault};
     s.ButtonOK.Push();
     EXPECT_FALSE(s.IsOpen());
-    EXPECT_EQ(C::tConversion[usd], 1.0);
-    EXPECT_EQ(C::tCurrencyDate[usd], MGlobalsAndConstants::gToday);
-    EXPECT_EQ(C::tCurrencyRounding[usd], 0);
+    EXPECT_EQ(working.conversion[usd], 1.0);
+    EXPECT_EQ(working.date[usd], MGlobalsAndConstants::gToday);
+    EXPECT_EQ(working.rounding[usd], 0);
   }
   EXPECT_EQ(WEditCurrency::AskCurrenciesAlert(7, 0, w), -1);
   EXPECT_EQ(fakes.alerts.shown.back().message, "Currencies alert 7 was not handled");
@@ -175,7 +175,7 @@ TEST_F(CurrencySheetsTest, AnInvalidRateAsksAndReviewWritesNothing) {
 
 TEST_F(CurrencySheetsTest, CurrencyOneAndTheDefaultCurrencyShowTheirLabels) {
   WCurrencies& w = Open();
-  C::tCurrency = 15;
+  working.currency = 15;
   WEditCurrency& one = EditUnlisted(w, 1);
   EXPECT_EQ(one.LabelISO.Text(), "(none)");
   EXPECT_TRUE(one.NotApplicable.Visible());
@@ -189,20 +189,20 @@ TEST_F(CurrencySheetsTest, CurrencyOneAndTheDefaultCurrencyShowTheirLabels) {
   EXPECT_FALSE(one.EditRate.Enabled());
   one.ButtonCancel.Push();
 
-  C::tCurrency = 1;
+  working.currency = 1;
   WEditCurrency& oneDefault = EditUnlisted(w, 1);
   EXPECT_EQ(oneDefault.AlwaysShown.Text(), "is default");
   oneDefault.ButtonCancel.Push();
 
   const int usd = Index("USD");
-  C::tCurrency = usd;
-  const bool shown = C::tCurrencyShow[usd];
+  working.currency = usd;
+  const bool shown = working.show[usd];
   WEditCurrency& def = Edit(w, usd);
   EXPECT_FALSE(def.CheckShow.Visible());
   EXPECT_TRUE(def.AlwaysShown.Visible());
   EXPECT_EQ(def.AlwaysShown.Text(), "is default");
   def.ButtonOK.Push();
-  EXPECT_EQ(C::tCurrencyShow[usd], shown);
+  EXPECT_EQ(working.show[usd], shown);
 
   WEditCurrency& last = Edit(w, 184);
   EXPECT_EQ(last.LabelISO.Text(), "(none)");
@@ -217,7 +217,7 @@ TEST_F(CurrencySheetsTest, AKnownSymbolSelectsItsRowOfTheHiddenPopup) {
   const int usd = Index("USD");
   const std::pair<const char*, int> cases[] = {{"", 0}, {"$", 1}, {"\u20AC", 2}, {"\u00A3", 3}, {"\u00A5", 4}, {"Fr", -1}};
   for (const auto& [symbol, row] : cases) {
-    C::tCurrencySymbol[usd] = symbol;
+    working.symbol[usd] = symbol;
     WEditCurrency& s = Edit(w, usd);
     EXPECT_EQ(s.PopupCurr.ListIndex(), row) << symbol;
     EXPECT_EQ(s.EditSymbolField.Text(), symbol);
@@ -232,7 +232,7 @@ TEST_F(CurrencySheetsTest, AKnownSymbolSelectsItsRowOfTheHiddenPopup) {
   for (const char* key : {"A", "B", "C", "D"}) s.EditSymbolField.TypeKey(key);
   EXPECT_EQ(s.EditSymbolField.Text(), "ABC") << "three characters at most";
   s.ButtonCancel.Push();
-  EXPECT_EQ(C::tCurrencySymbol[usd], "Fr") << "Cancel writes nothing";
+  EXPECT_EQ(working.symbol[usd], "Fr") << "Cancel writes nothing";
 }
 
 TEST_F(CurrencySheetsTest, WhileASheetShowsTheWindowRefusesToCloseAndQuitBeeps) {
@@ -260,13 +260,13 @@ TEST_F(CurrencySheetsTest, WhileASheetShowsTheWindowRefusesToCloseAndQuitBeeps) 
 TEST_F(CurrencySheetsTest, AnUntouchedOKLeavesARateWithMoreDigitsThanShown) {
   WCurrencies& w = Open();
   const int usd = Index("USD");
-  C::LiveCurrencies().conversion[usd] = C::tConversion[usd] = 1.234567890123456;
-  C::LiveCurrencies().date[usd] = C::tCurrencyDate[usd] = 100;
+  C::LiveCurrencies().conversion[usd] = working.conversion[usd] = 1.234567890123456;
+  C::LiveCurrencies().date[usd] = working.date[usd] = 100;
   WEditCurrency& s = Edit(w, usd);
   EXPECT_EQ(s.EditRate.Text(), "1.2345678901");
   s.ButtonOK.Push();
-  EXPECT_EQ(C::tConversion[usd], 1.234567890123456);
-  EXPECT_EQ(C::tCurrencyDate[usd], 100);
+  EXPECT_EQ(working.conversion[usd], 1.234567890123456);
+  EXPECT_EQ(working.date[usd], 100);
   EXPECT_FALSE(w.Modified());
 }
 
@@ -321,12 +321,12 @@ TEST_F(CurrencySheetsTest, TheSymbolFieldsPasteRule) {
 TEST_F(CurrencySheetsTest, TheDefaultSheetListsTheShownCurrenciesByName) {
   WCurrencies& w = Open();
   const int usd = Index("USD");
-  C::tCurrency = usd;
+  working.currency = usd;
   w.ButtonDefault[0]->Action();
   WDefaultCurrency& s = Sheet<WDefaultCurrency>(w);
   EXPECT_TRUE(w.sheetshown);
   int shown = 0;
-  for (int i = 1; i <= 184; ++i) shown += C::tCurrencyShow[static_cast<size_t>(i)];
+  for (int i = 1; i <= 184; ++i) shown += working.show[static_cast<size_t>(i)];
   EXPECT_EQ(s.ListDefaultCurrency.ListCount(), shown);
   EXPECT_TRUE(SortedByName(s.ListDefaultCurrency));
   EXPECT_EQ(Indexes(s.ListDefaultCurrency)[static_cast<size_t>(s.ListDefaultCurrency.ListIndex())], usd);
@@ -336,14 +336,14 @@ TEST_F(CurrencySheetsTest, TheDefaultSheetListsTheShownCurrenciesByName) {
   s.ButtonOK.Push();
   EXPECT_FALSE(s.IsOpen());
   EXPECT_FALSE(w.sheetshown);
-  EXPECT_EQ(C::tCurrency, usd);
+  EXPECT_EQ(working.currency, usd);
   EXPECT_EQ(w.ActiveCurrency, usd);
   EXPECT_EQ(w.TabPanelCurrencies.Value(), 1) << "OK still shows the currency";
   EXPECT_EQ(w.ListBoxECB.ListIndex(), RowOf(w.ListBoxECB, usd));
   EXPECT_FALSE(w.Modified()) << "choosing the default marks nothing";
 
   // A working default not shown: nothing selected, OK off; Cancel changes nothing.
-  C::tCurrencyShow[usd] = false;
+  working.show[usd] = false;
   w.ButtonDefault[1]->Action();
   WDefaultCurrency& hidden = Sheet<WDefaultCurrency>(w);
   EXPECT_EQ(hidden.ListDefaultCurrency.ListIndex(), -1);
@@ -353,11 +353,11 @@ TEST_F(CurrencySheetsTest, TheDefaultSheetListsTheShownCurrenciesByName) {
   hidden.ListDefaultCurrency.SetListIndex(2);
   EXPECT_TRUE(hidden.ButtonOK.Enabled());
   hidden.ButtonCancel.Push();
-  EXPECT_EQ(C::tCurrency, usd);
+  EXPECT_EQ(working.currency, usd);
   EXPECT_FALSE(w.sheetshown);
 
   // No shown currency: an empty list.
-  std::fill(C::tCurrencyShow.begin(), C::tCurrencyShow.end(), false);
+  std::fill(working.show.begin(), working.show.end(), false);
   w.ButtonDefault[2]->Action();
   WDefaultCurrency& empty = Sheet<WDefaultCurrency>(w);
   EXPECT_EQ(empty.ListDefaultCurrency.ListCount(), 0);
@@ -415,7 +415,7 @@ TEST_F(CurrencySheetsTest, TheFindSheetListsEveryCurrencyAndShowsTheOneChosen) {
 TEST_F(CurrencySheetsTest, TheWindowAndEverySheetAreTitledInTheLanguage) {
   for (const auto& language : texts::kInterfaceLanguages) {
     texts::SetCurrentLanguage(std::string(language.code));
-    WCurrencies::ResetForTests();
+    windowSlot.Reset();
     WCurrencies& w = Open();
     windowtitles::ExpectTitle(w, language.code, "LocWindowCurrencies.Title", "Currencies", "the currencies window");
     w.TabPanelCurrencies.SetValue(2);

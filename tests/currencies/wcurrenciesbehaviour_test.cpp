@@ -25,7 +25,7 @@ class CurrenciesBehaviourTest : public CurrenciesWindowTest {
 protected:
   // Changes a rate in the working copy as a confirmed edit does.
   void EditRate(WCurrencies& w, int index, double rate) {
-    C::tConversion[index] = rate;
+    working.conversion[index] = rate;
     w.UpdateCurrencyInList(index);
   }
   int Questions() const {
@@ -47,8 +47,8 @@ TEST_F(CurrenciesBehaviourTest, OpensOnThePaneShownAtTheLastCloseRequest) {
   EXPECT_EQ(C::LiveCurrencies().lastPane, 3) << "recorded although the close was refused";
   w.sheetshown = false;
   w.TabPanelCurrencies.SetValue(2);
-  WCurrencies::ResetForTests();
-  C::SetTemporaryCurrencies();
+  windowSlot.Reset();
+  working.Take();
   EXPECT_EQ(Open().TabPanelCurrencies.Value(), 3);
 }
 
@@ -58,8 +58,8 @@ TEST_F(CurrenciesBehaviourTest, ClosingWithoutChangesAsksNothing) {
   EXPECT_TRUE(w.Close());
   EXPECT_EQ(Questions(), 0);
   EXPECT_EQ(C::LiveCurrencies().conversion, live);
-  EXPECT_TRUE(C::tConversion.empty()) << "the working copies are emptied";
-  EXPECT_EQ(WCurrencies::OpenWindow(), nullptr);
+  EXPECT_TRUE(working.conversion.empty()) << "the working copies are emptied";
+  EXPECT_EQ(windowSlot.OpenWindow(), nullptr);
   EXPECT_EQ(preferenceWrites, 0);
 }
 
@@ -76,7 +76,7 @@ TEST_F(CurrenciesBehaviourTest, TheQuestionsThreeAnswers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     C::LiveCurrencies().conversion[usd] = live;
-    C::SetTemporaryCurrencies();
+    working.Take();
     preferenceWrites = 0;
     fakes.alerts.shown.clear();
     WCurrencies& w = Open();
@@ -93,10 +93,10 @@ TEST_F(CurrenciesBehaviourTest, TheQuestionsThreeAnswers) {
     EXPECT_EQ(preferenceWrites, c.writes);
     if (!c.closed) {
       EXPECT_TRUE(w.Modified());
-      EXPECT_EQ(C::tConversion[usd], 7.5);
+      EXPECT_EQ(working.conversion[usd], 7.5);
       EXPECT_TRUE(w.reviewingchanges);
     }
-    WCurrencies::ResetForTests();
+    windowSlot.Reset();
   }
 }
 
@@ -104,7 +104,7 @@ TEST_F(CurrenciesBehaviourTest, AfterReviewTheNextRequestIsRefusedQuietlyAndTheO
   const int usd = Index("USD");
   for (bool quitting : {false, true}) {
     SCOPED_TRACE(quitting ? "quit" : "close box");
-    C::SetTemporaryCurrencies();
+    working.Take();
     fakes.alerts.shown.clear();
     WCurrencies& w = Open();
     EditRate(w, usd, 9);
@@ -116,7 +116,7 @@ TEST_F(CurrenciesBehaviourTest, AfterReviewTheNextRequestIsRefusedQuietlyAndTheO
     fakes.alerts.answers = {kAnswerDiscard};
     EXPECT_TRUE(w.Close(quitting));
     EXPECT_EQ(Questions(), 2);
-    WCurrencies::ResetForTests();
+    windowSlot.Reset();
   }
 }
 
@@ -145,8 +145,8 @@ TEST_F(CurrenciesBehaviourTest, SaveMakesTheWorkingCopiesLiveAndCloses) {
   WCurrencies& w = Open();
   const int usd = Index("USD");
   EditRate(w, usd, 3.25);
-  C::tCurrency = usd;
-  C::tCurrencyShow[usd] = false;
+  working.currency = usd;
+  working.show[usd] = false;
   w.TabPanelCurrencies.SetValue(2);
   w.ButtonSave[1]->Push();
   EXPECT_TRUE(w.IsOpen()) << "a button of a pane not shown takes no click";
@@ -248,9 +248,9 @@ TEST_F(CurrenciesBehaviourTest, HelpButtonOpensThePageOfThePaneShown) {
 
 TEST_F(CurrenciesBehaviourTest, TheOnlineLineShowsTheDownloadDateOrNever) {
   EXPECT_EQ(Open().LabelECB.Text(), "Euro exchange rates were last updated online on: never");
-  WCurrencies::ResetForTests();
+  windowSlot.Reset();
   C::LiveCurrencies().ecbDate = MDates::DaynumberFromDayMonthYear(9, 5, 2008);
-  C::SetTemporaryCurrencies();
+  working.Take();
   EXPECT_EQ(Open().LabelECB.Text(), "Euro exchange rates were last updated online on: 05/09/2008");
 }
 
@@ -274,7 +274,7 @@ TEST_F(CurrenciesBehaviourTest, ADownloadFromUpdateToThePage) {
 
   // A dated element without children: the date alone, and the lists refreshed.
   ASSERT_TRUE(Page(kNoChildren));
-  EXPECT_EQ(C::tECBDate, MDates::DaynumberFromDayMonthYear(4, 1, 2010));
+  EXPECT_EQ(working.ecbDate, MDates::DaynumberFromDayMonthYear(4, 1, 2010));
   EXPECT_EQ(w.LabelECB.Text(), LocWindowCurrencies::InfoECB() + "01/04/2010") << "no final period";
   EXPECT_EQ(w.ListBoxECB.SelCount(), 0) << "the online list was rebuilt";
   EXPECT_TRUE(w.Modified());
@@ -328,7 +328,7 @@ TEST_F(CurrenciesBehaviourTest, StopBeforeAnyEvent) {
   EXPECT_FALSE(w.ChasingArrowsECB.Visible());
   EXPECT_TRUE(fakes.http.open.empty());
   EXPECT_FALSE(w.Modified());
-  EXPECT_EQ(C::tECBDate, 0);
+  EXPECT_EQ(working.ecbDate, 0);
 }
 
 TEST_F(CurrenciesBehaviourTest, ARefusedPageSaysSoAndLeavesTheMarkAsItWas) {
@@ -345,19 +345,19 @@ TEST_F(CurrenciesBehaviourTest, ARefusedPageSaysSoAndLeavesTheMarkAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    C::SetTemporaryCurrencies();
+    working.Take();
     fakes.alerts.shown.clear();
     WCurrencies& w = Open();
-    const auto rates = C::tConversion;
+    const auto rates = working.conversion;
     w.ButtonECB.Push();
     ASSERT_TRUE(Page(c.body));
     ASSERT_EQ(fakes.alerts.shown.size(), 1u);
     EXPECT_EQ(fakes.alerts.shown[0].message.rfind(c.message, 0), 0u) << fakes.alerts.shown[0].message;
-    EXPECT_EQ(C::tConversion, rates);
+    EXPECT_EQ(working.conversion, rates);
     EXPECT_FALSE(w.Modified());
     EXPECT_EQ(w.LabelECB.Text(), LocWindowCurrencies::InfoECB() + "never");
     EXPECT_EQ(w.ButtonECB.Caption(), "Update");
-    WCurrencies::ResetForTests();
+    windowSlot.Reset();
   }
 }
 

@@ -32,7 +32,7 @@ TEST_F(CurrenciesWindowTest, OpensOnceCentredWithinItsLimits) {
   EXPECT_EQ(w.MaxWidth(), 900);
   EXPECT_EQ(w.MaxHeight(), 32000);
   EXPECT_TRUE(w.IsOpen());
-  EXPECT_EQ(WCurrencies::OpenWindow(), &w);
+  EXPECT_EQ(windowSlot.OpenWindow(), &w);
   EXPECT_EQ(w.TabPanelCurrencies.Value(), 1) << "the online pane at first";
 
   // The edit command while the window is open: the same window, no layout step again.
@@ -81,7 +81,7 @@ TEST_F(CurrenciesWindowTest, ButtonsArePlacedForTheirCaptionsInEveryLanguage) {
     EXPECT_EQ(w.ChasingArrowsECB.Left(), w.ButtonECB.Left() + w.ButtonECB.Width() + 20);
     EXPECT_FALSE(w.ChasingArrowsECB.Visible());
     EXPECT_EQ(w.ButtonECB.Caption(), LocWindowCurrencies::ButtonUpdate());
-    WCurrencies::ResetForTests();
+    windowSlot.Reset();
   }
 }
 
@@ -100,7 +100,7 @@ TEST_F(CurrenciesWindowTest, LanguageSpecificFontsAndColumnWidths) {
     EXPECT_EQ(w.LabelECB.TextFont().size, 0) << c.language;
     for (int pane = 0; pane < 3; ++pane)
       EXPECT_EQ(w.List(pane).ColumnWidths(), "180*, 65, 60, 75*, 75*, 100*, 72") << c.language << " " << pane;
-    WCurrencies::ResetForTests();
+    windowSlot.Reset();
   }
 }
 
@@ -181,14 +181,14 @@ TEST_F(CurrenciesWindowTest, EveryCellHasALightGreyRuleAlongItsBottom) {
 
 TEST_F(CurrenciesWindowTest, CellsFollowTheRateDateAndRoundingRules) {
   const int usd = Index("USD");
-  C::tConversion[usd] = 1234.5;
-  C::tCurrencyDate[usd] = MDates::DaynumberFromDayMonthYear(9, 5, 2008);
-  C::tCurrencyRounding[usd] = 2;
-  C::tCurrencySymbol[usd] = "";
-  C::tCurrencyShow[usd] = false;
+  working.conversion[usd] = 1234.5;
+  working.date[usd] = MDates::DaynumberFromDayMonthYear(9, 5, 2008);
+  working.rounding[usd] = 2;
+  working.symbol[usd] = "";
+  working.show[usd] = false;
   const int manual = Indexes(Open().ListBoxOthers).front();
-  C::tCurrencyDate[manual] = 0;
-  WCurrencies& w = WCurrencies::Instance();
+  working.date[manual] = 0;
+  WCurrencies& w = windowSlot.Window();
   w.UpdateCurrencyInList(usd);
   w.UpdateCurrencyInList(manual);
   const int row = RowOf(w.ListBoxECB, usd);
@@ -205,7 +205,7 @@ TEST_F(CurrenciesWindowTest, CellsFollowTheRateDateAndRoundingRules) {
 
   // EMU rows show the live rate and date, whatever the working copy holds.
   const int dem = Index("DEM");
-  C::tConversion[dem] = 99;
+  working.conversion[dem] = 99;
   w.UpdateCurrencyInList(dem);
   const int emuRow = RowOf(w.ListBoxEMU, dem);
   EXPECT_EQ(std::get<double>(w.ListBoxEMU.CellTag(emuRow, 3)), C::LiveCurrencies().conversion[dem]);
@@ -222,8 +222,8 @@ TEST_F(CurrenciesWindowTest, EMUListSortsRateDateAndShowByValueTheOthersByText) 
   // Month/day/year: 12/31/1999 reads after 01/01/2001 as text and before it as a day number.
   C::LiveCurrencies().date[a] = MDates::DaynumberFromDayMonthYear(1, 1, 2001);
   C::LiveCurrencies().date[b] = MDates::DaynumberFromDayMonthYear(31, 12, 1999);
-  C::tCurrencyShow[a] = false;
-  C::tCurrencyShow[b] = true;
+  working.show[a] = false;
+  working.show[b] = true;
   w.UpdateCurrencyInList(a);
   w.UpdateCurrencyInList(b);
   auto before = [&](const platform::ListBox& list, int x, int y) { return RowOf(list, x) < RowOf(list, y); };
@@ -240,10 +240,10 @@ TEST_F(CurrenciesWindowTest, EMUListSortsRateDateAndShowByValueTheOthersByText) 
 
   const auto online = Indexes(w.ListBoxECB);
   const int x = online[0], y = online[1];
-  C::tConversion[x] = 2.5;
-  C::tConversion[y] = 10;
-  C::tCurrencyDate[x] = MDates::DaynumberFromDayMonthYear(31, 12, 1999);
-  C::tCurrencyDate[y] = MDates::DaynumberFromDayMonthYear(1, 1, 2001);
+  working.conversion[x] = 2.5;
+  working.conversion[y] = 10;
+  working.date[x] = MDates::DaynumberFromDayMonthYear(31, 12, 1999);
+  working.date[y] = MDates::DaynumberFromDayMonthYear(1, 1, 2001);
   w.UpdateCurrencyInList(x);
   w.UpdateCurrencyInList(y);
   w.ListBoxECB.ClickHeading(3);
@@ -255,7 +255,7 @@ TEST_F(CurrenciesWindowTest, EMUListSortsRateDateAndShowByValueTheOthersByText) 
 TEST_F(CurrenciesWindowTest, AChangedDecimalSeparatorRendersNumbersDatesAndRoundingAnew) {
   WCurrencies& w = Open();
   const int usd = Index("USD"), dem = Index("DEM");
-  C::tConversion[usd] = 1.5;
+  working.conversion[usd] = 1.5;
   w.UpdateCurrencyInList(usd);
   fakes.numberFormat.decimal = ",";
   fakes.numberFormat.thousands = ".";
@@ -277,7 +277,7 @@ TEST_F(CurrenciesWindowTest, AChangedDecimalSeparatorRendersNumbersDatesAndRound
   // Manual rows follow the rate rule too.
   const int manual = Indexes(w.ListBoxOthers).front();
   EXPECT_EQ(w.ListBoxOthers.Cell(0, 3),
-            MNumberFormatting::FormatDoubleWP(C::tConversion[manual], MNumberFormatting::PrecisionValue(C::tConversion[manual])));
+            MNumberFormatting::FormatDoubleWP(working.conversion[manual], MNumberFormatting::PrecisionValue(working.conversion[manual])));
 }
 
 TEST_F(CurrenciesWindowTest, FindShowAndDoubleClickGoByTheTagAfterSorting) {
@@ -302,7 +302,7 @@ TEST_F(CurrenciesWindowTest, FindShowAndDoubleClickGoByTheTagAfterSorting) {
   const int sortedRow = RowOf(w.ListBoxECB, usd);
   EXPECT_NE(sortedRow, row);
   EXPECT_EQ(w.FindCurrencyIndex(usd), 1000 + sortedRow + 1);
-  C::tCurrencySymbol[usd] = "US$";
+  working.symbol[usd] = "US$";
   w.UpdateCurrencyInList(usd);
   EXPECT_EQ(w.ListBoxECB.Cell(sortedRow, 2), "US$");
   w.ShowCurrencyInList(usd);
@@ -332,18 +332,18 @@ TEST_F(CurrenciesWindowTest, FindShowAndDoubleClickGoByTheTagAfterSorting) {
 TEST_F(CurrenciesWindowTest, TheMarkStaysWhileAnyChangeIsPending) {
   WCurrencies& w = Open();
   const int a = Index("USD"), b = Index("GBP");
-  C::tConversion[a] = C::LiveCurrencies().conversion[a] * 2;
+  working.conversion[a] = C::LiveCurrencies().conversion[a] * 2;
   w.UpdateCurrencyInList(a);
   EXPECT_TRUE(w.Modified());
   // Confirming B unchanged keeps A's change marked.
   w.UpdateCurrencyInList(b);
   EXPECT_TRUE(w.Modified());
   // The mark falls when every change is undone.
-  C::tConversion[a] = C::LiveCurrencies().conversion[a];
+  working.conversion[a] = C::LiveCurrencies().conversion[a];
   w.UpdateCurrencyInList(b);
   EXPECT_FALSE(w.Modified());
   // A currency without a row still sets the mark.
-  C::tECBDate = 100;
+  working.ecbDate = 100;
   w.UpdateCurrencyInList(1);
   EXPECT_TRUE(w.Modified());
 }

@@ -32,11 +32,10 @@ protected:
     MLocalizedStrings::ReadLocalizedStrings();
     C::SetupCurrencyStrings(C::LiveCurrencies());
     C::SetDefaultsCurrency(C::LiveCurrencies());
-    C::gWritePreferences = [this] { ++writes; };
+    working.writePreferences = [this] { ++writes; };
   }
   void TearDown() override {
-    C::ClearTemporaryCurrencies();
-    C::gWritePreferences = nullptr;
+    working.Clear();
     MLocalizedStrings::ForgetLocalizedStrings();
   }
   // The entry with the ISO code (the first one).
@@ -48,6 +47,8 @@ protected:
     return 1;
   }
   platform::FakeServices fakes;
+  // The currencies window's working copy, as its owner keeps it.
+  C::WorkingCurrencies working;
   int writes = 0;
 };
 
@@ -87,20 +88,20 @@ TEST_F(CurrencyTable, SaveFollowsTheRules) {
   const double hrkRate = C::LiveCurrencies().conversion[hrk];
   const int hrkDate = C::LiveCurrencies().date[hrk];
   C::gCurrency = gbp;
-  C::SetTemporaryCurrencies();
-  ASSERT_EQ(C::tConversion.size(), C::LiveCurrencies().conversion.size());
-  C::tConversion[usd] = 1.25;
-  C::tCurrencyDate[usd] = 40000;
-  C::tConversion[hrk] = 9;  // an EMU-fixed entry: its rate and date stay live as they were
-  C::tCurrencyDate[hrk] = 40000;
-  C::tCurrencyRounding[hrk] = 3;  // ... but the rest of it is saved
-  C::tCurrencySymbol[hrk] = "kn";
-  C::tCurrencyShow[gbp] = false;  // the selection is hidden: it falls back to no currency
-  C::tECBDate = 41000;
-  EXPECT_TRUE(C::CurrencyHasChanged(usd));
-  EXPECT_TRUE(C::CurrencyHasChanged(hrk));
-  EXPECT_FALSE(C::CurrencyHasChanged(Index("JPY")));
-  C::SaveTemporaryCurrencies();
+  working.Take();
+  ASSERT_EQ(working.conversion.size(), C::LiveCurrencies().conversion.size());
+  working.conversion[usd] = 1.25;
+  working.date[usd] = 40000;
+  working.conversion[hrk] = 9;  // an EMU-fixed entry: its rate and date stay live as they were
+  working.date[hrk] = 40000;
+  working.rounding[hrk] = 3;  // ... but the rest of it is saved
+  working.symbol[hrk] = "kn";
+  working.show[gbp] = false;  // the selection is hidden: it falls back to no currency
+  working.ecbDate = 41000;
+  EXPECT_TRUE(working.HasChanged(usd));
+  EXPECT_TRUE(working.HasChanged(hrk));
+  EXPECT_FALSE(working.HasChanged(Index("JPY")));
+  working.Save();
   EXPECT_EQ(C::LiveCurrencies().conversion[usd], 1.25);
   EXPECT_EQ(C::LiveCurrencies().date[usd], 40000);
   EXPECT_EQ(C::LiveCurrencies().conversion[hrk], hrkRate);
@@ -116,22 +117,22 @@ TEST_F(CurrencyTable, SaveFollowsTheRules) {
 TEST_F(CurrencyTable, ChangeTestIgnoresTheSymbolsLetterCase) {
   const int gbp = Index("GBP");
   C::LiveCurrencies().symbol[gbp] = "gbp";
-  C::SetTemporaryCurrencies();
-  C::tCurrencySymbol[gbp] = "GBP";
-  EXPECT_FALSE(C::CurrencyHasChanged(gbp));
-  C::tCurrencyShow[gbp] = !C::tCurrencyShow[gbp];
-  EXPECT_TRUE(C::CurrencyHasChanged(gbp));
+  working.Take();
+  working.symbol[gbp] = "GBP";
+  EXPECT_FALSE(working.HasChanged(gbp));
+  working.show[gbp] = !working.show[gbp];
+  EXPECT_TRUE(working.HasChanged(gbp));
 }
 
 TEST_F(CurrencyTable, ClearKeepsTheSelectionAndTheDownloadDay) {
   C::LiveCurrencies().ecbDate = 123;
-  C::SetTemporaryCurrencies();
-  C::tCurrency = 20;
-  C::ClearTemporaryCurrencies();
-  EXPECT_TRUE(C::tConversion.empty());
-  EXPECT_TRUE(C::tCurrencySymbol.empty());
-  EXPECT_EQ(C::tCurrency, 20);
-  EXPECT_EQ(C::tECBDate, 123);
+  working.Take();
+  working.currency = 20;
+  working.Clear();
+  EXPECT_TRUE(working.conversion.empty());
+  EXPECT_TRUE(working.symbol.empty());
+  EXPECT_EQ(working.currency, 20);
+  EXPECT_EQ(working.ecbDate, 123);
 }
 
 TEST_F(CurrencyTable, DocumentDates) {
@@ -140,37 +141,37 @@ TEST_F(CurrencyTable, DocumentDates) {
 }
 
 TEST_F(CurrencyTable, TheBanksDocumentWritesTheWorkingCopiesOnly) {
-  C::SetTemporaryCurrencies();
+  working.Take();
   const int usd = Index("USD"), eek = Index("EEK"), nok = Index("NOK");
   const double liveUsd = C::LiveCurrencies().conversion[usd];
-  ASSERT_TRUE(C::ParseECBRatesXML(Fixture("eurofxref-daily.xml")));
+  ASSERT_TRUE(C::ParseECBRatesXML(Fixture("eurofxref-daily.xml"), working));
   const int day = MDates::DaynumberFromDayMonthYear(9, 5, 2008);
-  EXPECT_EQ(C::tECBDate, day);
-  EXPECT_EQ(C::tConversion[usd], 1.5469);
-  EXPECT_EQ(C::tCurrencyDate[usd], day);
-  EXPECT_EQ(C::tConversion[nok], 7.8525);
-  EXPECT_EQ(C::tConversion[eek], 15.6466) << "the kind is not consulted: Save keeps the live rate";
+  EXPECT_EQ(working.ecbDate, day);
+  EXPECT_EQ(working.conversion[usd], 1.5469);
+  EXPECT_EQ(working.date[usd], day);
+  EXPECT_EQ(working.conversion[nok], 7.8525);
+  EXPECT_EQ(working.conversion[eek], 15.6466) << "the kind is not consulted: Save keeps the live rate";
   EXPECT_EQ(C::LiveCurrencies().conversion[usd], liveUsd);
   EXPECT_TRUE(fakes.alerts.shown.empty());
 }
 
 TEST_F(CurrencyTable, OnlyEntries14To183AreCompared) {
-  C::SetTemporaryCurrencies();
-  const double before184 = C::tConversion[184];
+  working.Take();
+  const double before184 = working.conversion[184];
   const std::string doc =
       "<a><c><d time='2010-01-04'><r currency='sit' rate='250'/><r currency='XXX' rate='7'/>"
       "<r currency='ats' rate='8'/></d></c></a>";
-  ASSERT_TRUE(C::ParseECBRatesXML(doc));
-  EXPECT_EQ(C::tConversion[14], 250) << C::LiveCurrencies().iso[14] << ", lower case in the document";
-  EXPECT_EQ(C::tConversion[184], before184) << "the user's own currency";
-  EXPECT_EQ(C::tConversion[Index("ATS")], C::LiveCurrencies().conversion[Index("ATS")]) << "entry 2 lies before 14";
+  ASSERT_TRUE(C::ParseECBRatesXML(doc, working));
+  EXPECT_EQ(working.conversion[14], 250) << C::LiveCurrencies().iso[14] << ", lower case in the document";
+  EXPECT_EQ(working.conversion[184], before184) << "the user's own currency";
+  EXPECT_EQ(working.conversion[Index("ATS")], C::LiveCurrencies().conversion[Index("ATS")]) << "entry 2 lies before 14";
 }
 
 TEST_F(CurrencyTable, ADamagedDocumentChangesNothing) {
-  C::SetTemporaryCurrencies();
-  C::tECBDate = 77;
-  const auto rates = C::tConversion;
-  const auto dates = C::tCurrencyDate;
+  working.Take();
+  working.ecbDate = 77;
+  const auto rates = working.conversion;
+  const auto dates = working.date;
   const std::string badRate =
       "<a><c><d time='2010-01-04'><r currency='USD' rate='1.3'/><r currency='JPY' rate='n/a'/></d></c></a>";
   const std::string badDate = "<a><c><d time='2010-13-04'><r currency='USD' rate='1.3'/></d></c></a>";
@@ -178,20 +179,20 @@ TEST_F(CurrencyTable, ADamagedDocumentChangesNothing) {
   const std::pair<std::string, int> refused[] = {{badRate, 110}, {badDate, 109}, {shape, 108}};
   for (const auto& [text, number] : refused) {
     C::ECBRatesDocument::Status status = C::ECBRatesDocument::Status::Good;
-    EXPECT_FALSE(C::ParseECBRatesXML(text, &status)) << text;
+    EXPECT_FALSE(C::ParseECBRatesXML(text, working, &status)) << text;
     EXPECT_EQ(C::ECBRefusalNumber(status), number) << text;
-    EXPECT_EQ(C::tConversion, rates) << text;
-    EXPECT_EQ(C::tCurrencyDate, dates) << text;
-    EXPECT_EQ(C::tECBDate, 77) << text;
+    EXPECT_EQ(working.conversion, rates) << text;
+    EXPECT_EQ(working.date, dates) << text;
+    EXPECT_EQ(working.ecbDate, 77) << text;
   }
   EXPECT_TRUE(fakes.alerts.shown.empty()) << "only a text that is no XML is reported";
   C::ECBRatesDocument::Status status = C::ECBRatesDocument::Status::Good;
-  EXPECT_FALSE(C::ParseECBRatesXML("<html><body>Moved<br></body></html>", &status));
+  EXPECT_FALSE(C::ParseECBRatesXML("<html><body>Moved<br></body></html>", working, &status));
   EXPECT_EQ(C::ECBRefusalNumber(status), 0) << "it has its own message";
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(fakes.alerts.shown[0].message.rfind("XML Error: ", 0), 0u) << fakes.alerts.shown[0].message;
-  EXPECT_EQ(C::tConversion, rates);
-  EXPECT_FALSE(C::ParseECBRatesXML(""));
+  EXPECT_EQ(working.conversion, rates);
+  EXPECT_FALSE(C::ParseECBRatesXML("", working));
   EXPECT_EQ(fakes.alerts.shown.size(), 2u) << "an empty text is no XML either";
 }
 
@@ -201,17 +202,17 @@ TEST_F(CurrencyTable, ADocumentCannotChangeTheEurosOwnRate) {
   std::ifstream in(std::string(CORVEX_SOURCE_DIR) + "/fuzz/corpus/ecb_rates/euro_rate.xml", std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  C::SetTemporaryCurrencies();
+  working.Take();
   const int eur = Index("EUR"), usd = Index("USD");
   ASSERT_GE(eur, C::kFirstDownloadIndex) << "the euro's entry is one that a download compares";
   ASSERT_LE(eur, C::kLastDownloadIndex);
-  const double euroRate = C::tConversion[eur];
-  const std::int32_t euroDate = C::tCurrencyDate[eur];
-  ASSERT_TRUE(C::ParseECBRatesXML(text.str()));
-  EXPECT_EQ(C::tConversion[eur], euroRate);
-  EXPECT_EQ(C::tConversion[eur], 1.0);
-  EXPECT_EQ(C::tCurrencyDate[eur], euroDate);
-  EXPECT_EQ(C::tConversion[usd], 1.5469) << "the other rates of the document are applied";
+  const double euroRate = working.conversion[eur];
+  const std::int32_t euroDate = working.date[eur];
+  ASSERT_TRUE(C::ParseECBRatesXML(text.str(), working));
+  EXPECT_EQ(working.conversion[eur], euroRate);
+  EXPECT_EQ(working.conversion[eur], 1.0);
+  EXPECT_EQ(working.date[eur], euroDate);
+  EXPECT_EQ(working.conversion[usd], 1.5469) << "the other rates of the document are applied";
 }
 
 }  // namespace

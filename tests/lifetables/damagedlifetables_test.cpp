@@ -11,7 +11,7 @@
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetablefolder.h"
-#include "prefs/mpreferences.h"
+#include "prefs/preferences.h"
 #include "testpaths.h"
 
 using namespace MLifeTables;
@@ -27,6 +27,8 @@ std::string ReadCorpus(const std::string& name) {
 
 TEST(DamagedLifeTables, EachIsRefusedByBothReaders) {
   OTLifeTable mainTable, windowTable;
+  // The viewer's preferences.
+  Preferences prefs;
   struct Case {
     const char* fixture;
     const char* outcome;
@@ -46,10 +48,11 @@ TEST(DamagedLifeTables, EachIsRefusedByBothReaders) {
     ASSERT_FALSE(text.empty()) << c.fixture;
     folder.Write(name, text);
     index.Rebuild();
-    for (auto read : {&ReadMainLifeTable, &ReadWindowLifeTable}) {
+    for (const bool viewer : {false, true}) {
       fakes.alerts.shown.clear();
-      read(index, name, read == &ReadMainLifeTable ? mainTable : windowTable);
-      const OTLifeTable& t = read == &ReadMainLifeTable ? mainTable : windowTable;
+      if (viewer) ReadWindowLifeTable(index, name, windowTable, prefs);
+      else ReadMainLifeTable(index, name, mainTable);
+      const OTLifeTable& t = viewer ? windowTable : mainTable;
       ASSERT_EQ(fakes.alerts.shown.size(), 1u) << c.fixture << " (" << c.outcome << ")";
       EXPECT_EQ(fakes.alerts.shown[0].explanation, refused) << c.fixture << " (" << c.outcome << ")";
       EXPECT_TRUE(t.age.empty() && t.lx.empty() && t.qx.empty()) << c.fixture;
@@ -58,10 +61,9 @@ TEST(DamagedLifeTables, EachIsRefusedByBothReaders) {
   // The undamaged table beside them reads.
   folder.Write(name, ReadCorpus("us2000f.txt"));
   fakes.alerts.shown.clear();
-  ReadWindowLifeTable(index, name, windowTable);
+  ReadWindowLifeTable(index, name, windowTable, prefs);
   EXPECT_TRUE(fakes.alerts.shown.empty());
   EXPECT_GT(windowTable.age.size(), 100u);
-  MPreferences::ProgramPreferences().lifeTable.clear();
 }
 
 TEST(DamagedLifeTables, FieldsThatAreNoFiniteNumber) {

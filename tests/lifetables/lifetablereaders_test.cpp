@@ -6,7 +6,7 @@
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetablefolder.h"
-#include "prefs/mpreferences.h"
+#include "prefs/preferences.h"
 
 using namespace MLifeTables;
 
@@ -17,7 +17,6 @@ const char* kHead = "Source line\nDescription line\n1-7-2011\nAge\tlx\tdx\tqx\tL
 class Readers : public ::testing::Test {
 protected:
   Readers() : folder(fakes) {}
-  ~Readers() override { MPreferences::ProgramPreferences().lifeTable.clear(); }
   void Index() { index.Rebuild(); }
   std::string Explanation() const { return fakes.alerts.shown.empty() ? "(none)" : fakes.alerts.shown.back().explanation; }
 
@@ -27,6 +26,8 @@ protected:
   // The calculator's table and the viewer's.
   OTLifeTable mainTable;
   OTLifeTable windowTable;
+  // The viewer's preferences, whose table name it forgets.
+  Preferences prefs;
 };
 
 }  // namespace
@@ -37,7 +38,7 @@ TEST_F(Readers, SevenColumnsInTheViewerFourInTheCalculator) {
                                      "1\t7\t7\t0.500000\t700\t1100\t1.5\n"
                                      "2\t7\t7\t1.00000\t300\t300\t1\n");
   Index();
-  ReadWindowLifeTable(index, "NCHS US 2005 F", windowTable);
+  ReadWindowLifeTable(index, "NCHS US 2005 F", windowTable, prefs);
   ASSERT_TRUE(fakes.alerts.shown.empty()) << Explanation();
   const OTLifeTable& w = windowTable;
   EXPECT_EQ(w.source, "Source line");
@@ -63,10 +64,10 @@ TEST_F(Readers, ColumnsFollowTheSourceTag) {
   folder.Write("CSO US 2001 M", std::string(kHead) + "0\t1000\t0\t0.1\t9\t9\t9\n1\t0\t0\t1\t9\t9\t9\n");
   folder.Write("HMD DEU 2000 F", std::string(kHead) + "0\t1000\t0\t0.1\n1\t0\t0\t0.5\t40\t41\t4.2\n2\t0\t0\t1\n");
   Index();
-  ReadWindowLifeTable(index, "CSO US 2001 M", windowTable);
+  ReadWindowLifeTable(index, "CSO US 2001 M", windowTable, prefs);
   EXPECT_EQ(windowTable.bigLx, (std::vector<std::int32_t>{0, 0}));
   EXPECT_EQ(windowTable.ex, (std::vector<double>{0, 0}));
-  ReadWindowLifeTable(index, "HMD DEU 2000 F", windowTable);
+  ReadWindowLifeTable(index, "HMD DEU 2000 F", windowTable, prefs);
   EXPECT_EQ(windowTable.bigLx, (std::vector<std::int32_t>{0, 40, 40})) << "seven fields set Lx, Tx, ex from then on";
   EXPECT_EQ(windowTable.ex, (std::vector<double>{0, 4.2, 4.2}));
   EXPECT_EQ(windowTable.qxprecision, 1);
@@ -107,10 +108,11 @@ TEST_F(Readers, RefusedFiles) {
   Index();
   const std::string unreadable = "The table could not be read.";
   for (const Case& c : cases) {
-    for (auto read : {&ReadMainLifeTable, &ReadWindowLifeTable}) {
+    for (const bool viewer : {false, true}) {
       fakes.alerts.shown.clear();
-      read(index, c.name, read == &ReadMainLifeTable ? mainTable : windowTable);
-      const OTLifeTable& t = read == &ReadMainLifeTable ? mainTable : windowTable;
+      if (viewer) ReadWindowLifeTable(index, c.name, windowTable, prefs);
+      else ReadMainLifeTable(index, c.name, mainTable);
+      const OTLifeTable& t = viewer ? windowTable : mainTable;
       EXPECT_EQ(Explanation(), unreadable) << c.name;
       EXPECT_TRUE(t.age.empty() && t.lx.empty() && t.qx.empty()) << c.name;
       EXPECT_TRUE(t.source.empty()) << c.name;
@@ -123,25 +125,25 @@ TEST_F(Readers, MissingFilesAndAnEmptyIndex) {
   ReadMainLifeTable(index, "NCHS US 2000 F", mainTable);
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(fakes.alerts.shown[0].message, "No life tables found.");
-  ReadWindowLifeTable(index, "NCHS US 2000 F", windowTable);
+  ReadWindowLifeTable(index, "NCHS US 2000 F", windowTable, prefs);
   EXPECT_EQ(Explanation(), "This is no valid table name, so the table could not be opened: 'NCHS US 2000 F'.");
 
   folder.Write("NCHS US 2000 F", std::string(kHead) + "0\t100\t0\t1\n");
   folder.Write("notes.txt", "x");
   Index();
-  MPreferences::ProgramPreferences().lifeTable = "NCHS US 1999 F";
-  ReadWindowLifeTable(index, "NCHS US 1999 F", windowTable);
+  prefs.lifeTable = "NCHS US 1999 F";
+  ReadWindowLifeTable(index, "NCHS US 1999 F", windowTable, prefs);
   EXPECT_EQ(Explanation(), "The life table could not be found: 'NCHS US 1999 F'.");
-  EXPECT_EQ(MPreferences::ProgramPreferences().lifeTable, "") << "the viewer forgets a table that is gone";
+  EXPECT_EQ(prefs.lifeTable, "") << "the viewer forgets a table that is gone";
   ReadMainLifeTable(index, "NCHS US 1999 F", mainTable);
   EXPECT_EQ(Explanation(), "The life table could not be found: 'NCHS US 1999 F'.");
   ReadMainLifeTable(index, "notes.txt", mainTable);
   EXPECT_EQ(Explanation(), "The file is not a table that Corvex can read.");
-  ReadWindowLifeTable(index, "notes.txt", windowTable);
+  ReadWindowLifeTable(index, "notes.txt", windowTable, prefs);
   EXPECT_EQ(Explanation(), "The file is not a table that Corvex can read.");
   ReadMainLifeTable(index, "../LifeTables/NCHS US 2000 F", mainTable);
   EXPECT_EQ(Explanation(), "The life table could not be found: '../LifeTables/NCHS US 2000 F'.");
-  ReadWindowLifeTable(index, "../LifeTables/NCHS US 2000 F", windowTable);
+  ReadWindowLifeTable(index, "../LifeTables/NCHS US 2000 F", windowTable, prefs);
   EXPECT_EQ(Explanation(), "The table could not be read.");
   for (const auto& alert : fakes.alerts.shown)
     EXPECT_TRUE(alert.message == "No life tables found." || alert.message == "Error") << alert.message;

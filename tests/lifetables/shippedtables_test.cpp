@@ -12,6 +12,8 @@ using namespace MLifeTables;
 
 TEST(ShippedLifeTables, UnitedStates2000To2010) {
   OTLifeTable mainTable, windowTable;
+  // The viewer's preferences.
+  Preferences prefs;
   platform::FakeServices fakes;  // resources: the source tree's bundle
   OTLifeTablesDictionary index;
   index.Rebuild();
@@ -23,7 +25,7 @@ TEST(ShippedLifeTables, UnitedStates2000To2010) {
       const std::string gender = g == 0 ? "F" : "M";
       const std::string name = "NCHS US " + std::to_string(year) + " " + gender;
       EXPECT_TRUE(index.HasKeys("US", year, gender)) << name;
-      ReadWindowLifeTable(index, name, windowTable);
+      ReadWindowLifeTable(index, name, windowTable, prefs);
       const OTLifeTable& t = windowTable;
       ASSERT_EQ(t.age.size(), 110u) << name;
       EXPECT_EQ(t.qx.back(), 1.0) << name << " closes with q = 1";

@@ -12,7 +12,7 @@
 #include "formatting/globalsandconstants.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
-#include "prefs/mpreferences.h"
+#include "prefs/preferences.h"
 #include "texts/popuplists.h"
 #include "wlifetablefixture.h"
 
@@ -113,14 +113,14 @@ TEST_F(WLifeTableTest, PlacementCentresEveryOpeningUnlessTheStoredOneApplies) {
     EXPECT_EQ(w.Left(), (1440 - 560) / 2) << opening;
     EXPECT_EQ(w.Width(), 560) << opening;
     EXPECT_EQ(w.Height(), 453) << opening;
-    EXPECT_TRUE(MPreferences::ProgramPreferences().windowPlaces.lifeTableNamesShown);
+    EXPECT_TRUE(prefs.windowPlaces.lifeTableNamesShown);
     w.SetBounds(30, 200, 600, 400);
     w.Close();
-    EXPECT_EQ(MPreferences::ProgramPreferences().windowPlaces.windowSize[2], (std::array<std::int32_t, 4>{30, 200, 600, 400})) << opening;
-    EXPECT_FALSE(MPreferences::ProgramPreferences().windowPlaces.lifeTableNamesShown);
+    EXPECT_EQ(prefs.windowPlaces.windowSize[2], (std::array<std::int32_t, 4>{30, 200, 600, 400})) << opening;
+    EXPECT_FALSE(prefs.windowPlaces.lifeTableNamesShown);
   }
-  MPreferences::ProgramPreferences().windowPosition[2] = true;
-  MPreferences::ProgramPreferences().windowPlaces.windowSize[2] = {40, 120, 580, 350};
+  prefs.windowPosition[2] = true;
+  prefs.windowPlaces.windowSize[2] = {40, 120, 580, 350};
   WLifeTable& w = Open();
   EXPECT_EQ(w.Left(), 40);
   EXPECT_EQ(w.Top(), 120);
@@ -184,10 +184,10 @@ TEST_F(WLifeTableTest, OpeningChoosesFromTheRememberedName) {
   };
   Tables(index);
   for (const Case& c : cases) {
-    MPreferences::ProgramPreferences().lifeTable = c.remembered;
+    prefs.lifeTable = c.remembered;
     WLifeTable& w = Open();
     EXPECT_EQ(Choice(w), c.expected) << "remembered '" << c.remembered << "'";
-    EXPECT_EQ(w.OutAbbreviation.Text(), MPreferences::ProgramPreferences().lifeTable) << c.remembered;
+    EXPECT_EQ(w.OutAbbreviation.Text(), prefs.lifeTable) << c.remembered;
     EXPECT_EQ(w.ListLifeTable.ListCount(), 2) << c.remembered;
     w.Close();
   }
@@ -210,7 +210,7 @@ TEST_F(WLifeTableTest, ChangingCountryKeepsYearAndGenderWhereItCan) {
       {"HMD IT 2005 M", "United States", "United States | 2005 M | NCHS US 2005 M"},
   };
   for (const Case& c : cases) {
-    MPreferences::ProgramPreferences().lifeTable = c.from;
+    prefs.lifeTable = c.from;
     WLifeTable& w = Open();
     int shown = -1;
     for (int r = 0; r < w.PopupLifeTableCountry.ListCount(); ++r)
@@ -218,14 +218,14 @@ TEST_F(WLifeTableTest, ChangingCountryKeepsYearAndGenderWhereItCan) {
     ASSERT_GE(shown, 0) << c.country;
     w.PopupLifeTableCountry.SetListIndex(shown);
     EXPECT_EQ(Choice(w), c.expected) << "from " << c.from << " to " << c.country;
-    EXPECT_EQ(w.OutAbbreviation.Text(), MPreferences::ProgramPreferences().lifeTable) << c.from;
+    EXPECT_EQ(w.OutAbbreviation.Text(), prefs.lifeTable) << c.from;
     w.Close();
   }
 }
 
 TEST_F(WLifeTableTest, ChoosingTheSelectedCountryOrYearAgainChangesNothing) {
   Tables({"NCHS US 2010 F", "NCHS US 2005 M", "HMD IT 2009 F"});
-  MPreferences::ProgramPreferences().lifeTable = "NCHS US 2005 M";
+  prefs.lifeTable = "NCHS US 2005 M";
   WLifeTable& w = Open();
   w.ListLifeTable.SetSelected(1, true);
   const int yearRows = w.PopupLifeTableYear.ListCount();

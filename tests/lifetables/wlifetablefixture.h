@@ -13,7 +13,7 @@
 #include "lifetableindexfixture.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
-#include "prefs/mpreferences.h"
+#include "prefs/preferences.h"
 #include "texts/popuplists.h"
 
 using Strings = std::vector<std::string>;
@@ -36,9 +36,9 @@ protected:
     savedIDs_ = MGlobalsAndConstants::gPopupLifeTableCountryID;
     MGlobalsAndConstants::gPopupLifeTableCountryName = {"", "Australia", "Italy", "United States", "France"};
     MGlobalsAndConstants::gPopupLifeTableCountryID = {"", "AU", "IT", "US", "FR"};
-    MPreferences::ProgramPreferences().lifeTable.clear();
-    MPreferences::ProgramPreferences().windowPosition = {};
-    MPreferences::ProgramPreferences().windowPlaces.windowSize = {};
+    prefs.lifeTable.clear();
+    prefs.windowPosition = {};
+    prefs.windowPlaces.windowSize = {};
     auto& file = bar.Append("FileMenu");
     for (const char* name :
          {"FileLifeTables", "FileSaveResults", "FileSaveAsExcelDocument", "FileSaveAsWordDocument", "FilePrintResults"})
@@ -50,8 +50,8 @@ protected:
   void TearDown() override {
     WLifeTable::ResetForTests();
     WLifeTable::SetMenuBar(nullptr);
-    MPreferences::ProgramPreferences().lifeTable.clear();
-    MPreferences::ProgramPreferences().windowPlaces.lifeTableNamesShown = false;
+    prefs.lifeTable.clear();
+    prefs.windowPlaces.lifeTableNamesShown = false;
     MGlobalsAndConstants::gPopupLifeTableCountryName = savedNames_;
     MGlobalsAndConstants::gPopupLifeTableCountryID = savedIDs_;
     platform::InstallDesktopServices(savedDesktop_);
@@ -63,20 +63,21 @@ protected:
     for (const std::string& name : names) folder.Write(name, TableFile(rows));
     lifeTables.Rebuild();
   }
-  WLifeTable& Open() { return WLifeTable::ShowWindow(lifeTables, output, MPreferences::ProgramPreferences()); }
+  WLifeTable& Open() { return WLifeTable::ShowWindow(lifeTables, output, prefs); }
   bool Enabled(const std::string& name) {
     router.PrepareMenus();
     return bar.Find(name)->Enabled();
   }
   // The country and year pop-ups' texts, and the remembered name.
-  static std::string Choice(const WLifeTable& w) {
+  std::string Choice(const WLifeTable& w) const {
     return w.PopupLifeTableCountry.Text() + " | " + w.PopupLifeTableYear.Text() + " | " +
-           MPreferences::ProgramPreferences().lifeTable;
+           prefs.lifeTable;
   }
 
   platform::FakeDesktopServices desktop;
-  // The application's page setup and export folders, handed to the viewer.
+  // The application's page setup and export folders and its preferences, handed to the viewer.
   OutputSettings output;
+  Preferences prefs;
   platform::MenuBar bar{"Menu"};
   platform::MenuResponder application;
   platform::CommandRouter router{bar, application};

@@ -14,7 +14,6 @@
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/composition/mainwindowapp.h"
-#include "mainwindow/mainwindowglobals.h"
 #include "plist/plist.h"
 #include "plist/safefile.h"
 #include "plist/savefailures.h"
@@ -26,7 +25,6 @@ struct ProgramWindow : ApplicationTest {
   // The window records its closing steps into `log`, so it closes before the log goes.
   ~ProgramWindow() override {
     CloseEveryWindow();
-    G::ResetMainWindowGlobals();
   }
   // Started with the real main window, its steps recording into `log`; the calculations use
   // no rate table.
@@ -174,7 +172,7 @@ TEST_F(ProgramWindow, StartUpShowsTheMainWindowSetUpAndInFront) {
   EXPECT_TRUE(w.Visible());
   EXPECT_EQ(platform::Desktop::Front(), &w);
   EXPECT_EQ(w.values->Calculation, Calc::CapitalizedCost);
-  EXPECT_EQ(G::gLastCalc, Calc::CapitalizedCost);
+  EXPECT_EQ(w.LastCalc, Calc::CapitalizedCost);
   EXPECT_FALSE(app->Flags().startingUp) << "the window's set-up ended the start-up";
   EXPECT_EQ(log.Count("ChangeLabels"), 1);
   EXPECT_EQ(log.Count("Calculate"), 1) << "the first activation always calculates";
@@ -244,7 +242,7 @@ TEST_F(ProgramWindow, FileQuitOverTheDateOptionsSheetBeepsAndKeepsItsEdits) {
 TEST_F(ProgramWindow, ACurrenciesWindowKeptForReviewKeepsTheMainWindowOpen) {
   WMain& w = StartWithMainWindow();
   app->EditCurrencies();
-  WCurrencies* currencies = WCurrencies::OpenWindow();
+  WCurrencies* currencies = app->CurrenciesWindow().OpenWindow();
   ASSERT_NE(currencies, nullptr);
   currencies->SetDirty(true);
   fakes.alerts.answers = {2};  // Review Changes

@@ -33,7 +33,6 @@
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/mainwindowapplication.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/mainwindowglobals.h"
 #include "texts/localizedstring.h"
 
 // Counts the application's steps; DoQuit goes through unless the test says otherwise.
@@ -54,6 +53,7 @@ public:
   App::ApplicationFlags& Flags() override { return flags; }
   // The table the tests set up, as the application's.
   MCurrencies::CurrencyTable& Currencies() override { return MCurrencies::LiveCurrencies(); }
+  Menu& MenuBar() override { return menuBar; }
 
   // The application's live preferences, as the window reads and writes them.
   Preferences prefs;
@@ -64,6 +64,8 @@ public:
   int enablingPasses = 0;
   OutputSettings output;
   App::ApplicationFlags flags;
+  // The program's menubar, as the application builds it.
+  Menu menuBar;
 };
 
 class MainWindowFixture {
@@ -74,11 +76,9 @@ public:
     MNumberFormatting::SetDecSep();
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
     MDates::SetupToday();
-    MGlobalsAndConstants::ResetMainWindowGlobals();
   }
   ~MainWindowFixture() {
     window.reset();
-    MGlobalsAndConstants::ResetMainWindowGlobals();
     MGlobalsAndConstants::gDecSep = saved_.decSep;
     MGlobalsAndConstants::gThouSep = saved_.thouSep;
     MGlobalsAndConstants::gSameDecThouSep = saved_.sameSeparators;

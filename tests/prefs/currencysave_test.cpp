@@ -10,10 +10,12 @@ namespace {
 TEST(CurrencySave, WritesThePreferencesFile) {
   prefstest::Env env;
   ASSERT_FALSE(std::filesystem::exists(env.PrefsFile()));
-  MCurrencies::SetTemporaryCurrencies();
-  MCurrencies::tECBDate = 40000;
-  MCurrencies::SaveTemporaryCurrencies();
-  MCurrencies::ClearTemporaryCurrencies();
+  // The writer the application hands the currencies window's working copy.
+  MCurrencies::WorkingCurrencies working;
+  working.writePreferences = [&env] { env.store.WritePreferences(); };
+  working.Take();
+  working.ecbDate = 40000;
+  working.Save();
   ASSERT_TRUE(std::filesystem::exists(env.PrefsFile()));
   EXPECT_NE(prefstest::ReadFile(env.PrefsFile()).find("ECBdate"), std::string::npos);
 }

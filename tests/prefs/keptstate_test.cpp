@@ -130,9 +130,11 @@ TEST(KeptState, GoodFilesAndFilesKeptAsLinksAreReadWithoutAWord) {
 TEST(KeptState, AFailedSaveNamesTheFolderAndTheReason) {
   const std::pair<const char*, std::function<void(Env&)>> saves[] = {
       {"preferences", [](Env& env) { env.store.WritePreferences(); }},
-      {"currencies", [](Env&) {
-         MCurrencies::SetTemporaryCurrencies();
-         MCurrencies::SaveTemporaryCurrencies();
+      {"currencies", [](Env& env) {
+         MCurrencies::WorkingCurrencies working;
+         working.writePreferences = [&env] { env.store.WritePreferences(); };
+         working.Take();
+         working.Save();
        }},
   };
   for (const auto& [what, save] : saves) {

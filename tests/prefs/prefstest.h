@@ -42,13 +42,8 @@ public:
     std::filesystem::create_directories(fakes.folders.ApplicationData());
     std::filesystem::create_directories(fakes.folders.Preferences());
     StartAgain();
-    // As the application does: the rate tables and the life-table viewer read these preferences.
-    MPreferences::InstallProgramPreferences(&store.values);
   }
-  ~Env() {
-    MPreferences::InstallProgramPreferences(nullptr);
-    platform::ResetForTests();
-  }
+  ~Env() { platform::ResetForTests(); }
   // prefstest::StartAgain on the test's store, whose page setup and export folders go too.
   void StartAgain() { prefstest::StartAgain(store); }
 

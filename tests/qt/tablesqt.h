@@ -28,7 +28,7 @@
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "formatting/globalsandconstants.h"
-#include "prefs/mpreferences.h"
+#include "prefs/preferences.h"
 #include "qt/qtdesktop.h"
 #include "qt/qtmenubar.h"
 #include "qt/qtservices.h"
@@ -66,13 +66,12 @@ public:
     fakes.dateFormat.leadingZeros = true;
     fakes.dateFormat.fourDigitYear = true;
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
-    MTables::SetTablesFolderLocationCode(0);
-    MTables::CurrentEditTableName().clear();
-    MPreferences::ProgramPreferences().windowPosition = {};
+    MTables::SetTablesFolderLocationCode(tables, 0);
+    MTables::CurrentEditTableName(tables).clear();
     MGlobalsAndConstants::gPercentageRounding = 4;
     texts::SetCurrentLanguage("en");
     std::filesystem::create_directories(Folder());
-    WVariableInterestEditTable::SetMenuBar(&Menu::Instance());
+    WVariableInterestEditTable::SetMenuBar(&menuBar);
     // The lock button's pictures, from the source tree's bundle.
     LoadPictures::ResetForTesting();
     LoadPictures::SetupPictures();
@@ -81,7 +80,7 @@ public:
     LoadPictures::ResetForTesting();
     platform::InstallServices(saved_);
     WVariableInterestEditTable::SetMenuBar(nullptr);
-    MTables::CurrentEditTableName().clear();
+    MTables::CurrentEditTableName(tables).clear();
   }
 
   std::filesystem::path Folder() const { return fakes.folders.root / "Documents" / "Corvex Tables"; }
@@ -131,8 +130,11 @@ public:
   qtui::QtDesktopServices desktop;
   qtui::WindowHosts hosts;
   MTables::RateTableFolder tables;
+  // The application's preferences, handed to the editors the tests make.
+  Preferences prefs;
+  Menu menuBar;
   platform::MenuResponder application;
-  platform::CommandRouter router{Menu::Instance(), application};
+  platform::CommandRouter router{menuBar, application};
   qtui::MenuBarRenderer renderer{router};
 
 private:

@@ -180,6 +180,9 @@ void CalculatorSessionTest::quittingAndStartingAgainRestoresTheCalculationItsInp
   QVERIFY(Start());
 
   QCOMPARE(QString::fromStdString(app_.Main().CalculationTitle.Text()), title);
+  // The menus as the user opens them: the new process built its menubar before the window
+  // marked the restored calculation.
+  app_.Program().Menus().Refresh();
   QAction* item = app_.MenuAction(QString::fromStdString(MCalculationMenu::ItemNameOf(c->id)));
   QVERIFY(item);
   QVERIFY(item->isChecked());

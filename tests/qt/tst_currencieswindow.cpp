@@ -82,6 +82,9 @@ private:
   qtui::WindowHosts hosts_;
   platform::FakeAlertPresenter alerts_;
   platform::FakeUrlOpener urls_;
+  // The window as its owner keeps it.
+  CurrenciesWindowSlot windowSlot_;
+  MCurrencies::WorkingCurrencies& working = windowSlot_.Working();
   int writes_ = 0;
 };
 
@@ -100,16 +103,15 @@ void CurrenciesWindowTest::init() {
   C::SetupCurrencyStrings(C::LiveCurrencies());
   C::SetDefaultsCurrency(C::LiveCurrencies());
   writes_ = 0;
-  C::gWritePreferences = [this] { ++writes_; };
+  working.writePreferences = [this] { ++writes_; };
   MNumberFormatting::SetupNumberFormattingFromSystem();
   MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
-  C::SetTemporaryCurrencies();
+  working.Take();
 }
 
 void CurrenciesWindowTest::cleanup() {
-  WCurrencies::ResetForTests();
-  C::ClearTemporaryCurrencies();
-  C::gWritePreferences = nullptr;
+  windowSlot_.Reset();
+  working.Clear();
   MLocalizedStrings::ForgetLocalizedStrings();
 }
 
@@ -121,7 +123,7 @@ void CurrenciesWindowTest::DoubleClickRow(QTableView* view, int row) {
 }
 
 void CurrenciesWindowTest::panesSortingAndDoubleClick() {
-  WCurrencies& w = WCurrencies::Instance();
+  WCurrencies& w = windowSlot_.Window();
   qtui::WindowHost* host = Host(w);
   QVERIFY(host);
   QVERIFY(QTest::qWaitForWindowExposed(host));
@@ -173,7 +175,7 @@ void CurrenciesWindowTest::panesSortingAndDoubleClick() {
 }
 
 void CurrenciesWindowTest::linksOpenTheirPage() {
-  WCurrencies& w = WCurrencies::Instance();
+  WCurrencies& w = windowSlot_.Window();
   QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
   w.TabPanelCurrencies.SetValue(3);
   auto* link = WidgetOf<QLabel>(w, w.WebsiteECB);
@@ -190,23 +192,23 @@ void CurrenciesWindowTest::linksOpenTheirPage() {
 
 void CurrenciesWindowTest::returnAndEscapePressTheShownPanesButtons() {
   // Escape is the shown pane's Cancel: without changes the window closes and asks nothing.
-  WCurrencies& w = WCurrencies::Instance();
+  WCurrencies& w = windowSlot_.Window();
   QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
   w.TabPanelCurrencies.SetValue(2);
   QTest::keyClick(Host(w), Qt::Key_Escape);
-  QVERIFY(!WCurrencies::OpenWindow());
+  QVERIFY(!windowSlot_.OpenWindow());
   QVERIFY(alerts_.shown.empty());
   QCOMPARE(writes_, 0);
 
   // Return is the shown pane's Save: the working rate goes live and the preferences are written.
-  C::SetTemporaryCurrencies();
-  WCurrencies& again = WCurrencies::Instance();
+  working.Take();
+  WCurrencies& again = windowSlot_.Window();
   QVERIFY(QTest::qWaitForWindowExposed(Host(again)));
   again.TabPanelCurrencies.SetValue(0);
   const auto usd = static_cast<size_t>(IndexOf("USD"));
-  C::tConversion[usd] = 2.5;
+  working.conversion[usd] = 2.5;
   QTest::keyClick(Host(again), Qt::Key_Return);
-  QVERIFY(!WCurrencies::OpenWindow());
+  QVERIFY(!windowSlot_.OpenWindow());
   QVERIFY(alerts_.shown.empty());
   QCOMPARE(C::LiveCurrencies().conversion[usd], 2.5);
   QCOMPARE(writes_, 1);
@@ -215,7 +217,7 @@ void CurrenciesWindowTest::returnAndEscapePressTheShownPanesButtons() {
 void CurrenciesWindowTest::downloadThenCloseWithSaveChanges() {
   testhttp::LocalServer server;
   server.reply = testhttp::Answer("200 OK", testhttp::kRatesDocument);
-  WCurrencies& w = WCurrencies::Instance();
+  WCurrencies& w = windowSlot_.Window();
   w.RatesAddress = server.Url("/stats/eurofxref/eurofxref-daily.xml").toStdString();
   QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
   w.TabPanelCurrencies.SetValue(1);
@@ -225,9 +227,9 @@ void CurrenciesWindowTest::downloadThenCloseWithSaveChanges() {
   QCOMPARE(line->text(), QString("Connecting..."));
   QCOMPARE(update->text(), QString("Stop"));
   const int usd = IndexOf("USD");
-  QTRY_COMPARE_WITH_TIMEOUT(C::tConversion[static_cast<size_t>(usd)], 1.5469, 10000);
+  QTRY_COMPARE_WITH_TIMEOUT(working.conversion[static_cast<size_t>(usd)], 1.5469, 10000);
   QTRY_COMPARE(line->text(), QString("Euro exchange rates were last updated online on: ") +
-                                 QString::fromStdString(MDates::DaynumberToDateString(C::tECBDate)));
+                                 QString::fromStdString(MDates::DaynumberToDateString(working.ecbDate)));
   QCOMPARE(update->text(), QString("Update"));
   QVERIFY(w.Modified());
   QVERIFY(Host(w)->isWindowModified());
@@ -238,7 +240,7 @@ void CurrenciesWindowTest::downloadThenCloseWithSaveChanges() {
   Host(w)->close();
   QCOMPARE(alerts_.shown.size(), size_t(1));
   QCOMPARE(alerts_.shown[0].message, LocMessage::CurrenciesUnsaved());
-  QVERIFY(!WCurrencies::OpenWindow());
+  QVERIFY(!windowSlot_.OpenWindow());
   QCOMPARE(C::LiveCurrencies().conversion[static_cast<size_t>(usd)], 1.5469);
   QCOMPARE(writes_, 1);
 }
@@ -259,19 +261,19 @@ void CurrenciesWindowTest::refusedPagesLeaveTheWindowUnmarked() {
   QFETCH(QString, message);
   testhttp::LocalServer server;
   server.reply = reply;
-  WCurrencies& w = WCurrencies::Instance();
+  WCurrencies& w = windowSlot_.Window();
   w.RatesAddress = server.Url("/stats/eurofxref/eurofxref-daily.xml").toStdString();
-  const auto rates = C::tConversion;
+  const auto rates = working.conversion;
   w.ButtonECB.Push();
   QTRY_VERIFY_WITH_TIMEOUT(!w.gConnecting, 10000);
   QCOMPARE(alerts_.shown.size(), size_t(1));
   QVERIFY2(QString::fromStdString(alerts_.shown[0].message).startsWith(message), alerts_.shown[0].message.c_str());
-  QCOMPARE(C::tConversion, rates);
+  QCOMPARE(working.conversion, rates);
   QVERIFY(!w.Modified());
 }
 
 void CurrenciesWindowTest::editSheetThenFind() {
-  WCurrencies& w = WCurrencies::Instance();
+  WCurrencies& w = windowSlot_.Window();
   QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
   w.TabPanelCurrencies.SetValue(1);
   const int usd = IndexOf("USD");
@@ -289,8 +291,8 @@ void CurrenciesWindowTest::editSheetThenFind() {
   symbol->selectAll();
   QTest::keyClicks(symbol, "US$");
   QTest::mouseClick(WidgetOf<QPushButton>(*sheet, sheet->ButtonOK), Qt::LeftButton);
-  QCOMPARE(C::tConversion[static_cast<size_t>(usd)], 1.25);
-  QCOMPARE(C::tCurrencySymbol[static_cast<size_t>(usd)], std::string("US$"));
+  QCOMPARE(working.conversion[static_cast<size_t>(usd)], 1.25);
+  QCOMPARE(working.symbol[static_cast<size_t>(usd)], std::string("US$"));
   QVERIFY(!w.sheetshown);
   QVERIFY(Host(w)->isWindowModified());
   const int row = RowOf(w.ListBoxECB, usd);
@@ -314,10 +316,10 @@ void CurrenciesWindowTest::editSheetThenFind() {
 }
 
 void CurrenciesWindowTest::escapeCancelsEverySheet() {
-  WCurrencies& w = WCurrencies::Instance();
+  WCurrencies& w = windowSlot_.Window();
   QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
   const auto usd = static_cast<size_t>(IndexOf("USD"));
-  const double rate = C::tConversion[usd];
+  const double rate = working.conversion[usd];
   for (const char* which : {"edit", "find", "default"}) {
     if (std::string(which) == "edit") {
       w.TabPanelCurrencies.SetValue(1);
@@ -341,10 +343,10 @@ void CurrenciesWindowTest::escapeCancelsEverySheet() {
       QTest::keyClick(host, Qt::Key_Escape);
     }
     QTRY_VERIFY2(!w.sheetshown, which);
-    QCOMPARE(WCurrencies::OpenWindow(), &w);
+    QCOMPARE(windowSlot_.OpenWindow(), &w);
   }
   // The edit was cancelled: the rate is what it was.
-  QCOMPARE(C::tConversion[usd], rate);
+  QCOMPARE(working.conversion[usd], rate);
 }
 
 QTEST_MAIN(CurrenciesWindowTest)

@@ -28,6 +28,8 @@ private slots:
 private:
   qtui::QtServices services_;
   platform::FakeAlertPresenter alerts_;
+  // The currencies window's working copy, which a download fills.
+  MCurrencies::WorkingCurrencies working;
 };
 
 void EcbRatesTest::init() {
@@ -39,13 +41,13 @@ void EcbRatesTest::init() {
   MCurrencies::LiveCurrencies().iso.assign(185, std::string());
   MCurrencies::LiveCurrencies().iso[kUsd] = "USD";
   MCurrencies::LiveCurrencies().iso[kJpy] = "JPY";
-  MCurrencies::tConversion.assign(185, 1.0);
-  MCurrencies::tCurrencyDate.assign(185, 0);
-  MCurrencies::tECBDate = 0;
+  working.conversion.assign(185, 1.0);
+  working.date.assign(185, 0);
+  working.ecbDate = 0;
 }
 
 void EcbRatesTest::cleanup() {
-  MCurrencies::ClearTemporaryCurrencies();
+  working.Clear();
   MCurrencies::LiveCurrencies().iso.clear();
 }
 
@@ -97,7 +99,7 @@ void EcbRatesTest::outcomes() {
     ++events;
     connectsBeforeOutcome = connects;
     QCOMPARE(status, 200);
-    parsed = !body.empty() && MCurrencies::ParseECBRatesXML(body);
+    parsed = !body.empty() && MCurrencies::ParseECBRatesXML(body, working);
   });
   socket.Get(server.Url("/stats/eurofxref/eurofxref-daily.xml").toStdString());
   QTRY_VERIFY_WITH_TIMEOUT(events > 0, 10000);
@@ -109,15 +111,15 @@ void EcbRatesTest::outcomes() {
   QCOMPARE(connects, connected);
   QCOMPARE(connectsBeforeOutcome, connected);
   if (applied) {
-    QCOMPARE(MCurrencies::tConversion[kUsd], 1.5469);
-    QCOMPARE(MCurrencies::tConversion[kJpy], 160.86);
-    QVERIFY(MCurrencies::tECBDate != 0);
-    QCOMPARE(MCurrencies::tCurrencyDate[kUsd], MCurrencies::tECBDate);
+    QCOMPARE(working.conversion[kUsd], 1.5469);
+    QCOMPARE(working.conversion[kJpy], 160.86);
+    QVERIFY(working.ecbDate != 0);
+    QCOMPARE(working.date[kUsd], working.ecbDate);
   } else {
-    QCOMPARE(MCurrencies::tConversion[kUsd], 1.0);
-    QCOMPARE(MCurrencies::tConversion[kJpy], 1.0);
-    QCOMPARE(MCurrencies::tECBDate, 0);
-    QCOMPARE(MCurrencies::tCurrencyDate[kUsd], 0);
+    QCOMPARE(working.conversion[kUsd], 1.0);
+    QCOMPARE(working.conversion[kJpy], 1.0);
+    QCOMPARE(working.ecbDate, 0);
+    QCOMPARE(working.date[kUsd], 0);
   }
 }
 

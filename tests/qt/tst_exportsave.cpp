@@ -189,13 +189,13 @@ void ExportSaveTest::cleanupTestCase() { driver_.Quit(); }
 WVariableInterestEditTable& ExportSaveTest::Editor() {
   TableEditorSlot& slot = driver_.Program().Application().TableEditor();
   if (WVariableInterestEditTable* open = slot.OpenEditor()) return *open;
-  const auto tables = MTables::GetTablesFolderLocation();
+  const auto tables = MTables::GetTablesFolderLocation(driver_.Program().Application().RateTables());
   [&] { QVERIFY(tables.has_value()); }();
   using MDates::DaynumberFromDayMonthYear;
   const std::vector<std::int32_t> days{0, DaynumberFromDayMonthYear(1, 1, 2010), DaynumberFromDayMonthYear(1, 7, 2010),
                                        DaynumberFromDayMonthYear(1, 1, 2011), DaynumberFromDayMonthYear(1, 1, 2013)};
   std::ofstream(*tables / "Loan Rates", std::ios::binary) << MTables::EncodeTable(days, {0.0, 2.5, 3.125, 4.0, 0.0});
-  MTables::CurrentEditTableName() = "Loan Rates";
+  MTables::CurrentEditTableName(driver_.Program().Application().RateTables()) = "Loan Rates";
   slot.ShowEditor();
   WVariableInterestEditTable& editor = *slot.OpenEditor();
   [&] { QTRY_COMPARE(editor.EditTableList.ListCount(), 3); }();

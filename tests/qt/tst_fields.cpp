@@ -18,7 +18,6 @@
 #include "platform/window.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
-#include "widgets/otcolors.h"
 #include "widgets/oteditdatefield.h"
 #include "widgets/oteditfilenamefield.h"
 #include "widgets/oteditnumberfield.h"
@@ -70,7 +69,6 @@ void FieldsTest::initTestCase() {
   G::gDecSep = ".";
   G::gThouSep = ",";
   G::gSameDecThouSep = false;
-  OTColors::SetupColors();
   number_ = &window_.Add<OTEditNumberField>("FieldInput", 0);
   number_->SetBounds(10, 10, 120, 22);
   number_->Properties(true, false, -100000, 100000, 1);

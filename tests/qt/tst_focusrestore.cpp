@@ -15,7 +15,6 @@
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/composition/mainwindowapp.h"
-#include "mainwindow/mainwindowglobals.h"
 #include "mainwindow/composition/mainwindowsteps.h"
 #include "mainwindow/popups/changepopups.h"
 #include "qt/program.h"

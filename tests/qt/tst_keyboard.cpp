@@ -198,8 +198,8 @@ platform::Window* KeyboardTest::Open(const QString& which) {
   } else if (which == "viewer") w = &WLifeTable::ShowWindow(program_->Application().LifeTables(), program_->Application().Output(),
                                               program_->Application().Prefs());
   else if (which == "about") {
-    WAbout::Instance().Show();
-    w = &WAbout::Instance();
+    program_->Application().About().Show();
+    w = &program_->Application().About();
   }
   if (!w || !Activate(*w)) return nullptr;
   return w;
@@ -482,7 +482,7 @@ void KeyboardTest::tabReachesEveryControlOfEachWindow() {
     Main().ChangeCalculation(Calc::Annuity);
     d.shown = d.owner = &Main();
   } else if (window == "editor") d.shown = d.owner = Open("editor");
-  else if (window == "currencies") d.shown = d.owner = &WCurrencies::Instance();
+  else if (window == "currencies") d.shown = d.owner = &program_->Application().CurrenciesWindow().Window();
   else d = ShowDialog(window);
   QVERIFY(d.shown);
   platform::Window& w = *d.shown;

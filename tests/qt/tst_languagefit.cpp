@@ -384,7 +384,7 @@ void LanguageFitTest::thePreferencesWindow() {
 }
 
 void LanguageFitTest::theCurrenciesWindowAndItsSheets() {
-  WCurrencies& w = WCurrencies::Instance();
+  WCurrencies& w = app_.Program().Application().CurrenciesWindow().Window();
   QTRY_VERIFY(HostOf(w) && HostOf(w)->isVisible());
   QStringList faults;
   const int panes = static_cast<int>(w.TabPanelCurrencies.Captions().size());
@@ -468,12 +468,12 @@ void LanguageFitTest::theLifeTableViewer() {
 }
 
 void LanguageFitTest::theAboutAndUpdateWindows() {
-  WAbout& about = WAbout::Instance();
+  WAbout& about = app_.Program().Application().About();
   about.Show();
   QTRY_VERIFY(HostOf(about) && HostOf(about)->isVisible());
   QStringList faults = Check(about, "about");
   about.Close();
-  WCheckForUpdates& updates = WCheckForUpdates::Instance();
+  WCheckForUpdates& updates = app_.Program().Application().UpdateCheck();
   updates.Show();
   // No request leaves the machine: the window is measured in each of its layouts.
   updates.TimerCheck.SetMode(platform::Timer::ModeOff);

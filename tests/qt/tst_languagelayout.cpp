@@ -33,6 +33,8 @@ public:
   App::ApplicationFlags& Flags() override { return flags; }
   App::ApplicationFlags flags;
   MCurrencies::CurrencyTable& Currencies() override { return MCurrencies::LiveCurrencies(); }
+  Menu& MenuBar() override { return menuBar; }
+  Menu menuBar;
 };
 
 const char* const kPopups[] = {

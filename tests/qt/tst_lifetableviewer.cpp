@@ -19,7 +19,7 @@
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
 #include "pdfprinting.h"
-#include "prefs/mpreferences.h"
+#include "prefs/preferences.h"
 #include "qt/qtprinting.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
@@ -47,6 +47,8 @@ private:
 
   // The page setup and export folders an application would hand the viewer.
   OutputSettings output_;
+  // The application's preferences, handed to the viewer.
+  Preferences prefs_;
   qtui::QtServices services_;
   qtui::WindowHosts hosts_;
   platform::FakeServices fakes_{platform::FakeServices::DoNotInstall};
@@ -70,12 +72,12 @@ void LifeTableViewerTest::initTestCase() {
   lifeTables_.Rebuild();
   MGlobalsAndConstants::gPopupLifeTableCountryName = {"", "Italy", "United States"};
   MGlobalsAndConstants::gPopupLifeTableCountryID = {"", "IT", "US"};
-  MPreferences::ProgramPreferences().lifeTable.clear();
+  prefs_.lifeTable.clear();
 }
 
 void LifeTableViewerTest::cleanupTestCase() {
   WLifeTable::ResetForTests();
-  MPreferences::ProgramPreferences().lifeTable.clear();
+  prefs_.lifeTable.clear();
   MGlobalsAndConstants::gPopupLifeTableCountryName = {""};
   MGlobalsAndConstants::gPopupLifeTableCountryID = {""};
   platform::InstallServices(previous_);
@@ -88,7 +90,7 @@ void LifeTableViewerTest::printsEveryPageToPdf() {
   PdfPrinting printing(pdf);
   MPrinting::InstallPrintingSystem(&printing);
   output_.pageSetup = qtui::QtPrintingSystem::SetupOf(*PdfPrinting::Printer(dir.filePath("setup.pdf")));
-  WLifeTable& w = WLifeTable::ShowWindow(lifeTables_, output_, MPreferences::ProgramPreferences());
+  WLifeTable& w = WLifeTable::ShowWindow(lifeTables_, output_, prefs_);
   QCOMPARE(QString::fromStdString(w.OutAbbreviation.Text()), QString("NCHS US 2010 F"));
   w.PrintTable();
   MPrinting::InstallPrintingSystem(nullptr);
@@ -115,7 +117,7 @@ void LifeTableViewerTest::printsEveryPageToPdf() {
 }
 
 void LifeTableViewerTest::yearCountryAndCopy() {
-  WLifeTable& w = WLifeTable::ShowWindow(lifeTables_, output_, MPreferences::ProgramPreferences());
+  WLifeTable& w = WLifeTable::ShowWindow(lifeTables_, output_, prefs_);
   QVERIFY(hosts_.HostOf(w));
   QVERIFY(QTest::qWaitForWindowExposed(hosts_.HostOf(w)));
   auto* country = WidgetOf<QComboBox>(w, w.PopupLifeTableCountry);
@@ -143,12 +145,12 @@ void LifeTableViewerTest::yearCountryAndCopy() {
   QVERIFY2(lastInk > cell.center().x() && lastInk <= cell.right() - 3, qPrintable(QString::number(cell.right() - lastInk)));
 
   emit year->activated(3);  // 2009 M
-  QCOMPARE(MPreferences::ProgramPreferences().lifeTable, std::string("NCHS US 2009 M"));
+  QCOMPARE(prefs_.lifeTable, std::string("NCHS US 2009 M"));
   QCOMPARE(QString::fromStdString(w.OutAbbreviation.Text()), QString("NCHS US 2009 M"));
 
   emit country->activated(0);  // Italy: its 2009 M table
   QCOMPARE(year->currentText(), QString("2009 M"));
-  QCOMPARE(MPreferences::ProgramPreferences().lifeTable, std::string("HMD IT 2009 M"));
+  QCOMPARE(prefs_.lifeTable, std::string("HMD IT 2009 M"));
   QTRY_COMPARE(list->model()->rowCount(), 2);  // the view takes new rows once events run
 
   // The user selects both rows and copies them.

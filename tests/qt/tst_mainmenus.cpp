@@ -99,7 +99,7 @@ void MainMenusTest::theDetailsShortcutDoesNothingWithoutASchedule() {
   const bool triangle = w.PopupArrowDetails.Value();
   QTest::keyClick(&Host(), Qt::Key_D, Qt::ControlModifier);
   QCoreApplication::processEvents();
-  QVERIFY(!Menu::Instance().Find("CalculationDetail")->Enabled());
+  QVERIFY(!program_->Application().MenuBar().Find("CalculationDetail")->Enabled());
   QCOMPARE(w.values->DetailShown, shown);
   QCOMPARE(w.PopupArrowDetails.Value(), triangle);
   QCOMPARE(w.values->Calculation, Calc::CapitalizedCost);

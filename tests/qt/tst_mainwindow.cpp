@@ -152,8 +152,8 @@ void MainWindowTest::opensShownWithItsMenubar() {
   QAction* about = ActionNamed(otherHost->MenuBar(), "AppleMenuAbout");
   QVERIFY(about);
   about->trigger();
-  QVERIFY(WAbout::Instance().Visible());
-  WAbout::Instance().Close();
+  QVERIFY(program_->Application().About().Visible());
+  program_->Application().About().Close();
   other.Close();
 }
 

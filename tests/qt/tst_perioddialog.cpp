@@ -72,9 +72,9 @@ void PeriodDialogTest::eachModeChangesTheFileOnOKOnly() {
       const Mode m = Modes()[mode];
       const QString what = QString("%1, %2").arg(m.what).arg(ok ? "OK" : "Cancel");
       env.Put("T", m.before);
-      MTables::CurrentEditTableName() = "T";
+      MTables::CurrentEditTableName(env.tables) = "T";
       OutputSettings output;
-  WVariableInterestEditTable editor(env.tables, output);
+  WVariableInterestEditTable editor(env.tables, output, env.prefs);
       editor.Show();
       editor.EditTableList.SetListIndex(m.row);
       auto* button = env.WidgetOf<QPushButton>(editor, *editor.Find(m.button));

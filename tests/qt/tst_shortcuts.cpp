@@ -258,7 +258,7 @@ platform::Window* ShortcutsTest::Prepare(const QString& window) {
     focus = &viewer.ListLifeTable;
   } else if (window == "currencies") {
     app.Router().Choose("EditCurrencies");
-    w = WCurrencies::OpenWindow();
+    w = app.CurrenciesWindow().OpenWindow();
   }
   if (!w || !Activate(*w)) return nullptr;
   if (auto* list = dynamic_cast<platform::ListBox*>(focus)) {
@@ -422,7 +422,7 @@ void ShortcutsTest::ctrlTOpensTheEditorOnTheTableInUse() {
   main.PopupFixedVariableInterest.SetValue(1);
   QVERIFY(main.PopupMainTable.Visible());
   // The table in use is the second of the folder, and the editor last showed the first.
-  MTables::CurrentEditTableName() = "Alpha";
+  MTables::CurrentEditTableName(program_->Application().RateTables()) = "Alpha";
   const int beta = [&] {
     for (int r = 0; r < main.PopupMainTable.ListCount(); ++r)
       if (main.PopupMainTable.List(r) == "Beta") return r;

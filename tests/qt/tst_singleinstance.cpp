@@ -67,7 +67,7 @@ void SingleInstanceTest::aSecondStartRaisesTheRunningMainWindowAndEndsWithStatus
     program.BringToFront();
   };
   platform::Window& main = program.Application().MainWindow()->Window();
-  WAbout::Instance().Show();
+  program.Application().About().Show();
   QVERIFY(platform::Desktop::Front() != &main);
 
   QProcess second;

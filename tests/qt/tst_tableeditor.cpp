@@ -35,14 +35,14 @@ void TableEditorTest::deleteKeyRemovesTheSelectedPeriod() {
   env.Put("A", kDefault);
   env.Put("B", kThree);
   OutputSettings output;
-  WVariableInterestEditTable editor(env.tables, output);
+  WVariableInterestEditTable editor(env.tables, output, env.prefs);
   editor.Show();
   auto* popup = env.WidgetOf<QComboBox>(editor, editor.EditTableMenu);
   QVERIFY(popup);
   QCOMPARE(popup->count(), 2);
   QCOMPARE(popup->currentText(), QString("A"));
   emit popup->activated(1);
-  QCOMPARE(MTables::CurrentEditTableName(), std::string("B"));
+  QCOMPARE(MTables::CurrentEditTableName(env.tables), std::string("B"));
   auto* table = env.WidgetOf<QTableView>(editor, editor.EditTableList);
   QVERIFY(table);
   QTRY_COMPARE(table->model()->rowCount(), 3);
@@ -72,7 +72,7 @@ void TableEditorTest::listShowsTheTableAsTheModelHasIt() {
   tablesqt::Environment env;
   env.Put("A", kThree);
   OutputSettings output;
-  WVariableInterestEditTable editor(env.tables, output);
+  WVariableInterestEditTable editor(env.tables, output, env.prefs);
   editor.Show();
   auto* table = env.WidgetOf<QTableView>(editor, editor.EditTableList);
   QVERIFY(table);
@@ -110,7 +110,7 @@ void TableEditorTest::optionDoubleClickOpensTheSplitSheet() {
   tablesqt::Environment env;
   env.Put("A", kThree);
   OutputSettings output;
-  WVariableInterestEditTable editor(env.tables, output);
+  WVariableInterestEditTable editor(env.tables, output, env.prefs);
   editor.Show();
   auto* table = env.WidgetOf<QTableView>(editor, editor.EditTableList);
   QTRY_COMPARE(table->model()->rowCount(), 3);
@@ -145,7 +145,7 @@ void TableEditorTest::printsEveryPageWithItsHeaderToPdf() {
   records.emplace_back(1000 + 30 * 200, 0.0);
   env.Put("Long", records);
   OutputSettings output;
-  WVariableInterestEditTable editor(env.tables, output);
+  WVariableInterestEditTable editor(env.tables, output, env.prefs);
   editor.Show();
   QCOMPARE(editor.EditTableList.ListCount(), 200);
 

@@ -35,9 +35,9 @@ void NameAndOK(tablesqt::Environment& env, WVariableInterestEditFilename& d, con
 void TableNameDialogTest::newDuplicateRenameAndDelete() {
   tablesqt::Environment env;
   env.Put("A", kThree);
-  MTables::CurrentEditTableName() = "A";
+  MTables::CurrentEditTableName(env.tables) = "A";
   OutputSettings output;
-  WVariableInterestEditTable editor(env.tables, output);
+  WVariableInterestEditTable editor(env.tables, output, env.prefs);
   editor.Show();
 
   env.ChooseMenu("FileMenu", "FileNewTable");
@@ -57,7 +57,7 @@ void TableNameDialogTest::newDuplicateRenameAndDelete() {
   NameAndOK(env, *d, "Copy");
   QCOMPARE(env.Files(), (std::vector<std::string>{"A", "Copy", "Fresh"}));
   QCOMPARE(env.Get("Copy"), tablesqt::Image(kThree));
-  QCOMPARE(MTables::CurrentEditTableName(), std::string("Copy"));
+  QCOMPARE(MTables::CurrentEditTableName(env.tables), std::string("Copy"));
 
   env.ChooseMenu("FileMenu", "FileRenameTable");
   d = editor.TableNameDialog();
@@ -84,9 +84,9 @@ void TableNameDialogTest::newDuplicateRenameAndDelete() {
 void TableNameDialogTest::clashingRowIsBold() {
   tablesqt::Environment env;
   for (char c = 'A'; c <= 'Z'; ++c) env.Put(std::string("Table ") + c, kDefault);
-  MTables::CurrentEditTableName() = "Table A";
+  MTables::CurrentEditTableName(env.tables) = "Table A";
   OutputSettings output;
-  WVariableInterestEditTable editor(env.tables, output);
+  WVariableInterestEditTable editor(env.tables, output, env.prefs);
   editor.Show();
   env.ChooseMenu("FileMenu", "FileRenameTable");
   WVariableInterestEditFilename* d = editor.TableNameDialog();

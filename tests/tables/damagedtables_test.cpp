@@ -53,7 +53,7 @@ TEST_F(DamagedTables, EachIsToldOnceKeptOnDiskAndNotUsed) {
     tables.toldUnreadable.clear();
     Put("Sound", Image(sound));
     mainTable.ReadMainTable("Sound", tables);
-    ReadEditTable("Sound", edit);
+    ReadEditTable(tables, "Sound", edit);
     Put("T", c.bytes);
     TableRecords out;
     EXPECT_FALSE(DecodeTable(c.bytes, out));
@@ -74,13 +74,13 @@ TEST_F(DamagedTables, EachIsToldOnceKeptOnDiskAndNotUsed) {
     tables.CheckTablesFolder();
     EXPECT_TRUE(Alerts().empty()) << "told once";
 
-    EXPECT_FALSE(ValidTable("T"));
+    EXPECT_FALSE(ValidTable(tables, "T"));
     mainTable.ReadMainTable("T", tables);
     EXPECT_TRUE(Alerts().empty()) << "the calculation's reader adds nothing to what was told";
     EXPECT_EQ(MainRecords(), sound) << "calculations keep their table";
 
     // Read by name all the same, the editor names the file, its folder and what is wrong.
-    ReadEditTable("T", edit);
+    ReadEditTable(tables, "T", edit);
     ASSERT_EQ(fakes.alerts.shown.size(), 1u);
     EXPECT_NE(fakes.alerts.shown[0].message.find("\"T\" in the folder \"" + Folder().string() + "\""),
               std::string::npos);
@@ -94,14 +94,14 @@ TEST_F(DamagedTables, EachIsToldOnceKeptOnDiskAndNotUsed) {
 TEST_F(DamagedTables, TheEditorsLimitsAreRead) {
   const Records edges{{0, 0.0}, {kFirstTableDay, kMinimumTableRate}, {5000, kMaximumTableRate}, {kLastTableDay + 1, 0.0}};
   Put("T", Image(edges));
-  ASSERT_TRUE(ReadEditTable("T", edit));
+  ASSERT_TRUE(ReadEditTable(tables, "T", edit));
   EXPECT_TRUE(Alerts().empty());
   EXPECT_EQ(EditRecords(), edges);
 }
 
 TEST_F(DamagedTables, TheLargestSoundTableIsRead) {
   Put("T", DailyPeriods(kMaxTablePeriods));
-  ReadEditTable("T", edit);
+  ReadEditTable(tables, "T", edit);
   EXPECT_TRUE(Alerts().empty());
   EXPECT_EQ(edit.startDay.size(), static_cast<size_t>(kMaxTablePeriods) + 2);
 }
@@ -116,7 +116,7 @@ TEST_F(DamagedTables, AHugeFileIsRefusedBeforeItIsRead) {
   TableRecords out;
   EXPECT_FALSE(ReadTableFile(Folder() / "Huge", out));
   EXPECT_TRUE(out.days.empty());
-  ReadEditTable("Huge", edit);
+  ReadEditTable(tables, "Huge", edit);
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::TableDamaged()});
 }
 

@@ -15,7 +15,7 @@
 #include "platform/menu.h"
 #include "widgets/mwindowstuff.h"
 #include "formatting/globalsandconstants.h"
-#include "prefs/mpreferences.h"
+#include "prefs/preferences.h"
 #include "tables/edittablemodel.h"
 #include "tables/wvariableinterestedittable.h"
 #include "tablestestsupport.h"
@@ -45,9 +45,6 @@ protected:
   }
 
   static void Reset() {
-    MPreferences::ProgramPreferences().windowPlaces.interestTablesShown = false;
-    MPreferences::ProgramPreferences().windowPlaces.windowSize = {};
-    MPreferences::ProgramPreferences().windowPosition = {};
     MGlobalsAndConstants::gPercentageRounding = 4;
     platform::Keyboard() = {};
     WVariableInterestEditTable::SetMenuBar(nullptr);
@@ -75,8 +72,10 @@ protected:
   }
 
   platform::FakeDesktopServices desktop;
-  // The application's page setup and export folders, handed to the editors the tests make.
+  // The application's page setup and export folders and its preferences (the editor's window
+  // place), handed to the editors the tests make.
   OutputSettings output;
+  Preferences prefs;
   platform::CaptionWidths widths;
   platform::DesktopServiceSet savedDesktop = platform::InstalledDesktopServices();
   platform::MenuBar bar{"Menu"};

@@ -26,12 +26,12 @@ protected:
     list.SetColumnCount(4);
     model.CheckEditPeriodButtons = [this] { ++buttonChecks; };
     model.ShowTableNameDialog = [this] { dialogModes.push_back(model.actionFilename); };
-    CurrentEditTableName() = "T";
+    CurrentEditTableName(tables) = "T";
   }
   // Starts from a table file of these records, read as the editor reads it.
   void Open(const Records& records) {
     Put("T", Image(records));
-    ReadEditTable("T", model.table);
+    ReadEditTable(tables, "T", model.table);
     model.EditTableToList();
     model.count = list.ListCount();
   }
@@ -42,7 +42,7 @@ protected:
     const bool locked = model.table.locked;
     model.table.startDay = {0};
     model.table.rate = {0.0};
-    ReadEditTable("T", model.table);
+    ReadEditTable(tables, "T", model.table);
     EXPECT_EQ(RecordsOf(model.table), records);
     EXPECT_EQ(model.table.locked, locked);
     EXPECT_TRUE(Alerts().empty());
@@ -56,7 +56,7 @@ protected:
 
   platform::ListBox list{"EditTableList"};
   CFIconButton lock{"ButtonLock"};
-  EditTableModel model{list, lock};
+  EditTableModel model{tables, list, lock};
   int buttonChecks = 0;
   std::vector<std::int32_t> dialogModes;
 };
@@ -158,7 +158,7 @@ TEST_F(Editing, DeleteByPosition) {
     EXPECT_EQ(list.ListCount(), static_cast<int>(c.expected.size()) - 2) << c.what;
   }
   // The emptied table no longer serves for calculations.
-  EXPECT_FALSE(ValidTable("T"));
+  EXPECT_FALSE(ValidTable(tables, "T"));
 }
 
 TEST_F(Editing, CancelOrNoSelectionChangesNothing) {
@@ -197,7 +197,7 @@ TEST_F(Editing, LockTogglesOnlyThePermissionAndClearsTheSelection) {
   list.SetListIndex(1);
   model.ToggleLock();
   EXPECT_TRUE(model.table.locked);
-  EXPECT_TRUE(IsLocked("T"));
+  EXPECT_TRUE(IsLocked(tables, "T"));
   EXPECT_EQ(list.ListIndex(), -1);
   EXPECT_EQ(lock.Icon(), 0);
   model.SetLockTags();
@@ -205,7 +205,7 @@ TEST_F(Editing, LockTogglesOnlyThePermissionAndClearsTheSelection) {
   list.SetListIndex(2);
   model.ToggleLock();
   EXPECT_FALSE(model.table.locked);
-  EXPECT_FALSE(IsLocked("T"));
+  EXPECT_FALSE(IsLocked(tables, "T"));
   EXPECT_EQ(list.ListIndex(), 2);
   EXPECT_EQ(lock.Icon(), 1);
   model.SetLockTags();

@@ -83,7 +83,7 @@ TEST_F(KeptTables, AnItemUnderTheNameOfTheChosenTableThatIsNoTableIsToldOnceAndS
       Put(c.name, *c.content);
     else
       fs::create_directory(item);
-    CurrentEditTableName() = c.editorsTable ? c.name : "";
+    CurrentEditTableName(tables) = c.editorsTable ? c.name : "";
     mainWindow.kept = c.editorsTable ? "" : c.name;
     fakes.alerts.shown.clear();
     tables.CheckTablesFolder();
@@ -108,13 +108,13 @@ TEST_F(KeptTables, AnItemUnderTheNameOfTheChosenTableThatIsNoTableIsToldOnceAndS
 
 TEST_F(KeptTables, AFailedWriteNamesTheFolderAndTheReason) {
   Put("T", Image(kDefault));
-  ASSERT_TRUE(ReadEditTable("T", edit));
+  ASSERT_TRUE(ReadEditTable(tables, "T", edit));
   edit.rate[1] = 5.0;
   for (const auto& [step, error, reason] : savefailures::kSaveFailures) {
     SCOPED_TRACE(reason);
     fakes.alerts.shown.clear();
     plistfiles::SaveFault fault(step, error);
-    EXPECT_FALSE(WriteEditTable("T", edit));
+    EXPECT_FALSE(WriteEditTable(tables, "T", edit));
     ASSERT_EQ(fakes.alerts.shown.size(), 1u);
     const platform::AlertRequest& alert = fakes.alerts.shown[0];
     const std::string text = alert.message + "\r" + alert.explanation;

@@ -103,13 +103,13 @@ TEST_F(MainTableRead, ValidTable) {
   const std::vector<std::pair<std::string, bool>> silent{
       {"Default", true}, {"Empty", false}, {"Other", false}, {"Missing", false}};
   for (const auto& [name, valid] : silent) {
-    EXPECT_EQ(ValidTable(name), valid) << name;
+    EXPECT_EQ(ValidTable(tables, name), valid) << name;
     EXPECT_TRUE(Alerts().empty()) << name;
   }
   // The folder's scan tells of a damaged table.
-  EXPECT_FALSE(ValidTable("Bad"));
+  EXPECT_FALSE(ValidTable(tables, "Bad"));
   EXPECT_TRUE(Alerts().empty());
-  EXPECT_FALSE(ValidTable(""));
+  EXPECT_FALSE(ValidTable(tables, ""));
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNValidInvalid() + "'."});
 }
 
@@ -119,10 +119,10 @@ TEST_F(MainTableRead, ModificationDateCountsFrom1904) {
   // 1 January 2009 00:00 UTC is 1230768000 s after 1970 and 2082844800 s more after 1904.
   const struct timespec times[2] = {{1230768000, 0}, {1230768000, 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, (Folder() / "T").c_str(), times, 0), 0);
-  EXPECT_DOUBLE_EQ(TableModificationDate("T"), 3313612800.0);
-  EXPECT_EQ(TableModificationDate("Other"), 0.0);
-  EXPECT_EQ(TableModificationDate("Missing"), 0.0);
+  EXPECT_DOUBLE_EQ(TableModificationDate(tables, "T"), 3313612800.0);
+  EXPECT_EQ(TableModificationDate(tables, "Other"), 0.0);
+  EXPECT_EQ(TableModificationDate(tables, "Missing"), 0.0);
   EXPECT_TRUE(Alerts().empty());
-  EXPECT_EQ(TableModificationDate(""), 0.0);
+  EXPECT_EQ(TableModificationDate(tables, ""), 0.0);
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNTableModification() + "'."});
 }

@@ -21,8 +21,8 @@ protected:
   // An editor showing one table of these records, no row selected.
   WVariableInterestEditTable& Show(const Records& records) {
     Put("T", Image(records));
-    CurrentEditTableName() = "T";
-    editor = std::make_unique<WVariableInterestEditTable>(tables, output);
+    CurrentEditTableName(tables) = "T";
+    editor = std::make_unique<WVariableInterestEditTable>(tables, output, prefs);
     editor->Show();
     editor->EditTableList.SetListIndex(-1);
     return *editor;
@@ -233,7 +233,7 @@ TEST_F(PeriodList, PopupChangeSetsTheButtonsOnceAfterTheRefill) {
   std::vector<std::string> shown;
   w.IdxCnt.Changed.Add([&](platform::Prop) { shown.push_back(w.IdxCnt.Text()); });
   w.EditTableMenu.SetListIndex(0);  // "A"
-  ASSERT_EQ(CurrentEditTableName(), "A");
+  ASSERT_EQ(CurrentEditTableName(tables), "A");
   // Not "0/0": emptying the list with rows selected raised no button check.
   EXPECT_EQ(shown, std::vector<std::string>{"0/5"});
 }

@@ -29,12 +29,12 @@ TEST_F(TablesFolder, LocationsByCode) {
       {2, fakes.folders.ApplicationFolder() / "Corvex Tables"},
   };
   for (const auto& [code, path] : cases) {
-    SetTablesFolderLocationCode(code);
-    ASSERT_TRUE(GetTablesFolderLocation()) << code;
-    EXPECT_EQ(*GetTablesFolderLocation(), path) << code;
+    SetTablesFolderLocationCode(tables, code);
+    ASSERT_TRUE(GetTablesFolderLocation(tables)) << code;
+    EXPECT_EQ(*GetTablesFolderLocation(tables), path) << code;
   }
-  SetTablesFolderLocationCode(3);
-  EXPECT_FALSE(GetTablesFolderLocation());
+  SetTablesFolderLocationCode(tables, 3);
+  EXPECT_FALSE(GetTablesFolderLocation(tables));
   EXPECT_FALSE(fs::exists(fakes.folders.ApplicationData() / "Orvantek"));
 }
 
@@ -50,18 +50,18 @@ TEST_F(TablesFolder, FirstStartCreatesTheDefaultTableAndListsItNextTime) {
   tables.CheckTablesFolder();
   EXPECT_EQ(List(tables.editTables), std::vector<std::string>{"Default Table"});
   EXPECT_EQ(List(tables.mainTables), std::vector<std::string>{"Default Table"});
-  EXPECT_FALSE(IsLocked("Default Table"));
+  EXPECT_FALSE(IsLocked(tables, "Default Table"));
 }
 
 TEST_F(TablesFolder, MakersFolderIsCreatedForCodeOne) {
-  SetTablesFolderLocationCode(1);
+  SetTablesFolderLocationCode(tables, 1);
   tables.CheckTablesFolder();
   EXPECT_TRUE(Alerts().empty());
   EXPECT_TRUE(fs::is_regular_file(fakes.folders.ApplicationData() / "Orvantek" / "Corvex Tables" / "Default Table"));
 }
 
 TEST_F(TablesFolder, UnknownLocationCodeGivesAlertOne) {
-  SetTablesFolderLocationCode(7);
+  SetTablesFolderLocationCode(tables, 7);
   tables.CheckTablesFolder();
   EXPECT_EQ(Alerts(), std::vector<std::string>{"The tables folder could not be read or created."});
 }
@@ -121,15 +121,15 @@ TEST_F(TablesFolder, WriteThenReadGivesBackArraysAndLock) {
     edit.startDay = {0, 1000, 1100, 2000};
     edit.rate = {0.0, 4.5, 0.125, 0.0};
     edit.locked = locked;
-    WriteEditTable("T", edit);
+    WriteEditTable(tables, "T", edit);
     EXPECT_EQ(Get("T"), Image(table));
     edit.startDay = {0};
     edit.rate = {0.0};
     edit.locked = !locked;
-    ReadEditTable("T", edit);
+    ReadEditTable(tables, "T", edit);
     EXPECT_EQ(EditRecords(), table);
     EXPECT_EQ(edit.locked, locked);
-    EXPECT_EQ(IsLocked("T"), locked);
+    EXPECT_EQ(IsLocked(tables, "T"), locked);
   }
   EXPECT_TRUE(Alerts().empty());
   // No temporary file is left beside the table.
@@ -140,16 +140,16 @@ TEST_F(TablesFolder, LockChangesOnlyTheOwnersWritePermission) {
   Put("T", Image(kDefault));
   fs::permissions(Folder() / "T", fs::perms(0664));
   const auto before = fs::last_write_time(Folder() / "T");
-  LockEditTable("T", true);
+  LockEditTable(tables, "T", true);
   EXPECT_EQ(fs::status(Folder() / "T").permissions(), fs::perms(0464));
-  EXPECT_TRUE(IsLocked("T"));
-  LockEditTable("T", false);
+  EXPECT_TRUE(IsLocked(tables, "T"));
+  LockEditTable(tables, "T", false);
   EXPECT_EQ(fs::status(Folder() / "T").permissions(), fs::perms(0664));
   EXPECT_EQ(Get("T"), Image(kDefault));
   EXPECT_EQ(fs::last_write_time(Folder() / "T"), before);
   EXPECT_TRUE(Alerts().empty());
-  LockEditTable("", true);
-  LockEditTable("missing", true);
+  LockEditTable(tables, "", true);
+  LockEditTable(tables, "missing", true);
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorLockEditTable()});
 }
 
@@ -178,7 +178,7 @@ TEST_F(TablesFolder, ReadEditTableRefusesDamagedFilesAndKeepsTheTable) {
     edit.startDay = {0, 400, 500};
     edit.rate = {0.0, 1.0, 0.0};
     edit.locked = true;
-    ReadEditTable(c.name, edit);
+    ReadEditTable(tables, c.name, edit);
     EXPECT_EQ(Alerts(), std::vector<std::string>{c.alert}) << c.name;
     EXPECT_EQ(EditRecords(), (Records{{0, 0.0}, {400, 1.0}, {500, 0.0}})) << c.name;
     EXPECT_TRUE(edit.locked) << c.name;
@@ -188,40 +188,40 @@ TEST_F(TablesFolder, ReadEditTableRefusesDamagedFilesAndKeepsTheTable) {
 TEST_F(TablesFolder, WriteFailuresAreReportedAndLeaveTheOldFile) {
   edit.startDay = {0, 1000, 2000};
   edit.rate = {0.0, 1.0, 0.0};
-  WriteEditTable("", edit);
+  WriteEditTable(tables, "", edit);
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNWriteInvalid() + LocMessage::ErrorFNWriteNotSaved()});
-  WriteEditTable("a:b", edit);
+  WriteEditTable(tables, "a:b", edit);
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNWriteInvalid() + "a:b" + LocMessage::ErrorFNWriteNotSaved()});
   // No tables folder to write into: the table, the folder and the reason are named.
-  WriteEditTable("T", edit);
+  WriteEditTable(tables, "T", edit);
   EXPECT_EQ(Alerts(), std::vector<std::string>{"The table \"T\" could not be saved in the folder \"" +
                                                 Folder().string() + "\".\rReason: the file or folder does not exist."});
   // Arrays before any read would make a file that no reader accepts.
   Put("T", Image(kDefault));
   edit.startDay = {0};
   edit.rate = {0.0};
-  WriteEditTable("T", edit);
+  WriteEditTable(tables, "T", edit);
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorWriteEditTable()});
   EXPECT_EQ(Get("T"), Image(kDefault));
 }
 
 TEST_F(TablesFolder, DeleteUnlocksFirstAndIgnoresMissingNames) {
   Put("T", Image(kDefault));
-  LockEditTable("T", true);
-  DeleteEditTable("T");
+  LockEditTable(tables, "T", true);
+  DeleteEditTable(tables, "T");
   EXPECT_FALSE(fs::exists(Folder() / "T"));
-  DeleteEditTable("T");
+  DeleteEditTable(tables, "T");
   EXPECT_TRUE(Alerts().empty());
-  DeleteEditTable("");
-  DeleteEditTable("../x");
+  DeleteEditTable(tables, "");
+  DeleteEditTable(tables, "../x");
   EXPECT_EQ(Alerts(), (std::vector<std::string>{LocMessage::ErrorFNDeleteInvalid() + "'.",
                                                 LocMessage::ErrorFNDeleteInvalid() + "../x'."}));
 }
 
 TEST_F(TablesFolder, IsLockedAlerts) {
   Put("T", Image(kDefault));
-  EXPECT_FALSE(IsLocked(""));
-  EXPECT_FALSE(IsLocked("missing"));
+  EXPECT_FALSE(IsLocked(tables, ""));
+  EXPECT_FALSE(IsLocked(tables, "missing"));
   EXPECT_EQ(Alerts(), (std::vector<std::string>{LocMessage::ErrorFNIsLockedInvalid() + "'.", LocMessage::ErrorIsLocked()}));
 }
 
@@ -233,7 +233,7 @@ TEST_F(TablesFolder, LinksAreNeitherTablesNorLockedThrough) {
   fs::create_symlink(outside, Folder() / "Link");
   tables.CheckTablesFolder();
   EXPECT_EQ(List(tables.editTables), std::vector<std::string>{"real"});
-  LockEditTable("Link", true);
+  LockEditTable(tables, "Link", true);
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorLockEditTable()});
   EXPECT_EQ(fs::status(outside).permissions(), fs::perms(0644));
 }

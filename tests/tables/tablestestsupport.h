@@ -31,8 +31,8 @@ class TablesTest : public ::testing::Test {
 protected:
   TablesTest() {
     MToday::ConnectDatesToSystem();
-    MTables::SetTablesFolderLocationCode(0);
-    MTables::CurrentEditTableName().clear();
+    MTables::SetTablesFolderLocationCode(tables, 0);
+    MTables::CurrentEditTableName(tables).clear();
     std::filesystem::create_directories(fakes.folders.Documents());
     fakes.dateFormat.order = "MDY";
     fakes.dateFormat.separator = "/";
@@ -41,8 +41,8 @@ protected:
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
   }
   ~TablesTest() override {
-    MTables::SetTablesFolderLocationCode(0);
-    MTables::CurrentEditTableName().clear();
+    MTables::SetTablesFolderLocationCode(tables, 0);
+    MTables::CurrentEditTableName(tables).clear();
   }
 
   std::filesystem::path Folder() { return fakes.folders.Documents() / "Corvex Tables"; }

@@ -27,9 +27,9 @@ class NameDialog : public tablestest::EditorTest {
 protected:
   // The editor on its current table, and the dialog that the File menu's command opened.
   WVariableInterestEditFilename& Open(const char* command, const std::string& current = "A") {
-    CurrentEditTableName() = current;
+    CurrentEditTableName(tables) = current;
     if (!editor) {
-      editor = std::make_unique<WVariableInterestEditTable>(tables, output);
+      editor = std::make_unique<WVariableInterestEditTable>(tables, output, prefs);
       editor->Show();
     }
     Choose(command);
@@ -194,7 +194,7 @@ TEST_F(NameDialog, DeleteAsksAndDeletesEvenALockedTable) {
   EXPECT_FALSE(d.IsOpen());
   EXPECT_EQ(Files(), (std::vector<std::string>{"A", "C"}));
   // Another table's deletion leaves the current name.
-  EXPECT_EQ(CurrentEditTableName(), "C");
+  EXPECT_EQ(CurrentEditTableName(tables), "C");
   EXPECT_EQ(editor->EditTableMenu.Text(), "C");
 }
 
@@ -206,7 +206,7 @@ TEST_F(NameDialog, DeletingTheShownTableEmptiesTheCurrentName) {
   // The name as the sheet goes, before the editor's activation picks a table.
   std::string during = "unset";
   const int watch = platform::Desktop::OrderChanged().Add([&] {
-    if (!d.Visible() && during == "unset") during = CurrentEditTableName();
+    if (!d.Visible() && during == "unset") during = CurrentEditTableName(tables);
   });
   fakes.alerts.answers = {1};
   d.OKButton.Push();
@@ -214,7 +214,7 @@ TEST_F(NameDialog, DeletingTheShownTableEmptiesTheCurrentName) {
   EXPECT_EQ(fakes.alerts.shown.at(0).explanation, "Are you sure you want to delete the table \"B\"?");
   EXPECT_EQ(during, "");
   // The editor then shows the first table.
-  EXPECT_EQ(CurrentEditTableName(), "A");
+  EXPECT_EQ(CurrentEditTableName(tables), "A");
   EXPECT_EQ(editor->EditTableMenu.Text(), "A");
 }
 
@@ -228,7 +228,7 @@ TEST_F(NameDialog, NewTableIsEmptyAndUnlocked) {
   EXPECT_EQ(Get("Fresh"), Image(kEmpty));
   EXPECT_FALSE(Locked("Fresh"));
   EXPECT_TRUE(Locked("A"));
-  EXPECT_EQ(CurrentEditTableName(), "Fresh");
+  EXPECT_EQ(CurrentEditTableName(tables), "Fresh");
   EXPECT_EQ(editor->EditTableMenu.Text(), "Fresh");
   EXPECT_FALSE(editor->Editing().table.locked);
   EXPECT_TRUE(editor->AddPeriodButton.Enabled());
@@ -243,7 +243,7 @@ TEST_F(NameDialog, DuplicateKeepsPeriodsAndLock) {
   EXPECT_EQ(Get("Copy of A"), Image(kThree));
   EXPECT_TRUE(Locked("Copy of A"));
   EXPECT_EQ(Get("A"), Image(kThree));
-  EXPECT_EQ(CurrentEditTableName(), "Copy of A");
+  EXPECT_EQ(CurrentEditTableName(tables), "Copy of A");
   EXPECT_EQ(editor->EditTableMenu.Text(), "Copy of A");
 }
 
@@ -261,7 +261,7 @@ TEST_F(NameDialog, RenameMovesPeriodsAndLock) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"Other", "a2"}));
   EXPECT_EQ(Get("a2"), Image(kThree));
   EXPECT_TRUE(Locked("a2"));
-  EXPECT_EQ(CurrentEditTableName(), "a2");
+  EXPECT_EQ(CurrentEditTableName(tables), "a2");
   EXPECT_EQ(editor->EditTableMenu.Text(), "a2");
 }
 
@@ -330,7 +330,7 @@ TEST_F(NameDialog, NameOfAnotherItemOfTheFolderIsRefused) {
   }
   EXPECT_EQ(Get("notes.txt"), "not a table");
   EXPECT_EQ(Files(), (std::vector<std::string>{"A", "Archive", "notes.txt"}));
-  EXPECT_EQ(CurrentEditTableName(), "A");
+  EXPECT_EQ(CurrentEditTableName(tables), "A");
   // The next change checks the name again.
   Type(d, "2");
   EXPECT_TRUE(d.OKButton.Enabled());

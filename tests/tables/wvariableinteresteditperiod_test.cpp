@@ -21,8 +21,8 @@ protected:
   // that the button opened.
   WVariableInterestEditPeriod& Open(const Records& records, int row, platform::PushButton& (*button)(WVariableInterestEditTable&)) {
     Put("T", Image(records));
-    CurrentEditTableName() = "T";
-    editor = std::make_unique<WVariableInterestEditTable>(tables, output);
+    CurrentEditTableName(tables) = "T";
+    editor = std::make_unique<WVariableInterestEditTable>(tables, output, prefs);
     editor->Show();
     editor->EditTableList.SetListIndex(row);
     button(*editor).Push();
@@ -43,7 +43,7 @@ protected:
   static std::string Day(std::int32_t d) { return MDates::DaynumberToDateString(d); }
   // The table file's records.
   Records File() {
-    ReadEditTable("T", edit);
+    ReadEditTable(tables, "T", edit);
     return EditRecords();
   }
 

@@ -6,7 +6,7 @@
 
 #include "widgets/otcolors.h"
 #include "editorfixture.h"
-#include "prefs/mpreferences.h"
+#include "prefs/preferences.h"
 #include "texts/lochelp.h"
 #include "texts/locmessage.h"
 #include "texts/locsavedstate.h"
@@ -26,7 +26,7 @@ class Editor : public tablestest::EditorTest {
 protected:
   // Shows a fresh editor on the folder as it is.
   WVariableInterestEditTable& Open() {
-    editor = std::make_unique<WVariableInterestEditTable>(tables, output);
+    editor = std::make_unique<WVariableInterestEditTable>(tables, output, prefs);
     editor->Show();
     return *editor;
   }
@@ -47,7 +47,7 @@ protected:
 TEST_F(Editor, TableWithoutPeriodsDisablesSavingAndCopy) {
   Put("Empty", Image({{0, 0.0}, {0, 0.0}}));
   auto& w = Open();
-  ASSERT_EQ(CurrentEditTableName(), "Empty");
+  ASSERT_EQ(CurrentEditTableName(tables), "Empty");
   EXPECT_EQ(w.EditTableList.ListCount(), 0);
   for (const char* item : {"FileSaveResults", "FileSaveAsExcelDocument", "FileSaveAsWordDocument", "EditCopy"})
     EXPECT_FALSE(Enabled(item)) << item;
@@ -73,16 +73,16 @@ TEST_F(Editor, EmptyOrUnknownNameSelectsTheFirstTable) {
   Put("B", Image(kDefault));
   Put("A", Image(kThree));
   for (const char* name : {"", "Gone"}) {
-    CurrentEditTableName() = name;
+    CurrentEditTableName(tables) = name;
     auto& w = Open();
     EXPECT_EQ(w.EditTableMenu.ListIndex(), 0) << name;
     EXPECT_EQ(w.EditTableMenu.Text(), "A") << name;
-    EXPECT_EQ(CurrentEditTableName(), "A") << name;
+    EXPECT_EQ(CurrentEditTableName(tables), "A") << name;
     EXPECT_EQ(w.EditTableList.ListCount(), 3) << name;
     EXPECT_TRUE(Alerts().empty()) << name;
     w.Close();
   }
-  CurrentEditTableName() = "B";
+  CurrentEditTableName(tables) = "B";
   EXPECT_EQ(Open().EditTableMenu.Text(), "B");
 }
 
@@ -94,7 +94,7 @@ TEST_F(Editor, ChoosingATableShowsItUnselectedWithItsLock) {
   EXPECT_EQ(SelectedRows(w.EditTableList), std::vector<int>{0});
   EXPECT_EQ(w.ButtonLock.Icon(), 1);
   w.EditTableMenu.SetListIndex(1);
-  EXPECT_EQ(CurrentEditTableName(), "B");
+  EXPECT_EQ(CurrentEditTableName(tables), "B");
   EXPECT_EQ(Rows(w.EditTableList), (std::vector<std::vector<std::string>>{
                                         {Day(366), Day(108476), "108,111", "10.0000"}}));
   EXPECT_TRUE(SelectedRows(w.EditTableList).empty());
@@ -259,11 +259,11 @@ TEST_F(Editor, PlacementCentresEveryOpeningUnlessTheStoredOneApplies) {
     w.SetBounds(30, 200, 450, 300);
     w.Close();
     // Closing stores the rectangle for the run.
-    EXPECT_EQ(MPreferences::ProgramPreferences().windowPlaces.windowSize[1], (std::array<std::int32_t, 4>{30, 200, 450, 300}));
-    EXPECT_FALSE(MPreferences::ProgramPreferences().windowPlaces.interestTablesShown);
+    EXPECT_EQ(prefs.windowPlaces.windowSize[1], (std::array<std::int32_t, 4>{30, 200, 450, 300}));
+    EXPECT_FALSE(prefs.windowPlaces.interestTablesShown);
   }
-  MPreferences::ProgramPreferences().windowPosition[1] = true;
-  MPreferences::ProgramPreferences().windowPlaces.windowSize[1] = {40, 120, 320, 293};
+  prefs.windowPosition[1] = true;
+  prefs.windowPlaces.windowSize[1] = {40, 120, 320, 293};
   auto& w = Open();
   EXPECT_EQ(w.Left(), 40);
   EXPECT_EQ(w.Top(), 120);
@@ -273,13 +273,13 @@ TEST_F(Editor, PlacementCentresEveryOpeningUnlessTheStoredOneApplies) {
 
 TEST_F(Editor, ShowEditorMakesOneEditorAndANewOneAfterClosing) {
   Put("A", Image(kThree));
-  TableEditorSlot slot(tables, output);
+  TableEditorSlot slot(tables, output, prefs);
   EXPECT_EQ(slot.OpenEditor(), nullptr);
   slot.ShowEditor();
   WVariableInterestEditTable* first = slot.OpenEditor();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(platform::Desktop::Front(), first);
-  EXPECT_TRUE(MPreferences::ProgramPreferences().windowPlaces.interestTablesShown);
+  EXPECT_TRUE(prefs.windowPlaces.interestTablesShown);
   EXPECT_EQ(first->Title(), "Variable Interest Tables");
   slot.ShowEditor();
   EXPECT_EQ(slot.OpenEditor(), first);
@@ -294,7 +294,7 @@ TEST_F(Editor, ShowEditorMakesOneEditorAndANewOneAfterClosing) {
 // The row selected when the editor closed is selected again in the next editor of the run.
 TEST_F(Editor, TheNextEditorSelectsTheRowOfTheLastOne) {
   Put("A", Image(kThree));
-  TableEditorSlot slot(tables, output);
+  TableEditorSlot slot(tables, output, prefs);
   slot.ShowEditor();
   slot.OpenEditor()->EditTableList.SetListIndex(2);
   slot.OpenEditor()->Close();
@@ -340,12 +340,12 @@ TEST_F(Editor, SheetKeepsTheEditorOpen) {
 }
 
 TEST_F(Editor, EmptyFolderAtOpeningShowsNoTableUntilTheNextCheck) {
-  CurrentEditTableName() = "Kept";
-  WVariableInterestEditTable w(tables, output);
+  CurrentEditTableName(tables) = "Kept";
+  WVariableInterestEditTable w(tables, output, prefs);
   // The folder check creates the folder and the default table without listing it.
   w.CreateEditTableMenu();
   EXPECT_EQ(w.EditTableMenu.ListCount(), 0);
-  EXPECT_EQ(CurrentEditTableName(), "Kept");
+  EXPECT_EQ(CurrentEditTableName(tables), "Kept");
   EXPECT_EQ(w.EditTableList.ListCount(), 0);
   EXPECT_TRUE(Alerts().empty());
   EXPECT_TRUE(fs::exists(Folder() / "Default Table"));
@@ -354,11 +354,11 @@ TEST_F(Editor, EmptyFolderAtOpeningShowsNoTableUntilTheNextCheck) {
   w.PeriodAdd(1000, 1999, 4.0);
   EXPECT_FALSE(fs::exists(Folder() / "Kept"));
   // Opened on such a folder, the editor shows the default table after its activation.
-  CurrentEditTableName() = "Kept";
+  CurrentEditTableName(tables) = "Kept";
   fs::remove_all(Folder());
   auto& shown = Open();
   EXPECT_TRUE(Alerts().empty());
-  EXPECT_EQ(CurrentEditTableName(), "Default Table");
+  EXPECT_EQ(CurrentEditTableName(tables), "Default Table");
   EXPECT_EQ(shown.EditTableList.ListCount(), 1);
   EXPECT_TRUE(shown.ButtonLock.GetEnabled());
 }
@@ -368,7 +368,7 @@ TEST_F(Editor, EmptyFolderAtOpeningShowsNoTableUntilTheNextCheck) {
 TEST_F(Editor, ADamagedTableIsToldOnceAndNotOffered) {
   Put("A", Image(kThree));
   Put("NaN", Image({{0, 0.0}, {2000, std::nan("")}, {2500, 0.0}}));
-  CurrentEditTableName() = "NaN";
+  CurrentEditTableName(tables) = "NaN";
   tables.CheckTablesFolder();
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_NE(fakes.alerts.shown[0].message.find("\"NaN\" in the folder \"" + Folder().string() + "\""),
@@ -394,7 +394,7 @@ TEST_F(Editor, UnreadableTableIsNeverWritten) {
   Alerts();
   w.EditTableMenu.SetListIndex(1);
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::TableDamaged()});
-  EXPECT_EQ(CurrentEditTableName(), "Bad");
+  EXPECT_EQ(CurrentEditTableName(tables), "Bad");
   EXPECT_EQ(w.EditTableList.ListCount(), 0);
   EXPECT_EQ(w.IdxCnt.Text(), "0/0");
   for (auto* b : {&w.AddPeriodButton, &w.EditPeriodButton, &w.SplitPeriodButton, &w.DeletePeriodButton}) {

@@ -25,8 +25,8 @@ protected:
   WVariableInterestEditTable& Open(const std::string& name, const Records& records) {
     editor.reset();
     Put(name, Image(records));
-    MTables::CurrentEditTableName() = name;
-    editor = std::make_unique<WVariableInterestEditTable>(tables, output);
+    MTables::CurrentEditTableName(tables) = name;
+    editor = std::make_unique<WVariableInterestEditTable>(tables, output, prefs);
     editor->Show();
     return *editor;
   }

@@ -46,7 +46,7 @@ protected:
   WVariableInterestEditTable& Open(int periods, const std::string& name = "Savings") {
     editor.reset();
     Put(name, Image(periods == 0 ? Records{{0, 0.0}, {0, 0.0}} : Periods(periods)));
-    editor = std::make_unique<WVariableInterestEditTable>(tables, output);
+    editor = std::make_unique<WVariableInterestEditTable>(tables, output, prefs);
     editor->Show();
     return *editor;
   }

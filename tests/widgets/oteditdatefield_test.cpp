@@ -26,7 +26,6 @@ class DateFieldTest : public ::testing::Test {
 protected:
   void SetUp() override {
     MToday::ConnectDatesToSystem();
-    OTColors::SetupColors();
     System("DMY", "/");
     field.PropertiesDaynumber(true, 366, 108477);
     field.TextChange.Handle([this] { ++changes; });

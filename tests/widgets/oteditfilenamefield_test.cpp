@@ -15,7 +15,6 @@ constexpr platform::Color kFileNameFieldNotOK = 0xFFC864;
 
 TEST(FilenameField, ValidityAndColourOfEveryText) {
   platform::FakeServices fakes;
-  OTColors::SetupColors();
   struct Case {
     std::string text;
     bool valid;

@@ -26,7 +26,6 @@ class NumberFieldTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Separators(".", ",");
-    OTColors::SetupColors();
     field.TextChange.Handle([this] { ++changes; });
   }
   void TearDown() override {
@@ -372,13 +371,12 @@ TEST_F(NumberFieldTest, PropertiesSetLimitsWithoutValidating) {
   EXPECT_EQ(changes, 1);
 }
 
-TEST(NamedColours, SetupGivesTheTableValues) {
-  OTColors::SetupColors();
-  EXPECT_EQ(OTColors::gColorBlack, 0x000000u);
-  EXPECT_EQ(OTColors::gColorDarkGrey, 0x7D7D7Du);
-  EXPECT_EQ(OTColors::gColorWhite, 0xFFFFFFu);
-  EXPECT_EQ(OTColors::gColorNotOK, 0xFFC864u);
-  EXPECT_EQ(OTColors::gColorLightGrey, 0xEBEBEBu);
+TEST(NamedColours, HoldTheTableValues) {
+  EXPECT_EQ(OTColors::kColorBlack, 0x000000u);
+  EXPECT_EQ(OTColors::kColorDarkGrey, 0x7D7D7Du);
+  EXPECT_EQ(OTColors::kColorWhite, 0xFFFFFFu);
+  EXPECT_EQ(OTColors::kColorNotOK, 0xFFC864u);
+  EXPECT_EQ(OTColors::kColorLightGrey, 0xEBEBEBu);
 }
 
 TEST_F(NumberFieldTest, NumbersTooLongForADoubleAreOutOfRange) {

@@ -3,6 +3,7 @@
 // main window's and cannot name it, so the application (or the program that composes the two)
 // hands the window this interface when it creates it; tests hand a fake.
 #include "app/applicationflags.h"
+#include "app/menubar.h"
 #include "currencies/mcurrencies.h"
 #include "widgets/outputsettings.h"
 #include "prefs/preferences.h"
@@ -29,4 +30,7 @@ public:
   // The live currency table: the Currency menu lists its shown currencies, the amounts' suffixes
   // show its symbols.
   virtual MCurrencies::CurrencyTable& Currencies() = 0;
+  // The program's menubar: the window checks the current calculation's and currency's items,
+  // captions the details and save items and shows the shown currencies' rows.
+  virtual Menu& MenuBar() = 0;
 };

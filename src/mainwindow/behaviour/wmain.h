@@ -80,6 +80,12 @@ public:
   // The currency of the saved amounts: the selection before the window's last currency change
   // (set at the window's first set-up); 0 before it.
   std::int32_t LastCurrency = 0;
+  // The id of the calculation whose fields the window shows; 0 until the first switch. A switch
+  // updates it only after the inputs of the calculation being left were saved, since the saving
+  // step reads it to know which fields belong to which saved-input slots.
+  std::int32_t LastCalc = 0;
+  // One flag per input row 0-5: the row whose field held the focus, for the focus to return to.
+  std::array<bool, 6> SavedFocusField{};
   // Icon names (MenuIcons) of the group submenus of the Calculation menu: 12 x 12, the group
   // icon on the current calculation's group, blank on the other groups.
   std::string MenuGroupSelectedPicture;

@@ -25,9 +25,9 @@ void WMain::CurrencyChange(std::int32_t currency) {
 
 // Row k stands for currency index k + 1; a hidden row keeps its enabled state.
 void WMain::MenuSetCurrencies(bool enable) {
-  if (!MGlobalsAndConstants::gCurrencyMenuCreated) return;
+  if (!Application().MenuBar().currencyMenuCreated) return;
   const std::vector<bool>& shown = Application().Currencies().show;
-  Menu::Instance().ForEach([enable, &shown](platform::MenuItem& item) {
+  Application().MenuBar().ForEach([enable, &shown](platform::MenuItem& item) {
     if (item.Name() != CurrencyItem::kName) return;
     const auto index = static_cast<size_t>(item.Index() + 1);
     if (index < shown.size() && shown[index]) {

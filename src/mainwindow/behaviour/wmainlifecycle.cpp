@@ -39,8 +39,8 @@ constexpr std::int32_t kNoTableAlert = 22;
 // Life-table alert: no life tables, the life calculations are disabled.
 constexpr std::int32_t kNoLifeTablesAlert = 1;
 
-void SetMenuText(const char* item, const std::string& text) {
-  if (platform::MenuItem* found = Menu::Instance().Find(item)) found->SetText(text);
+void SetMenuText(Menu& bar, const char* item, const std::string& text) {
+  if (platform::MenuItem* found = bar.Find(item)) found->SetText(text);
 }
 }  // namespace
 
@@ -66,12 +66,12 @@ void WMain::Initialisation() {
   // The form opens the details area with the triangle open.
   if (values->DetailShown) {
     DetailString.SetVisible(true);
-    SetMenuText("CalculationDetail", LocMenuCalculation::HideDetails());
+    SetMenuText(Application().MenuBar(), "CalculationDetail", LocMenuCalculation::HideDetails());
   } else {
     PopupArrowDetails.SetValue(false);
     DetailShow(false);
     DetailString.SetVisible(false);
-    SetMenuText("CalculationDetail", LocMenuCalculation::ShowDetails());
+    SetMenuText(Application().MenuBar(), "CalculationDetail", LocMenuCalculation::ShowDetails());
   }
   cv->ShowPeriodsDates = 0;
   cv->BankHolidays = BundledBankHolidays();
@@ -102,8 +102,8 @@ void WMain::Event_Activate() {
   HeaderButtonsEnabled(true);
   CalculationTitleShadow.SetVisible(true);
   if (Application().Flags().currencyChangePending) CurrencyChange(MCurrencies::gCurrency);
-  SetMenuText("FileSaveResults", LocMenuFile::SaveResults());
-  SetMenuText("FilePrintResults", LocMenuFile::PrintResults());
+  SetMenuText(Application().MenuBar(), "FileSaveResults", LocMenuFile::SaveResults());
+  SetMenuText(Application().MenuBar(), "FilePrintResults", LocMenuFile::PrintResults());
   if (PopupMainTable.Visible()) CheckMainTable();
   // Life-table files added or removed meanwhile are seen.
   lifeTables_.Rebuild();

@@ -19,15 +19,15 @@ void WMain::MenuChange(const std::string& menu) {
     const std::string name = MCalculationMenu::ItemNameOf(values->Calculation);
     std::int32_t group = 0;
     if (!name.empty())
-      if (platform::MenuItem* item = Menu::Instance().Find(name)) {
+      if (platform::MenuItem* item = Application().MenuBar().Find(name)) {
         item->SetChecked(true);
         group = MCalculationMenu::GroupOf(values->Calculation);
       }
     MenuCalculationMenuGroupSelectedPicture(group);
   } else if (menu == "Currency") {
     // The rows come with the application's start-up; the next change marks them.
-    if (!MGlobalsAndConstants::gCurrencyMenuCreated) return;
-    Menu::Instance().ForEach([](platform::MenuItem& item) {
+    if (!Application().MenuBar().currencyMenuCreated) return;
+    Application().MenuBar().ForEach([](platform::MenuItem& item) {
       if (item.Name() == CurrencyItem::kName) item.SetChecked(item.Index() + 1 == MCurrencies::gCurrency);
     });
   }
@@ -38,15 +38,15 @@ void WMain::MenuUncheck(const std::string& menu) {
   for (const MCalculationMenu::Group& g : MCalculationMenu::Groups())
     for (const MCalculationMenu::Entry& e : g.items)
       if (!e.IsSeparator())
-        if (platform::MenuItem* item = Menu::Instance().Find(e.name)) item->SetChecked(false);
+        if (platform::MenuItem* item = Application().MenuBar().Find(e.name)) item->SetChecked(false);
 }
 
 void WMain::MenuUncheckAll() { MenuUncheck("Calculation"); }
 
 void WMain::MenuCalculationMenuGroupSelectedPicture(std::int32_t group) {
   for (const MCalculationMenu::Group& g : MCalculationMenu::Groups())
-    if (platform::MenuItem* item = Menu::Instance().Find(g.name)) item->SetIcon(MenuGroupDeselectedPicture);
+    if (platform::MenuItem* item = Application().MenuBar().Find(g.name)) item->SetIcon(MenuGroupDeselectedPicture);
   if (group < 1 || group > kGroupCount) return;
   const MCalculationMenu::Group& selected = MCalculationMenu::Groups().at(static_cast<size_t>(group - 1));
-  if (platform::MenuItem* item = Menu::Instance().Find(selected.name)) item->SetIcon(MenuGroupSelectedPicture);
+  if (platform::MenuItem* item = Application().MenuBar().Find(selected.name)) item->SetIcon(MenuGroupSelectedPicture);
 }

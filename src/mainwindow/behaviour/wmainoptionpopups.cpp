@@ -245,7 +245,7 @@ void WMain::PopupMainTable_Change() {
   if (IsRestoring) {
     InputSaveDates(false);
     const std::string& name = values->MainWindowInterestTablename;
-    if (!name.empty() && MTables::ValidTable(name)) mainTable.ReadMainTable(name, tables_);
+    if (!name.empty() && MTables::ValidTable(tables_, name)) mainTable.ReadMainTable(name, tables_);
     DateProperties(0);
     return;
   }

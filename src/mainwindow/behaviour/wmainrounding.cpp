@@ -12,10 +12,10 @@
 void WMain::RoundingMenuUpdate(std::int32_t mode) {
   values->RoundInterestType = mode;
   for (const MCalculationMenu::Rounding& r : MCalculationMenu::RoundingItems())
-    if (platform::MenuItem* item = Menu::Instance().Find(r.name)) item->SetChecked(false);
+    if (platform::MenuItem* item = Application().MenuBar().Find(r.name)) item->SetChecked(false);
   for (const MCalculationMenu::Rounding& r : MCalculationMenu::RoundingItems())
     if (r.mode == mode)
-      if (platform::MenuItem* item = Menu::Instance().Find(r.name)) item->SetChecked(true);
+      if (platform::MenuItem* item = Application().MenuBar().Find(r.name)) item->SetChecked(true);
   InputChanged();
 }
 

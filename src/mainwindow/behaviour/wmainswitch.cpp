@@ -6,9 +6,7 @@
 #include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/mainwindowglobals.h"
 
-namespace G = MGlobalsAndConstants;
 
 namespace {
 // Modes of InputRestoreSaved.
@@ -40,7 +38,7 @@ bool WMain::IsYearLengthBasedCalc(std::int32_t id) {
 // (the periods and MACRS set-ups do), and the later steps see it as those left it.
 void WMain::ChangeCalculation(std::int32_t id) {
   values->Calculation = id;
-  if (id == G::gLastCalc) return;
+  if (id == LastCalc) return;
   // The first set-up switches with IsRestoring already set, so the still empty fields never
   // overwrite the stored inputs.
   if (!IsRestoring) InputSave();
@@ -49,7 +47,7 @@ void WMain::ChangeCalculation(std::int32_t id) {
   InputClear();
   MenuChange("Calculation");
   ButtonCalcsSelectCurrentCalc(id);
-  G::gLastCalc = id;
+  LastCalc = id;
   ChangeLabels();
   ChangePopups();
   ChangeFieldProperties();

@@ -29,6 +29,7 @@ public:
   OutputSettings& Output() override { return application_.Output(); }
   App::ApplicationFlags& Flags() override { return application_.Flags(); }
   MCurrencies::CurrencyTable& Currencies() override { return application_.Currencies(); }
+  Menu& MenuBar() override { return application_.MenuBar(); }
 
 private:
   App::Application& application_;

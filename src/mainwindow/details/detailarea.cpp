@@ -28,8 +28,8 @@ std::int32_t UsableHeight(const platform::Window& w) {
   return screens[index].AvailableHeight - screens[index].AvailableTop;
 }
 
-void SetDetailMenuText(const std::string& text) {
-  if (platform::MenuItem* item = Menu::Instance().Find("CalculationDetail")) item->SetText(text);
+void SetDetailMenuText(Menu& bar, const std::string& text) {
+  if (platform::MenuItem* item = bar.Find("CalculationDetail")) item->SetText(text);
 }
 
 void SetHeight(WMain& w, std::int32_t height) { w.SetBounds(w.Left(), w.Top(), w.Width(), height); }
@@ -48,7 +48,7 @@ void DetailShow(WMain& w, bool show) {
     }
     w.DetailChange();
     values.DetailShown = true;
-    SetDetailMenuText(LocMenuCalculation::HideDetails());
+    SetDetailMenuText(w.Application().MenuBar(), LocMenuCalculation::HideDetails());
     if (w.InputFilled()) w.Calculate();
     w.DetailField.SetVisible(true);
     // The column layout above ran while the details still counted as hidden, and the change of
@@ -64,7 +64,7 @@ void DetailShow(WMain& w, bool show) {
     w.SetMaxHeight(kHiddenHeight);
     values.DetailShown = false;
     w.DetailField.SetVisible(false);
-    SetDetailMenuText(LocMenuCalculation::ShowDetails());
+    SetDetailMenuText(w.Application().MenuBar(), LocMenuCalculation::ShowDetails());
   }
 }
 

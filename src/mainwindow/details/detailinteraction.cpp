@@ -70,7 +70,7 @@ void DetailField_MouseMove(WMain& w, std::int32_t x, std::int32_t y) {
 }
 
 bool DetailField_CellBackgroundPaint(WMain&, platform::CellGraphics& g, std::int32_t, std::int32_t) {
-  g.SetForeColor(OTColors::gColorLightGrey);
+  g.SetForeColor(OTColors::kColorLightGrey);
   g.DrawLine(0, g.Height() - 1, g.Width(), g.Height() - 1);
   return false;
 }

@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/mainwindowglobals.h"
 #include "platform/focushandon.h"
 
 namespace memory {
@@ -19,7 +18,7 @@ void InputSaveFocusDate(WMain& w, std::int32_t k) {
   const OTEditDateField& field = w.FieldDate(k);
   for (int i = 0; i < 6; ++i)
     if (field.Top() == w.LabelInput(i).Top())
-      MGlobalsAndConstants::gSavedFocusField[static_cast<std::size_t>(i)] = field.HasFocus;
+      w.SavedFocusField[static_cast<std::size_t>(i)] = field.HasFocus;
 }
 
 void DisplayFocusData(WMain& w) { w.LabelFocus.SetText(""); }

@@ -1,5 +1,5 @@
 #pragma once
-// The record of which input row last had the keyboard focus (gSavedFocusField), kept so that
+// The record of which input row last had the keyboard focus (WMain::SavedFocusField), kept so that
 // the focus can return to that row after the fields were emptied and filled again.
 #include <cstdint>
 

@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/mainwindowglobals.h"
 #include "mainwindow/memory/focusrules.h"
 #include "platform/focushandon.h"
 
@@ -62,7 +61,7 @@ void CaretToEnd(Field& field) {
 void InputSaveFocusField(WMain& w) {
   if (platform::HandingOnFocus()) return;
   for (int k = 0; k < 6; ++k)
-    MGlobalsAndConstants::gSavedFocusField[static_cast<std::size_t>(k)] = w.FieldInput(k).HasFocus;
+    w.SavedFocusField[static_cast<std::size_t>(k)] = w.FieldInput(k).HasFocus;
 }
 
 void InputRestoreFocusField(WMain& w) {
@@ -78,7 +77,7 @@ void InputRestoreFocusField(WMain& w) {
   if (const platform::Control* keyed = w.Focus(); keyed && keyed->FocusFromKeysOnly()) return;
   if (const FocusRule* rule = FocusRuleOf(w.values->Calculation)) {
     const FocusOptions options{w.values->GradientType, w.values->CreditCardPaymentType};
-    const FocusTarget target = ChooseFocus(*rule, MGlobalsAndConstants::gSavedFocusField,
+    const FocusTarget target = ChooseFocus(*rule, w.SavedFocusField,
                                            options, [&w](const FocusTarget& t) {
                                              const platform::Control* c = ControlOf(w, t);
                                              return c != nullptr && c->Visible();

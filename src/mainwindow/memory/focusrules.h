@@ -1,6 +1,6 @@
 #pragma once
 // Which control each calculation gives the keyboard focus back to, from the input rows
-// remembered in gSavedFocusField: per calculation an ordered list of tests, each a set of rows
+// remembered in WMain::SavedFocusField: per calculation an ordered list of tests, each a set of rows
 // (any one of them remembered) with an optional option condition and its control, then a
 // default control or none.
 #include <array>

@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/mainwindowglobals.h"
 #include "mainwindow/memory/savefield.h"
 #include "mainwindow/memory/savemap.h"
 #include "mainwindow/savedinputslots.h"
@@ -12,7 +11,7 @@ namespace memory {
 
 void InputSave(WMain& w) {
   if (w.IsRestoring) return;
-  const std::vector<SaveStep>* steps = SaveStepsOf(MGlobalsAndConstants::gLastCalc);
+  const std::vector<SaveStep>* steps = SaveStepsOf(w.LastCalc);
   if (!steps) return;
   CXDocValues& values = *w.values;
   for (const SaveStep& step : *steps) {

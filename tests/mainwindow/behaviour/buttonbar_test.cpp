@@ -139,7 +139,6 @@ TEST_F(ButtonBar, TheMenuHasItsLifeGroupOnlyWithLifeTables) {
       EXPECT_EQ(w.OTButtonCalcs.List(static_cast<std::int32_t>(row)), LocMenuCalculation::LocCalculationName(id));
     }
     window.reset();
-    MGlobalsAndConstants::ResetMainWindowGlobals();
   }
 }
 

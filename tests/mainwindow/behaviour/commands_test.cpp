@@ -51,7 +51,7 @@ TEST_F(Commands, EveryCalculationItemSwitchesToItsCalculationAndAnswersTrue) {
   for (std::int32_t id : MCalculationMenu::CalculationOrder()) {
     EXPECT_TRUE(w.HandleMenu(MenuItemNamed(MCalculationMenu::ItemNameOf(id)))) << id;
     EXPECT_EQ(w.values->Calculation, id);
-    EXPECT_EQ(G::gLastCalc, id);
+    EXPECT_EQ(w.LastCalc, id);
     ++items;
   }
   EXPECT_EQ(items, 55);
@@ -75,7 +75,6 @@ TEST_F(Commands, TheCurrentCalculationsItemSwitchesNothingButDepreciationStillOp
     w.HandleMenu(MenuItemNamed(MCalculationMenu::ItemNameOf(id)));
     EXPECT_EQ(triangleActions, 0) << id;
     window.reset();
-    G::ResetMainWindowGlobals();
   }
 }
 

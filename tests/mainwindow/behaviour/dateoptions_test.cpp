@@ -143,8 +143,9 @@ TEST_F(DateOptions, UncheckingGivesTheFieldTheFocusAndTheLimitsTag) {
 TEST_F(DateOptions, EditTodayIsEnabledOnlyWhileTheFieldHasTheFocus) {
   WDateOptions& s = Sheet();
   NoCommands app;
-  platform::CommandRouter router(Menu::Instance(), app);
-  platform::MenuItem& today = *Menu::Instance().Find("EditToday");
+  Menu bar;
+  platform::CommandRouter router(bar, app);
+  platform::MenuItem& today = *bar.Find("EditToday");
   OTEditDateField& f = s.EditStartDateField;
   s.ClearFocus();
   router.PrepareMenus();

@@ -19,7 +19,7 @@ struct DepreciationLifePopups : ::testing::Test, MainWindowFixture {
   WMain& OpenOn(std::int32_t id, const WMain::Binder& bind = {}) {
     WMain& w = Open(bind);
     w.values->Calculation = id;
-    G::gLastCalc = id;
+    w.LastCalc = id;
     // The start pop-up's rows are named from the bundle's lists.
     G::gPopupQuarter = {"", "Q1", "Q2", "Q3", "Q4"};
     G::gPopupMonth = {"", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

@@ -36,7 +36,6 @@ TEST_F(HelpTags, TheBankHolidaysYearFieldNamesTheHolidayYearsWithoutSeparators) 
     w.FieldInput(0).Properties(true, true, 1, 100000, 1);
     EXPECT_EQ(Enter(w.FieldInput(0)), "Enter a value from 2000 to 2050") << "thousands " << thousands;
     window.reset();
-    G::ResetMainWindowGlobals();
   }
 }
 
@@ -64,7 +63,6 @@ TEST_F(HelpTags, ADateFieldsTagHasTwoLines) {
           << "calculation " << id << ", date field " << k;
     }
     window.reset();
-    G::ResetMainWindowGlobals();
   }
 }
 
@@ -82,7 +80,6 @@ TEST_F(HelpTags, ThePeriodsPopupsNameWhatTheyOffer) {
     EXPECT_EQ(Enter(w.PopupPeriods(0)), c.first) << "calculation " << c.id;
     EXPECT_EQ(Enter(w.PopupPeriods(1)), c.second) << "calculation " << c.id;
     window.reset();
-    G::ResetMainWindowGlobals();
   }
 }
 

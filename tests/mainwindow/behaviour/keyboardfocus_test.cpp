@@ -139,19 +139,19 @@ TEST_F(KeyboardFocus, ArrowKeysOnAFocusedPopupSwitchTheOptionAndTheResultsFollow
   Settle();
   const auto before = Results();
   ASSERT_TRUE(w().cv->ResultsCalculated);
-  EXPECT_TRUE(G::gSavedFocusField[5]);
+  EXPECT_TRUE(w().SavedFocusField[5]);
   // Tab passes the dates on its way: the memory records the last field it left.
   PopupChoices& frequency = w().PopupBondCouponFrequency;
   for (int i = 0; i < 20 && w().Focus() != &frequency; ++i) w().FocusNext();
   ASSERT_EQ(w().Focus(), &frequency);
-  const auto memory = G::gSavedFocusField;
+  const auto memory = w().SavedFocusField;
   const int row = frequency.ListIndex();
   EXPECT_TRUE(frequency.OperateKey(row + 1 < frequency.ListCount() ? "\x1F" : "\x1E"));
   Settle();
   EXPECT_NE(frequency.ListIndex(), row);
   EXPECT_NE(Results(), before);
   EXPECT_EQ(w().Focus(), &frequency);
-  EXPECT_EQ(G::gSavedFocusField, memory);
+  EXPECT_EQ(w().SavedFocusField, memory);
   // Back to the first row: the first price again.
   EXPECT_TRUE(frequency.OperateKey(row + 1 < frequency.ListCount() ? "\x1E" : "\x1F"));
   Settle();
@@ -161,7 +161,7 @@ TEST_F(KeyboardFocus, ArrowKeysOnAFocusedPopupSwitchTheOptionAndTheResultsFollow
   for (int i = 0; i < 20 && !dynamic_cast<OTEditNumberField*>(w().Focus()); ++i) w().FocusNext();
   auto* field = dynamic_cast<OTEditNumberField*>(w().Focus());
   ASSERT_NE(field, nullptr);
-  EXPECT_TRUE(G::gSavedFocusField[static_cast<std::size_t>(field->Index())]);
+  EXPECT_TRUE(w().SavedFocusField[static_cast<std::size_t>(field->Index())]);
 }
 
 // Space on the next-calculation button, reached with Shift+Tab from the first field, steps to
@@ -171,7 +171,7 @@ TEST_F(KeyboardFocus, SpaceOnAFocusedDrawnButtonPressesItAsAClickDoes) {
   namespace G = MGlobalsAndConstants;
   Choose(Calc::Annuity);
   Type(0, "5");
-  const auto memory = G::gSavedFocusField;
+  const auto memory = w().SavedFocusField;
   w().FieldInput(0).SetFocus();
   for (int i = 0; i < 20 && w().Focus() != &w().OTButtonRight; ++i) w().FocusNext(true);
   ASSERT_EQ(w().Focus(), &w().OTButtonRight);
@@ -180,7 +180,7 @@ TEST_F(KeyboardFocus, SpaceOnAFocusedDrawnButtonPressesItAsAClickDoes) {
   Settle();
   EXPECT_NE(w().values->Calculation, before);
   EXPECT_EQ(w().Focus(), &w().OTButtonRight);
-  EXPECT_EQ(G::gSavedFocusField, memory);
+  EXPECT_EQ(w().SavedFocusField, memory);
   EXPECT_EQ(w().OTButtonRight.State(), OTButtonClass::StateNormal);
   // Other keys are left to the window; a hidden button takes none.
   const std::int32_t next = w().values->Calculation;

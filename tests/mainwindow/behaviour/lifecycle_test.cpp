@@ -31,9 +31,8 @@ namespace {
 
 namespace G = MGlobalsAndConstants;
 
-std::string MenuText(const char* item) { return Menu::Instance().Find(item)->Text(); }
-
 struct Lifecycle : ::testing::Test, MainWindowFixture {
+  std::string MenuText(const char* item) { return application.menuBar.Find(item)->Text(); }
   // A values file in the fake data folder that names the calculation.
   static void StoreCalculation(std::int32_t id) {
     CXDocValues stored(nullptr, DocumentDefaults{});
@@ -81,10 +80,9 @@ TEST_F(Lifecycle, OpensOnTheStoredCalculationOrOn22WithoutAMessage) {
     if (c.stored >= 0) StoreCalculation(c.stored);
     WMain& w = OpenAsTheProgram();
     EXPECT_EQ(w.values->Calculation, c.opened) << "values file: " << c.file;
-    EXPECT_EQ(G::gLastCalc, c.opened) << "values file: " << c.file;
+    EXPECT_EQ(w.LastCalc, c.opened) << "values file: " << c.file;
     EXPECT_TRUE(services.alerts.shown.empty()) << "values file: " << c.file;
     window.reset();
-    G::ResetMainWindowGlobals();
   }
 }
 
@@ -103,7 +101,6 @@ TEST_F(Lifecycle, ALifeCalculationWithoutLifeTablesShowsOneAlertAndOpensOn7) {
               "Corvex could not locate any valid life table files.\r"
               "All calculations that are based on life tables are disabled.");
     window.reset();
-    G::ResetMainWindowGlobals();
   }
 }
 
@@ -159,7 +156,6 @@ TEST_F(Lifecycle, FirstSetUpOpensOrClosesTheDetailsAsStored) {
               shown ? LocMenuCalculation::HideDetails() : LocMenuCalculation::ShowDetails())
         << as;
     window.reset();
-    G::ResetMainWindowGlobals();
   }
 }
 
@@ -230,7 +226,7 @@ TEST_F(Lifecycle, ActivationFollowsTheRateTablesOfTheFolder) {
       const int refillAfterCheck = log.Position("PopupMainTableSetup", log.Position("PopupMainTableSetup") + 1);
       EXPECT_LT(refillAfterCheck, log.Position("InputRestoreDates"));
       EXPECT_EQ(services.alerts.shown[0].explanation, LocMessage::ErrorNewDefaultTable());
-      const auto table = MTables::TableFilePath(MTables::kDefaultTableName);
+      const auto table = MTables::TableFilePath(rateTables, MTables::kDefaultTableName);
       ASSERT_TRUE(table.has_value());
       EXPECT_TRUE(std::filesystem::exists(*table)) << "the folder check made the default table";
     }
@@ -318,7 +314,7 @@ TEST_F(Lifecycle, DeactivationStoresAndGreysActivationShowsAgain) {
   w.OutputReset();
   EXPECT_EQ(w.BevelButtonResult(0).Result(), "1,000.00");
 
-  Menu::Instance().Find("FileSaveResults")->SetText("Save Table...");
+  application.menuBar.Find("FileSaveResults")->SetText("Save Table...");
   w.Event_Activate();
   EXPECT_FALSE(w.DeActivated);
   EXPECT_TRUE(HeaderButtonsEnabled(w));
@@ -339,7 +335,9 @@ TEST_F(Lifecycle, CloseRefusedByTheSheetOrByTheQuitSequence) {
   };
   for (const Case& c : {Case{"sheet shown", true, true, true, 0}, Case{"quit refused", false, false, true, 1},
                         Case{"quit went through", false, true, false, 1}}) {
-    application = {};
+    application.quits = 0;
+    application.stops = 0;
+    application.quitting = false;
     WMain& w = Open();
     w.sheetshown = c.sheet;
     application.quitGoesThrough = c.quitGoesThrough;

@@ -20,23 +20,20 @@ namespace {
 
 namespace G = MGlobalsAndConstants;
 
-platform::MenuItem& Item(const std::string& name, int index = -1) { return MenuItemNamed(name, index); }
-
-bool Enabled(const std::string& name) { return Item(name).Enabled(); }
-
-// The names among `names` that are disabled.
-std::vector<std::string> DisabledOf(const std::vector<std::string>& names) {
-  std::vector<std::string> disabled;
-  for (const std::string& name : names)
-    if (!Enabled(name)) disabled.push_back(name);
-  return disabled;
-}
-
 const std::vector<std::string> kEditItems{"EditCopy", "EditSelectAll", "EditClear"};
 
 struct MenuEnabling : ::testing::Test, MainWindowMenusFixture {
   // The window's life-table index has usable tables.
   MenuEnabling() { lifeTables.CanDoLifeTableCalcs = true; }
+  platform::MenuItem& Item(const std::string& name, int index = -1) { return MenuItemNamed(name, index); }
+  bool Enabled(const std::string& name) { return Item(name).Enabled(); }
+  // The names among `names` that are disabled.
+  std::vector<std::string> DisabledOf(const std::vector<std::string>& names) {
+    std::vector<std::string> disabled;
+    for (const std::string& name : names)
+      if (!Enabled(name)) disabled.push_back(name);
+    return disabled;
+  }
   // The window on calculation 7 with no field focused.
   WMain& OpenOn(std::int32_t id = Calc::Amortization) {
     WMain& w = Open();
@@ -45,9 +42,9 @@ struct MenuEnabling : ::testing::Test, MainWindowMenusFixture {
   }
   // An enabling pass as the menus run it while the window is in front: automatic enabling, then
   // the window's step through its event.
-  static void Pass(WMain& w) {
-    Menu::Instance().EnableAutomatic();
-    w.RunEnableMenuItems(Menu::Instance());
+  void Pass(WMain& w) {
+    Bar().EnableAutomatic();
+    w.RunEnableMenuItems(Bar());
   }
   static void SetText(WMain& w, platform::TextField& field, const std::string& text) {
     w.DoingUpdate = true;

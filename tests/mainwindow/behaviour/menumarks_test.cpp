@@ -21,53 +21,53 @@ namespace {
 
 namespace G = MGlobalsAndConstants;
 
-platform::MenuItem& MarkedItem(const std::string& name, int index = -1) { return MenuItemNamed(name, index); }
-
-// The names of the checked calculation items, in menu order.
-std::vector<std::string> CheckedCalculations() {
-  std::vector<std::string> names;
-  for (std::int32_t id : MCalculationMenu::CalculationOrder())
-    if (MarkedItem(MCalculationMenu::ItemNameOf(id)).Checked()) names.push_back(MCalculationMenu::ItemNameOf(id));
-  return names;
-}
-
-// The group submenus that carry the icon.
-std::vector<std::string> GroupsWithIcon(const WMain& w) {
-  std::vector<std::string> names;
-  for (const MCalculationMenu::Group& g : MCalculationMenu::Groups()) {
-    const std::string& icon = MarkedItem(g.name).Icon();
-    if (icon == w.MenuGroupSelectedPicture) names.push_back(g.name);
-    else EXPECT_EQ(icon, w.MenuGroupDeselectedPicture) << g.name;
-  }
-  return names;
-}
-
-std::vector<std::string> CheckedRoundingItems() {
-  std::vector<std::string> names;
-  for (const MCalculationMenu::Rounding& r : MCalculationMenu::RoundingItems())
-    if (MarkedItem(r.name).Checked()) names.push_back(r.name);
-  return names;
-}
-
-std::vector<int> CheckedCurrencyRows() {
-  std::vector<int> rows;
-  Menu::Instance().ForEach([&](platform::MenuItem& item) {
-    if (item.Name() == CurrencyItem::kName && item.Checked()) rows.push_back(item.Index());
-  });
-  return rows;
-}
-
-// Every item's check mark, icon, enabled and visible state, to show that nothing changed.
-std::vector<std::string> MenuState() {
-  std::vector<std::string> state;
-  Menu::Instance().ForEach([&](platform::MenuItem& item) {
-    state.push_back(item.Name() + std::to_string(item.Index()) + (item.Checked() ? "c" : "") + item.Icon() +
-                    (item.Enabled() ? "e" : "") + (item.Visible() ? "v" : ""));
-  });
-  return state;
-}
-
 struct MenuMarks : ::testing::Test, MainWindowMenusFixture {
+  platform::MenuItem& MarkedItem(const std::string& name, int index = -1) { return MenuItemNamed(name, index); }
+
+  // The names of the checked calculation items, in menu order.
+  std::vector<std::string> CheckedCalculations() {
+    std::vector<std::string> names;
+    for (std::int32_t id : MCalculationMenu::CalculationOrder())
+      if (MarkedItem(MCalculationMenu::ItemNameOf(id)).Checked()) names.push_back(MCalculationMenu::ItemNameOf(id));
+    return names;
+  }
+
+  // The group submenus that carry the icon.
+  std::vector<std::string> GroupsWithIcon(const WMain& w) {
+    std::vector<std::string> names;
+    for (const MCalculationMenu::Group& g : MCalculationMenu::Groups()) {
+      const std::string& icon = MarkedItem(g.name).Icon();
+      if (icon == w.MenuGroupSelectedPicture) names.push_back(g.name);
+      else EXPECT_EQ(icon, w.MenuGroupDeselectedPicture) << g.name;
+    }
+    return names;
+  }
+
+  std::vector<std::string> CheckedRoundingItems() {
+    std::vector<std::string> names;
+    for (const MCalculationMenu::Rounding& r : MCalculationMenu::RoundingItems())
+      if (MarkedItem(r.name).Checked()) names.push_back(r.name);
+    return names;
+  }
+
+  std::vector<int> CheckedCurrencyRows() {
+    std::vector<int> rows;
+    Bar().ForEach([&](platform::MenuItem& item) {
+      if (item.Name() == CurrencyItem::kName && item.Checked()) rows.push_back(item.Index());
+    });
+    return rows;
+  }
+
+  // Every item's check mark, icon, enabled and visible state, to show that nothing changed.
+  std::vector<std::string> MenuState() {
+    std::vector<std::string> state;
+    Bar().ForEach([&](platform::MenuItem& item) {
+      state.push_back(item.Name() + std::to_string(item.Index()) + (item.Checked() ? "c" : "") + item.Icon() +
+                      (item.Enabled() ? "e" : "") + (item.Visible() ? "v" : ""));
+    });
+    return state;
+  }
+
   WMain& OpenWithPictures() {
     WMain& w = Open();
     w.MenuGroupSelectedPicture = "group";

@@ -22,7 +22,7 @@ struct OptionPopups : ::testing::Test, MainWindowFixture {
   WMain& OpenOn(std::int32_t id, const WMain::Binder& bind = {}) {
     WMain& w = Open(bind);
     w.values->Calculation = id;
-    G::gLastCalc = id;
+    w.LastCalc = id;
     for (PopupChoices& p : w.PopupPeriods) p.SetupPeriodsNoneNormalContinuous();
     log.Clear();
     return w;
@@ -232,7 +232,7 @@ TEST_F(OptionPopups, ChoosingATableReadsItAndPutsTheDatesBackWithoutCalculating)
   WMain& w = OpenOn(Calc::CompoundInterestDates);
   w.Steps().InputFilled.Answer(true);
   std::filesystem::create_directories(fakes.folders.Documents());
-  MTables::SetTablesFolderLocationCode(0);
+  MTables::SetTablesFolderLocationCode(rateTables, 0);
   rateTables.CheckTablesFolder();
   rateTables.CheckTablesFolder();
   ASSERT_EQ(rateTables.mainTables.size(), 2u) << "the default table";

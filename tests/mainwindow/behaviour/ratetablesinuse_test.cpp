@@ -26,8 +26,8 @@ constexpr std::int32_t kVariable = 1;
 
 struct RateTablesInUse : ::testing::Test, WholeWindow {
   RateTablesInUse() {
-    MTables::SetTablesFolderLocationCode(0);
-    MTables::CurrentEditTableName().clear();
+    MTables::SetTablesFolderLocationCode(rateTables, 0);
+    MTables::CurrentEditTableName(rateTables).clear();
     std::filesystem::create_directories(Folder());
     const std::int32_t start = MDates::DaynumberFromDayMonthYear(1, 1, 2000);
     const std::int32_t end = MDates::DaynumberFromDayMonthYear(1, 1, 2030);
@@ -37,7 +37,7 @@ struct RateTablesInUse : ::testing::Test, WholeWindow {
   }
   ~RateTablesInUse() override {
     editor.reset();
-    MTables::CurrentEditTableName().clear();
+    MTables::CurrentEditTableName(rateTables).clear();
   }
 
   std::filesystem::path Folder() { return fakes.folders.Documents() / "Corvex Tables"; }
@@ -63,8 +63,8 @@ struct RateTablesInUse : ::testing::Test, WholeWindow {
   // The editor on `current`, its table-name dialog opened by the File menu's command in `mode`
   // (3 rename, 4 delete).
   WVariableInterestEditFilename& NameDialog(int mode, const std::string& current) {
-    MTables::CurrentEditTableName() = current;
-    if (!editor) editor = std::make_unique<WVariableInterestEditTable>(rateTables, application.output);
+    MTables::CurrentEditTableName(rateTables) = current;
+    if (!editor) editor = std::make_unique<WVariableInterestEditTable>(rateTables, application.output, application.prefs);
     editor->Show();
     if (mode == 3) editor->Editing().TableRename();
     else editor->Editing().TableDelete();
@@ -176,15 +176,15 @@ TEST_F(RateTablesInUse, DeletingATableNoCalculationReadsAsksThePlainQuestion) {
 TEST_F(RateTablesInUse, TheTablesCommandOpensTheEditorOnTheTableInUse) {
   platform::MenuItem command("FileVariableInterestTables");
   InterestOn("Prime");
-  MTables::CurrentEditTableName() = "Default Table";
+  MTables::CurrentEditTableName(rateTables) = "Default Table";
   EXPECT_FALSE(w().HandleMenu(command)) << "the application shows the editor";
-  EXPECT_EQ(MTables::CurrentEditTableName(), "Prime");
-  editor = std::make_unique<WVariableInterestEditTable>(rateTables, application.output);
+  EXPECT_EQ(MTables::CurrentEditTableName(rateTables), "Prime");
+  editor = std::make_unique<WVariableInterestEditTable>(rateTables, application.output, application.prefs);
   editor->Show();
   EXPECT_EQ(editor->EditTableMenu.Text(), "Prime");
 
   Pick(w().PopupFixedVariableInterest, kFixed);
-  MTables::CurrentEditTableName() = "Default Table";
+  MTables::CurrentEditTableName(rateTables) = "Default Table";
   w().HandleMenu(command);
-  EXPECT_EQ(MTables::CurrentEditTableName(), "Default Table") << "a fixed rate uses no table";
+  EXPECT_EQ(MTables::CurrentEditTableName(rateTables), "Default Table") << "a fixed rate uses no table";
 }

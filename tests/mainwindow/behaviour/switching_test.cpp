@@ -56,7 +56,7 @@ TEST_F(Switching, SavesTheInputsOfTheCalculationLeftUnlessRestoring) {
   WMain& w = Open();
   std::vector<std::int32_t> savedFor;
   log.watch = [&](WMain&, const std::string& call) {
-    if (call == "InputSave()") savedFor.push_back(G::gLastCalc);
+    if (call == "InputSave()") savedFor.push_back(w.LastCalc);
   };
   // The first set-up switches with IsRestoring already set: the empty fields are not saved.
   w.IsRestoring = true;
@@ -65,8 +65,8 @@ TEST_F(Switching, SavesTheInputsOfTheCalculationLeftUnlessRestoring) {
   EXPECT_FALSE(w.IsRestoring);
   w.ChangeCalculation(7);
   w.ChangeCalculation(16);
-  EXPECT_EQ(savedFor, (std::vector<std::int32_t>{22, 7})) << "gLastCalc still names the calculation left";
-  EXPECT_EQ(G::gLastCalc, 16);
+  EXPECT_EQ(savedFor, (std::vector<std::int32_t>{22, 7})) << "LastCalc still names the calculation left";
+  EXPECT_EQ(w.LastCalc, 16);
 }
 
 TEST_F(Switching, FlagsHoldFromStep4ToStep23AndTheCalculationRunsOnlyWhenFilled) {

@@ -105,7 +105,7 @@ TEST_F(StepTable, BoundBodiesAndAnswersKeepTheRecording) {
 TEST_F(StepTable, TheProgramsCompositionOpensAWindow) {
   WMain& w = Open(BindMainWindowSteps);
   w.ChangeCalculation(22);
-  EXPECT_EQ(MGlobalsAndConstants::gLastCalc, 22);
+  EXPECT_EQ(w.LastCalc, 22);
   EXPECT_GT(log.Count("ChangeLabels"), 0);
 }
 

@@ -12,15 +12,15 @@
 
 namespace {
 
-struct CurrencyMark : ::testing::Test, MainWindowMenusFixture {};
-
-std::vector<int> CheckedCurrencyRows() {
-  std::vector<int> rows;
-  Menu::Instance().ForEach([&](platform::MenuItem& item) {
-    if (item.Name() == CurrencyItem::kName && item.Checked()) rows.push_back(item.Index());
-  });
-  return rows;
-}
+struct CurrencyMark : ::testing::Test, MainWindowMenusFixture {
+  std::vector<int> CheckedCurrencyRows() {
+    std::vector<int> rows;
+    Bar().ForEach([&](platform::MenuItem& item) {
+      if (item.Name() == CurrencyItem::kName && item.Checked()) rows.push_back(item.Index());
+    });
+    return rows;
+  }
+};
 
 TEST_F(CurrencyMark, OnlyTheCalculationsWithAmountsMarkTheCurrentCurrency) {
   WMain& w = Open([](WMainSteps& s) {
@@ -35,7 +35,7 @@ TEST_F(CurrencyMark, OnlyTheCalculationsWithAmountsMarkTheCurrentCurrency) {
                                                Calc::Factors,        Calc::Probability};
   for (std::int32_t id = 1; id <= 57; ++id) {
     if (WMain::UnknownCalculation(id)) continue;
-    Menu::Instance().ForEach([](platform::MenuItem& item) {
+    Bar().ForEach([](platform::MenuItem& item) {
       if (item.Name() == CurrencyItem::kName) item.SetChecked(item.Index() == 1);
     });
     w.values->Calculation = id;

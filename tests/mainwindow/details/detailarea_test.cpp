@@ -22,7 +22,7 @@ struct DetailArea : ::testing::Test, MainWindowFixture {
     log.Clear();
     return w;
   }
-  static std::string MenuText() { return Menu::Instance().Find("CalculationDetail")->Text(); }
+  std::string MenuText() { return application.menuBar.Find("CalculationDetail")->Text(); }
 };
 
 }  // namespace

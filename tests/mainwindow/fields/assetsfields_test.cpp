@@ -50,7 +50,7 @@ TEST_F(Assets, ACostBelowTheFieldsFirstMinimumIsValidOnceTheStepRan) {
   EXPECT_EQ(Limits(w.FieldInput(kCost)), Range(1000, MMinMax::gMaxAmt));
   EXPECT_EQ(Limits(w.FieldInput(kSalvage)), Range(0, MMinMax::gMaxPmt));
   EXPECT_TRUE(Accepts(w.FieldInput(kCost), "500"));
-  EXPECT_EQ(w.FieldInput(kCost).BackColor(), OTColors::gColorWhite);
+  EXPECT_EQ(w.FieldInput(kCost).BackColor(), OTColors::kColorWhite);
 }
 
 TEST_F(Assets, OtherFieldsRevalidateCostAndSalvageIn22AndOnlyRewriteTheTagsIn28) {

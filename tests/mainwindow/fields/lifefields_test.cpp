@@ -249,7 +249,7 @@ TEST_F(LifeFields, AValueOutsideItsNewLimitsStaysAndAZeroStaysWhite) {
     const char* text;
     platform::Color colour;
   };
-  for (const Case& c : std::vector<Case>{{"0", OTColors::gColorWhite}, {"20", OTColors::gColorNotOK}}) {
+  for (const Case& c : std::vector<Case>{{"0", OTColors::kColorWhite}, {"20", OTColors::kColorNotOK}}) {
     Type(2, "");
     w.ChangeFieldProperties();  // the starting limits again
     write(c.text);

@@ -287,7 +287,8 @@ TEST_F(MainForm, EditTodayFillsTheFocusedDateFieldThroughItsOwnHandler) {
   MDates::SetupToday();
   WMain& w = Open();
   platform::MenuResponder application;
-  platform::CommandRouter router(Menu::Instance(), application);
+  Menu bar;
+  platform::CommandRouter router(bar, application);
   w.Show();
   w.FieldDate(0).SetVisible(true);
   w.SetFocus(&w.FieldDate(0));

@@ -18,7 +18,7 @@ struct FocusReset : ::testing::Test, MemoryFixture {
   FocusReset() {
     // The row record of the number fields, as the focus memory writes it.
     w().Steps().InputSaveFocusField.Bind([](WMain& win) {
-      for (int k = 0; k < 6; ++k) G::gSavedFocusField[static_cast<std::size_t>(k)] = win.FieldInput(k).HasFocus;
+      for (int k = 0; k < 6; ++k) win.SavedFocusField[static_cast<std::size_t>(k)] = win.FieldInput(k).HasFocus;
     });
   }
   // The nine focus flags as "N0".."N5", "D0", "D1", "L" for those set.
@@ -34,7 +34,7 @@ struct FocusReset : ::testing::Test, MemoryFixture {
   std::string Record() {
     std::string set;
     for (int k = 0; k < 6; ++k)
-      if (G::gSavedFocusField[static_cast<std::size_t>(k)]) set += std::to_string(k) + " ";
+      if (w().SavedFocusField[static_cast<std::size_t>(k)]) set += std::to_string(k) + " ";
     return set;
   }
 };
@@ -45,7 +45,7 @@ TEST_F(FocusReset, ClearingTheFocusDataClearsAllNineFlags) {
   for (int k = 0; k < 6; ++k) w().FieldInput(k).HasFocus = true;
   for (int k = 0; k < 2; ++k) w().FieldDate(k).HasFocus = true;
   w().DetailField.SetHasFocus(true);
-  G::gSavedFocusField = {true, false, true, false, false, false};
+  w().SavedFocusField = {true, false, true, false, false, false};
   w().ClearFocusData();
   EXPECT_EQ(Flags(), "");
   EXPECT_EQ(Record(), "0 2 ") << "the row record is not the focus flags";
@@ -68,7 +68,7 @@ TEST_F(FocusReset, ADateFieldAddsItsRowBesideTheNumberFieldRememberedBefore) {
 
 TEST_F(FocusReset, ADateFieldLevelWithNoRowWritesNothing) {
   w().FieldDate(0).SetTop(w().LabelInput(1).Top() + 3);
-  G::gSavedFocusField = {false, true, false, false, false, false};
+  w().SavedFocusField = {false, true, false, false, false, false};
   w().FieldDate(0).HasFocus = true;
   w().InputSaveFocusDate(0);
   EXPECT_EQ(Record(), "1 ");
@@ -96,7 +96,7 @@ TEST_F(FocusReset, DisplayingTheFocusDataEmptiesTheFocusLabel) {
 
 TEST_F(FocusReset, ResettingEmptiesInputsResultsAndDetailsAndKeepsTheSavedInputs) {
   w().values->Calculation = Calc::Amortization;
-  G::gLastCalc = Calc::Amortization;
+  w().LastCalc = Calc::Amortization;
   Number(0, "6", 0.01, 100, false, 0);
   Number(4, "100,000");
   Date(0, "3/15/2020");

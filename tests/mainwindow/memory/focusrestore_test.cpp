@@ -38,7 +38,7 @@ struct FocusRestore : ::testing::Test, MainWindowFixture {
   // show their age fields only with a life table loaded, which this window has not: their
   // fields are shown as with one.
   void Layout(std::int32_t id) {
-    if (G::gLastCalc == id) G::gLastCalc = 0;
+    if (w().LastCalc == id) w().LastCalc = 0;
     w().ChangeCalculation(id);
     using namespace Calc;
     int first = 0, last = -1;
@@ -48,9 +48,9 @@ struct FocusRestore : ::testing::Test, MainWindowFixture {
     for (int k = first; k <= last; ++k) w().FieldInput(k).SetVisible(true);
     w().ClearFocus();
   }
-  static void Remember(const Rows& rows) {
-    G::gSavedFocusField = {};
-    for (int r : rows) G::gSavedFocusField[static_cast<std::size_t>(r)] = true;
+  void Remember(const Rows& rows) {
+    w().SavedFocusField = {};
+    for (int r : rows) w().SavedFocusField[static_cast<std::size_t>(r)] = true;
   }
   // Restores the focus from the rows remembered and names the control that has it.
   std::string Restore(const Rows& rows) {
@@ -79,10 +79,10 @@ struct FocusRestore : ::testing::Test, MainWindowFixture {
     if (w().DetailField.HasFocus()) set += "L";
     return set;
   }
-  static std::string Memory() {
+  std::string Memory() {
     std::string set;
     for (int k = 0; k < 6; ++k)
-      if (G::gSavedFocusField[static_cast<std::size_t>(k)]) set += std::to_string(k);
+      if (w().SavedFocusField[static_cast<std::size_t>(k)]) set += std::to_string(k);
     return set;
   }
   static std::string Show(const Rows& rows) {

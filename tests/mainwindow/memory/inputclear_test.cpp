@@ -38,7 +38,7 @@ struct InputClear : ::testing::Test, MemoryFixture {
   // The window showing calculation `id` with both date fields on screen.
   void ShowingDates(std::int32_t id, bool first = true, bool second = true) {
     w().values->Calculation = id;
-    G::gLastCalc = id;
+    w().LastCalc = id;
     w().FieldDate(0).SetVisible(first);
     w().FieldDate(1).SetVisible(second);
   }
@@ -62,7 +62,7 @@ TEST_F(InputClear, ThePeriodsPopupsGoBackToTheirDefaultRowsOnlyOutsideARestore) 
 }
 
 TEST_F(InputClear, OnlyVisibleFieldsAreEmptiedAndTheStoreWaitsForTheNextSave) {
-  G::gLastCalc = Calc::Amortization;
+  w().LastCalc = Calc::Amortization;
   Number(0, "6", 0.01, 100, false, 0);
   Number(4, "1,000");
   Number(5, "7");

@@ -26,7 +26,7 @@ struct InputSave : ::testing::Test, MemoryFixture {
   // The window showing calculation `id`, as after a switch to it.
   void Showing(std::int32_t id) {
     w().values->Calculation = id;
-    G::gLastCalc = id;
+    w().LastCalc = id;
   }
   // Every slot that holds a value, as "slot=value" in slot order.
   std::string Filled() {
@@ -49,7 +49,7 @@ TEST_F(InputSave, SwitchingFromAmortizationLeavesEveryInputForTheInterestOnlyLoa
   w().PopupPeriods(0).ValueSet = 4;
   w().PopupPeriods(1).ValueSet = 12;
   w().ChangeCalculation(Calc::InterestOnlyLoan);
-  EXPECT_EQ(G::gLastCalc, Calc::InterestOnlyLoan);
+  EXPECT_EQ(w().LastCalc, Calc::InterestOnlyLoan);
   EXPECT_TRUE(Valid(Slot::Rate));
   EXPECT_EQ(Value(Slot::Rate), 6);
   EXPECT_EQ(Value(Slot::Years), 10);

@@ -36,7 +36,7 @@ struct RestoreSaved : ::testing::Test, MemoryFixture {
   }
   void Showing(std::int32_t id) {
     w().values->Calculation = id;
-    G::gLastCalc = id;
+    w().LastCalc = id;
   }
   // The calls of the restore's own steps, in order, without the rest of the log.
   std::vector<std::string> RestoreCalls() {

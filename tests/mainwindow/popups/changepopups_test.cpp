@@ -41,7 +41,7 @@ struct ChangePopups : ::testing::Test, MainWindowFixture {
     G::gPopupQuarter = {"", "Q1", "Q2", "Q3", "Q4"};
     tables.Scan();
     WMain& w = Open([](WMainSteps& s) { BindPopupsSteps(s); });
-    G::gLastCalc = 0;
+    w.LastCalc = 0;
     w.cv->BankHolidays = BundledBankHolidays();
     w.cv->BankHolidays->FillCountryKeyNameArrays();
     log.Clear();
@@ -216,7 +216,7 @@ TEST_F(ChangePopups, RestoreFlagsMarkExactlyThePeriodsPopupsARowNames) {
   for (std::int32_t id : MCalculationMenu::CalculationOrder()) {
     for (PopupChoices& p : w.PopupPeriods) p.Restore = true;
     w.values->Calculation = id;
-    G::gLastCalc = id;
+    w.LastCalc = id;
     // As a switch runs it.
     w.DoingUpdate = w.IsRestoring = true;
     w.ChangePopups();
@@ -408,7 +408,7 @@ TEST_F(ChangePopups, LifeAnnuityPaymentsWordTheResultAfterASwitchFromAPremium) {
       BindCaptionsSteps(s);
       s.ChangeLifeAnnuityResultLabel.Bind(notation::ChangeLifeAnnuityResultLabel);
     });
-    G::gLastCalc = 0;
+    w.LastCalc = 0;
     w.values->LifeAnnuityPPY = 12;
     w.ChangeCalculation(Calc::WholeLifeAnnuityPremium);
     ASSERT_EQ(w.PopupLifeAnnuityPPY.ValueSet, 12);

@@ -25,7 +25,7 @@ struct LifeTablePopups : ::testing::Test, MainWindowFixture {
     tables.Scan();
     WMain& w = Open([](WMainSteps& s) { BindPopupsSteps(s); });
     w.PopupLifeTableCountry.SetupCountries();
-    MGlobalsAndConstants::gLastCalc = 0;
+    w.LastCalc = 0;
     w.values->MainWindowLifeTableName = stored;
     log.Clear();
     return w;

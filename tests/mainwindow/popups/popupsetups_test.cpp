@@ -25,17 +25,17 @@ struct PopupSetups : ::testing::Test, MainWindowFixture {
   WMain& OpenOn(std::int32_t id) {
     WMain& w = Open([](WMainSteps& s) { BindPopupsSteps(s); });
     w.values->Calculation = id;
-    G::gLastCalc = id;
+    w.LastCalc = id;
     log.Clear();
     return w;
   }
   // The tables folder with the default table and a copy of it under another name.
   void TwoTables(const std::string& second) {
     std::filesystem::create_directories(fakes.folders.Documents());
-    MTables::SetTablesFolderLocationCode(0);
+    MTables::SetTablesFolderLocationCode(rateTables, 0);
     rateTables.CheckTablesFolder();
     rateTables.CheckTablesFolder();
-    const auto folder = MTables::GetTablesFolderLocation();
+    const auto folder = MTables::GetTablesFolderLocation(rateTables);
     ASSERT_TRUE(folder.has_value());
     std::filesystem::copy_file(*folder / MTables::kDefaultTableName, *folder / second);
   }
@@ -60,7 +60,7 @@ TEST_F(PopupSetups, TheTablePopupSelectsTheDocumentsTableOrTheFirst) {
   EXPECT_TRUE(fakes.alerts.shown.empty());
 
   // The document's table has gone: the first row, its name stored, that table loaded.
-  std::filesystem::remove(*MTables::GetTablesFolderLocation() / "Zeta Table");
+  std::filesystem::remove(*MTables::GetTablesFolderLocation(rateTables) / "Zeta Table");
   w.mainTable = {};
   w.PopupMainTableSetup();
   EXPECT_EQ(Rows(w.PopupMainTable), (std::vector<std::string>{"Default Table"}));

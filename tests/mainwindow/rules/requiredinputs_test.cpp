@@ -130,7 +130,7 @@ TEST_F(RequiredInputs, AZeroBelowAPositiveMinimumIsNotFilled) {
   WMain& w = AllValid(Calc::Amortization);
   w.FieldInput(4).MinMax(0.01, 1000);
   w.FieldInput(4).SetText("0");
-  EXPECT_EQ(w.FieldInput(4).BackColor(), OTColors::gColorWhite) << "the field shows no fault";
+  EXPECT_EQ(w.FieldInput(4).BackColor(), OTColors::kColorWhite) << "the field shows no fault";
   EXPECT_FALSE(w.InputNumbersFilled());
 }
 

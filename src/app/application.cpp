@@ -58,7 +58,6 @@ Application::Application(MainWindowFactory createMainWindow)
       createMainWindow_(std::move(createMainWindow)),
       tableEditor_(std::make_unique<TableEditorSlot>(rateTables_, preferences_.output, preferences_.values)) {
   gCurrent = this;
-  MCurrencies::InstallLiveCurrencies(&currencies_);
   InstallMenuHandlers();
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
   WVariableInterestEditTable::SetMenuBar(&menuBar_);
@@ -71,7 +70,6 @@ Application::~Application() {
   WVariableInterestEditTable::SetMenuBar(nullptr);
   WLifeTable::SetMenuBar(nullptr);
   mainWindow_.reset();
-  if (&MCurrencies::LiveCurrencies() == &currencies_) MCurrencies::InstallLiveCurrencies(nullptr);
   if (gCurrent == this) gCurrent = nullptr;
 }
 

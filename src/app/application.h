@@ -83,9 +83,9 @@ public:
   // The page setup and the export folders, handed to the windows that print or export and to
   // the preferences file, which keeps them between runs.
   OutputSettings& Output() { return preferences_.output; }
-  // The live currency table, installed as the program's (MCurrencies::LiveCurrencies) while the
-  // application lives; the main window, the currencies window and the preferences file read and
-  // write it.
+  // The live currency table. The application hands it to the code that reads or writes it: the
+  // main window (its conversions and document values), the currencies window with its working
+  // copy and sheets, and the preferences file with its import and samples.
   MCurrencies::CurrencyTable& Currencies() { return currencies_; }
   // The tables folder of the rate tables, which the main window and the table editor list.
   MTables::RateTableFolder& RateTables() { return rateTables_; }
@@ -163,9 +163,8 @@ private:
 
   Menu menuBar_;
   platform::CommandRouter router_;
-  // Takes over the table as it stood before the application existed (the start-up values, or
-  // what a test set).
-  MCurrencies::CurrencyTable currencies_ = MCurrencies::LiveCurrencies();
+  // Empty until start-up fills it from the bundle's list and the preferences file.
+  MCurrencies::CurrencyTable currencies_;
   MPreferences::PreferencesStore preferences_{currencies_};
   ApplicationFlags flags_;
   std::string lastDecSep_;
@@ -187,7 +186,7 @@ private:
   // The currencies window of Currency > Edit Currencies... with its working copy: it re-reads
   // the date format through this application, and its Save writes this application's
   // preferences.
-  CurrenciesWindowSlot currenciesWindow_{[this] { SetupSystemDateFormat(); }, [this] { preferences_.WritePreferences(); }};
+  CurrenciesWindowSlot currenciesWindow_{currencies_, [this] { SetupSystemDateFormat(); }, [this] { preferences_.WritePreferences(); }};
 };
 
 }  // namespace App

@@ -68,7 +68,7 @@ void WPrefs::PopupCopyResults_Open() {
 
 void WPrefs::ShowCopyFormatSamples() {
   // A format outside the rows leaves the samples as they are.
-  const auto samples = S::CopyFormatSamples(PopupCopyResults.ListIndex());
+  const auto samples = S::CopyFormatSamples(PopupCopyResults.ListIndex(), store_.currencies);
   if (!samples) return;
   ExampleFormat[0]->SetText(samples->amount);
   ExampleFormat[1]->SetText(samples->rate);

@@ -41,7 +41,8 @@ void LayOut(platform::Window& sheet, platform::Label& title, platform::Label& in
   list.SetTabIndex(2);
 }
 
-void Fill(platform::ListBox& list, const std::string& columnWidths, const std::function<bool(std::int32_t)>& listed) {
+void Fill(platform::ListBox& list, const MCurrencies::CurrencyTable& table, const std::string& columnWidths,
+          const std::function<bool(std::int32_t)>& listed) {
   list.SetColumnCount(2);
   list.SetHasHeading(true);
   list.SetColumnWidths(columnWidths);
@@ -49,12 +50,10 @@ void Fill(platform::ListBox& list, const std::string& columnWidths, const std::f
   list.SetHeading(1, LocWindowCurrencies::HeadingISOcode());
   for (std::int32_t i = 1; i <= kPickLastCurrency; ++i) {
     if (!listed(i)) continue;
-    list.AddRow(
-        {PickAt(MCurrencies::LiveCurrencies().name, i, std::string()), PickAt(MCurrencies::LiveCurrencies().iso, i, std::string())});
+    list.AddRow({PickAt(table.name, i, std::string()), PickAt(table.iso, i, std::string())});
     const int row = list.ListCount() - 1;
     list.SetCellTag(row, 0, std::int64_t{i});
-    list.SetRowPicture(
-        row, MenuIcons::IconName(LoadPictures::GetCountryFlag(PickAt(MCurrencies::LiveCurrencies().icon, i, 0)), 17, 13));
+    list.SetRowPicture(row, MenuIcons::IconName(LoadPictures::GetCountryFlag(PickAt(table.icon, i, 0)), 17, 13));
   }
   // As a click on the first heading sorts: ascending by name.
   list.SetSortedColumn(0);

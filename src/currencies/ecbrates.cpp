@@ -56,7 +56,7 @@ bool ParseECBRatesXML(std::string_view text, WorkingCurrencies& working, ECBRate
 
   working.ecbDate = MDates::DaynumberFromDayMonthYear(doc.day, doc.month, doc.year);
   const std::int32_t last = std::min<std::int32_t>(
-      {kLastDownloadIndex, static_cast<std::int32_t>(LiveCurrencies().iso.size()) - 1,
+      {kLastDownloadIndex, static_cast<std::int32_t>(working.live.iso.size()) - 1,
        static_cast<std::int32_t>(working.conversion.size()) - 1, static_cast<std::int32_t>(working.date.size()) - 1});
   for (const ECBRate& rate : doc.rates) {
     // Every rate is per euro, so the euro's own is 1 by definition: a document naming it
@@ -64,7 +64,7 @@ bool ParseECBRatesXML(std::string_view text, WorkingCurrencies& working, ECBRate
     if (rate.currency.empty() || plistkeys::Same(rate.currency, "EUR")) continue;
     for (std::int32_t j = kFirstDownloadIndex; j <= last; ++j) {
       const auto k = static_cast<size_t>(j);
-      if (!plistkeys::Same(LiveCurrencies().iso[k], rate.currency)) continue;
+      if (!plistkeys::Same(working.live.iso[k], rate.currency)) continue;
       working.conversion[k] = rate.rate;
       working.date[k] = working.ecbDate;
     }

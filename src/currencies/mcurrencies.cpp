@@ -3,24 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/startvalues.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
 #include "plist/keyfold.h"
 #include "texts/mlocalizedstrings.h"
 
 namespace MCurrencies {
-
-namespace {
-// What LiveCurrencies gives while no application installed its own.
-CurrencyTable mcurrenciesStandIn;
-CurrencyTable* mcurrenciesInstalled = nullptr;
-// Put back before every test (base/startvalues.h).
-const platform::StartValues kCurrencyValuesStart{mcurrenciesStandIn, mcurrenciesInstalled};
-}  // namespace
-
-CurrencyTable& LiveCurrencies() { return mcurrenciesInstalled ? *mcurrenciesInstalled : mcurrenciesStandIn; }
-void InstallLiveCurrencies(CurrencyTable* table) { mcurrenciesInstalled = table; }
 
 namespace {
 
@@ -47,13 +35,15 @@ constexpr std::int32_t kFallbackRounding = 2;
 }  // namespace
 
 // The five arrays are sized together; the shortest decides, so that no index reaches past one.
-std::int32_t UpperCurrencyIndex() {
-  const size_t size = std::min({LiveCurrencies().show.size(), gCurrencyRounding.size(), LiveCurrencies().symbol.size(),
-                                LiveCurrencies().conversion.size(), LiveCurrencies().date.size()});
+std::int32_t UpperCurrencyIndex(const CurrencyTable& table) {
+  const size_t size =
+      std::min({table.show.size(), gCurrencyRounding.size(), table.symbol.size(), table.conversion.size(), table.date.size()});
   return static_cast<std::int32_t>(size) - 1;
 }
 
-bool IsCurrencyIndex(std::int32_t index) { return index >= 1 && index <= UpperCurrencyIndex(); }
+bool IsCurrencyIndex(const CurrencyTable& table, std::int32_t index) {
+  return index >= 1 && index <= UpperCurrencyIndex(table);
+}
 
 bool IsUsableRate(double rate) { return std::isfinite(rate) && rate > 0; }
 

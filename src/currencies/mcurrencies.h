@@ -12,8 +12,8 @@
 namespace MCurrencies {
 
 // The live currency table's own columns, indexed by currency index. The application owns the
-// program's table (App::Application::Currencies()) and installs it as LiveCurrencies() while it
-// lives.
+// program's table (App::Application::Currencies()) and hands it to the code that reads or writes
+// it; a test builds its own.
 struct CurrencyTable {
   // The currency is listed in the Currency menu.
   std::vector<bool> show = std::vector<bool>(kCurrencyCount, false);
@@ -35,18 +35,13 @@ struct CurrencyTable {
   std::vector<std::int32_t> icon;
 };
 
-// The table the program reads and writes: the one the application installed, else a stand-in
-// (tests without an application).
-CurrencyTable& LiveCurrencies();
-void InstallLiveCurrencies(CurrencyTable* table);
-
 // The selected currency after the defaults.
 inline constexpr std::int32_t kDefaultCurrency = 15;
 // Decimals a currency may have.
 inline constexpr std::int32_t kMaxCurrencyRounding = 4;
 
-// The upper currency index of the live table (the number of currencies of the bundle's list).
-std::int32_t UpperCurrencyIndex();
+// The upper currency index of the table (the number of currencies of the bundle's list).
+std::int32_t UpperCurrencyIndex(const CurrencyTable& table);
 
 // Selected currency 15, and in the table currencies pane 1, no download yet, and the five arrays
 // (the table's four and the decimals) sized to indexes
@@ -59,8 +54,8 @@ void SetDefaultsCurrency(CurrencyTable& table);
 // any letter case).
 bool IsEMUfixed(std::int32_t index);
 
-// Whether index names a currency of the live table (1 to the upper index).
-bool IsCurrencyIndex(std::int32_t index);
+// Whether index names a currency of the table (1 to the upper index).
+bool IsCurrencyIndex(const CurrencyTable& table, std::int32_t index);
 
 // A rate that conversions may divide by: finite and above zero.
 bool IsUsableRate(double rate);

@@ -40,7 +40,7 @@ std::string WCurrencies::HelpAnchor(int pane) {
 }
 
 void WCurrencies::Event_Open() {
-  TabPanelCurrencies.SetValue(C::LiveCurrencies().lastPane);
+  TabPanelCurrencies.SetValue(working.live.lastPane);
   lastdecsep = MGlobalsAndConstants::gDecSep;
   lastdateformat = MGlobalsAndConstants::gSystemFormat;
   SetupOnline();
@@ -69,7 +69,7 @@ void WCurrencies::Event_Deactivate() {
 
 bool WCurrencies::Event_CancelClose() {
   // The pane is remembered first, also when the close is refused.
-  C::LiveCurrencies().lastPane = TabPanelCurrencies.Value();
+  working.live.lastPane = TabPanelCurrencies.Value();
   if (sheetshown) return true;
   if (reviewingchanges) {
     reviewingchanges = false;

@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "currencies/httpsocketecb.h"
+#include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "platform/kinds.h"
 #include "platform/window.h"
@@ -156,13 +157,14 @@ private:
   void DownloadStopped();
   void WireLink(platform::Label& link, std::string (*address)());
   std::string ECBLine(bool period) const;
-  // A new sheet of the kind, replacing the one shown last; nullptr while a sheet is attached.
+  // A new sheet of the kind, built on the working copy or, for a sheet that edits nothing, on
+  // the live table; it replaces the one shown last; nullptr while a sheet is attached.
   template <class T>
   T* NewSheet() {
     if (sheetshown) return nullptr;
     std::unique_ptr<T> sheet;
     if constexpr (std::is_constructible_v<T, MCurrencies::WorkingCurrencies&>) sheet = std::make_unique<T>(working);
-    else sheet = std::make_unique<T>();
+    else sheet = std::make_unique<T>(working.live);
     T* made = sheet.get();
     sheet_ = std::move(sheet);
     return made;
@@ -177,8 +179,10 @@ class CurrenciesWindowSlot {
 public:
   // dateFormatStep re-reads the system's short-date format at each activation of the window;
   // none probes the format there.
+  // The working copy is taken from and saved into `live` (the application's table).
   // writePreferences is what the window's Save calls to keep the table.
-  explicit CurrenciesWindowSlot(std::function<void()> dateFormatStep = {}, std::function<void()> writePreferences = {});
+  explicit CurrenciesWindowSlot(MCurrencies::CurrencyTable& live, std::function<void()> dateFormatStep = {},
+                                std::function<void()> writePreferences = {});
   ~CurrenciesWindowSlot();
   CurrenciesWindowSlot(const CurrenciesWindowSlot&) = delete;
   CurrenciesWindowSlot& operator=(const CurrenciesWindowSlot&) = delete;

@@ -64,8 +64,9 @@ WCurrencies::WCurrencies(MCurrencies::WorkingCurrencies& workingCopy)
 
 WCurrencies::~WCurrencies() = default;
 
-CurrenciesWindowSlot::CurrenciesWindowSlot(std::function<void()> dateFormatStep, std::function<void()> writePreferences)
-    : dateFormatStep_(std::move(dateFormatStep)) {
+CurrenciesWindowSlot::CurrenciesWindowSlot(MCurrencies::CurrencyTable& live, std::function<void()> dateFormatStep,
+                                           std::function<void()> writePreferences)
+    : dateFormatStep_(std::move(dateFormatStep)), working_(live) {
   working_.writePreferences = std::move(writePreferences);
 }
 

@@ -40,8 +40,8 @@ const T& At(const std::vector<T>& column, std::int32_t i, const T& fallback) {
   return i >= 0 && k < column.size() ? column[k] : fallback;
 }
 
-std::string CurrencyName(std::int32_t i) { return At(C::LiveCurrencies().name, i, std::string()); }
-std::string CurrencyIso(std::int32_t i) { return At(C::LiveCurrencies().iso, i, std::string()); }
+std::string CurrencyName(const C::CurrencyTable& table, std::int32_t i) { return At(table.name, i, std::string()); }
+std::string CurrencyIso(const C::CurrencyTable& table, std::int32_t i) { return At(table.iso, i, std::string()); }
 
 // A cell tag read as an integer, as the framework reads a variant.
 std::int64_t TagInteger(const platform::CellTagValue& tag) {
@@ -67,13 +67,13 @@ std::string RoundingText(const C::WorkingCurrencies& working, std::int32_t i) {
   const auto& choices = MGlobalsAndConstants::gDecimalsChoices;
   const std::string label = r >= 0 && static_cast<size_t>(r) < choices.size() ? choices[static_cast<size_t>(r)] : "";
   const std::string symbol = At(working.symbol, i, std::string());
-  return label + " " + (symbol.empty() ? CurrencyIso(i) : symbol);
+  return label + " " + (symbol.empty() ? CurrencyIso(working.live, i) : symbol);
 }
 
 }  // namespace
 
 bool WCurrencies::WorkingCopiesChanged() const {
-  if (working.ecbDate != C::LiveCurrencies().ecbDate) return true;
+  if (working.ecbDate != working.live.ecbDate) return true;
   for (std::int32_t i = 1; i <= kLastCurrency; ++i)
     if (working.HasChanged(i)) return true;
   return false;
@@ -93,11 +93,11 @@ void WCurrencies::SetupList(platform::ListBox& list) {
 void WCurrencies::AddCurrencyRow(platform::ListBox& list, std::int32_t index) {
   list.AddRow({" "});
   const int row = list.ListCount() - 1;
-  list.SetRowPicture(row, MenuIcons::IconName(LoadPictures::GetCountryFlag(At(C::LiveCurrencies().icon, index, 0)),
+  list.SetRowPicture(row, MenuIcons::IconName(LoadPictures::GetCountryFlag(At(working.live.icon, index, 0)),
                                               kFlagWidth, kFlagHeight));
   list.SetCellTag(row, 0, std::int64_t{index});
-  list.SetCell(row, 0, CurrencyName(index));
-  list.SetCell(row, 1, CurrencyIso(index));
+  list.SetCell(row, 0, CurrencyName(working.live, index));
+  list.SetCell(row, 1, CurrencyIso(working.live, index));
   UpdateCurrencyInList(index);
 }
 
@@ -143,8 +143,8 @@ void WCurrencies::UpdateCurrencyInList(std::int32_t index) {
     const bool emu = code / 1000 == 0;
     const auto k = static_cast<size_t>(index);
     // EMU rows show the live rate and date, which nothing edits.
-    const double rate = emu ? At(C::LiveCurrencies().conversion, index, 0.0) : working.conversion[k];
-    const std::int32_t day = emu ? At(C::LiveCurrencies().date, index, 0) : working.date[k];
+    const double rate = emu ? At(working.live.conversion, index, 0.0) : working.conversion[k];
+    const std::int32_t day = emu ? At(working.live.date, index, 0) : working.date[k];
     list.SetCellTag(row, 0, std::int64_t{index});
     list.SetCell(row, 2, working.symbol[k]);
     list.SetCell(row, 3, RateText(rate));
@@ -182,8 +182,8 @@ void WCurrencies::ResetCurrencyDatesAndNumbers() {
     const int row = code % 1000 - 1;
     const bool emu = code / 1000 == 0;
     const auto k = static_cast<size_t>(i);
-    list.SetCell(row, 3, RateText(emu ? At(C::LiveCurrencies().conversion, i, 0.0) : working.conversion[k]));
-    const std::int32_t day = emu ? At(C::LiveCurrencies().date, i, 0) : working.date[k];
+    list.SetCell(row, 3, RateText(emu ? At(working.live.conversion, i, 0.0) : working.conversion[k]));
+    const std::int32_t day = emu ? At(working.live.date, i, 0) : working.date[k];
     list.SetCell(row, 4, emu || day != 0 ? MDates::DaynumberToDateString(day) : "");
     list.SetCell(row, 5, RoundingText(working, i));
   }

@@ -42,7 +42,7 @@ WDefaultCurrency::WDefaultCurrency(MCurrencies::WorkingCurrencies& workingCopy)
   ButtonCancel.SetCaption(LocApp::Cancel());
   LabelInfo.SetText(LocWindowCurrencies::SelectDefaultCurrency());
   tempCurrency = working.currency;
-  CurrencyPickList::Fill(ListDefaultCurrency, "200*, 75", [this](std::int32_t i) {
+  CurrencyPickList::Fill(ListDefaultCurrency, working.live, "200*, 75", [this](std::int32_t i) {
     return i >= 1 && static_cast<size_t>(i) < working.show.size() && working.show[static_cast<size_t>(i)];
   });
   for (int r = 0; r < ListDefaultCurrency.ListCount(); ++r) {

@@ -165,7 +165,7 @@ void WEditCurrency::Fill() {
   if (C::IsEMUfixed(c)) {
     LabelEditCurrency[2]->SetText(LocWindowEditCurrency::EuroConversion());
     EditRate.Properties(false);
-    FixedRate.SetText(EditCurrencyRateText(EditCurrencyAt(C::LiveCurrencies().conversion, c, 0.0)));
+    FixedRate.SetText(EditCurrencyRateText(EditCurrencyAt(working.live.conversion, c, 0.0)));
   } else {
     LabelEditCurrency[2]->SetText(LocWindowEditCurrency::EuroExchange());
     EditRate.Properties(true, false, kLowestRate, kHighestRate, 0);
@@ -185,9 +185,9 @@ void WEditCurrency::Fill() {
   EditSymbolField.SetSelStart(EditSymbolField.Length());
   EditSymbolField.SetFocus();
 
-  CanvasFlag.SetBackdrop(LoadPictures::GetCountryFlag(EditCurrencyAt(C::LiveCurrencies().icon, c, 0)));
-  LabelCurrency.SetText(EditCurrencyAt(C::LiveCurrencies().name, c, std::string()));
-  LabelISO.SetText(EditCurrencyAt(C::LiveCurrencies().iso, c, std::string()));
+  CanvasFlag.SetBackdrop(LoadPictures::GetCountryFlag(EditCurrencyAt(working.live.icon, c, 0)));
+  LabelCurrency.SetText(EditCurrencyAt(working.live.name, c, std::string()));
+  LabelISO.SetText(EditCurrencyAt(working.live.iso, c, std::string()));
 
   CheckShow.SetValue(EditCurrencyAt(working.show, c, false));
   CheckShow.SetCaption(LocWindowEditCurrency::Show());

@@ -7,7 +7,7 @@
 #include "texts/loccurrencies.h"
 #include "widgets/mwindowstuff.h"
 
-WFindCurrency::WFindCurrency()
+WFindCurrency::WFindCurrency(const MCurrencies::CurrencyTable& table)
     : CurrencySheet("WFindCurrency"),
       LabelTitle(Add<platform::Label>("LabelTitle")),
       ButtonOK(Add<platform::PushButton>("ButtonOK")),
@@ -30,7 +30,7 @@ WFindCurrency::WFindCurrency()
   ButtonOK.SetCaption(LocWindowCurrencies::HeadingShow());
   ButtonCancel.SetCaption(LocApp::Cancel());
   LabelInfo.SetText(LocWindowCurrencies::SelectCurrencyToFind());
-  CurrencyPickList::Fill(ListFindCurrency, "200*, 80", [](std::int32_t) { return true; });
+  CurrencyPickList::Fill(ListFindCurrency, table, "200*, 80", [](std::int32_t) { return true; });
 }
 
 void WFindCurrency::SetOptimumSizes() { MWindowStuff::PlaceDialogButtons(*this, ButtonOK, ButtonCancel); }

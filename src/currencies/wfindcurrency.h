@@ -2,12 +2,14 @@
 // The find-currency sheet: every currency of the table by name, whatever its show flag; the one
 // chosen is shown in its list of the currencies window. It changes no currency data.
 #include "currencies/currencysheet.h"
+#include "currencies/mcurrencies.h"
 #include "platform/kinds.h"
 #include "widgets/detailtable.h"
 
 class WFindCurrency : public CurrencySheet {
 public:
-  WFindCurrency();
+  // The list shows the currencies of `table` (the live one).
+  explicit WFindCurrency(const MCurrencies::CurrencyTable& table);
 
   platform::Label& LabelTitle;
   platform::PushButton& ButtonOK;

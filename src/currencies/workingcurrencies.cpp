@@ -7,16 +7,14 @@
 
 namespace MCurrencies {
 
-double Convert(double x, std::int32_t a, std::int32_t b) {
+double Convert(const CurrencyTable& table, double x, std::int32_t a, std::int32_t b) {
   // An index outside the table converts nothing rather than reading past the columns.
-  if (a == 1 || b == 1 || !IsCurrencyIndex(a) || !IsCurrencyIndex(b)) return x;
-  const CurrencyTable& live = LiveCurrencies();
-  const double euros = x / live.conversion[static_cast<size_t>(a)];
-  return euros * live.conversion[static_cast<size_t>(b)];
+  if (a == 1 || b == 1 || !IsCurrencyIndex(table, a) || !IsCurrencyIndex(table, b)) return x;
+  const double euros = x / table.conversion[static_cast<size_t>(a)];
+  return euros * table.conversion[static_cast<size_t>(b)];
 }
 
 void WorkingCurrencies::Take() {
-  const CurrencyTable& live = LiveCurrencies();
   ecbDate = live.ecbDate;
   currency = gCurrency;
   conversion = live.conversion;
@@ -35,10 +33,9 @@ void WorkingCurrencies::Clear() {
 }
 
 void WorkingCurrencies::Save() {
-  CurrencyTable& live = LiveCurrencies();
   live.ecbDate = ecbDate;
   gCurrency = currency;
-  const std::int32_t upper = std::min<std::int32_t>(UpperCurrencyIndex(), static_cast<std::int32_t>(conversion.size()) - 1);
+  const std::int32_t upper = std::min<std::int32_t>(UpperCurrencyIndex(live), static_cast<std::int32_t>(conversion.size()) - 1);
   for (std::int32_t i = 1; i <= upper; ++i) {
     const auto k = static_cast<size_t>(i);
     gCurrencyRounding[k] = rounding[k];
@@ -50,13 +47,12 @@ void WorkingCurrencies::Save() {
       live.date[k] = date[k];
     }
   }
-  if (!IsCurrencyIndex(gCurrency) || !live.show[static_cast<size_t>(gCurrency)]) gCurrency = 1;
+  if (!IsCurrencyIndex(live, gCurrency) || !live.show[static_cast<size_t>(gCurrency)]) gCurrency = 1;
   if (writePreferences) writePreferences();
 }
 
 bool WorkingCurrencies::HasChanged(std::int32_t i) const {
   const auto k = static_cast<size_t>(i);
-  const CurrencyTable& live = LiveCurrencies();
   if (i < 1 || k >= conversion.size() || k >= live.conversion.size()) return false;
   return !plistkeys::Same(symbol[k], live.symbol[k]) || rounding[k] != gCurrencyRounding[k] || show[k] != live.show[k] ||
          date[k] != live.date[k] || conversion[k] != live.conversion[k];

@@ -8,14 +8,22 @@
 
 namespace MCurrencies {
 
-// The amount x of currency a in currency b, through the euro: x / rate(a) * rate(b). Currency 1
-// (no currency) on either side, or an index outside the table, leaves the amount as it is;
-// a = b is not short-cut.
-double Convert(double x, std::int32_t a, std::int32_t b);
+struct CurrencyTable;
+
+// The amount x of currency a in currency b through the euro, at the rates of `table`:
+// x / rate(a) * rate(b). Currency 1 (no currency) on either side, or an index outside the table,
+// leaves the amount as it is; a = b is not short-cut.
+double Convert(const CurrencyTable& table, double x, std::int32_t a, std::int32_t b);
 
 // The currencies window's working copy, owned with the window by its owner
 // (CurrenciesWindowSlot) and handed to the window and its sheets.
 struct WorkingCurrencies {
+  // The copy is taken from and saved into `liveTable` (the application's), which the window
+  // and its sheets also read for the values that are not edited: names, ISO codes, flags, the
+  // fixed rates and the last pane.
+  explicit WorkingCurrencies(CurrencyTable& liveTable) : live(liveTable) {}
+
+  CurrencyTable& live;
   // Copies of the live table's rates, rate dates, shown flags and symbols and of
   // gCurrencyRounding, indexed by currency index (index 0 unused); empty outside an editing.
   std::vector<double> conversion;

@@ -90,7 +90,7 @@ CXDocValues::CXDocValues(platform::Window* owner, const DocumentDefaults& defaul
   // fallbacks, which the import filled, and the file is written at close.
 }
 
-void CXDocValues::SavePlistToValues() {
+void CXDocValues::SavePlistToValues(const MCurrencies::CurrencyTable& currencies) {
   plistDict& root = ValuesPlist->root;
 
   for (const Key& key : kKeys) {
@@ -114,7 +114,7 @@ void CXDocValues::SavePlistToValues() {
   // The currency read becomes the selected one when it is a listed currency of the table, so
   // the currency chosen last is kept between runs.
   CurrencyID = root.child("General").GetInteger("Currency", MCurrencies::gCurrency);
-  if (MCurrencies::IsCurrencyIndex(CurrencyID) && MCurrencies::LiveCurrencies().show[static_cast<size_t>(CurrencyID)]) {
+  if (MCurrencies::IsCurrencyIndex(currencies, CurrencyID) && currencies.show[static_cast<size_t>(CurrencyID)]) {
     MCurrencies::gCurrency = CurrencyID;
   }
 

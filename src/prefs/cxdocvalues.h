@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "currencies/mcurrencies.h"
 #include "plist/plist.h"
 #include "prefs/preferences.h"
 
@@ -48,9 +49,10 @@ public:
 
   // Tree to properties, with the fallbacks for missing keys. A stored code outside its set (a
   // calculation id, an option code, a saved input's decimals) gives the fallback instead. The
-  // stored currency becomes the selected currency when it is a listed currency of the table, so
-  // the currency chosen last is kept between runs; otherwise the selected currency stays.
-  void SavePlistToValues();
+  // stored currency becomes the selected currency when it is a listed currency of `currencies`
+  // (the live table), so the currency chosen last is kept between runs; otherwise the selected
+  // currency stays.
+  void SavePlistToValues(const MCurrencies::CurrencyTable& currencies);
   // Properties, the owner's rectangle and the saved inputs to the tree, then the file is saved;
   // false when the save failed (File tells why). A file that could not be read is told in an
   // alert when the values are opened, and set aside at the first save.

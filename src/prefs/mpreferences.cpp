@@ -46,7 +46,7 @@ void ReadChecked(plistDict& dict, std::string_view key, std::int32_t& live, bool
 void ReadCurrencies(plistDict& root, C::CurrencyTable& table) {
   if (!plistkeys::Same(root.GetType("Currencies"), "array")) return;
   plistDict& list = root.child("Currencies");
-  const std::int32_t n = std::min(list.count(), C::UpperCurrencyIndex());
+  const std::int32_t n = std::min(list.count(), C::UpperCurrencyIndex(table));
   for (std::int32_t i = 1; i <= n; ++i) {
     plistDict* entry = list.index(i - 1);
     // An element that is no dictionary leaves its currency as it is.
@@ -70,7 +70,7 @@ void WriteCurrencies(plistDict& root, const C::CurrencyTable& table) {
   if (root.Exists("Currencies") || !root.AddArray("Currencies")) return;
   plistDict& list = root.child("Currencies");
   // The upper index is read again before each pass, as the table may be resized meanwhile.
-  for (std::int32_t i = 1; i <= C::UpperCurrencyIndex(); ++i) {
+  for (std::int32_t i = 1; i <= C::UpperCurrencyIndex(table); ++i) {
     list.AppendDict();
     plistDict* entry = list.index(i - 1);
     if (entry == nullptr) break;

@@ -51,12 +51,12 @@ void SetDefaultsDepreciation(DocumentDefaults& defaults);
 void CheckVersion32plist();
 // "1.0.2" gives 1002: the first three dot-separated fields weigh 1000, 100 and 1.
 std::int32_t VersionStringToNumber(std::string_view version);
-// The parsers of one resource's data of the older preferences file, by resource type; an id
-// they do not know changes nothing.
-void ParseResourceString(Preferences& prefs, std::string_view data, std::int32_t id);
-void ParseResourceBoolean(Preferences& prefs, std::string_view data, std::int32_t id);
-void ParseResourceInteger(Preferences& prefs, std::string_view data, std::int32_t id);
-void ParseResourceDouble(Preferences& prefs, std::string_view data, std::int32_t id);
+// The parsers of one resource's data of the older preferences file, by resource type, into the
+// preferences and the currency table; an id they do not know changes nothing.
+void ParseResourceString(Preferences& prefs, MCurrencies::CurrencyTable& currencies, std::string_view data, std::int32_t id);
+void ParseResourceBoolean(Preferences& prefs, MCurrencies::CurrencyTable& currencies, std::string_view data, std::int32_t id);
+void ParseResourceInteger(Preferences& prefs, MCurrencies::CurrencyTable& currencies, std::string_view data, std::int32_t id);
+void ParseResourceDouble(Preferences& prefs, MCurrencies::CurrencyTable& currencies, std::string_view data, std::int32_t id);
 
 // The live preferences with their file. The application owns the one of the program.
 class PreferencesStore {

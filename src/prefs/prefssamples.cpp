@@ -64,22 +64,22 @@ std::array<std::string, 6> CopyFormatRows() {
           L::CopyFormatLabelResult(), L::CopyFormatLabelResultISO(), L::CopyFormatLabelISOResult()};
 }
 
-std::string AmountUnit() {
+std::string AmountUnit(const MCurrencies::CurrencyTable& currencies) {
   namespace C = MCurrencies;
   const std::int32_t c = C::gCurrency;
   auto at = [](const std::vector<std::string>& column, std::int32_t i) -> std::string {
     return i >= 0 && i < static_cast<std::int32_t>(column.size()) ? column[static_cast<size_t>(i)] : "";
   };
   if (c >= 2 && c <= kUserDefinedCurrency) {
-    const std::string symbol = at(C::LiveCurrencies().symbol, c);
+    const std::string symbol = at(currencies.symbol, c);
     if (!symbol.empty()) return symbol;
-    if (c < kUserDefinedCurrency) return at(C::LiveCurrencies().iso, c);
+    if (c < kUserDefinedCurrency) return at(currencies.iso, c);
   }
   return "USD";
 }
 
-std::optional<CopySamples> CopyFormatSamples(std::int32_t format) {
-  const std::string unit = AmountUnit();
+std::optional<CopySamples> CopyFormatSamples(std::int32_t format, const MCurrencies::CurrencyTable& currencies) {
+  const std::string unit = AmountUnit(currencies);
   const std::string pct = "%";
   const std::string amount = NF::FormatDoubleWD(1234.56);
   const std::string rate = NF::FormatPct(12.3456);

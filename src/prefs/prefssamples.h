@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "currencies/mcurrencies.h"
+
 namespace MPrefsSamples {
 
 // The sample results of the try-out grid's five rows.
@@ -39,16 +41,17 @@ std::array<std::string, kMaxTryoutInput + 1> TryoutInputRows();
 // The captions of the copy formats 0 to 5, the rows of the copy-format pop-up.
 std::array<std::string, 6> CopyFormatRows();
 
-// The amount and the rate sample of a copy format; none for a code outside 0-5.
+// The amount and the rate sample of a copy format, with the unit of `currencies` (the live
+// table); none for a code outside 0-5.
 struct CopySamples {
   std::string amount;
   std::string rate;
 };
-std::optional<CopySamples> CopyFormatSamples(std::int32_t format);
-// The unit that follows or precedes the amount sample: the current currency's symbol, its ISO
-// code when it has no symbol, "USD" without a currency (and for the user-defined currency
-// without a symbol).
-std::string AmountUnit();
+std::optional<CopySamples> CopyFormatSamples(std::int32_t format, const MCurrencies::CurrencyTable& currencies);
+// The unit that follows or precedes the amount sample: the current currency's symbol in
+// `currencies`, its ISO code when it has no symbol, "USD" without a currency (and for the
+// user-defined currency without a symbol).
+std::string AmountUnit(const MCurrencies::CurrencyTable& currencies);
 
 // The percentage sample: 1.23456789 with the percentage decimals, then " %".
 std::string PercentageSample();

@@ -92,14 +92,18 @@ bool Flag(std::uint8_t b) { return b == 1; }
 
 struct IntegerItem {
   std::int32_t id;
-  std::int32_t& (*target)(Preferences&);
-  // The set the value must lie in: a checking function, or a key of the document values.
+  std::int32_t& (*target)(Preferences&, C::CurrencyTable&);
+  // The set the value must lie in: a checking function, a key of the document values, or a
+  // check against the currency table.
   bool (*allowed)(std::int32_t) = nullptr;
   const char* docKey = nullptr;
+  bool (*allowedInTable)(const C::CurrencyTable&, std::int32_t) = nullptr;
 };
 
-// A field of the preferences, or a value of another module that the older file also held.
-#define CORVEX_PREFS_FIELD(expr) [](Preferences & p) -> std::int32_t& { (void)p; return expr; }
+// A field of the preferences or of the currency table, or a value of another module that the
+// older file also held.
+#define CORVEX_PREFS_FIELD(expr) \
+  [](Preferences & p, C::CurrencyTable & t) -> std::int32_t& { (void)p; (void)t; return expr; }
 
 const std::vector<IntegerItem>& SingleIntegers() {
   namespace K = MPrefsChecks;
@@ -114,13 +118,13 @@ const std::vector<IntegerItem>& SingleIntegers() {
       {140, CORVEX_PREFS_FIELD(G::gPercentageRounding), K::IsPercentageRounding},
       {141, CORVEX_PREFS_FIELD(G::gPrecisionDigits), K::IsPrecisionDigits},
       {134, CORVEX_PREFS_FIELD(p.documentDefaults.gradientType), nullptr, "GradientType"},
-      {146, CORVEX_PREFS_FIELD(C::gCurrency), K::IsCurrency},
+      {146, CORVEX_PREFS_FIELD(C::gCurrency), nullptr, nullptr, K::IsCurrency},
       {147, CORVEX_PREFS_FIELD(p.lastScreenWidth)},
       {151, CORVEX_PREFS_FIELD(p.documentDefaults.findRatePaymentType), nullptr, "FindRatePaymentType"},
       {152, CORVEX_PREFS_FIELD(p.documentDefaults.findValueType), nullptr, "FindValueType"},
       {153, CORVEX_PREFS_FIELD(p.tablesLocation), K::IsTablesFolderLocation},
-      {154, CORVEX_PREFS_FIELD(C::LiveCurrencies().ecbDate)},
-      {149, CORVEX_PREFS_FIELD(C::LiveCurrencies().lastPane), K::IsPane},
+      {154, CORVEX_PREFS_FIELD(t.ecbDate)},
+      {149, CORVEX_PREFS_FIELD(t.lastPane), K::IsPane},
       {159, CORVEX_PREFS_FIELD(p.documentDefaults.roundInterestType), nullptr, "RoundInterestType"},
       {161, CORVEX_PREFS_FIELD(p.documentDefaults.factorCompoundingType), nullptr, "FactorCompoundingType"},
       {162, CORVEX_PREFS_FIELD(p.documentDefaults.factorPaymentTypeValue), nullptr, "FactorPaymentType"},
@@ -145,8 +149,9 @@ const std::vector<IntegerItem>& SingleIntegers() {
 
 #undef CORVEX_PREFS_FIELD
 
-bool Allowed(const IntegerItem& item, std::int32_t v) {
+bool Allowed(const IntegerItem& item, const C::CurrencyTable& currencies, std::int32_t v) {
   if (item.allowed != nullptr) return item.allowed(v);
+  if (item.allowedInTable != nullptr) return item.allowedInTable(currencies, v);
   if (item.docKey != nullptr) return MPrefsChecks::IsDocOption(item.docKey, v);
   return true;
 }
@@ -179,8 +184,8 @@ std::int32_t LastIndex(std::int32_t n, std::int32_t cap) { return std::min(cap, 
 // only when it is above 0.
 constexpr std::int32_t kPrinterSetupLengthId = 148;
 
-void ReadResource(Preferences& prefs, const ResourceFork& fork, const char* type, std::int32_t id,
-                  OutputSettings& output, std::int32_t& setupLength) {
+void ReadResource(Preferences& prefs, C::CurrencyTable& currencies, const ResourceFork& fork, const char* type,
+                  std::int32_t id, OutputSettings& output, std::int32_t& setupLength) {
   std::string data;
   switch (fork.Get(type, id, data)) {
     case ResourceFork::Fetch::Absent:
@@ -194,17 +199,17 @@ void ReadResource(Preferences& prefs, const ResourceFork& fork, const char* type
   if (data.empty()) return;
   const std::string_view t(type);
   if (t == "STR#") {
-    ParseResourceString(prefs, data, id);
+    ParseResourceString(prefs, currencies, data, id);
   } else if (t == "fcbo") {
-    ParseResourceBoolean(prefs, data, id);
+    ParseResourceBoolean(prefs, currencies, data, id);
   } else if (t == "fcdb") {
-    ParseResourceDouble(prefs, data, id);
+    ParseResourceDouble(prefs, currencies, data, id);
   } else if (t == "fcin" && id == kPrinterSetupLengthId) {
     std::int32_t v = 0;
     if (Buffer(data).Int32(2, v)) setupLength = v;
     else PrefsMessage(kSettingUnreadable);
   } else if (t == "fcin") {
-    ParseResourceInteger(prefs, data, id);
+    ParseResourceInteger(prefs, currencies, data, id);
   } else if (t == "prsu") {
     output.pageSetup = MPrinting::NewPrinterSetup(data);
   }
@@ -232,7 +237,7 @@ std::int32_t VersionStringToNumber(std::string_view version) {
   return platform::CInt32(number);
 }
 
-void ParseResourceString(Preferences& prefs, std::string_view data, std::int32_t id) {
+void ParseResourceString(Preferences& prefs, C::CurrencyTable& currencies, std::string_view data, std::int32_t id) {
   const Buffer b(data);
   std::string text;
   size_t next = 0;
@@ -253,8 +258,8 @@ void ParseResourceString(Preferences& prefs, std::string_view data, std::int32_t
       ok = b.Count(n);
       next = 2;
       for (std::int32_t k = 0; ok && k <= LastIndex(n, C::kCurrencyCount - 1); ++k) {
-        ok = k < static_cast<std::int32_t>(C::LiveCurrencies().symbol.size()) && b.Text(next, text, next);
-        if (ok) C::LiveCurrencies().symbol[static_cast<size_t>(k)] = text;
+        ok = k < static_cast<std::int32_t>(currencies.symbol.size()) && b.Text(next, text, next);
+        if (ok) currencies.symbol[static_cast<size_t>(k)] = text;
       }
       break;
     }
@@ -266,7 +271,7 @@ void ParseResourceString(Preferences& prefs, std::string_view data, std::int32_t
   if (!ok) PrefsMessage(kSettingUnreadable);
 }
 
-void ParseResourceBoolean(Preferences& prefs, std::string_view data, std::int32_t id) {
+void ParseResourceBoolean(Preferences& prefs, C::CurrencyTable& currencies, std::string_view data, std::int32_t id) {
   const Buffer b(data);
   std::uint8_t byte = 0;
   bool ok = true;
@@ -294,8 +299,8 @@ void ParseResourceBoolean(Preferences& prefs, std::string_view data, std::int32_
       std::int32_t n = 0;
       ok = b.Count(n);
       for (std::int32_t k = 0; ok && k < LastIndex(n, C::kCurrencyCount - 1); ++k) {
-        ok = k + 1 <= C::UpperCurrencyIndex() && b.Byte(2 + 2 * static_cast<size_t>(k), byte);
-        if (ok) C::LiveCurrencies().show[static_cast<size_t>(k) + 1] = Flag(byte);
+        ok = k + 1 <= C::UpperCurrencyIndex(currencies) && b.Byte(2 + 2 * static_cast<size_t>(k), byte);
+        if (ok) currencies.show[static_cast<size_t>(k) + 1] = Flag(byte);
       }
       break;
     }
@@ -308,7 +313,7 @@ void ParseResourceBoolean(Preferences& prefs, std::string_view data, std::int32_
   if (!ok) PrefsMessage(kSettingUnreadable);
 }
 
-void ParseResourceInteger(Preferences& prefs, std::string_view data, std::int32_t id) {
+void ParseResourceInteger(Preferences& prefs, C::CurrencyTable& currencies, std::string_view data, std::int32_t id) {
   const Buffer b(data);
   std::int32_t v = 0;
   bool ok = true;
@@ -317,7 +322,7 @@ void ParseResourceInteger(Preferences& prefs, std::string_view data, std::int32_
   if (single != singles.end()) {
     // The one number of the file stored least significant byte first.
     ok = b.Int32(2, v, id == 151);
-    if (ok && Allowed(*single, v)) single->target(prefs) = v;
+    if (ok && Allowed(*single, currencies, v)) single->target(prefs, currencies) = v;
   } else if (id == 145) {
     std::int32_t n = 0;
     ok = b.Count(n);
@@ -333,7 +338,7 @@ void ParseResourceInteger(Preferences& prefs, std::string_view data, std::int32_
     ok = b.Count(n);
     for (std::int32_t k = 0; ok && k < LastIndex(n, C::kCurrencyCount - 1); ++k) {
       const std::int32_t index = k + 1;
-      ok = index <= C::UpperCurrencyIndex();
+      ok = index <= C::UpperCurrencyIndex(currencies);
       if (!ok) break;
       // A currency fixed to the euro keeps its own rate date; its entry is passed over.
       if (id == 155 && C::IsEMUfixed(index)) continue;
@@ -342,14 +347,14 @@ void ParseResourceInteger(Preferences& prefs, std::string_view data, std::int32_
       if (id == 132) {
         if (MPrefsChecks::IsCurrencyRounding(v)) C::gCurrencyRounding[static_cast<size_t>(index)] = v;
       } else {
-        C::LiveCurrencies().date[static_cast<size_t>(index)] = v;
+        currencies.date[static_cast<size_t>(index)] = v;
       }
     }
   }
   if (!ok) PrefsMessage(kSettingUnreadable);
 }
 
-void ParseResourceDouble(Preferences& prefs, std::string_view data, std::int32_t id) {
+void ParseResourceDouble(Preferences& prefs, C::CurrencyTable& currencies, std::string_view data, std::int32_t id) {
   const Buffer b(data);
   double x = 0;
   std::int32_t n = 0;
@@ -364,12 +369,12 @@ void ParseResourceDouble(Preferences& prefs, std::string_view data, std::int32_t
     ok = b.Count(n);
     for (std::int32_t k = 0; ok && k < LastIndex(n, C::kCurrencyCount - 1); ++k) {
       const std::int32_t index = k + 1;
-      ok = index <= C::UpperCurrencyIndex();
+      ok = index <= C::UpperCurrencyIndex(currencies);
       if (!ok) break;
       // A currency fixed to the euro keeps its fixed rate; its entry is passed over.
       if (C::IsEMUfixed(index)) continue;
       ok = b.Double(2 + 8 * static_cast<size_t>(k), x);
-      if (ok && MPrefsChecks::IsRate(x)) C::LiveCurrencies().conversion[static_cast<size_t>(index)] = x;
+      if (ok && MPrefsChecks::IsRate(x)) currencies.conversion[static_cast<size_t>(index)] = x;
     }
   }
   if (!ok) PrefsMessage(kSettingUnreadable);
@@ -393,13 +398,13 @@ void PreferencesStore::ReadResourceforkPrefs() {
     return;
   }
   std::int32_t setupLength = 0;
-  ReadResource(values, fork, "STR#", 130, output, setupLength);
+  ReadResource(values, currencies, fork, "STR#", 130, output, setupLength);
   // A file without a version is taken as the current one, so every item is tried.
   const std::int32_t version = VersionStringToNumber(values.prefsVersion);
   for (const Item& item : kItems) {
     if (version < item.from) continue;
     if (std::string_view(item.type) == "prsu" && setupLength <= 0) continue;
-    ReadResource(values, fork, item.type, item.id, output, setupLength);
+    ReadResource(values, currencies, fork, item.type, item.id, output, setupLength);
   }
   resourceforkPrefsRead = true;
   fork.Close();

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
+namespace MCurrencies {
+struct CurrencyTable;
+}
+
 namespace MPrefsChecks {
 
 bool IsCopyFormat(std::int32_t v);
@@ -16,8 +20,8 @@ bool IsTablesFolderLocation(std::int32_t v);
 bool IsPane(std::int32_t v);
 bool IsPrecisionDigits(std::int32_t v);
 bool IsCurrencyRounding(std::int32_t v);
-// A currency index of the live table (1 up to its upper index).
-bool IsCurrency(std::int32_t v);
+// A currency index of the table (1 up to its upper index).
+bool IsCurrency(const MCurrencies::CurrencyTable& table, std::int32_t v);
 // A rate conversions may divide by: finite and above zero.
 bool IsRate(double v);
 // Decimals a saved input was entered with.

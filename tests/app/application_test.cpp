@@ -291,7 +291,8 @@ TEST_F(Commands, ThePageSetupServesEveryPrintoutAndIsSaved) {
   EXPECT_EQ(printing.printed.size(), 1u);
 
   ASSERT_TRUE(app->PreferencesFile().SavePreferences());
-  MPreferences::PreferencesStore read{MCurrencies::LiveCurrencies()};
+  MCurrencies::CurrencyTable currencies;
+  MPreferences::PreferencesStore read{currencies};
   read.ReadPreferences();
   ASSERT_TRUE(read.output.pageSetup.has_value());
   EXPECT_EQ(read.output.pageSetup->setupString, "a4 landscape");
@@ -351,8 +352,9 @@ TEST_F(Commands, EditCurrenciesKeepsTheEditsOfAnOpenWindow) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(platform::Desktop::Front(), window);
   EXPECT_FALSE(a.Flags().currencyChangePending) << "a new window clears the pending change";
-  ASSERT_EQ(window->working.symbol.size(), MCurrencies::LiveCurrencies().symbol.size()) << "working copies filled";
-  EXPECT_EQ(window->working.symbol[5], MCurrencies::LiveCurrencies().symbol[5]);
+  EXPECT_EQ(&window->working.live, &a.Currencies()) << "the working copy is built on the application's table";
+  ASSERT_EQ(window->working.symbol.size(), a.Currencies().symbol.size()) << "working copies filled";
+  EXPECT_EQ(window->working.symbol[5], a.Currencies().symbol[5]);
 
   window->working.symbol[5] = "edited";
   a.Flags().currencyChangePending = true;
@@ -398,8 +400,8 @@ TEST_F(Commands, LifeTablesAreOfferedOnlyWithAValidLifeTable) {
 
 TEST_F(Commands, HiddenCurrenciesKeepTheirRowsAndIndexes) {
   App::Application& a = Start();
-  std::fill(MCurrencies::LiveCurrencies().show.begin(), MCurrencies::LiveCurrencies().show.end(), true);
-  MCurrencies::LiveCurrencies().show[5] = false;
+  std::fill(a.Currencies().show.begin(), a.Currencies().show.end(), true);
+  a.Currencies().show[5] = false;
   a.Router().PrepareMenus();
   platform::MenuItem* hidden = app->MenuBar().Find(CurrencyItem::kName, 4);
   platform::MenuItem* next = app->MenuBar().Find(CurrencyItem::kName, 5);
@@ -407,8 +409,8 @@ TEST_F(Commands, HiddenCurrenciesKeepTheirRowsAndIndexes) {
   ASSERT_NE(next, nullptr);
   EXPECT_FALSE(hidden->Visible());
   EXPECT_TRUE(next->Visible());
-  EXPECT_EQ(hidden->Text(), MCurrencies::LiveCurrencies().name[5]);
-  EXPECT_EQ(next->Text(), MCurrencies::LiveCurrencies().name[6]);
+  EXPECT_EQ(hidden->Text(), a.Currencies().name[5]);
+  EXPECT_EQ(next->Text(), a.Currencies().name[6]);
   int visible = 0, rows = 0;
   app->MenuBar().ForEach([&](platform::MenuItem& m) {
     if (m.Name() != CurrencyItem::kName) return;

@@ -30,13 +30,14 @@ protected:
 
 TEST_F(CurrencyMenuTest, OneRowPerCurrencyInTableOrderWithNameAndFlag) {
   MLocalizedStrings::ReadLocalizedStrings();
-  MCurrencies::SetupCurrencyStrings(MCurrencies::LiveCurrencies());
+  MCurrencies::CurrencyTable table;
+  MCurrencies::SetupCurrencyStrings(table);
   LoadPictures::SetupPictures();
   ASSERT_TRUE(LoadPictures::ThePictures().flags.Loaded());
-  ASSERT_EQ(MCurrencies::LiveCurrencies().name.size(), 185u) << "the bundle lists 184 currencies";
+  ASSERT_EQ(table.name.size(), 185u) << "the bundle lists 184 currencies";
   Menu bar;
   EXPECT_FALSE(bar.currencyMenuCreated);
-  App::SetupCurrencyMenu(bar, MCurrencies::LiveCurrencies());
+  App::SetupCurrencyMenu(bar, table);
   EXPECT_TRUE(bar.currencyMenuCreated);
   const MenuItem& menu = *bar.Child("CurrencyMenu");
   ASSERT_EQ(menu.Count(), 186u);
@@ -45,13 +46,13 @@ TEST_F(CurrencyMenuTest, OneRowPerCurrencyInTableOrderWithNameAndFlag) {
     const auto at = static_cast<size_t>(k + 1);
     EXPECT_EQ(row.Name(), "CurrencyItem") << "row " << k;
     EXPECT_EQ(row.Index(), k);
-    EXPECT_EQ(row.Text(), MCurrencies::LiveCurrencies().name[at]) << "row " << k;
+    EXPECT_EQ(row.Text(), table.name[at]) << "row " << k;
     EXPECT_TRUE(row.Shortcut().empty());
     const auto icon = MenuIcons::PictureOf(row.Icon());
     ASSERT_TRUE(icon) << "row " << k << " icon " << row.Icon();
     EXPECT_EQ(icon->width, 17);
     EXPECT_EQ(icon->height, 13);
-    EXPECT_EQ(icon->picture, LoadPictures::GetCountryFlag(MCurrencies::LiveCurrencies().icon[at])) << "row " << k;
+    EXPECT_EQ(icon->picture, LoadPictures::GetCountryFlag(table.icon[at])) << "row " << k;
     EXPECT_FALSE(icon->picture.Blank());
   }
   EXPECT_TRUE(menu.Item(184).IsSeparator());

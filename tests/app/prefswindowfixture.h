@@ -25,7 +25,7 @@ struct PrefsWindowTest : ::testing::Test {
     std::filesystem::create_directories(env.fakes.folders.ApplicationFolder());
     texts::SetCurrentLanguage("en");
     MNumberFormatting::SetupNumberFormattingFromSystem();
-    MCurrencies::SetupCurrencyStrings(MCurrencies::LiveCurrencies());
+    MCurrencies::SetupCurrencyStrings(env.currencies);
   }
   void TearDown() override {
     WPrefs::ResetForTests();

@@ -402,7 +402,8 @@ TEST_F(PrefsWindowTest, SaveKeepsEveryPaneWritesOnceAndClosesTheWindow) {
 
 // The window edits the preferences it was given, and its Save writes their file.
 TEST_F(PrefsWindowTest, TheWindowEditsAndWritesThePreferencesItWasGiven) {
-  MPreferences::PreferencesStore other{MCurrencies::LiveCurrencies()};
+  MCurrencies::CurrencyTable otherCurrencies;
+  MPreferences::PreferencesStore other{otherCurrencies};
   other.SetDefaults();
   WPrefs& w = WPrefs::EditPrefs(other, appFlags);
   w.PrefsPane.SetValue(1);

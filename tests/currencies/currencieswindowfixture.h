@@ -40,8 +40,8 @@ protected:
     fakes.dateFormat.fourDigitYear = true;
     texts::SetCurrentLanguage("en");
     MLocalizedStrings::ReadLocalizedStrings();
-    C::SetupCurrencyStrings(C::LiveCurrencies());
-    C::SetDefaultsCurrency(C::LiveCurrencies());
+    C::SetupCurrencyStrings(live);
+    C::SetDefaultsCurrency(live);
     working.writePreferences = [this] { ++preferenceWrites; };
     MNumberFormatting::SetupNumberFormattingFromSystem();
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
@@ -58,9 +58,9 @@ protected:
   WCurrencies& Open() { return windowSlot.Window(); }
 
   // The first entry with the ISO code.
-  static int Index(const std::string& iso) {
-    for (size_t i = 1; i < C::LiveCurrencies().iso.size(); ++i)
-      if (C::LiveCurrencies().iso[i] == iso) return static_cast<int>(i);
+  int Index(const std::string& iso) const {
+    for (size_t i = 1; i < live.iso.size(); ++i)
+      if (live.iso[i] == iso) return static_cast<int>(i);
     ADD_FAILURE() << "no entry " << iso;
     return 1;
   }
@@ -86,8 +86,9 @@ protected:
   platform::FakeServices fakes;
   platform::FakeDesktopServices desktop;
   platform::CaptionWidths windowSystem;
-  // The window as its owner keeps it.
-  CurrenciesWindowSlot windowSlot;
+  // The live table the window's owner hands it, and the window as its owner keeps it.
+  C::CurrencyTable live;
+  CurrenciesWindowSlot windowSlot{live};
   C::WorkingCurrencies& working = windowSlot.Working();
   int preferenceWrites = 0;
 };

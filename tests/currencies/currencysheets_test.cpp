@@ -260,8 +260,8 @@ TEST_F(CurrencySheetsTest, WhileASheetShowsTheWindowRefusesToCloseAndQuitBeeps) 
 TEST_F(CurrencySheetsTest, AnUntouchedOKLeavesARateWithMoreDigitsThanShown) {
   WCurrencies& w = Open();
   const int usd = Index("USD");
-  C::LiveCurrencies().conversion[usd] = working.conversion[usd] = 1.234567890123456;
-  C::LiveCurrencies().date[usd] = working.date[usd] = 100;
+  live.conversion[usd] = working.conversion[usd] = 1.234567890123456;
+  live.date[usd] = working.date[usd] = 100;
   WEditCurrency& s = Edit(w, usd);
   EXPECT_EQ(s.EditRate.Text(), "1.2345678901");
   s.ButtonOK.Push();

@@ -20,24 +20,25 @@ protected:
     fakes.folders.resources = std::filesystem::path(CORVEX_TEST_DATA_DIR) / "prefs";
     MLocalizedStrings::ReadLocalizedStrings();
     C::gCurrency = 1;
-    C::LiveCurrencies().lastPane = 3;
-    C::LiveCurrencies().ecbDate = 99;
-    C::SetDefaultsCurrency(C::LiveCurrencies());
+    table.lastPane = 3;
+    table.ecbDate = 99;
+    C::SetDefaultsCurrency(table);
   }
   void TearDown() override { MLocalizedStrings::ForgetLocalizedStrings(); }
   platform::FakeServices fakes;
+  C::CurrencyTable table;
 };
 
 TEST_F(CurrencyDefaults, SelectionPaneAndDownloadDayStartOver) {
   EXPECT_EQ(C::gCurrency, 15);
-  EXPECT_EQ(C::LiveCurrencies().lastPane, 1);
-  EXPECT_EQ(C::LiveCurrencies().ecbDate, 0);
+  EXPECT_EQ(table.lastPane, 1);
+  EXPECT_EQ(table.ecbDate, 0);
 }
 
 TEST_F(CurrencyDefaults, ArraysTakeTheListsLengthPlusIndexZero) {
-  EXPECT_EQ(C::UpperCurrencyIndex(), 16);
-  for (size_t size : {C::LiveCurrencies().show.size(), C::gCurrencyRounding.size(), C::LiveCurrencies().symbol.size(),
-                      C::LiveCurrencies().conversion.size(), C::LiveCurrencies().date.size()}) {
+  EXPECT_EQ(C::UpperCurrencyIndex(table), 16);
+  for (size_t size : {table.show.size(), C::gCurrencyRounding.size(), table.symbol.size(),
+                      table.conversion.size(), table.date.size()}) {
     EXPECT_EQ(size, 17u);
   }
 }
@@ -61,11 +62,11 @@ TEST_F(CurrencyDefaults, EntriesFillIndexesFromOne) {
   };
   for (const auto& c : cases) {
     const auto i = static_cast<size_t>(c.index);
-    EXPECT_EQ(C::LiveCurrencies().show[i], c.show) << "currency " << c.index;
+    EXPECT_EQ(table.show[i], c.show) << "currency " << c.index;
     EXPECT_EQ(C::gCurrencyRounding[i], c.rounding) << "currency " << c.index;
-    EXPECT_DOUBLE_EQ(C::LiveCurrencies().conversion[i], c.rate) << "currency " << c.index;
-    EXPECT_EQ(C::LiveCurrencies().symbol[i], c.symbol) << "currency " << c.index;
-    EXPECT_EQ(C::LiveCurrencies().date[i], c.date) << "currency " << c.index;
+    EXPECT_DOUBLE_EQ(table.conversion[i], c.rate) << "currency " << c.index;
+    EXPECT_EQ(table.symbol[i], c.symbol) << "currency " << c.index;
+    EXPECT_EQ(table.date[i], c.date) << "currency " << c.index;
   }
 }
 
@@ -80,6 +81,7 @@ TEST(CurrencyDefaultsOfSparseEntries, MissingKeysAndBothDates) {
   // An entry without "show" is shown, without "rounding" has 0 decimals; with both "updated"
   // and "update" its date comes from "update"; an "update" of two parts gives day 0.
   platform::FakeServices fakes;
+  C::CurrencyTable table;
   fakes.folders.resources = fakes.folders.root / "Resources";
   std::filesystem::create_directories(fakes.folders.resources);
   std::ofstream(fakes.folders.resources / "LocalizedStrings.plist")
@@ -91,21 +93,22 @@ TEST(CurrencyDefaultsOfSparseEntries, MissingKeysAndBothDates) {
          "\t\t<dict>\n\t\t\t<key>update</key>\n\t\t\t<string>2010/04</string>\n\t\t</dict>\n"
          "\t</array>\n</dict>\n</plist>\n";
   MLocalizedStrings::ReadLocalizedStrings();
-  C::SetDefaultsCurrency(C::LiveCurrencies());
-  ASSERT_EQ(C::UpperCurrencyIndex(), 2);
-  EXPECT_TRUE(C::LiveCurrencies().show[1]);
+  C::SetDefaultsCurrency(table);
+  ASSERT_EQ(C::UpperCurrencyIndex(table), 2);
+  EXPECT_TRUE(table.show[1]);
   EXPECT_EQ(C::gCurrencyRounding[1], 0);
-  EXPECT_EQ(C::LiveCurrencies().date[1], MDates::DaynumberFromDayMonthYear(1, 4, 2010));
-  EXPECT_EQ(C::LiveCurrencies().date[2], 0);
+  EXPECT_EQ(table.date[1], MDates::DaynumberFromDayMonthYear(1, 4, 2010));
+  EXPECT_EQ(table.date[2], 0);
   MLocalizedStrings::ForgetLocalizedStrings();
 }
 
 TEST(CurrencyDefaultsWithoutList, ArraysHoldOnlyIndexZero) {
   platform::FakeServices fakes;
+  C::CurrencyTable table;
   MLocalizedStrings::ForgetLocalizedStrings();
-  C::SetDefaultsCurrency(C::LiveCurrencies());
-  EXPECT_EQ(C::UpperCurrencyIndex(), 0);
-  EXPECT_FALSE(C::IsCurrencyIndex(15));
+  C::SetDefaultsCurrency(table);
+  EXPECT_EQ(C::UpperCurrencyIndex(table), 0);
+  EXPECT_FALSE(C::IsCurrencyIndex(table, 15));
   EXPECT_FALSE(C::IsEMUfixed(15));
 }
 

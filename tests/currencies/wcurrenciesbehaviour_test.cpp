@@ -44,7 +44,7 @@ TEST_F(CurrenciesBehaviourTest, OpensOnThePaneShownAtTheLastCloseRequest) {
   w.TabPanelCurrencies.SetValue(3);
   w.sheetshown = true;
   EXPECT_FALSE(w.Close());
-  EXPECT_EQ(C::LiveCurrencies().lastPane, 3) << "recorded although the close was refused";
+  EXPECT_EQ(live.lastPane, 3) << "recorded although the close was refused";
   w.sheetshown = false;
   w.TabPanelCurrencies.SetValue(2);
   windowSlot.Reset();
@@ -54,10 +54,10 @@ TEST_F(CurrenciesBehaviourTest, OpensOnThePaneShownAtTheLastCloseRequest) {
 
 TEST_F(CurrenciesBehaviourTest, ClosingWithoutChangesAsksNothing) {
   WCurrencies& w = Open();
-  const auto live = C::LiveCurrencies().conversion;
+  const auto rates = live.conversion;
   EXPECT_TRUE(w.Close());
   EXPECT_EQ(Questions(), 0);
-  EXPECT_EQ(C::LiveCurrencies().conversion, live);
+  EXPECT_EQ(live.conversion, rates);
   EXPECT_TRUE(working.conversion.empty()) << "the working copies are emptied";
   EXPECT_EQ(windowSlot.OpenWindow(), nullptr);
   EXPECT_EQ(preferenceWrites, 0);
@@ -65,17 +65,17 @@ TEST_F(CurrenciesBehaviourTest, ClosingWithoutChangesAsksNothing) {
 
 TEST_F(CurrenciesBehaviourTest, TheQuestionsThreeAnswers) {
   const int usd = Index("USD");
-  const double live = C::LiveCurrencies().conversion[usd];
+  const double rate = live.conversion[usd];
   struct Case {
     int answer;
     bool closed;
     double liveAfter;
     int writes;
   };
-  const Case cases[] = {{kAnswerSave, true, 7.5, 1}, {kAnswerDiscard, true, live, 0}, {kAnswerReview, false, live, 0}};
+  const Case cases[] = {{kAnswerSave, true, 7.5, 1}, {kAnswerDiscard, true, rate, 0}, {kAnswerReview, false, rate, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
-    C::LiveCurrencies().conversion[usd] = live;
+    live.conversion[usd] = rate;
     working.Take();
     preferenceWrites = 0;
     fakes.alerts.shown.clear();
@@ -89,7 +89,7 @@ TEST_F(CurrenciesBehaviourTest, TheQuestionsThreeAnswers) {
     EXPECT_EQ(q.actionCaption, "Save Changes");
     EXPECT_EQ(q.cancelCaption, "Review Changes");
     EXPECT_EQ(q.alternateCaption, "Discard Changes");
-    EXPECT_EQ(C::LiveCurrencies().conversion[usd], c.liveAfter);
+    EXPECT_EQ(live.conversion[usd], c.liveAfter);
     EXPECT_EQ(preferenceWrites, c.writes);
     if (!c.closed) {
       EXPECT_TRUE(w.Modified());
@@ -134,7 +134,7 @@ TEST_F(CurrenciesBehaviourTest, CancelAsksWithChangesAndAtOnceAfterReview) {
   EXPECT_EQ(Questions(), 2);
   EXPECT_TRUE(w.IsOpen());
   // Without changes Cancel closes without a question.
-  EditRate(w, usd, C::LiveCurrencies().conversion[usd]);
+  EditRate(w, usd, live.conversion[usd]);
   w.reviewingchanges = false;
   w.ButtonCancel[1]->Push();
   EXPECT_EQ(Questions(), 2);
@@ -153,10 +153,10 @@ TEST_F(CurrenciesBehaviourTest, SaveMakesTheWorkingCopiesLiveAndCloses) {
   w.ButtonSave[2]->Push();
   EXPECT_FALSE(w.IsOpen());
   EXPECT_EQ(Questions(), 0);
-  EXPECT_EQ(C::LiveCurrencies().conversion[usd], 3.25);
+  EXPECT_EQ(live.conversion[usd], 3.25);
   EXPECT_EQ(C::gCurrency, 1) << "a hidden current currency gives way to no currency";
   EXPECT_EQ(preferenceWrites, 1);
-  EXPECT_EQ(C::LiveCurrencies().lastPane, 2);
+  EXPECT_EQ(live.lastPane, 2);
 }
 
 TEST_F(CurrenciesBehaviourTest, SaveAfterReviewSavesAndCloses) {
@@ -167,7 +167,7 @@ TEST_F(CurrenciesBehaviourTest, SaveAfterReviewSavesAndCloses) {
   EXPECT_FALSE(w.Close());
   w.ButtonSave[1]->Push();
   EXPECT_FALSE(w.IsOpen());
-  EXPECT_EQ(C::LiveCurrencies().conversion[usd], 4);
+  EXPECT_EQ(live.conversion[usd], 4);
 }
 
 TEST_F(CurrenciesBehaviourTest, SaveOnAnotherPaneDuringADownloadEndsIt) {
@@ -182,8 +182,8 @@ TEST_F(CurrenciesBehaviourTest, SaveOnAnotherPaneDuringADownloadEndsIt) {
   w.ButtonSave[0]->Push();
   EXPECT_FALSE(w.IsOpen());
   EXPECT_TRUE(fakes.http.open.empty()) << "the request ended with the window";
-  EXPECT_EQ(C::LiveCurrencies().conversion[usd], 2);
-  EXPECT_EQ(C::LiveCurrencies().ecbDate, 0) << "rates that had not arrived are not saved";
+  EXPECT_EQ(live.conversion[usd], 2);
+  EXPECT_EQ(live.ecbDate, 0) << "rates that had not arrived are not saved";
 }
 
 TEST_F(CurrenciesBehaviourTest, AnAttachedSheetRefusesCloseAndQuit) {
@@ -249,7 +249,7 @@ TEST_F(CurrenciesBehaviourTest, HelpButtonOpensThePageOfThePaneShown) {
 TEST_F(CurrenciesBehaviourTest, TheOnlineLineShowsTheDownloadDateOrNever) {
   EXPECT_EQ(Open().LabelECB.Text(), "Euro exchange rates were last updated online on: never");
   windowSlot.Reset();
-  C::LiveCurrencies().ecbDate = MDates::DaynumberFromDayMonthYear(9, 5, 2008);
+  live.ecbDate = MDates::DaynumberFromDayMonthYear(9, 5, 2008);
   working.Take();
   EXPECT_EQ(Open().LabelECB.Text(), "Euro exchange rates were last updated online on: 05/09/2008");
 }
@@ -290,13 +290,13 @@ TEST_F(CurrenciesBehaviourTest, AManualCurrencyNamedInTheDocumentShowsItsNewRate
   WCurrencies& w = Open();
   int manual = 0;
   for (int i : Indexes(w.ListBoxOthers))
-    if (i >= 14 && i <= 183 && !C::LiveCurrencies().iso[static_cast<size_t>(i)].empty()) {
+    if (i >= 14 && i <= 183 && !live.iso[static_cast<size_t>(i)].empty()) {
       manual = i;
       break;
     }
   ASSERT_NE(manual, 0);
   w.ButtonECB.Push();
-  ASSERT_TRUE(Page(Document(C::LiveCurrencies().iso[static_cast<size_t>(manual)], "123.25")));
+  ASSERT_TRUE(Page(Document(live.iso[static_cast<size_t>(manual)], "123.25")));
   const int row = RowOf(w.ListBoxOthers, manual);
   EXPECT_EQ(w.ListBoxOthers.Cell(row, 3), "123.25");
   EXPECT_EQ(w.ListBoxOthers.Cell(row, 4), "01/04/2010");

@@ -149,7 +149,7 @@ TEST_F(CurrenciesWindowTest, ListsHoldTheirKindsInIndexOrder) {
   const int usd = Index("USD");
   const int row = RowOf(w.ListBoxECB, usd);
   ASSERT_GE(row, 0);
-  EXPECT_EQ(w.ListBoxECB.Cell(row, 0), C::LiveCurrencies().name[usd]);
+  EXPECT_EQ(w.ListBoxECB.Cell(row, 0), live.name[usd]);
   EXPECT_EQ(w.ListBoxECB.Cell(row, 1), "USD");
   EXPECT_FALSE(w.ListBoxECB.RowPicture(row).empty());
   for (int c = 0; c < 7; ++c) EXPECT_FALSE(w.ListBoxECB.Heading(c).empty()) << c;
@@ -208,8 +208,8 @@ TEST_F(CurrenciesWindowTest, CellsFollowTheRateDateAndRoundingRules) {
   working.conversion[dem] = 99;
   w.UpdateCurrencyInList(dem);
   const int emuRow = RowOf(w.ListBoxEMU, dem);
-  EXPECT_EQ(std::get<double>(w.ListBoxEMU.CellTag(emuRow, 3)), C::LiveCurrencies().conversion[dem]);
-  EXPECT_EQ(w.ListBoxEMU.Cell(emuRow, 4), MDates::DaynumberToDateString(C::LiveCurrencies().date[dem]));
+  EXPECT_EQ(std::get<double>(w.ListBoxEMU.CellTag(emuRow, 3)), live.conversion[dem]);
+  EXPECT_EQ(w.ListBoxEMU.Cell(emuRow, 4), MDates::DaynumberToDateString(live.date[dem]));
   EXPECT_EQ(w.ListBoxEMU.Cell(emuRow, 3), "1.95583");
 }
 
@@ -217,11 +217,11 @@ TEST_F(CurrenciesWindowTest, EMUListSortsRateDateAndShowByValueTheOthersByText) 
   WCurrencies& w = Open();
   const auto emu = Indexes(w.ListBoxEMU);
   const int a = emu[0], b = emu[1];
-  C::LiveCurrencies().conversion[a] = 10;
-  C::LiveCurrencies().conversion[b] = 2.5;
+  live.conversion[a] = 10;
+  live.conversion[b] = 2.5;
   // Month/day/year: 12/31/1999 reads after 01/01/2001 as text and before it as a day number.
-  C::LiveCurrencies().date[a] = MDates::DaynumberFromDayMonthYear(1, 1, 2001);
-  C::LiveCurrencies().date[b] = MDates::DaynumberFromDayMonthYear(31, 12, 1999);
+  live.date[a] = MDates::DaynumberFromDayMonthYear(1, 1, 2001);
+  live.date[b] = MDates::DaynumberFromDayMonthYear(31, 12, 1999);
   working.show[a] = false;
   working.show[b] = true;
   w.UpdateCurrencyInList(a);
@@ -270,7 +270,7 @@ TEST_F(CurrenciesWindowTest, AChangedDecimalSeparatorRendersNumbersDatesAndRound
   EXPECT_EQ(w.ListBoxECB.Cell(row, 5).substr(0, 5), "0,01 ");
   EXPECT_EQ(w.ListBoxEMU.Cell(RowOf(w.ListBoxEMU, dem), 3), "1,95583");
   EXPECT_EQ(w.ListBoxEMU.Cell(RowOf(w.ListBoxEMU, dem), 4),
-            MDates::DaynumberToDateString(C::LiveCurrencies().date[dem]));
+            MDates::DaynumberToDateString(live.date[dem]));
   EXPECT_NE(w.ListBoxEMU.Cell(RowOf(w.ListBoxEMU, dem), 4).find('.'), std::string::npos);
   EXPECT_EQ(w.LabelECB.Text(), LocWindowCurrencies::InfoECB() + "never.");
   EXPECT_EQ(w.Modified(), marked);
@@ -332,14 +332,14 @@ TEST_F(CurrenciesWindowTest, FindShowAndDoubleClickGoByTheTagAfterSorting) {
 TEST_F(CurrenciesWindowTest, TheMarkStaysWhileAnyChangeIsPending) {
   WCurrencies& w = Open();
   const int a = Index("USD"), b = Index("GBP");
-  working.conversion[a] = C::LiveCurrencies().conversion[a] * 2;
+  working.conversion[a] = live.conversion[a] * 2;
   w.UpdateCurrencyInList(a);
   EXPECT_TRUE(w.Modified());
   // Confirming B unchanged keeps A's change marked.
   w.UpdateCurrencyInList(b);
   EXPECT_TRUE(w.Modified());
   // The mark falls when every change is undone.
-  working.conversion[a] = C::LiveCurrencies().conversion[a];
+  working.conversion[a] = live.conversion[a];
   w.UpdateCurrencyInList(b);
   EXPECT_FALSE(w.Modified());
   // A currency without a row still sets the mark.

@@ -30,8 +30,8 @@ class CurrencyTable : public ::testing::Test {
 protected:
   void SetUp() override {
     MLocalizedStrings::ReadLocalizedStrings();
-    C::SetupCurrencyStrings(C::LiveCurrencies());
-    C::SetDefaultsCurrency(C::LiveCurrencies());
+    C::SetupCurrencyStrings(live);
+    C::SetDefaultsCurrency(live);
     working.writePreferences = [this] { ++writes; };
   }
   void TearDown() override {
@@ -39,43 +39,44 @@ protected:
     MLocalizedStrings::ForgetLocalizedStrings();
   }
   // The entry with the ISO code (the first one).
-  static int Index(const std::string& iso) {
-    for (size_t i = 1; i < C::LiveCurrencies().iso.size(); ++i) {
-      if (C::LiveCurrencies().iso[i] == iso) return static_cast<int>(i);
+  int Index(const std::string& iso) const {
+    for (size_t i = 1; i < live.iso.size(); ++i) {
+      if (live.iso[i] == iso) return static_cast<int>(i);
     }
     ADD_FAILURE() << "no entry " << iso;
     return 1;
   }
   platform::FakeServices fakes;
-  // The currencies window's working copy, as its owner keeps it.
-  C::WorkingCurrencies working;
+  // The live table and the currencies window's working copy of it, as their owners keep them.
+  C::CurrencyTable live;
+  C::WorkingCurrencies working{live};
   int writes = 0;
 };
 
 TEST_F(CurrencyTable, ConvertsThroughTheEuro) {
   const int a = Index("USD"), b = Index("GBP");
-  C::LiveCurrencies().conversion[a] = 2;
-  C::LiveCurrencies().conversion[b] = 3;
-  EXPECT_DOUBLE_EQ(C::Convert(100, a, b), 150);
-  EXPECT_DOUBLE_EQ(C::Convert(150, b, a), 100);
+  live.conversion[a] = 2;
+  live.conversion[b] = 3;
+  EXPECT_DOUBLE_EQ(C::Convert(live, 100, a, b), 150);
+  EXPECT_DOUBLE_EQ(C::Convert(live, 150, b, a), 100);
   for (int other : {a, b, 15, 184}) {
-    EXPECT_EQ(C::Convert(123.45, 1, other), 123.45) << "from no currency to " << other;
-    EXPECT_EQ(C::Convert(123.45, other, 1), 123.45) << "from " << other << " to no currency";
+    EXPECT_EQ(C::Convert(live, 123.45, 1, other), 123.45) << "from no currency to " << other;
+    EXPECT_EQ(C::Convert(live, 123.45, other, 1), 123.45) << "from " << other << " to no currency";
   }
   // The same currency goes through the euro too: 0.1 / 3 * 3 is not 0.1 in doubles.
-  C::LiveCurrencies().conversion[b] = 3;
+  live.conversion[b] = 3;
   const double through = 0.1 / 3.0 * 3.0;
-  EXPECT_EQ(C::Convert(0.1, b, b), through);
-  EXPECT_EQ(C::Convert(100, 0, b), 100) << "an index outside the table converts nothing";
-  EXPECT_EQ(C::Convert(100, a, 185), 100);
+  EXPECT_EQ(C::Convert(live, 0.1, b, b), through);
+  EXPECT_EQ(C::Convert(live, 100, 0, b), 100) << "an index outside the table converts nothing";
+  EXPECT_EQ(C::Convert(live, 100, a, 185), 100);
 }
 
 TEST_F(CurrencyTable, NamesIsoCodesFlagsAndListKindsComeFromTheBundle) {
-  ASSERT_EQ(C::LiveCurrencies().name.size(), 185u);
-  EXPECT_EQ(C::LiveCurrencies().name[15], "Euro");
-  EXPECT_EQ(C::LiveCurrencies().iso[15], "EUR");
-  EXPECT_EQ(C::LiveCurrencies().name[1], "No currency");
-  EXPECT_GT(C::LiveCurrencies().icon[Index("USD")], 0);
+  ASSERT_EQ(live.name.size(), 185u);
+  EXPECT_EQ(live.name[15], "Euro");
+  EXPECT_EQ(live.iso[15], "EUR");
+  EXPECT_EQ(live.name[1], "No currency");
+  EXPECT_GT(live.icon[Index("USD")], 0);
   EXPECT_TRUE(C::IsECBUpdate(Index("USD")));
   EXPECT_FALSE(C::IsManualUpdate(Index("USD")));
   EXPECT_TRUE(C::IsEMUfixed(Index("DEM")));
@@ -85,11 +86,11 @@ TEST_F(CurrencyTable, NamesIsoCodesFlagsAndListKindsComeFromTheBundle) {
 
 TEST_F(CurrencyTable, SaveFollowsTheRules) {
   const int usd = Index("USD"), hrk = Index("HRK"), gbp = Index("GBP");
-  const double hrkRate = C::LiveCurrencies().conversion[hrk];
-  const int hrkDate = C::LiveCurrencies().date[hrk];
+  const double hrkRate = live.conversion[hrk];
+  const int hrkDate = live.date[hrk];
   C::gCurrency = gbp;
   working.Take();
-  ASSERT_EQ(working.conversion.size(), C::LiveCurrencies().conversion.size());
+  ASSERT_EQ(working.conversion.size(), live.conversion.size());
   working.conversion[usd] = 1.25;
   working.date[usd] = 40000;
   working.conversion[hrk] = 9;  // an EMU-fixed entry: its rate and date stay live as they were
@@ -102,21 +103,21 @@ TEST_F(CurrencyTable, SaveFollowsTheRules) {
   EXPECT_TRUE(working.HasChanged(hrk));
   EXPECT_FALSE(working.HasChanged(Index("JPY")));
   working.Save();
-  EXPECT_EQ(C::LiveCurrencies().conversion[usd], 1.25);
-  EXPECT_EQ(C::LiveCurrencies().date[usd], 40000);
-  EXPECT_EQ(C::LiveCurrencies().conversion[hrk], hrkRate);
-  EXPECT_EQ(C::LiveCurrencies().date[hrk], hrkDate);
+  EXPECT_EQ(live.conversion[usd], 1.25);
+  EXPECT_EQ(live.date[usd], 40000);
+  EXPECT_EQ(live.conversion[hrk], hrkRate);
+  EXPECT_EQ(live.date[hrk], hrkDate);
   EXPECT_EQ(C::gCurrencyRounding[hrk], 3);
-  EXPECT_EQ(C::LiveCurrencies().symbol[hrk], "kn");
-  EXPECT_FALSE(C::LiveCurrencies().show[gbp]);
+  EXPECT_EQ(live.symbol[hrk], "kn");
+  EXPECT_FALSE(live.show[gbp]);
   EXPECT_EQ(C::gCurrency, 1);
-  EXPECT_EQ(C::LiveCurrencies().ecbDate, 41000);
+  EXPECT_EQ(live.ecbDate, 41000);
   EXPECT_EQ(writes, 1);
 }
 
 TEST_F(CurrencyTable, ChangeTestIgnoresTheSymbolsLetterCase) {
   const int gbp = Index("GBP");
-  C::LiveCurrencies().symbol[gbp] = "gbp";
+  live.symbol[gbp] = "gbp";
   working.Take();
   working.symbol[gbp] = "GBP";
   EXPECT_FALSE(working.HasChanged(gbp));
@@ -125,7 +126,7 @@ TEST_F(CurrencyTable, ChangeTestIgnoresTheSymbolsLetterCase) {
 }
 
 TEST_F(CurrencyTable, ClearKeepsTheSelectionAndTheDownloadDay) {
-  C::LiveCurrencies().ecbDate = 123;
+  live.ecbDate = 123;
   working.Take();
   working.currency = 20;
   working.Clear();
@@ -143,7 +144,7 @@ TEST_F(CurrencyTable, DocumentDates) {
 TEST_F(CurrencyTable, TheBanksDocumentWritesTheWorkingCopiesOnly) {
   working.Take();
   const int usd = Index("USD"), eek = Index("EEK"), nok = Index("NOK");
-  const double liveUsd = C::LiveCurrencies().conversion[usd];
+  const double liveUsd = live.conversion[usd];
   ASSERT_TRUE(C::ParseECBRatesXML(Fixture("eurofxref-daily.xml"), working));
   const int day = MDates::DaynumberFromDayMonthYear(9, 5, 2008);
   EXPECT_EQ(working.ecbDate, day);
@@ -151,7 +152,7 @@ TEST_F(CurrencyTable, TheBanksDocumentWritesTheWorkingCopiesOnly) {
   EXPECT_EQ(working.date[usd], day);
   EXPECT_EQ(working.conversion[nok], 7.8525);
   EXPECT_EQ(working.conversion[eek], 15.6466) << "the kind is not consulted: Save keeps the live rate";
-  EXPECT_EQ(C::LiveCurrencies().conversion[usd], liveUsd);
+  EXPECT_EQ(live.conversion[usd], liveUsd);
   EXPECT_TRUE(fakes.alerts.shown.empty());
 }
 
@@ -162,9 +163,9 @@ TEST_F(CurrencyTable, OnlyEntries14To183AreCompared) {
       "<a><c><d time='2010-01-04'><r currency='sit' rate='250'/><r currency='XXX' rate='7'/>"
       "<r currency='ats' rate='8'/></d></c></a>";
   ASSERT_TRUE(C::ParseECBRatesXML(doc, working));
-  EXPECT_EQ(working.conversion[14], 250) << C::LiveCurrencies().iso[14] << ", lower case in the document";
+  EXPECT_EQ(working.conversion[14], 250) << live.iso[14] << ", lower case in the document";
   EXPECT_EQ(working.conversion[184], before184) << "the user's own currency";
-  EXPECT_EQ(working.conversion[Index("ATS")], C::LiveCurrencies().conversion[Index("ATS")]) << "entry 2 lies before 14";
+  EXPECT_EQ(working.conversion[Index("ATS")], live.conversion[Index("ATS")]) << "entry 2 lies before 14";
 }
 
 TEST_F(CurrencyTable, ADamagedDocumentChangesNothing) {

@@ -51,12 +51,13 @@ public:
   Preferences& Prefs() override { return prefs; }
   OutputSettings& Output() override { return output; }
   App::ApplicationFlags& Flags() override { return flags; }
-  // The table the tests set up, as the application's.
-  MCurrencies::CurrencyTable& Currencies() override { return MCurrencies::LiveCurrencies(); }
+  MCurrencies::CurrencyTable& Currencies() override { return currencies; }
   Menu& MenuBar() override { return menuBar; }
 
   // The application's live preferences, as the window reads and writes them.
   Preferences prefs;
+  // The application's live currency table, as the tests set it up.
+  MCurrencies::CurrencyTable currencies;
   bool quitGoesThrough = true;
   bool quitting = false;
   int quits = 0;

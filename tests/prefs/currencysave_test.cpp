@@ -11,7 +11,7 @@ TEST(CurrencySave, WritesThePreferencesFile) {
   prefstest::Env env;
   ASSERT_FALSE(std::filesystem::exists(env.PrefsFile()));
   // The writer the application hands the currencies window's working copy.
-  MCurrencies::WorkingCurrencies working;
+  MCurrencies::WorkingCurrencies working{env.currencies};
   working.writePreferences = [&env] { env.store.WritePreferences(); };
   working.Take();
   working.ecbDate = 40000;

@@ -23,7 +23,7 @@ TEST(DocumentValues, FirstRunTakesTheFallbacksAndCompletesTheTree) {
   platform::Window owner("WMain");
   CXDocValues values(&owner, env.prefs.documentDefaults);
   values.Calculation = 7;
-  values.SavePlistToValues();
+  values.SavePlistToValues(env.currencies);
   EXPECT_EQ(values.Calculation, 0) << "the fallback replaces the 7 the window set";
   EXPECT_FALSE(values.DetailShown);
   EXPECT_EQ(values.YearLength, 365);
@@ -52,7 +52,7 @@ TEST(DocumentValues, WindowPositionData) {
   Env env;
   platform::Window owner("WMain");
   CXDocValues values(&owner, env.prefs.documentDefaults);
-  values.SavePlistToValues();
+  values.SavePlistToValues(env.currencies);
   EXPECT_FALSE(values.HasWindowPositionData());
   EXPECT_FALSE(values.HasWindowPositionData()) << "asking adds no height";
   values.WindowHeight(400);
@@ -69,7 +69,7 @@ TEST(DocumentValues, WritingThenReadingRestoresEveryValue) {
   owner.SetBounds(30, 60, 700, 500);
   {
     CXDocValues values(&owner, env.prefs.documentDefaults);
-    values.SavePlistToValues();
+    values.SavePlistToValues(env.currencies);
     values.Calculation = 42;
     values.DetailShown = true;
     values.RoundInterestType = 3;
@@ -117,7 +117,7 @@ TEST(DocumentValues, WritingThenReadingRestoresEveryValue) {
   }
   MCurrencies::gCurrency = 15;
   CXDocValues values(&owner, env.prefs.documentDefaults);
-  values.SavePlistToValues();
+  values.SavePlistToValues(env.currencies);
   EXPECT_EQ(values.Calculation, 42);
   EXPECT_TRUE(values.DetailShown);
   EXPECT_EQ(values.RoundInterestType, 3);
@@ -167,7 +167,7 @@ TEST(DocumentValues, EveryKeyOfTheTableIsWrittenAndReadBack) {
   auto nameOf = [](const CXDocValues::Key& key) { return std::string(key.group) + "/" + std::string(key.key); };
   {
     CXDocValues values(&owner, env.prefs.documentDefaults);
-    values.SavePlistToValues();
+    values.SavePlistToValues(env.currencies);
     for (const CXDocValues::Key& key : CXDocValues::Keys()) {
       const std::string name = nameOf(key);
       ++perGroup[std::string(key.group)];
@@ -192,7 +192,7 @@ TEST(DocumentValues, EveryKeyOfTheTableIsWrittenAndReadBack) {
     values.SaveValuesToPlist();
   }
   CXDocValues values(&owner, env.prefs.documentDefaults);
-  values.SavePlistToValues();
+  values.SavePlistToValues(env.currencies);
   for (const CXDocValues::Key& key : CXDocValues::Keys()) {
     std::visit([&](const auto& slot) { EXPECT_EQ(Value(values.*slot.member), written[nameOf(key)]) << nameOf(key); },
                key.slot);
@@ -220,7 +220,7 @@ TEST(DocumentValues, SavedInputArraysOfTheWrongLength) {
     platform::Window owner("WMain");
     CXDocValues values(&owner, env.prefs.documentDefaults);
     values.SavedInput[50] = -9;
-    values.SavePlistToValues();
+    values.SavePlistToValues(env.currencies);
     for (int i = 0; i < 61; ++i) {
       const auto at = static_cast<size_t>(i);
       if (i < count) {
@@ -241,7 +241,7 @@ TEST(DocumentValues, InputThatIsNoArrayIsNotRead) {
   prefstest::WriteFile(env.ValuesFile(), prefstest::PlistText("\t<key>Input</key>\n\t<string>x</string>\n"));
   platform::Window owner("WMain");
   CXDocValues values(&owner, env.prefs.documentDefaults);
-  values.SavePlistToValues();
+  values.SavePlistToValues(env.currencies);
   EXPECT_FALSE(values.SavedInputValid[0]);
   values.SaveValuesToPlist();
   const plist file(env.ValuesFile());
@@ -282,7 +282,7 @@ TEST(DocumentValues, OutOfRangeCodesFallBack) {
                                                                 c.stored + "</integer>\n\t</dict>\n"));
     platform::Window owner("WMain");
     CXDocValues values(&owner, env.prefs.documentDefaults);
-    values.SavePlistToValues();
+    values.SavePlistToValues(env.currencies);
     EXPECT_EQ(values.*c.member, c.expected) << c.group << "/" << c.key << " = " << c.stored;
   }
 }
@@ -299,7 +299,7 @@ TEST(DocumentValues, StoredCurrencyIsAppliedOnlyWhenListed) {
                                                                 "</integer>\n\t</dict>\n"));
     platform::Window owner("WMain");
     CXDocValues values(&owner, env.prefs.documentDefaults);
-    values.SavePlistToValues();
+    values.SavePlistToValues(env.currencies);
     EXPECT_EQ(MCurrencies::gCurrency, c.expected) << "stored currency " << c.stored;
   }
 }
@@ -312,7 +312,7 @@ TEST(DocumentValues, UnknownKeysSurviveEverySave) {
   platform::Window owner("WMain");
   for (int run = 0; run < 2; ++run) {
     CXDocValues values(&owner, env.prefs.documentDefaults);
-    values.SavePlistToValues();
+    values.SavePlistToValues(env.currencies);
     values.SaveValuesToPlist();
   }
   plist file(env.ValuesFile());
@@ -327,14 +327,14 @@ TEST(DocumentValues, GroupsHoldingPlainValuesAreReplacedOnSaving) {
   platform::Window owner("WMain");
   {
     CXDocValues values(&owner, env.prefs.documentDefaults);
-    values.SavePlistToValues();
+    values.SavePlistToValues(env.currencies);
     EXPECT_EQ(values.YearLength, 365);
     values.YearLength = 360;
     values.Calculation = 9;
     values.SaveValuesToPlist();
   }
   CXDocValues values(&owner, env.prefs.documentDefaults);
-  values.SavePlistToValues();
+  values.SavePlistToValues(env.currencies);
   EXPECT_EQ(values.YearLength, 360);
   EXPECT_EQ(values.Calculation, 9);
   EXPECT_TRUE(values.HasWindowPositionData());
@@ -348,7 +348,7 @@ TEST(DocumentValues, ConstructionAfterAnImportKeepsTheSavedInputs) {
   platform::Window owner("WMain");
   CXDocValues values(&owner, env.prefs.documentDefaults);
   EXPECT_EQ(prefstest::ReadFile(env.ValuesFile()).find("Calculation"), std::string::npos) << "nothing written";
-  values.SavePlistToValues();
+  values.SavePlistToValues(env.currencies);
   EXPECT_TRUE(values.SavedInputValid[4]);
   EXPECT_EQ(values.Calculation, 12) << "the imported fallback reaches the values";
 }

@@ -223,17 +223,17 @@ TEST(ResourceforkImport, SymbolListReadsOneTextMoreThanN) {
   std::string texts = Text("a") + Text("b") + Text("c");
   {
     Env env;
-    C::LiveCurrencies().symbol[3] = "keep";
+    env.currencies.symbol[3] = "keep";
     Import(env, ForkBuilder().Add("STR#", 135, Count(3) + texts));
-    EXPECT_EQ(C::LiveCurrencies().symbol[0], "a");
-    EXPECT_EQ(C::LiveCurrencies().symbol[2], "c");
-    EXPECT_EQ(C::LiveCurrencies().symbol[3], "") << "read from the zero byte after the data";
+    EXPECT_EQ(env.currencies.symbol[0], "a");
+    EXPECT_EQ(env.currencies.symbol[2], "c");
+    EXPECT_EQ(env.currencies.symbol[3], "") << "read from the zero byte after the data";
     EXPECT_TRUE(env.fakes.alerts.shown.empty());
   }
   {
     Env env;
     Import(env, ForkBuilder().Add("STR#", 135, Count(4) + texts));
-    EXPECT_EQ(C::LiveCurrencies().symbol[2], "c") << "symbols before the failure stay";
+    EXPECT_EQ(env.currencies.symbol[2], "c") << "symbols before the failure stay";
     ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
     EXPECT_EQ(env.fakes.alerts.shown[0].message, kSettingUnreadable);
   }
@@ -245,14 +245,14 @@ TEST(ResourceforkImport, EuroFixedCurrenciesKeepRateAndDate) {
   Import(env, ForkBuilder()
                   .Add("fcdb", 129, RealList(4, {1.1, 1.2, 9.9, 130.0}))
                   .Add("fcin", 155, IntList(4, {100, 200, 999, 400})));
-  EXPECT_DOUBLE_EQ(C::LiveCurrencies().conversion[1], 1.1);
-  EXPECT_DOUBLE_EQ(C::LiveCurrencies().conversion[2], 1.2);
-  EXPECT_DOUBLE_EQ(C::LiveCurrencies().conversion[3], 1.95583);
-  EXPECT_DOUBLE_EQ(C::LiveCurrencies().conversion[4], 130.0);
-  EXPECT_EQ(C::LiveCurrencies().date[2], 200);
-  EXPECT_EQ(C::LiveCurrencies().date[3], MDates::DaynumberFromDayMonthYear(1, 1, 1999));
-  EXPECT_EQ(C::LiveCurrencies().date[4], 400);
-  EXPECT_DOUBLE_EQ(C::LiveCurrencies().conversion[5], 0.91) << "beyond N";
+  EXPECT_DOUBLE_EQ(env.currencies.conversion[1], 1.1);
+  EXPECT_DOUBLE_EQ(env.currencies.conversion[2], 1.2);
+  EXPECT_DOUBLE_EQ(env.currencies.conversion[3], 1.95583);
+  EXPECT_DOUBLE_EQ(env.currencies.conversion[4], 130.0);
+  EXPECT_EQ(env.currencies.date[2], 200);
+  EXPECT_EQ(env.currencies.date[3], MDates::DaynumberFromDayMonthYear(1, 1, 1999));
+  EXPECT_EQ(env.currencies.date[4], 400);
+  EXPECT_DOUBLE_EQ(env.currencies.conversion[5], 0.91) << "beyond N";
 }
 
 TEST(ResourceforkImport, PageSetupNeedsItsLength) {
@@ -287,8 +287,8 @@ TEST(ResourceforkImport, ValuesOutsideTheirSetsKeepTheDefaults) {
   EXPECT_EQ(env.prefs.documentDefaults.dayCountMethod, 0);
   EXPECT_EQ(C::gCurrencyRounding[1], 3);
   EXPECT_EQ(C::gCurrencyRounding[2], 2);
-  EXPECT_DOUBLE_EQ(C::LiveCurrencies().conversion[1], 1.0);
-  EXPECT_DOUBLE_EQ(C::LiveCurrencies().conversion[2], 1.3);
+  EXPECT_DOUBLE_EQ(env.currencies.conversion[1], 1.0);
+  EXPECT_DOUBLE_EQ(env.currencies.conversion[2], 1.3);
   EXPECT_DOUBLE_EQ(env.prefs.documentDefaults.savedInput[0], 5.5);
   EXPECT_DOUBLE_EQ(env.prefs.documentDefaults.savedInput[1], 0.0);
 }

@@ -102,7 +102,7 @@ TEST(KeptState, AnUnreadableValuesFileIsToldKeptAsideAndTheDefaultsUsed) {
     Env env;
     d.make(env.ValuesFile());
     CXDocValues values(nullptr, env.prefs.documentDefaults);
-    values.SavePlistToValues();
+    values.SavePlistToValues(env.currencies);
     const fs::path target = plistfiles::LinkTarget(env.ValuesFile());
     ExpectNotReadAlert(env.fakes.alerts, target, target.filename().string() + ".unreadable");
     EXPECT_NE(env.fakes.alerts.shown[0].explanation.find("no saved inputs"), std::string::npos);
@@ -120,7 +120,7 @@ TEST(KeptState, GoodFilesAndFilesKeptAsLinksAreReadWithoutAWord) {
   CXDocValues values(nullptr, env.prefs.documentDefaults);
   EXPECT_TRUE(env.fakes.alerts.shown.empty());
   EXPECT_FALSE(env.prefs.saveValuesOnQuit);
-  EXPECT_EQ(MCurrencies::LiveCurrencies().symbol[1], "QQ");
+  EXPECT_EQ(env.currencies.symbol[1], "QQ");
   env.store.WritePreferences();
   EXPECT_TRUE(fs::is_symlink(env.PrefsFile()));
   EXPECT_NE(ReadFile(MPreferences::DataFolder() / "dotfiles" / "prefs.plist").find("QQ"), std::string::npos);
@@ -131,7 +131,7 @@ TEST(KeptState, AFailedSaveNamesTheFolderAndTheReason) {
   const std::pair<const char*, std::function<void(Env&)>> saves[] = {
       {"preferences", [](Env& env) { env.store.WritePreferences(); }},
       {"currencies", [](Env& env) {
-         MCurrencies::WorkingCurrencies working;
+         MCurrencies::WorkingCurrencies working{env.currencies};
          working.writePreferences = [&env] { env.store.WritePreferences(); };
          working.Take();
          working.Save();

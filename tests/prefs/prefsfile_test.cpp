@@ -64,18 +64,18 @@ TEST(PreferencesFile, WritingThenReadingRestoresEveryKey) {
   G::gPercentageRounding = 7;
   env.prefs.tablesLocation = 2;
   env.prefs.lastPrefsPane = 3;
-  C::LiveCurrencies().lastPane = 2;
-  C::LiveCurrencies().ecbDate = 38000;
+  env.currencies.lastPane = 2;
+  env.currencies.ecbDate = 38000;
   env.prefs.interestTable = "Prime <rate> & more";
   env.prefs.lifeTable = "NCHS US 2004 F";
   G::gPrecision = {false, true, false, true};
   G::gPrecisionDigits = 5;
   env.output.pageSetup = MPrinting::NewPrinterSetup(std::string("setup\0bytes\xff", 12));
-  C::LiveCurrencies().show[5] = true;
+  env.currencies.show[5] = true;
   C::gCurrencyRounding[5] = 4;
-  C::LiveCurrencies().symbol[5] = "Fr.";
-  C::LiveCurrencies().conversion[5] = 1.4912345678;
-  C::LiveCurrencies().date[5] = 38001;
+  env.currencies.symbol[5] = "Fr.";
+  env.currencies.conversion[5] = 1.4912345678;
+  env.currencies.date[5] = 38001;
   env.output.lastFolders = {"/home/u/Sheets", "/home/u/Letters <&> \xC3\xA9t\xC3\xA9", ""};
   env.store.WritePreferences();
 
@@ -87,24 +87,24 @@ TEST(PreferencesFile, WritingThenReadingRestoresEveryKey) {
   EXPECT_EQ(G::gPercentageRounding, 7);
   EXPECT_EQ(env.prefs.tablesLocation, 2);
   EXPECT_EQ(env.prefs.lastPrefsPane, 3);
-  EXPECT_EQ(C::LiveCurrencies().lastPane, 2);
-  EXPECT_EQ(C::LiveCurrencies().ecbDate, 38000);
+  EXPECT_EQ(env.currencies.lastPane, 2);
+  EXPECT_EQ(env.currencies.ecbDate, 38000);
   EXPECT_EQ(env.prefs.interestTable, "Prime <rate> & more");
   EXPECT_EQ(env.prefs.lifeTable, "NCHS US 2004 F");
   EXPECT_EQ(G::gPrecision, (std::array<bool, 4>{false, true, false, true}));
   EXPECT_EQ(G::gPrecisionDigits, 5);
   ASSERT_TRUE(env.output.pageSetup.has_value());
   EXPECT_EQ(env.output.pageSetup->setupString, std::string("setup\0bytes\xff", 12));
-  EXPECT_TRUE(C::LiveCurrencies().show[5]);
+  EXPECT_TRUE(env.currencies.show[5]);
   EXPECT_EQ(C::gCurrencyRounding[5], 4);
-  EXPECT_EQ(C::LiveCurrencies().symbol[5], "Fr.");
-  EXPECT_DOUBLE_EQ(C::LiveCurrencies().conversion[5], 1.4912345678);
-  EXPECT_EQ(C::LiveCurrencies().date[5], 38001);
+  EXPECT_EQ(env.currencies.symbol[5], "Fr.");
+  EXPECT_DOUBLE_EQ(env.currencies.conversion[5], 1.4912345678);
+  EXPECT_EQ(env.currencies.date[5], 38001);
   EXPECT_EQ(env.output.lastFolders,
             (std::array<std::string, 3>{"/home/u/Sheets", "/home/u/Letters <&> \xC3\xA9t\xC3\xA9", ""}));
   // Untouched currencies keep the bundle's values through the file.
-  EXPECT_DOUBLE_EQ(C::LiveCurrencies().conversion[4], 127.5);
-  EXPECT_EQ(C::LiveCurrencies().date[2], MDates::DaynumberFromDayMonthYear(10, 3, 2009));
+  EXPECT_DOUBLE_EQ(env.currencies.conversion[4], 127.5);
+  EXPECT_EQ(env.currencies.date[2], MDates::DaynumberFromDayMonthYear(10, 3, 2009));
 }
 
 TEST(PreferencesFile, CancelReadsBackTheFileWrittenAtOpening) {
@@ -169,7 +169,7 @@ TEST(PreferencesFile, OutOfRangeValuesKeepTheirDefaults) {
     EXPECT_EQ(G::gPercentageRounding, 4) << c.key << " = " << c.value;
     EXPECT_EQ(env.prefs.tablesLocation, 0) << c.key << " = " << c.value;
     EXPECT_EQ(env.prefs.lastPrefsPane, 0) << c.key << " = " << c.value;
-    EXPECT_EQ(C::LiveCurrencies().lastPane, 1) << c.key << " = " << c.value;
+    EXPECT_EQ(env.currencies.lastPane, 1) << c.key << " = " << c.value;
   }
   for (const char* digits : {"0", "6", "-3"}) {
     Env env;
@@ -194,11 +194,11 @@ TEST(PreferencesFile, ShorterCurrencyArrayChangesOnlyItsCurrencies) {
   prefstest::WriteFile(env.PrefsFile(),
                        prefstest::PlistText(CurrencyElements(10, "\t\t\t<key>symbol</key>\n\t\t\t<string>X</string>\n")));
   env.store.ReadPreferences();
-  for (int i = 1; i <= 10; ++i) EXPECT_EQ(C::LiveCurrencies().symbol[static_cast<size_t>(i)], "X") << "currency " << i;
-  EXPECT_EQ(C::LiveCurrencies().symbol[11], "kr");
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(env.currencies.symbol[static_cast<size_t>(i)], "X") << "currency " << i;
+  EXPECT_EQ(env.currencies.symbol[11], "kr");
   // Elements without "date" give day number 0.
-  EXPECT_EQ(C::LiveCurrencies().date[2], 0);
-  EXPECT_EQ(C::LiveCurrencies().date[11], 0);
+  EXPECT_EQ(env.currencies.date[2], 0);
+  EXPECT_EQ(env.currencies.date[11], 0);
   env.store.WritePreferences();
   EXPECT_EQ(plist(env.PrefsFile()).root.ChildNamed("Currencies")->count(), 16);
 }
@@ -209,7 +209,7 @@ TEST(PreferencesFile, LongerCurrencyArrayIsCutToTheTable) {
                        prefstest::PlistText(CurrencyElements(20, "\t\t\t<key>rounding</key>\n\t\t\t<integer>1</integer>\n")));
   env.store.ReadPreferences();
   for (int i = 1; i <= 16; ++i) EXPECT_EQ(C::gCurrencyRounding[static_cast<size_t>(i)], 1) << "currency " << i;
-  EXPECT_EQ(C::UpperCurrencyIndex(), 16);
+  EXPECT_EQ(C::UpperCurrencyIndex(env.currencies), 16);
   env.store.WritePreferences();
   EXPECT_EQ(plist(env.PrefsFile()).root.ChildNamed("Currencies")->count(), 16);
 }
@@ -223,8 +223,8 @@ TEST(PreferencesFile, UnusableCurrencyValuesKeepTheBundles) {
                                                                       "\n\t\t\t<key>rounding</key>\n"
                                                                       "\t\t\t<integer>7</integer>\n")));
     env.store.ReadPreferences();
-    EXPECT_DOUBLE_EQ(C::LiveCurrencies().conversion[2], 1.3) << toEUR;
-    EXPECT_DOUBLE_EQ(C::LiveCurrencies().conversion[4], 127.5) << toEUR;
+    EXPECT_DOUBLE_EQ(env.currencies.conversion[2], 1.3) << toEUR;
+    EXPECT_DOUBLE_EQ(env.currencies.conversion[4], 127.5) << toEUR;
     EXPECT_EQ(C::gCurrencyRounding[4], 0) << toEUR;
   }
 }
@@ -235,15 +235,15 @@ TEST(PreferencesFile, CurrenciesThatAreNoArrayOrNoDictionariesAreLeftAlone) {
                        prefstest::PlistText("\t<key>Currencies</key>\n\t<dict>\n\t\t<key>0</key>\n\t\t<dict>\n"
                                             "\t\t\t<key>symbol</key>\n\t\t\t<string>X</string>\n\t\t</dict>\n\t</dict>\n"));
   env.store.ReadPreferences();
-  EXPECT_EQ(C::LiveCurrencies().symbol[1], "");
+  EXPECT_EQ(env.currencies.symbol[1], "");
   Env env2;
   prefstest::WriteFile(env2.PrefsFile(), prefstest::PlistText("\t<key>Currencies</key>\n\t<array>\n"
                                                               "\t\t<string>plain</string>\n\t\t<dict>\n"
                                                               "\t\t\t<key>symbol</key>\n\t\t\t<string>Y</string>\n"
                                                               "\t\t</dict>\n\t</array>\n"));
   env.store.ReadPreferences();
-  EXPECT_EQ(C::LiveCurrencies().symbol[1], "");
-  EXPECT_EQ(C::LiveCurrencies().symbol[2], "Y");
+  EXPECT_EQ(env.currencies.symbol[1], "");
+  EXPECT_EQ(env.currencies.symbol[2], "Y");
 }
 
 TEST(PreferencesFile, PrinterSetupThatIsNoBase64IsIgnored) {

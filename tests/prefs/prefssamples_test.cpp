@@ -35,7 +35,7 @@ protected:
     env.fakes.numberFormat.decimal = GetParam().decimal;
     env.fakes.numberFormat.thousands = GetParam().thousands;
     MNumberFormatting::SetupNumberFormattingFromSystem();
-    C::SetupCurrencyStrings(C::LiveCurrencies());
+    C::SetupCurrencyStrings(env.currencies);
     texts::SetCurrentLanguage("en");
     C::gCurrency = kEuro;
   }
@@ -127,13 +127,13 @@ TEST_P(PrefsSamples, CopyFormats) {
       {"Present value: € 1,234.56", "Effective annual rate: % 12.3456"},
   };
   for (int format = 0; format < 6; ++format) {
-    const auto samples = S::CopyFormatSamples(format);
+    const auto samples = S::CopyFormatSamples(format, env.currencies);
     ASSERT_TRUE(samples) << format;
     EXPECT_EQ(samples->amount, Local(expected[format].first)) << "format " << format;
     EXPECT_EQ(samples->rate, Local(expected[format].second)) << "format " << format;
   }
-  EXPECT_FALSE(S::CopyFormatSamples(6));
-  EXPECT_FALSE(S::CopyFormatSamples(-1));
+  EXPECT_FALSE(S::CopyFormatSamples(6, env.currencies));
+  EXPECT_FALSE(S::CopyFormatSamples(-1, env.currencies));
 }
 
 TEST_P(PrefsSamples, AmountUnitOfTheCurrency) {
@@ -144,17 +144,17 @@ TEST_P(PrefsSamples, AmountUnitOfTheCurrency) {
   const Case cases[] = {{kEuro, "€"}, {kFranc, "CHF"}, {kNoCurrency, "USD"}, {184, "USD"}, {0, "USD"}};
   for (const auto& c : cases) {
     C::gCurrency = c.currency;
-    EXPECT_EQ(S::AmountUnit(), c.unit) << "currency " << c.currency;
+    EXPECT_EQ(S::AmountUnit(env.currencies), c.unit) << "currency " << c.currency;
   }
   C::gCurrency = kFranc;
-  for (int format : {1, 2, 4, 5}) EXPECT_NE(S::CopyFormatSamples(format)->amount.find("CHF"), std::string::npos) << format;
+  for (int format : {1, 2, 4, 5}) EXPECT_NE(S::CopyFormatSamples(format, env.currencies)->amount.find("CHF"), std::string::npos) << format;
 }
 
 TEST_P(PrefsSamples, NoPercentageDecimals) {
   G::gPercentageRounding = 0;
   EXPECT_EQ(S::PercentageSample(), "1 %");
-  EXPECT_EQ(S::CopyFormatSamples(3)->rate, Local("Effective annual rate: 0.12"));
-  EXPECT_EQ(S::CopyFormatSamples(1)->rate, "12 %");
+  EXPECT_EQ(S::CopyFormatSamples(3, env.currencies)->rate, Local("Effective annual rate: 0.12"));
+  EXPECT_EQ(S::CopyFormatSamples(1, env.currencies)->rate, "12 %");
   G::gPercentageRounding = 4;
   EXPECT_EQ(S::PercentageSample(), Local("1.2346 %"));
 }

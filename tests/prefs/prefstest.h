@@ -31,7 +31,8 @@ inline void StartAgain(MPreferences::PreferencesStore& store) {
 
 // The same for the modules alone, when the preferences belong to an application created later.
 inline void StartAgain() {
-  MPreferences::PreferencesStore defaults{MCurrencies::LiveCurrencies()};
+  MCurrencies::CurrencyTable currencies;
+  MPreferences::PreferencesStore defaults{currencies};
   StartAgain(defaults);
 }
 
@@ -51,8 +52,9 @@ public:
   std::filesystem::path ValuesFile() const { return MPreferences::DataFolder() / MPreferences::kValuesFileName; }
 
   platform::FakeServices fakes;
-  // The live preferences of the test, as the application owns them.
-  MPreferences::PreferencesStore store{MCurrencies::LiveCurrencies()};
+  // The live currency table and preferences of the test, as the application owns them.
+  MCurrencies::CurrencyTable currencies;
+  MPreferences::PreferencesStore store{currencies};
   Preferences& prefs = store.values;
   // The application's page setup and export folders, which the preferences file keeps.
   OutputSettings& output = store.output;

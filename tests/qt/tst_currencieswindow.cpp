@@ -37,9 +37,9 @@ namespace C = MCurrencies;
 
 namespace {
 
-int IndexOf(const std::string& iso) {
-  for (size_t i = 1; i < C::LiveCurrencies().iso.size(); ++i)
-    if (C::LiveCurrencies().iso[i] == iso) return static_cast<int>(i);
+int IndexOf(const C::CurrencyTable& table, const std::string& iso) {
+  for (size_t i = 1; i < table.iso.size(); ++i)
+    if (table.iso[i] == iso) return static_cast<int>(i);
   return 0;
 }
 
@@ -82,8 +82,9 @@ private:
   qtui::WindowHosts hosts_;
   platform::FakeAlertPresenter alerts_;
   platform::FakeUrlOpener urls_;
-  // The window as its owner keeps it.
-  CurrenciesWindowSlot windowSlot_;
+  // The live table the window's owner hands it, and the window as its owner keeps it.
+  C::CurrencyTable live_;
+  CurrenciesWindowSlot windowSlot_{live_};
   MCurrencies::WorkingCurrencies& working = windowSlot_.Working();
   int writes_ = 0;
 };
@@ -100,8 +101,8 @@ void CurrenciesWindowTest::init() {
   texts::SetCurrentLanguage("en");
   MLocalizedStrings::ReadLocalizedStrings();
   LoadPictures::SetupPictures();
-  C::SetupCurrencyStrings(C::LiveCurrencies());
-  C::SetDefaultsCurrency(C::LiveCurrencies());
+  C::SetupCurrencyStrings(live_);
+  C::SetDefaultsCurrency(live_);
   writes_ = 0;
   working.writePreferences = [this] { ++writes_; };
   MNumberFormatting::SetupNumberFormattingFromSystem();
@@ -205,12 +206,12 @@ void CurrenciesWindowTest::returnAndEscapePressTheShownPanesButtons() {
   WCurrencies& again = windowSlot_.Window();
   QVERIFY(QTest::qWaitForWindowExposed(Host(again)));
   again.TabPanelCurrencies.SetValue(0);
-  const auto usd = static_cast<size_t>(IndexOf("USD"));
+  const auto usd = static_cast<size_t>(IndexOf(live_, "USD"));
   working.conversion[usd] = 2.5;
   QTest::keyClick(Host(again), Qt::Key_Return);
   QVERIFY(!windowSlot_.OpenWindow());
   QVERIFY(alerts_.shown.empty());
-  QCOMPARE(C::LiveCurrencies().conversion[usd], 2.5);
+  QCOMPARE(live_.conversion[usd], 2.5);
   QCOMPARE(writes_, 1);
 }
 
@@ -226,7 +227,7 @@ void CurrenciesWindowTest::downloadThenCloseWithSaveChanges() {
   QTest::mouseClick(update, Qt::LeftButton);
   QCOMPARE(line->text(), QString("Connecting..."));
   QCOMPARE(update->text(), QString("Stop"));
-  const int usd = IndexOf("USD");
+  const int usd = IndexOf(live_, "USD");
   QTRY_COMPARE_WITH_TIMEOUT(working.conversion[static_cast<size_t>(usd)], 1.5469, 10000);
   QTRY_COMPARE(line->text(), QString("Euro exchange rates were last updated online on: ") +
                                  QString::fromStdString(MDates::DaynumberToDateString(working.ecbDate)));
@@ -241,7 +242,7 @@ void CurrenciesWindowTest::downloadThenCloseWithSaveChanges() {
   QCOMPARE(alerts_.shown.size(), size_t(1));
   QCOMPARE(alerts_.shown[0].message, LocMessage::CurrenciesUnsaved());
   QVERIFY(!windowSlot_.OpenWindow());
-  QCOMPARE(C::LiveCurrencies().conversion[static_cast<size_t>(usd)], 1.5469);
+  QCOMPARE(live_.conversion[static_cast<size_t>(usd)], 1.5469);
   QCOMPARE(writes_, 1);
 }
 
@@ -276,7 +277,7 @@ void CurrenciesWindowTest::editSheetThenFind() {
   WCurrencies& w = windowSlot_.Window();
   QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
   w.TabPanelCurrencies.SetValue(1);
-  const int usd = IndexOf("USD");
+  const int usd = IndexOf(live_, "USD");
   DoubleClickRow(ListView(w, 1), RowOf(w.ListBoxECB, usd));
   auto* sheet = dynamic_cast<WEditCurrency*>(w.Sheet());
   QVERIFY(sheet);
@@ -318,7 +319,7 @@ void CurrenciesWindowTest::editSheetThenFind() {
 void CurrenciesWindowTest::escapeCancelsEverySheet() {
   WCurrencies& w = windowSlot_.Window();
   QVERIFY(QTest::qWaitForWindowExposed(Host(w)));
-  const auto usd = static_cast<size_t>(IndexOf("USD"));
+  const auto usd = static_cast<size_t>(IndexOf(live_, "USD"));
   const double rate = working.conversion[usd];
   for (const char* which : {"edit", "find", "default"}) {
     if (std::string(which) == "edit") {

@@ -28,8 +28,10 @@ private slots:
 private:
   qtui::QtServices services_;
   platform::FakeAlertPresenter alerts_;
-  // The currencies window's working copy, which a download fills.
-  MCurrencies::WorkingCurrencies working;
+  // The live table, whose ISO codes name the rates, and the currencies window's working copy,
+  // which a download fills.
+  MCurrencies::CurrencyTable live_;
+  MCurrencies::WorkingCurrencies working{live_};
 };
 
 void EcbRatesTest::init() {
@@ -38,9 +40,9 @@ void EcbRatesTest::init() {
   set.alerts = &alerts_;
   platform::InstallServices(set);
   alerts_.shown.clear();
-  MCurrencies::LiveCurrencies().iso.assign(185, std::string());
-  MCurrencies::LiveCurrencies().iso[kUsd] = "USD";
-  MCurrencies::LiveCurrencies().iso[kJpy] = "JPY";
+  live_.iso.assign(185, std::string());
+  live_.iso[kUsd] = "USD";
+  live_.iso[kJpy] = "JPY";
   working.conversion.assign(185, 1.0);
   working.date.assign(185, 0);
   working.ecbDate = 0;
@@ -48,7 +50,7 @@ void EcbRatesTest::init() {
 
 void EcbRatesTest::cleanup() {
   working.Clear();
-  MCurrencies::LiveCurrencies().iso.clear();
+  live_.iso.clear();
 }
 
 void EcbRatesTest::outcomes_data() {

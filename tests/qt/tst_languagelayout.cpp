@@ -32,7 +32,8 @@ public:
   OutputSettings output;
   App::ApplicationFlags& Flags() override { return flags; }
   App::ApplicationFlags flags;
-  MCurrencies::CurrencyTable& Currencies() override { return MCurrencies::LiveCurrencies(); }
+  MCurrencies::CurrencyTable& Currencies() override { return currencies; }
+  MCurrencies::CurrencyTable currencies;
   Menu& MenuBar() override { return menuBar; }
   Menu menuBar;
 };

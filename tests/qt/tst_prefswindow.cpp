@@ -54,7 +54,7 @@ void PrefsWindowTest::init() {
   std::filesystem::create_directories(env_->fakes.folders.ApplicationFolder());
   texts::SetCurrentLanguage("en");
   MNumberFormatting::SetupNumberFormattingFromSystem();
-  MCurrencies::SetupCurrencyStrings(MCurrencies::LiveCurrencies());
+  MCurrencies::SetupCurrencyStrings(env_->currencies);
   hosts_ = std::make_unique<qtui::WindowHosts>();
 }
 

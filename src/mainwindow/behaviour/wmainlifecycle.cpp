@@ -48,7 +48,7 @@ void WMain::Event_Open() {
   cv = std::make_unique<CXCalcValues>();
   values = std::make_unique<CXDocValues>(this, Prefs().documentDefaults);
   if (opening_ == Opening::RecordsOnly) return;
-  values->SavePlistToValues();
+  values->SavePlistToValues(Application().Currencies());
   if (IsALifeCalc(values->Calculation) && !lifeTables_.CanDoLifeTableCalcs) {
     MAlerts::ShowLifeTableAlert(kNoLifeTablesAlert);
     values->Calculation = Calc::Amortization;

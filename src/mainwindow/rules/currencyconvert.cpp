@@ -18,7 +18,8 @@ void CurrencyConvert(WMain& w) {
   for (const std::int32_t slot : kAmountSlots) {
     const auto at = static_cast<std::size_t>(slot);
     if (at < values.SavedInputValid.size() && at < values.SavedInput.size() && values.SavedInputValid[at])
-      values.SavedInput[at] = MCurrencies::Convert(values.SavedInput[at], w.LastCurrency, MCurrencies::gCurrency);
+      values.SavedInput[at] = MCurrencies::Convert(w.Application().Currencies(), values.SavedInput[at], w.LastCurrency,
+                                                   MCurrencies::gCurrency);
   }
   w.InputRestoreSaved(kRestoreAlways);
   for (OTEditNumberField& field : w.FieldInput) field.SetSelStart(field.Length());

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's menu tests read the menubar the fake application hands the window; the
-// currency show flags and the currency the amounts were entered in are put back after each test.
+// The main window's menu tests read the menubar and the currency table the fake application
+// hands the window.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,10 +14,6 @@
 
 class MainWindowMenusFixture : public MainWindowFixture {
 public:
-  ~MainWindowMenusFixture() {
-    window.reset();
-    MCurrencies::LiveCurrencies().show = savedShow_;
-  }
   Menu& Bar() { return application.menuBar; }
   platform::MenuItem& MenuItemNamed(const std::string& name, int index = -1) {
     platform::MenuItem* item = Bar().Find(name, index);
@@ -26,11 +22,8 @@ public:
   }
   // Currency rows 0 to 3 for currency indexes 1 to 4; currency 3 is not shown.
   void FourCurrencies() {
-    MCurrencies::LiveCurrencies().show = {false, true, true, false, true};
+    application.currencies.show = {false, true, true, false, true};
     App::SetupCurrencyMenu(Bar(), 4, [](std::int32_t i) { return "C" + std::to_string(i); },
                            [](std::int32_t) { return LoadPictures::Picture{}; });
   }
-
-private:
-  std::vector<bool> savedShow_ = MCurrencies::LiveCurrencies().show;
 };

@@ -168,7 +168,7 @@ TEST_F(InputSave, ClosingTheWindowSavesTheInputsOnScreenAndTheyOutliveARestart) 
   EXPECT_FALSE(Valid(Slot::Years)) << "an empty term is stored as no value";
 
   CXDocValues again(&w(), w().Prefs().documentDefaults);
-  again.SavePlistToValues();
+  again.SavePlistToValues(application.currencies);
   for (std::int32_t slot = 0; slot < Slot::Count; ++slot) {
     const auto at = static_cast<std::size_t>(slot);
     EXPECT_EQ(again.SavedInputValid[at], Valid(slot)) << "slot " << slot;

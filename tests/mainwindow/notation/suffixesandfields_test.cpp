@@ -13,11 +13,7 @@
 namespace {
 
 struct SuffixesAndFields : ::testing::Test, MainWindowFixture {
-  SuffixesAndFields() { MCurrencies::LiveCurrencies().symbol.assign(20, "$"); }
-  ~SuffixesAndFields() { MCurrencies::LiveCurrencies().symbol = saved_; }
-
-private:
-  std::vector<std::string> saved_ = MCurrencies::LiveCurrencies().symbol;
+  SuffixesAndFields() { application.currencies.symbol.assign(20, "$"); }
 };
 
 TEST_F(SuffixesAndFields, AHiddenNumberFieldHasNoUnit) {

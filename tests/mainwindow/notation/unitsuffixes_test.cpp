@@ -19,13 +19,9 @@ using Suffixes = std::array<std::string, 6>;
 struct UnitSuffixes : ::testing::Test, MainWindowFixture {
   UnitSuffixes() {
     // Currencies 1 (none) to 4: 3 has no symbol of its own.
-    MCurrencies::LiveCurrencies().symbol = {"", "", "€", "", "Fr."};
-    MCurrencies::LiveCurrencies().iso = {"", "---", "EUR", "JPY", "CHF"};
+    application.currencies.symbol = {"", "", "€", "", "Fr."};
+    application.currencies.iso = {"", "---", "EUR", "JPY", "CHF"};
     MCurrencies::gCurrency = 2;
-  }
-  ~UnitSuffixes() {
-    MCurrencies::LiveCurrencies().symbol = savedSymbols_;
-    MCurrencies::LiveCurrencies().iso = savedISO_;
   }
   WMain& OpenIn(std::int32_t id) {
     WMain& w = Open([](WMainSteps& s) { BindNotationSteps(s); });
@@ -39,10 +35,6 @@ struct UnitSuffixes : ::testing::Test, MainWindowFixture {
     for (int i = 0; i < 6; ++i) texts[i] = w().inputISO(i).Text();
     return texts;
   }
-
-private:
-  std::vector<std::string> savedSymbols_ = MCurrencies::LiveCurrencies().symbol;
-  std::vector<std::string> savedISO_ = MCurrencies::LiveCurrencies().iso;
 };
 
 const std::string P = " % ", C = " €", N;

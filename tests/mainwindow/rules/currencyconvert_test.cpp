@@ -26,18 +26,12 @@ constexpr std::int32_t kThreePerEuro = 3;
 struct CurrencyConvert : ::testing::Test, MainWindowFixture {
   CurrencyConvert() {
     // Three currencies: none, one at 2 units per euro, one at 3.
-    C::LiveCurrencies().show = {false, true, true, true};
-    C::LiveCurrencies().symbol = {"", "", "A", "B"};
-    C::LiveCurrencies().conversion = {1.0, 1.0, 2.0, 3.0};
-    C::LiveCurrencies().date = {0, 0, 0, 0};
+    application.currencies.show = {false, true, true, true};
+    application.currencies.symbol = {"", "", "A", "B"};
+    application.currencies.conversion = {1.0, 1.0, 2.0, 3.0};
+    application.currencies.date = {0, 0, 0, 0};
     C::gCurrencyRounding = {2, 2, 2, 2};
     Open([](WMainSteps& s) { BindRulesSteps(s); });
-  }
-  ~CurrencyConvert() override {
-    C::LiveCurrencies().show = saved.show;
-    C::LiveCurrencies().symbol = saved.symbol;
-    C::LiveCurrencies().conversion = saved.conversion;
-    C::LiveCurrencies().date = saved.date;
   }
 
   void Convert(std::int32_t from, std::int32_t to) {
@@ -55,13 +49,6 @@ struct CurrencyConvert : ::testing::Test, MainWindowFixture {
   bool IsAmountSlot(std::int32_t slot) const {
     return std::find(rules::kAmountSlots.begin(), rules::kAmountSlots.end(), slot) != rules::kAmountSlots.end();
   }
-
-  struct Saved {
-    std::vector<bool> show = C::LiveCurrencies().show;
-    std::vector<std::string> symbol = C::LiveCurrencies().symbol;
-    std::vector<double> conversion = C::LiveCurrencies().conversion;
-    std::vector<std::int32_t> date = C::LiveCurrencies().date;
-  } saved;
 };
 
 }  // namespace

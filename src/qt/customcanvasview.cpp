@@ -28,15 +28,24 @@ const QImage& Sheet(const std::filesystem::path& file) {
   static QHash<QString, QImage> sheets;
   const QString key = QString::fromStdString(file.string());
   auto it = sheets.find(key);
-  if (it == sheets.end()) it = sheets.insert(key, QImage(key).convertToFormat(QImage::Format_ARGB32));
+  if (it == sheets.end()) it = sheets.insert(key, ReadSheet(file));
   return *it;
 }
 
 // The pixmap of a picture, cut and masked from its sheet.
 QPixmap CutPicture(const LoadPictures::Picture& picture) {
+  return QPixmap::fromImage(CutPictureImage(picture, picture.Blank() ? QImage() : Sheet(picture.sheet)));
+}
+
+}  // namespace
+
+QImage ReadSheet(const std::filesystem::path& file) {
+  return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage CutPictureImage(const LoadPictures::Picture& picture, const QImage& sheet) {
   QImage cell(picture.width, picture.height, QImage::Format_ARGB32);
   cell.fill(Qt::transparent);
-  const QImage& sheet = picture.Blank() ? QImage() : Sheet(picture.sheet);
   if (!sheet.isNull()) {
     cell = sheet.copy(picture.sourceX, 0, picture.width, picture.height);
     if (picture.hasMask) {
@@ -52,8 +61,10 @@ QPixmap CutPicture(const LoadPictures::Picture& picture) {
       }
     }
   }
-  return QPixmap::fromImage(cell);
+  return cell;
 }
+
+namespace {
 
 // The pictures cut so far, by sheet and place. Pixmaps go before the application does.
 QHash<QString, QPixmap>& CutPictures() {

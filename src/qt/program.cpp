@@ -73,9 +73,13 @@ bool Program::Start() {
   // reading that ReadBundleAhead began is kept.
   MLocalizedStrings::ReadLocalizedStringsAhead();
   ReadBundledBankHolidaysAhead();
-  // Every window shows the program's picture from the moment it opens.
+  // The program's picture is made while start-up goes on; it becomes the windows' icon before the
+  // first window or alert shows (WindowHosts, QtAlertPresenter), so that every window shows it
+  // from the moment it opens.
+  Guard("program icon", [] { StartProgramIcon(); });
+  const bool started = Guard("start-up", [&] { return application_->Event_Open(); });
   Guard("program icon", [] { SetProgramIcon(); });
-  return Guard("start-up", [&] { return application_->Event_Open(); });
+  return started;
 }
 
 void Program::QuitAfterFirstPaint() {

@@ -1,25 +1,55 @@
 #include "qt/programicon.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPixmap>
+#include <future>
+#include <system_error>
+#include <vector>
 
 #include "qt/customcanvasview.h"
 #include "widgets/loadpictures.h"
 
 namespace qtui {
 
-QIcon ProgramIcon() {
-  // The sheets are read at start-up; reading them here too lets the icon be set before any
-  // window exists.
-  LoadPictures::SetupPictures();
-  QIcon icon;
-  if (!LoadPictures::ThePictures().corvexIcon.Loaded()) return icon;
-  const QPixmap picture = PictureToPixmap(LoadPictures::GetCorvexIcon());
+namespace {
+
+// The scaled pictures, while they are being made.
+std::future<std::vector<QImage>> gMaking;
+
+// Premultiplied as a pixmap holds it, so that each size is scaled exactly as a pixmap's would be.
+std::vector<QImage> ScaledPictures(const LoadPictures::Picture& picture) {
+  const QImage cut =
+      CutPictureImage(picture, ReadSheet(picture.sheet)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  std::vector<QImage> scaled;
   for (const int size : kProgramIconSizes)
-    icon.addPixmap(picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  return icon;
+    scaled.push_back(cut.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  return scaled;
 }
 
-void SetProgramIcon() { QApplication::setWindowIcon(ProgramIcon()); }
+}  // namespace
+
+void StartProgramIcon() {
+  // The sheets are read at start-up; reading them here too lets the icon be made before any
+  // window exists.
+  LoadPictures::SetupPictures();
+  if (!LoadPictures::ThePictures().corvexIcon.Loaded()) return;
+  const LoadPictures::Picture picture = LoadPictures::GetCorvexIcon();
+  try {
+    gMaking = std::async(std::launch::async, ScaledPictures, picture);
+  } catch (const std::system_error&) {
+    gMaking = {};
+    std::promise<std::vector<QImage>> made;
+    made.set_value(ScaledPictures(picture));
+    gMaking = made.get_future();
+  }
+}
+
+void SetProgramIcon() {
+  if (!gMaking.valid()) return;
+  QIcon icon;
+  for (const QImage& picture : gMaking.get()) icon.addPixmap(QPixmap::fromImage(picture));
+  QApplication::setWindowIcon(icon);
+}
 
 }  // namespace qtui

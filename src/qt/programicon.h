@@ -9,11 +9,13 @@ namespace qtui {
 // The square sizes of the desktop's icon themes, in pixels.
 inline constexpr std::array<int, 8> kProgramIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
-// The bundle's program picture, masked, smoothly scaled to every size above; a null icon when
-// the bundle has no picture. Needs the services installed (the bundle's folder).
-QIcon ProgramIcon();
+// Starts making the bundle's program picture, masked and smoothly scaled to every size above,
+// on a thread of its own. Needs the services installed (the bundle's folder).
+void StartProgramIcon();
 
-// Makes ProgramIcon() the icon of every window of the program.
+// Makes the picture the icon of every window of the program, once it is made; nothing when it
+// was not started or is set already. Called before the first window or alert shows, so that
+// each shows the picture from the moment it opens.
 void SetProgramIcon();
 
 }  // namespace qtui

@@ -23,6 +23,7 @@
 
 #include "dates/datetexts.h"
 #include "qt/edgeguard.h"
+#include "qt/programicon.h"
 #include "qt/windowhost.h"
 
 namespace qtui {
@@ -47,6 +48,7 @@ std::filesystem::path PathOf(const QString& s) { return std::filesystem::path(s.
 }  // namespace
 
 int QtAlertPresenter::Show(const platform::AlertRequest& request) {
+  SetProgramIcon();
   QMessageBox box(QApplication::activeWindow());
   switch (request.icon) {
     case platform::AlertRequest::Icon::Note: box.setIcon(QMessageBox::Information); break;

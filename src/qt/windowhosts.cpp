@@ -1,6 +1,7 @@
 #include "qt/windowhosts.h"
 
 #include "platform/window.h"
+#include "qt/programicon.h"
 #include "qt/windowhost.h"
 
 namespace qtui {
@@ -26,6 +27,7 @@ WindowHosts::~WindowHosts() {
 
 void WindowHosts::Host(platform::Window& window) {
   if (hosts_.count(&window)) return;
+  SetProgramIcon();
   hosts_[&window] = std::make_unique<WindowHost>(window, menus_);
 }
 

@@ -99,7 +99,8 @@ WriteResult WriteFileSafely(const fs::path& file, std::string_view bytes, std::s
   return result;
 }
 
-WriteResult WriteFileSafely(const fs::path& asked, std::string_view bytes, std::string& reason, int* systemError) {
+WriteResult WriteFileSafely(const fs::path& asked, std::string_view bytes, std::string& reason, int* systemError,
+                            Sync sync) {
   int ignoredError = 0;
   int& lastError = systemError ? *systemError : ignoredError;
   lastError = 0;
@@ -138,7 +139,7 @@ WriteResult WriteFileSafely(const fs::path& asked, std::string_view bytes, std::
     }
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0) return fail("fsync");
+  if (sync == Sync::BeforeRename && ::fsync(fd) != 0) return fail("fsync");
   if (::close(fd) != 0) {
     lastError = errno;
     reason = std::string("close: ") + std::strerror(errno);

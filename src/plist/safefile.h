@@ -20,11 +20,16 @@ bool ReadFile(const std::filesystem::path& file, std::string& bytes, std::string
 
 enum class WriteResult { Written, CannotCreate, WriteFailed };
 
+// Whether the data reach the disk before the new file takes the name. Without, the file is still
+// whole or as it was when the program dies, but a failure of the system itself may leave it empty:
+// only for a file the program makes again when it is missing or unreadable (the default table).
+enum class Sync { BeforeRename, No };
+
 // Replaces file by bytes as described above. The new file keeps the old one's permissions.
 // On failure, reason tells the step and the system's message, and systemError (when given) the
 // system's error number.
 WriteResult WriteFileSafely(const std::filesystem::path& file, std::string_view bytes, std::string& reason,
-                            int* systemError = nullptr);
+                            int* systemError = nullptr, Sync sync = Sync::BeforeRename);
 // The same, with the system's error of a failed step as a code (for the reason in the user's words).
 WriteResult WriteFileSafely(const std::filesystem::path& file, std::string_view bytes, std::string& reason,
                             std::error_code& error);

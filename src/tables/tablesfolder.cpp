@@ -28,11 +28,13 @@ constexpr std::string_view kUnreadableSuffix = " (unreadable)";
 // The table alert whose explanation is the caller's text.
 constexpr std::int32_t kFolderTextAlert = 21;
 
+// The default table is the program's own, made again when it is missing and set aside when it
+// cannot be read, so a first start does not wait for the disk to take it.
 void CreateDefaultTable(const fs::path& folder) {
   const EditTable table = DefaultEditTable();
   std::string reason;
-  if (plistfiles::WriteFileSafely(folder / kDefaultTableName, EncodeTable(table.startDay, table.rate), reason) !=
-      plistfiles::WriteResult::Written)
+  if (plistfiles::WriteFileSafely(folder / kDefaultTableName, EncodeTable(table.startDay, table.rate), reason, nullptr,
+                                  plistfiles::Sync::No) != plistfiles::WriteResult::Written)
     throw std::runtime_error("default table: " + reason);
 }
 

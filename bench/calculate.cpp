@@ -13,15 +13,21 @@ namespace {
 void BM_Calculate(benchmark::State& state) {
   CalculateBench bench;
   const auto id = static_cast<std::int32_t>(state.range(0));
-  if (id == Calc::Balloon) bench.Loan(id, "6", 12, 12, "30", "100,000.00", "50,000.00");
-  else bench.Loan(id, "6", 12, 12, "30", "100,000.00");
+  if (id == Calc::Balloon)
+    bench.Loan(id, "6", 12, 12, "30", "100,000.00", "50,000.00");
+  else
+    bench.Loan(id, "6", 12, 12, "30", "100,000.00");
   for (auto _ : state) {
     bench.Compute();
     benchmark::DoNotOptimize(bench.Result(0).data());
   }
   if (bench.Result(0).empty()) state.SkipWithError("no result");
 }
-BENCHMARK(BM_Calculate)->Arg(Calc::Amortization)->Arg(Calc::RuleOf78)->Arg(Calc::Balloon)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Calculate)
+    ->Arg(Calc::Amortization)
+    ->Arg(Calc::RuleOf78)
+    ->Arg(Calc::Balloon)
+    ->Unit(benchmark::kMicrosecond);
 
 // The equipment lease with three advance payments and 12 decimals typed in the cost, the typed
 // decimals kept: one unit of the last decimal is 1e-12, so a search stepping by it would not end.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "widgets/detailtable.h"
 #include "platform/fakes.h"
+#include "widgets/detailtable.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // The schedules on the model, with no display, as the program runs them: every row computed
 // into the schedule's table of typed cells, and the table handed to both details lists, which
-// read it where it stands and format a cell only as they read it (nothing is copied into them). Targets: a 100-year daily loan
-// (36,500 payments in 101 rows) under 50 ms, a loan of 3,650 daily payments counted in periods
-// (3,651 rows) under 10 ms; the schedules of one row per payment period over 100 years of daily
-// payments (about 36,500 rows) under 100 ms; the open-ended schedules capped at the maximum term
-// of daily payments (3,653 rows) under 10 ms. The schedule as a value alone, without the lists:
-// the 36,501 rows of 100 years of daily payments counted in periods, with the bytes a row of the
-// value holds.
+// read it where it stands and format a cell only as they read it (nothing is copied into them). Targets: a 100-year
+// daily loan (36,500 payments in 101 rows) under 50 ms, a loan of 3,650 daily payments counted in periods (3,651 rows)
+// under 10 ms; the schedules of one row per payment period over 100 years of daily payments (about 36,500 rows) under
+// 100 ms; the open-ended schedules capped at the maximum term of daily payments (3,653 rows) under 10 ms. The schedule
+// as a value alone, without the lists: the 36,501 rows of 100 years of daily payments counted in periods, with the
+// bytes a row of the value holds.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -70,7 +70,8 @@ struct SearchCase {
   double target, m, p;
   int n;
 };
-constexpr SearchCase kFutureCases[] = {{1300, 12, 12, 12}, {100000, 12, 12, 360}, {5200, 1, 4, 40}, {1000000, 4, 4, 120}};
+constexpr SearchCase kFutureCases[] = {
+    {1300, 12, 12, 12}, {100000, 12, 12, 360}, {5200, 1, 4, 40}, {1000000, 4, 4, 120}};
 constexpr SearchCase kPresentCases[] = {{1100, 12, 12, 12}, {15000, 12, 12, 360}, {3000, 1, 4, 40}, {2500, 4, 4, 120}};
 
 void BM_FindRateMultipleFV(benchmark::State& state) {

@@ -22,8 +22,6 @@ inline void WriteFile(const std::filesystem::path& file, const uint8_t* data, si
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-inline std::string_view AsText(const uint8_t* data, size_t size) {
-  return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view AsText(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 }  // namespace fuzzsupport

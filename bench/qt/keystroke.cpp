@@ -34,10 +34,10 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/composition/mainwindowapp.h"
 #include "mainwindow/composition/mainwindowsteps.h"
-#include "qt/program.h"
-#include "qt/windowhost.h"
 #include "qt/installmentloan.h"
+#include "qt/program.h"
 #include "qt/temporaryhome.h"
+#include "qt/windowhost.h"
 
 namespace {
 
@@ -54,8 +54,10 @@ void Keystroke(QWidget* field, Qt::Key key, const QString& text) {
 void TypeInto(benchmark::State& state, QWidget* field) {
   bool digit = true;
   for (auto _ : state) {
-    if (digit) Keystroke(field, Qt::Key_5, "5");
-    else Keystroke(field, Qt::Key_Backspace, QString());
+    if (digit)
+      Keystroke(field, Qt::Key_5, "5");
+    else
+      Keystroke(field, Qt::Key_Backspace, QString());
     digit = !digit;
   }
 }

@@ -59,7 +59,8 @@ public:
   QString file;
   bool PageSetupDialog(MPrinting::PrinterSetup&) override { return false; }
   std::unique_ptr<MPrinting::Graphics> OpenPrinterDialog(const MPrinting::PrinterSetup&) override {
-    auto job = std::make_unique<qtui::QtPrintJob>(pdfprinting::PdfPrinting::Printer(file), qtui::CataloguePrintJobWords());
+    auto job =
+        std::make_unique<qtui::QtPrintJob>(pdfprinting::PdfPrinting::Printer(file), qtui::CataloguePrintJobWords());
     if (!job->IsActive()) return nullptr;
     return job;
   }
@@ -180,8 +181,9 @@ int main(int argc, char** argv) {
     std::sort(v.begin(), v.end(), [&](const Figures& a, const Figures& b) { return a.*field < b.*field; });
     return v[v.size() / 2].*field;
   };
-  std::printf("median    100 years: peak +%.1f MB, longest stretch %ld ms; 1 year: peak +%.1f MB, longest stretch %ld ms\n",
-              median(longs, &Figures::peakMb), median(longs, &Figures::longestMs), median(references, &Figures::peakMb),
-              median(references, &Figures::longestMs));
+  std::printf(
+      "median    100 years: peak +%.1f MB, longest stretch %ld ms; 1 year: peak +%.1f MB, longest stretch %ld ms\n",
+      median(longs, &Figures::peakMb), median(longs, &Figures::longestMs), median(references, &Figures::peakMb),
+      median(references, &Figures::longestMs));
   return 0;
 }

@@ -222,8 +222,10 @@ int main(int argc, char** argv) {
         while (sinceKey.elapsed() < 10000) {
           QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
           if (w.DetailField.ListCount() == kRows && w.cv->ResultsCalculated) {
-            if (paintsWithRows < 0) paintsWithRows = listPaints.paints;
-            else if (listPaints.paints > paintsWithRows) break;
+            if (paintsWithRows < 0)
+              paintsWithRows = listPaints.paints;
+            else if (listPaints.paints > paintsWithRows)
+              break;
           }
         }
         r.lastKeyToRowsMs = sinceKey.nsecsElapsed() / 1e6;
@@ -238,8 +240,8 @@ int main(int argc, char** argv) {
     return r;
   };
 
-  std::printf("%d keys each %d ms after the last; machine: %d CPUs, load %s\n", keys, gap,
-              QThread::idealThreadCount(), [] {
+  std::printf("%d keys each %d ms after the last; machine: %d CPUs, load %s\n", keys, gap, QThread::idealThreadCount(),
+              [] {
                 static char load[64] = "?";
                 if (FILE* f = std::fopen("/proc/loadavg", "r")) {
                   if (!std::fgets(load, sizeof load, f)) load[0] = 0;
@@ -248,24 +250,25 @@ int main(int argc, char** argv) {
                 }
                 return load;
               }());
-  std::printf("%-6s %-16s %14s %14s %16s\n", "round", "details", "busy max (ms)", "busy med (ms)",
-              "last key->rows");
+  std::printf("%-6s %-16s %14s %14s %16s\n", "round", "details", "busy max (ms)", "busy med (ms)", "last key->rows");
   std::vector<double> open, closed, toRows;
   for (int i = 1; i <= rounds; ++i) {
     for (bool details : {true, false}) {
       const Round r = run(details);
       const double most = *std::max_element(r.busyPerKey.begin(), r.busyPerKey.end());
       std::printf("%-6d %-16s %14.1f %14.1f %16s\n", i, details ? "open (36,501)" : "closed (ref)", most,
-                  Median(r.busyPerKey), details ? (std::to_string(static_cast<int>(r.lastKeyToRowsMs)) + " ms").c_str() : "-");
+                  Median(r.busyPerKey),
+                  details ? (std::to_string(static_cast<int>(r.lastKeyToRowsMs)) + " ms").c_str() : "-");
       std::fflush(stdout);
       (details ? open : closed).insert((details ? open : closed).end(), r.busyPerKey.begin(), r.busyPerKey.end());
       if (details) toRows.push_back(r.lastKeyToRowsMs);
     }
   }
-  std::printf("\nLongest busy stretch of the window's thread per key, over all keys: details open max %.1f ms, "
-              "median %.1f ms; details closed (reference) max %.1f ms, median %.1f ms\n",
-              *std::max_element(open.begin(), open.end()), Median(open), *std::max_element(closed.begin(), closed.end()),
-              Median(closed));
+  std::printf(
+      "\nLongest busy stretch of the window's thread per key, over all keys: details open max %.1f ms, "
+      "median %.1f ms; details closed (reference) max %.1f ms, median %.1f ms\n",
+      *std::max_element(open.begin(), open.end()), Median(open), *std::max_element(closed.begin(), closed.end()),
+      Median(closed));
   std::printf("Last key to the rows painted: median %.0f ms (the two waits: 1000 ms)\n", Median(toRows));
   return 0;
 }

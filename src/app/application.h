@@ -38,8 +38,8 @@
 #include "app/windowslot.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/wcurrencies.h"
-#include "platform/menu.h"
 #include "lifetables/lifetablesdictionary.h"
+#include "platform/menu.h"
 #include "prefs/mpreferences.h"
 #include "tables/tablesfolder.h"
 
@@ -186,7 +186,8 @@ private:
   // The currencies window of Currency > Edit Currencies... with its working copy: it re-reads
   // the date format through this application, and its Save writes this application's
   // preferences.
-  CurrenciesWindowSlot currenciesWindow_{currencies_, [this] { SetupSystemDateFormat(); }, [this] { preferences_.WritePreferences(); }};
+  CurrenciesWindowSlot currenciesWindow_{currencies_, [this] { SetupSystemDateFormat(); },
+                                         [this] { preferences_.WritePreferences(); }};
 };
 
 }  // namespace App

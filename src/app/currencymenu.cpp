@@ -35,8 +35,7 @@ platform::MenuItem& InstallCurrencyItem(platform::MenuItem& currencyMenu) {
   return currencyMenu.Item(after);
 }
 
-void SetupCurrencyMenu(Menu& bar, std::int32_t count,
-                       const std::function<std::string(std::int32_t)>& currencyName,
+void SetupCurrencyMenu(Menu& bar, std::int32_t count, const std::function<std::string(std::int32_t)>& currencyName,
                        const std::function<LoadPictures::Picture(std::int32_t)>& currencyFlag) {
   platform::MenuItem* menu = CurrencyMenuOf(bar);
   if (!menu || count < 1) return;

@@ -25,8 +25,7 @@ platform::MenuItem& InstallCurrencyItem(platform::MenuItem& currencyMenu);
 // count - 1, row k from currency index k + 1 by name and flag; then marks the bar's currency
 // menu created (Menu::currencyMenuCreated).
 // Without currencies (count below 1) nothing changes.
-void SetupCurrencyMenu(Menu& bar, std::int32_t count,
-                       const std::function<std::string(std::int32_t)>& currencyName,
+void SetupCurrencyMenu(Menu& bar, std::int32_t count, const std::function<std::string(std::int32_t)>& currencyName,
                        const std::function<LoadPictures::Picture(std::int32_t)>& currencyFlag);
 
 // The same from the table's names and flags (MCurrencies::SetupCurrencyStrings first).

@@ -49,8 +49,8 @@ void SetupHelpMenu(platform::MenuBar& bar) {
     if (bar.Item(i).Name() == "HelpMenu") help = &bar.Item(i);
   if (!help) return;
   // The help viewer that shows the pages came with Mac OS X 10.4.
-  const bool helpViewer = MCarbonDeclares::SystemTiger() || MCarbonDeclares::SystemLeopard() ||
-                          MCarbonDeclares::SystemSnowLeopardOrLater();
+  const bool helpViewer =
+      MCarbonDeclares::SystemTiger() || MCarbonDeclares::SystemLeopard() || MCarbonDeclares::SystemSnowLeopardOrLater();
   AppendHelpMenuItems(*help, helpViewer);
 }
 

@@ -139,6 +139,4 @@ void Menu::Untitled5() {
   Append(std::move(window));
 }
 
-void Menu::Untitled7() {
-  Append(NewItem("HelpMenu", LocLinks::MenuHelp()));
-}
+void Menu::Untitled7() { Append(NewItem("HelpMenu", LocLinks::MenuHelp())); }

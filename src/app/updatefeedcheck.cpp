@@ -61,8 +61,10 @@ void MacPADVersionCheckSocket::CheckVersion(const std::string& feedAddress, cons
   // An abandoned request is aborted, so only the current one can answer.
   request_ = platform::TheHttp().Get(feedAddress, options, [this](const platform::HttpResponse& r) {
     request_ = 0;
-    if (r.error != platform::HttpResponse::Error::None) SocketError(ErrorNumber(r.error));
-    else PageReceived(r.status, r.body);
+    if (r.error != platform::HttpResponse::Error::None)
+      SocketError(ErrorNumber(r.error));
+    else
+      PageReceived(r.status, r.body);
   });
 }
 
@@ -121,8 +123,10 @@ void MacPADVersionCheckSocket::PageReceived(int httpStatus, const std::string& b
     }
   }
 
-  if (compareVersion(pNewVersion, pCurrentVersion)) returnError(5, "New version found");
-  else returnError(0, "No new version");
+  if (compareVersion(pNewVersion, pCurrentVersion))
+    returnError(5, "New version found");
+  else
+    returnError(0, "No new version");
 }
 
 std::string MacPADVersionCheckSocket::DownloadURL(int index) const {

@@ -98,8 +98,8 @@ void WCheckForUpdates::VersionSocket_Finished(int code) {
     // The reason in words: the server out of reach (and why), or an answer that made no sense.
     constexpr int kConnectionFailed = 2;
     VersionInfo.SetText(code == kConnectionFailed
-                            ? texts::Filled(LocMacPad::ServerUnreachable(),
-                                            {LocSystemReasons::ConnectionReasonInWords(VersionSocket.SocketErrorNumber())})
+                            ? texts::Filled(LocMacPad::ServerUnreachable(), {LocSystemReasons::ConnectionReasonInWords(
+                                                                                VersionSocket.SocketErrorNumber())})
                             : LocMacPad::AnswerUnreadable());
     SetOptimumSizes(1);
   }

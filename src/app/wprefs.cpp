@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "widgets/desktop.h"
-#include "widgets/platformrequests.h"
-#include "platform/services.h"
 #include "formatting/currencyrounding.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
+#include "platform/services.h"
 #include "texts/loclanguage.h"
 #include "texts/locwindowpreferences.h"
+#include "widgets/desktop.h"
+#include "widgets/platformrequests.h"
 
 namespace G = MGlobalsAndConstants;
 namespace C = MCurrencies;
@@ -208,8 +208,10 @@ void WPrefs::SetWindowValues() {
   ShownPane = Prefs().lastPrefsPane;
   // The tab panel raises nothing when it shows the pane already, so the pane's height and
   // buttons are applied here then.
-  if (PrefsPane.Value() == ShownPane) ApplyPane(ShownPane);
-  else PrefsPane.SetValue(ShownPane);
+  if (PrefsPane.Value() == ShownPane)
+    ApplyPane(ShownPane);
+  else
+    PrefsPane.SetValue(ShownPane);
 }
 
 void WPrefs::ShowMe() {
@@ -406,9 +408,7 @@ void WPrefs::SetPaneControls(std::int32_t p, const MPrefsPanes::PaneValues& v) {
       CheckCopyValues.SetValue(v.copyValuesOnSwitch);
       SetTablesFolderRow(v.tablesLocation);
       break;
-    case 1:
-      PopupCopyResults.SetListIndex(v.copyFormat);
-      break;
+    case 1: PopupCopyResults.SetListIndex(v.copyFormat); break;
     case 2:
       PopupPDecimals.SetListIndex(v.percentageRounding);
       ShowExamplePercentage();
@@ -421,8 +421,7 @@ void WPrefs::SetPaneControls(std::int32_t p, const MPrefsPanes::PaneValues& v) {
       PopupTryoutDecimals.SetListIndex(pPrecisionRounding);
       PopupTryoutInput.SetListIndex(kRevertTryoutInput);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -7,9 +7,9 @@
 // writes its live value at once, and the samples read the live values as every other user of
 // the preferences does. The window keeps the values at opening as its working copy
 // (prefspanes.h), which Revert restores and against which each pane's Revert button is enabled;
-// Defaults sets the pane from the defaults. Save keeps every change of every pane and writes the preferences file; Cancel puts
-// back every value the window changed, the current currency's decimals included (the sample
-// rounding of the Precision pane changes them live).
+// Defaults sets the pane from the defaults. Save keeps every change of every pane and writes the preferences file;
+// Cancel puts back every value the window changed, the current currency's decimals included (the sample rounding of the
+// Precision pane changes them live).
 //
 // The window's set-up, Revert and Defaults only set controls: the controls raise their events
 // when code sets their value (a check box's Action, a pop-up's and the tab panel's Change, each

@@ -67,8 +67,19 @@ Row Button(const char* name, int pane) {
   static const TextOf captions[] = {LocApp::Defaults, LocApp::Revert, LocApp::Cancel, LocApp::Save};
   int which = 0;
   while (names[which] != name) ++which;
-  return {Kind::PushButton, name, pane, pane, lefts[which], kRowTop[pane], kButtonWidth, kButtonHeight,
-          Face::System, captions[which], nullptr, kButtonTabs[pane][which], kTabStop};
+  return {Kind::PushButton,
+          name,
+          pane,
+          pane,
+          lefts[which],
+          kRowTop[pane],
+          kButtonWidth,
+          kButtonHeight,
+          Face::System,
+          captions[which],
+          nullptr,
+          kButtonTabs[pane][which],
+          kTabStop};
 }
 
 // The grid's labels: the four columns' lefts and the rows' tops.
@@ -78,16 +89,21 @@ constexpr int kResultTop = 362, kResultStep = 18, kResultHeight = 18;
 Row Result(const char* name, int row, int left, int width, int tab) {
   // Placeholders until the try-out fills the grid.
   const char* text = std::string_view(name) == "AdjustPrecisionResultValue" && row == 1 ? "1,2" : "0,12";
-  return {Kind::Label, name, row, kPrecision, left, kResultTop + kResultStep * row, width, kResultHeight,
-          Face::System10, nullptr, text, tab, kNone};
+  return {Kind::Label,    name,    row,  kPrecision, left, kResultTop + kResultStep * row, width, kResultHeight,
+          Face::System10, nullptr, text, tab,        kNone};
 }
 Row Heading(int index, TextOf text, int left, int width, int tab) {
-  return {Kind::Label, "AdjustPrecisionTryoutLabel", index, kPrecision, left, kHeadTop, width, kHeadHeight,
-          Face::System10, text, nullptr, tab, kMultiline};
+  return {Kind::Label,    "AdjustPrecisionTryoutLabel",
+          index,          kPrecision,
+          left,           kHeadTop,
+          width,          kHeadHeight,
+          Face::System10, text,
+          nullptr,        tab,
+          kMultiline};
 }
 Row Arrow(int index, int left, int tab) {
-  return {Kind::Label, "ArrowLabel", index, kPrecision, left, kHeadTop, 10, kHeadHeight, Face::System10,
-          nullptr, ">", tab, kMultiline};
+  return {Kind::Label, "ArrowLabel",   index,   kPrecision, left, kHeadTop,  10,
+          kHeadHeight, Face::System10, nullptr, ">",        tab,  kMultiline};
 }
 constexpr int kValueLeft = 27, kRoundedLeft = 140, kDigitsLeft = 253, kOverrideLeft = 370;
 
@@ -134,7 +150,8 @@ std::vector<Row> FormRows() {
       {K::Label, "LabelPrecision", 0, kPrecision, 41, 82, 210, 18, Face::Small, L::PrecisionDigits, nullptr, 2, kNone},
       {K::Label, "AdjustPrecisionTryoutLabel", 0, kPrecision, 21, 297, 100, 26, Face::Small11,
        L::PrecisionTryoutRounding, nullptr, 3, kMultiline},
-      {K::PopupMenu, "PopupTryoutDecimals", -1, kPrecision, 134, 301, 91, 18, Face::Small, nullptr, nullptr, 4, kTabStop},
+      {K::PopupMenu, "PopupTryoutDecimals", -1, kPrecision, 134, 301, 91, 18, Face::Small, nullptr, nullptr, 4,
+       kTabStop},
       {K::PopupMenu, "PopupPrecisionDigits", -1, kPrecision, 256, 82, 44, 18, Face::System11, nullptr, nullptr, 5,
        kTabStop},
       {K::Label, "FormatCopiedAs", -1, kCopy, 21, 82, 120, 18, Face::Small, L::CopyFormat, nullptr, 8, kNone},
@@ -226,9 +243,12 @@ platform::Control& Create(platform::Window& w, const Row& row) {
 }
 
 void SetText(platform::Control& c, const std::string& text) {
-  if (auto* label = dynamic_cast<platform::Label*>(&c)) label->SetText(text);
-  else if (auto* check = dynamic_cast<platform::CheckBox*>(&c)) check->SetCaption(text);
-  else if (auto* button = dynamic_cast<platform::PushButton*>(&c)) button->SetCaption(text);
+  if (auto* label = dynamic_cast<platform::Label*>(&c))
+    label->SetText(text);
+  else if (auto* check = dynamic_cast<platform::CheckBox*>(&c))
+    check->SetCaption(text);
+  else if (auto* button = dynamic_cast<platform::PushButton*>(&c))
+    button->SetCaption(text);
 }
 
 }  // namespace
@@ -238,8 +258,10 @@ platform::TabPanel& WPrefs::BuildForm(WPrefs& w) {
   for (const Row& row : FormRows()) {
     platform::Control& c = Create(w, row);
     if (row.face != Face::None) c.SetTextFont(FontOf(row.face));
-    if (row.text) SetText(c, row.text(""));
-    else if (row.fixed) SetText(c, row.fixed);
+    if (row.text)
+      SetText(c, row.text(""));
+    else if (row.fixed)
+      SetText(c, row.fixed);
     c.SetBounds(row.left, row.top, row.width, row.height);
     c.SetLocks(true, true, false, false);
     c.SetTabIndex(row.tabIndex);

@@ -119,8 +119,10 @@ inline std::string Repaired(std::string_view s) {
   char32_t cp;
   for (size_t i = 0; i < s.size();) {
     const size_t n = Next(s, i, cp);
-    if (cp == kIllFormed) Append(out, kReplacement);
-    else out.append(s.substr(i, n));
+    if (cp == kIllFormed)
+      Append(out, kReplacement);
+    else
+      out.append(s.substr(i, n));
     i += n;
   }
   return out;

@@ -14,11 +14,12 @@ constexpr std::int32_t kDepreciationAccumulated = 4;
 constexpr std::int32_t kDepreciationBookValue = 5;
 
 const double* DepreciationElement(const std::vector<double>& values, std::int32_t year) {
-  return year >= 0 && static_cast<std::size_t>(year) < values.size() ? &values[static_cast<std::size_t>(year)] : nullptr;
+  return year >= 0 && static_cast<std::size_t>(year) < values.size() ? &values[static_cast<std::size_t>(year)]
+                                                                     : nullptr;
 }
 
-void SetDepreciationAmount(Schedule& s, std::int32_t row, std::int32_t column, const std::vector<double>& values, std::int32_t year,
-               std::int32_t decimals) {
+void SetDepreciationAmount(Schedule& s, std::int32_t row, std::int32_t column, const std::vector<double>& values,
+                           std::int32_t year, std::int32_t decimals) {
   if (const double* v = DepreciationElement(values, year)) s.Set(row, column, ScheduleCell::Amount(*v, decimals));
 }
 }  // namespace
@@ -43,7 +44,8 @@ Schedule DepreciationSchedule(const DepreciationResults& r, bool macrs, Schedule
     }
     run.Increment(year);
     s.Set(year + 1, 1, ScheduleCell::Count(year));
-    if (const double* p = DepreciationElement(d.depreciationpct, year)) s.Set(year + 1, kDepreciationPercent, ScheduleCell::Rate(*p));
+    if (const double* p = DepreciationElement(d.depreciationpct, year))
+      s.Set(year + 1, kDepreciationPercent, ScheduleCell::Rate(*p));
     SetDepreciationAmount(s, year + 1, kDepreciationYear, d.depreciationyear, year, decimals);
     SetDepreciationAmount(s, year + 1, kDepreciationAccumulated, d.depreciationaccumulated, year, decimals);
     SetDepreciationAmount(s, year + 1, kDepreciationBookValue, d.remainingbookvalue, year, decimals);

@@ -87,8 +87,8 @@ BondDurationResults BondDuration(const CouponBondTerms& t) {
 
 ZeroBondResults ZeroBondPrice(const ZeroBondTerms& t) {
   constexpr std::int32_t kZeroBondDaysPerYear = 360;
-  const double rate = MCalcsFinancial::iper(t.requiredYield, t.compoundingsPerYear, kZeroBondDaysPerYear,
-                                            t.compoundingType);
+  const double rate =
+      MCalcsFinancial::iper(t.requiredYield, t.compoundingsPerYear, kZeroBondDaysPerYear, t.compoundingType);
   const std::int32_t days = MDates::ApproximateTimeDays(t.settlementDay, t.redemptionDay);
   ZeroBondResults r;
   r.price = t.redemptionValue * MCalcsFinancial::factorSinglePaymentPresentValue(rate, days, t.compoundingType);
@@ -105,8 +105,8 @@ ZeroBondResults ZeroBondYield(const ZeroBondTerms& t) {
     r.status = BondStatus::noTimeToRedemption;
     return r;
   }
-  r.nominalYield =
-      MCalcsFinancial::rateSinglePayment(r.price, t.redemptionValue, t.compoundingsPerYear, days / kZeroBondDaysPerYear);
+  r.nominalYield = MCalcsFinancial::rateSinglePayment(r.price, t.redemptionValue, t.compoundingsPerYear,
+                                                      days / kZeroBondDaysPerYear);
   return r;
 }
 

@@ -27,16 +27,20 @@ enum class FractionLineKind { Empty, Caption, Daycount, Actuarial };
 struct FractionLine {
   FractionLineKind kind;
   std::string (*text)(std::string_view lang);  // captions and frequency words
-  const char* name;                             // the conventions' own names
-  std::int32_t code;                            // day-count code, or periods per year
+  const char* name;                            // the conventions' own names
+  std::int32_t code;                           // day-count code, or periods per year
   std::int32_t yearLength;
 };
 
 std::string NoFractionText(std::string_view) { return ""; }
 
 constexpr FractionLine FractionGap() { return {FractionLineKind::Empty, NoFractionText, "", 0, 0}; }
-constexpr FractionLine FractionCaption(std::string (*text)(std::string_view)) { return {FractionLineKind::Caption, text, "", 0, 0}; }
-constexpr FractionLine FractionConvention(const char* name, std::int32_t code) { return {FractionLineKind::Daycount, NoFractionText, name, code, 0}; }
+constexpr FractionLine FractionCaption(std::string (*text)(std::string_view)) {
+  return {FractionLineKind::Caption, text, "", 0, 0};
+}
+constexpr FractionLine FractionConvention(const char* name, std::int32_t code) {
+  return {FractionLineKind::Daycount, NoFractionText, name, code, 0};
+}
 constexpr FractionLine FractionActuarial(std::string (*word)(std::string_view), std::int32_t ppy, std::int32_t year) {
   return {FractionLineKind::Actuarial, word, "", ppy, year};
 }
@@ -131,14 +135,12 @@ Schedule YearFractionsSchedule(const DateSpan& span) {
   std::int32_t row = 1;
   for (const FractionLine& line : kFractionLines) {
     switch (line.kind) {
-      case FractionLineKind::Empty:
-        break;
-      case FractionLineKind::Caption:
-        s.Set(row, 1, s.Text(line.text("")));
-        break;
+      case FractionLineKind::Empty: break;
+      case FractionLineKind::Caption: s.Set(row, 1, s.Text(line.text(""))); break;
       case FractionLineKind::Daycount:
         s.Set(row, 1, s.Text(line.name));
-        s.Set(row, 2, ScheduleCell::Factor(MDaycount::Daycount(line.code, span.startDay, span.endDay), kYearFractionDecimals));
+        s.Set(row, 2,
+              ScheduleCell::Factor(MDaycount::Daycount(line.code, span.startDay, span.endDay), kYearFractionDecimals));
         break;
       case FractionLineKind::Actuarial:
         s.Set(row, 1, s.Text(line.text("")));

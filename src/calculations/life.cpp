@@ -51,8 +51,8 @@ double LifeWholeAnnuity(LifeTableRows t, std::int32_t x, std::int32_t s, double 
 }
 
 // The whole annuity from s less the one from s + n.
-double LifeTemporaryAnnuity(LifeTableRows t, std::int32_t x, std::int32_t s, double i, std::int32_t n,
-                            std::int32_t m, std::optional<std::int64_t>& shortenedTo) {
+double LifeTemporaryAnnuity(LifeTableRows t, std::int32_t x, std::int32_t s, double i, std::int32_t n, std::int32_t m,
+                            std::optional<std::int64_t>& shortenedTo) {
   const std::int64_t end = static_cast<std::int64_t>(s) + n;  // age after the last payment
   const std::int32_t last = LifeLastRow(t);
   if (last < end - 1) shortenedTo = LifeAllowedCount(last - static_cast<std::int64_t>(s) + 1);
@@ -73,7 +73,8 @@ double LifeInsurance(LifeTableRows t, std::int32_t x, std::int32_t n, double i,
   }
   if (term <= 0) return 0.0;
   double sum = 0.0;
-  for (std::int64_t k = 0; k < term; ++k) sum += std::pow(1.0 + i, -static_cast<double>(k + 1)) * LifeDeathsAt(t, x + k);
+  for (std::int64_t k = 0; k < term; ++k)
+    sum += std::pow(1.0 + i, -static_cast<double>(k + 1)) * LifeDeathsAt(t, x + k);
   return sum / LifeSurvivorsAt(t, x);
 }
 

@@ -47,8 +47,8 @@ double LifeInstalmentCorrection(std::int32_t m);
 double LifeWholeAnnuity(LifeTableRows t, std::int32_t x, std::int32_t s, double i, std::int32_t m);
 // the same for n years from age s; a table that ends first sets shortenedTo to the payments it
 // allows;
-double LifeTemporaryAnnuity(LifeTableRows t, std::int32_t x, std::int32_t s, double i, std::int32_t n,
-                            std::int32_t m, std::optional<std::int64_t>& shortenedTo);
+double LifeTemporaryAnnuity(LifeTableRows t, std::int32_t x, std::int32_t s, double i, std::int32_t n, std::int32_t m,
+                            std::optional<std::int64_t>& shortenedTo);
 // an insurance of 1 paid at the end of the year of death within n years (-1: the whole of life);
 // a table that ends first sets shortenedTo to the years it allows.
 double LifeInsurance(LifeTableRows t, std::int32_t x, std::int32_t n, double i,

@@ -21,8 +21,8 @@ ImpliedVolatilityResults BSImpliedVolatility(const OptionTerms& t) {
   r.volatility = t.kind == OptionKind::call
                      ? search.CallOptionImpliedVolatility(t.riskFreeRate, t.years, t.stockPrice, t.strike,
                                                           t.optionPrice, t.dividendYield, t.searchDigits)
-                     : search.PutOptionImpliedVolatility(t.riskFreeRate, t.years, t.stockPrice, t.strike,
-                                                         t.optionPrice, t.dividendYield, t.searchDigits);
+                     : search.PutOptionImpliedVolatility(t.riskFreeRate, t.years, t.stockPrice, t.strike, t.optionPrice,
+                                                         t.dividendYield, t.searchDigits);
   if (100 * r.volatility > kOptionsHighestVolatilityPercent) r.status = VolatilityStatus::aboveSearchRange;
   return r;
 }

@@ -15,10 +15,8 @@ Schedule OptionGreeksSchedule(const OptionBlackScholes& o) {
     double put;
   };
   const Row rows[] = {
-      {"Delta", o.greekCallDelta, o.greekPutDelta},
-      {"Gamma", o.greekGamma, o.greekGamma},
-      {"Vega", o.greekVega / 100, o.greekVega / 100},
-      {"Theta", o.greekCallTheta / 365, o.greekPutTheta / 365},
+      {"Delta", o.greekCallDelta, o.greekPutDelta},       {"Gamma", o.greekGamma, o.greekGamma},
+      {"Vega", o.greekVega / 100, o.greekVega / 100},     {"Theta", o.greekCallTheta / 365, o.greekPutTheta / 365},
       {"Rho", o.greekCallRho / 100, o.greekPutRho / 100},
   };
   Schedule s;

@@ -22,7 +22,8 @@ Schedule EffectiveRatesSchedule(double nominalRate, std::int32_t decimals) {
     s.Set(row, 2, ScheduleCell::Rate(MCalcsFinancial::iper(nominalRate, m, 1, kEffectiveDiscreteType) * 100, decimals));
   }
   s.Set(kDiscreteRows + 1, 1, ScheduleCell::Marked(CellMark::Infinite));
-  s.Set(kDiscreteRows + 1, 2, ScheduleCell::Rate(MCalcsFinancial::iper(nominalRate, 1, 1, kEffectiveContinuousType) * 100, decimals));
+  s.Set(kDiscreteRows + 1, 2,
+        ScheduleCell::Rate(MCalcsFinancial::iper(nominalRate, 1, 1, kEffectiveContinuousType) * 100, decimals));
   return s;
 }
 

@@ -32,7 +32,9 @@ ScheduleCell ScheduleCell::Rate(double percent) {
   c.decimals = kSettingsDecimals;
   return c;
 }
-ScheduleCell ScheduleCell::Rate(double percent, std::int32_t decimals) { return Number(CellKind::Rate, percent, decimals); }
+ScheduleCell ScheduleCell::Rate(double percent, std::int32_t decimals) {
+  return Number(CellKind::Rate, percent, decimals);
+}
 ScheduleCell ScheduleCell::Count(double v, std::int32_t decimals) { return Number(CellKind::Count, v, decimals); }
 ScheduleCell ScheduleCell::Factor(double v, std::int32_t decimals) { return Number(CellKind::Factor, v, decimals); }
 ScheduleCell ScheduleCell::Date(std::int32_t day) { return OfDay(CellKind::Date, day); }
@@ -70,7 +72,8 @@ const ScheduleCell& Schedule::Cell(std::int32_t row, std::int32_t column) const 
 }
 
 const std::string& Schedule::TextOf(const ScheduleCell& cell) const {
-  if (cell.kind != CellKind::Text || cell.day < 0 || cell.day >= static_cast<std::int32_t>(texts_.size())) return kNoText;
+  if (cell.kind != CellKind::Text || cell.day < 0 || cell.day >= static_cast<std::int32_t>(texts_.size()))
+    return kNoText;
   return texts_[static_cast<std::size_t>(cell.day)];
 }
 
@@ -127,6 +130,8 @@ ScheduleCell Schedule::Text(std::string text) {
   return c;
 }
 
-std::int32_t ScheduleDates::Day(std::int32_t m) const { return MDates::AdjustDate(startDay, periodsPerYear, m, adjustment); }
+std::int32_t ScheduleDates::Day(std::int32_t m) const {
+  return MDates::AdjustDate(startDay, periodsPerYear, m, adjustment);
+}
 
 }  // namespace calculations

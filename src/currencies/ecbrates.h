@@ -2,7 +2,8 @@
 // Applying a downloaded euro reference-rate document to the working copies of the currency
 // table. Every entry from 14 to 183 whose ISO code equals a code of the document (letter case
 // ignored) gets that rate and the document's date in its working copy, whatever its list kind;
-// entry 184, the user's own currency, never does, nor the euro ("EUR"), whose rate is 1. Nothing is made live here: Save does that.
+// entry 184, the user's own currency, never does, nor the euro ("EUR"), whose rate is 1. Nothing is made live here:
+// Save does that.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,8 +23,7 @@ std::int32_t SetECBDate(std::string_view text);
 // that does not read or with any rate that is not a finite number above zero changes nothing
 // and shows nothing. The reading's outcome
 // goes to *status when given, so that a caller can report a refusal that showed nothing.
-bool ParseECBRatesXML(std::string_view text, WorkingCurrencies& working,
-                      ECBRatesDocument::Status* status = nullptr);
+bool ParseECBRatesXML(std::string_view text, WorkingCurrencies& working, ECBRatesDocument::Status* status = nullptr);
 
 // The number that the connection alert shows for a page refused without a message of its own:
 // 108 a document of another shape, 109 a date that does not read, 110 a rate that does not read;

@@ -36,8 +36,8 @@ constexpr std::int32_t kFallbackRounding = 2;
 
 // The five arrays are sized together; the shortest decides, so that no index reaches past one.
 std::int32_t UpperCurrencyIndex(const CurrencyTable& table) {
-  const size_t size =
-      std::min({table.show.size(), gCurrencyRounding.size(), table.symbol.size(), table.conversion.size(), table.date.size()});
+  const size_t size = std::min(
+      {table.show.size(), gCurrencyRounding.size(), table.symbol.size(), table.conversion.size(), table.date.size()});
   return static_cast<std::int32_t>(size) - 1;
 }
 

@@ -28,7 +28,6 @@ void OTEditSymbol::EnableOwnMenuItems(platform::MenuBar& bar) {
     if (auto* paste = bar.Find("EditPaste")) paste->SetEnabled(false);
 }
 
-
 void OTEditSymbol::SetupAdmitted() {
   admitted = CurrencySymbols() + Alpha() + DeleteKey() + EnterKey() + ReturnKey() + TabKey() + Arrows() +
              BackSpaceKey() + Period();

@@ -51,8 +51,10 @@ void WCurrencies::Event_Open() {
 }
 
 void WCurrencies::Event_Activate() {
-  if (SetupSystemDateFormat) SetupSystemDateFormat();
-  else MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
+  if (SetupSystemDateFormat)
+    SetupSystemDateFormat();
+  else
+    MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();
   MNumberFormatting::SetupNumberFormattingFromSystem();
   MCarbonDeclares::CDSelectWindow(*this);
   // Only a format that the lists show: a change of the thousands separator alone shows nowhere.
@@ -77,14 +79,9 @@ bool WCurrencies::Event_CancelClose() {
   }
   if (Modified()) {
     switch (C::AskSaveCurrenciesChanges(*this)) {
-      case 1:
-        working.Save();
-        break;
-      case 2:
-        reviewingchanges = true;
-        return true;
-      default:
-        break;
+      case 1: working.Save(); break;
+      case 2: reviewingchanges = true; return true;
+      default: break;
     }
   }
   working.Clear();

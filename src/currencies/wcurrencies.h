@@ -163,8 +163,10 @@ private:
   T* NewSheet() {
     if (sheetshown) return nullptr;
     std::unique_ptr<T> sheet;
-    if constexpr (std::is_constructible_v<T, MCurrencies::WorkingCurrencies&>) sheet = std::make_unique<T>(working);
-    else sheet = std::make_unique<T>(working.live);
+    if constexpr (std::is_constructible_v<T, MCurrencies::WorkingCurrencies&>)
+      sheet = std::make_unique<T>(working);
+    else
+      sheet = std::make_unique<T>(working.live);
     T* made = sheet.get();
     sheet_ = std::move(sheet);
     return made;

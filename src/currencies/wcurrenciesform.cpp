@@ -174,10 +174,10 @@ void WCurrencies::CreateForm() {
     bool lockRight;
   };
   const Place places[] = {
-      {&GroupOnline, 22, 68, 160, 18, false},     {LabelOnline[0], 22, 95, 598, 48, true},
+      {&GroupOnline, 22, 68, 160, 18, false},        {LabelOnline[0], 22, 95, 598, 48, true},
       {&GroupManualUpdate, 22, 224, 300, 18, false}, {LabelOnline[1], 22, 253, 560, 18, false},
-      {LabelOnline[2], 52, 278, 150, 18, false},  {&WebsiteECB, 220, 278, 400, 16, false},
-      {LabelOnline[3], 52, 304, 150, 18, false},  {&WebsiteOANDA, 220, 305, 400, 16, false},
+      {LabelOnline[2], 52, 278, 150, 18, false},     {&WebsiteECB, 220, 278, 400, 16, false},
+      {LabelOnline[3], 52, 304, 150, 18, false},     {&WebsiteOANDA, 220, 305, 400, 16, false},
   };
   for (const Place& p : places) {
     p.label->SetBounds(p.left, p.top, p.width, p.height);

@@ -82,19 +82,21 @@ bool WCurrencies::WorkingCopiesChanged() const {
 void WCurrencies::SetDirty(bool dirty) { SetModified(dirty); }
 
 void WCurrencies::SetupList(platform::ListBox& list) {
-  const std::string headings[] = {
-      LocWindowCurrencies::HeadingCurrency(), LocWindowCurrencies::HeadingISOcode(),
-      LocWindowCurrencies::HeadingCurrencySymbol(), LocWindowCurrencies::HeadingRate(),
-      LocWindowCurrencies::HeadingDate(), LocWindowCurrencies::HeadingRounding(),
-      LocWindowCurrencies::HeadingShow()};
+  const std::string headings[] = {LocWindowCurrencies::HeadingCurrency(),
+                                  LocWindowCurrencies::HeadingISOcode(),
+                                  LocWindowCurrencies::HeadingCurrencySymbol(),
+                                  LocWindowCurrencies::HeadingRate(),
+                                  LocWindowCurrencies::HeadingDate(),
+                                  LocWindowCurrencies::HeadingRounding(),
+                                  LocWindowCurrencies::HeadingShow()};
   for (int c = 0; c < 7; ++c) list.SetHeading(c, headings[c]);
 }
 
 void WCurrencies::AddCurrencyRow(platform::ListBox& list, std::int32_t index) {
   list.AddRow({" "});
   const int row = list.ListCount() - 1;
-  list.SetRowPicture(row, MenuIcons::IconName(LoadPictures::GetCountryFlag(At(working.live.icon, index, 0)),
-                                              kFlagWidth, kFlagHeight));
+  list.SetRowPicture(
+      row, MenuIcons::IconName(LoadPictures::GetCountryFlag(At(working.live.icon, index, 0)), kFlagWidth, kFlagHeight));
   list.SetCellTag(row, 0, std::int64_t{index});
   list.SetCell(row, 0, CurrencyName(working.live, index));
   list.SetCell(row, 1, CurrencyIso(working.live, index));

@@ -55,17 +55,17 @@ WEditCurrency::WEditCurrency(MCurrencies::WorkingCurrencies& workingCopy)
       Separator1((LabelEditCurrency[1] = &Add<platform::Label>("LabelEditCurrency", 1),
                   Add<platform::Separator>("Separator1"))),
       LabelISO(Add<platform::Label>("LabelISO")),
-      EditSymbolField((LabelEditCurrency[6] = &Add<platform::Label>("LabelEditCurrency", 6),
-                       Add<OTEditSymbol>("EditSymbolField"))),
+      EditSymbolField(
+          (LabelEditCurrency[6] = &Add<platform::Label>("LabelEditCurrency", 6), Add<OTEditSymbol>("EditSymbolField"))),
       PopupCurr(Add<platform::PopupMenu>("PopupCurr")),
       NotApplicable(Add<platform::Label>("NotApplicable")),
-      EditRate((LabelEditCurrency[2] = &Add<platform::Label>("LabelEditCurrency", 2),
-                Add<OTEditNumberField>("EditRate"))),
+      EditRate(
+          (LabelEditCurrency[2] = &Add<platform::Label>("LabelEditCurrency", 2), Add<OTEditNumberField>("EditRate"))),
       FixedRate(Add<platform::Label>("FixedRate")),
       PopupCurrencyRounding((LabelEditCurrency[3] = &Add<platform::Label>("LabelEditCurrency", 3),
                              Add<platform::PopupMenu>("PopupCurrencyRounding"))),
-      CheckShow((LabelEditCurrency[0] = &Add<platform::Label>("LabelEditCurrency", 0),
-                 Add<platform::CheckBox>("CheckShow"))),
+      CheckShow(
+          (LabelEditCurrency[0] = &Add<platform::Label>("LabelEditCurrency", 0), Add<platform::CheckBox>("CheckShow"))),
       AlwaysShown(Add<platform::Label>("AlwaysShown")),
       ButtonCancel(Add<platform::PushButton>("ButtonCancel")),
       ButtonOK(Add<platform::PushButton>("ButtonOK")),
@@ -85,13 +85,20 @@ WEditCurrency::WEditCurrency(MCurrencies::WorkingCurrencies& workingCopy)
     int left, top, width, height;
   };
   const Place places[] = {
-      {LabelEditCurrency[1], 20, 66, 100, 18}, {&LabelISO, 203, 66, 80, 18},
-      {LabelEditCurrency[6], 20, 94, 100, 18}, {&EditSymbolField, 200, 93, 30, 18},
-      {&PopupCurr, 244, -42, 40, 18},          {&NotApplicable, 203, 94, 81, 18},
-      {LabelEditCurrency[2], 20, 122, 136, 18}, {&EditRate, 200, 122, 75, 18},
-      {&FixedRate, 203, 122, 86, 18},          {LabelEditCurrency[3], 20, 150, 100, 18},
-      {&PopupCurrencyRounding, 198, 150, 81, 18}, {LabelEditCurrency[0], 21, 178, 100, 18},
-      {&CheckShow, 200, 179, 75, 18},          {&AlwaysShown, 203, 178, 80, 18},
+      {LabelEditCurrency[1], 20, 66, 100, 18},
+      {&LabelISO, 203, 66, 80, 18},
+      {LabelEditCurrency[6], 20, 94, 100, 18},
+      {&EditSymbolField, 200, 93, 30, 18},
+      {&PopupCurr, 244, -42, 40, 18},
+      {&NotApplicable, 203, 94, 81, 18},
+      {LabelEditCurrency[2], 20, 122, 136, 18},
+      {&EditRate, 200, 122, 75, 18},
+      {&FixedRate, 203, 122, 86, 18},
+      {LabelEditCurrency[3], 20, 150, 100, 18},
+      {&PopupCurrencyRounding, 198, 150, 81, 18},
+      {LabelEditCurrency[0], 21, 178, 100, 18},
+      {&CheckShow, 200, 179, 75, 18},
+      {&AlwaysShown, 203, 178, 80, 18},
   };
   for (const Place& p : places) {
     p.control->SetBounds(p.left, p.top, p.width, p.height);
@@ -114,8 +121,8 @@ WEditCurrency::WEditCurrency(MCurrencies::WorkingCurrencies& workingCopy)
   ButtonOK.SetDefault(true);
 
   // Keyboard focus order; labels and the flag never take it.
-  platform::Control* order[] = {&EditRate, &PopupCurrencyRounding, &EditSymbolField, &ButtonOK,
-                                &ButtonCancel, &CheckShow, &PopupCurr};
+  platform::Control* order[] = {
+      &EditRate, &PopupCurrencyRounding, &EditSymbolField, &ButtonOK, &ButtonCancel, &CheckShow, &PopupCurr};
   for (int i = 0; i < 7; ++i) order[i]->SetTabIndex(i);
 
   // What the controls do as they open, done as the dialog is created, before ShowMe fills it.
@@ -149,8 +156,10 @@ WEditCurrency::WEditCurrency(MCurrencies::WorkingCurrencies& workingCopy)
   ButtonCancel.Action.Handle([this] { ButtonCancel_Action(); });
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { EnableEditMenu(bar); });
   SetMenuHandler("EditSelectAll", [this](platform::MenuItem&) {
-    if (EditSymbolField.HasFocus) EditSymbolField.SetSelection(0, EditSymbolField.Length());
-    else if (EditRate.HasFocus) EditRate.SetSelection(0, EditRate.Length());
+    if (EditSymbolField.HasFocus)
+      EditSymbolField.SetSelection(0, EditSymbolField.Length());
+    else if (EditRate.HasFocus)
+      EditRate.SetSelection(0, EditRate.Length());
     return false;
   });
 }
@@ -255,7 +264,8 @@ void WEditCurrency::ButtonCancel_Action() {
 }
 
 void WEditCurrency::EnableEditMenu(platform::MenuBar& bar) {
-  const bool on = (EditSymbolField.HasFocus && EditSymbolField.Length() > 0) || (EditRate.HasFocus && EditRate.Length() > 0);
+  const bool on =
+      (EditSymbolField.HasFocus && EditSymbolField.Length() > 0) || (EditRate.HasFocus && EditRate.Length() > 0);
   for (const char* name : {"EditSelectAll", "EditClear"})
     if (auto* item = bar.Find(name)) item->SetEnabled(on);
 }

@@ -35,7 +35,8 @@ void WorkingCurrencies::Clear() {
 void WorkingCurrencies::Save() {
   live.ecbDate = ecbDate;
   gCurrency = currency;
-  const std::int32_t upper = std::min<std::int32_t>(UpperCurrencyIndex(live), static_cast<std::int32_t>(conversion.size()) - 1);
+  const std::int32_t upper =
+      std::min<std::int32_t>(UpperCurrencyIndex(live), static_cast<std::int32_t>(conversion.size()) - 1);
   for (std::int32_t i = 1; i <= upper; ++i) {
     const auto k = static_cast<size_t>(i);
     gCurrencyRounding[k] = rounding[k];
@@ -54,8 +55,8 @@ void WorkingCurrencies::Save() {
 bool WorkingCurrencies::HasChanged(std::int32_t i) const {
   const auto k = static_cast<size_t>(i);
   if (i < 1 || k >= conversion.size() || k >= live.conversion.size()) return false;
-  return !plistkeys::Same(symbol[k], live.symbol[k]) || rounding[k] != gCurrencyRounding[k] || show[k] != live.show[k] ||
-         date[k] != live.date[k] || conversion[k] != live.conversion[k];
+  return !plistkeys::Same(symbol[k], live.symbol[k]) || rounding[k] != gCurrencyRounding[k] ||
+         show[k] != live.show[k] || date[k] != live.date[k] || conversion[k] != live.conversion[k];
 }
 
 }  // namespace MCurrencies

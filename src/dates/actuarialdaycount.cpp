@@ -1,7 +1,7 @@
 #include "dates/actuarialdaycount.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -156,8 +156,7 @@ double OTActuarialDaycount::InterestFactor(double r, std::int32_t fullPeriods, s
         g = std::pow(std::pow(1 + r / code, code), f / code + o / l) - 1;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return (1 + g) + h;
 }

@@ -31,8 +31,10 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 std::string SortKey(std::string_view name) {
   // Base letters of U+00C0 to U+00FF; '\0' where the character is no letter.
   static constexpr char kBase[] =
-      "aaaaaaaceeeeiiii" "dnooooo\0ouuuuyts"
-      "aaaaaaaceeeeiiii" "dnooooo\0ouuuuyty";
+      "aaaaaaaceeeeiiii"
+      "dnooooo\0ouuuuyts"
+      "aaaaaaaceeeeiiii"
+      "dnooooo\0ouuuuyty";
   std::string key;
   key.reserve(name.size());
   for (std::size_t i = 0; i < name.size(); ++i) {
@@ -296,8 +298,8 @@ void OTBankHolidays::FillCountryKeyNameArrays(std::vector<std::string>& keys, st
 }
 
 void OTBankHolidays::FillHolidayKeyNameDaynumberArrays(std::string_view country, std::int32_t year,
-                                                       std::vector<std::string>& names,
-                                                       std::vector<std::int32_t>& days, std::int32_t& status) {
+                                                       std::vector<std::string>& names, std::vector<std::int32_t>& days,
+                                                       std::int32_t& status) {
   if (holidayCountryNamesDict == nullptr) {
     status = -1;
     return;

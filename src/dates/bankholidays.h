@@ -52,13 +52,11 @@ public:
 
   // The countries of the file and their names, sorted by name; status 0, or -1 without a
   // country table.
-  void FillCountryKeyNameArrays(std::vector<std::string>& keys, std::vector<std::string>& names,
-                                std::int32_t& status);
+  void FillCountryKeyNameArrays(std::vector<std::string>& keys, std::vector<std::string>& names, std::int32_t& status);
   // The country's holidays of year that fall on a weekday, ascending by day, each name followed
   // by the observed mark its rule left; status 0, or -1 without a country-name table.
-  void FillHolidayKeyNameDaynumberArrays(std::string_view country, std::int32_t year,
-                                         std::vector<std::string>& names, std::vector<std::int32_t>& days,
-                                         std::int32_t& status);
+  void FillHolidayKeyNameDaynumberArrays(std::string_view country, std::int32_t year, std::vector<std::string>& names,
+                                         std::vector<std::int32_t>& days, std::int32_t& status);
   // True for Monday to Friday.
   bool NoWeekendDay(std::int32_t daynumber) const;
   // The same two fills into CountryKeys and CountryNames, and into HolidayNames and

@@ -49,21 +49,16 @@ std::int32_t HalfMonthStep(std::int32_t daynumber, std::int32_t s) {
 
 std::int32_t AdjustDate(std::int32_t daynumber, std::int32_t periodsPerYear, std::int32_t n, std::int32_t rule) {
   switch (periodsPerYear) {
-    case 365:
-      return Clamp32(std::int64_t{daynumber} + n);
+    case 365: return Clamp32(std::int64_t{daynumber} + n);
     case 52:
-    case 26:
-      return Clamp32(daynumber + std::int64_t{n} * (364 / periodsPerYear));
-    case 24:
-      return AdjustDateHalfMonths(daynumber, n, rule);
+    case 26: return Clamp32(daynumber + std::int64_t{n} * (364 / periodsPerYear));
+    case 24: return AdjustDateHalfMonths(daynumber, n, rule);
     case 12:
     case 6:
     case 4:
     case 2:
-    case 1:
-      return AdjustDateMonths(daynumber, Clamp32(std::int64_t{n} * (12 / periodsPerYear)), rule);
-    default:
-      return 0;
+    case 1: return AdjustDateMonths(daynumber, Clamp32(std::int64_t{n} * (12 / periodsPerYear)), rule);
+    default: return 0;
   }
 }
 
@@ -75,18 +70,12 @@ std::int32_t AdjustDateMonths(std::int32_t daynumber, std::int32_t months, std::
                                    ? UltimoDaynumberFromMonthYear(month, year)
                                    : DaynumberFromDayMonthYear(given.Day(), month, year);
   switch (rule) {
-    case 1:
-      return IsLastDayOfMonth(given) ? GetLastDaynumberInMonthYear(month, year) : stepped;
-    case 2:
-      return PrecedingBusinessDay(DateOf(stepped));
-    case 3:
-      return FollowingBusinessDay(DateOf(stepped));
-    case 4:
-      return PrecedingBusinessDayModified(DateOf(stepped));
-    case 5:
-      return FollowingBusinessDayModified(DateOf(stepped));
-    default:
-      return stepped;
+    case 1: return IsLastDayOfMonth(given) ? GetLastDaynumberInMonthYear(month, year) : stepped;
+    case 2: return PrecedingBusinessDay(DateOf(stepped));
+    case 3: return FollowingBusinessDay(DateOf(stepped));
+    case 4: return PrecedingBusinessDayModified(DateOf(stepped));
+    case 5: return FollowingBusinessDayModified(DateOf(stepped));
+    default: return stepped;
   }
 }
 
@@ -98,10 +87,8 @@ std::int32_t AdjustDateHalfMonths(std::int32_t daynumber, std::int32_t halfMonth
     case 0:
       // The odd half month counts 15 days.
       return AdjustDateMonths(odd ? Clamp32(std::int64_t{daynumber} + 15 * s) : daynumber, q, 0);
-    case 1:
-      return AdjustDateMonths(odd ? HalfMonthStep(daynumber, s) : daynumber, q, 1);
-    default:
-      return daynumber;
+    case 1: return AdjustDateMonths(odd ? HalfMonthStep(daynumber, s) : daynumber, q, 1);
+    default: return daynumber;
   }
 }
 
@@ -112,24 +99,18 @@ std::int32_t PreviousCouponDay(std::int32_t daynumber, std::int32_t periodsPerYe
 std::int32_t FollowingBusinessDay(const Date& date) {
   const std::int32_t day = Daynumber(date);
   switch (date.DayOfWeek()) {
-    case kSunday:
-      return Clamp32(std::int64_t{day} + 1);
-    case kSaturday:
-      return Clamp32(std::int64_t{day} + 2);
-    default:
-      return day;
+    case kSunday: return Clamp32(std::int64_t{day} + 1);
+    case kSaturday: return Clamp32(std::int64_t{day} + 2);
+    default: return day;
   }
 }
 
 std::int32_t PrecedingBusinessDay(const Date& date) {
   const std::int32_t day = Daynumber(date);
   switch (date.DayOfWeek()) {
-    case kSunday:
-      return Clamp32(std::int64_t{day} - 2);
-    case kSaturday:
-      return Clamp32(std::int64_t{day} - 1);
-    default:
-      return day;
+    case kSunday: return Clamp32(std::int64_t{day} - 2);
+    case kSaturday: return Clamp32(std::int64_t{day} - 1);
+    default: return day;
   }
 }
 

@@ -136,9 +136,7 @@ DateProbe ProbeSystemDateFormat() {
 }
 }  // namespace
 
-std::string DateProbe::Pattern() const {
-  return "[" + kinds[0] + separator + kinds[1] + separator + kinds[2] + "]";
-}
+std::string DateProbe::Pattern() const { return "[" + kinds[0] + separator + kinds[1] + separator + kinds[2] + "]"; }
 
 DateProbe ReadDateProbe(std::string_view probeText) {
   DateProbe probe;

@@ -62,7 +62,8 @@ std::int32_t LeapDaysLeftOut(std::int32_t start, std::int32_t end) {
   const std::int32_t a = std::min(start, end), b = std::max(start, end);
   const std::int32_t ya = MDates::YearFromDaynumber(a), yb = MDates::YearFromDaynumber(b);
   std::int64_t count = LeapDayIn(ya, a, b) ? 1 : 0;
-  if (yb != ya) count += (LeapDayIn(yb, a, b) ? 1 : 0) + MDates::LeapYearsInRange(std::int64_t{ya} + 1, std::int64_t{yb} - 1);
+  if (yb != ya)
+    count += (LeapDayIn(yb, a, b) ? 1 : 0) + MDates::LeapYearsInRange(std::int64_t{ya} + 1, std::int64_t{yb} - 1);
   return static_cast<std::int32_t>(start <= end ? count : -count);
 }
 
@@ -122,20 +123,13 @@ double Daycount(std::int32_t code, std::int32_t start, std::int32_t end) {
       if (d1 == 31 || a.lastOfFebruary) d1 = 30;
       if (d1 == 30 && d2 == 31) d2 = 30;
       return Thirty(a, d1, d2, m2, b);
-    case 1:
-      return n / 360.0;
-    case 0:
-      return n / 365.0;
-    case 2:
-      return ActualActual(start, end);
-    case 23:
-      return n / MDates::DaysInYear(b.year);
-    case 21:
-      return (n - LeapDaysLeftOut(start, end)) / 365.0;
-    case 22:
-      return ActualActualAfb(start, end);
-    default:
-      return 0;
+    case 1: return n / 360.0;
+    case 0: return n / 365.0;
+    case 2: return ActualActual(start, end);
+    case 23: return n / MDates::DaysInYear(b.year);
+    case 21: return (n - LeapDaysLeftOut(start, end)) / 365.0;
+    case 22: return ActualActualAfb(start, end);
+    default: return 0;
   }
 }
 

@@ -59,38 +59,29 @@ std::int32_t OTBankHolidays::EquinoxDay(std::int32_t year, std::string_view mont
 
 std::int32_t OTBankHolidays::JapaneseLegalDay(JapaneseHoliday holiday, std::int32_t year) {
   switch (holiday) {
-    case JapaneseHoliday::NationalFoundation:
-      return D(11, 2, year);
+    case JapaneseHoliday::NationalFoundation: return D(11, 2, year);
     // The reigning emperor's birthday: 23 December until 2018, none in the year of the
     // succession, 23 February from 2020.
     case JapaneseHoliday::EmperorsBirthday:
       if (year <= 2018) return D(23, 12, year);
       if (year == 2019) return -1;
       return D(23, 2, year);
-    case JapaneseHoliday::VernalEquinox:
-      return EquinoxDay(year, "March", 3);
+    case JapaneseHoliday::VernalEquinox: return EquinoxDay(year, "March", 3);
     // Showa Day (29 April) exists from 2007; the day was Greenery Day before, and Greenery Day
     // is 4 May from 2007.
-    case JapaneseHoliday::Showa:
-      return year < 2007 ? -1 : D(29, 4, year);
-    case JapaneseHoliday::Greenery:
-      return year < 2007 ? D(29, 4, year) : D(4, 5, year);
-    case JapaneseHoliday::ConstitutionMemorial:
-      return D(3, 5, year);
-    case JapaneseHoliday::Childrens:
-      return D(5, 5, year);
+    case JapaneseHoliday::Showa: return year < 2007 ? -1 : D(29, 4, year);
+    case JapaneseHoliday::Greenery: return year < 2007 ? D(29, 4, year) : D(4, 5, year);
+    case JapaneseHoliday::ConstitutionMemorial: return D(3, 5, year);
+    case JapaneseHoliday::Childrens: return D(5, 5, year);
     // 15 September until 2002, the third Monday of September from 2003.
     case JapaneseHoliday::RespectForTheAged: {
       if (year < 2003) return D(15, 9, year);
       const std::int32_t first = D(1, 9, year);
       return NthMonday(first, Weekday(first), 3);
     }
-    case JapaneseHoliday::AutumnalEquinox:
-      return EquinoxDay(year, "September", 9);
-    case JapaneseHoliday::NationalCulture:
-      return D(3, 11, year);
-    case JapaneseHoliday::LabourThanksgiving:
-      return D(23, 11, year);
+    case JapaneseHoliday::AutumnalEquinox: return EquinoxDay(year, "September", 9);
+    case JapaneseHoliday::NationalCulture: return D(3, 11, year);
+    case JapaneseHoliday::LabourThanksgiving: return D(23, 11, year);
   }
   return -1;
 }
@@ -100,11 +91,11 @@ bool OTBankHolidays::IsJapaneseHoliday(std::int32_t n, std::int32_t year) {
       n == JPHealthAndSportsDay(year)) {
     return true;
   }
-  for (auto holiday : {JapaneseHoliday::NationalFoundation, JapaneseHoliday::EmperorsBirthday,
-                       JapaneseHoliday::VernalEquinox, JapaneseHoliday::Showa, JapaneseHoliday::Greenery,
-                       JapaneseHoliday::ConstitutionMemorial, JapaneseHoliday::Childrens,
-                       JapaneseHoliday::RespectForTheAged, JapaneseHoliday::AutumnalEquinox,
-                       JapaneseHoliday::NationalCulture, JapaneseHoliday::LabourThanksgiving}) {
+  for (auto holiday :
+       {JapaneseHoliday::NationalFoundation, JapaneseHoliday::EmperorsBirthday, JapaneseHoliday::VernalEquinox,
+        JapaneseHoliday::Showa, JapaneseHoliday::Greenery, JapaneseHoliday::ConstitutionMemorial,
+        JapaneseHoliday::Childrens, JapaneseHoliday::RespectForTheAged, JapaneseHoliday::AutumnalEquinox,
+        JapaneseHoliday::NationalCulture, JapaneseHoliday::LabourThanksgiving}) {
     if (n == JapaneseLegalDay(holiday, year)) return true;
   }
   return false;

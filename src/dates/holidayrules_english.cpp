@@ -78,9 +78,7 @@ std::int32_t OTBankHolidays::USChristmasDay(std::int32_t year) {
   return n;
 }
 
-std::int32_t OTBankHolidays::CANewYearsDay(std::int32_t year) {
-  return SundayToMonday(D(1, 1, year), MoveMark::None);
-}
+std::int32_t OTBankHolidays::CANewYearsDay(std::int32_t year) { return SundayToMonday(D(1, 1, year), MoveMark::None); }
 
 // The Monday on or before 24 May.
 std::int32_t OTBankHolidays::CAVictoriaDay(std::int32_t year) {
@@ -212,9 +210,7 @@ std::int32_t OTBankHolidays::AUAustraliaDay(std::int32_t year) {
   return n;
 }
 
-std::int32_t OTBankHolidays::AUANZACDay(std::int32_t year) {
-  return SundayToMonday(D(25, 4, year), MoveMark::InLieu);
-}
+std::int32_t OTBankHolidays::AUANZACDay(std::int32_t year) { return SundayToMonday(D(25, 4, year), MoveMark::InLieu); }
 
 // Easter Monday on the day of ANZAC Day (itself moved from a Sunday) moves to the Tuesday. The
 // mark of the ANZAC rule is dropped: only this rule's own move counts.

@@ -13,22 +13,12 @@ std::string bondQuote(double x) {
   const std::int32_t eighths = platform::CInt32(std::round((x - whole) * 1000 / 125));
   std::string fraction;
   switch (eighths) {
-    case 0:
-      break;
-    case 2:
-      fraction = " 1/4";
-      break;
-    case 4:
-      fraction = " 1/2";
-      break;
-    case 6:
-      fraction = " 3/4";
-      break;
-    case 8:
-      whole += whole < INT32_MAX ? 1 : 0;
-      break;
-    default:
-      fraction = " " + std::to_string(eighths) + "/8";
+    case 0: break;
+    case 2: fraction = " 1/4"; break;
+    case 4: fraction = " 1/2"; break;
+    case 6: fraction = " 3/4"; break;
+    case 8: whole += whole < INT32_MAX ? 1 : 0; break;
+    default: fraction = " " + std::to_string(eighths) + "/8";
   }
   return MNumberFormatting::FormatDoubleWP(whole, 0) + fraction;
 }

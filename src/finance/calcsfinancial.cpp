@@ -79,16 +79,13 @@ void SetInvalidTypeHandler(InvalidTypeHandler handler) { gInvalidTypeHandler = h
 
 double iper(double r, std::int32_t m, std::int32_t p, std::int32_t type) {
   switch (type) {
-    case 1:
-      return r / p;
+    case 1: return r / p;
     case 2: {
       const double mp = static_cast<double>(m) / p;
       return std::pow(1 + r / (mp * p), mp) - 1;
     }
-    case 3:
-      return std::exp(r / p) - 1;
-    default:
-      return InvalidType(type);
+    case 3: return std::exp(r / p) - 1;
+    default: return InvalidType(type);
   }
 }
 
@@ -215,9 +212,7 @@ double equipmentCapitalizedCost(double i, double cost, double salvage, double an
   return cost + (cost - salvage) / (std::pow(1 + i, n) - 1) + annualCost / i;
 }
 
-double rateSinglePayment(double pv, double fv, double m, double t) {
-  return m * (std::pow(fv / pv, 1 / (m * t)) - 1);
-}
+double rateSinglePayment(double pv, double fv, double m, double t) { return m * (std::pow(fv / pv, 1 / (m * t)) - 1); }
 
 double interestDatesFixedCompound(double amount, double r, std::int32_t m, std::int32_t start, std::int32_t end,
                                   std::int32_t dayCount) {

@@ -11,14 +11,10 @@ double OTDepreciation::R(double x) const { return MNumberFormatting::RoundValue(
 
 double OTDepreciation::firstyearfraction() const {
   switch (convention) {
-    case 0:
-      return 0.5;
-    case 1:
-      return (4 - start + 0.5) / 4;
-    case 2:
-      return (12 - start + 0.5) / 12;
-    default:
-      return 0;
+    case 0: return 0.5;
+    case 1: return (4 - start + 0.5) / 4;
+    case 2: return (12 - start + 0.5) / 12;
+    default: return 0;
   }
 }
 

@@ -26,8 +26,10 @@ double Bisect(double hi, double price, std::int32_t digits, Value value) {
   double lo = 0;
   for (int pass = 0; pass < 200 && hi - lo > tolerance; ++pass) {
     const double mid = (hi + lo) / 2;
-    if (price < value(mid)) hi = mid;
-    else lo = mid;
+    if (price < value(mid))
+      hi = mid;
+    else
+      lo = mid;
   }
   return (hi + lo) / 2;
 }

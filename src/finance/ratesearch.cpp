@@ -35,8 +35,10 @@ int FirstHit(int last, int window, Test test) {
     hit = last;
     while (hit - lo > 1) {
       const int mid = lo + (hit - lo) / 2;
-      if (test(mid)) hit = mid;
-      else lo = mid;
+      if (test(mid))
+        hit = mid;
+      else
+        lo = mid;
     }
   } else {
     for (int k = last - 1; k > 0 && k >= last - window; --k)
@@ -108,8 +110,10 @@ struct Search {
       int invalid = last;
       while (invalid - valid > 1) {
         const int mid = valid + (invalid - valid) / 2;
-        if (std::isnan(Value(rate(mid)))) invalid = mid;
-        else valid = mid;
+        if (std::isnan(Value(rate(mid))))
+          invalid = mid;
+        else
+          valid = mid;
       }
       if (valid == 0) return passes(0) ? 0 : -1;
       last = valid;
@@ -130,17 +134,20 @@ double findRateMultipleFV(double pmt, double fv, double m, double p, std::int32_
 
   // The first pass steps as k x 0.01; the present-value search divides by 100 instead, which
   // rounds some trial rates differently.
-  int k = s.Pass(fv, 0.01, 1000, [](int j) { return j * 0.01; }, reached);
+  int k = s.Pass(
+      fv, 0.01, 1000, [](int j) { return j * 0.01; }, reached);
   if (k < 0) return -1;
   double base = k * 0.01 - 0.01;
 
   for (double step : {0.00001, 0.00000001}) {
-    k = s.Pass(fv, step, 1000, [&](int j) { return base + j * step; }, reached);
+    k = s.Pass(
+        fv, step, 1000, [&](int j) { return base + j * step; }, reached);
     if (k >= 0) base = (base + k * step) - step;
   }
 
   // A value that is not a number (the factor at rate 0) counts as reached here.
-  k = s.Pass(fv, 1e-11, 1000, [&](int j) { return base + j * 1e-11; }, [fv](double v) { return !(v < fv); });
+  k = s.Pass(
+      fv, 1e-11, 1000, [&](int j) { return base + j * 1e-11; }, [fv](double v) { return !(v < fv); });
   if (k < 0) return base;
   return base + k * 1e-11;
 }
@@ -152,16 +159,19 @@ double findRateMultiplePV(double pmt, double pv, double m, double p, std::int32_
   if (pv > total) return -1;
   const auto passed = [pv](double v) { return v < pv; };
 
-  int k = s.Pass(pv, 0.01, 1000, [](int j) { return j / 100.0; }, passed);
+  int k = s.Pass(
+      pv, 0.01, 1000, [](int j) { return j / 100.0; }, passed);
   if (k < 0) return -1;
   double base = k / 100.0 - 0.01;
 
   for (double step : {0.00001, 0.00000001}) {
-    k = s.Pass(pv, step, 1000, [&](int j) { return base + j * step; }, passed);
+    k = s.Pass(
+        pv, step, 1000, [&](int j) { return base + j * step; }, passed);
     if (k >= 0) base = (base + k * step) - step;
   }
 
-  k = s.Pass(pv, 1e-11, 10000, [&](int j) { return base + j * 1e-11; }, passed);
+  k = s.Pass(
+      pv, 1e-11, 10000, [&](int j) { return base + j * 1e-11; }, passed);
   if (k < 0) return base;
   return (base + k * 1e-11) - 1e-11;
 }

@@ -79,9 +79,8 @@ Digits Parse(const char* p, const char* end) {
 
 Digits Scientific(double magnitude, int precision = -1) {
   char buf[64];
-  auto res = precision < 0
-                 ? std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific)
-                 : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision);
+  auto res = precision < 0 ? std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific)
+                           : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision);
   return Parse(buf, res.ptr);
 }
 

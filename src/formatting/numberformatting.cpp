@@ -108,7 +108,8 @@ std::int32_t ShownDecimals(double x, std::int32_t n) {
 double ShownValue(double x, std::int32_t n) {
   const std::int32_t shown = ShownDecimals(x, n);
   if (shown < 0) return x;
-  const std::string text = Format(x, shown > 0 ? "-#." + std::string(static_cast<std::size_t>(shown), '0') : "-#", ".", "");
+  const std::string text =
+      Format(x, shown > 0 ? "-#." + std::string(static_cast<std::size_t>(shown), '0') : "-#", ".", "");
   double rounded = x;
   std::from_chars(text.data(), text.data() + text.size(), rounded);
   return rounded;
@@ -133,10 +134,9 @@ std::int32_t PrecisionOutput(double x, std::int32_t kind) {
   if (x == 0) return base;
   // k is minus the first power of ten, from 10^-14 to 10^15, above |x|: the position of the
   // first significant digit after the point (k > 0) or minus the number of integer digits.
-  static constexpr double kPowers[] = {1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7,
-                                       1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1, 1e0,  1e1,
-                                       1e2,   1e3,   1e4,   1e5,   1e6,   1e7,  1e8,  1e9,
-                                       1e10,  1e11,  1e12,  1e13,  1e14,  1e15};
+  static constexpr double kPowers[] = {1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5,
+                                       1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,  1e2,  1e3,  1e4,  1e5,
+                                       1e6,   1e7,   1e8,   1e9,   1e10,  1e11, 1e12, 1e13, 1e14, 1e15};
   std::int32_t k = 0;
   const double a = std::fabs(x);
   for (int i = 0; i < static_cast<int>(std::size(kPowers)); ++i) {
@@ -174,16 +174,11 @@ double RoundValue(double x, std::int32_t n, std::int32_t mode) {
   // The scale is a 32-bit integer, so at most 9 decimals; fewer than none means none.
   const double s = platform::CInt32(std::pow(10.0, std::clamp<std::int32_t>(n, 0, 9)));
   switch (mode) {
-    case 0:
-      return x;
-    case 1:
-      return std::round(FifteenDigits(x * s)) / s;
-    case 2:
-      return std::ceil(FifteenDigits(x * s)) / s;
-    case 3:
-      return std::floor(FifteenDigits(x * s)) / s;
-    default:
-      return 0;
+    case 0: return x;
+    case 1: return std::round(FifteenDigits(x * s)) / s;
+    case 2: return std::ceil(FifteenDigits(x * s)) / s;
+    case 3: return std::floor(FifteenDigits(x * s)) / s;
+    default: return 0;
   }
 }
 

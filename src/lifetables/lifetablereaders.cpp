@@ -10,14 +10,13 @@
 #include <system_error>
 
 #include "base/convert.h"
-#include "widgets/malerts.h"
 #include "formatting/numberformatting.h"
 #include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablesdictionary.h"
+#include "widgets/malerts.h"
 
 namespace MLifeTables {
-
 
 namespace {
 

@@ -28,7 +28,8 @@ void OTLifeTablesDictionary::Rebuild() {
     std::error_code error;
     if (std::filesystem::is_directory(folder, error)) {
       std::vector<std::string> names;
-      for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+      for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
       std::sort(names.begin(), names.end());
       for (const std::string& name : names) {
         if (!MLifeTables::IsLifeTableFile(folder, name)) continue;

@@ -24,7 +24,8 @@ LifeTableCountryRows LifeTableCountries(const OTLifeTablesDictionary& index, con
   const size_t n = std::min(names.size(), ids.size());
   for (size_t i = 1; i < n; ++i) {
     if (!index.HasID(ids[i])) continue;
-    if (!defaultID.empty() && plistkeys::Same(ids[i], defaultID)) rows.defaultRow = static_cast<std::int32_t>(rows.names.size());
+    if (!defaultID.empty() && plistkeys::Same(ids[i], defaultID))
+      rows.defaultRow = static_cast<std::int32_t>(rows.names.size());
     rows.names.push_back(names[i]);
     rows.ids.push_back(ids[i]);
   }
@@ -59,6 +60,8 @@ void OTPopupCountryChoices::SetValueCountries(std::string_view countryID) {
   int found = -1;
   for (size_t k = 1; k < CountryIDs.size(); ++k)
     if (plistkeys::Same(CountryIDs[k], countryID)) found = static_cast<int>(k);
-  if (found >= 0) SetListIndex(found - 1);
-  else SetDefault();
+  if (found >= 0)
+    SetListIndex(found - 1);
+  else
+    SetDefault();
 }

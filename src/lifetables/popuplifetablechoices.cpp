@@ -18,15 +18,11 @@ struct YearRange {
 // The newest year offered per country ID; every range runs down to kLastYear. Only these IDs
 // get rows.
 constexpr std::array<YearRange, 40> kYearRanges{{
-    {2013, "BY"},  {2012, "BE"},  {2012, "ES"}, {2012, "FI"}, {2012, "FR"}, {2012, "JP"}, {2012, "PT"},
-    {2011, "AU"},  {2011, "CA"},  {2011, "CH"}, {2011, "CZ"}, {2011, "DE"}, {2011, "DK"}, {2011, "EE"},
-    {2011, "ENW"}, {2011, "LT"},  {2011, "LV"}, {2011, "NIR"}, {2011, "SCO"}, {2011, "SE"}, {2011, "UK"},
-    {2010, "AT"},  {2010, "BG"},  {2010, "IS"}, {2010, "RU"}, {2010, "TW"}, {2010, "US"},
-    {2009, "HU"},  {2009, "IE"},  {2009, "IL"}, {2009, "IT"}, {2009, "LU"}, {2009, "NL"}, {2009, "NO"},
-    {2009, "PL"},  {2009, "SI"},  {2009, "SK"},
-    {2008, "NZ"},
-    {2006, "UA"},
-    {2005, "CL"},
+    {2013, "BY"}, {2012, "BE"},  {2012, "ES"},  {2012, "FI"}, {2012, "FR"}, {2012, "JP"}, {2012, "PT"},  {2011, "AU"},
+    {2011, "CA"}, {2011, "CH"},  {2011, "CZ"},  {2011, "DE"}, {2011, "DK"}, {2011, "EE"}, {2011, "ENW"}, {2011, "LT"},
+    {2011, "LV"}, {2011, "NIR"}, {2011, "SCO"}, {2011, "SE"}, {2011, "UK"}, {2010, "AT"}, {2010, "BG"},  {2010, "IS"},
+    {2010, "RU"}, {2010, "TW"},  {2010, "US"},  {2009, "HU"}, {2009, "IE"}, {2009, "IL"}, {2009, "IT"},  {2009, "LU"},
+    {2009, "NL"}, {2009, "NO"},  {2009, "PL"},  {2009, "SI"}, {2009, "SK"}, {2008, "NZ"}, {2006, "UA"},  {2005, "CL"},
 }};
 
 // One index ID of a grouped country with the words its rows carry between the year and the
@@ -127,8 +123,10 @@ void OTPopupLifeTableChoices::SetTable(std::string_view fileName) {
   int found = -1;
   for (size_t i = 0; i < TableFileNames.size(); ++i)
     if (plistkeys::Same(TableFileNames[i], fileName)) found = static_cast<int>(i);
-  if (found >= 0) SetListIndex(found);
-  else SetDefault();
+  if (found >= 0)
+    SetListIndex(found);
+  else
+    SetDefault();
 }
 
 void OTPopupLifeTableChoices::AddYearAndCountry(std::int32_t first, std::int32_t last, std::string_view countryID) {

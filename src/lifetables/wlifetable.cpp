@@ -3,19 +3,19 @@
 #include <initializer_list>
 #include <utility>
 
-#include "widgets/mwindowstuff.h"
-#include "widgets/otcolors.h"
-#include "widgets/platformrequests.h"
-#include "platform/services.h"
 #include "formatting/numberformatting.h"
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "lifetables/lifetableselection.h"
+#include "platform/services.h"
 #include "texts/loclanguage.h"
 #include "texts/locmenus.h"
 #include "texts/locwindowmain.h"
 #include "texts/locwindowtables.h"
+#include "widgets/mwindowstuff.h"
+#include "widgets/otcolors.h"
+#include "widgets/platformrequests.h"
 
 namespace {
 
@@ -127,8 +127,7 @@ WLifeTable::WLifeTable(const OTLifeTablesDictionary& index, OutputSettings& outp
 
 WLifeTable::~WLifeTable() = default;
 
-WLifeTable& WLifeTable::ShowWindow(const OTLifeTablesDictionary& index, OutputSettings& output,
-                                   Preferences& prefs) {
+WLifeTable& WLifeTable::ShowWindow(const OTLifeTablesDictionary& index, OutputSettings& output, Preferences& prefs) {
   auto& window = TheWindow();
   if (!window || window->IsClosed()) window = std::make_unique<WLifeTable>(index, output, prefs);
   window->Show();
@@ -209,15 +208,16 @@ void WLifeTable::Event_EnableMenuItems(platform::MenuBar& bar) {
 }
 
 void WLifeTable::WindowPosition(bool useStored) {
-  MWindowStuff::WindowPosition(prefs_.windowPlaces, kWindowIndex, *this, useStored,
-                             isInitializing);
+  MWindowStuff::WindowPosition(prefs_.windowPlaces, kWindowIndex, *this, useStored, isInitializing);
 }
 
 void WLifeTable::LanguageSpecific() {
   const std::string language = LocLanguage::Language();
   int left = 110;
-  if (language == "Italian") left = 136;
-  else if (language == "French") left = 130;
+  if (language == "Italian")
+    left = 136;
+  else if (language == "French")
+    left = 130;
   PopupLifeTableCountry.SetLeft(left);
   PopupLifeTableYear.SetLeft(left);
   // The texts keep their right edge: moved right, they become narrower.
@@ -299,8 +299,10 @@ void WLifeTable::SetYearFromCountry(const std::string& name) {
     }
   // The newest table of the same gender where the newest year has both; a country with a single
   // table shows that one.
-  if (gender == "M" && PopupLifeTableYear.ListCount() > 1) PopupLifeTableYear.SetListIndex(1);
-  else PopupLifeTableYear.SetDefault();
+  if (gender == "M" && PopupLifeTableYear.ListCount() > 1)
+    PopupLifeTableYear.SetListIndex(1);
+  else
+    PopupLifeTableYear.SetDefault();
 }
 
 void WLifeTable::PopupLifeTableYear_Change() {

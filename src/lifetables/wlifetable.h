@@ -16,16 +16,16 @@
 #include <memory>
 #include <string>
 
-#include "prefs/preferences.h"
-#include "widgets/exporttext.h"
-#include "widgets/mprinting.h"
-#include "widgets/outputsettings.h"
-#include "widgets/otbuttonclass.h"
-#include "platform/kinds.h"
-#include "platform/window.h"
 #include "lifetables/lifetable.h"
 #include "lifetables/popupcountrychoices.h"
 #include "lifetables/popuplifetablechoices.h"
+#include "platform/kinds.h"
+#include "platform/window.h"
+#include "prefs/preferences.h"
+#include "widgets/exporttext.h"
+#include "widgets/mprinting.h"
+#include "widgets/otbuttonclass.h"
+#include "widgets/outputsettings.h"
 
 class OTLifeTablesDictionary;
 
@@ -40,8 +40,7 @@ public:
 
   // The open window, brought to the front; a new one on that index, output and preferences,
   // opened and shown, when there is none.
-  static WLifeTable& ShowWindow(const OTLifeTablesDictionary& index, OutputSettings& output,
-                                Preferences& prefs);
+  static WLifeTable& ShowWindow(const OTLifeTablesDictionary& index, OutputSettings& output, Preferences& prefs);
   // The open window, or nullptr.
   static WLifeTable* OpenWindow();
   // Destroys the window, open or not, without any of its events (tests).

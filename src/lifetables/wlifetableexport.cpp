@@ -44,7 +44,8 @@ std::vector<ExportText::TypedCell> AgeCells(const OTLifeTable& table, const plat
 void WLifeTable::SaveTable(int kind) {
   SaveTableSetup();
   // The suggested name is the same for every table: only the title line names the choice.
-  const auto file = ExportFile::AskFile(output_.lastFolders, kind, LocWindowTables::DefaultLifeTableName() + ExportFile::Extension(kind),
+  const auto file = ExportFile::AskFile(output_.lastFolders, kind,
+                                        LocWindowTables::DefaultLifeTableName() + ExportFile::Extension(kind),
                                         LocWindowTables::AskSaveTable(), LocMenuFile::SaveTable());
   if (!file) return;
   ExportFile::SaveBuffer(ExportBuffer, *file, kind);
@@ -68,7 +69,9 @@ void WLifeTable::SaveTableSetup() {
   out.SetSelText(Line(columns, [this](int c) { return ListLifeTable.Heading(c); }));
   const bool typed = columns == 7 && static_cast<size_t>(ListLifeTable.ListCount()) == lifeTable.age.size();
   for (int r = 0; r < ListLifeTable.ListCount(); ++r) {
-    if (typed) out.SetSelLine(AgeCells(lifeTable, ListLifeTable, r));
-    else out.SetSelText(Line(columns, [this, r](int c) { return ListLifeTable.Cell(r, c); }));
+    if (typed)
+      out.SetSelLine(AgeCells(lifeTable, ListLifeTable, r));
+    else
+      out.SetSelText(Line(columns, [this, r](int c) { return ListLifeTable.Cell(r, c); }));
   }
 }

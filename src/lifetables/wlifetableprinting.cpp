@@ -38,7 +38,8 @@ void WLifeTable::PrintDocument(MPrinting::PrintPage& page, MPrinting::Graphics& 
       MPrinting::NewPage(page, g, counting);
       PrintPageHeader(page, g, false);
     }
-    for (int c = 0; c < columns; ++c) page.PrintText7(g, ListLifeTable.Cell(r, c), c + 1, true, c == columns - 1 ? 1 : 0);
+    for (int c = 0; c < columns; ++c)
+      page.PrintText7(g, ListLifeTable.Cell(r, c), c + 1, true, c == columns - 1 ? 1 : 0);
   }
 }
 
@@ -46,8 +47,8 @@ void WLifeTable::PrintPageHeader(MPrinting::PrintPage& page, MPrinting::Graphics
   // The page number stands right of the choice line's last line: the line keeps the room of a
   // page number of four digits, the same when counting and when printing.
   page.SetPrintTextProperties(g, kPrintFont, kPrintTextSize, false);
-  const std::int32_t pageNumber =
-      g.StringWidth(LocPrinting::Page() + "9999" + LocPrinting::PageOf() + "9999") / std::max<std::int32_t>(page.scale, 1);
+  const std::int32_t pageNumber = g.StringWidth(LocPrinting::Page() + "9999" + LocPrinting::PageOf() + "9999") /
+                                  std::max<std::int32_t>(page.scale, 1);
   page.SetPrintTextProperties(g, kPrintTitleSize, true);
   page.PrintWrapped7(g, LocPrinting::LifeTable(), 0, 1);
   page.PrintWrapped7(g, PopupLifeTableCountry.Text() + " " + PopupLifeTableYear.Text(), 0, 0, pageNumber + kGap);

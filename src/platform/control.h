@@ -46,7 +46,6 @@ struct Font {
   bool operator==(const Font&) const = default;
 };
 
-
 // The mouse pointer, over a window or carried by a drag.
 enum class MouseCursor { Arrow, PointingHand };
 

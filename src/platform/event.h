@@ -22,14 +22,18 @@ template <class R, class... Args>
 class Event<R(Args...)> {
 public:
   void Handle(std::function<R(Args...)> handler) {
-    if (handler) handler_ = std::make_shared<const std::function<R(Args...)>>(std::move(handler));
-    else handler_.reset();
+    if (handler)
+      handler_ = std::make_shared<const std::function<R(Args...)>>(std::move(handler));
+    else
+      handler_.reset();
   }
   bool IsHandled() const { return static_cast<bool>(handler_); }
   R operator()(Args... args) const {
     if (!handler_) {
-      if constexpr (std::is_void_v<R>) return;
-      else return R{};
+      if constexpr (std::is_void_v<R>)
+        return;
+      else
+        return R{};
     }
     const auto running = handler_;
     return (*running)(std::forward<Args>(args)...);

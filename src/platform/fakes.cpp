@@ -1,10 +1,10 @@
 #include "platform/fakes.h"
 
-#include <atomic>
-#include <random>
-#include <cstdio>
-#include <system_error>
 #include <unistd.h>
+#include <atomic>
+#include <cstdio>
+#include <random>
+#include <system_error>
 
 namespace platform {
 
@@ -54,9 +54,12 @@ std::string FakeDateFormat::ShortDate(int year, int month, int day) {
   std::string out;
   for (char c : order) {
     if (!out.empty()) out += separator;
-    if (c == 'Y') out += ybuf;
-    else if (c == 'M') out += two(month);
-    else out += two(day);
+    if (c == 'Y')
+      out += ybuf;
+    else if (c == 'M')
+      out += two(month);
+    else
+      out += two(day);
   }
   return out;
 }
@@ -78,8 +81,10 @@ void VirtualScheduler::Advance(long long ms) {
     if (next == entries_.end()) break;
     now_ = next->second.due;
     auto fire = next->second.fire;  // the call may stop or restart this very entry
-    if (next->second.repeat) next->second.due += std::max(1, next->second.period);
-    else entries_.erase(next);
+    if (next->second.repeat)
+      next->second.due += std::max(1, next->second.period);
+    else
+      entries_.erase(next);
     fire();
   }
   now_ = end;
@@ -175,7 +180,7 @@ FakeServices::~FakeServices() {
 }
 
 ServiceSet FakeServices::Set() {
-  return ServiceSet{&alerts,     &clipboard, &sound, &urls,        &folders, &clock, &numberFormat,
+  return ServiceSet{&alerts,     &clipboard, &sound,     &urls, &folders,     &clock, &numberFormat,
                     &dateFormat, &languages, &scheduler, &http, &fileDialogs, &worker};
 }
 

@@ -100,13 +100,17 @@ void TextField::TypeKey(const std::string& key) {
   switch (c) {
     case 8:  // backspace
       if (readOnly_) return;
-      if (selLength_ > 0) Replace(selStart_, selLength_, "");
-      else if (selStart_ > 0) Replace(selStart_ - 1, 1, "");
+      if (selLength_ > 0)
+        Replace(selStart_, selLength_, "");
+      else if (selStart_ > 0)
+        Replace(selStart_ - 1, 1, "");
       return;
     case 127:  // forward delete
       if (readOnly_) return;
-      if (selLength_ > 0) Replace(selStart_, selLength_, "");
-      else if (selStart_ < len) Replace(selStart_, 1, "");
+      if (selLength_ > 0)
+        Replace(selStart_, selLength_, "");
+      else if (selStart_ < len)
+        Replace(selStart_, 1, "");
       return;
     case 28:  // left
       SetSelection(selLength_ > 0 ? selStart_ : selStart_ - 1, 0);
@@ -125,8 +129,7 @@ void TextField::TypeKey(const std::string& key) {
     case 9:  // tab
       if (Parent()) Parent()->FocusNext(false);
       return;
-    default:
-      break;
+    default: break;
   }
   if (c < 32 || readOnly_) return;
   if (limit_ > 0 && len - selLength_ + utf8::Length(key) > limit_) return;
@@ -243,7 +246,7 @@ void ListBox::SetColumnWidths(std::string w) {
 }
 Align ListBox::ColumnAlignment(int column) const {
   return column >= 0 && column < static_cast<int>(alignments_.size()) ? alignments_[static_cast<size_t>(column)]
-                                                                       : Align::Default;
+                                                                      : Align::Default;
 }
 void ListBox::SetColumnAlignment(int column, Align a) {
   if (column < 0) return;
@@ -452,8 +455,10 @@ void ListBox::Sort() {
 void ListBox::ClickHeading(int column) {
   if (column < 0 || column >= columns_) return;
   if (HeaderPressed(column)) return;
-  if (column == sortedColumn_) SetColumnSortDirection(column, -ColumnSortDirection(column));
-  else SetSortedColumn(column);
+  if (column == sortedColumn_)
+    SetColumnSortDirection(column, -ColumnSortDirection(column));
+  else
+    SetSortedColumn(column);
   Sort();
 }
 
@@ -510,8 +515,10 @@ void PopupMenu::InsertRow(int row, std::string text, int tag) {
 void PopupMenu::RemoveRow(int row) {
   if (row < 0 || row >= ListCount()) return;
   rows_.erase(rows_.begin() + row);
-  if (listIndex_ == row) listIndex_ = -1;
-  else if (listIndex_ > row) --listIndex_;
+  if (listIndex_ == row)
+    listIndex_ = -1;
+  else if (listIndex_ > row)
+    --listIndex_;
   Notify(Prop::Rows);
 }
 

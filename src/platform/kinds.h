@@ -130,7 +130,10 @@ protected:
   // override it and raise TextChange themselves.
   virtual void TextChanged() { TextChange(); }
   // The field's own key filter, which its owner's KeyDown cannot replace: true swallows the key.
-  virtual bool FilterKey(const std::string& key) { (void)key; return false; }
+  virtual bool FilterKey(const std::string& key) {
+    (void)key;
+    return false;
+  }
 
 private:
   void Replace(int start, int length, const std::string& with);

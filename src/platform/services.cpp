@@ -54,12 +54,8 @@ platform::NumberFormat& TheNumberFormat() {
 platform::DateFormat& TheDateFormat() {
   return Installed().dateFormat ? *Installed().dateFormat : StandIns().dateFormat;
 }
-platform::Languages& TheLanguages() {
-  return Installed().languages ? *Installed().languages : StandIns().languages;
-}
-platform::Scheduler& TheScheduler() {
-  return Installed().scheduler ? *Installed().scheduler : StandIns().scheduler;
-}
+platform::Languages& TheLanguages() { return Installed().languages ? *Installed().languages : StandIns().languages; }
+platform::Scheduler& TheScheduler() { return Installed().scheduler ? *Installed().scheduler : StandIns().scheduler; }
 
 platform::Http& TheHttp() { return Installed().http ? *Installed().http : StandIns().http; }
 platform::Worker& TheWorker() { return Installed().worker ? *Installed().worker : StandIns().worker; }

@@ -138,16 +138,16 @@ public:
 struct HttpResponse {
   enum class Error {
     None,
-    Connection,  // the host could not be reached (for a reason not named below)
+    Connection,    // the host could not be reached (for a reason not named below)
     Refused,       // the host refused the connection
     HostNotFound,  // the host's name could not be resolved
     NoNetwork,     // the network is down or unreachable
-    Dropped,     // the connection closed before the answer was complete
-    Timeout,     // no complete answer within the time limit
-    TooLarge,    // the body passed the size cap
-    NotAllowed,  // the address is not https (plain http is allowed only to this machine)
-    Secure,      // the TLS handshake or the certificate check failed
-    Aborted,     // the caller aborted the request (no callback is made for it)
+    Dropped,       // the connection closed before the answer was complete
+    Timeout,       // no complete answer within the time limit
+    TooLarge,      // the body passed the size cap
+    NotAllowed,    // the address is not https (plain http is allowed only to this machine)
+    Secure,        // the TLS handshake or the certificate check failed
+    Aborted,       // the caller aborted the request (no callback is made for it)
   };
   Error error = Error::None;
   int status = 0;

@@ -120,12 +120,16 @@ void Window::Place(int left, int top, int width, int height, bool live) {
     for (auto& c : controls_) {
       int l = c->Left(), t = c->Top(), w = c->Width(), h = c->Height();
       if (c->LockRight()) {
-        if (c->LockLeft()) w += dw;
-        else l += dw;
+        if (c->LockLeft())
+          w += dw;
+        else
+          l += dw;
       }
       if (c->LockBottom()) {
-        if (c->LockTop()) h += dh;
-        else t += dh;
+        if (c->LockTop())
+          h += dh;
+        else
+          t += dh;
       }
       c->SetBounds(l, t, w, h);
     }
@@ -133,8 +137,10 @@ void Window::Place(int left, int top, int width, int height, bool live) {
   Changed.Notify(WindowProp::Geometry);
   if (moved) Moved();
   if (dw == 0 && dh == 0) return;
-  if (live) Resizing();
-  else Resized();
+  if (live)
+    Resizing();
+  else
+    Resized();
 }
 
 void Window::ActivateOnce() {
@@ -376,8 +382,10 @@ void BringToFront(Window& w) {
 
 void PlatformActivated(Window& w) {
   if (!w.Visible()) return;
-  if (Front() != &w) BringToFront(w);
-  else w.ActivateOnce();
+  if (Front() != &w)
+    BringToFront(w);
+  else
+    w.ActivateOnce();
 }
 
 void PlatformDeactivated(Window& w) { w.DeactivateOnce(); }

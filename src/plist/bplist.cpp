@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -231,8 +231,10 @@ private:
         if (width == 16) {
           const std::uint64_t hi = ReadUInt(at + 1, 8);
           const std::uint64_t lo = ReadUInt(at + 9, 8);
-          if (hi == 0) text = std::to_string(lo);
-          else if (hi == ~std::uint64_t{0} && (lo >> 63)) text = std::to_string(static_cast<std::int64_t>(lo));
+          if (hi == 0)
+            text = std::to_string(lo);
+          else if (hi == ~std::uint64_t{0} && (lo >> 63))
+            text = std::to_string(static_cast<std::int64_t>(lo));
           else {
             reason = "integer too large";
             return false;
@@ -259,8 +261,9 @@ private:
           const std::uint64_t bits = ReadUInt(at + 1, 8);
           std::memcpy(&x, &bits, 8);
         }
-        std::string text = std::isnan(x) ? "nan" : std::isinf(x) ? (x > 0 ? "+infinity" : "-infinity")
-                                                                  : plistnum::ShortestText(x);
+        std::string text = std::isnan(x)   ? "nan"
+                           : std::isinf(x) ? (x > 0 ? "+infinity" : "-infinity")
+                                           : plistnum::ShortestText(x);
         out_.WriteIndented(level, "<real>", text, "</real>");
         return true;
       }
@@ -318,10 +321,8 @@ private:
       }
       case 0xA:
       case 0xC:
-      case 0xD:
-        return WriteContainer(object, at, kind == 0xD, level, depth, reason);
-      default:
-        break;
+      case 0xD: return WriteContainer(object, at, kind == 0xD, level, depth, reason);
+      default: break;
     }
     if (reason.empty()) reason = "unsupported object";
     return false;
@@ -445,10 +446,14 @@ private:
       const std::string text = node.RawValue(key);
       Kind kind = Kind::String;
       std::string payload = text;
-      if (Same(type, "integer")) kind = Kind::Integer;
-      else if (Same(type, "real")) kind = Kind::Real;
-      else if (Same(type, "boolean")) kind = text == "true" ? Kind::True : Kind::False;
-      else if (Same(type, "date")) kind = Kind::Date;
+      if (Same(type, "integer"))
+        kind = Kind::Integer;
+      else if (Same(type, "real"))
+        kind = Kind::Real;
+      else if (Same(type, "boolean"))
+        kind = text == "true" ? Kind::True : Kind::False;
+      else if (Same(type, "date"))
+        kind = Kind::Date;
       else if (Same(type, "data")) {
         kind = Kind::Data;
         if (!plistbase64::Decode(text, payload)) {
@@ -571,21 +576,11 @@ private:
         PutMarker(0xA, o.refs.size());
         for (std::uint64_t r : o.refs) PutUInt(r, refSize_);
         return true;
-      case Kind::String:
-        PutString(o.text);
-        return true;
-      case Kind::Integer:
-        PutInteger(IntegerOf(o.text));
-        return true;
-      case Kind::Real:
-        PutReal(plistnum::ReadNumber(o.text));
-        return true;
-      case Kind::True:
-        binary_ += '\x09';
-        return true;
-      case Kind::False:
-        binary_ += '\x08';
-        return true;
+      case Kind::String: PutString(o.text); return true;
+      case Kind::Integer: PutInteger(IntegerOf(o.text)); return true;
+      case Kind::Real: PutReal(plistnum::ReadNumber(o.text)); return true;
+      case Kind::True: binary_ += '\x09'; return true;
+      case Kind::False: binary_ += '\x08'; return true;
       case Kind::Date: {
         // The empty date stands for a date that no text could express: it goes back as no date.
         double seconds = std::numeric_limits<double>::quiet_NaN();
@@ -647,7 +642,9 @@ bool ConvertFile(const std::filesystem::path& file, bool toBinary, std::string& 
 }
 }  // namespace
 
-bool ConvertFileToXml(const std::filesystem::path& file, std::string& reason) { return ConvertFile(file, false, reason); }
+bool ConvertFileToXml(const std::filesystem::path& file, std::string& reason) {
+  return ConvertFile(file, false, reason);
+}
 
 bool ConvertFileToBinary(const std::filesystem::path& file, std::string& reason) {
   return ConvertFile(file, true, reason);

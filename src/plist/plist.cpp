@@ -101,11 +101,8 @@ void plist::Read(const fs::path& file, const std::optional<fs::path>& fallback) 
   // Text that is not UTF-8 could neither be shown nor written back into a well-formed file.
   if (!platform::utf8::IsValid(bytes)) bytes = platform::utf8::Repaired(bytes);
   switch (ReadPlistText(bytes, root, this, headers, opensPlist_)) {
-    case PlistText::Read:
-      break;
-    case PlistText::Incomplete:
-      SetIncomplete(readPath);
-      break;
+    case PlistText::Read: break;
+    case PlistText::Incomplete: SetIncomplete(readPath); break;
     case PlistText::NotAPlist:
       SetFailure("Not a plist file");
       unreadable_ = true;
@@ -159,14 +156,9 @@ bool plist::WriteTree() {
 
   std::string reason;
   switch (plistfiles::WriteFileSafely(savePath, out.Text(), reason, &systemError)) {
-    case plistfiles::WriteResult::Written:
-      break;
-    case plistfiles::WriteResult::CannotCreate:
-      SetFailure("Could not open file for saving");
-      return false;
-    case plistfiles::WriteResult::WriteFailed:
-      SetFailure("Could not write file for saving: " + reason);
-      return false;
+    case plistfiles::WriteResult::Written: break;
+    case plistfiles::WriteResult::CannotCreate: SetFailure("Could not open file for saving"); return false;
+    case plistfiles::WriteResult::WriteFailed: SetFailure("Could not write file for saving: " + reason); return false;
   }
 
   if (isBinary) {

@@ -11,7 +11,8 @@ plistDict::plistDict() = default;
 plistDict::~plistDict() = default;
 
 std::int32_t plistDict::EntryPosition(std::string_view key) const {
-  return entryIndex_.Find(key, [this](std::int32_t i) -> std::string_view { return entries_[static_cast<size_t>(i)].key; });
+  return entryIndex_.Find(key,
+                          [this](std::int32_t i) -> std::string_view { return entries_[static_cast<size_t>(i)].key; });
 }
 
 plistDict::Entry* plistDict::Find(std::string_view key) {
@@ -170,8 +171,7 @@ void plistDict::Remove(std::int32_t n) {
     return;
   }
   const std::string removed = std::to_string(n);
-  if (const std::int32_t position = EntryPosition(removed); position >= 0)
-    entries_.erase(entries_.begin() + position);
+  if (const std::int32_t position = EntryPosition(removed); position >= 0) entries_.erase(entries_.begin() + position);
   if (const std::int32_t c = ChildIndex(removed); c >= 0) RemoveChildAt(c);
   // Every later element moves down by one, in one pass over the entries and the children.
   auto shifted = [n, last](const std::string& key, std::string& to) {

@@ -98,8 +98,10 @@ Item Tag(std::string_view text, size_t& pos, bool closing) {
   size_t n = 0;
   while (n < inner.size() && !IsBlank(inner[n]) && inner[n] != '/') ++n;
   item.name = inner.substr(0, n);
-  if (item.name.empty()) item.kind = Kind::Other;
-  else item.kind = closing ? Kind::End : empty ? Kind::Empty : Kind::Start;
+  if (item.name.empty())
+    item.kind = Kind::Other;
+  else
+    item.kind = closing ? Kind::End : empty ? Kind::Empty : Kind::Start;
   return item;
 }
 
@@ -164,8 +166,10 @@ public:
         line = plistDict::LStripNonPrintingChars(line);
         if (!line.empty()) atLineStart_ = false;
       }
-      if (decode && line.find('&') != npos) text_ += plistxml::Decode(line);
-      else text_.append(line);
+      if (decode && line.find('&') != npos)
+        text_ += plistxml::Decode(line);
+      else
+        text_.append(line);
       if (stop == npos) return;
       i = stop + 1;
       if (chars[stop] == '\r' && i < chars.size() && chars[i] == '\n') ++i;
@@ -241,11 +245,15 @@ void AppendHeaderLines(std::string_view prefix, std::vector<std::string>& header
     for (size_t pos = 0; pos < line.size() && split;) {
       const size_t at = pos;
       const Item item = Next(line, pos);
-      if (item.kind == Kind::Cut || (item.kind == Kind::Text && !IsBlank(item.body))) split = false;
-      else if (item.kind != Kind::Text) items.push_back(line.substr(at, pos - at));
+      if (item.kind == Kind::Cut || (item.kind == Kind::Text && !IsBlank(item.body)))
+        split = false;
+      else if (item.kind != Kind::Text)
+        items.push_back(line.substr(at, pos - at));
     }
-    if (split && items.size() > 1) headers.insert(headers.end(), items.begin(), items.end());
-    else headers.emplace_back(line);
+    if (split && items.size() > 1)
+      headers.insert(headers.end(), items.begin(), items.end());
+    else
+      headers.emplace_back(line);
   }
 }
 
@@ -340,7 +348,9 @@ PlistText ReadPlistText(std::string_view text, plistDict& root, plist* owner, st
   }
   AppendHeaderLines(text.substr(0, rootAt), headers);
   headers.emplace_back("<dict>");
-  if (rootEmpty) root.Load(nullptr, "root", false, nullptr, owner, false);
-  else if (!root.ReadXml(text, pos, "root", owner)) return PlistText::Incomplete;
+  if (rootEmpty)
+    root.Load(nullptr, "root", false, nullptr, owner, false);
+  else if (!root.ReadXml(text, pos, "root", owner))
+    return PlistText::Incomplete;
   return EndsList(text, pos, opensPlist) ? PlistText::Read : PlistText::Incomplete;
 }

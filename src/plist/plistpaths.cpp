@@ -49,8 +49,7 @@ void plistDict::Rename(std::string_view key, std::string_view newName) {
   Move(key, this, true, newName);
 }
 
-bool plistDict::CopyValue(const std::string& key, const std::string& type, plistDict& dest,
-                          const std::string& target) {
+bool plistDict::CopyValue(const std::string& key, const std::string& type, plistDict& dest, const std::string& target) {
   // A plain value goes to the end of an array, or under target when the type there allows.
   const bool toArray = dest.isArray;
   if (!toArray && !Same(type, "data") && dest.CheckType(target, type) == 0) return false;
@@ -101,14 +100,18 @@ bool plistDict::MoveEntry(std::string_view keyText, plistDict& dest, bool remove
     const bool array = Same(type, "array");
     plistDict* container = nullptr;
     if (dest.isArray) {
-      if (array) dest.AppendArray();
-      else dest.AppendDict();
+      if (array)
+        dest.AppendArray();
+      else
+        dest.AppendDict();
       container = dest.index(dest.indexOf);
     } else {
       // A container of that name in the destination receives the entries (the copy merges
       // into it); a plain value there refuses the copy.
-      if (array) dest.AddArray(target);
-      else dest.AddChild(target);
+      if (array)
+        dest.AddArray(target);
+      else
+        dest.AddChild(target);
       const std::string there = dest.GetType(target);
       if (Same(there, "dict") || Same(there, "array")) container = &dest.child(target);
     }
@@ -126,8 +129,10 @@ bool plistDict::MoveEntry(std::string_view keyText, plistDict& dest, bool remove
   if (removeSource && copied) {
     // An element leaves its array with the later ones renumbered; a dictionary entry goes by
     // its key, also when the key reads as a number (a year, say).
-    if (isArray) Remove(key);
-    else RemoveKeyed(key);
+    if (isArray)
+      Remove(key);
+    else
+      RemoveKeyed(key);
   }
   return copied;
 }

@@ -113,12 +113,12 @@ bool plistDict::LoadNode(PlistLineReader* in, const std::string& nodeName, bool 
   if (!read || !in) return true;
 
   const std::string_view closing = array ? "</array>" : "</dict>";
-  std::string currentKey;     // the key the next value belongs to
-  std::string tag;            // the element name of the last tag recognised
-  std::string openType;       // the type of the element last opened
-  std::string buffer;         // a value over several lines, gathered so far
+  std::string currentKey;  // the key the next value belongs to
+  std::string tag;         // the element name of the last tag recognised
+  std::string openType;    // the type of the element last opened
+  std::string buffer;      // a value over several lines, gathered so far
   std::string lastPiece;
-  bool multi = false;         // a value element is open whose closing tag has not come
+  bool multi = false;  // a value element is open whose closing tag has not come
   bool inComment = false;
   bool ended = false;
   bool complete = true;

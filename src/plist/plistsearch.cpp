@@ -59,7 +59,9 @@ void plist::ClearSearch(plistDict& node) {
   for (node.MoveFirst(); !node.eof; node.MoveNext()) {
     const std::string key = node.CurrentKey();
     if (node.eof) break;
-    if (IsSearchContainer(node.GetType(key))) ClearSearch(node.child(key));
-    else node.SetSearchFlag(key, false);
+    if (IsSearchContainer(node.GetType(key)))
+      ClearSearch(node.child(key));
+    else
+      node.SetSearchFlag(key, false);
   }
 }

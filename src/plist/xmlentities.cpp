@@ -29,8 +29,10 @@ std::string Encode(std::string_view text) {
           platform::utf8::Append(out, platform::utf8::kReplacement);
         } else if (static_cast<unsigned char>(c) >= 0x80) {
           const size_t n = platform::utf8::Next(text, i, cp);
-          if (cp == platform::utf8::kIllFormed) platform::utf8::Append(out, platform::utf8::kReplacement);
-          else out.append(text.substr(i, n));
+          if (cp == platform::utf8::kIllFormed)
+            platform::utf8::Append(out, platform::utf8::kReplacement);
+          else
+            out.append(text.substr(i, n));
           i += n;
           continue;
         } else {
@@ -69,10 +71,14 @@ size_t Reference(std::string_view text, std::string& out) {
   for (; i < text.size() && i < firstDigit + 8; ++i) {
     const char c = text[i];
     int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else break;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (hex && c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (hex && c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else
+      break;
     cp = cp * (hex ? 16 : 10) + static_cast<unsigned long>(d);
   }
   if (i == firstDigit || i >= text.size() || text[i] != ';') return 0;

@@ -47,39 +47,54 @@ const CXDocValues::Key kKeys[] = {
     {"Popups", "BondYieldQuote", From(&CXDocValues::BondYieldQuote, &kZero)},
     {"Popups", "CreditCardPaymentType", From(&CXDocValues::CreditCardPaymentType, &kZero)},
     {"Popups", "DateAdjustmentDateSeries", From(&CXDocValues::DateAdjustmentDateSeries, &kZero)},
-    {"Popups", "DateAdjustmentDetails", From(&CXDocValues::DateAdjustmentDetails, &DocumentDefaults::dateAdjustmentDetails)},
+    {"Popups", "DateAdjustmentDetails",
+     From(&CXDocValues::DateAdjustmentDetails, &DocumentDefaults::dateAdjustmentDetails)},
     {"Popups", "DayCountMethod", From(&CXDocValues::DayCountMethod, &DocumentDefaults::dayCountMethod)},
     {"Popups", "DurationType", From(&CXDocValues::DurationType, &DocumentDefaults::durationType)},
     {"Popups", "GradientType", From(&CXDocValues::GradientType, &DocumentDefaults::gradientType)},
-    {"Popups", "FactorCompoundingType", From(&CXDocValues::FactorCompoundingType, &DocumentDefaults::factorCompoundingType)},
-    {"Popups", "FactorPaymentType", From(&CXDocValues::FactorPaymentTypeValue, &DocumentDefaults::factorPaymentTypeValue)},
+    {"Popups", "FactorCompoundingType",
+     From(&CXDocValues::FactorCompoundingType, &DocumentDefaults::factorCompoundingType)},
+    {"Popups", "FactorPaymentType",
+     From(&CXDocValues::FactorPaymentTypeValue, &DocumentDefaults::factorPaymentTypeValue)},
     {"Popups", "FindRatePaymentType", From(&CXDocValues::FindRatePaymentType, &DocumentDefaults::findRatePaymentType)},
     {"Popups", "FindValueType", From(&CXDocValues::FindValueType, &DocumentDefaults::findValueType)},
-    {"Popups", "FixedVariableInterest", From(&CXDocValues::FixedVariableInterest, &DocumentDefaults::fixedVariableInterest)},
-    {"Popups", "InvestmentOccurs", From<std::int32_t>(&CXDocValues::InvestmentOccurs, static_cast<const std::int32_t*>(nullptr))},
+    {"Popups", "FixedVariableInterest",
+     From(&CXDocValues::FixedVariableInterest, &DocumentDefaults::fixedVariableInterest)},
+    {"Popups", "InvestmentOccurs",
+     From<std::int32_t>(&CXDocValues::InvestmentOccurs, static_cast<const std::int32_t*>(nullptr))},
     {"Popups", "LifeAnnuityPPY", From(&CXDocValues::LifeAnnuityPPY, &DocumentDefaults::lifeAnnuityPPY)},
     {"Popups", "LoanExtraPmtPPY", From(&CXDocValues::LoanExtraPmtPPY, &DocumentDefaults::loanExtraPmtPPY)},
     {"Popups", "OptionCallPut", From(&CXDocValues::OptionCallPut, &DocumentDefaults::optionCallPut)},
     {"Popups", "YearLength", From(&CXDocValues::YearLength, &kDaysInYear)},
     {"Tables", "InterestTable", From(&CXDocValues::MainWindowInterestTablename, &DocumentDefaults::interestTable)},
     {"Tables", "LifeTable", From(&CXDocValues::MainWindowLifeTableName, &DocumentDefaults::lifeTable)},
-    {"Depreciation", "DepreciationTypeClassic", From(&CXDocValues::DepreciationTypeClassic, &DocumentDefaults::depreciationTypeClassic)},
-    {"Depreciation", "DepreciationTypeMACRS", From(&CXDocValues::DepreciationTypeMACRS, &DocumentDefaults::depreciationTypeMACRS)},
+    {"Depreciation", "DepreciationTypeClassic",
+     From(&CXDocValues::DepreciationTypeClassic, &DocumentDefaults::depreciationTypeClassic)},
+    {"Depreciation", "DepreciationTypeMACRS",
+     From(&CXDocValues::DepreciationTypeMACRS, &DocumentDefaults::depreciationTypeMACRS)},
     {"Depreciation", "MACRSLife", From(&CXDocValues::DepreciationMACRSLife, &DocumentDefaults::depreciationMACRSLife)},
-    {"Depreciation", "MACRSConvention", From(&CXDocValues::DepreciationMACRSConvention, &DocumentDefaults::depreciationMACRSConvention)},
-    {"Depreciation", "MACRSStartMonth", From(&CXDocValues::DepreciationMACRSStartMonth, &DocumentDefaults::depreciationMACRSStartMonth)},
-    {"Depreciation", "MACRSStartQuarter", From(&CXDocValues::DepreciationMACRSStartQuarter, &DocumentDefaults::depreciationMACRSStartQuarter)},
-    {"Depreciation", "MACRSLife150", From(&CXDocValues::DepreciationMACRSLife150, &DocumentDefaults::depreciationMACRSLife150)},
-    {"Depreciation", "MACRSLife200", From(&CXDocValues::DepreciationMACRSLife200, &DocumentDefaults::depreciationMACRSLife200)},
-    {"Depreciation", "MACRSLifeADS", From(&CXDocValues::DepreciationMACRSLifeADS, &DocumentDefaults::depreciationMACRSLifeADS)},
-    {"Depreciation", "MACRSLifeGDS", From(&CXDocValues::DepreciationMACRSLifeGDS, &DocumentDefaults::depreciationMACRSLifeGDS)},
+    {"Depreciation", "MACRSConvention",
+     From(&CXDocValues::DepreciationMACRSConvention, &DocumentDefaults::depreciationMACRSConvention)},
+    {"Depreciation", "MACRSStartMonth",
+     From(&CXDocValues::DepreciationMACRSStartMonth, &DocumentDefaults::depreciationMACRSStartMonth)},
+    {"Depreciation", "MACRSStartQuarter",
+     From(&CXDocValues::DepreciationMACRSStartQuarter, &DocumentDefaults::depreciationMACRSStartQuarter)},
+    {"Depreciation", "MACRSLife150",
+     From(&CXDocValues::DepreciationMACRSLife150, &DocumentDefaults::depreciationMACRSLife150)},
+    {"Depreciation", "MACRSLife200",
+     From(&CXDocValues::DepreciationMACRSLife200, &DocumentDefaults::depreciationMACRSLife200)},
+    {"Depreciation", "MACRSLifeADS",
+     From(&CXDocValues::DepreciationMACRSLifeADS, &DocumentDefaults::depreciationMACRSLifeADS)},
+    {"Depreciation", "MACRSLifeGDS",
+     From(&CXDocValues::DepreciationMACRSLifeGDS, &DocumentDefaults::depreciationMACRSLifeGDS)},
 };
 
 }  // namespace
 
 std::span<const CXDocValues::Key> CXDocValues::Keys() { return kKeys; }
 
-CXDocValues::CXDocValues(platform::Window* owner, const DocumentDefaults& defaults) : Owner(owner), defaults_(defaults) {
+CXDocValues::CXDocValues(platform::Window* owner, const DocumentDefaults& defaults)
+    : Owner(owner), defaults_(defaults) {
   SavedInput.assign(DocumentDefaults::kSavedInputCount, 0.0);
   SavedInputValid.assign(DocumentDefaults::kSavedInputCount, false);
   SavedInputPrecision.assign(DocumentDefaults::kSavedInputCount, 0);
@@ -99,7 +114,9 @@ void CXDocValues::SavePlistToValues(const MCurrencies::CurrencyTable& currencies
         [&](const auto& slot) {
           using T = std::remove_cvref_t<decltype(this->*slot.member)>;
           T& value = this->*slot.member;
-          const T fallback = slot.fallback != nullptr ? defaults_.*slot.fallback : slot.fixed != nullptr ? *slot.fixed : value;
+          const T fallback = slot.fallback != nullptr ? defaults_.*slot.fallback
+                             : slot.fixed != nullptr  ? *slot.fixed
+                                                      : value;
           if constexpr (std::is_same_v<T, std::int32_t>) {
             value = ReadCode(group, key.key, fallback);
           } else if constexpr (std::is_same_v<T, bool>) {

@@ -5,13 +5,11 @@
 #include <string_view>
 #include <system_error>
 
-#include "widgets/exportfile.h"
-#include "widgets/mprinting.h"
-#include "platform/services.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "dates/datetexts.h"
 #include "formatting/globalsandconstants.h"
+#include "platform/services.h"
 #include "plist/base64.h"
 #include "plist/keyfold.h"
 #include "prefs/plistgroup.h"
@@ -19,6 +17,8 @@
 #include "prefs/savedfilealerts.h"
 #include "prefs/settingsfolder.h"
 #include "prefs/valuechecks.h"
+#include "widgets/exportfile.h"
+#include "widgets/mprinting.h"
 
 namespace fs = std::filesystem;
 namespace G = MGlobalsAndConstants;
@@ -100,9 +100,7 @@ bool FolderWriteable(const fs::path& folder) {
 fs::path OrvantekFolder() { return FolderInside(platform::TheFolders().ApplicationData(), "Orvantek"); }
 
 // Settings belong in the configuration folder (settingsfolder.h), not beside the rate tables.
-fs::path DataFolder() {
-  return FolderInside(FolderInside(platform::TheFolders().Preferences(), "Orvantek"), "Corvex");
-}
+fs::path DataFolder() { return FolderInside(FolderInside(platform::TheFolders().Preferences(), "Orvantek"), "Corvex"); }
 
 void SetDefaultsDepreciation(DocumentDefaults& d) {
   d.depreciationTypeClassic = 0;
@@ -126,9 +124,7 @@ void SetDefaults(Preferences& prefs, C::CurrencyTable& currencies) {
   prefs.documentDefaults.detailShown = false;
 }
 
-void PreferencesStore::SetDefaults() {
-  MPreferences::SetDefaults(values, currencies);
-}
+void PreferencesStore::SetDefaults() { MPreferences::SetDefaults(values, currencies); }
 
 void PreferencesStore::ReadPreferences() {
   CheckVersion32plist();
@@ -161,8 +157,7 @@ void PreferencesStore::SavePlistToPrefs() {
   currencies.ecbDate = general.GetInteger("ECBdate", currencies.ecbDate);
 
   plistDict& tables = root.child("Tables");
-  values.interestTable =
-      tables.GetString("InterestTable", values.interestTable);
+  values.interestTable = tables.GetString("InterestTable", values.interestTable);
   values.lifeTable = tables.GetString("LifeTable", values.lifeTable);
 
   // A missing precision flag reads as on, whatever the pane's default.

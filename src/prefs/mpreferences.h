@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "currencies/mcurrencies.h"
-#include "widgets/outputsettings.h"
 #include "plist/plist.h"
 #include "prefs/preferences.h"
+#include "widgets/outputsettings.h"
 
 namespace MPreferences {
 
@@ -53,10 +53,14 @@ void CheckVersion32plist();
 std::int32_t VersionStringToNumber(std::string_view version);
 // The parsers of one resource's data of the older preferences file, by resource type, into the
 // preferences and the currency table; an id they do not know changes nothing.
-void ParseResourceString(Preferences& prefs, MCurrencies::CurrencyTable& currencies, std::string_view data, std::int32_t id);
-void ParseResourceBoolean(Preferences& prefs, MCurrencies::CurrencyTable& currencies, std::string_view data, std::int32_t id);
-void ParseResourceInteger(Preferences& prefs, MCurrencies::CurrencyTable& currencies, std::string_view data, std::int32_t id);
-void ParseResourceDouble(Preferences& prefs, MCurrencies::CurrencyTable& currencies, std::string_view data, std::int32_t id);
+void ParseResourceString(Preferences& prefs, MCurrencies::CurrencyTable& currencies, std::string_view data,
+                         std::int32_t id);
+void ParseResourceBoolean(Preferences& prefs, MCurrencies::CurrencyTable& currencies, std::string_view data,
+                          std::int32_t id);
+void ParseResourceInteger(Preferences& prefs, MCurrencies::CurrencyTable& currencies, std::string_view data,
+                          std::int32_t id);
+void ParseResourceDouble(Preferences& prefs, MCurrencies::CurrencyTable& currencies, std::string_view data,
+                         std::int32_t id);
 
 // The live preferences with their file. The application owns the one of the program.
 class PreferencesStore {

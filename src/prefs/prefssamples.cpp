@@ -84,30 +84,24 @@ std::optional<CopySamples> CopyFormatSamples(std::int32_t format, const MCurrenc
   const std::string amount = NF::FormatDoubleWD(1234.56);
   const std::string rate = NF::FormatPct(12.3456);
   switch (format) {
-    case 0:
-      return CopySamples{amount, NF::FormatDoubleWP(12.3456, G::gPercentageRounding)};
-    case 1:
-      return CopySamples{amount + " " + unit, rate + " " + pct};
-    case 2:
-      return CopySamples{unit + " " + amount, pct + " " + rate};
+    case 0: return CopySamples{amount, NF::FormatDoubleWP(12.3456, G::gPercentageRounding)};
+    case 1: return CopySamples{amount + " " + unit, rate + " " + pct};
+    case 2: return CopySamples{unit + " " + amount, pct + " " + rate};
     case 3:
       // The rate as a fraction, with two decimals more than a percentage has.
-      return CopySamples{LocWindowMain::PresentValue() + " " + amount,
-                         LocWindowMain::EffectiveAnnualRate() + " " +
-                             NF::FormatDoubleWP(0.123456, G::gPercentageRounding + 2)};
+      return CopySamples{
+          LocWindowMain::PresentValue() + " " + amount,
+          LocWindowMain::EffectiveAnnualRate() + " " + NF::FormatDoubleWP(0.123456, G::gPercentageRounding + 2)};
     case 4:
       return CopySamples{LocWindowMain::PresentValue() + " " + amount + " " + unit,
                          LocWindowMain::EffectiveAnnualRate() + " " + rate + " %"};
     case 5:
       return CopySamples{LocWindowMain::PresentValue() + " " + unit + " " + amount,
                          LocWindowMain::EffectiveAnnualRate() + " % " + rate};
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
-std::string PercentageSample() {
-  return NF::Format(1.23456789, NF::DecimalsFormat(G::gPercentageRounding)) + " %";
-}
+std::string PercentageSample() { return NF::Format(1.23456789, NF::DecimalsFormat(G::gPercentageRounding)) + " %"; }
 
 }  // namespace MPrefsSamples

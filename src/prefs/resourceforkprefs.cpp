@@ -8,9 +8,9 @@
 
 #include "base/convert.h"
 #include "currencies/mcurrencies.h"
+#include "formatting/globalsandconstants.h"
 #include "platform/services.h"
 #include "prefs/mpreferences.h"
-#include "formatting/globalsandconstants.h"
 #include "prefs/resourcefork.h"
 #include "prefs/valuechecks.h"
 #include "widgets/malerts.h"
@@ -102,8 +102,12 @@ struct IntegerItem {
 
 // A field of the preferences or of the currency table, or a value of another module that the
 // older file also held.
-#define CORVEX_PREFS_FIELD(expr) \
-  [](Preferences & p, C::CurrencyTable & t) -> std::int32_t& { (void)p; (void)t; return expr; }
+#define CORVEX_PREFS_FIELD(expr)                             \
+  [](Preferences& p, C::CurrencyTable& t) -> std::int32_t& { \
+    (void)p;                                                 \
+    (void)t;                                                 \
+    return expr;                                             \
+  }
 
 const std::vector<IntegerItem>& SingleIntegers() {
   namespace K = MPrefsChecks;
@@ -188,13 +192,9 @@ void ReadResource(Preferences& prefs, C::CurrencyTable& currencies, const Resour
                   std::int32_t id, OutputSettings& output, std::int32_t& setupLength) {
   std::string data;
   switch (fork.Get(type, id, data)) {
-    case ResourceFork::Fetch::Absent:
-      return;
-    case ResourceFork::Fetch::Failed:
-      MAlerts::ShowPrefsAlert(1, type, id);
-      return;
-    case ResourceFork::Fetch::Found:
-      break;
+    case ResourceFork::Fetch::Absent: return;
+    case ResourceFork::Fetch::Failed: MAlerts::ShowPrefsAlert(1, type, id); return;
+    case ResourceFork::Fetch::Found: break;
   }
   if (data.empty()) return;
   const std::string_view t(type);
@@ -206,8 +206,10 @@ void ReadResource(Preferences& prefs, C::CurrencyTable& currencies, const Resour
     ParseResourceDouble(prefs, currencies, data, id);
   } else if (t == "fcin" && id == kPrinterSetupLengthId) {
     std::int32_t v = 0;
-    if (Buffer(data).Int32(2, v)) setupLength = v;
-    else PrefsMessage(kSettingUnreadable);
+    if (Buffer(data).Int32(2, v))
+      setupLength = v;
+    else
+      PrefsMessage(kSettingUnreadable);
   } else if (t == "fcin") {
     ParseResourceInteger(prefs, currencies, data, id);
   } else if (t == "prsu") {
@@ -362,7 +364,8 @@ void ParseResourceDouble(Preferences& prefs, C::CurrencyTable& currencies, std::
   if (id == 128) {
     ok = b.Count(n);
     for (std::int32_t k = 0; ok && k <= LastIndex(n, DocumentDefaults::kSavedInputCount - 1); ++k) {
-      ok = k < static_cast<std::int32_t>(prefs.documentDefaults.savedInput.size()) && b.Double(2 + 8 * static_cast<size_t>(k), x);
+      ok = k < static_cast<std::int32_t>(prefs.documentDefaults.savedInput.size()) &&
+           b.Double(2 + 8 * static_cast<size_t>(k), x);
       if (ok && std::isfinite(x)) prefs.documentDefaults.savedInput[static_cast<size_t>(k)] = x;
     }
   } else if (id == 129) {
@@ -383,8 +386,9 @@ void ParseResourceDouble(Preferences& prefs, C::CurrencyTable& currencies, std::
 void PreferencesStore::ReadResourceforkPrefs() {
   const fs::path folder = platform::TheFolders().Preferences();
   if (folder.empty()) {
-    PrefsMessage("The preferences of an earlier version could not be looked for: the system names no "
-                 "preferences folder.");
+    PrefsMessage(
+        "The preferences of an earlier version could not be looked for: the system names no "
+        "preferences folder.");
     return;
   }
   const fs::path file = folder / kResourceforkPrefsName;

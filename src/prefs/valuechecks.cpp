@@ -84,7 +84,9 @@ bool IsPrecisionDigits(std::int32_t v) {
   return Between(v, MPrefsPanes::kMinPrecisionDigits, MPrefsPanes::kMaxPrecisionDigits);
 }
 bool IsCurrencyRounding(std::int32_t v) { return Between(v, 0, MCurrencies::kMaxCurrencyRounding); }
-bool IsCurrency(const MCurrencies::CurrencyTable& table, std::int32_t v) { return MCurrencies::IsCurrencyIndex(table, v); }
+bool IsCurrency(const MCurrencies::CurrencyTable& table, std::int32_t v) {
+  return MCurrencies::IsCurrencyIndex(table, v);
+}
 bool IsRate(double v) { return MCurrencies::IsUsableRate(v); }
 // The number formatting shows at most 15 decimals.
 bool IsInputPrecision(std::int32_t v) { return Between(v, 0, 15); }

@@ -4,10 +4,10 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFocusFrame>
+#include <QFont>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPointer>
-#include <QKeyEvent>
-#include <QFont>
 #include <algorithm>
 
 #include "base/convert.h"
@@ -145,35 +145,28 @@ ControlView::~ControlView() {
 }
 
 void ControlView::SyncAll() {
-  for (auto p : {platform::Prop::Geometry, platform::Prop::Visible, platform::Prop::Enabled,
-                 platform::Prop::HelpTag, platform::Prop::Font, platform::Prop::Caption, platform::Prop::Text,
-                 platform::Prop::Selection, platform::Prop::ReadOnly, platform::Prop::BackColor,
-                 platform::Prop::TextColor, platform::Prop::Value, platform::Prop::Rows, platform::Prop::ListIndex,
-                 platform::Prop::Cells, platform::Prop::Columns, platform::Prop::Range, platform::Prop::Limit})
+  for (auto p : {platform::Prop::Geometry, platform::Prop::Visible, platform::Prop::Enabled, platform::Prop::HelpTag,
+                 platform::Prop::Font, platform::Prop::Caption, platform::Prop::Text, platform::Prop::Selection,
+                 platform::Prop::ReadOnly, platform::Prop::BackColor, platform::Prop::TextColor, platform::Prop::Value,
+                 platform::Prop::Rows, platform::Prop::ListIndex, platform::Prop::Cells, platform::Prop::Columns,
+                 platform::Prop::Range, platform::Prop::Limit})
     Sync(p);
 }
 
 void ControlView::Sync(platform::Prop p) {
   QWidget* w = widget_;
   switch (p) {
-    case platform::Prop::Geometry:
-      w->setGeometry(model_.Left(), model_.Top(), model_.Width(), model_.Height());
-      break;
+    case platform::Prop::Geometry: w->setGeometry(model_.Left(), model_.Top(), model_.Width(), model_.Height()); break;
     case platform::Prop::Visible:
       // A control on a tab panel shows only while its pane does.
       w->setVisible(model_.Shown());
       break;
-    case platform::Prop::Enabled:
-      w->setEnabled(model_.Enabled());
-      break;
-    case platform::Prop::HelpTag:
-      w->setToolTip(ToQLines(model_.HelpTag()));
-      break;
+    case platform::Prop::Enabled: w->setEnabled(model_.Enabled()); break;
+    case platform::Prop::HelpTag: w->setToolTip(ToQLines(model_.HelpTag())); break;
     case platform::Prop::Font:
       w->setFont(ToQFont(model_.TextFont(), w->parentWidget() ? w->parentWidget()->font() : w->font()));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -209,8 +202,10 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Enter) Guard("mouse", [&] { model_.MouseEnter(); });
-    else if (event->type() == QEvent::Leave) Guard("mouse", [&] { model_.MouseExit(); });
+    if (event->type() == QEvent::Enter)
+      Guard("mouse", [&] { model_.MouseEnter(); });
+    else if (event->type() == QEvent::Leave)
+      Guard("mouse", [&] { model_.MouseExit(); });
     return QObject::eventFilter(watched, event);
   }
 
@@ -233,7 +228,8 @@ int StandardFontSize(const std::string& face) { return face == "SmallSystem" ? 1
 
 QFont ToQFont(const platform::Font& font, const QFont& base) {
   QFont f = base;
-  if (!font.name.empty() && font.name != "System" && font.name != "SmallSystem") f.setFamily(QString::fromStdString(font.name));
+  if (!font.name.empty() && font.name != "System" && font.name != "SmallSystem")
+    f.setFamily(QString::fromStdString(font.name));
   const int pixels = font.size > 0 ? platform::CInt32(font.size + 0.5) : StandardFontSize(font.name);
   f.setPixelSize(std::max(1, pixels));
   f.setBold(font.bold);
@@ -273,10 +269,8 @@ std::string ModelKey(int qtKey, const QString& text) {
     case Qt::Key_Meta:
     case Qt::Key_AltGr:
     case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-      return "";
-    default:
-      break;
+    case Qt::Key_NumLock: return "";
+    default: break;
   }
   // With Ctrl a letter's text is a control character (Ctrl+C gives 3, Ctrl+M 13): no key of the
   // framework's, which would read it as Enter or Return.

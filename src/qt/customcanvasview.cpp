@@ -149,7 +149,9 @@ std::int32_t QtPopupMenuPresenter::PopUp(const OTButtonClass& button, std::int32
     }
     actions.push_back(a);
   }
-  QAction* at = placedRow >= 1 && placedRow <= static_cast<int>(actions.size()) ? actions[static_cast<size_t>(placedRow - 1)] : nullptr;
+  QAction* at = placedRow >= 1 && placedRow <= static_cast<int>(actions.size())
+                    ? actions[static_cast<size_t>(placedRow - 1)]
+                    : nullptr;
   QAction* chosen = menu.exec(QPoint(left, top), at);
   const auto it = std::find(actions.begin(), actions.end(), chosen);
   return chosen && it != actions.end() ? static_cast<std::int32_t>(it - actions.begin()) + 1 : 0;
@@ -158,8 +160,10 @@ std::int32_t QtPopupMenuPresenter::PopUp(const OTButtonClass& button, std::int32
 std::int32_t QtPopupMenuPresenter::MenuHeight(const OTButtonClass& button) {
   QMenu menu;
   for (const auto& row : button.MenuRows()) {
-    if (row.separator) menu.addSeparator();
-    else menu.addAction(ToQ(row.text));
+    if (row.separator)
+      menu.addSeparator();
+    else
+      menu.addAction(ToQ(row.text));
   }
   return menu.sizeHint().height();
 }
@@ -207,8 +211,12 @@ protected:
     const QPoint at = e->position().toPoint();
     Guard("drawn control", [&] { m_.HandleMouseUp(at.x(), at.y()); });
   }
-  void enterEvent(QEnterEvent*) override { Guard("drawn control", [&] { m_.HandleMouseEnter(); }); }
-  void leaveEvent(QEvent*) override { Guard("drawn control", [&] { m_.HandleMouseExit(); }); }
+  void enterEvent(QEnterEvent*) override {
+    Guard("drawn control", [&] { m_.HandleMouseEnter(); });
+  }
+  void leaveEvent(QEvent*) override {
+    Guard("drawn control", [&] { m_.HandleMouseExit(); });
+  }
 
 private:
   // The theme's bevel button: pressed when the state is 2, inactive when it is 0, on when the
@@ -244,8 +252,10 @@ public:
 
 protected:
   void Sync(platform::Prop p) override {
-    if (p == CustomCanvas::kRepaint) Widget()->update();
-    else ControlView::Sync(p);
+    if (p == CustomCanvas::kRepaint)
+      Widget()->update();
+    else
+      ControlView::Sync(p);
   }
 };
 
@@ -270,10 +280,12 @@ protected:
     // The schedule is computed on this thread: a bar that counts must draw now, not when the
     // loop runs. The busy bar waits in the loop, which draws it with the next frame.
     if (p == OTProgressBar::kRedraw) {
-      if (static_cast<QProgressBar*>(Widget())->maximum() > 0) Widget()->repaint();
-      else Widget()->update();
-    }
-    else ProgressBarView::Sync(p);
+      if (static_cast<QProgressBar*>(Widget())->maximum() > 0)
+        Widget()->repaint();
+      else
+        Widget()->update();
+    } else
+      ProgressBarView::Sync(p);
   }
 };
 

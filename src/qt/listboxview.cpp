@@ -112,8 +112,10 @@ public:
       style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
     }
     const int offset = list_.ColumnAlignmentOffset(index.column());
-    if (offset > 0) cell.rect.adjust(offset, 0, 0, 0);
-    else if (offset < 0) cell.rect.adjust(0, 0, offset, 0);
+    if (offset > 0)
+      cell.rect.adjust(offset, 0, 0, 0);
+    else if (offset < 0)
+      cell.rect.adjust(0, 0, offset, 0);
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
   }
 
@@ -163,9 +165,8 @@ public:
     w->viewport()->installEventFilter(this);
     w->horizontalHeader()->viewport()->installEventFilter(this);
     w->installEventFilter(this);
-    QObject::connect(w->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int x) {
-      Guard("list", [&] { m_.SetScrollPositionX(x); });
-    });
+    QObject::connect(w->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                     [this](int x) { Guard("list", [&] { m_.SetScrollPositionX(x); }); });
     QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged, this,
                      [this](int row) { Guard("list", [&] { UserScrolled(row); }); });
     QObject::connect(w->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -183,12 +184,8 @@ protected:
   void Sync(platform::Prop p) override {
     switch (p) {
       case platform::Prop::Rows:
-      case platform::Prop::Columns:
-        Schedule(kReset);
-        break;
-      case platform::Prop::Cells:
-        Schedule(kCells);
-        break;
+      case platform::Prop::Columns: Schedule(kReset); break;
+      case platform::Prop::Cells: Schedule(kCells); break;
       case platform::Prop::ListIndex:
         // A selection the user made is on screen already.
         if (!fromUser_) Schedule(kSelection);
@@ -205,8 +202,7 @@ protected:
         items_->SetFont(Widget()->font());
         Schedule(kCells);
         break;
-      default:
-        ControlView::Sync(p);
+      default: ControlView::Sync(p);
     }
   }
 
@@ -252,8 +248,10 @@ private:
         if (!(inRows || inHeading)) break;
         auto* e = static_cast<QHelpEvent*>(event);
         const QString tip = w->toolTip();
-        if (tip.isEmpty()) QToolTip::hideText();
-        else QToolTip::showText(e->globalPos(), tip, static_cast<QWidget*>(watched));
+        if (tip.isEmpty())
+          QToolTip::hideText();
+        else
+          QToolTip::showText(e->globalPos(), tip, static_cast<QWidget*>(watched));
         return true;
       }
       case QEvent::Enter:
@@ -268,8 +266,7 @@ private:
       case QEvent::Show:
         if (watched == w && pending_ != 0) Flush();
         break;
-      default:
-        break;
+      default: break;
     }
     return false;
   }

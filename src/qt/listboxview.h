@@ -25,7 +25,8 @@ namespace qtui {
 
 class ListBoxItems : public QAbstractTableModel {
 public:
-  explicit ListBoxItems(platform::ListBox& list, QObject* parent = nullptr) : QAbstractTableModel(parent), list_(list) {}
+  explicit ListBoxItems(platform::ListBox& list, QObject* parent = nullptr)
+      : QAbstractTableModel(parent), list_(list) {}
   int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : rows_; }
   int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : columns_; }
   QVariant data(const QModelIndex& index, int role) const override;

@@ -8,9 +8,7 @@
 
 namespace qtui {
 
-QStringList PluginFolders() {
-  return {QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../lib/corvex")};
-}
+QStringList PluginFolders() { return {QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../lib/corvex")}; }
 
 QObject* LoadPlugin(const QString& name, const QStringList& folders, QString* error) {
   // The loaders live for the run: a plugin is never unloaded.

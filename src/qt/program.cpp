@@ -45,8 +45,10 @@ Program::Program(WMain::Binder bind) {
     if (active == active_) return;
     active_ = active;
     Guard("application's activation", [&] {
-      if (active) application_->Event_Activate();
-      else application_->Event_Deactivate();
+      if (active)
+        application_->Event_Activate();
+      else
+        application_->Event_Deactivate();
     });
   });
 }

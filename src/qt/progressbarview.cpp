@@ -30,11 +30,8 @@ bool BusyProgressBar::event(QEvent* e) {
   switch (e->type()) {
     case QEvent::Show:
     case QEvent::Hide:
-    case QEvent::Paint:
-      Animate();
-      break;
-    default:
-      break;
+    case QEvent::Paint: Animate(); break;
+    default: break;
   }
   return handled;
 }

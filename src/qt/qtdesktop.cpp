@@ -114,7 +114,8 @@ PluginPrintingSystem::~PluginPrintingSystem() = default;
 MPrinting::PrintingSystem* PluginPrintingSystem::System(bool tell) {
   if (!tried_) {
     tried_ = true;
-    if (auto* plugin = PluginOf<PrintingPlugin>("printing", &error_, folders_)) system_ = plugin->CreatePrintingSystem(CataloguePrintJobWords());
+    if (auto* plugin = PluginOf<PrintingPlugin>("printing", &error_, folders_))
+      system_ = plugin->CreatePrintingSystem(CataloguePrintJobWords());
   }
   if (!system_ && tell) {
     platform::AlertRequest alert;

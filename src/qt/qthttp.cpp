@@ -53,8 +53,10 @@ int QtHttp::Get(const std::string& url, const Options& options, Done done) {
   QObject::connect(p->reply, &QNetworkReply::redirected, p->reply, [this, id](const QUrl& to) {
     auto it = pending_.find(id);
     if (it == pending_.end()) return;
-    if (allowed_ && allowed_(FromQ(to.toString()))) emit (*it)->reply->redirectAllowed();
-    else Finish(id, {platform::HttpResponse::Error::NotAllowed, 0, {}});
+    if (allowed_ && allowed_(FromQ(to.toString())))
+      emit(*it)->reply->redirectAllowed();
+    else
+      Finish(id, {platform::HttpResponse::Error::NotAllowed, 0, {}});
   });
   // The headers of an answer: a redirect's do not count, only the final answer's.
   QObject::connect(p->reply, &QNetworkReply::metaDataChanged, p->reply, [this, id] {

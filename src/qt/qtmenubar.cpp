@@ -65,7 +65,8 @@ bool TakesMenuKeys(const QWidget& target) {
   if (window->windowModality() != Qt::NonModal || qobject_cast<const QDialog*>(window)) return false;
   // A window shown modal by its model may not have its modality applied yet.
   if (const auto* host = qobject_cast<const WindowHost*>(window))
-    return host->Model().Frame() != platform::WindowFrame::Modal && host->Model().Frame() != platform::WindowFrame::Sheet;
+    return host->Model().Frame() != platform::WindowFrame::Modal &&
+           host->Model().Frame() != platform::WindowFrame::Sheet;
   return true;
 }
 
@@ -126,10 +127,14 @@ QString DisplayShortcut(const std::string& shortcut) {
     const auto plus = rest.find('+');
     if (plus == std::string::npos || plus + 1 >= rest.size()) break;
     const std::string word = rest.substr(0, plus);
-    if (word == "Cmd") parts << "Ctrl";
-    else if (word == "Option") parts << "Alt";
-    else if (word == "Shift") parts << "Shift";
-    else break;
+    if (word == "Cmd")
+      parts << "Ctrl";
+    else if (word == "Option")
+      parts << "Alt";
+    else if (word == "Shift")
+      parts << "Shift";
+    else
+      break;
     rest = rest.substr(plus + 1);
   }
   parts << Q(rest);
@@ -315,12 +320,12 @@ bool MenuBarRenderer::eventFilter(QObject* watched, QEvent* event) {
   lastKey_ = seen;
   auto* target = static_cast<QWidget*>(watched);
   if (!TakesMenuKeys(*target)) return Guard("keyboard shortcut", [&] { return CancelDialog(*key, *target); });
-  const bool used = Guard("keyboard shortcut", [&] { return HandleShortcut(*key, target) || CloseWindow(*key, *target); });
+  const bool used =
+      Guard("keyboard shortcut", [&] { return HandleShortcut(*key, target) || CloseWindow(*key, *target); });
   // The command may have opened a dialog whose keys (their releases too) passed this filter
   // meanwhile; the press the command answered is still this one as it travels up the parents.
   lastKey_ = seen;
   return used;
 }
-
 
 }  // namespace qtui

@@ -1,20 +1,20 @@
 #include "qt/qtprinting.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QFontMetrics>
-#include <QPointer>
-#include <QProgressDialog>
-#include <QScopedValueRollback>
-#include <QTimer>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPageSize>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QProgressDialog>
+#include <QScopedValueRollback>
 #include <QStringList>
+#include <QTimer>
 
 #include "qt/qttext.h"
 

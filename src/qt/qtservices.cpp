@@ -1,7 +1,5 @@
 #include "qt/qtservices.h"
 
-#include <algorithm>
-#include <memory>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -18,7 +16,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <iostream>
+#include <memory>
 #include <set>
 
 #include "dates/datetexts.h"
@@ -114,8 +114,10 @@ void QtSound::Play(const std::filesystem::path& file) {
     }
   }
   // Without the plugin the system beep stands in for the sound.
-  if (player_) player_->Play(QString::fromStdString(file.string()));
-  else QApplication::beep();
+  if (player_)
+    player_->Play(QString::fromStdString(file.string()));
+  else
+    QApplication::beep();
 }
 
 PluginHttp::~PluginHttp() = default;
@@ -124,16 +126,17 @@ platform::Http* PluginHttp::Client() {
   if (!tried_) {
     tried_ = true;
     QString error;
-    if (auto* plugin = PluginOf<HttpPlugin>("http", &error)) client_ = plugin->CreateHttp(platform::FetchAllowed);
-    else std::cerr << "Corvex: the network cannot be reached: " << FromQ(error) << std::endl;
+    if (auto* plugin = PluginOf<HttpPlugin>("http", &error))
+      client_ = plugin->CreateHttp(platform::FetchAllowed);
+    else
+      std::cerr << "Corvex: the network cannot be reached: " << FromQ(error) << std::endl;
   }
   return client_.get();
 }
 
 int PluginHttp::Get(const std::string& url, const Options& options, Done done) {
   Options guarded = options;
-  if (options.connected)
-    guarded.connected = [connected = options.connected] { Guard("network answer", connected); };
+  if (options.connected) guarded.connected = [connected = options.connected] { Guard("network answer", connected); };
   auto answer = [done = std::move(done)](const platform::HttpResponse& response) {
     Guard("network answer", [&] { done(response); });
   };
@@ -143,7 +146,8 @@ int PluginHttp::Get(const std::string& url, const Options& options, Done done) {
   const int id = --lastRefusal_;
   refused_.insert(id, std::move(answer));
   QTimer::singleShot(0, &answers_, [this, id] {
-    if (Done answer = refused_.take(id)) answer(platform::HttpResponse{platform::HttpResponse::Error::Connection, 0, {}});
+    if (Done answer = refused_.take(id))
+      answer(platform::HttpResponse{platform::HttpResponse::Error::Connection, 0, {}});
   });
   return id;
 }
@@ -288,7 +292,8 @@ int QtWorker::Run(Work work, std::function<void()> done) {
     } catch (...) {
       std::cerr << "Corvex: work stopped by an exception" << std::endl;
     }
-    QMetaObject::invokeMethod(&receiver_, [this, id] { Finished(id); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver_, [this, id] { Finished(id); }, Qt::QueuedConnection);
   }));
   return id;
 }
@@ -337,8 +342,8 @@ std::optional<std::filesystem::path> QtFileDialogs::AskSaveFile(const platform::
 }
 
 QtServices::QtServices() : previous_(platform::InstalledServices()) {
-  platform::InstallServices(platform::ServiceSet{&alerts, &clipboard, &sound, &urls, &folders, &clock,
-                                                 &numberFormat, &dateFormat, &languages, &scheduler, &http, &fileDialogs, &worker});
+  platform::InstallServices(platform::ServiceSet{&alerts, &clipboard, &sound, &urls, &folders, &clock, &numberFormat,
+                                                 &dateFormat, &languages, &scheduler, &http, &fileDialogs, &worker});
 }
 
 QtServices::~QtServices() { platform::InstallServices(previous_); }

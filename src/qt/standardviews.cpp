@@ -6,19 +6,19 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QPlainTextEdit>
-#include <QStringList>
 #include <algorithm>
 #include <vector>
 
@@ -165,15 +165,19 @@ private:
 class PushButtonView : public ControlView {
 public:
   PushButtonView(platform::PushButton& m, QWidget* parent) : ControlView(m, new QPushButton(parent)), m_(m) {
-    QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, [this] { Guard("push button", [&] { m_.Push(); }); });
+    QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked,
+                     [this] { Guard("push button", [&] { m_.Push(); }); });
   }
 
 protected:
   void Sync(platform::Prop p) override {
     auto* w = static_cast<QPushButton*>(Widget());
-    if (p == platform::Prop::Caption) w->setText(ToQ(m_.Caption()));
-    else if (p == platform::Prop::Value) w->setDefault(m_.Default());
-    else ControlView::Sync(p);
+    if (p == platform::Prop::Caption)
+      w->setText(ToQ(m_.Caption()));
+    else if (p == platform::Prop::Value)
+      w->setDefault(m_.Default());
+    else
+      ControlView::Sync(p);
   }
 
 private:
@@ -183,18 +187,20 @@ private:
 class CheckBoxView : public ControlView {
 public:
   CheckBoxView(platform::CheckBox& m, QWidget* parent) : ControlView(m, new QCheckBox(parent)), m_(m) {
-    QObject::connect(static_cast<QCheckBox*>(Widget()), &QCheckBox::clicked, [this](bool checked) {
-      Guard("check box", [&] { m_.SetValue(checked); });
-    });
+    QObject::connect(static_cast<QCheckBox*>(Widget()), &QCheckBox::clicked,
+                     [this](bool checked) { Guard("check box", [&] { m_.SetValue(checked); }); });
   }
 
 protected:
   void Sync(platform::Prop p) override {
     auto* w = static_cast<QCheckBox*>(Widget());
     const QSignalBlocker block(w);
-    if (p == platform::Prop::Caption) w->setText(ToQ(m_.Caption()));
-    else if (p == platform::Prop::Value) w->setChecked(m_.Value());
-    else ControlView::Sync(p);
+    if (p == platform::Prop::Caption)
+      w->setText(ToQ(m_.Caption()));
+    else if (p == platform::Prop::Value)
+      w->setChecked(m_.Value());
+    else
+      ControlView::Sync(p);
   }
 
 private:
@@ -218,9 +224,12 @@ protected:
   void Sync(platform::Prop p) override {
     auto* w = static_cast<QRadioButton*>(Widget());
     const QSignalBlocker block(w);
-    if (p == platform::Prop::Caption) w->setText(ToQ(m_.Caption()));
-    else if (p == platform::Prop::Value) w->setChecked(m_.Value());
-    else ControlView::Sync(p);
+    if (p == platform::Prop::Caption)
+      w->setText(ToQ(m_.Caption()));
+    else if (p == platform::Prop::Value)
+      w->setChecked(m_.Value());
+    else
+      ControlView::Sync(p);
   }
 
 private:
@@ -249,9 +258,8 @@ class PopupMenuView : public ControlView {
 public:
   PopupMenuView(platform::PopupMenu& m, QWidget* parent) : ControlView(m, new ModelComboBox(parent)), m_(m) {
     ForwardHover(Widget(), m_);
-    QObject::connect(static_cast<QComboBox*>(Widget()), &QComboBox::activated, [this](int row) {
-      Guard("pop-up menu", [&] { m_.SetListIndex(row); });
-    });
+    QObject::connect(static_cast<QComboBox*>(Widget()), &QComboBox::activated,
+                     [this](int row) { Guard("pop-up menu", [&] { m_.SetListIndex(row); }); });
   }
 
 protected:
@@ -264,8 +272,10 @@ protected:
       QStringList rows;
       std::vector<int> separators;
       for (int r = 0; r < m_.ListCount(); ++r) {
-        if (m_.List(r) == "-") separators.push_back(r);
-        else rows.push_back(ToQ(m_.List(r)));
+        if (m_.List(r) == "-")
+          separators.push_back(r);
+        else
+          rows.push_back(ToQ(m_.List(r)));
       }
       w->clear();
       w->addItems(rows);
@@ -311,7 +321,8 @@ protected:
   void Sync(platform::Prop p) override {
     if (p == platform::Prop::Value)
       static_cast<QToolButton*>(Widget())->setArrowType(m_.Value() ? Qt::DownArrow : Qt::RightArrow);
-    else ControlView::Sync(p);
+    else
+      ControlView::Sync(p);
   }
 
 private:
@@ -347,8 +358,10 @@ public:
 
 protected:
   void Sync(platform::Prop p) override {
-    if (p == platform::Prop::BackColor) Widget()->update();
-    else ControlView::Sync(p);
+    if (p == platform::Prop::BackColor)
+      Widget()->update();
+    else
+      ControlView::Sync(p);
   }
 };
 

@@ -81,8 +81,10 @@ bool RunEditCommand(QLineEdit& edit, const std::string& command) {
   } else if (command == "EditCopy") {
     edit.copy();
   } else if (command == "EditPaste") {
-    if (auto* field = qobject_cast<ModelLineEdit*>(&edit)) field->PasteFromClipboard(false);
-    else if (!edit.isReadOnly()) edit.paste();
+    if (auto* field = qobject_cast<ModelLineEdit*>(&edit))
+      field->PasteFromClipboard(false);
+    else if (!edit.isReadOnly())
+      edit.paste();
   } else if (command == "EditSelectAll") {
     edit.selectAll();
   } else {
@@ -102,7 +104,8 @@ void ModelLineEdit::contextMenuEvent(QContextMenuEvent* e) {
   // The standard menu names its Paste only in the label, after a tab, as the shortcut's text.
   const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
   for (QAction* a : menu->actions()) {
-    if (a->shortcut() == QKeySequence(QKeySequence::Paste) || (!pasteKey.isEmpty() && a->text().endsWith(u'\t' + pasteKey))) {
+    if (a->shortcut() == QKeySequence(QKeySequence::Paste) ||
+        (!pasteKey.isEmpty() && a->text().endsWith(u'\t' + pasteKey))) {
       // The standard action pastes behind the model's back: send it through the model instead.
       disconnect(a, &QAction::triggered, nullptr, nullptr);
       connect(a, &QAction::triggered, this, [this] { PasteFromClipboard(false); });
@@ -121,13 +124,17 @@ void ModelLineEdit::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void ModelLineEdit::dragEnterEvent(QDragEnterEvent* e) {
-  if (e->mimeData()->hasText() && !isReadOnly()) e->acceptProposedAction();
-  else e->ignore();
+  if (e->mimeData()->hasText() && !isReadOnly())
+    e->acceptProposedAction();
+  else
+    e->ignore();
 }
 
 void ModelLineEdit::dragMoveEvent(QDragMoveEvent* e) {
-  if (e->mimeData()->hasText() && !isReadOnly()) e->acceptProposedAction();
-  else e->ignore();
+  if (e->mimeData()->hasText() && !isReadOnly())
+    e->acceptProposedAction();
+  else
+    e->ignore();
 }
 
 void ModelLineEdit::dropEvent(QDropEvent* e) {
@@ -136,8 +143,10 @@ void ModelLineEdit::dropEvent(QDropEvent* e) {
     return;
   }
   // A refused drop must not count as taken: a move would delete the text at its source.
-  if (Guard("drop", [&] { return model_.Paste(FromQ(e->mimeData()->text())); })) e->acceptProposedAction();
-  else e->ignore();
+  if (Guard("drop", [&] { return model_.Paste(FromQ(e->mimeData()->text())); }))
+    e->acceptProposedAction();
+  else
+    e->ignore();
 }
 
 void ModelLineEdit::inputMethodEvent(QInputMethodEvent* e) {
@@ -191,27 +200,24 @@ void TextFieldView::Sync(platform::Prop p) {
       // grows it to the left); setting it again would move the caret to its right end.
       const bool shown = edit_->hasSelectedText() ? edit_->selectionStart() == start && edit_->selectionEnd() == end
                                                   : field_.SelLength() == 0 && edit_->cursorPosition() == start;
-      if (!shown && field_.SelLength() > 0) edit_->setSelection(start, end - start);
-      else if (!shown) edit_->setCursorPosition(start);
+      if (!shown && field_.SelLength() > 0)
+        edit_->setSelection(start, end - start);
+      else if (!shown)
+        edit_->setCursorPosition(start);
       edit_->setAlignment(field_.Alignment() == platform::Align::Right    ? Qt::AlignRight
                           : field_.Alignment() == platform::Align::Center ? Qt::AlignHCenter
                                                                           : Qt::AlignLeft);
       break;
     }
-    case platform::Prop::Limit:
-      ApplyMaxLength(edit_->text());
-      break;
-    case platform::Prop::ReadOnly:
-      edit_->setReadOnly(field_.ReadOnly());
-      break;
+    case platform::Prop::Limit: ApplyMaxLength(edit_->text()); break;
+    case platform::Prop::ReadOnly: edit_->setReadOnly(field_.ReadOnly()); break;
     case platform::Prop::BackColor: {
       QPalette pal = edit_->palette();
       pal.setColor(QPalette::Base, QColor::fromRgb(field_.BackColor()));
       edit_->setPalette(pal);
       break;
     }
-    default:
-      ControlView::Sync(p);
+    default: ControlView::Sync(p);
   }
 }
 

@@ -63,8 +63,10 @@ WindowHost::WindowHost(platform::Window& model, MenuBarRenderer* menus, QWidget*
   // views of controls out of sight wait until they show: most of a window's pop-ups, fields and
   // lists are hidden until a calculation or pane needs them.
   for (auto& c : model_.Controls()) {
-    if (c->Visible()) KeepView(*c);
-    else WaitToShow(*c);
+    if (c->Visible())
+      KeepView(*c);
+    else
+      WaitToShow(*c);
   }
   RaiseFieldsOnTop();
   windowObserver_ = model_.Changed.Add([this](platform::WindowProp p) { SyncWindow(p); });
@@ -112,8 +114,10 @@ void WindowHost::PullGeometry(bool live) {
   content_->setGeometry(0, bar, width(), height() - bar);
   const QPoint corner = geometry().topLeft();
   Guard("window's size", [&] {
-    if (live) model_.SetBoundsLive(corner.x(), corner.y(), width(), height() - bar);
-    else model_.SetBounds(corner.x(), corner.y(), width(), height() - bar);
+    if (live)
+      model_.SetBoundsLive(corner.x(), corner.y(), width(), height() - bar);
+    else
+      model_.SetBounds(corner.x(), corner.y(), width(), height() - bar);
   });
 }
 
@@ -162,9 +166,12 @@ ControlView* WindowHost::ShowWaiting(const platform::Control& control) const {
     }
     if (!field && vField && !above) above = v->Widget();
   }
-  views_.insert(std::find_if(views_.begin(), views_.end(), [&](const auto& v) { return rank(*v) > place; }), std::move(made));
-  if (above) view->Widget()->stackUnder(above);
-  else view->Widget()->raise();
+  views_.insert(std::find_if(views_.begin(), views_.end(), [&](const auto& v) { return rank(*v) > place; }),
+                std::move(made));
+  if (above)
+    view->Widget()->stackUnder(above);
+  else
+    view->Widget()->raise();
   return view;
 }
 
@@ -187,18 +194,10 @@ void WindowHost::RaiseFieldsOnTop() {
 void WindowHost::SyncWindow(platform::WindowProp p) {
   const Syncing syncing(syncing_);
   switch (p) {
-    case platform::WindowProp::Title:
-      setWindowTitle(ToQ(model_.Title()) + "[*]");
-      break;
-    case platform::WindowProp::Modified:
-      setWindowModified(model_.Modified());
-      break;
-    case platform::WindowProp::Geometry:
-      PushGeometry();
-      break;
-    case platform::WindowProp::Limits:
-      SyncLimits();
-      break;
+    case platform::WindowProp::Title: setWindowTitle(ToQ(model_.Title()) + "[*]"); break;
+    case platform::WindowProp::Modified: setWindowModified(model_.Modified()); break;
+    case platform::WindowProp::Geometry: PushGeometry(); break;
+    case platform::WindowProp::Limits: SyncLimits(); break;
     case platform::WindowProp::Frame:
       SyncParent();
       switch (model_.Frame()) {
@@ -207,9 +206,7 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
         default: setWindowModality(Qt::NonModal); break;
       }
       break;
-    case platform::WindowProp::Owner:
-      SyncParent();
-      break;
+    case platform::WindowProp::Owner: SyncParent(); break;
     case platform::WindowProp::Visible:
       if (model_.Visible()) {
         const bool opening = !isVisible();
@@ -232,8 +229,7 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
     case platform::WindowProp::Cursor:
       setCursor(model_.Cursor() == platform::MouseCursor::PointingHand ? Qt::PointingHandCursor : Qt::ArrowCursor);
       break;
-    case platform::WindowProp::Controls:
-      break;
+    case platform::WindowProp::Controls: break;
     case platform::WindowProp::Repaint:
       // The model asks for a redraw at once; the next frame draws it, so that the several
       // requests of one keystroke cost one paint rather than one each. Only the widgets that
@@ -317,8 +313,10 @@ void WindowHost::GiveInputBack() {
 
 void WindowHost::closeEvent(QCloseEvent* e) {
   // The model decides: CancelClose may refuse. The model may be destroyed by its own close.
-  if (detached_ || Guard("window's close", [&] { return model_.IsClosed() || model_.Close(false); })) e->accept();
-  else e->ignore();
+  if (detached_ || Guard("window's close", [&] { return model_.IsClosed() || model_.Close(false); }))
+    e->accept();
+  else
+    e->ignore();
 }
 
 void WindowHost::resizeEvent(QResizeEvent* e) {

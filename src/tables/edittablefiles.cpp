@@ -93,8 +93,7 @@ bool WriteEditTable(const RateTableFolder& folder, const std::string& name, cons
 }
 
 std::string TableNotSavedText(const std::string& name, const fs::path& folder, const std::error_code& error) {
-  return texts::Filled(LocMessage::TableNotSaved(),
-                       {name, folder.string(), LocSystemReasons::ReasonInWords(error)});
+  return texts::Filled(LocMessage::TableNotSaved(), {name, folder.string(), LocSystemReasons::ReasonInWords(error)});
 }
 
 void DeleteEditTable(const RateTableFolder& folder, const std::string& name) {

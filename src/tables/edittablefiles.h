@@ -8,7 +8,6 @@
 #include <system_error>
 #include <vector>
 
-
 namespace MTables {
 
 class RateTableFolder;
@@ -32,12 +31,13 @@ struct EditTable {
 bool ReadEditTable(RateTableFolder& folder, const std::string& name, EditTable& table, bool tellOnce = false);
 // Writes the editor's copy into the table file, replacing it through a temporary file, then sets
 // the file's lock from the copy's. Alert 19 for an invalid name, 20 without a tables folder or
-// for arrays that make no table; a file that cannot be written names the table, its folder and the reason (alert 21 with
-// TableNotSavedText). True when the table and its lock were written.
+// for arrays that make no table; a file that cannot be written names the table, its folder and the reason (alert 21
+// with TableNotSavedText). True when the table and its lock were written.
 bool WriteEditTable(const RateTableFolder& folder, const std::string& name, const EditTable& table);
 // "The table "name" could not be saved in the folder "folder". Reason: ..." in the current
 // language, with the system's error in words.
-std::string TableNotSavedText(const std::string& name, const std::filesystem::path& folder, const std::error_code& error);
+std::string TableNotSavedText(const std::string& name, const std::filesystem::path& folder,
+                              const std::error_code& error);
 // Unlocks and deletes the item of that name, if there is one.
 void DeleteEditTable(const RateTableFolder& folder, const std::string& name);
 // Sets or clears the file's lock; an invalid name does nothing.

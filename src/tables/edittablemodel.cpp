@@ -18,7 +18,8 @@ namespace {
 size_t At(std::int32_t i) { return static_cast<size_t>(i); }
 }  // namespace
 
-EditTableModel::EditTableModel(const RateTableFolder& folder, platform::ListBox& editTableList, CFIconButton& buttonLock)
+EditTableModel::EditTableModel(const RateTableFolder& folder, platform::ListBox& editTableList,
+                               CFIconButton& buttonLock)
     : folder_(folder), editTableList_(editTableList), buttonLock_(buttonLock) {}
 
 void EditTableModel::PeriodButtons() {

@@ -55,8 +55,8 @@ void MainTable::ReadMainTable(const std::string& name, RateTableFolder& folder) 
   }
   minimumDay = startDay[1];
   // Record 0's day is not checked by the reader and may be the smallest day number there is.
-  maximumDay = static_cast<std::int32_t>(
-      std::max<std::int64_t>(INT32_MIN, static_cast<std::int64_t>(startDay[count]) - 1));
+  maximumDay =
+      static_cast<std::int32_t>(std::max<std::int64_t>(INT32_MIN, static_cast<std::int64_t>(startDay[count]) - 1));
 }
 
 bool ValidTable(const RateTableFolder& folder, const std::string& name) {

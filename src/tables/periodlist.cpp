@@ -43,7 +43,8 @@ bool WVariableInterestEditTable::EditTableList_CellBackgroundPaint(platform::Cel
 
 void WVariableInterestEditTable::EditTableList_MouseEnter() {
   std::string tag;
-  if (EditTableList.ListCount() > 0) tag = editing_.table.locked ? LocHelp::ClickUnLock() : LocHelp::SelectEditSplitDelete();
+  if (EditTableList.ListCount() > 0)
+    tag = editing_.table.locked ? LocHelp::ClickUnLock() : LocHelp::SelectEditSplitDelete();
   EditTableList.SetHelpTag(LoadStrings::SetHelpTag(tag));
 }
 
@@ -53,8 +54,10 @@ bool WVariableInterestEditTable::EditTableList_MouseDown(int, int y) {
 }
 
 void WVariableInterestEditTable::EditTableList_DoubleClick() {
-  if (platform::Keyboard().option) SplitPeriodButton.Push();
-  else EditPeriodButton.Push();
+  if (platform::Keyboard().option)
+    SplitPeriodButton.Push();
+  else
+    EditPeriodButton.Push();
 }
 
 bool WVariableInterestEditTable::EditTableList_DragRow(platform::DragItem& item, int) {
@@ -89,8 +92,10 @@ void WVariableInterestEditTable::OpenPeriodDialog(std::int32_t mode, std::string
 
 void WVariableInterestEditTable::AddPeriodButton_Action() {
   const int rows = EditTableList.ListCount();
-  if (rows == 0) OpenPeriodDialog(1, LocWindowTables::EditingEmpty());
-  else OpenPeriodDialog(2, PeriodLine(LocWindowTables::EditingLast(), rows - 1));
+  if (rows == 0)
+    OpenPeriodDialog(1, LocWindowTables::EditingEmpty());
+  else
+    OpenPeriodDialog(2, PeriodLine(LocWindowTables::EditingLast(), rows - 1));
 }
 
 void WVariableInterestEditTable::EditPeriodButton_Action() {
@@ -145,4 +150,3 @@ void WVariableInterestEditTable::ShowPeriodDialog() {
   periodDialog_ = std::make_unique<WVariableInterestEditPeriod>();
   periodDialog_->ShowMe(*this);
 }
-

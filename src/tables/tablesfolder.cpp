@@ -84,8 +84,7 @@ void RateTableFolder::ScanTablesFolder() {
       } else {
         noTables.push_back(name);
         noTablesVisible.push_back(name[0] != '.');
-        if (IsCutShortTable(item))
-          TellUnreadableOnce(item, LocSavedState::TableNotRead());
+        if (IsCutShortTable(item)) TellUnreadableOnce(item, LocSavedState::TableNotRead());
         // The program keeps the item's name as a table's: the editor's table (kept in the
         // preferences) or the main window's (kept in the document values). Any other item that
         // is no table is the user's own business and passes without a word.
@@ -145,8 +144,9 @@ void RateTableFolder::CheckTablesFolder() {
   } catch (const fs::filesystem_error& e) {
     const auto folder = GetTablesFolderLocation(*this);
     if (folder)
-      MAlerts::ShowTableAlert(kFolderTextAlert, texts::Filled(LocMessage::TablesFolderNotReadyIn(),
-                                                           {folder->string(), LocSystemReasons::ReasonInWords(e.code())}));
+      MAlerts::ShowTableAlert(kFolderTextAlert,
+                              texts::Filled(LocMessage::TablesFolderNotReadyIn(),
+                                            {folder->string(), LocSystemReasons::ReasonInWords(e.code())}));
     else
       MAlerts::ShowTableAlert(1);
     return;

@@ -141,7 +141,9 @@ void WVariableInterestEditFilename::LanguageSpecific() {
   if (LocLanguage::Language() == "Italian") CurrentName.SetLeft(110);
 }
 
-void WVariableInterestEditFilename::SetOptimumSizes() { MWindowStuff::PlaceDialogButtons(*this, OKButton, CancelButton); }
+void WVariableInterestEditFilename::SetOptimumSizes() {
+  MWindowStuff::PlaceDialogButtons(*this, OKButton, CancelButton);
+}
 
 void WVariableInterestEditFilename::SetUpMode() {
   namespace L = LocWindowTables;
@@ -167,8 +169,7 @@ void WVariableInterestEditFilename::SetUpMode() {
       LabelTitle.SetText(L::DeleteTableTitle());
       WhatToDo.SetText(L::SelectTableToDelete());
       break;
-    default:
-      break;
+    default: break;
   }
   // The title bar says what the dialog does, as its heading does.
   SetTitle(LabelTitle.Text());
@@ -187,8 +188,7 @@ void WVariableInterestEditFilename::SetUpMode() {
       ExistingItems.SetVisible(false);
       FilenameList.SetBounds(FilenameList.Left(), 70, FilenameList.Width(), 176);
       break;
-    default:
-      break;
+    default: break;
   }
   if (Mode() != 4) {
     FilenameField.SetText("");
@@ -230,8 +230,10 @@ void WVariableInterestEditFilename::CheckOKButton(bool messages) {
     }
     if (taken && FilenameList.ScrollPosition() != clash) FilenameList.SetScrollPosition(clash);
   }
-  if (Mode() == 4) OKButton.SetEnabled(FilenameList.ListIndex() >= 0);
-  else OKButton.SetEnabled(!taken && FilenameField.IsValid);
+  if (Mode() == 4)
+    OKButton.SetEnabled(FilenameList.ListIndex() >= 0);
+  else
+    OKButton.SetEnabled(!taken && FilenameField.IsValid);
   if (messages && Mode() != 4) {
     if (taken) {
       LabelExists.SetText(LocWindowTables::ErrorExists());
@@ -267,7 +269,8 @@ void WVariableInterestEditFilename::OKButton_Action() {
     for (size_t i = 1; i < others.size(); ++i) {
       if (!MTables::SameTableName(others[i], name)) continue;
       const bool visible = i < owner->Tables().noTablesVisible.size() && owner->Tables().noTablesVisible[i];
-      MAlerts::ShowTableAlert(21, WithName(visible ? LocMessage::FileExists() : LocMessage::FileExistsInvisible(), typed));
+      MAlerts::ShowTableAlert(21,
+                              WithName(visible ? LocMessage::FileExists() : LocMessage::FileExistsInvisible(), typed));
       OKButton.SetEnabled(false);
       return;
     }
@@ -304,17 +307,16 @@ bool WVariableInterestEditFilename::CarryOut(const std::string& name) {
       }
       return true;
     }
-    case 4:
-      return DeleteTable(name);
-    default:
-      return true;
+    case 4: return DeleteTable(name);
+    default: return true;
   }
 }
 
 // A table that a calculation uses is named as such before the question: the calculation will
 // read another table once this one is gone.
 bool WVariableInterestEditFilename::DeleteTable(const std::string& name) {
-  const std::string question = MTables::IsLocked(owner->Tables(), name) ? LocMessage::SureToDeleteLockedTable() : LocMessage::SureToDeleteTable();
+  const std::string question = MTables::IsLocked(owner->Tables(), name) ? LocMessage::SureToDeleteLockedTable()
+                                                                        : LocMessage::SureToDeleteTable();
   std::string text = WithName(question, name);
   if (owner->Tables().users.TableInUse(name)) text = WithName(LocMessage::TableInUse(), name) + "\r" + text;
   if (MAlerts::AskTableAlert(2, text) != 1) {

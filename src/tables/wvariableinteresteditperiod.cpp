@@ -129,7 +129,8 @@ bool WVariableInterestEditPeriod::MakeDateTexts() {
 std::string WVariableInterestEditPeriod::ShownRate(double rate) const {
   // A stored rate shows with all the decimals it has, and at least the preferred ones, so that
   // what the field shows is the rate the table holds.
-  const std::int32_t decimals = std::max(MGlobalsAndConstants::gPercentageRounding, MNumberFormatting::PrecisionValue(rate));
+  const std::int32_t decimals =
+      std::max(MGlobalsAndConstants::gPercentageRounding, MNumberFormatting::PrecisionValue(rate));
   return MNumberFormatting::FormatDoubleWP(rate, decimals);
 }
 
@@ -201,8 +202,7 @@ void WVariableInterestEditPeriod::SetUpMode() {
       prate(2).SetSelection(0, prate(2).Length());
       break;
     }
-    default:
-      break;
+    default: break;
   }
   SetTitle(title);
   LabelTitle.SetText(title);
@@ -246,7 +246,7 @@ void WVariableInterestEditPeriod::EditSteps() {
 void WVariableInterestEditPeriod::SetHelpTags() {
   for (int k : {1, 2}) {
     prate(k).SetHelpTag(LoadStrings::SetHelpTag(LocHelp::EnterValueFrom() + prate(k).MinimumString() +
-                                                 LocHelp::ToSpaces() + prate(k).MaximumString()));
+                                                LocHelp::ToSpaces() + prate(k).MaximumString()));
     pdate(k).SetHelpTag(LoadStrings::SetHelpTag(LocHelp::EnterDateFrom() + pdate(k).MinimumString +
                                                 LocHelp::ToSpaces() + pdate(k).MaximumString));
   }
@@ -280,16 +280,20 @@ void WVariableInterestEditPeriod::SetProperties(std::int32_t index) {
     case 3:
       if (i != Editing().count) break;
       if (index == 2) {
-        if (end.IsValid) pdate_SetLimits(1, i == 1 ? kFirstTableDay : S(i - 1) + 1, end.DayNumber);
-        else if (i == 1) pdate_SetLimits(1, kFirstTableDay, S(i + 1) - 1);
-        else pdate_SetLimits(1, S(i), S(i + 1) - 1);
+        if (end.IsValid)
+          pdate_SetLimits(1, i == 1 ? kFirstTableDay : S(i - 1) + 1, end.DayNumber);
+        else if (i == 1)
+          pdate_SetLimits(1, kFirstTableDay, S(i + 1) - 1);
+        else
+          pdate_SetLimits(1, S(i), S(i + 1) - 1);
       } else if (index == 1) {
-        if (start.IsValid) pdate_SetLimits(2, start.DayNumber, kLastTableDay);
-        else pdate_SetLimits(2, S(i - 1) + 1, kLastTableDay);
+        if (start.IsValid)
+          pdate_SetLimits(2, start.DayNumber, kLastTableDay);
+        else
+          pdate_SetLimits(2, S(i - 1) + 1, kLastTableDay);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   SetHelpTags();
 }
@@ -298,8 +302,7 @@ bool WVariableInterestEditPeriod::CheckOK() const {
   switch (Editing().periodAction) {
     case 1: return pdate(1).IsValid && pdate(2).IsValid && prate(1).IsValid;
     case 2: return pdate(2).IsValid && prate(1).IsValid;
-    case 3:
-      return pdate(1).IsValid && prate(1).IsValid && (Editing().index != Editing().count || pdate(2).IsValid);
+    case 3: return pdate(1).IsValid && prate(1).IsValid && (Editing().index != Editing().count || pdate(2).IsValid);
     case 4: return prate(2).IsValid && pdate(2).IsValid && prate(1).IsValid;
     default: return false;
   }
@@ -315,7 +318,8 @@ void WVariableInterestEditPeriod::prate_LostFocus(int index) {
   rate.HasFocus = false;
   if (!rate.IsValid) return;
   // The decimals typed, and at least the preferred ones.
-  rate.SetText(MNumberFormatting::FormatDoubleWP(rate.Value, std::max(rate.Precision, MGlobalsAndConstants::gPercentageRounding)));
+  rate.SetText(MNumberFormatting::FormatDoubleWP(rate.Value,
+                                                 std::max(rate.Precision, MGlobalsAndConstants::gPercentageRounding)));
 }
 
 void WVariableInterestEditPeriod::pdate_LostFocus(int index) {
@@ -361,16 +365,15 @@ void WVariableInterestEditPeriod::OKButton_Action() {
       inputRate2 = RateOf(1);
       if (editor) editor->PeriodSplit(inputStartDay, inputRate1, inputRate2);
       break;
-    default:
-      break;
+    default: break;
   }
   Close();
 }
 
 void WVariableInterestEditPeriod::Event_EnableMenuItems(platform::MenuBar& bar) {
   auto focusedWithText = [](const auto& field) { return field.HasFocus && !field.Text().empty(); };
-  const bool selectAll = focusedWithText(prate(1)) || focusedWithText(prate(2)) || focusedWithText(pdate(1)) ||
-                         focusedWithText(pdate(2));
+  const bool selectAll =
+      focusedWithText(prate(1)) || focusedWithText(prate(2)) || focusedWithText(pdate(1)) || focusedWithText(pdate(2));
   if (platform::MenuItem* item = bar.Find("EditSelectAll")) item->SetEnabled(selectAll);
 }
 

@@ -17,11 +17,11 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/kinds.h"
+#include "platform/window.h"
+#include "tables/edittablemodel.h"
 #include "widgets/oteditdatefield.h"
 #include "widgets/oteditnumberfield.h"
-#include "platform/kinds.h"
-#include "tables/edittablemodel.h"
-#include "platform/window.h"
 
 class WVariableInterestEditTable;
 

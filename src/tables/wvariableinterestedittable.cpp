@@ -3,8 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "widgets/mwindowstuff.h"
-#include "widgets/platformrequests.h"
 #include "platform/services.h"
 #include "tables/edittablefiles.h"
 #include "tables/tablesfolder.h"
@@ -16,6 +14,8 @@
 #include "texts/loclanguage.h"
 #include "texts/locmenus.h"
 #include "texts/locwindowtables.h"
+#include "widgets/mwindowstuff.h"
+#include "widgets/platformrequests.h"
 
 namespace {
 
@@ -103,8 +103,9 @@ WVariableInterestEditTable::WVariableInterestEditTable(MTables::RateTableFolder&
     editing_.SetLockTags();
   });
   EditTableList.Open.Handle([this] { EditTableList_Open(); });
-  EditTableList.CellBackgroundPaint.Handle(
-      [this](platform::CellGraphics& g, int row, int column) { return EditTableList_CellBackgroundPaint(g, row, column); });
+  EditTableList.CellBackgroundPaint.Handle([this](platform::CellGraphics& g, int row, int column) {
+    return EditTableList_CellBackgroundPaint(g, row, column);
+  });
   EditTableList.MouseEnter.Handle([this] { EditTableList_MouseEnter(); });
   EditTableList.MouseDown.Handle([this](int x, int y) { return EditTableList_MouseDown(x, y); });
   EditTableList.DoubleClick.Handle([this] { EditTableList_DoubleClick(); });
@@ -343,8 +344,7 @@ void WVariableInterestEditTable::EditCopy() {
 }
 
 void WVariableInterestEditTable::WindowPosition(bool useStored) {
-  MWindowStuff::WindowPosition(prefs_.windowPlaces, kWindowIndex, *this, useStored,
-                             isInitializing);
+  MWindowStuff::WindowPosition(prefs_.windowPlaces, kWindowIndex, *this, useStored, isInitializing);
 }
 
 void WVariableInterestEditTable::LanguageSpecific() {

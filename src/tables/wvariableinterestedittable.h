@@ -14,15 +14,15 @@
 #include <memory>
 #include <string>
 
-#include "widgets/exporttext.h"
-#include "widgets/cficonbutton.h"
-#include "widgets/mprinting.h"
-#include "widgets/outputsettings.h"
 #include "platform/kinds.h"
 #include "platform/window.h"
 #include "prefs/preferences.h"
 #include "tables/edittablemodel.h"
 #include "tables/tablesfolder.h"
+#include "widgets/cficonbutton.h"
+#include "widgets/exporttext.h"
+#include "widgets/mprinting.h"
+#include "widgets/outputsettings.h"
 
 class WVariableInterestEditFilename;
 class WVariableInterestEditPeriod;
@@ -145,8 +145,8 @@ private:
   // "Periods (continued)" after it), the heading row and their rules.
   void PrintPageHeader(MPrinting::PrintPage& page, MPrinting::Graphics& g, bool firstPage);
   // The five fields of a heading or period row on one line.
-  void PrintRow(MPrinting::PrintPage& page, MPrinting::Graphics& g, const std::string& period, const std::string& from, const std::string& to,
-                const std::string& days, const std::string& rate);
+  void PrintRow(MPrinting::PrintPage& page, MPrinting::Graphics& g, const std::string& period, const std::string& from,
+                const std::string& to, const std::string& days, const std::string& rate);
 
   MTables::RateTableFolder& folder_;
   OutputSettings& output_;

@@ -55,8 +55,9 @@ std::vector<ExportText::TypedCell> PeriodCells(const MTables::EditTable& table, 
 void WVariableInterestEditTable::SaveTable(int kind) {
   SaveTableSetup();
   // The suggested name is the same for every table: only the title line names it.
-  const auto file = ExportFile::AskFile(output_.lastFolders, kind, LocWindowTables::DefaultTableName() + ExportFile::Extension(kind),
-                                        LocWindowTables::AskSaveTable(), LocMenuFile::SaveTable());
+  const auto file =
+      ExportFile::AskFile(output_.lastFolders, kind, LocWindowTables::DefaultTableName() + ExportFile::Extension(kind),
+                          LocWindowTables::AskSaveTable(), LocMenuFile::SaveTable());
   if (!file) return;
   ExportFile::SaveBuffer(ExportBuffer, *file, kind);
 }
@@ -78,7 +79,9 @@ void WVariableInterestEditTable::SaveTableSetup() {
                      table.startDay.size() == static_cast<size_t>(EditTableList.ListCount()) + 2;
   const ExportFormats::Conventions conventions = ExportFormats::CurrentConventions();
   for (int r = 0; r < EditTableList.ListCount(); ++r) {
-    if (typed) out.SetSelLine(PeriodCells(table, EditTableList, r + 1, conventions));
-    else out.SetSelText(Line(std::to_string(r + 1), [this, r](int c) { return EditTableList.Cell(r, c); }));
+    if (typed)
+      out.SetSelLine(PeriodCells(table, EditTableList, r + 1, conventions));
+    else
+      out.SetSelText(Line(std::to_string(r + 1), [this, r](int c) { return EditTableList.Cell(r, c); }));
   }
 }

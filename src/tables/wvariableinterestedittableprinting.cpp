@@ -24,7 +24,8 @@ constexpr std::int32_t kRightMargin = 10;
 // The rate column's heading without its unit: every rate printed carries " %" itself.
 std::string RateHeading(std::string heading) {
   const std::string unit = " [%]";
-  for (size_t at = heading.find(unit); at != std::string::npos; at = heading.find(unit, at)) heading.erase(at, unit.size());
+  for (size_t at = heading.find(unit); at != std::string::npos; at = heading.find(unit, at))
+    heading.erase(at, unit.size());
   return heading;
 }
 
@@ -45,8 +46,8 @@ void WVariableInterestEditTable::PrintDocument(MPrinting::PrintPage& page, MPrin
       MPrinting::NewPage(page, g, counting);
       PrintPageHeader(page, g, false);
     }
-    PrintRow(page, g, std::to_string(r + 1), EditTableList.Cell(r, 0), EditTableList.Cell(r, 1), EditTableList.Cell(r, 2),
-             EditTableList.Cell(r, 3) + kRateSuffix);
+    PrintRow(page, g, std::to_string(r + 1), EditTableList.Cell(r, 0), EditTableList.Cell(r, 1),
+             EditTableList.Cell(r, 2), EditTableList.Cell(r, 3) + kRateSuffix);
   }
 }
 

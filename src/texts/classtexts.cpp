@@ -34,9 +34,7 @@ const texts::TextModule& Module() { return kModule; }
 
 std::string DaycountActGroup(std::string_view lang) { return kModule.Text(kModule.Row("DaycountActGroup"), lang); }
 std::string Daycount30Group(std::string_view lang) { return kModule.Text(kModule.Row("Daycount30Group"), lang); }
-std::string Daycount30FebGroup(std::string_view lang) {
-  return kModule.Text(kModule.Row("Daycount30FebGroup"), lang);
-}
+std::string Daycount30FebGroup(std::string_view lang) { return kModule.Text(kModule.Row("Daycount30FebGroup"), lang); }
 std::string DaycountActuarial365DayYearGroup(std::string_view lang) {
   return kModule.Text(kModule.Row("DaycountActuarial365DayYearGroup"), lang);
 }

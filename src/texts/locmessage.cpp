@@ -57,9 +57,11 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.ErrorFNIsLockedInvalid", "This is no valid table name, so the table's lock could not be read: '"},
     {"LocMessage.ErrorFNReadEditNotFound", "The table could not be found in the tables folder: '"},
     {"LocMessage.ErrorFNReadEditInvalid", "This is no valid table name, so the table could not be opened: '"},
-    {"LocMessage.ErrorFNReadMainInvalid", "This is no valid table name, so the table could not be used for the calculation: '"},
+    {"LocMessage.ErrorFNReadMainInvalid",
+     "This is no valid table name, so the table could not be used for the calculation: '"},
     {"LocMessage.ErrorFNReadMainNotFound", "The table for the calculation could not be found in the tables folder: '"},
-    {"LocMessage.ErrorFNTableModification", "This is no valid table name, so the date of the table's last change could not be read: '"},
+    {"LocMessage.ErrorFNTableModification",
+     "This is no valid table name, so the date of the table's last change could not be read: '"},
     {"LocMessage.ErrorFNValidInvalid", "This is no valid table name, so the table could not be checked: '"},
     {"LocMessage.ErrorFNWriteInvalid", "This is no valid table name: '"},
     {"LocMessage.ErrorFNWriteNotSaved", "'. The table was not saved!"},
@@ -235,9 +237,7 @@ std::string ErrorFNReadMainLifeNotFound(std::string_view lang) {
   return kModule.Text(kModule.Row("ErrorFNReadMainLifeNotFound"), lang);
 }
 
-std::string ErrorFileNotSaved(std::string_view lang) {
-  return kModule.Text(kModule.Row("ErrorFileNotSaved"), lang);
-}
+std::string ErrorFileNotSaved(std::string_view lang) { return kModule.Text(kModule.Row("ErrorFileNotSaved"), lang); }
 
 std::string DownloadFailed(std::string_view lang) { return kModule.Text(kModule.Row("DownloadFailed"), lang); }
 std::string TableNotSaved(std::string_view lang) { return kModule.Text(kModule.Row("TableNotSaved"), lang); }

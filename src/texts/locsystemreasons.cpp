@@ -67,12 +67,18 @@ const Phrase kPhrases[] = {
 
 // The numbers of platform::HttpErrorNumber and of the euro-rate document's refusals.
 const Phrase kConnectionPhrases[] = {
-    {100, kModule.Row("ConnectionFailed")},       {102, kModule.Row("ConnectionDropped")},
-    {103, kModule.Row("ServerUnreachable")},      {104, kModule.Row("ServerTimeout")},
-    {105, kModule.Row("AnswerTooLarge")},         {106, kModule.Row("AddressNotSecure")},
-    {107, kModule.Row("SecureConnectionFailed")}, {108, kModule.Row("DocumentShape")},
-    {109, kModule.Row("DocumentDate")},           {110, kModule.Row("DocumentRate")},
-    {111, kModule.Row("ConnectionRefused")},      {112, kModule.Row("HostNotFound")},
+    {100, kModule.Row("ConnectionFailed")},
+    {102, kModule.Row("ConnectionDropped")},
+    {103, kModule.Row("ServerUnreachable")},
+    {104, kModule.Row("ServerTimeout")},
+    {105, kModule.Row("AnswerTooLarge")},
+    {106, kModule.Row("AddressNotSecure")},
+    {107, kModule.Row("SecureConnectionFailed")},
+    {108, kModule.Row("DocumentShape")},
+    {109, kModule.Row("DocumentDate")},
+    {110, kModule.Row("DocumentRate")},
+    {111, kModule.Row("ConnectionRefused")},
+    {112, kModule.Row("HostNotFound")},
     {113, kModule.Row("NoNetwork")},
 };
 }  // namespace

@@ -40,9 +40,7 @@ std::string ButtonClose(std::string_view lang) { return kModule.Text(kModule.Row
 std::string ButtonLearnMore(std::string_view lang) { return kModule.Text(kModule.Row("ButtonLearnMore"), lang); }
 std::string ButtonDownload(std::string_view lang) { return kModule.Text(kModule.Row("ButtonDownload"), lang); }
 std::string FileSize(std::string_view lang) { return kModule.Text(kModule.Row("FileSize"), lang); }
-std::string ServerUnreachable(std::string_view lang) {
-  return kModule.Text(kModule.Row("ServerUnreachable"), lang);
-}
+std::string ServerUnreachable(std::string_view lang) { return kModule.Text(kModule.Row("ServerUnreachable"), lang); }
 std::string AnswerUnreadable(std::string_view lang) { return kModule.Text(kModule.Row("AnswerUnreadable"), lang); }
 
 }  // namespace LocMacPad

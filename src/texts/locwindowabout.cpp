@@ -50,7 +50,8 @@ std::string VersionInfo() {
 std::string AboutText() {
   std::string text = ProgramInfo() + kCR + kCR + SiteURL() + kCR + SupportURL();
   const std::string language = LocLanguage::Language();
-  if (language == "Italian" || language == "French" || language == "Dutch") text += std::string{kCR, kCR} + TranslatedBy();
+  if (language == "Italian" || language == "French" || language == "Dutch")
+    text += std::string{kCR, kCR} + TranslatedBy();
   return text;
 }
 

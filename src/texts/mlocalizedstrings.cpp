@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "base/startvalues.h"
 #include "platform/services.h"
 #include "plist/plistreadahead.h"
-#include "base/startvalues.h"
 
 namespace MLocalizedStrings {
 
@@ -14,7 +14,9 @@ std::unique_ptr<PlistReadAhead> gReadingAhead;
 // Put back before every test (base/startvalues.h).
 const platform::StartValues kStart{gLocalizedStringsFile, gReadingAhead};
 
-std::filesystem::path BundleFile(const std::filesystem::path& resources) { return resources / "LocalizedStrings.plist"; }
+std::filesystem::path BundleFile(const std::filesystem::path& resources) {
+  return resources / "LocalizedStrings.plist";
+}
 std::filesystem::path BundleFile() { return BundleFile(platform::TheFolders().Resources()); }
 }  // namespace
 

@@ -84,7 +84,10 @@ public:
 
   // The user's mouse, in coordinates local to the control. A press that returns true claims
   // the click: drags and the release then come to this control.
-  virtual bool HandleMouseDown(int x, int y) { (void)x, (void)y; return false; }
+  virtual bool HandleMouseDown(int x, int y) {
+    (void)x, (void)y;
+    return false;
+  }
   virtual void HandleMouseDrag(int x, int y) { (void)x, (void)y; }
   virtual void HandleMouseUp(int x, int y) { (void)x, (void)y; }
   virtual void HandleMouseEnter() { MouseEnter(); }

@@ -1,12 +1,12 @@
 #include "widgets/exportfile.h"
 
-#include "widgets/exportformats.h"
-#include "widgets/malerts.h"
 #include "platform/services.h"
 #include "plist/safefile.h"
 #include "texts/locmenus.h"
 #include "texts/locmessage.h"
 #include "texts/locsystemreasons.h"
+#include "widgets/exportformats.h"
+#include "widgets/malerts.h"
 
 namespace ExportFile {
 
@@ -35,9 +35,12 @@ std::string Extension(int kind) {
 
 std::string CommandAsTitle(std::string command) {
   for (;;) {
-    if (command.ends_with("\u2026")) command.resize(command.size() - std::string_view("\u2026").size());
-    else if (!command.empty() && (command.back() == '.' || command.back() == ' ')) command.pop_back();
-    else return command;
+    if (command.ends_with("\u2026"))
+      command.resize(command.size() - std::string_view("\u2026").size());
+    else if (!command.empty() && (command.back() == '.' || command.back() == ' '))
+      command.pop_back();
+    else
+      return command;
   }
 }
 
@@ -68,7 +71,8 @@ void ShowNotSaved(const std::filesystem::path& file, const std::error_code& erro
   MAlerts::ShowTableAlert(kOwnTextAlert, NotSavedText(file, error));
 }
 
-bool SaveBuffer(ExportText& buffer, const std::filesystem::path& file, int kind, const std::vector<std::string>& units) {
+bool SaveBuffer(ExportText& buffer, const std::filesystem::path& file, int kind,
+                const std::vector<std::string>& units) {
   bool written = false;
   std::string reason;
   std::error_code error;

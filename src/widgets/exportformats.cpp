@@ -355,8 +355,7 @@ Conventions CurrentConventions() {
   return c;
 }
 
-CellValue NumberValue(double value, int decimals, const std::string& before, const std::string& after,
-                      bool grouped) {
+CellValue NumberValue(double value, int decimals, const std::string& before, const std::string& after, bool grouped) {
   CellValue v;
   if (!std::isfinite(value)) return v;
   std::string format = grouped ? "#,##0" : "0";
@@ -571,8 +570,8 @@ bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& convention
     }
   }
   for (size_t c = 0; c < widths.size(); ++c)
-    xlsx.worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), std::clamp(widths[c] + 2, 9, 60),
-                         nullptr);
+    xlsx.worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                              std::clamp(widths[c] + 2, 9, 60), nullptr);
   const lxw_error error = xlsx.workbook_close(workbook);
   if (error != LXW_NO_ERROR) {
     reason = xlsx.lxw_strerror(error);

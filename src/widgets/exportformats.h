@@ -6,12 +6,11 @@
 //
 // The workbook has one worksheet row per line and one cell per TAB field. A cell of a typed line
 // is written as its value says (a number with the number format the window shows it in, a date,
-// a text). In a line that was not typed, a cell whose text is a number as the program shows it (with the system's decimal and thousands separators, a
-// percent or a currency unit after it) becomes a numeric cell with a number format that shows
-// it the same way; a date in the system's date order with a four-digit year becomes a date
-// cell; any other text stays text. The document has the lines before the table as paragraphs
-// (a TAB stop lines up the values after the captions) and the table as a table whose first row
-// holds the column headings.
+// a text). In a line that was not typed, a cell whose text is a number as the program shows it (with the system's
+// decimal and thousands separators, a percent or a currency unit after it) becomes a numeric cell with a number format
+// that shows it the same way; a date in the system's date order with a four-digit year becomes a date cell; any other
+// text stays text. The document has the lines before the table as paragraphs (a TAB stop lines up the values after the
+// captions) and the table as a table whose first row holds the column headings.
 #include <string>
 #include <string_view>
 #include <vector>

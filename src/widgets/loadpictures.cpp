@@ -3,8 +3,8 @@
 #include <array>
 #include <fstream>
 
-#include "widgets/platformrequests.h"
 #include "base/startvalues.h"
+#include "widgets/platformrequests.h"
 
 namespace LoadPictures {
 
@@ -34,7 +34,8 @@ Sheet Load(const std::filesystem::path& folder, const char* name) {
 
 // A cell of a sheet whose cells lie in one row at y 0; the mask cell, when there is one, is
 // drawn into the picture's mask.
-Picture Cut(const Sheet& sheet, std::int32_t width, std::int32_t height, std::int32_t x, bool mask, std::int32_t maskX) {
+Picture Cut(const Sheet& sheet, std::int32_t width, std::int32_t height, std::int32_t x, bool mask,
+            std::int32_t maskX) {
   Picture p;
   p.width = width;
   p.height = height;
@@ -113,7 +114,8 @@ Picture GetCountryFlag(std::int32_t i) { return Cut(gLoadedPictures.flags, 17, 1
 
 std::optional<Picture> GetGroupMenuIcon() {
   if (!gLoadedPictures.groupMenuIcon.Loaded()) return std::nullopt;
-  return Cut(gLoadedPictures.groupMenuIcon, gLoadedPictures.groupMenuIcon.width, gLoadedPictures.groupMenuIcon.height, 0, false, 0);
+  return Cut(gLoadedPictures.groupMenuIcon, gLoadedPictures.groupMenuIcon.width, gLoadedPictures.groupMenuIcon.height,
+             0, false, 0);
 }
 
 Picture GetCorvexIcon() { return Cut(gLoadedPictures.corvexIcon, 64, 64, 0, true, 64); }

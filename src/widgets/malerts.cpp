@@ -104,7 +104,8 @@ void ShowCurrenciesAlert(std::int32_t code, std::int32_t number, const std::stri
   a.icon = Icon::Caution;
   if (code == 1) {
     a.message = LocMessage::ConnectionFailed();
-    a.explanation = texts::Filled(LocMessage::DownloadFailed(), {address, LocSystemReasons::ConnectionReasonInWords(number)});
+    a.explanation =
+        texts::Filled(LocMessage::DownloadFailed(), {address, LocSystemReasons::ConnectionReasonInWords(number)});
   } else if (code == 3) {
     a.message = LocMessage::Error();
     a.explanation = LocMessage::ErrorNetworkNotOpened();
@@ -114,8 +115,10 @@ void ShowCurrenciesAlert(std::int32_t code, std::int32_t number, const std::stri
 
 void ShowHelpAlert(std::int32_t code) {
   AlertRequest a;
-  if (code == 1) Caution(a, LocMessage::HelpNotRegistered());
-  else if (code == 3) Stop(a, LocMessage::HelpNotOpened());
+  if (code == 1)
+    Caution(a, LocMessage::HelpNotRegistered());
+  else if (code == 3)
+    Stop(a, LocMessage::HelpNotOpened());
   Present(a, false, false);
 }
 
@@ -134,15 +137,18 @@ void ShowMainAlert(std::int32_t code) {
 
 void ShowMainAlert(std::int32_t code, std::int32_t value) {
   AlertRequest a;
-  if (code == 2) Stop(a, LocMessage::InvalidLabelsAndFields() + std::to_string(value));
+  if (code == 2)
+    Stop(a, LocMessage::InvalidLabelsAndFields() + std::to_string(value));
   else if (code == 99)
-    Stop(a, "Exception triggered in calculation #: " + std::to_string(value) + kCR + kCR + LocMessage::XMLErrorReport());
+    Stop(a,
+         "Exception triggered in calculation #: " + std::to_string(value) + kCR + kCR + LocMessage::XMLErrorReport());
   Present(a, false, false);
 }
 
 void ShowPrefsAlert(std::int32_t code, const std::string& text, std::int32_t number) {
   AlertRequest a;
-  if (code == 1) Stop(a, LocMessage::ErrorReadingPrefs() + text + LocMessage::ErrorReadingPrefsID() + std::to_string(number));
+  if (code == 1)
+    Stop(a, LocMessage::ErrorReadingPrefs() + text + LocMessage::ErrorReadingPrefsID() + std::to_string(number));
   Present(a, false, false);
 }
 
@@ -160,9 +166,12 @@ int AskPrintAlert(std::int32_t code, const std::string&) {
 
 void ShowLifeTableAlert(std::int32_t code) {
   AlertRequest a;
-  if (code == 1) Stop(a, LocMessage::ErrorNoLifeTablesFound());
-  else if (code == 2) Caution(a, LocMessage::ErrorActiveLifeTableHasChanged());
-  else if (code == 3) Stop(a, LocMessage::ErrorNoLifeTablesFoundWindow());
+  if (code == 1)
+    Stop(a, LocMessage::ErrorNoLifeTablesFound());
+  else if (code == 2)
+    Caution(a, LocMessage::ErrorActiveLifeTableHasChanged());
+  else if (code == 3)
+    Stop(a, LocMessage::ErrorNoLifeTablesFoundWindow());
   Present(a, false, false);
 }
 

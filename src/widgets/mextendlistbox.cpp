@@ -64,18 +64,24 @@ std::vector<std::int32_t> ColumnWidthsInPixels(const platform::ListBox& list) {
   const double total = list.Width();
   double fixed = 0, weights = 0;
   for (const auto& e : entries) {
-    if (e.kind == WidthEntry::Pixels) fixed += e.amount;
-    else if (e.kind == WidthEntry::Percent) fixed += total * e.amount / 100.0;
-    else weights += e.amount;
+    if (e.kind == WidthEntry::Pixels)
+      fixed += e.amount;
+    else if (e.kind == WidthEntry::Percent)
+      fixed += total * e.amount / 100.0;
+    else
+      weights += e.amount;
   }
   const double rest = std::max(0.0, total - fixed);
   std::vector<std::int32_t> widths;
   widths.reserve(entries.size());
   for (const auto& e : entries) {
     double w = 0;
-    if (e.kind == WidthEntry::Pixels) w = e.amount;
-    else if (e.kind == WidthEntry::Percent) w = total * e.amount / 100.0;
-    else if (weights > 0) w = rest * e.amount / weights;
+    if (e.kind == WidthEntry::Pixels)
+      w = e.amount;
+    else if (e.kind == WidthEntry::Percent)
+      w = total * e.amount / 100.0;
+    else if (weights > 0)
+      w = rest * e.amount / weights;
     widths.push_back(platform::CInt32(w));
   }
   return widths;

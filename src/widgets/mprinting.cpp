@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/convert.h"
-#include "widgets/malerts.h"
 #include "texts/locprinting.h"
+#include "widgets/malerts.h"
 
 namespace MPrinting {
 
@@ -81,9 +81,7 @@ bool PrintPage::PageWideEnough() {
   return MAlerts::AskPrintAlert(1, "") == 1;
 }
 
-bool PrintPage::PageInRange(const Graphics& g) const {
-  return g.FirstPage <= pageNumber && pageNumber <= g.LastPage;
-}
+bool PrintPage::PageInRange(const Graphics& g) const { return g.FirstPage <= pageNumber && pageNumber <= g.LastPage; }
 
 void PrintPage::PlaceAndDraw(Graphics& g, const std::string& text, bool placed, std::int32_t points,
                              bool rightAligned) {
@@ -114,32 +112,45 @@ void PrintPage::SetPrintTextProperties(Graphics& g, std::int32_t size, bool bold
   g.SetBold(bold);
 }
 
-void PrintPage::PrintText(Graphics& g, const std::string& text, std::int32_t column, bool rightAligned, std::int32_t lines) {
+void PrintPage::PrintText(Graphics& g, const std::string& text, std::int32_t column, bool rightAligned,
+                          std::int32_t lines) {
   if (PageInRange(g)) {
     // Code 6 is the place of code 5 in the five-column layout; 7 and unknown codes keep the
     // place of the text last drawn.
     bool placed = true;
     std::int32_t points = 0;
-    if (column == 0) points = marginLeft;
-    else if (column >= 1 && column <= 5) points = posColumn[static_cast<size_t>(column)];
-    else if (column == 6) points = posColumn[5];
-    else if (column == 9) points = middle;
-    else if (column == 10) points = marginRight;
-    else placed = false;
+    if (column == 0)
+      points = marginLeft;
+    else if (column >= 1 && column <= 5)
+      points = posColumn[static_cast<size_t>(column)];
+    else if (column == 6)
+      points = posColumn[5];
+    else if (column == 9)
+      points = middle;
+    else if (column == 10)
+      points = marginRight;
+    else
+      placed = false;
     PlaceAndDraw(g, text, placed, points, rightAligned);
   }
   MakeNewLine(lines);
 }
 
-void PrintPage::PrintText7(Graphics& g, const std::string& text, std::int32_t column, bool rightAligned, std::int32_t lines) {
+void PrintPage::PrintText7(Graphics& g, const std::string& text, std::int32_t column, bool rightAligned,
+                           std::int32_t lines) {
   if (PageInRange(g)) {
     bool placed = true;
     std::int32_t points = 0;
-    if (column == 0) points = marginLeft;
-    else if (column >= 1 && column <= 7) points = posColumn[static_cast<size_t>(column)];
-    else if (column == 9) points = middle;
-    else if (column == 10) points = marginRight;
-    else placed = false;
+    if (column == 0)
+      points = marginLeft;
+    else if (column >= 1 && column <= 7)
+      points = posColumn[static_cast<size_t>(column)];
+    else if (column == 9)
+      points = middle;
+    else if (column == 10)
+      points = marginRight;
+    else
+      placed = false;
     PlaceAndDraw(g, text, placed, points, rightAligned);
   }
   MakeNewLine(lines);
@@ -186,8 +197,7 @@ void PrintPage::PrintWrapped7(Graphics& g, const std::string& text, std::int32_t
   std::int32_t left = marginLeft;
   if (column >= 1 && column <= 7) left = posColumn[static_cast<size_t>(column)];
   const std::vector<std::string> pieces = WrapText(g, text, (marginRight - left - reserve) * scale);
-  for (size_t k = 0; k < pieces.size(); ++k)
-    PrintText7(g, pieces[k], column, false, k + 1 < pieces.size() ? 1 : lines);
+  for (size_t k = 0; k < pieces.size(); ++k) PrintText7(g, pieces[k], column, false, k + 1 < pieces.size() ? 1 : lines);
 }
 
 void PrintPage::PrintLine(Graphics& g) {

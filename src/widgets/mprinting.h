@@ -21,7 +21,7 @@ struct PrinterSetup {
   std::string setupString;
   std::int32_t horizontalResolution = 72;  // dots per inch
   std::int32_t verticalResolution = 72;
-  std::int32_t width = 0;   // printable area in device pixels
+  std::int32_t width = 0;  // printable area in device pixels
   std::int32_t height = 0;
 };
 
@@ -126,8 +126,8 @@ public:
   void PrintNotation(Graphics& g, const std::string& value, const std::string& notation);
   void PrintPageNumber(Graphics& g);
   void SetPrintColumns(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e);
-  void SetPrintColumns(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e,
-                       std::int32_t f, std::int32_t g);
+  void SetPrintColumns(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e, std::int32_t f,
+                       std::int32_t g);
   void SetPrintColumnsPeriods(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e);
   void MakeNewLine(std::int32_t lines);
   void MakeNewPage(Graphics& g);
@@ -137,17 +137,17 @@ public:
   void ResetTotalPages();
   void ResetVerticalPosition();
 
-  std::int32_t scale = 0;               // device pixels per point
-  std::int32_t pageWidth = 0;           // points
-  std::int32_t marginLeft = 0;          // points
-  std::int32_t marginRight = 0;         // points
-  std::int32_t middle = 0;              // points
-  std::int32_t marginTop = 0;           // device pixels
-  std::int32_t marginBottom = 0;        // device pixels
-  std::int32_t penHeight = 0;           // device pixels
-  std::int32_t textHeight = 0;          // device pixels
-  std::int32_t verticalPosition = 0;    // device pixels, baseline of the current line
-  std::int32_t horizontalPosition = 0;  // device pixels
+  std::int32_t scale = 0;                   // device pixels per point
+  std::int32_t pageWidth = 0;               // points
+  std::int32_t marginLeft = 0;              // points
+  std::int32_t marginRight = 0;             // points
+  std::int32_t middle = 0;                  // points
+  std::int32_t marginTop = 0;               // device pixels
+  std::int32_t marginBottom = 0;            // device pixels
+  std::int32_t penHeight = 0;               // device pixels
+  std::int32_t textHeight = 0;              // device pixels
+  std::int32_t verticalPosition = 0;        // device pixels, baseline of the current line
+  std::int32_t horizontalPosition = 0;      // device pixels
   std::array<std::int32_t, 8> posColumn{};  // points; element 0 is the left margin
   std::int32_t pageNumber = 0;
   std::int32_t totalPages = 0;

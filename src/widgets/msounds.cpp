@@ -1,8 +1,8 @@
 #include "widgets/msounds.h"
 
-#include "widgets/platformrequests.h"
-#include "platform/services.h"
 #include "base/startvalues.h"
+#include "platform/services.h"
+#include "widgets/platformrequests.h"
 
 namespace MSounds {
 

@@ -9,9 +9,7 @@
 #include "widgets/desktop.h"
 #include "widgets/platformrequests.h"
 
-OTIntersectionRectangle::OTIntersectionRectangle(const OTRectangle& a, const OTRectangle& b) {
-  CheckRectangles(a, b);
-}
+OTIntersectionRectangle::OTIntersectionRectangle(const OTRectangle& a, const OTRectangle& b) { CheckRectangles(a, b); }
 
 bool OTIntersectionRectangle::Intersecting(const OTRectangle& a, const OTRectangle& b) {
   return !(b.bottom < a.top || a.bottom < b.top || a.right < b.left || b.right < a.left);
@@ -148,8 +146,7 @@ void WindowPositionCenterHorizontally(int, platform::Window& window) {
   window.SetBounds(platform::CInt32(left), window.Top(), window.Width(), window.Height());
 }
 
-void WindowPosition(WindowPlaces& places, int n, platform::Window& window, bool useStored,
-                    bool& isInitializing) {
+void WindowPosition(WindowPlaces& places, int n, platform::Window& window, bool useStored, bool& isInitializing) {
   if (useStored) {
     WindowPositionRestore(places, n, window);
   } else {

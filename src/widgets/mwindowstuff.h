@@ -7,7 +7,7 @@
 namespace platform {
 class PushButton;
 class Window;
-}
+}  // namespace platform
 
 // Where the secondary windows stand: the start-up defaults and the import of the older
 // preferences file fill it, the windows read and write it, and it lives for the run in the
@@ -65,8 +65,7 @@ void WindowPositionCheck(WindowPlaces& places, int n, platform::Window& window);
 void WindowPositionCenterHorizontally(int n, platform::Window& window);
 // A window's placement at opening: the stored rectangle when asked to use it, else centred
 // across the screen on the first opening only; then stored and checked against the screens.
-void WindowPosition(WindowPlaces& places, int n, platform::Window& window, bool useStored,
-                    bool& isInitializing);
+void WindowPosition(WindowPlaces& places, int n, platform::Window& window, bool useStored, bool& isInitializing);
 // Gives the window the size and centres it in the main screen's available area (its top left
 // corner no further up or left than that area's); without a screen it goes to (left, top).
 void CenterOnMainScreen(platform::Window& window, int width, int height, int left, int top);

@@ -163,9 +163,7 @@ void OTButtonClass::Closing() {
   }
 }
 
-bool OTButtonClass::IsActive() const {
-  return Parent() != nullptr && platform::Desktop::Front() == Parent();
-}
+bool OTButtonClass::IsActive() const { return Parent() != nullptr && platform::Desktop::Front() == Parent(); }
 
 void OTButtonClass::HandleMouseEnter() {
   if (!IsActive()) return;
@@ -300,8 +298,8 @@ std::vector<CanvasDrawing::TextStep> OTButtonClass::PRenderText(CanvasDrawing::T
   std::vector<CanvasDrawing::TextStep> steps;
   // The highlight lies one pixel below the text and, when centred, one to its right.
   if (CaptionCentered) {
-    steps.push_back({caption_, font, size, CaptionBold, HighlightColor(state_), platform::CInt32(W / 2 - (w - o) / 2 + 2),
-                     platform::CInt32(h)});
+    steps.push_back({caption_, font, size, CaptionBold, HighlightColor(state_),
+                     platform::CInt32(W / 2 - (w - o) / 2 + 2), platform::CInt32(h)});
     steps.push_back({caption_, font, size, CaptionBold, TextColor(state_), platform::CInt32(W / 2 - (w - o) / 2 + 1),
                      platform::CInt32(h - 1)});
   } else {

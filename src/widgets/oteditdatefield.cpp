@@ -147,8 +147,10 @@ void OTEditDateField::Validate(bool asTextChange) {
       if (MDates::IsValidDateForDayMonthYear(day, month, year)) {
         daynumber = MDates::DaynumberFromDayMonthYear(day, month, year);
         IsValidDate = true;
-        if (daynumber >= MinimumDay && daynumber <= MaximumDay) IsValid = true;
-        else notOK = true;
+        if (daynumber >= MinimumDay && daynumber <= MaximumDay)
+          IsValid = true;
+        else
+          notOK = true;
       } else {
         notOK = true;
       }
@@ -166,7 +168,8 @@ bool OTEditDateField::FilterKey(const std::string& key) {
   for (char c : ZeroToNine()) admitted.emplace_back(1, c);
   for (const std::string& k : {DeleteKey(), EnterKey(), ReturnKey(), TabKey()}) admitted.push_back(k);
   for (char c : Arrows()) admitted.emplace_back(1, c);
-  for (const std::string& k : {Slash(), Dash(), Period(), BackSpaceKey(), G::gSystemDateFields[0]}) admitted.push_back(k);
+  for (const std::string& k : {Slash(), Dash(), Period(), BackSpaceKey(), G::gSystemDateFields[0]})
+    admitted.push_back(k);
   for (const auto& a : admitted)
     if (!a.empty() && a == key) return false;
   // Dates take no command keys: a refused key beeps whatever modifier is held.

@@ -13,7 +13,9 @@ OTHelpMenuItem::OTHelpMenuItem(std::string caption, std::string address, bool is
 
 bool OTHelpMenuItem::Event_Action() {
   if (url.empty()) return false;
-  if (external) platform::Urls().Open(url);
-  else MCarbonDeclares::AppleHelpLookupAnchor(url);
+  if (external)
+    platform::Urls().Open(url);
+  else
+    MCarbonDeclares::AppleHelpLookupAnchor(url);
   return false;
 }

@@ -70,7 +70,8 @@ std::string FileUrl(const std::filesystem::path& path) {
   static const char hex[] = "0123456789ABCDEF";
   std::string url = "file://";
   for (unsigned char c : std::filesystem::absolute(path).generic_string()) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') url += static_cast<char>(c);
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+      url += static_cast<char>(c);
     else {
       url += '%';
       url += hex[c >> 4];

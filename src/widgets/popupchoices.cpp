@@ -10,8 +10,10 @@ void PopupChoices::SetValue(std::int32_t code) {
   int found = -1;
   for (size_t i = 0; i < Values.size(); ++i)
     if (Values[i] == code) found = static_cast<int>(i);
-  if (found >= 0) SetListIndex(found);
-  else SetDefaultIndex();
+  if (found >= 0)
+    SetListIndex(found);
+  else
+    SetDefaultIndex();
 }
 
 // A default row beyond the list (an empty list) selects nothing and raises nothing.

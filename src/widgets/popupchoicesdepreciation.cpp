@@ -11,8 +11,8 @@ using Row = PopupChoices::Row;
 
 // Codes 0, 4, 5, 1, 3, 2: the methods in the order users look for them, not by code.
 constexpr Row kClassic[] = {
-    {DepreciationStraightLine, "", 0}, {DepreciationDecliningBalance, "", 4}, {DepreciationDBSLcrossover, "", 5},
-    {DepreciationFixedPercentage, "", 1}, {DepreciationSinkingFund, "", 3}, {DepreciationSumOfDigits, "", 2},
+    {DepreciationStraightLine, "", 0},    {DepreciationDecliningBalance, "", 4}, {DepreciationDBSLcrossover, "", 5},
+    {DepreciationFixedPercentage, "", 1}, {DepreciationSinkingFund, "", 3},      {DepreciationSumOfDigits, "", 2},
 };
 constexpr Row kMACRS[] = {
     {MACRSDeclining200, "", 10},
@@ -20,8 +20,10 @@ constexpr Row kMACRS[] = {
     {MACRSStraightOther, "", 12},
     {MACRSStraightReal, "", 13},
 };
-constexpr Row kConventionMidYearMidQuarter[] = {{DepreciationConventionMidYear, "", 0}, {DepreciationConventionMidQuarter, "", 1}};
-constexpr Row kConventionMidQuarterMidMonth[] = {{DepreciationConventionMidQuarter, "", 1}, {DepreciationConventionMidMonth, "", 2}};
+constexpr Row kConventionMidYearMidQuarter[] = {{DepreciationConventionMidYear, "", 0},
+                                                {DepreciationConventionMidQuarter, "", 1}};
+constexpr Row kConventionMidQuarterMidMonth[] = {{DepreciationConventionMidQuarter, "", 1},
+                                                 {DepreciationConventionMidMonth, "", 2}};
 
 }  // namespace
 
@@ -79,7 +81,8 @@ void PopupChoices::SetupPeriodsDepreciationMACRS_SLM() {
 // then only the lives that classes have.
 void PopupChoices::SetupPeriodsDepreciationMACRS_ADR() {
   Initialize();
-  AddRecoveryPeriods({25,  30,  35,  40,  50,  60,  65,  70,  75,  80,  85,  90,  95,  100, 105, 110, 115, 120, 125, 130,
-                      135, 140, 150, 160, 165, 170, 180, 190, 200, 220, 240, 250, 265, 280, 300, 350, 400, 450, 500});
+  AddRecoveryPeriods({25,  30,  35,  40,  50,  60,  65,  70,  75,  80,  85,  90,  95,
+                      100, 105, 110, 115, 120, 125, 130, 135, 140, 150, 160, 165, 170,
+                      180, 190, 200, 220, 240, 250, 265, 280, 300, 350, 400, 450, 500});
   DefaultIndex = 0;
 }

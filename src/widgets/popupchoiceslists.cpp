@@ -13,9 +13,9 @@ constexpr Row kSeparator{nullptr, "", PopupChoices::kSeparatorCode};
 
 // The ten normal periods-per-year rows; the suffix with its blank tells the two daily rows apart.
 constexpr Row kNormalPeriods[] = {
-    {FrequencyAnnually, "", 1},   {FrequencySemiannually, "", 2}, {FrequencyQuarterly, "", 4},
-    {FrequencyBiMonthly, "", 6},  {FrequencyMonthly, "", 12},     {FrequencySemiMonthly, "", 24},
-    {FrequencyBiWeekly, "", 26},  {FrequencyWeekly, "", 52},      {FrequencyDaily, " (360)", 360},
+    {FrequencyAnnually, "", 1},      {FrequencySemiannually, "", 2}, {FrequencyQuarterly, "", 4},
+    {FrequencyBiMonthly, "", 6},     {FrequencyMonthly, "", 12},     {FrequencySemiMonthly, "", 24},
+    {FrequencyBiWeekly, "", 26},     {FrequencyWeekly, "", 52},      {FrequencyDaily, " (360)", 360},
     {FrequencyDaily, " (365)", 365},
 };
 // The same without the 360-day row; the daily row has no suffix.
@@ -29,9 +29,9 @@ constexpr Row kNever[] = {{FrequencyNever, "", 0}, kSeparator};
 constexpr Row kContinuously[] = {kSeparator, {FrequencyContinuously, "", 999}};
 
 constexpr Row kPeriods[] = {
-    {PeriodsAnnual, "", 1},   {PeriodsSemiannual, "", 2},  {PeriodsQuarterly, "", 4},
-    {PeriodsBiMonthly, "", 6}, {PeriodsMonthly, "", 12},    {PeriodsSemiMonthly, "", 24},
-    {PeriodsBiWeekly, "", 26}, {PeriodsWeekly, "", 52},     {PeriodsDaily, "", 365},
+    {PeriodsAnnual, "", 1},    {PeriodsSemiannual, "", 2}, {PeriodsQuarterly, "", 4},
+    {PeriodsBiMonthly, "", 6}, {PeriodsMonthly, "", 12},   {PeriodsSemiMonthly, "", 24},
+    {PeriodsBiWeekly, "", 26}, {PeriodsWeekly, "", 52},    {PeriodsDaily, "", 365},
 };
 constexpr Row kLoanExtraPmtPPYPayments[] = {
     {PeriodsAnnual, "", 1},    {PeriodsSemiannual, "", 2}, {PeriodsQuarterly, "", 4},
@@ -68,12 +68,24 @@ constexpr Row kAdjustDateExtended[] = {
 
 // The conventions' names are the same in every language.
 constexpr Row kDaycount[] = {
-    {nullptr, "act/act", 2},      {nullptr, "act/act EUR", 22},    {nullptr, "act/365 F", 0},
-    {nullptr, "act/365 L", 23},   {nullptr, "act/365 NL", 21},     {nullptr, "act/360", 1},
-    kSeparator,                   {nullptr, "30/360", 3},          {nullptr, "30E/360", 4},
-    {nullptr, "30E+/360", 5},     {nullptr, "30/360 ISDA", 6},     {nullptr, "30/360 US Bond", 12},
-    kSeparator,                   {nullptr, "30E/360 ISDA", 8},    {nullptr, "30/360 US", 9},
-    {nullptr, "30/360 SIA", 10},  {nullptr, "30/360 BMA", 11},     {nullptr, "30/360 IT", 7},
+    {nullptr, "act/act", 2},
+    {nullptr, "act/act EUR", 22},
+    {nullptr, "act/365 F", 0},
+    {nullptr, "act/365 L", 23},
+    {nullptr, "act/365 NL", 21},
+    {nullptr, "act/360", 1},
+    kSeparator,
+    {nullptr, "30/360", 3},
+    {nullptr, "30E/360", 4},
+    {nullptr, "30E+/360", 5},
+    {nullptr, "30/360 ISDA", 6},
+    {nullptr, "30/360 US Bond", 12},
+    kSeparator,
+    {nullptr, "30E/360 ISDA", 8},
+    {nullptr, "30/360 US", 9},
+    {nullptr, "30/360 SIA", 10},
+    {nullptr, "30/360 BMA", 11},
+    {nullptr, "30/360 IT", 7},
 };
 
 constexpr Row kRoundInterest[] = {
@@ -114,8 +126,10 @@ void PopupChoices::Fill(std::initializer_list<std::span<const Row>> parts, std::
   Initialize();
   for (const auto& part : parts) {
     for (const Row& row : part) {
-      if (row.code == kSeparatorCode) AddSeparatorLine();
-      else AddValue((row.caption != nullptr ? row.caption("") : std::string()) + std::string(row.suffix), row.code);
+      if (row.code == kSeparatorCode)
+        AddSeparatorLine();
+      else
+        AddValue((row.caption != nullptr ? row.caption("") : std::string()) + std::string(row.suffix), row.code);
     }
   }
   DefaultIndex = defaultIndex;
@@ -171,7 +185,6 @@ void PopupChoices::SetupHolidayCountry(const std::vector<std::string>& names) {
 
 void PopupChoices::SetupHolidayYear(std::int32_t first, std::int32_t last) {
   Initialize();
-  for (std::int64_t year = first; year <= last; ++year)
-    AddValue(std::to_string(year), static_cast<std::int32_t>(year));
+  for (std::int64_t year = first; year <= last; ++year) AddValue(std::to_string(year), static_cast<std::int32_t>(year));
   DefaultIndex = 0;
 }

@@ -9,8 +9,8 @@
 #include "formatting/globalsandconstants.h"
 #include "formatting/maskformat.h"
 #include "formatting/numberformatting.h"
-#include "texts/locwindowmaindetails.h"
 #include "formatting/standardstrings.h"
+#include "texts/locwindowmaindetails.h"
 
 namespace schedulecells {
 
@@ -26,24 +26,16 @@ int Decimals(const calculations::ScheduleCell& cell) {
 namespace {
 std::string MarkText(CellMark mark) {
   switch (mark) {
-    case CellMark::Ellipsis:
-      return "...";
-    case CellMark::Infinite:
-      return StandardStrings::sINF();
-    case CellMark::MinusInfinite:
-      return "- " + StandardStrings::sINF();
-    case CellMark::Unknown:
-      return "?";
-    case CellMark::Totals:
-      return LocWindowMainDetails::Totals();
-    case CellMark::Balloon:
-      return LocWindowMainDetails::Balloon();
-    case CellMark::Residual:
-      return LocWindowMainDetails::Residual();
+    case CellMark::Ellipsis: return "...";
+    case CellMark::Infinite: return StandardStrings::sINF();
+    case CellMark::MinusInfinite: return "- " + StandardStrings::sINF();
+    case CellMark::Unknown: return "?";
+    case CellMark::Totals: return LocWindowMainDetails::Totals();
+    case CellMark::Balloon: return LocWindowMainDetails::Balloon();
+    case CellMark::Residual: return LocWindowMainDetails::Residual();
     case CellMark::ExtraPayment:
     case CellMark::AtLeast:
-    case CellMark::None:
-      break;
+    case CellMark::None: break;
   }
   return {};
 }
@@ -57,21 +49,15 @@ const char* Prefix(CellMark mark) {
 
 std::string Text(const calculations::Schedule& schedule, const calculations::ScheduleCell& cell) {
   switch (cell.kind) {
-    case CellKind::Empty:
-      return {};
+    case CellKind::Empty: return {};
     case CellKind::Amount:
     case CellKind::Rate:
     case CellKind::Count:
-    case CellKind::Factor:
-      return Prefix(cell.mark) + MNumberFormatting::FormatDoubleWP(cell.value, Decimals(cell));
-    case CellKind::Date:
-      return MDates::DaynumberToDateString(cell.day);
-    case CellKind::LongDate:
-      return MDates::LongDateFromDaynumber(cell.day);
-    case CellKind::Text:
-      return schedule.TextOf(cell);
-    case CellKind::Mark:
-      return MarkText(cell.mark);
+    case CellKind::Factor: return Prefix(cell.mark) + MNumberFormatting::FormatDoubleWP(cell.value, Decimals(cell));
+    case CellKind::Date: return MDates::DaynumberToDateString(cell.day);
+    case CellKind::LongDate: return MDates::LongDateFromDaynumber(cell.day);
+    case CellKind::Text: return schedule.TextOf(cell);
+    case CellKind::Mark: return MarkText(cell.mark);
     case CellKind::CountPair:
       return MNumberFormatting::FormatDoubleWP(cell.value, 0) + "/" + MNumberFormatting::FormatDoubleWP(cell.day, 0);
   }

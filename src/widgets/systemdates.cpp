@@ -12,8 +12,9 @@ std::int32_t FromClock() {
 
 void ConnectDatesToSystem() {
   MDates::SetTodayReader(&FromClock);
-  Date::SetDateTextWriters([](int year, int month, int day) { return platform::TheDateFormat().ShortDate(year, month, day); },
-                           [](int year, int month, int day) { return platform::TheDateFormat().LongDate(year, month, day); });
+  Date::SetDateTextWriters(
+      [](int year, int month, int day) { return platform::TheDateFormat().ShortDate(year, month, day); },
+      [](int year, int month, int day) { return platform::TheDateFormat().LongDate(year, month, day); });
 }
 
 }  // namespace MToday

@@ -48,8 +48,8 @@ void TBBevelButtonResult::DrawCaption(CanvasDrawing::TextMeasure& measure, Canva
   if (!prefix_.empty()) {
     // The index prefix "i" sits 2 pixels lower than any other prefix.
     const double offset = prefix_ == "i" ? -1 : -3;
-    p.texts.push_back({prefix_, font, kPrefixSize, false, color, platform::CInt32(W - kPrefixColumn),
-                       baseline(kPrefixSize, offset)});
+    p.texts.push_back(
+        {prefix_, font, kPrefixSize, false, color, platform::CInt32(W - kPrefixColumn), baseline(kPrefixSize, offset)});
   }
   if (!notation_.empty()) {
     // The prefix that places the notation is measured at the notation's size.
@@ -76,7 +76,6 @@ void TBBevelButtonResult::MouseUpStep(int x, int y) {
       Action();
       Refresh();
       break;
-    default:
-      break;
+    default: break;
   }
 }

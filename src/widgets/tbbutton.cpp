@@ -8,7 +8,7 @@ void TBButton::SetButtonEnabled(bool enabled) {
 void TBButton::SetCaption(std::string caption) { caption_ = std::move(caption); }
 
 CanvasDrawing::ThemeButtonStep TBButton::DrawButton(std::int32_t left, std::int32_t top, std::int32_t width,
-                                               std::int32_t height) const {
+                                                    std::int32_t height) const {
   CanvasDrawing::ThemeButtonStep step;
   step.top = top;
   step.left = left;

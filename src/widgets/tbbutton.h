@@ -32,7 +32,8 @@ public:
 
   // The theme face with the given bounds in window coordinates: width and height count the
   // pixels, so the right edge is left + width - 1.
-  CanvasDrawing::ThemeButtonStep DrawButton(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) const;
+  CanvasDrawing::ThemeButtonStep DrawButton(std::int32_t left, std::int32_t top, std::int32_t width,
+                                            std::int32_t height) const;
 
   // Opening makes the button active and gives an empty caption "Untitled" and an empty font
   // "System", then runs the kind's open step.

@@ -179,8 +179,10 @@ void WindowMenu::AddNewWindows() {
   std::set<const platform::Window*> listed;
   size_t n = 0;
   for (size_t i = 0; i < Count(); ++i) {
-    if (auto* item = dynamic_cast<WindowMenuItem*>(&Item(i))) listed.insert(item->Window());
-    else ++n;
+    if (auto* item = dynamic_cast<WindowMenuItem*>(&Item(i)))
+      listed.insert(item->Window());
+    else
+      ++n;
   }
   // Each new item goes right below the last item that is not a window item, so the windows of
   // one pass end up from the back-most to the front-most, above those listed before.

@@ -48,8 +48,8 @@ TEST(AppFiles, ExistingMakerFolderGetsDataFolderAndKeepsItsFiles) {
 TEST(AppFiles, TableNamesRoundTripThroughTheConverters) {
   App::SetupTextConverters();
   ASSERT_TRUE(MGlobalsAndConstants::gConvertFilenameToText && MGlobalsAndConstants::gConvertTextToFilename);
-  const std::vector<std::string> names{"Zinssätze 2024", "Taux d'intérêt", "Cafe\xCC\x81 (decomposed)",
-                                       "Caf\xC3\xA9 (composed)", "plain", ""};
+  const std::vector<std::string> names{"Zinssätze 2024",         "Taux d'intérêt", "Cafe\xCC\x81 (decomposed)",
+                                       "Caf\xC3\xA9 (composed)", "plain",          ""};
   for (const std::string& name : names) {
     const std::string file = MGlobalsAndConstants::gConvertTextToFilename->Convert(name);
     EXPECT_EQ(file, name) << "typed name " << name;

@@ -10,17 +10,16 @@
 #include "app/currencymenu.h"
 #include "app/windowmanager.h"
 #include "currencies/currencystrings.h"
-#include "widgets/desktop.h"
-#include "widgets/mprintingfakes.h"
 #include "formatting/currencyrounding.h"
 #include "prefs/mpreferences.h"
 #include "tables/tablesfolder.h"
 #include "tables/tablesprefs.h"
 #include "texts/locmessage.h"
+#include "widgets/desktop.h"
+#include "widgets/mprintingfakes.h"
 
 namespace apptest {
 namespace {
-
 
 std::vector<std::string> Order() {
   std::vector<std::string> names;
@@ -145,8 +144,7 @@ TEST_F(Startup, AnUnwriteableTablesPlaceFallsBackToDocumentsBeforeTheFolderIsExa
       std::filesystem::create_directories(services.folders.ApplicationData() / ".corvex-write-probe");
     if (c.stored == 2 && c.writeable) std::filesystem::create_directories(services.folders.ApplicationFolder());
     if (c.stored == 0) std::filesystem::create_directories(services.folders.ApplicationData() / ".corvex-write-probe");
-    WritePreferences("\t\t<key>CorvexTablesLocation</key>\n\t\t<integer>" + std::to_string(c.stored) +
-                     "</integer>\n");
+    WritePreferences("\t\t<key>CorvexTablesLocation</key>\n\t\t<integer>" + std::to_string(c.stored) + "</integer>\n");
     Start();
     const std::string what = "location " + std::to_string(c.stored) + (c.writeable ? " writeable" : " unwriteable");
     EXPECT_EQ(app->Prefs().tablesLocation, c.expected) << what;

@@ -84,15 +84,16 @@ TEST_F(CurrencyMenuTest, NewRowsStayTogetherAboveTheSeparator) {
   std::vector<std::string> layout;
   for (size_t i = 0; i < menu.Count(); ++i)
     layout.push_back(menu.Item(i).Name() + (menu.Item(i).Index() >= 0 ? std::to_string(menu.Item(i).Index()) : ""));
-  EXPECT_EQ(layout, (std::vector<std::string>{"CurrencyItem0", "CurrencyItem1", "CurrencyItem2", "-", "EditCurrencies"}));
+  EXPECT_EQ(layout,
+            (std::vector<std::string>{"CurrencyItem0", "CurrencyItem1", "CurrencyItem2", "-", "EditCurrencies"}));
   EXPECT_EQ(menu.Item(2).Text(), "Currency");
 }
 
 // Without the flag sheet every row still has its 17 x 13 icon, empty.
 TEST_F(CurrencyMenuTest, MissingFlagsGiveBlankIcons) {
   Menu bar;
-  App::SetupCurrencyMenu(bar, 3, [](int i) { return "C" + std::to_string(i); },
-                         [](int i) { return LoadPictures::GetCountryFlag(i); });
+  App::SetupCurrencyMenu(
+      bar, 3, [](int i) { return "C" + std::to_string(i); }, [](int i) { return LoadPictures::GetCountryFlag(i); });
   for (int k = 0; k < 3; ++k) {
     const auto icon = MenuIcons::PictureOf(bar.Find("CurrencyItem", k)->Icon());
     ASSERT_TRUE(icon);
@@ -104,7 +105,8 @@ TEST_F(CurrencyMenuTest, MissingFlagsGiveBlankIcons) {
 
 TEST_F(CurrencyMenuTest, NoCurrenciesNoRows) {
   Menu bar;
-  App::SetupCurrencyMenu(bar, 0, [](int) { return std::string("x"); }, [](int) { return LoadPictures::Picture{}; });
+  App::SetupCurrencyMenu(
+      bar, 0, [](int) { return std::string("x"); }, [](int) { return LoadPictures::Picture{}; });
   EXPECT_FALSE(bar.currencyMenuCreated);
   EXPECT_EQ(bar.Find("CurrencyItem", 0)->Text(), "Currency");
 }

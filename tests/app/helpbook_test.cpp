@@ -18,7 +18,7 @@ namespace {
 
 struct Book {
   std::map<std::string, std::unique_ptr<helpbook::Page>> pages;  // by file name
-  std::map<std::string, std::set<std::string>> ids;               // by file name
+  std::map<std::string, std::set<std::string>> ids;              // by file name
 };
 
 const Book& TheBook() {
@@ -60,7 +60,8 @@ TEST(HelpBookPages, EveryLinkStaysInTheBookAndReachesAPageAndAnAnchor) {
   const Book& book = TheBook();
   for (const auto& [name, page] : book.pages) {
     for (pugi::xpath_node n : page->doc.select_nodes("//*[@href or @src]")) {
-      std::string target = n.node().attribute("href") ? n.node().attribute("href").value() : n.node().attribute("src").value();
+      std::string target =
+          n.node().attribute("href") ? n.node().attribute("href").value() : n.node().attribute("src").value();
       ASSERT_EQ(target.find(':'), std::string::npos) << name << " links outside the book: " << target;
       ASSERT_FALSE(target.empty()) << name;
       ASSERT_NE(target.front(), '/') << name << ": " << target;

@@ -43,9 +43,8 @@ protected:
 TEST_F(MenubarTest, SixMenusInMenubarOrder) {
   Menu bar;
   EXPECT_EQ(Names(bar), (std::vector<std::string>{"FileMenu", "EditMenu", "CalculationMenu", "CurrencyMenu",
-                                                   "WindowMenu", "HelpMenu"}));
-  EXPECT_EQ(Captions(bar),
-            (std::vector<std::string>{"File", "Edit", "Calculation", "Currency", "Window", "Help"}));
+                                                  "WindowMenu", "HelpMenu"}));
+  EXPECT_EQ(Captions(bar), (std::vector<std::string>{"File", "Edit", "Calculation", "Currency", "Window", "Help"}));
   EXPECT_NE(dynamic_cast<WindowMenu*>(bar.Child("WindowMenu")), nullptr);
   EXPECT_EQ(bar.Child("HelpMenu")->Count(), 0u) << "the Help menu is filled at start-up";
   EXPECT_EQ(bar.Child("Nothing"), nullptr);
@@ -53,25 +52,24 @@ TEST_F(MenubarTest, SixMenusInMenubarOrder) {
 
 TEST_F(MenubarTest, FileEditAndCurrencyMenusInOrder) {
   Menu bar;
-  EXPECT_EQ(Names(*bar.Child("FileMenu")),
-            (std::vector<std::string>{"FileVariableInterestTables", "FileNewTable", "FileDuplicateTable",
-                                      "FileRenameTable", "FileDeleteTable", "-", "FileLifeTables", "-",
-                                      "FileSaveResults", "FileSaveAsExcelDocument", "FileSaveAsWordDocument", "-",
-                                      "FilePageSetup", "FilePrintResults", "AppleMenuAbout",
-                                      "AppleMenuCheckForUpdates", "-", "FileQuit"}));
+  EXPECT_EQ(
+      Names(*bar.Child("FileMenu")),
+      (std::vector<std::string>{"FileVariableInterestTables", "FileNewTable", "FileDuplicateTable", "FileRenameTable",
+                                "FileDeleteTable", "-", "FileLifeTables", "-", "FileSaveResults",
+                                "FileSaveAsExcelDocument", "FileSaveAsWordDocument", "-", "FilePageSetup",
+                                "FilePrintResults", "AppleMenuAbout", "AppleMenuCheckForUpdates", "-", "FileQuit"}));
   EXPECT_EQ(Captions(*bar.Child("FileMenu")),
-            (std::vector<std::string>{"Variable Interest Tables...", "New Table", "Duplicate Table", "Rename Table",
-                                      "Delete Table", "-", "Life Tables", "-", "Save Results...",
-                                      "Save as Excel Document...", "Save as Word Document...", "-", "Page Setup...",
-                                      "Print Results...", "About Corvex...", "Check for Updates...", "-",
-                                      "Quit Corvex"}));
+            (std::vector<std::string>{
+                "Variable Interest Tables...", "New Table", "Duplicate Table", "Rename Table", "Delete Table", "-",
+                "Life Tables", "-", "Save Results...", "Save as Excel Document...", "Save as Word Document...", "-",
+                "Page Setup...", "Print Results...", "About Corvex...", "Check for Updates...", "-", "Quit Corvex"}));
   EXPECT_EQ(Names(*bar.Child("EditMenu")),
-            (std::vector<std::string>{"EditUndo", "-", "EditCut", "EditCopy", "EditPaste", "EditClear",
-                                      "EditSelectAll", "EditResetValues", "-", "EditStartDate", "EditToday",
-                                      "EditShowPeriodsDates", "EditPreferences"}));
+            (std::vector<std::string>{"EditUndo", "-", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll",
+                                      "EditResetValues", "-", "EditStartDate", "EditToday", "EditShowPeriodsDates",
+                                      "EditPreferences"}));
   EXPECT_EQ(Captions(*bar.Child("EditMenu")),
-            (std::vector<std::string>{"Undo", "-", "Cut", "Copy", "Paste", "Clear", "Select All", "Reset Values",
-                                      "-", "Start Date...", "Today", "Show Dates", "Preferences..."}));
+            (std::vector<std::string>{"Undo", "-", "Cut", "Copy", "Paste", "Clear", "Select All", "Reset Values", "-",
+                                      "Start Date...", "Today", "Show Dates", "Preferences..."}));
   const MenuItem& currency = *bar.Child("CurrencyMenu");
   EXPECT_EQ(Names(currency), (std::vector<std::string>{"CurrencyItem", "-", "EditCurrencies"}));
   EXPECT_EQ(Captions(currency), (std::vector<std::string>{"Currency", "-", "Edit Currencies..."}));
@@ -102,12 +100,22 @@ TEST_F(MenubarTest, ApplicationMenuItemsCarryTheirKinds) {
 TEST_F(MenubarTest, ShortcutsAreExactlyThese) {
   Menu bar;
   const std::map<std::string, std::string> expected{
-      {"FileVariableInterestTables", "Cmd+T"}, {"FileNewTable", "Cmd+N"},     {"FileSaveResults", "Cmd+S"},
-      {"FilePrintResults", "Cmd+P"},           {"FileQuit", "Cmd+Q"},         {"EditUndo", "Cmd+Z"},
-      {"EditCut", "Cmd+X"},                    {"EditCopy", "Cmd+C"},         {"EditPaste", "Cmd+V"},
-      {"EditSelectAll", "Cmd+A"},              {"EditResetValues", "Cmd+K"},  {"EditStartDate", "Cmd+Shift+D"},
-      {"EditToday", "Cmd+-"},                  {"EditCurrencies", "Cmd+Option+C"},
-      {"CalculationDetail", "Cmd+D"},          {"CalculationShowNext", "Cmd+>"},
+      {"FileVariableInterestTables", "Cmd+T"},
+      {"FileNewTable", "Cmd+N"},
+      {"FileSaveResults", "Cmd+S"},
+      {"FilePrintResults", "Cmd+P"},
+      {"FileQuit", "Cmd+Q"},
+      {"EditUndo", "Cmd+Z"},
+      {"EditCut", "Cmd+X"},
+      {"EditCopy", "Cmd+C"},
+      {"EditPaste", "Cmd+V"},
+      {"EditSelectAll", "Cmd+A"},
+      {"EditResetValues", "Cmd+K"},
+      {"EditStartDate", "Cmd+Shift+D"},
+      {"EditToday", "Cmd+-"},
+      {"EditCurrencies", "Cmd+Option+C"},
+      {"CalculationDetail", "Cmd+D"},
+      {"CalculationShowNext", "Cmd+>"},
       {"CalculationShowPrevious", "Cmd+<"},
   };
   std::map<std::string, std::string> actual;
@@ -183,10 +191,9 @@ TEST_F(MenubarTest, CalculationGroupsHoldTheirCalculationsAndSeparators) {
   EXPECT_EQ(Names(calc).back(), "CalculationRounding");
   EXPECT_EQ(Captions(calc),
             (std::vector<std::string>{"Assets", "Bonds", "Dates", "Interest", "Life", "Loans and Leases", "Options",
-                                      "Payments", "Rates", "Miscellaneous", "-", "Show Details",
-                                      "Next Calculation", "Previous Calculation", "-", "Rounding"}));
-  EXPECT_EQ(Captions(*calc.Find("CalculationRounding")),
-            (std::vector<std::string>{"None", "Nearest", "Up", "Down"}));
+                                      "Payments", "Rates", "Miscellaneous", "-", "Show Details", "Next Calculation",
+                                      "Previous Calculation", "-", "Rounding"}));
+  EXPECT_EQ(Captions(*calc.Find("CalculationRounding")), (std::vector<std::string>{"None", "Nearest", "Up", "Down"}));
   EXPECT_EQ(Names(*calc.Find("CalculationRounding")),
             (std::vector<std::string>{"CalculationSubRoundingNone", "CalculationSubRoundingNearest",
                                       "CalculationSubRoundingUp", "CalculationSubRoundingDown"}));
@@ -237,11 +244,11 @@ TEST_F(MenubarTest, HelpMenuWithPagesAndLinks) {
   Menu bar;
   App::SetupHelpMenu(bar);
   const MenuItem& help = *bar.Child("HelpMenu");
-  EXPECT_EQ(HelpCaptions(help),
-            (std::vector<std::string>{"Getting Started", "Calculations", "Combining Calculations",
-                                      "Variable Interest Tables", "Life Tables", "Currencies", "Preferences", "Menus",
-                                      "Glossary", "Frequently Asked Questions", "-", "Email Support",
-                                      "Orvantek Web Site", "-"}));
+  EXPECT_EQ(
+      HelpCaptions(help),
+      (std::vector<std::string>{"Getting Started", "Calculations", "Combining Calculations", "Variable Interest Tables",
+                                "Life Tables", "Currencies", "Preferences", "Menus", "Glossary",
+                                "Frequently Asked Questions", "-", "Email Support", "Orvantek Web Site", "-"}));
   for (size_t i = 0; i < 10; ++i) {
     const auto* page = dynamic_cast<const OTHelpMenuItem*>(&help.Item(i));
     ASSERT_NE(page, nullptr) << i;
@@ -263,8 +270,8 @@ TEST_F(MenubarTest, HelpMenuWithPagesAndLinks) {
 TEST_F(MenubarTest, HelpAnchorsInMenuOrder) {
   std::vector<std::string> anchors;
   for (const auto& p : App::HelpPages()) anchors.push_back(p.anchor);
-  EXPECT_EQ(anchors, (std::vector<std::string>{"stToc", "caToc", "exToc", "taToc", "ltToc", "cuToc", "prToc",
-                                               "mnToc", "glToc", "faqToc"}));
+  EXPECT_EQ(anchors, (std::vector<std::string>{"stToc", "caToc", "exToc", "taToc", "ltToc", "cuToc", "prToc", "mnToc",
+                                               "glToc", "faqToc"}));
 }
 
 TEST_F(MenubarTest, WithoutHelpViewerOnlyTheLinks) {
@@ -295,10 +302,9 @@ TEST_F(MenubarTest, ChoosingHelpItemsOpensTheirAddresses) {
   router.Invoke(help.Item(11));
   router.Invoke(help.Item(12));
   router.Invoke(help.Item(13));  // the closing separator opens nothing
-  EXPECT_EQ(fakes.urls.opened,
-            (std::vector<std::string>{MCarbonDeclares::HelpAddressOf("cuToc"),
-                                      "mailto:support@orvantek.example?subject=Corvex 3.3.5",
-                                      "https://www.orvantek.example/"}));
+  EXPECT_EQ(fakes.urls.opened, (std::vector<std::string>{MCarbonDeclares::HelpAddressOf("cuToc"),
+                                                         "mailto:support@orvantek.example?subject=Corvex 3.3.5",
+                                                         "https://www.orvantek.example/"}));
 }
 
 }  // namespace

@@ -48,18 +48,25 @@ struct Check {
 
 TEST(VersionCompare, AgainstRunning335) {
   // Running version 3.3.5 against feed versions: 0 not newer, 5 newer.
-  struct Case { const char* feed; bool newer; } cases[] = {
-      {"3.3.5", false}, {"3.3.4", false}, {"3.3", false}, {"3.3.5a", false}, {"3.3.5b1", false},
-      {"3.3.6", true},  {"3.3.10", true}, {"3.4", true},  {"4", true},       {"3.3.5.1", true},
-      {"3.3.5 ", false}, {"\n3.3.6", false}, {"", false}, {"03.3.6", true}, {"3.3.99999999999999999999", true}};
+  struct Case {
+    const char* feed;
+    bool newer;
+  } cases[] = {
+      {"3.3.5", false},  {"3.3.4", false},   {"3.3", false}, {"3.3.5a", false}, {"3.3.5b1", false},
+      {"3.3.6", true},   {"3.3.10", true},   {"3.4", true},  {"4", true},       {"3.3.5.1", true},
+      {"3.3.5 ", false}, {"\n3.3.6", false}, {"", false},    {"03.3.6", true},  {"3.3.99999999999999999999", true}};
   for (auto c : cases)
     EXPECT_EQ(MacPADVersionCheckSocket::compareVersion(c.feed, "3.3.5"), c.newer) << "feed '" << c.feed << "'";
 }
 
 TEST(VersionCompare, OtherRunningVersions) {
-  struct Case { const char* feed; const char* running; bool newer; } cases[] = {
-      {"3.3.5", "3.3.5b1", true}, {"1.0b10", "1.0b", true}, {"3.3.5b2", "3.3.5b1", true},
-      {"3.3.5b2", "3.3.5b2", false}, {"3.03", "3.3", false}, {"3.3", "3.03", false}, {"1..2", "1.2", false}, {"1.2", "1..2", true}};
+  struct Case {
+    const char* feed;
+    const char* running;
+    bool newer;
+  } cases[] = {{"3.3.5", "3.3.5b1", true},    {"1.0b10", "1.0b", true}, {"3.3.5b2", "3.3.5b1", true},
+               {"3.3.5b2", "3.3.5b2", false}, {"3.03", "3.3", false},   {"3.3", "3.03", false},
+               {"1..2", "1.2", false},        {"1.2", "1..2", true}};
   for (auto c : cases)
     EXPECT_EQ(MacPADVersionCheckSocket::compareVersion(c.feed, c.running), c.newer)
         << "feed '" << c.feed << "' running '" << c.running << "'";
@@ -106,14 +113,23 @@ TEST(FeedCheck, ReadsTheFeedKeys) {
 TEST(FeedCheck, ResultCodesOfTheAnswers) {
   using E = platform::HttpResponse::Error;
   std::string noDownload = Feed("3.3.7");
-  noDownload.erase(noDownload.find("\t<key>productDownloadURL"), noDownload.find("</dict>") - noDownload.find("\t<key>productDownloadURL"));
-  struct Case { platform::HttpResponse answer; int code; const char* message; } cases[] = {
+  noDownload.erase(noDownload.find("\t<key>productDownloadURL"),
+                   noDownload.find("</dict>") - noDownload.find("\t<key>productDownloadURL"));
+  struct Case {
+    platform::HttpResponse answer;
+    int code;
+    const char* message;
+  } cases[] = {
       {{E::None, 200, Feed("3.3.5")}, 0, "No new version"},
       {{E::None, 404, Feed("9")}, 3, "404 error returned from server"},
       {{E::None, 500, "<html><body>Internal error</body></html>"}, 3, "File was not valid XML"},
       {{E::None, 200, "<?xml version=\"1.0\"?><plist><dict></dict></plist>"}, 4, "productVersion tag was not found"},
-      {{E::None, 200, "<?xml?><key>productVersion</key></dict>"}, 4, "string key after productVersion tag was not found"},
-      {{E::None, 200, "<?xml?><key>productVersion</key><string>3.4"}, 4, "The closing tag for the version string was not found"},
+      {{E::None, 200, "<?xml?><key>productVersion</key></dict>"},
+       4,
+       "string key after productVersion tag was not found"},
+      {{E::None, 200, "<?xml?><key>productVersion</key><string>3.4"},
+       4,
+       "The closing tag for the version string was not found"},
       {{E::None, 200, ""}, 3, "File was not valid XML"},
       {{E::None, 200, noDownload}, 5, "New version found"},
       {{E::Connection, 0, ""}, 2, "Socket error 103"},
@@ -145,7 +161,11 @@ TEST(FeedCheck, ANewCheckAbandonsTheOldOne) {
 }
 
 TEST(AddressPolicy, FetchAndBrowserAddresses) {
-  struct Case { const char* url; bool fetch; bool browser; } cases[] = {
+  struct Case {
+    const char* url;
+    bool fetch;
+    bool browser;
+  } cases[] = {
       {"https://www.orvantek.example/updates/corvex.plist", true, true},
       {"http://www.orvantek.example/updates/corvex.plist", false, false},
       {"http://127.0.0.1:8080/feed", true, false},

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/wabout.h"
-#include "app/windowslot.h"
 #include "app/wcheckforupdates.h"
+#include "app/windowslot.h"
 #include "platform/fakes.h"
 #include "platform/kinds.h"
 #include "support/windowtitles.h"
@@ -79,8 +79,8 @@ TEST_F(UpdateWindow, ChecksOneSecondAfterOpeningThenShowsTheNewerVersion) {
 
   w.ButtonDownload.Push();
   w.ButtonLearnMore.Push();
-  EXPECT_EQ(fakes.urls.opened, (std::vector<std::string>{"https://www.orvantek.example/c.dmg",
-                                                         "https://www.orvantek.example/corvex/"}));
+  EXPECT_EQ(fakes.urls.opened,
+            (std::vector<std::string>{"https://www.orvantek.example/c.dmg", "https://www.orvantek.example/corvex/"}));
 }
 
 TEST_F(UpdateWindow, FrenchButtonsKeepTheirWidths) {
@@ -105,16 +105,25 @@ TEST_F(UpdateWindow, FeedAddressesOtherThanHttpsNeverReachTheBrowser) {
 }
 
 TEST_F(UpdateWindow, OutcomesWithoutANewerVersion) {
-  struct Case { platform::HttpResponse answer; const char* status; const char* details; } cases[] = {
+  struct Case {
+    platform::HttpResponse answer;
+    const char* status;
+    const char* details;
+  } cases[] = {
       {{platform::HttpResponse::Error::None, 200, "<?xml?><key>productVersion</key><string>3.3.5</string>"},
-       "Check succeeded.\rYour copy of Corvex is up to date.", ""},
-      {{platform::HttpResponse::Error::Timeout, 0, ""}, "Check failed. \rCorvex could not obtain update info.",
+       "Check succeeded.\rYour copy of Corvex is up to date.",
+       ""},
+      {{platform::HttpResponse::Error::Timeout, 0, ""},
+       "Check failed. \rCorvex could not obtain update info.",
        "The update server could not be reached.\rReason: the server did not answer in time."},
-      {{platform::HttpResponse::Error::Refused, 0, ""}, "Check failed. \rCorvex could not obtain update info.",
+      {{platform::HttpResponse::Error::Refused, 0, ""},
+       "Check failed. \rCorvex could not obtain update info.",
        "The update server could not be reached.\rReason: the server refused the connection."},
-      {{platform::HttpResponse::Error::NoNetwork, 0, ""}, "Check failed. \rCorvex could not obtain update info.",
+      {{platform::HttpResponse::Error::NoNetwork, 0, ""},
+       "Check failed. \rCorvex could not obtain update info.",
        "The update server could not be reached.\rReason: there is no network connection."},
-      {{platform::HttpResponse::Error::None, 404, ""}, "Check failed. \rCorvex could not obtain update info.",
+      {{platform::HttpResponse::Error::None, 404, ""},
+       "Check failed. \rCorvex could not obtain update info.",
        "The update server's answer could not be read."},
   };
   for (const auto& c : cases) {

@@ -10,7 +10,6 @@
 
 #include "app/prefswindowfixture.h"
 #include "app/wprefs.h"
-#include "widgets/platformrequests.h"
 #include "currencies/mcurrencies.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
@@ -18,6 +17,7 @@
 #include "prefs/prefspanes.h"
 #include "tables/tablesfolder.h"
 #include "texts/localizedstring.h"
+#include "widgets/platformrequests.h"
 
 namespace {
 
@@ -54,10 +54,10 @@ std::set<std::string> Join(std::vector<std::set<std::string>> parts) {
 std::set<std::string> PaneControls(int pane) {
   switch (pane) {
     case 0:
-      return Join({Named({"PrefsPane", "GroupSaveValues", "Separator1", "CheckSaveValues", "CheckCopyValues",
-                          "GroupCorvexTablesLocation", "Separator2", "labelStoreCorvexFolder",
-                          "PopupCorvexTablesFolder"}),
-                   Buttons(0)});
+      return Join(
+          {Named({"PrefsPane", "GroupSaveValues", "Separator1", "CheckSaveValues", "CheckCopyValues",
+                  "GroupCorvexTablesLocation", "Separator2", "labelStoreCorvexFolder", "PopupCorvexTablesFolder"}),
+           Buttons(0)});
     case 1:
       return Join({Named({"PrefsPane", "GroupClipboard", "Separator3", "FormatCopiedAs", "PopupCopyResults",
                           "FormatSampleAmount", "Rectangle1", "FormatSamplePercentage", "Rectangle2"}),
@@ -226,8 +226,10 @@ TEST_F(PrefsWindowTest, TheNextOpeningShowsThePaneLeftBySaveOrCancel) {
     EXPECT_EQ(first.PrefsPane.Value(), 0);
     first.PrefsPane.SetValue(3);
     EXPECT_EQ(env.prefs.lastPrefsPane, 0) << "only Save and Cancel remember the pane";
-    if (save) first.Save[3]->Push();
-    else first.Cancel[3]->Push();
+    if (save)
+      first.Save[3]->Push();
+    else
+      first.Cancel[3]->Push();
     EXPECT_EQ(env.prefs.lastPrefsPane, 3);
     WPrefs& next = WPrefs::EditPrefs(env.store, appFlags);
     EXPECT_EQ(next.PrefsPane.Value(), 3) << (save ? "Save" : "Cancel");
@@ -337,8 +339,9 @@ TEST_F(PrefsWindowTest, SignificantDigitsPopupFollowsItsFlagFromTheOpening) {
 
 TEST_F(PrefsWindowTest, CancelPutsBackEveryValueAndAsksNoRefresh) {
   env.prefs.copyFormat = 1;
-  const auto before = std::make_tuple(env.prefs.saveValuesOnQuit, env.prefs.copyValuesOnSwitch, env.prefs.tablesLocation, env.prefs.copyFormat,
-                                      G::gPercentageRounding, G::gPrecision, G::gPrecisionDigits);
+  const auto before =
+      std::make_tuple(env.prefs.saveValuesOnQuit, env.prefs.copyValuesOnSwitch, env.prefs.tablesLocation,
+                      env.prefs.copyFormat, G::gPercentageRounding, G::gPrecision, G::gPrecisionDigits);
   WPrefs& w = WPrefs::EditPrefs(env.store, appFlags);
   w.CheckSaveValues.SetValue(false);
   w.CheckCopyValues.SetValue(false);
@@ -351,8 +354,8 @@ TEST_F(PrefsWindowTest, CancelPutsBackEveryValueAndAsksNoRefresh) {
   w.PopupTryoutDecimals.SetListIndex(4);
   ASSERT_EQ(MNumberFormatting::PrecisionCur(), 4);
   w.Cancel[3]->Push();
-  EXPECT_EQ(std::make_tuple(env.prefs.saveValuesOnQuit, env.prefs.copyValuesOnSwitch, env.prefs.tablesLocation, env.prefs.copyFormat,
-                            G::gPercentageRounding, G::gPrecision, G::gPrecisionDigits),
+  EXPECT_EQ(std::make_tuple(env.prefs.saveValuesOnQuit, env.prefs.copyValuesOnSwitch, env.prefs.tablesLocation,
+                            env.prefs.copyFormat, G::gPercentageRounding, G::gPrecision, G::gPrecisionDigits),
             before);
   EXPECT_EQ(MNumberFormatting::PrecisionCur(), 2);
   EXPECT_FALSE(appFlags.currencyChangePending);
@@ -472,7 +475,8 @@ TEST_F(PrefsWindowTest, SampleRoundingIsSavedOrUndoneByTheRoundingPane) {
     EXPECT_EQ(w.pPrecisionRounding, 3);
     w.PopupTryoutDecimals.SetListIndex(1);
     w.PrefsPane.SetValue(2);
-    EXPECT_EQ(MNumberFormatting::PrecisionCur(), 3) << "the Rounding pane gives back the decimals at entering Precision";
+    EXPECT_EQ(MNumberFormatting::PrecisionCur(), 3)
+        << "the Rounding pane gives back the decimals at entering Precision";
     w.Save[2]->Push();
     EXPECT_EQ(MNumberFormatting::PrecisionCur(), 3);
   }
@@ -519,7 +523,7 @@ TEST_F(PrefsWindowTest, PerLanguagePlaces) {
       // In Italian and German the second precision setting takes two lines, and what stands
       // below it moves down by a line of the small system font (13); in French the
       // significant-digits pop-up stands after its caption, which needs 222 pixels.
-      {"en", "Save", 256, 295}, {"nl", nullptr, 256, 295}, {"de", nullptr, 256, 308},
+      {"en", "Save", 256, 295},  {"nl", nullptr, 256, 295}, {"de", nullptr, 256, 308},
       {"it", nullptr, 256, 314}, {"fr", "OK", 270, 301},
   };
   for (const auto& c : cases) {

@@ -4,10 +4,10 @@
 
 #include "app/prefswindowfixture.h"
 #include "app/wprefs.h"
-#include "widgets/otcolors.h"
 #include "currencies/mcurrencies.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
+#include "widgets/otcolors.h"
 
 namespace {
 

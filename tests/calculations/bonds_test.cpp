@@ -94,7 +94,8 @@ TEST(BondCalculations, TheYieldToMaturityOfAMarketQuote) {
   for (const Case& c : {Case{"the price at 5 %", 1.0173081593733977, BondStatus::computed, 0.05},
                         // Above the 112 of coupons and redemption left.
                         Case{"above the payments left", 1.2, BondStatus::noYieldInRange, 0}}) {
-    const calculations::BondPriceResults r = calculations::BondPrice(Quoted(SixPercentBond(Day(2009, 5, 15), 0), c.quote));
+    const calculations::BondPriceResults r =
+        calculations::BondPrice(Quoted(SixPercentBond(Day(2009, 5, 15), 0), c.quote));
     EXPECT_EQ(r.status, c.status) << c.what;
     if (c.status == BondStatus::computed) {
       EXPECT_NEAR(r.yieldToMaturity, c.yield, 1e-9) << c.what;
@@ -259,8 +260,8 @@ TEST(BondCalculations, TheZeroCouponBondsPriceAndYield) {
     std::int32_t compoundings;
     double yield;
   };
-  for (const YieldCase& c : {YieldCase{0.9, 1, 0.05409255338945984}, YieldCase{0.9, 4, 0.05302868695565177},
-                             YieldCase{1, 1, 0}}) {
+  for (const YieldCase& c :
+       {YieldCase{0.9, 1, 0.05409255338945984}, YieldCase{0.9, 4, 0.05302868695565177}, YieldCase{1, 1, 0}}) {
     ZeroBondTerms t = ZeroBond(Day(2009, 3, 15), Day(2011, 3, 15), c.compoundings);
     t.quote = c.quote;
     EXPECT_NEAR(calculations::ZeroBondYield(t).nominalYield, c.yield, 1e-12)

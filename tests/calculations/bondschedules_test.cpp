@@ -38,7 +38,8 @@ TEST(BondBookValueSchedule, TheBookValueIsThePresentValueOfWhatIsLeft) {
   const std::int32_t days[][2] = {{15, 3}, {15, 9}, {15, 3}, {15, 9}, {15, 3}};
   ASSERT_EQ(s.RowCount(), 5);
   for (std::int32_t k = 0; k < 5; ++k) {
-    EXPECT_EQ(s.Cell(k, 0), C::ScheduleCell::Date(MDates::DaynumberFromDayMonthYear(days[k][0], days[k][1], 2009 + k / 2)))
+    EXPECT_EQ(s.Cell(k, 0),
+              C::ScheduleCell::Date(MDates::DaynumberFromDayMonthYear(days[k][0], days[k][1], 2009 + k / 2)))
         << "row " << k;
     EXPECT_NEAR(s.Cell(k, 4).value, book[k], 1e-9) << "row " << k;
     EXPECT_EQ(s.Cell(k, 4).decimals, 6) << "row " << k;

@@ -69,10 +69,14 @@ TEST(YearFractionsSchedule, TheConventionsAgreeWithYearfracAndIsda) {
   };
   const std::int32_t jan15 = Day(15, 1, 2009), mar31 = Day(31, 3, 2009);
   const Case cases[] = {
-      {jan15, mar31, 1, "act/act", 75.0 / 365},     {jan15, mar31, 3, "act/365 F", 75.0 / 365},
-      {jan15, mar31, 6, "act/360", 75.0 / 360},     {jan15, mar31, 9, "30/360", 76.0 / 360},
-      {jan15, mar31, 10, "30E/360", 75.0 / 360},    {Day(1, 12, 2007), Day(1, 3, 2008), 1, "act/act", 31.0 / 365 + 60.0 / 366},
-      {Day(1, 1, 2009), Day(1, 1, 2010), 27, "", 1}, {Day(1, 1, 2009), Day(1, 1, 2010), 46, "", 365.0 / 360},
+      {jan15, mar31, 1, "act/act", 75.0 / 365},
+      {jan15, mar31, 3, "act/365 F", 75.0 / 365},
+      {jan15, mar31, 6, "act/360", 75.0 / 360},
+      {jan15, mar31, 9, "30/360", 76.0 / 360},
+      {jan15, mar31, 10, "30E/360", 75.0 / 360},
+      {Day(1, 12, 2007), Day(1, 3, 2008), 1, "act/act", 31.0 / 365 + 60.0 / 366},
+      {Day(1, 1, 2009), Day(1, 1, 2010), 27, "", 1},
+      {Day(1, 1, 2009), Day(1, 1, 2010), 46, "", 365.0 / 360},
   };
   for (const Case& c : cases) {
     const C::Schedule s = C::YearFractionsSchedule({c.from, c.to});
@@ -97,8 +101,8 @@ TEST(PeriodsDaysSchedule, WholePeriodsAndOddDaysForEveryCompounding) {
   struct Expected {
     std::int32_t periods, days;
   };
-  const std::vector<C::CompoundingRow> rows = {{"Monthly", 12}, {"Yearly", 1}, {"Weekly", 52}, {"Daily", 365},
-                                               {"Continuously", 999}};
+  const std::vector<C::CompoundingRow> rows = {
+      {"Monthly", 12}, {"Yearly", 1}, {"Weekly", 52}, {"Daily", 365}, {"Continuously", 999}};
   // 15 January to 20 July 2009, 186 days: six months back from 20 July and 5 days; no whole
   // year; 26 weeks and 4 days; 186 days.
   const Expected expected[] = {{6, 5}, {0, 186}, {26, 4}, {186, 0}};

@@ -31,13 +31,12 @@ TEST(LifeCalculations, ProbabilitiesAreRatiosOfSurvivors) {
     std::int32_t x, X, Y;
     double toX, toY, beforeX, betweenXAndY;
   };
-  for (const Case& c : {Case{0, 2, 4, 0.88, 0.5, 0.12, 0.38},
-                        Case{1, 3, 5, 0.8, 0.15789473684210525, 0.2, 0.64210526315789473},
-                        Case{2, 2, 5, 1, 0.17045454545454544, 0, 0.82954545454545459},
-                        Case{0, 5, 5, 0.15, 0.15, 0.85, 0},
-                        Case{3, 4, 4, 0.65789473684210531, 0.65789473684210531, 0.34210526315789475, 0},
-                        // An age past the table has no survivors.
-                        Case{0, 6, 6, 0, 0, 1, 0}}) {
+  for (const Case& c :
+       {Case{0, 2, 4, 0.88, 0.5, 0.12, 0.38}, Case{1, 3, 5, 0.8, 0.15789473684210525, 0.2, 0.64210526315789473},
+        Case{2, 2, 5, 1, 0.17045454545454544, 0, 0.82954545454545459}, Case{0, 5, 5, 0.15, 0.15, 0.85, 0},
+        Case{3, 4, 4, 0.65789473684210531, 0.65789473684210531, 0.34210526315789475, 0},
+        // An age past the table has no survivors.
+        Case{0, 6, 6, 0, 0, 1, 0}}) {
     const C::ProbabilityResults r = C::Probability({kSixAges, c.x, c.X, c.Y});
     ASSERT_EQ(r.status, C::LifeStatus::Computed);
     EXPECT_NEAR(r.survivalToX, c.toX, kExact) << c.x << " " << c.X << " " << c.Y;
@@ -189,9 +188,10 @@ TEST(LifeCalculations, ATableThatEndsBeforeTheTermSaysWhatItComputedWith) {
     std::int64_t years;
     double factor;
   };
-  for (const Case& c : {Case{C::NYearTermInsurance, 0, 5, 4, 0.806092}, Case{C::NYearTermInsurance, 2, 5, 2, 0.88842975},
-                        // The pure endowment past the table is 0: the endowment is the insurance.
-                        Case{C::NYearTermEndowment, 0, 9, 4, 0.806092}}) {
+  for (const Case& c :
+       {Case{C::NYearTermInsurance, 0, 5, 4, 0.806092}, Case{C::NYearTermInsurance, 2, 5, 2, 0.88842975},
+        // The pure endowment past the table is 0: the endowment is the insurance.
+        Case{C::NYearTermEndowment, 0, 9, 4, 0.806092}}) {
     const C::InsuranceResults r = c.calculation({kFourAges, c.x, c.term, 1000, 0.1});
     ASSERT_TRUE(r.shortenedToYears) << c.x << " " << c.term;
     EXPECT_EQ(*r.shortenedToYears, c.years) << c.x << " " << c.term;

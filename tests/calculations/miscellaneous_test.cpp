@@ -163,8 +163,8 @@ TEST(MiscellaneousResults, ThePerpetuityIsWorthTheDiscountedPaymentsOfItsSchedul
 
     // Some ten thousand terms add their rounding: a part in a billion.
     EXPECT_NEAR(r.presentValue, worth, 1e-9 * worth)
-        << "change " << change << " by " << c.gradient << ", timing " << c.deferment << ": the schedule's "
-        << k - 1 << " payments are worth " << worth;
+        << "change " << change << " by " << c.gradient << ", timing " << c.deferment << ": the schedule's " << k - 1
+        << " payments are worth " << worth;
     EXPECT_NEAR(r.presentValue, c.textbook, 1e-6)
         << "change " << change << " by " << c.gradient << ", timing " << c.deferment << ": expected " << c.textbook;
   }

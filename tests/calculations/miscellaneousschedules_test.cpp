@@ -482,8 +482,8 @@ TEST(PerpetuitySchedule, TheLastPaymentRowReachesTheCalculatedPresentValue) {
     std::int32_t deferred;
   };
   const Case cases[] = {
-      {PaymentChange::kNone, 0, 0},        {PaymentChange::kNone, 0, 1},         {PaymentChange::kAmount, 10, 0},
-      {PaymentChange::kAmount, 10, 1},     {PaymentChange::kPercentage, 2, 0},   {PaymentChange::kPercentage, 2, 1},
+      {PaymentChange::kNone, 0, 0},        {PaymentChange::kNone, 0, 1},       {PaymentChange::kAmount, 10, 0},
+      {PaymentChange::kAmount, 10, 1},     {PaymentChange::kPercentage, 2, 0}, {PaymentChange::kPercentage, 2, 1},
       {PaymentChange::kPercentage, -5, 1},
   };
   for (const Case& c : cases) {
@@ -495,8 +495,7 @@ TEST(PerpetuitySchedule, TheLastPaymentRowReachesTheCalculatedPresentValue) {
     const std::int32_t last = c.deferred + 50;
     EXPECT_NEAR(At(s, last, 5).value, r.presentValue, 0.006)
         << "change " << static_cast<int>(c.change) << " by " << c.gradient << ", " << c.deferred
-        << " periods before: row " << last << " holds " << At(s, last, 5).value << ", the result is "
-        << r.presentValue;
+        << " periods before: row " << last << " holds " << At(s, last, 5).value << ", the result is " << r.presentValue;
   }
 }
 

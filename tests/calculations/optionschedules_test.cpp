@@ -27,13 +27,23 @@ TEST(OptionGreeksSchedule, TheGreeksAgreeWithTheTextbookFormulas) {
     std::array<std::array<double, 2>, 5> greeks;
   };
   const Case cases[] = {
-      {100, 100, 0.05, 0, 0.2, 1,
+      {100,
+       100,
+       0.05,
+       0,
+       0.2,
+       1,
        {{{0.6368306511756191, -0.3631693488243809},
          {0.018762017345846895, 0.018762017345846895},
          {0.3752403469169379, 0.3752403469169379},
          {-0.01757267820941972, -0.004542138147766099},
          {0.5323248154537634, -0.4189046090469506}}}},
-      {50, 55, 0.04, 0.02, 0.3, 0.5,
+      {50,
+       55,
+       0.04,
+       0.02,
+       0.3,
+       0.5,
        {{{0.3797639735726478, -0.6102858601765202},
          {0.035641314437213134, 0.035641314437213134},
          {0.13365492913954924, 0.13365492913954924},
@@ -52,8 +62,8 @@ TEST(OptionGreeksSchedule, TheGreeksAgreeWithTheTextbookFormulas) {
     const calculations::Schedule s = calculations::OptionGreeksSchedule(calculations::BSOptionPricing(t).valuation);
     ASSERT_EQ(s.RowCount(), 5);
     for (std::int32_t row = 0; row < 5; ++row) {
-      const std::string what = std::string(names[row]) + " at S " + std::to_string(c.stock) + ", q " +
-                               std::to_string(c.dividend);
+      const std::string what =
+          std::string(names[row]) + " at S " + std::to_string(c.stock) + ", q " + std::to_string(c.dividend);
       EXPECT_EQ(s.TextOf(s.Cell(row, 0)), names[row]) << what;
       for (std::int32_t k = 0; k < 2; ++k) {
         const calculations::ScheduleCell& cell = s.Cell(row, k + 1);

@@ -18,12 +18,12 @@ TEST(PeriodicTerms, ThePeriodicRateFollowsTheCompoundingType) {
     std::int32_t payments;
     double expected;
   };
-  for (const Case c : {Case{calculations::kSimpleCompounding, 12, 12, 0.005},
-                       Case{calculations::kDiscreteCompounding, 12, 12, 0.005},
-                       Case{calculations::kDiscreteCompounding, 1, 12, 0.00486755056534305},
-                       Case{calculations::kDiscreteCompounding, 4, 2, 0.030225},
-                       // The compoundings a year are ignored under continuous compounding.
-                       Case{calculations::kContinuousCompounding, 4, 12, 0.00501252085940096}}) {
+  for (const Case c :
+       {Case{calculations::kSimpleCompounding, 12, 12, 0.005}, Case{calculations::kDiscreteCompounding, 12, 12, 0.005},
+        Case{calculations::kDiscreteCompounding, 1, 12, 0.00486755056534305},
+        Case{calculations::kDiscreteCompounding, 4, 2, 0.030225},
+        // The compoundings a year are ignored under continuous compounding.
+        Case{calculations::kContinuousCompounding, 4, 12, 0.00501252085940096}}) {
     PeriodicTerms t;
     t.rate = 0.06;
     t.compoundingType = c.type;

@@ -23,9 +23,7 @@ const std::array<const char*, 5> kLanguages = {"en", "it", "fr", "nl", "de"};
 
 class CurrencyData : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    file_ = new plist(std::string(CORVEX_RESOURCES_DIR) + "/LocalizedStrings.plist");
-  }
+  static void SetUpTestSuite() { file_ = new plist(std::string(CORVEX_RESOURCES_DIR) + "/LocalizedStrings.plist"); }
   static void TearDownTestSuite() {
     delete file_;
     file_ = nullptr;
@@ -59,9 +57,9 @@ TEST_F(CurrencyData, HoldsExactly184DictionariesBesideTheOtherLists) {
 }
 
 TEST_F(CurrencyData, EveryEntryHasTypedValuesAndNamesInFiveLanguages) {
-  const std::map<std::string, std::string> types = {{"name", "dict"},     {"iso", "string"},   {"icon", "integer"},
-                                                    {"list", "string"},   {"show", "boolean"}, {"rounding", "integer"},
-                                                    {"toEUR", "real"},    {"symbol", "string"}, {"update", "string"}};
+  const std::map<std::string, std::string> types = {{"name", "dict"},   {"iso", "string"},    {"icon", "integer"},
+                                                    {"list", "string"}, {"show", "boolean"},  {"rounding", "integer"},
+                                                    {"toEUR", "real"},  {"symbol", "string"}, {"update", "string"}};
   for (int i = 1; i <= kEntries; ++i) {
     plistDict& e = Entry(i);
     for (const auto& [key, type] : types) EXPECT_EQ(e.GetType(key), type) << "entry " << i << " key " << key;
@@ -103,11 +101,10 @@ TEST_F(CurrencyData, EuroLegacyCurrenciesCarryTheirIrrevocableRates) {
   // 1478/2000, 1086/2006, 1134/2007 and 1135/2007, 694/2008, 407/2010, 870/2013, 851/2014,
   // 2022/1208, 2025/1407).
   const std::map<std::string, double> fixed = {
-      {"ATS", 13.7603},  {"BEF", 40.3399}, {"DEM", 1.95583}, {"ESP", 166.386},  {"FIM", 5.94573},
-      {"FRF", 6.55957},  {"IEP", 0.787564}, {"ITL", 1936.27}, {"LUF", 40.3399},  {"NLG", 2.20371},
-      {"PTE", 200.482},  {"GRD", 340.75},  {"SIT", 239.64},  {"CYP", 0.585274}, {"MTL", 0.4293},
-      {"SKK", 30.126},   {"EEK", 15.6466}, {"LVL", 0.702804}, {"LTL", 3.4528},  {"HRK", 7.5345},
-      {"BGN", 1.95583},  {"EUR", 1}};
+      {"ATS", 13.7603},  {"BEF", 40.3399},  {"DEM", 1.95583}, {"ESP", 166.386}, {"FIM", 5.94573}, {"FRF", 6.55957},
+      {"IEP", 0.787564}, {"ITL", 1936.27},  {"LUF", 40.3399}, {"NLG", 2.20371}, {"PTE", 200.482}, {"GRD", 340.75},
+      {"SIT", 239.64},   {"CYP", 0.585274}, {"MTL", 0.4293},  {"SKK", 30.126},  {"EEK", 15.6466}, {"LVL", 0.702804},
+      {"LTL", 3.4528},   {"HRK", 7.5345},   {"BGN", 1.95583}, {"EUR", 1}};
   std::set<std::string> marked;
   for (int i = 1; i <= kEntries; ++i) {
     if (List(i) != "EMU") continue;

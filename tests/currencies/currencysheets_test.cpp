@@ -215,7 +215,8 @@ TEST_F(CurrencySheetsTest, CurrencyOneAndTheDefaultCurrencyShowTheirLabels) {
 TEST_F(CurrencySheetsTest, AKnownSymbolSelectsItsRowOfTheHiddenPopup) {
   WCurrencies& w = Open();
   const int usd = Index("USD");
-  const std::pair<const char*, int> cases[] = {{"", 0}, {"$", 1}, {"\u20AC", 2}, {"\u00A3", 3}, {"\u00A5", 4}, {"Fr", -1}};
+  const std::pair<const char*, int> cases[] = {{"", 0},       {"$", 1},      {"\u20AC", 2},
+                                               {"\u00A3", 3}, {"\u00A5", 4}, {"Fr", -1}};
   for (const auto& [symbol, row] : cases) {
     working.symbol[usd] = symbol;
     WEditCurrency& s = Edit(w, usd);
@@ -290,9 +291,9 @@ TEST_F(CurrencySheetsTest, TheSymbolFieldsPasteRule) {
     bool after;
   };
   const Case cases[] = {
-      {"ABC", false, true},    {"ab", false, true},      {"ab.", false, true},  {"ABC ", false, false},
-      {"a1", false, false},    {"-", false, false},      {",", false, false},   {"a b", false, false},
-      {"\u20AC", false, false}, {"a\tb", false, true},   {"", true, true},      {"$\u00A2\u00A5", false, true},
+      {"ABC", false, true},     {"ab", false, true},   {"ab.", false, true}, {"ABC ", false, false},
+      {"a1", false, false},     {"-", false, false},   {",", false, false},  {"a b", false, false},
+      {"\u20AC", false, false}, {"a\tb", false, true}, {"", true, true},     {"$\u00A2\u00A5", false, true},
   };
   for (bool admittedSet : {false, true}) {
     if (admittedSet) field.SetupAdmitted();

@@ -85,10 +85,8 @@ TEST(ECBRatesDocument, RefusesDamagedDocumentsWhole) {
        Status::BadRate},
       {"rate missing", Document("<Cube time='2008-05-09'><Cube currency='USD'/></Cube>"), Status::BadRate},
       {"rate zero", Document("<Cube time='2008-05-09'><Cube currency='USD' rate='0'/></Cube>"), Status::BadRate},
-      {"rate negative", Document("<Cube time='2008-05-09'><Cube currency='USD' rate='-1.5'/></Cube>"),
-       Status::BadRate},
-      {"rate infinite", Document("<Cube time='2008-05-09'><Cube currency='USD' rate='inf'/></Cube>"),
-       Status::BadRate},
+      {"rate negative", Document("<Cube time='2008-05-09'><Cube currency='USD' rate='-1.5'/></Cube>"), Status::BadRate},
+      {"rate infinite", Document("<Cube time='2008-05-09'><Cube currency='USD' rate='inf'/></Cube>"), Status::BadRate},
       {"rate nan", Document("<Cube time='2008-05-09'><Cube currency='USD' rate='nan'/></Cube>"), Status::BadRate},
       {"rate too large", Document("<Cube time='2008-05-09'><Cube currency='USD' rate='1e999'/></Cube>"),
        Status::BadRate},
@@ -125,9 +123,9 @@ TEST(ECBRatesDocument, RateTexts) {
     bool ok;
     double value;
   };
-  const Case cases[] = {{"1.5469", true, 1.5469}, {"160", true, 160},  {" 7.4617\t", true, 7.4617},
-                        {"1e3", true, 1000},      {"", false, 0},      {"1,5", false, 0},
-                        {"+1", false, 0},         {"0x10", false, 0},  {"1.2.3", false, 0},
+  const Case cases[] = {{"1.5469", true, 1.5469}, {"160", true, 160}, {" 7.4617\t", true, 7.4617},
+                        {"1e3", true, 1000},      {"", false, 0},     {"1,5", false, 0},
+                        {"+1", false, 0},         {"0x10", false, 0}, {"1.2.3", false, 0},
                         {"infinity", false, 0}};
   for (const Case& c : cases) {
     double value = 0;

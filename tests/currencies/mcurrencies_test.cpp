@@ -37,8 +37,8 @@ TEST_F(CurrencyDefaults, SelectionPaneAndDownloadDayStartOver) {
 
 TEST_F(CurrencyDefaults, ArraysTakeTheListsLengthPlusIndexZero) {
   EXPECT_EQ(C::UpperCurrencyIndex(table), 16);
-  for (size_t size : {table.show.size(), C::gCurrencyRounding.size(), table.symbol.size(),
-                      table.conversion.size(), table.date.size()}) {
+  for (size_t size : {table.show.size(), C::gCurrencyRounding.size(), table.symbol.size(), table.conversion.size(),
+                      table.date.size()}) {
     EXPECT_EQ(size, 17u);
   }
 }

@@ -309,8 +309,8 @@ TEST_F(CurrenciesBehaviourTest, AConnectionErrorSaysWhyAndChangesNothing) {
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(fakes.alerts.shown[0].message, LocMessage::ConnectionFailed());
   EXPECT_EQ(fakes.alerts.shown[0].explanation, "The euro reference rates could not be downloaded from " +
-                                                  HTTPSocketECB::RatesAddress() +
-                                                  ".\rReason: the server did not answer in time.");
+                                                   HTTPSocketECB::RatesAddress() +
+                                                   ".\rReason: the server did not answer in time.");
   EXPECT_EQ(w.LabelECB.Text(), LocWindowCurrencies::InfoECB() + "never.");
   EXPECT_FALSE(w.Modified());
   EXPECT_FALSE(w.gConnecting);
@@ -373,8 +373,11 @@ TEST_F(CurrenciesBehaviourTest, LinksOpenTheirPageOnAReleaseInsideThem) {
     int x, y;
     bool opens;
   };
-  const Case cases[] = {{0, 0, true},  {link.Width(), link.Height(), true}, {link.Width() + 1, 3, false},
-                        {5, -1, false}, {5, link.Height() + 1, false}};
+  const Case cases[] = {{0, 0, true},
+                        {link.Width(), link.Height(), true},
+                        {link.Width() + 1, 3, false},
+                        {5, -1, false},
+                        {5, link.Height() + 1, false}};
   for (const Case& c : cases) {
     fakes.urls.opened.clear();
     EXPECT_TRUE(link.MouseDown(c.x, c.y));

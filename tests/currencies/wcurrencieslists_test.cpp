@@ -165,7 +165,9 @@ TEST_F(CurrenciesWindowTest, EveryCellHasALightGreyRuleAlongItsBottom) {
     int Width() const override { return 75; }
     int Height() const override { return 18; }
     void SetForeColor(platform::Color c) override { color = c; }
-    void DrawLine(int x1, int y1, int x2, int y2) override { lines.push_back({x1, y1, x2, y2, static_cast<int>(color)}); }
+    void DrawLine(int x1, int y1, int x2, int y2) override {
+      lines.push_back({x1, y1, x2, y2, static_cast<int>(color)});
+    }
     platform::Color color = 0;
     std::vector<std::array<int, 5>> lines;
   };
@@ -236,7 +238,8 @@ TEST_F(CurrenciesWindowTest, EMUListSortsRateDateAndShowByValueTheOthersByText) 
   EXPECT_EQ(w.ListBoxEMU.ColumnSortDirection(6), -1);
   EXPECT_TRUE(before(w.ListBoxEMU, b, a)) << "shown first";
   for (int r = 1; r < w.ListBoxEMU.ListCount(); ++r)
-    EXPECT_GE(std::get<std::int64_t>(w.ListBoxEMU.CellTag(r - 1, 6)), std::get<std::int64_t>(w.ListBoxEMU.CellTag(r, 6)));
+    EXPECT_GE(std::get<std::int64_t>(w.ListBoxEMU.CellTag(r - 1, 6)),
+              std::get<std::int64_t>(w.ListBoxEMU.CellTag(r, 6)));
 
   const auto online = Indexes(w.ListBoxECB);
   const int x = online[0], y = online[1];
@@ -269,15 +272,15 @@ TEST_F(CurrenciesWindowTest, AChangedDecimalSeparatorRendersNumbersDatesAndRound
   EXPECT_EQ(w.ListBoxECB.Cell(row, 3), "1,5");
   EXPECT_EQ(w.ListBoxECB.Cell(row, 5).substr(0, 5), "0,01 ");
   EXPECT_EQ(w.ListBoxEMU.Cell(RowOf(w.ListBoxEMU, dem), 3), "1,95583");
-  EXPECT_EQ(w.ListBoxEMU.Cell(RowOf(w.ListBoxEMU, dem), 4),
-            MDates::DaynumberToDateString(live.date[dem]));
+  EXPECT_EQ(w.ListBoxEMU.Cell(RowOf(w.ListBoxEMU, dem), 4), MDates::DaynumberToDateString(live.date[dem]));
   EXPECT_NE(w.ListBoxEMU.Cell(RowOf(w.ListBoxEMU, dem), 4).find('.'), std::string::npos);
   EXPECT_EQ(w.LabelECB.Text(), LocWindowCurrencies::InfoECB() + "never.");
   EXPECT_EQ(w.Modified(), marked);
   // Manual rows follow the rate rule too.
   const int manual = Indexes(w.ListBoxOthers).front();
   EXPECT_EQ(w.ListBoxOthers.Cell(0, 3),
-            MNumberFormatting::FormatDoubleWP(working.conversion[manual], MNumberFormatting::PrecisionValue(working.conversion[manual])));
+            MNumberFormatting::FormatDoubleWP(working.conversion[manual],
+                                              MNumberFormatting::PrecisionValue(working.conversion[manual])));
 }
 
 TEST_F(CurrenciesWindowTest, FindShowAndDoubleClickGoByTheTagAfterSorting) {

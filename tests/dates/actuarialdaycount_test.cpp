@@ -33,30 +33,42 @@ protected:
 
 TEST_F(ActuarialDaycountTest, PeriodsAndOddDays) {
   const Count cases[] = {
-      {D(10, 1, 2009), D(25, 3, 2009), 12, 2, 15},  {D(10, 1, 2009), D(25, 3, 2009), 24, 5, 0},
-      {D(10, 1, 2009), D(25, 3, 2009), 4, 0, 74},   {D(10, 1, 2009), D(25, 3, 2009), 52, 10, 4},
-      {D(10, 1, 2009), D(25, 3, 2009), 26, 5, 4},   {D(10, 1, 2009), D(25, 3, 2009), 365, 74, 0},
-      {D(10, 1, 2009), D(25, 3, 2009), 999, 74, 0}, {D(10, 1, 2009), D(25, 3, 2009), 6, 1, 15},
+      {D(10, 1, 2009), D(25, 3, 2009), 12, 2, 15},
+      {D(10, 1, 2009), D(25, 3, 2009), 24, 5, 0},
+      {D(10, 1, 2009), D(25, 3, 2009), 4, 0, 74},
+      {D(10, 1, 2009), D(25, 3, 2009), 52, 10, 4},
+      {D(10, 1, 2009), D(25, 3, 2009), 26, 5, 4},
+      {D(10, 1, 2009), D(25, 3, 2009), 365, 74, 0},
+      {D(10, 1, 2009), D(25, 3, 2009), 999, 74, 0},
+      {D(10, 1, 2009), D(25, 3, 2009), 6, 1, 15},
       // A stub of 365 days under annual compounding is a whole year; 364 days are not.
-      {D(1, 1, 2024), D(31, 12, 2024), 1, 1, 0},    {D(1, 1, 2023), D(31, 12, 2023), 1, 0, 364},
+      {D(1, 1, 2024), D(31, 12, 2024), 1, 1, 0},
+      {D(1, 1, 2023), D(31, 12, 2023), 1, 0, 364},
       // A month-end later date steps back to month ends.
-      {D(30, 1, 2009), D(28, 2, 2009), 12, 1, 1},   {D(31, 1, 2009), D(30, 4, 2009), 12, 3, 0},
-      {D(1, 3, 2009), D(30, 5, 2009), 12, 2, 29},   {D(15, 1, 2009), D(15, 7, 2009), 2, 1, 0},
-      {D(31, 12, 2008), D(30, 6, 2009), 2, 1, 0},   {D(1, 1, 2000), D(1, 1, 2010), 1, 10, 0},
+      {D(30, 1, 2009), D(28, 2, 2009), 12, 1, 1},
+      {D(31, 1, 2009), D(30, 4, 2009), 12, 3, 0},
+      {D(1, 3, 2009), D(30, 5, 2009), 12, 2, 29},
+      {D(15, 1, 2009), D(15, 7, 2009), 2, 1, 0},
+      {D(31, 12, 2008), D(30, 6, 2009), 2, 1, 0},
+      {D(1, 1, 2000), D(1, 1, 2010), 1, 10, 0},
       // Half months: whole months back from the later date, one half month forward from the
       // earlier date when it fits.
-      {D(31, 1, 2009), D(15, 3, 2009), 24, 3, 0},   {D(14, 2, 2009), D(1, 3, 2009), 24, 1, 1},
-      {D(20, 1, 2009), D(1, 3, 2009), 24, 2, 12},   {D(15, 1, 2009), D(15, 3, 2009), 24, 4, 0},
-      {D(16, 1, 2009), D(1, 3, 2009), 24, 3, 0},   {D(5, 1, 2009), D(21, 1, 2009), 24, 1, 1},
+      {D(31, 1, 2009), D(15, 3, 2009), 24, 3, 0},
+      {D(14, 2, 2009), D(1, 3, 2009), 24, 1, 1},
+      {D(20, 1, 2009), D(1, 3, 2009), 24, 2, 12},
+      {D(15, 1, 2009), D(15, 3, 2009), 24, 4, 0},
+      {D(16, 1, 2009), D(1, 3, 2009), 24, 3, 0},
+      {D(5, 1, 2009), D(21, 1, 2009), 24, 1, 1},
   };
   for (const auto& c : cases) {
     for (bool reversed : {false, true}) {
       OTActuarialDaycount count;
-      ASSERT_TRUE(reversed ? count.CalculateDaycount(c.to, c.from, c.code) : count.CalculateDaycount(c.from, c.to, c.code));
+      ASSERT_TRUE(reversed ? count.CalculateDaycount(c.to, c.from, c.code)
+                           : count.CalculateDaycount(c.from, c.to, c.code));
       EXPECT_EQ(count.fullPeriods, c.periods)
           << Text(c.from) << " to " << Text(c.to) << " code " << c.code << (reversed ? " reversed" : "");
-      EXPECT_EQ(count.oddDays, c.odd)
-          << Text(c.from) << " to " << Text(c.to) << " code " << c.code << (reversed ? " reversed" : "");
+      EXPECT_EQ(count.oddDays, c.odd) << Text(c.from) << " to " << Text(c.to) << " code " << c.code
+                                      << (reversed ? " reversed" : "");
     }
   }
 }
@@ -66,7 +78,8 @@ TEST_F(ActuarialDaycountTest, WholePeriodsStartWhereTheStubEnds) {
   count.CalculateDaycount(D(10, 1, 2009), D(25, 3, 2009), 12);
   EXPECT_EQ(Text(MDates::Daynumber(count.CurrC)), "25.1.2009");
   count.CalculateDaycount(D(1, 1, 2009), D(30, 4, 2009), 12);
-  EXPECT_EQ(Text(MDates::Daynumber(count.CurrC)), "31.1.2009") << "30 April steps back to 31 March, 28 February, 31 January";
+  EXPECT_EQ(Text(MDates::Daynumber(count.CurrC)), "31.1.2009")
+      << "30 April steps back to 31 March, 28 February, 31 January";
   count.CalculateDaycount(D(1, 1, 2009), D(30, 5, 2009), 12);
   EXPECT_EQ(Text(MDates::Daynumber(count.CurrC)), "30.1.2009");
   EXPECT_EQ(count.fullPeriods, 4);
@@ -100,7 +113,8 @@ TEST_F(ActuarialDaycountTest, ActuarialDaysAndYears) {
   };
   for (const auto& c : cases) {
     OTActuarialDaycount count;
-    EXPECT_EQ(count.DaysBetween(c.from, c.to, c.code), c.days) << Text(c.from) << " to " << Text(c.to) << " code " << c.code;
+    EXPECT_EQ(count.DaysBetween(c.from, c.to, c.code), c.days)
+        << Text(c.from) << " to " << Text(c.to) << " code " << c.code;
     EXPECT_NEAR(count.YearFraction(c.from, c.to, c.code, 365), c.years, 1e-15)
         << Text(c.from) << " to " << Text(c.to) << " code " << c.code;
   }

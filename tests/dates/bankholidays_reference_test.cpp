@@ -61,7 +61,9 @@ const Expected kExpected[] = {
      [](int y, std::int32_t n) { return Is(n, 10, 11, y) && Weekday(ReferenceDay(11, 11, y)) == kSaturday; }},
     // Canada.
     {"CA", Side::ReferenceOnly, "Family Day (third Monday of February, from 2008) has no key",
-     [](int y, std::int32_t n) { return y >= 2008 && Month(n) == 2 && Weekday(n) == kMonday && Day(n) >= 15 && Day(n) <= 21; }},
+     [](int y, std::int32_t n) {
+       return y >= 2008 && Month(n) == 2 && Weekday(n) == kMonday && Day(n) >= 15 && Day(n) <= 21;
+     }},
     {"CA", Side::ReferenceOnly, "the National Day for Truth and Reconciliation (from 2021) has no key",
      [](int y, std::int32_t n) { return y >= 2021 && n >= ReferenceDay(30, 9, y) && n <= ReferenceDay(2, 10, y); }},
     {"CA", Side::ReferenceOnly, "CANewYearsDay keeps a Saturday; the reference moves it to Monday 3 January",
@@ -73,8 +75,8 @@ const Expected kExpected[] = {
      "one-off bank holidays without a key: Golden Jubilee 2002, VE Day 2020, Platinum Jubilee 2022, state "
      "funeral 2022, coronation 2023",
      [](int, std::int32_t n) {
-       return Is(n, 3, 6, 2002) || Is(n, 4, 6, 2002) || Is(n, 8, 5, 2020) || Is(n, 2, 6, 2022) ||
-              Is(n, 3, 6, 2022) || Is(n, 19, 9, 2022) || Is(n, 8, 5, 2023);
+       return Is(n, 3, 6, 2002) || Is(n, 4, 6, 2002) || Is(n, 8, 5, 2020) || Is(n, 2, 6, 2022) || Is(n, 3, 6, 2022) ||
+              Is(n, 19, 9, 2022) || Is(n, 8, 5, 2023);
      }},
     {"UK", Side::OursOnly, "the regular May bank holiday, which was moved in 2002, 2020 and 2022 to a one-off date",
      [](int, std::int32_t n) { return Is(n, 27, 5, 2002) || Is(n, 4, 5, 2020) || Is(n, 30, 5, 2022); }},
@@ -110,7 +112,9 @@ const Expected kExpected[] = {
     {"JP", Side::ReferenceOnly, "Mountain Day (11 August, from 2016) has no key",
      [](int y, std::int32_t n) { return y >= 2016 && Month(n) == 8 && Day(n) >= 9 && Day(n) <= 12; }},
     {"JP", Side::ReferenceOnly, "the enthronement holidays of 2019 have no key",
-     [](int, std::int32_t n) { return Is(n, 30, 4, 2019) || Is(n, 1, 5, 2019) || Is(n, 2, 5, 2019) || Is(n, 22, 10, 2019); }},
+     [](int, std::int32_t n) {
+       return Is(n, 30, 4, 2019) || Is(n, 1, 5, 2019) || Is(n, 2, 5, 2019) || Is(n, 22, 10, 2019);
+     }},
     {"JP", Side::ReferenceOnly, "Marine Day and Sports Day moved for the Olympic Games of 2020 and 2021",
      [](int, std::int32_t n) {
        return Is(n, 23, 7, 2020) || Is(n, 24, 7, 2020) || Is(n, 22, 7, 2021) || Is(n, 23, 7, 2021);
@@ -171,7 +175,8 @@ std::vector<ReferenceYear> LoadReference() {
     ReferenceYear row;
     fields >> row.country >> row.year;
     std::string mmdd;
-    while (fields >> mmdd) row.days.insert(ReferenceDay(std::stoi(mmdd.substr(2, 2)), std::stoi(mmdd.substr(0, 2)), row.year));
+    while (fields >> mmdd)
+      row.days.insert(ReferenceDay(std::stoi(mmdd.substr(2, 2)), std::stoi(mmdd.substr(0, 2)), row.year));
     rows.push_back(std::move(row));
   }
   return rows;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 #include "dates/bankholidays.h"
@@ -248,8 +248,9 @@ TEST_F(BankHolidays, RulesGiveTheirDatesAndMarks) {
   for (const RuleCase& c : kRuleCases) {
     const std::int32_t expected = c.day == 0 ? -1 : HolidayDay(c.day, c.month, c.resultYear);
     const std::int32_t actual = calendar.GetHolidayDaynumber(c.key, c.year);
-    const std::string expectedMark =
-        c.mark == Mark::Observed ? " (observed)" : c.mark == Mark::Inlieu ? " (inlieu)" : "";
+    const std::string expectedMark = c.mark == Mark::Observed ? " (observed)"
+                                     : c.mark == Mark::Inlieu ? " (inlieu)"
+                                                              : "";
     EXPECT_EQ(HolidayText(actual), HolidayText(expected)) << c.key << " " << c.year;
     EXPECT_EQ(Probe::Mark(calendar), expectedMark) << c.key << " " << c.year;
   }
@@ -501,9 +502,9 @@ TEST_F(BankHolidays, CountryListIsSortedByNameInTheInterfaceLanguage) {
   EXPECT_EQ(calendar.err, 0);
   ASSERT_EQ(calendar.CountryKeys.size(), 14u);
   ASSERT_EQ(calendar.CountryNames.size(), 14u);
-  const std::vector<std::string> expected = {"Afrique du Sud", "Australie", "Belgique", "Canada", "Chine",
-                                             "Danemark", "États-Unis", "Italie", "Japon", "Norvège",
-                                             "Nouvelle-Zélande", "Royaume-Uni", "Suède", "Suisse"};
+  const std::vector<std::string> expected = {"Afrique du Sud",   "Australie",   "Belgique", "Canada", "Chine",
+                                             "Danemark",         "États-Unis",  "Italie",   "Japon",  "Norvège",
+                                             "Nouvelle-Zélande", "Royaume-Uni", "Suède",    "Suisse"};
   EXPECT_EQ(calendar.CountryNames, expected);
   for (std::size_t i = 0; i < calendar.CountryKeys.size(); ++i) {
     EXPECT_EQ(Probe::CountryName(calendar, calendar.CountryKeys[i]), calendar.CountryNames[i]);
@@ -585,7 +586,8 @@ TEST_F(BankHolidays, ShippedFileIsComplete) {
     EXPECT_NE(std::find(calendar.CountryKeys.begin(), calendar.CountryKeys.end(), "US"), calendar.CountryKeys.end());
     for (std::size_t i = 0; i < calendar.CountryKeys.size(); ++i) {
       const std::string& country = calendar.CountryKeys[i];
-      EXPECT_NE(calendar.CountryNames[i].rfind("no ", 0), 0u) << language << " " << country << " " << calendar.CountryNames[i];
+      EXPECT_NE(calendar.CountryNames[i].rfind("no ", 0), 0u)
+          << language << " " << country << " " << calendar.CountryNames[i];
       for (int year = 2000; year <= 2050; ++year) {
         const auto rows = List(calendar, country, year);
         EXPECT_GE(rows.size(), 4u) << language << " " << country << " " << year;

@@ -94,10 +94,18 @@ TEST_F(DateTextsTest, ProbeOfUnusualShortDates) {
     const char* probe;
     const char* pattern;
   } cases[] = {
-      {"2 January 1904", "[dd mm yyyy]"},  {"Jan/2/1904", "[mm/dd/yyyy]"},
-      {"02-JAN-04", "[dd-mm-yyyy]"},       {"2.J.04", "[dd.mm.yyyy]"},
-      {"Jan 2, 1904", "[mm  yyyy]"},       {"2/1/4", "[dd/mm/]"},
-      {"1904年1月2日", "[日日]"},            {"1904\xE2\x80\x91" "01\xE2\x80\x91" "02", "[yyyy\xE2\x80\x91mm\xE2\x80\x91" "dd]"},
+      {"2 January 1904", "[dd mm yyyy]"},
+      {"Jan/2/1904", "[mm/dd/yyyy]"},
+      {"02-JAN-04", "[dd-mm-yyyy]"},
+      {"2.J.04", "[dd.mm.yyyy]"},
+      {"Jan 2, 1904", "[mm  yyyy]"},
+      {"2/1/4", "[dd/mm/]"},
+      {"1904年1月2日", "[日日]"},
+      {"1904\xE2\x80\x91"
+       "01\xE2\x80\x91"
+       "02",
+       "[yyyy\xE2\x80\x91mm\xE2\x80\x91"
+       "dd]"},
   };
   for (const auto& c : cases) {
     ProbeReads(c.probe);
@@ -118,11 +126,16 @@ TEST_F(DateTextsTest, DateTextsInTheRecordedOrder) {
     std::int32_t day;
     const char* text;
   } cases[] = {
-      {"MDY", "/", TextsDay(29, 2, 2008), "02/29/2008"}, {"MDY", "/", TextsDay(5, 3, 2008), "03/05/2008"},
-      {"DMY", ".", TextsDay(29, 2, 2008), "29.02.2008"}, {"YMD", "-", TextsDay(29, 2, 2008), "2008-02-29"},
-      {"DMY", "/", 1, "02/01/1904"},              {"DMY", "/", TextsDay(31, 12, 999), "31/12/999"},
-      {"YDM", "/", TextsDay(5, 3, 2008), "2008/05/03"},  {"MYD", ".", TextsDay(5, 3, 2008), "03.2008.05"},
-      {"DYM", "-", TextsDay(5, 3, 2008), "05-2008-03"},  {"DMY", ".", TextsDay(31, 12, 2200), "31.12.2200"},
+      {"MDY", "/", TextsDay(29, 2, 2008), "02/29/2008"},
+      {"MDY", "/", TextsDay(5, 3, 2008), "03/05/2008"},
+      {"DMY", ".", TextsDay(29, 2, 2008), "29.02.2008"},
+      {"YMD", "-", TextsDay(29, 2, 2008), "2008-02-29"},
+      {"DMY", "/", 1, "02/01/1904"},
+      {"DMY", "/", TextsDay(31, 12, 999), "31/12/999"},
+      {"YDM", "/", TextsDay(5, 3, 2008), "2008/05/03"},
+      {"MYD", ".", TextsDay(5, 3, 2008), "03.2008.05"},
+      {"DYM", "-", TextsDay(5, 3, 2008), "05-2008-03"},
+      {"DMY", ".", TextsDay(31, 12, 2200), "31.12.2200"},
   };
   for (const auto& c : cases) {
     System(c.order, c.separator);
@@ -153,13 +166,20 @@ TEST_F(DateTextsTest, TypedFields) {
     const char* typed;
     int day, month, year;
   } cases[] = {
-      {"DMY", "/", "29-2-2008", 29, 2, 2008},  {"DMY", "/", "29.2.2008", 29, 2, 2008},
-      {"DMY", "/", "29/02/2008", 29, 2, 2008}, {"DMY", "/", "29/2", 29, 2, 0},
-      {"DMY", "/", "29-02-08", 29, 2, 8},      {"MDY", "/", "2/29/2008", 29, 2, 2008},
-      {"YMD", "-", "2008-02-29", 29, 2, 2008}, {"YMD", ".", "2008/2/29", 29, 2, 2008},
-      {"YDM", "/", "2008.29.2", 29, 2, 2008},  {"DYM", " ", "29 2008 2", 29, 2, 2008},
-      {"MYD", " ", "2-2008 29", 29, 2, 2008},  {"DMY", "/", "12abc/x3/2008.7", 12, 0, 2008},
-      {"DMY", "/", "", 0, 0, 0},               {"DMY", "/", "+3/ 4/ 2009", 3, 4, 2009},
+      {"DMY", "/", "29-2-2008", 29, 2, 2008},
+      {"DMY", "/", "29.2.2008", 29, 2, 2008},
+      {"DMY", "/", "29/02/2008", 29, 2, 2008},
+      {"DMY", "/", "29/2", 29, 2, 0},
+      {"DMY", "/", "29-02-08", 29, 2, 8},
+      {"MDY", "/", "2/29/2008", 29, 2, 2008},
+      {"YMD", "-", "2008-02-29", 29, 2, 2008},
+      {"YMD", ".", "2008/2/29", 29, 2, 2008},
+      {"YDM", "/", "2008.29.2", 29, 2, 2008},
+      {"DYM", " ", "29 2008 2", 29, 2, 2008},
+      {"MYD", " ", "2-2008 29", 29, 2, 2008},
+      {"DMY", "/", "12abc/x3/2008.7", 12, 0, 2008},
+      {"DMY", "/", "", 0, 0, 0},
+      {"DMY", "/", "+3/ 4/ 2009", 3, 4, 2009},
       {"DMY", "/", "1e2/1/99999999999", 100, 1, 2147483647},
   };
   for (const auto& c : cases) {
@@ -181,10 +201,12 @@ TEST_F(DateTextsTest, DateTextsRoundTripInEveryOrderAndSeparator) {
   for (const char* order : {"MDY", "DMY", "YMD"})
     for (const char* separator : {"/", ".", "-"}) {
       System(order, separator);
-      for (std::int32_t day : {1, 59, 366, TextsDay(29, 2, 2000), TextsDay(31, 12, 2099), TextsDay(1, 3, 2100), 108477}) {
+      for (std::int32_t day :
+           {1, 59, 366, TextsDay(29, 2, 2000), TextsDay(31, 12, 2099), TextsDay(1, 3, 2100), 108477}) {
         const std::string text = DaynumberToDateString(day);
-        EXPECT_EQ(TextsDay(ExtractDayFromDateString(text), ExtractMonthFromDateString(text), ExtractYearFromDateString(text)),
-                  day)
+        EXPECT_EQ(
+            TextsDay(ExtractDayFromDateString(text), ExtractMonthFromDateString(text), ExtractYearFromDateString(text)),
+            day)
             << order << " " << separator << " '" << text << "'";
       }
     }
@@ -216,7 +238,11 @@ TEST(YearMonthDayTexts, ReadWithAnySeparatorOfOneCharacter) {
   for (const char* bad : {"2008-02-29", "2008/02", "", "2008/02/29/1", "/"})
     EXPECT_EQ(PlistDateToDaynumber(bad), 0) << "'" << bad << "'";
   EXPECT_EQ(DaynumberFromYearMonthDayString("2008-02-29", "-"), TextsDay(29, 2, 2008));
-  EXPECT_EQ(DaynumberFromYearMonthDayString("2008\xC2\xB7" "02\xC2\xB7" "29", "\xC2\xB7"), TextsDay(29, 2, 2008));
+  EXPECT_EQ(DaynumberFromYearMonthDayString("2008\xC2\xB7"
+                                            "02\xC2\xB7"
+                                            "29",
+                                            "\xC2\xB7"),
+            TextsDay(29, 2, 2008));
   for (const char* separator : {"//", "", "-/"})
     EXPECT_EQ(DaynumberFromYearMonthDayString("2008//02//29", separator), 0) << "'" << separator << "'";
 }

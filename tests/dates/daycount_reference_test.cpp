@@ -63,8 +63,7 @@ const Mapping kMappings[] = {
        if (s.leapDay == e.leapDay) return 0.0;
        return s.leapDay ? -1.0 / 365 : 1.0 / 365;
      }},
-    {5, "european",
-     "30E+/360 counts an end on the 31st as the 1st of the next month, one day more than 30E/360",
+    {5, "european", "30E+/360 counts an end on the 31st as the 1st of the next month, one day more than 30E/360",
      [](const CountedDay&, const CountedDay& e) { return e.day == 31 ? 1.0 / 360 : 0.0; }},
     {12, "nasd",
      "30/360 US Bond keeps an end on the 31st when the start is the 30th or 31st, where the NASD rule "
@@ -105,10 +104,10 @@ TEST(DaycountReference, EveryCodeWithACounterpartAgrees) {
       const double expected = p.reference.at(m.column) + offset;
       const double actual = MDaycount::Daycount(m.code, p.start, p.end);
       if (std::abs(actual - expected) > 1e-12 && ++failures <= 5)
-        ADD_FAILURE() << "code " << m.code << " from " << CountedText(s) << " to " << CountedText(e) << ": reference " << m.column
-                      << " " << p.reference.at(m.column) << (offset != 0 ? " with the stated departure " : "")
-                      << (offset != 0 ? std::to_string(offset) : "") << ", expected " << expected << ", got "
-                      << actual;
+        ADD_FAILURE() << "code " << m.code << " from " << CountedText(s) << " to " << CountedText(e) << ": reference "
+                      << m.column << " " << p.reference.at(m.column)
+                      << (offset != 0 ? " with the stated departure " : "")
+                      << (offset != 0 ? std::to_string(offset) : "") << ", expected " << expected << ", got " << actual;
     }
     EXPECT_EQ(failures, 0) << "code " << m.code << " against " << m.column;
     // A stated departure must be met by some pairs of the table, or it tests nothing.

@@ -32,7 +32,10 @@ void Check(std::int32_t start, std::int32_t end, std::initializer_list<Expect> e
 
 TEST(Daycount, EndOfJanuaryToEndOfFebruary) {
   Check(CountDay(31, 1, 2009), CountDay(28, 2, 2009),
-        {{{0, 2, 21, 22, 23}, 28.0 / 365}, {{1}, 28.0 / 360}, {{3, 4, 5, 6, 9, 10, 11, 12}, 28.0 / 360}, {{8, 7}, 30.0 / 360}});
+        {{{0, 2, 21, 22, 23}, 28.0 / 365},
+         {{1}, 28.0 / 360},
+         {{3, 4, 5, 6, 9, 10, 11, 12}, 28.0 / 360},
+         {{8, 7}, 30.0 / 360}});
 }
 
 TEST(Daycount, EndOfFebruaryToEndOfMarch) {
@@ -41,7 +44,8 @@ TEST(Daycount, EndOfFebruaryToEndOfMarch) {
 }
 
 TEST(Daycount, MidJanuaryToEndOfJanuary) {
-  Check(CountDay(15, 1, 2009), CountDay(31, 1, 2009), {{{3, 5, 6, 10, 11, 12}, 16.0 / 360}, {{4, 8, 9, 7}, 15.0 / 360}});
+  Check(CountDay(15, 1, 2009), CountDay(31, 1, 2009),
+        {{{3, 5, 6, 10, 11, 12}, 16.0 / 360}, {{4, 8, 9, 7}, 15.0 / 360}});
 }
 
 TEST(Daycount, LeapYearFebruary) {
@@ -54,20 +58,30 @@ TEST(Daycount, LeapYearFebruary) {
          {{21}, 31.0 / 365},
          {{23}, 32.0 / 366}});
   Check(CountDay(29, 2, 2008), CountDay(31, 3, 2008),
-        {{{8, 9, 10, 11, 7}, 30.0 / 360}, {{3, 5, 6, 12}, 32.0 / 360}, {{4}, 31.0 / 360}, {{23}, 31.0 / 366}, {{21}, 30.0 / 365}});
+        {{{8, 9, 10, 11, 7}, 30.0 / 360},
+         {{3, 5, 6, 12}, 32.0 / 360},
+         {{4}, 31.0 / 360},
+         {{23}, 31.0 / 366},
+         {{21}, 30.0 / 365}});
 }
 
 TEST(Daycount, OneYearFromTheEndOfFebruary) {
-  Check(CountDay(28, 2, 2009), CountDay(28, 2, 2010), {{{3, 4, 5, 6, 7, 8, 9, 10, 12}, 1}, {{11}, 358.0 / 360}, {{0, 2, 21, 22, 23}, 1}});
+  Check(CountDay(28, 2, 2009), CountDay(28, 2, 2010),
+        {{{3, 4, 5, 6, 7, 8, 9, 10, 12}, 1}, {{11}, 358.0 / 360}, {{0, 2, 21, 22, 23}, 1}});
 }
 
 TEST(Daycount, ThirtiethToThirtyFirst) {
-  Check(CountDay(30, 3, 2009), CountDay(31, 3, 2009), {{{3, 4, 6, 8, 9, 10, 11, 7}, 0}, {{5, 12}, 1.0 / 360}, {{1}, 1.0 / 360}});
+  Check(CountDay(30, 3, 2009), CountDay(31, 3, 2009),
+        {{{3, 4, 6, 8, 9, 10, 11, 7}, 0}, {{5, 12}, 1.0 / 360}, {{1}, 1.0 / 360}});
 }
 
 TEST(Daycount, AcrossANewYearIntoALeapYear) {
   Check(CountDay(1, 11, 2007), CountDay(1, 3, 2008),
-        {{{2}, 61.0 / 365 + 60.0 / 366}, {{22}, 121.0 / 366}, {{23}, 121.0 / 366}, {{0}, 121.0 / 365}, {{21}, 120.0 / 365}});
+        {{{2}, 61.0 / 365 + 60.0 / 366},
+         {{22}, 121.0 / 366},
+         {{23}, 121.0 / 366},
+         {{0}, 121.0 / 365},
+         {{21}, 120.0 / 365}});
 }
 
 TEST(Daycount, ActActEur) {
@@ -115,7 +129,8 @@ TEST(Daycount, EqualDatesAndUnknownCodesGiveZero) {
   // Also where the adjustments of the day of the month would differ for the same day: 30E+/360
   // and US Bond move a 31st end but not a 31st start, BMA a last-of-February start only.
   for (int code : kAllCodes)
-    for (std::int32_t day : {CountDay(29, 2, 2008), CountDay(31, 12, 2009), CountDay(28, 2, 2009), CountDay(31, 3, 2009), CountDay(15, 6, 2009)})
+    for (std::int32_t day : {CountDay(29, 2, 2008), CountDay(31, 12, 2009), CountDay(28, 2, 2009),
+                             CountDay(31, 3, 2009), CountDay(15, 6, 2009)})
       EXPECT_EQ(Daycount(code, day, day), 0) << "code " << code << " day " << day;
   for (int code : {13, 14, 20, 24, -1, 365})
     EXPECT_EQ(Daycount(code, CountDay(1, 1, 2008), CountDay(1, 7, 2009)), 0) << "code " << code;

@@ -103,8 +103,8 @@ TEST(Bond, YieldBisectionInvertsThePrice) {
         auto priced = Bond(frequency, yield, 0.06, settlement, redemption, 1000, 1000);
         priced.CalculatePrice();
         auto searched = Bond(frequency, 0.06, 0.06, settlement, redemption, 1000, 1000);
-        const auto at = ::testing::Message() << "frequency " << frequency << ", yield " << yield << ", settlement "
-                                             << settlement;
+        const auto at = ::testing::Message()
+                        << "frequency " << frequency << ", yield " << yield << ", settlement " << settlement;
         EXPECT_EQ(searched.CalculateYieldBiSection(priced.quote, 4), 0) << at;
         EXPECT_NEAR(searched.i * frequency, yield, 1e-10) << at;
         ++cases;
@@ -153,8 +153,10 @@ TEST(Bond, SteppingSearches) {
     EXPECT_TRUE(zero.CalculateZeroYield(priced.quote)) << yield;
     EXPECT_NEAR(zero.i, yield / 2, 1.01e-6) << yield;
     // Started above the yield (10 % a year): it ends at or above it.
-    if (yield < 0.1) EXPECT_GE(zero.i, yield / 2 - 1e-15) << yield;
-    else EXPECT_LE(zero.i, yield / 2 + 1e-15) << yield;
+    if (yield < 0.1)
+      EXPECT_GE(zero.i, yield / 2 - 1e-15) << yield;
+    else
+      EXPECT_LE(zero.i, yield / 2 + 1e-15) << yield;
   }
   auto b = Bond(2, 0.06, 0.06, settlement, redemption);
   EXPECT_FALSE(b.CalculateZeroYield(1.5));  // above the undiscounted payments

@@ -14,20 +14,20 @@ struct Named {
   const char* name;
   Factor f;
 };
-constexpr Named kFactors[] = {{"F/P", CITSingleFP},  {"P/F", CITSinglePF},  {"F/A", CITUniformFA},
-                              {"A/F", CITUniformAF},  {"P/A", CITUniformPA},  {"A/P", CITUniformAP},
+constexpr Named kFactors[] = {{"F/P", CITSingleFP},    {"P/F", CITSinglePF},   {"F/A", CITUniformFA},
+                              {"A/F", CITUniformAF},   {"P/A", CITUniformPA},  {"A/P", CITUniformAP},
                               {"A/G", CITAGradientAG}, {"P/G", CITAGradientPG}};
 
 // Compound-interest table at 10 % for 5 periods (standard engineering-economics tables, discrete;
 // the continuous row uses the effective rate e^0.1 - 1).
 TEST(CompoundInterestFactors, TenPercentFivePeriods) {
-  const double discrete[] = {1.61051, 0.620921323, 6.1051, 0.163797481, 3.790786769, 0.263797481, 1.810125960, 6.861801541};
+  const double discrete[] = {1.61051,     0.620921323, 6.1051,      0.163797481,
+                             3.790786769, 0.263797481, 1.810125960, 6.861801541};
   const double continuous[] = {1.648721271, 0.606530660, 6.168257181, 0.162120348,
                                3.741237098, 0.267291266, 1.800861532, 6.737449971};
   for (int k = 0; k < 8; ++k) {
     for (int type : {0, 2, 3, -1})
-      EXPECT_NEAR(kFactors[k].f(0.1, 5, type), discrete[k], 5e-9)
-          << kFactors[k].name << "(0.1, 5, " << type << ")";
+      EXPECT_NEAR(kFactors[k].f(0.1, 5, type), discrete[k], 5e-9) << kFactors[k].name << "(0.1, 5, " << type << ")";
     EXPECT_NEAR(kFactors[k].f(0.1, 5, 1), continuous[k], 5e-9) << kFactors[k].name << "(0.1, 5, 1)";
   }
 }

@@ -190,8 +190,8 @@ TEST(Depreciation, UnknownConventionAndTypeGiveNothing) {
   const auto none = Generate({12, 10000, 0, 5, 0, 2, 7, 1});
   EXPECT_EQ(none.depreciationyear[1], 0);
   const auto unknown = Generate({6, 1000, 100, 3, 0.5});
-  for (const auto* column : {&unknown.depreciationyear, &unknown.remainingbookvalue,
-                             &unknown.depreciationaccumulated, &unknown.depreciationpct})
+  for (const auto* column : {&unknown.depreciationyear, &unknown.remainingbookvalue, &unknown.depreciationaccumulated,
+                             &unknown.depreciationpct})
     for (double v : *column) EXPECT_EQ(v, 0);
   EXPECT_EQ(unknown.result1, 0);
 }
@@ -231,8 +231,9 @@ TEST(Depreciation, AgreesWithTheIrsPercentageTables) {
       const double off = std::round((computed - printed[year - 1]) / unit);
       if (off == 0) continue;
       ++differing;
-      const auto at = ::testing::Message() << table << " " << inputs.life << " years, start " << inputs.start << ", year "
-                                           << year << ": printed " << printed[year - 1] << ", computed " << computed;
+      const auto at = ::testing::Message()
+                      << table << " " << inputs.life << " years, start " << inputs.start << ", year " << year
+                      << ": printed " << printed[year - 1] << ", computed " << computed;
       ASSERT_EQ(table, "A-7a") << at;
       if (year == 1 || year == years) {
         const double months = year == 1 ? 12 - inputs.start + 0.5 : inputs.start - 0.5;

@@ -20,8 +20,8 @@ struct Market {
 };
 
 ::testing::Message Describe(const Market& m) {
-  return ::testing::Message() << "r " << m.r << ", T " << m.T << ", S " << m.S << ", K " << m.K << ", sigma "
-                              << m.sigma << ", q " << m.q;
+  return ::testing::Message() << "r " << m.r << ", T " << m.T << ", S " << m.S << ", K " << m.K << ", sigma " << m.sigma
+                              << ", q " << m.q;
 }
 
 OptionBlackScholes Priced(const Market& m) {
@@ -48,11 +48,11 @@ TEST(OptionBlackScholes, ValuesAndGreeksWithoutDividend) {
     const char* name;
     double actual, expected;
   } rows[] = {
-      {"call", o.callOptionValue, 10.450576},       {"put", o.putOptionValue, 5.573518},
-      {"call delta", o.greekCallDelta, 0.636831},   {"put delta", o.greekPutDelta, -0.363169},
-      {"gamma", o.greekGamma, 0.018762},            {"vega", o.greekVega, 37.524035},
+      {"call", o.callOptionValue, 10.450576},      {"put", o.putOptionValue, 5.573518},
+      {"call delta", o.greekCallDelta, 0.636831},  {"put delta", o.greekPutDelta, -0.363169},
+      {"gamma", o.greekGamma, 0.018762},           {"vega", o.greekVega, 37.524035},
       {"call theta", o.greekCallTheta, -6.414028}, {"put theta", o.greekPutTheta, -1.657881},
-      {"call rho", o.greekCallRho, 53.232483},      {"put rho", o.greekPutRho, -41.890459},
+      {"call rho", o.greekCallRho, 53.232483},     {"put rho", o.greekPutRho, -41.890459},
   };
   for (const auto& row : rows) EXPECT_NEAR(row.actual, row.expected, 5e-7) << row.name;
 }
@@ -89,9 +89,7 @@ struct ExactPrices {
     const double d1 = (std::log(m.S / m.K) + (m.r - m.q + m.sigma * m.sigma / 2) * m.T) / v;
     return m.S * std::exp(-m.q * m.T) * N(d1) - m.K * std::exp(-m.r * m.T) * N(d1 - v);
   }
-  static double Put(const Market& m) {
-    return Call(m) - m.S * std::exp(-m.q * m.T) + m.K * std::exp(-m.r * m.T);
-  }
+  static double Put(const Market& m) { return Call(m) - m.S * std::exp(-m.q * m.T) + m.K * std::exp(-m.r * m.T); }
 };
 
 struct Differences {
@@ -112,19 +110,16 @@ Differences Differentiate(const Market& m, Call call, Put put) {
   Market up = m, down = m;
   up.S += hS;
   down.S -= hS;
-  return {diff(call, &Market::S, hS),
-          diff(put, &Market::S, hS),
-          (call(up) - 2 * call(m) + call(down)) / (hS * hS),
-          diff(call, &Market::sigma, h),
-          diff(put, &Market::sigma, h),
-          -diff(call, &Market::T, h),
-          -diff(put, &Market::T, h),
-          diff(call, &Market::r, h),
-          diff(put, &Market::r, h)};
+  return {
+      diff(call, &Market::S, hS),    diff(put, &Market::S, hS),    (call(up) - 2 * call(m) + call(down)) / (hS * hS),
+      diff(call, &Market::sigma, h), diff(put, &Market::sigma, h), -diff(call, &Market::T, h),
+      -diff(put, &Market::T, h),     diff(call, &Market::r, h),    diff(put, &Market::r, h)};
 }
 
-const Market kGreekMarkets[] = {{0.05, 0.5, 100, 95, 0.25, 0.02}, {0.05, 1, 100, 100, 0.2, 0},
-                                {0.02, 2, 80, 100, 0.35, 0.05},  {0.08, 0.25, 120, 100, 0.15, 0.03},
+const Market kGreekMarkets[] = {{0.05, 0.5, 100, 95, 0.25, 0.02},
+                                {0.05, 1, 100, 100, 0.2, 0},
+                                {0.02, 2, 80, 100, 0.35, 0.05},
+                                {0.08, 0.25, 120, 100, 0.15, 0.03},
                                 {0.03, 1, 100, 60, 0.3, 0.06}};
 
 // Tolerances per Greek: `relative` of the difference, but at least `floor` times the Greek's own
@@ -134,10 +129,14 @@ void ExpectGreeks(const OptionBlackScholes& o, const Differences& d, double rela
   const struct {
     const char* name;
     double greek, difference, scale, loose;
-  } rows[] = {{"call delta", o.greekCallDelta, d.callDelta, 0.1, 1}, {"put delta", o.greekPutDelta, d.putDelta, 0.1, 1},
-              {"gamma", o.greekGamma, d.gamma, 0.01, 10},              {"vega (call)", o.greekVega, d.callVega, 10, 1},
-              {"vega (put)", o.greekVega, d.putVega, 10, 1},           {"call theta", o.greekCallTheta, d.callTheta, 10, 1},
-              {"put theta", o.greekPutTheta, d.putTheta, 10, 1},       {"call rho", o.greekCallRho, d.callRho, 10, 1},
+  } rows[] = {{"call delta", o.greekCallDelta, d.callDelta, 0.1, 1},
+              {"put delta", o.greekPutDelta, d.putDelta, 0.1, 1},
+              {"gamma", o.greekGamma, d.gamma, 0.01, 10},
+              {"vega (call)", o.greekVega, d.callVega, 10, 1},
+              {"vega (put)", o.greekVega, d.putVega, 10, 1},
+              {"call theta", o.greekCallTheta, d.callTheta, 10, 1},
+              {"put theta", o.greekPutTheta, d.putTheta, 10, 1},
+              {"call rho", o.greekCallRho, d.callRho, 10, 1},
               {"put rho", o.greekPutRho, d.putRho, 10, 1}};
   for (const auto& row : rows)
     EXPECT_NEAR(row.greek, row.difference,
@@ -157,8 +156,9 @@ TEST(OptionBlackScholes, GreeksAreTheDerivativesOfTheExactPrice) {
 TEST(OptionBlackScholes, GreeksMatchDifferencesOfTheModelsPrice) {
   for (const auto& m : kGreekMarkets)
     ExpectGreeks(Priced(m),
-                 Differentiate(m, [](const Market& x) { return Priced(x).callOptionValue; },
-                               [](const Market& x) { return Priced(x).putOptionValue; }),
+                 Differentiate(
+                     m, [](const Market& x) { return Priced(x).callOptionValue; },
+                     [](const Market& x) { return Priced(x).putOptionValue; }),
                  2e-5, 1e-5, m);
 }
 
@@ -177,8 +177,10 @@ TEST(OptionBlackScholes, ImpliedVolatilityRoundTrip) {
         EXPECT_NEAR(foundCall, sigma, 1e-6) << Describe(m);
         EXPECT_NEAR(foundPut, sigma, 1e-6) << Describe(m);
       }
-      EXPECT_NEAR(BlackScholesProbe::CalculateCallOptionValue(m.r, m.T, m.S, m.K, foundCall, m.q), call, 1e-4) << Describe(m);
-      EXPECT_NEAR(BlackScholesProbe::CalculatePutOptionValue(m.r, m.T, m.S, m.K, foundPut, m.q), put, 1e-4) << Describe(m);
+      EXPECT_NEAR(BlackScholesProbe::CalculateCallOptionValue(m.r, m.T, m.S, m.K, foundCall, m.q), call, 1e-4)
+          << Describe(m);
+      EXPECT_NEAR(BlackScholesProbe::CalculatePutOptionValue(m.r, m.T, m.S, m.K, foundPut, m.q), put, 1e-4)
+          << Describe(m);
     }
   // The searches change no field.
   EXPECT_FALSE(o.calculated);

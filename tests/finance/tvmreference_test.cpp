@@ -60,12 +60,13 @@ TEST(TvmSpreadsheetReference, FactorsAgreeWithPmtPvFvAndRate) {
       ++rates;
       const bool present = fn == "RATEPV";
       // The factor at the spreadsheet's rate gives back the target ...
-      ExpectRelative(pmt * (present ? factorUniformSeriesPresentValue(rate, n, 2)
-                                    : factorUniformSeriesFutureValue(rate, n, 2)),
-                     target, 1e-10, line);
+      ExpectRelative(
+          pmt * (present ? factorUniformSeriesPresentValue(rate, n, 2) : factorUniformSeriesFutureValue(rate, n, 2)),
+          target, 1e-10, line);
       // ... and the rate finder lands within its grid of 1e-11 (nominal rate, m = p = 1 and 12).
       for (double m : {1.0, 12.0}) {
-        const double found = present ? findRateMultiplePV(pmt, target, m, m, n) : findRateMultipleFV(pmt, target, m, m, n);
+        const double found =
+            present ? findRateMultiplePV(pmt, target, m, m, n) : findRateMultipleFV(pmt, target, m, m, n);
         EXPECT_NEAR(found, m * rate, 3e-11) << line << " (m = p = " << m << ")";
       }
     } else {

@@ -33,9 +33,15 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 class NumberFormattingTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = {G::gDecSep,          G::gThouSep,          G::gSameDecThouSep,
-              G::gDecimalsChoices, G::gPercentageRounding, G::gPrecision,
-              G::gPrecisionDigits, MCurrencies::gCurrency, MCurrencies::gCurrencyRounding};
+    saved_ = {G::gDecSep,
+              G::gThouSep,
+              G::gSameDecThouSep,
+              G::gDecimalsChoices,
+              G::gPercentageRounding,
+              G::gPrecision,
+              G::gPrecisionDigits,
+              MCurrencies::gCurrency,
+              MCurrencies::gCurrencyRounding};
     Separators(".", ",");
   }
   void TearDown() override {
@@ -75,14 +81,19 @@ private:
 };
 
 TEST_F(NumberFormattingTest, DecimalsFormatClampsToNoneAndFifteen) {
-  struct Case { int n; std::string mask; } cases[] = {
-      {-3, "-#,"}, {0, "-#,"}, {1, "-#,.0"}, {2, "-#,.00"},
-      {15, "-#,.000000000000000"}, {20, "-#,.000000000000000"}};
+  struct Case {
+    int n;
+    std::string mask;
+  } cases[] = {
+      {-3, "-#,"}, {0, "-#,"}, {1, "-#,.0"}, {2, "-#,.00"}, {15, "-#,.000000000000000"}, {20, "-#,.000000000000000"}};
   for (const auto& c : cases) EXPECT_EQ(DecimalsFormat(c.n), c.mask) << "n = " << c.n;
 }
 
 TEST_F(NumberFormattingTest, MasksTheProgramReliesOn) {
-  struct Case { double x; std::string mask, text; } cases[] = {
+  struct Case {
+    double x;
+    std::string mask, text;
+  } cases[] = {
       {12, "#", "12"},
       {-12, "#", "-12"},
       {0, "#", "0"},
@@ -105,33 +116,36 @@ TEST_F(NumberFormattingTest, MasksTheProgramReliesOn) {
       {12, "0#", "12"},
       {7, "#0", "7"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(Format(c.x, c.mask), c.text) << "Format(" << c.x << ", \"" << c.mask << "\")";
+  for (const auto& c : cases) EXPECT_EQ(Format(c.x, c.mask), c.text) << "Format(" << c.x << ", \"" << c.mask << "\")";
 }
 
 TEST_F(NumberFormattingTest, FormatDoubleWPWithPointAndComma) {
   const std::string tooBig = LocMessage::TooBig();
-  struct Case { double x; int n; std::string text; } cases[] = {
+  struct Case {
+    double x;
+    int n;
+    std::string text;
+  } cases[] = {
       {1234.5678, 2, "1,234.57"},
       {-1234.4, 0, "-1,234"},
-      {1e15, 2, tooBig},                                  // 16 integer digits
-      {999999999999999, 2, "999,999,999,999,999"},         // 15 digits leave no decimals
-      {123456789012.345678, 6, "123,456,789,012.346"},    // 12 digits: 3 decimals
-      {1234567890123.456, 6, "1,234,567,890,123.46"},     // 13 digits: 2 decimals
-      {-99999999999999.4, 2, "-99,999,999,999,999"},      // 14 digits and the sign
-      {-99999999999999.6, 2, tooBig},                     // rounds to -100000000000000
+      {1e15, 2, tooBig},                                // 16 integer digits
+      {999999999999999, 2, "999,999,999,999,999"},      // 15 digits leave no decimals
+      {123456789012.345678, 6, "123,456,789,012.346"},  // 12 digits: 3 decimals
+      {1234567890123.456, 6, "1,234,567,890,123.46"},   // 13 digits: 2 decimals
+      {-99999999999999.4, 2, "-99,999,999,999,999"},    // 14 digits and the sign
+      {-99999999999999.6, 2, tooBig},                   // rounds to -100000000000000
       {999999999999999.6, 0, tooBig},
       {0.5, 2, "0.50"},
-      {-0.001, 2, "0.00"},                                 // no minus sign on a shown zero
+      {-0.001, 2, "0.00"},  // no minus sign on a shown zero
       {-0.4, 0, "0"},
-      {-2.5, 0, "-3"},                                     // halves away from zero
+      {-2.5, 0, "-3"},  // halves away from zero
       {0.125, 2, "0.13"},
-      {2.675, 2, "2.68"},                                  // as typed, not as stored in binary
+      {2.675, 2, "2.68"},  // as typed, not as stored in binary
       {1.005, 2, "1.01"},
       {43053793223332.546875, 10, "43,053,793,223,332.5"},  // its shortest form is ...332.55
       {5, -2, "5"},
-      {123, 20, "123.000000000000"},                       // 3 + 12 digits
-      {1e-7, 15, "0.00000010000000"},                      // "0" counts as one integer digit
+      {123, 20, "123.000000000000"},   // 3 + 12 digits
+      {1e-7, 15, "0.00000010000000"},  // "0" counts as one integer digit
       {0, 0, "0"},
       {kInf, 2, "\u221E"},
       {-kInf, 2, "-\u221E"},
@@ -149,7 +163,7 @@ TEST_F(NumberFormattingTest, FormatDoubleWPWithCommaAndPoint) {
   EXPECT_EQ(G::gDecSep, ",");
   EXPECT_EQ(G::gThouSep, ".");
   EXPECT_FALSE(G::gSameDecThouSep);
-  const std::array<std::string, 10> choices{"1",       "0,1",       "0,01",       "0,001",       "0,0001",
+  const std::array<std::string, 10> choices{"1",       "0,1",      "0,01",      "0,001",      "0,0001",
                                             "0,00001", "0,000001", "0,0000001", "0,00000001", "0,000000001"};
   EXPECT_EQ(G::gDecimalsChoices, choices);
 }
@@ -219,8 +233,10 @@ TEST_F(NumberFormattingTest, DecimalsOfTypedAndStoredNumbers) {
   EXPECT_EQ(PrecisionInput("1.234"), 0);
   EXPECT_EQ(PrecisionInputPoint("1.234"), 3);  // files always use the point
 
-  struct Case { double x; int decimals; } cases[] = {
-      {0.125, 3}, {2, 0}, {-7.5, 1}, {1.0 / 3, 10}, {1e-11, 0}, {0.1 + 0.2, 1}, {1234567.25, 2}, {kInf, 0}};
+  struct Case {
+    double x;
+    int decimals;
+  } cases[] = {{0.125, 3}, {2, 0}, {-7.5, 1}, {1.0 / 3, 10}, {1e-11, 0}, {0.1 + 0.2, 1}, {1234567.25, 2}, {kInf, 0}};
   for (const auto& c : cases) EXPECT_EQ(PrecisionValue(c.x), c.decimals) << "PrecisionValue(" << c.x << ")";
 }
 
@@ -229,19 +245,17 @@ TEST_F(NumberFormattingTest, SignificantDigitsRule) {
   G::gPrecisionDigits = 3;
   G::gPercentageRounding = 2;
   Currency(3, 2);
-  struct Case { double x; int kind, decimals; } cases[] = {
-      {0.05, 1, 4},       // 0.0500
-      {-0.05, 1, 4},
-      {0.0000123, 2, 7},
-      {0.5, 2, 3},
-      {0.1, 2, 3},        // 0.1 is not below 10^-1
-      {5, 2, 2},          // larger of -1 + 3 and base 0
-      {5, 0, 2},
-      {12345, 1, 2},      // the base wins
-      {12345, 7, 0},
-      {0, 1, 2},          // zero gives the base
-      {1e-20, 2, 17},     // 10^-14 is the smallest power looked at
-      {1e16, 2, 3},       // no power qualifies: k = 0
+  struct Case {
+    double x;
+    int kind, decimals;
+  } cases[] = {
+      {0.05, 1, 4},                                                 // 0.0500
+      {-0.05, 1, 4},  {0.0000123, 2, 7}, {0.5, 2, 3}, {0.1, 2, 3},  // 0.1 is not below 10^-1
+      {5, 2, 2},                                                    // larger of -1 + 3 and base 0
+      {5, 0, 2},      {12345, 1, 2},                                // the base wins
+      {12345, 7, 0},  {0, 1, 2},                                    // zero gives the base
+      {1e-20, 2, 17},                                               // 10^-14 is the smallest power looked at
+      {1e16, 2, 3},                                                 // no power qualifies: k = 0
   };
   for (const auto& c : cases)
     EXPECT_EQ(PrecisionOutput(c.x, c.kind), c.decimals) << "PrecisionOutput(" << c.x << ", " << c.kind << ")";
@@ -258,15 +272,15 @@ TEST_F(NumberFormattingTest, FinalDecimalsFollowTheTwoPrecisionFlags) {
   G::gPercentageRounding = 4;
   Currency(3, 2);
   // {use significant digits, use input decimals} -> PrecisionFinal
-  struct Case { bool digits, input; double x; int inputDecimals, kind, expected; } cases[] = {
-      {true, true, 5, 4, 2, 4},         // the input's decimals win over 2
-      {true, true, 5, 1, 2, 2},
-      {true, false, 5, 4, 2, 2},
-      {false, true, 5, 1, 1, 4},        // percentage base 4
-      {false, true, 5, 6, 1, 6},
-      {false, false, 5, 6, 0, 2},       // currency base
-      {false, false, 5, 6, 9, 0},
-      {true, true, 0.0000123, 0, 0, 7},
+  struct Case {
+    bool digits, input;
+    double x;
+    int inputDecimals, kind, expected;
+  } cases[] = {
+      {true, true, 5, 4, 2, 4},  // the input's decimals win over 2
+      {true, true, 5, 1, 2, 2},   {true, false, 5, 4, 2, 2},        {false, true, 5, 1, 1, 4},  // percentage base 4
+      {false, true, 5, 6, 1, 6},  {false, false, 5, 6, 0, 2},                                   // currency base
+      {false, false, 5, 6, 9, 0}, {true, true, 0.0000123, 0, 0, 7},
   };
   for (const auto& c : cases) {
     G::gPrecision = {c.digits, c.input, false, false};
@@ -277,7 +291,11 @@ TEST_F(NumberFormattingTest, FinalDecimalsFollowTheTwoPrecisionFlags) {
 }
 
 TEST_F(NumberFormattingTest, RoundValueByMode) {
-  struct Case { double x; int n, mode; double expected; } cases[] = {
+  struct Case {
+    double x;
+    int n, mode;
+    double expected;
+  } cases[] = {
       {2.341, 2, 2, 2.35},
       {-2.349, 2, 2, -2.34},
       {2.349, 2, 3, 2.34},
@@ -287,13 +305,13 @@ TEST_F(NumberFormattingTest, RoundValueByMode) {
       {2.349, 2, -1, 0},
       {2.345, 2, 1, 2.35},
       {-2.345, 2, 1, -2.35},
-      {1.005, 2, 1, 1.01},      // 1.005 * 100 is 100.49999999999999 in binary
-      {2.35, 2, 2, 2.35},       // 2.35 * 100 is 235.00000000000003
-      {0.29, 2, 3, 0.29},       // 0.29 * 100 is 28.999999999999996
+      {1.005, 2, 1, 1.01},  // 1.005 * 100 is 100.49999999999999 in binary
+      {2.35, 2, 2, 2.35},   // 2.35 * 100 is 235.00000000000003
+      {0.29, 2, 3, 0.29},   // 0.29 * 100 is 28.999999999999996
       {0.1 + 0.2, 2, 2, 0.3},
       {2.5, 0, 1, 3},
       {1234.56789, 9, 1, 1234.56789},
-      {2.4, -1, 2, 3},          // fewer than no decimals count as none
+      {2.4, -1, 2, 3},                       // fewer than no decimals count as none
       {0.123456789012, 12, 1, 0.123456789},  // at most 9 decimals
   };
   for (const auto& c : cases)
@@ -304,8 +322,11 @@ TEST_F(NumberFormattingTest, RoundValueByMode) {
 }
 
 TEST_F(NumberFormattingTest, PrecisionRoundHalvesAwayFromZero) {
-  struct Case { double x; int n; double expected; } cases[] = {
-      {1.005, 2, 1.01}, {2.344, 2, 2.34}, {1234.5, 0, 1235}, {-0.125, 2, -0.13}, {1234.5, -2, 1200}};
+  struct Case {
+    double x;
+    int n;
+    double expected;
+  } cases[] = {{1.005, 2, 1.01}, {2.344, 2, 2.34}, {1234.5, 0, 1235}, {-0.125, 2, -0.13}, {1234.5, -2, 1200}};
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(PrecisionRound(c.x, c.n), c.expected) << "PrecisionRound(" << c.x << ", " << c.n << ")";
 }

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/fakes.h"
+#include "lifetablefolder.h"
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
-#include "lifetablefolder.h"
+#include "platform/fakes.h"
 #include "prefs/preferences.h"
 #include "testpaths.h"
 
@@ -50,8 +50,10 @@ TEST(DamagedLifeTables, EachIsRefusedByBothReaders) {
     index.Rebuild();
     for (const bool viewer : {false, true}) {
       fakes.alerts.shown.clear();
-      if (viewer) ReadWindowLifeTable(index, name, windowTable, prefs);
-      else ReadMainLifeTable(index, name, mainTable);
+      if (viewer)
+        ReadWindowLifeTable(index, name, windowTable, prefs);
+      else
+        ReadMainLifeTable(index, name, mainTable);
       const OTLifeTable& t = viewer ? windowTable : mainTable;
       ASSERT_EQ(fakes.alerts.shown.size(), 1u) << c.fixture << " (" << c.outcome << ")";
       EXPECT_EQ(fakes.alerts.shown[0].explanation, refused) << c.fixture << " (" << c.outcome << ")";
@@ -68,9 +70,8 @@ TEST(DamagedLifeTables, EachIsRefusedByBothReaders) {
 
 TEST(DamagedLifeTables, FieldsThatAreNoFiniteNumber) {
   const std::pair<const char*, bool> cases[] = {
-      {"0.25", true},   {"", true},      {"abc", true},  {" +12", true},     {"1e-400", true},
-      {"nan", false},   {"-nan", false}, {"inf", false}, {"-Infinity", false}, {"1e400", false},
-      {"-1E999", false}, {" +inf", false},
+      {"0.25", true},  {"", true},     {"abc", true},        {" +12", true},   {"1e-400", true},  {"nan", false},
+      {"-nan", false}, {"inf", false}, {"-Infinity", false}, {"1e400", false}, {"-1E999", false}, {" +inf", false},
   };
   for (const auto& [field, finite] : cases) EXPECT_EQ(IsFiniteField(field), finite) << '"' << field << '"';
 }

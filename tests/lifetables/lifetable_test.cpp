@@ -166,7 +166,8 @@ TEST(LifeTable, ShortenedTermsWarnAfterABeep) {
     const char* message;  // nullptr: no message
   } cases[] = {
       {"TLAxbis to the last row", [&] { return t.TLAxbis(0, 1, 0, 2, 1); }, 1.35, nullptr},
-      {"TLAxbis one past", [&] { return t.TLAxbis(0, 1, 0, 3, 1); }, t.WLAx(0, 1, 0, 1), "Calculating with 2 payments!"},
+      {"TLAxbis one past", [&] { return t.TLAxbis(0, 1, 0, 3, 1); }, t.WLAx(0, 1, 0, 1),
+       "Calculating with 2 payments!"},
       {"TLAx one past", [&] { return t.TLAx(0, 0, 0, 4, 1); }, 2.35, "Calculating with 3 payments!"},
       {"WLIx whole life", [&] { return t.WLIx(1, -1, 0); }, 1.0, nullptr},
       {"WLIx three past", [&] { return t.WLIx(0, 6, 0); }, 1.0, "Calculating with a 3-year term!"},

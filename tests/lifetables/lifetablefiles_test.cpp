@@ -34,11 +34,7 @@ TEST(LifeTableFiles, VersionDate) {
     const char* text;
     int day;
   } cases[] = {
-      {"", -1},
-      {"1-7-2011", 39263},
-      {"29-2-2000", 35123},
-      {"1-1-1904", 0},
-      {"1-7-2011-9", 39263},
+      {"", -1}, {"1-7-2011", 39263}, {"29-2-2000", 35123}, {"1-1-1904", 0}, {"1-7-2011-9", 39263},
   };
   for (const Case& c : cases) EXPECT_EQ(VersionStringToDate(c.text), c.day) << '"' << c.text << '"';
 }
@@ -54,7 +50,8 @@ TEST(LifeTableFiles, FieldValues) {
   struct Case {
     const char* text;
     double value;
-  } cases[] = {{"", 0}, {"0.006156", 0.006156}, {"100000", 100000}, {" 12.5", 12.5}, {"-3", -3}, {"x", 0}, {"7.25abc", 7.25}};
+  } cases[] = {{"", 0},  {"0.006156", 0.006156}, {"100000", 100000}, {" 12.5", 12.5}, {"-3", -3},
+               {"x", 0}, {"7.25abc", 7.25}};
   for (const Case& c : cases) EXPECT_EQ(FieldValue(c.text), c.value) << '"' << c.text << '"';
 }
 
@@ -68,9 +65,10 @@ TEST(LifeTableFiles, WhatIsALifeTableFile) {
     const char* name;
     bool lifeTable;
   } cases[] = {
-      {"NCHS US 2000 F", true},    {".NCHS US 2000 F", false}, {"NCHS US 2000", false},
-      {"NCHS US  2000 F", false},  {"NCHS US 2000 F ", false}, {"HMD DEU 2000 F", false},
-      {"NCHS US 2001 F", false},   {"../LifeTables/NCHS US 2000 F", false},
+      {"NCHS US 2000 F", true},   {".NCHS US 2000 F", false},
+      {"NCHS US 2000", false},    {"NCHS US  2000 F", false},
+      {"NCHS US 2000 F ", false}, {"HMD DEU 2000 F", false},
+      {"NCHS US 2001 F", false},  {"../LifeTables/NCHS US 2000 F", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsLifeTableFile(folder.Folder(), c.name), c.lifeTable) << '"' << c.name << '"';
   EXPECT_FALSE(IsAddressableName(".."));

@@ -2,10 +2,10 @@
 // they refuse.
 #include <gtest/gtest.h>
 
-#include "platform/fakes.h"
+#include "lifetablefolder.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/lifetablesdictionary.h"
-#include "lifetablefolder.h"
+#include "platform/fakes.h"
 #include "prefs/preferences.h"
 
 using namespace MLifeTables;
@@ -18,7 +18,9 @@ class Readers : public ::testing::Test {
 protected:
   Readers() : folder(fakes) {}
   void Index() { index.Rebuild(); }
-  std::string Explanation() const { return fakes.alerts.shown.empty() ? "(none)" : fakes.alerts.shown.back().explanation; }
+  std::string Explanation() const {
+    return fakes.alerts.shown.empty() ? "(none)" : fakes.alerts.shown.back().explanation;
+  }
 
   platform::FakeServices fakes;
   LifeTableFolder folder;
@@ -110,8 +112,10 @@ TEST_F(Readers, RefusedFiles) {
   for (const Case& c : cases) {
     for (const bool viewer : {false, true}) {
       fakes.alerts.shown.clear();
-      if (viewer) ReadWindowLifeTable(index, c.name, windowTable, prefs);
-      else ReadMainLifeTable(index, c.name, mainTable);
+      if (viewer)
+        ReadWindowLifeTable(index, c.name, windowTable, prefs);
+      else
+        ReadMainLifeTable(index, c.name, mainTable);
       const OTLifeTable& t = viewer ? windowTable : mainTable;
       EXPECT_EQ(Explanation(), unreadable) << c.name;
       EXPECT_TRUE(t.age.empty() && t.lx.empty() && t.qx.empty()) << c.name;

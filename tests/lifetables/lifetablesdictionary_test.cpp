@@ -13,7 +13,8 @@ const char* kFile = "s\nd\n\nh\n0\t100\t0\t1\n";
 TEST(LifeTablesDictionary, GroupsGermanyAndNewZealand) {
   platform::FakeServices fakes;
   LifeTableFolder folder(fakes);
-  for (const char* name : {"HMD DEU 2005 F", "HMD DEE 2000 M", "HMD NZM 1996 F", "NCHS US 2008 M"}) folder.Write(name, kFile);
+  for (const char* name : {"HMD DEU 2005 F", "HMD DEE 2000 M", "HMD NZM 1996 F", "NCHS US 2008 M"})
+    folder.Write(name, kFile);
   OTLifeTablesDictionary index;
   index.Rebuild();
   EXPECT_TRUE(index.CanDoLifeTableCalcs);
@@ -29,9 +30,9 @@ TEST(LifeTablesDictionary, GroupsGermanyAndNewZealand) {
     const char* gender;
     bool found;
   } keys[] = {
-      {"DE", 2005, "F", true},   {"DE", 2000, "M", true},   {"DE", 2005, "M", false}, {"DEU", 2005, "F", true},
-      {"DEW", 2005, "F", false}, {"NZ", 1996, "F", true},   {"NZ", 1996, "M", false}, {"NZL", 1996, "F", false},
-      {"US", 2008, "M", true},   {"us", 2008, "m", true},   {"US", 2008, "F", false}, {"US", 208, "M", false},
+      {"DE", 2005, "F", true},   {"DE", 2000, "M", true}, {"DE", 2005, "M", false}, {"DEU", 2005, "F", true},
+      {"DEW", 2005, "F", false}, {"NZ", 1996, "F", true}, {"NZ", 1996, "M", false}, {"NZL", 1996, "F", false},
+      {"US", 2008, "M", true},   {"us", 2008, "m", true}, {"US", 2008, "F", false}, {"US", 208, "M", false},
       {"FR", 2008, "M", false},
   };
   for (const KeyCase& c : keys)

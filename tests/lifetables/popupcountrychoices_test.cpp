@@ -20,7 +20,8 @@ const Strings kIDs{"", "AU", "DE", "US", "FR", "NZ"};
 // "name = ID" per row, and the default row.
 Strings Show(const LifeTableCountryRows& rows) {
   Strings out;
-  for (size_t r = 0; r < rows.names.size(); ++r) out.push_back(rows.names[r] + " = " + (r < rows.ids.size() ? rows.ids[r] : "?"));
+  for (size_t r = 0; r < rows.names.size(); ++r)
+    out.push_back(rows.names[r] + " = " + (r < rows.ids.size() ? rows.ids[r] : "?"));
   out.push_back("default " + std::to_string(rows.defaultRow));
   return out;
 }
@@ -59,14 +60,13 @@ TEST_F(PopupCountryChoicesTest, CountriesAndDefaultRowPerLanguage) {
     const char* language;
     Strings expected;
   } cases[] = {
-      {"English", with(every, 2)},
-      {"French", with(every, 3)},
-      {"German", with(every, 0)},
-      {"Dutch", with(every, 0)},  // no Dutch tables: the first row
-      {"Italian", with(every, 0)},  // Italian tables, but no Italian entry in the list
+      {"English", with(every, 2)}, {"French", with(every, 3)},
+      {"German", with(every, 0)},  {"Dutch", with(every, 0)},  // no Dutch tables: the first row
+      {"Italian", with(every, 0)},                             // Italian tables, but no Italian entry in the list
       {"", with(every, 0)},
   };
-  for (const Case& c : cases) EXPECT_EQ(Show(LifeTableCountries(all, kNames, kIDs, c.language)), c.expected) << c.language;
+  for (const Case& c : cases)
+    EXPECT_EQ(Show(LifeTableCountries(all, kNames, kIDs, c.language)), c.expected) << c.language;
 }
 
 TEST_F(PopupCountryChoicesTest, MissingCountriesShiftTheRowsAfterThem) {
@@ -107,16 +107,18 @@ TEST_F(PopupCountryChoicesTest, SetupCountriesAndSelectingByID) {
     Strings seen;
   } steps[] = {
       {nullptr, 2, {"US"}},
-      {"DE", 1, {"US", "DE"}},  // any German table offers "DE"
-      {"de", 1, {"US", "DE"}},  // the row already selected: nothing
+      {"DE", 1, {"US", "DE"}},         // any German table offers "DE"
+      {"de", 1, {"US", "DE"}},         // the row already selected: nothing
       {"DEU", 2, {"US", "DE", "US"}},  // no row carries it: the default row
       {"AU", 0, {"US", "DE", "US", "AU"}},
       {"", 2, {"US", "DE", "US", "AU", "US"}},
   };
   for (const Step& s : steps) {
     const std::string what = s.id ? std::string("SetValueCountries \"") + s.id + "\"" : "SetDefault";
-    if (s.id) popup.SetValueCountries(s.id);
-    else popup.SetDefault();
+    if (s.id)
+      popup.SetValueCountries(s.id);
+    else
+      popup.SetDefault();
     EXPECT_EQ(popup.ListIndex(), s.row) << what;
     EXPECT_EQ(seen, s.seen) << what;
   }

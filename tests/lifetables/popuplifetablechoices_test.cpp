@@ -83,11 +83,18 @@ TEST_F(PopupLifeTableChoicesTest, RowsOfACountryFromTheIndex) {
       // 1965 after the range; 1990 lies in neither.
       {"FR", france},
       {"DE",
-       {{"2005 F", "HMD DEU 2005 F"}, {"2005 M", "HMD DEU 2005 M"}, {"2005 East F", "HMD DEE 2005 F"},
-        {"2005 East M", "HMD DEE 2005 M"}, {"2005 West F", "HMD DEW 2005 F"}, {"2005 West M", "HMD DEW 2005 M"}}},
+       {{"2005 F", "HMD DEU 2005 F"},
+        {"2005 M", "HMD DEU 2005 M"},
+        {"2005 East F", "HMD DEE 2005 F"},
+        {"2005 East M", "HMD DEE 2005 M"},
+        {"2005 West F", "HMD DEW 2005 F"},
+        {"2005 West M", "HMD DEW 2005 M"}}},
       {"NZ",
-       {{"2005 F", "HMD NZL 2005 F"}, {"2005 M", "HMD NZL 2005 M"}, {"2005 Maori F", "HMD NZM 2005 F"},
-        {"2005 Maori M", "HMD NZM 2005 M"}, {"2005 Non-Maori F", "HMD NZNM 2005 F"},
+       {{"2005 F", "HMD NZL 2005 F"},
+        {"2005 M", "HMD NZL 2005 M"},
+        {"2005 Maori F", "HMD NZM 2005 F"},
+        {"2005 Maori M", "HMD NZM 2005 M"},
+        {"2005 Non-Maori F", "HMD NZNM 2005 F"},
         {"2005 Non-Maori M", "HMD NZNM 2005 M"}}},
       {"CA", {{"2003 M", "HMD CA 2003 M"}}},
       // Two sources for one table: one row, the name the index kept.
@@ -165,8 +172,10 @@ TEST_F(PopupLifeTableChoicesTest, SelectingATable) {
   };
   for (const Step& s : steps) {
     const std::string what = s.table ? std::string("SetTable ") + s.table : "SetDefault";
-    if (s.table) popup.SetTable(s.table);
-    else popup.SetDefault();
+    if (s.table)
+      popup.SetTable(s.table);
+    else
+      popup.SetDefault();
     EXPECT_EQ(popup.ListIndex(), s.row) << what;
     EXPECT_EQ(seen, s.seen) << what;
   }
@@ -224,12 +233,14 @@ TEST_F(PopupLifeTableChoicesTest, AddCountryOffersEveryIndexedTable) {
   popup.AddYearAndCountry(2005, 2005, "US");
   popup.AddYearAndCountry(1990, 1991, "US");  // first year before the last: nothing
   popup.AddYearAndCountry(1990, 1990, "US");
-  EXPECT_EQ(ShowPopup(popup), ShowRows({{"2005 F", "NCHS US 2005 F"}, {"1990 F", "HMD US 1990 F"}, {"1990 M", "HMD US 1990 M"}}));
+  EXPECT_EQ(ShowPopup(popup),
+            ShowRows({{"2005 F", "NCHS US 2005 F"}, {"1990 F", "HMD US 1990 F"}, {"1990 M", "HMD US 1990 M"}}));
 
   struct Extra {
     const char* id;
     const char* text;
-  } extras[] = {{"DEE", " East"}, {"dew", " West"}, {"NZM", " Maori"}, {"NZNM", " Non-Maori"}, {"DEU", ""}, {"NZ", ""}, {"US", ""}};
+  } extras[] = {{"DEE", " East"}, {"dew", " West"}, {"NZM", " Maori"}, {"NZNM", " Non-Maori"},
+                {"DEU", ""},      {"NZ", ""},       {"US", ""}};
   for (const Extra& e : extras) EXPECT_EQ(OTPopupLifeTableChoices::CountryNameExtraInfo(e.id), e.text) << e.id;
 }
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "widgets/desktopfakes.h"
-#include "widgets/mwindowstuff.h"
-#include "platform/menu.h"
 #include "formatting/globalsandconstants.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
+#include "platform/menu.h"
 #include "prefs/preferences.h"
 #include "texts/popuplists.h"
+#include "widgets/desktopfakes.h"
+#include "widgets/mwindowstuff.h"
 #include "wlifetablefixture.h"
 
 TEST_F(WLifeTableTest, OneRowTableShowsItsAgeAfterAPlus) {

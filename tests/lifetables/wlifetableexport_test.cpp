@@ -173,7 +173,8 @@ TEST_F(WLifeTableExportTest, ASavedWorkbookHoldsOneRowPerAgeWithItsFiguresAsNumb
       const std::string shown = list.Cell(r, c);
       ASSERT_EQ(cell->kind, workbook::Cell::Number) << reference << " shows " << shown;
       std::string plain;
-      for (char ch : shown) if (ch != ',') plain += ch;
+      for (char ch : shown)
+        if (ch != ',') plain += ch;
       EXPECT_DOUBLE_EQ(cell->number, std::stod(plain)) << reference << " shows " << shown;
       EXPECT_EQ(cell->format.find('#') != std::string::npos, shown.find(',') != std::string::npos)
           << reference << " shows " << shown << ", format " << cell->format;

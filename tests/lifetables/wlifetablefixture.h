@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "widgets/desktopfakes.h"
-#include "widgets/mwindowstuff.h"
-#include "platform/menu.h"
 #include "formatting/globalsandconstants.h"
 #include "lifetableindexfixture.h"
 #include "lifetables/lifetablereaders.h"
 #include "lifetables/wlifetable.h"
+#include "platform/menu.h"
 #include "prefs/preferences.h"
 #include "texts/popuplists.h"
+#include "widgets/desktopfakes.h"
+#include "widgets/mwindowstuff.h"
 
 using Strings = std::vector<std::string>;
 
@@ -70,8 +70,7 @@ protected:
   }
   // The country and year pop-ups' texts, and the remembered name.
   std::string Choice(const WLifeTable& w) const {
-    return w.PopupLifeTableCountry.Text() + " | " + w.PopupLifeTableYear.Text() + " | " +
-           prefs.lifeTable;
+    return w.PopupLifeTableCountry.Text() + " | " + w.PopupLifeTableYear.Text() + " | " + prefs.lifeTable;
   }
 
   platform::FakeDesktopServices desktop;

@@ -23,9 +23,7 @@ namespace {
 
 struct ProgramWindow : ApplicationTest {
   // The window records its closing steps into `log`, so it closes before the log goes.
-  ~ProgramWindow() override {
-    CloseEveryWindow();
-  }
+  ~ProgramWindow() override { CloseEveryWindow(); }
   // Started with the real main window, its steps recording into `log`; the calculations use
   // no rate table.
   WMain& StartWithMainWindow() {

@@ -21,9 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "widgets/desktopfakes.h"
-#include "widgets/systemdates.h"
-#include "platform/fakes.h"
 #include "currencies/mcurrencies.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
@@ -33,7 +30,10 @@
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/mainwindowapplication.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "platform/fakes.h"
 #include "texts/localizedstring.h"
+#include "widgets/desktopfakes.h"
+#include "widgets/systemdates.h"
 
 // Counts the application's steps; DoQuit goes through unless the test says otherwise.
 class FakeMainWindowApplication : public MainWindowApplication {

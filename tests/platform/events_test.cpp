@@ -45,7 +45,9 @@ TEST(TextFieldEvents, KeyDownMaySwallowTheKey) {
 TEST(TextFieldEvents, SelectionIsInCharactersOfUtf8Text) {
   Window w("W");
   auto& field = w.Add<TextField>("Field");
-  field.SetText("a\xE2\x82\xAC" "b");  // a€b
+  field.SetText(
+      "a\xE2\x82\xAC"
+      "b");  // a€b
   EXPECT_EQ(field.Length(), 3);
   field.SetSelection(1, 1);
   EXPECT_EQ(field.SelText(), "\xE2\x82\xAC");
@@ -92,8 +94,14 @@ TEST(PopupEvents, HandlerSequencesEndBecauseSameRowIsSilent) {
   for (auto* p : {&a, &b})
     for (int i = 0; i < 3; ++i) p->AddRow(std::to_string(i));
   int raised = 0;
-  a.Change.Handle([&] { ++raised; b.SetListIndex(a.ListIndex()); });
-  b.Change.Handle([&] { ++raised; a.SetListIndex(b.ListIndex()); });
+  a.Change.Handle([&] {
+    ++raised;
+    b.SetListIndex(a.ListIndex());
+  });
+  b.Change.Handle([&] {
+    ++raised;
+    a.SetListIndex(b.ListIndex());
+  });
   a.SetListIndex(2);
   EXPECT_EQ(raised, 2);
   EXPECT_EQ(b.ListIndex(), 2);

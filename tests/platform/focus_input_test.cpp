@@ -45,43 +45,62 @@ TEST(FocusAndInput, FocusRestsOnlyOnControlsThatTakeInput) {
     std::vector<std::string> log;
   };
   const Case cases[] = {
-      {"code focuses a disabled control", "A",
+      {"code focuses a disabled control",
+       "A",
        [](FocusFixture& f) {
          f.b.SetEnabled(false);
          f.b.SetFocus();
        },
-       "A", {}},
-      {"code focuses a hidden control", "A",
+       "A",
+       {}},
+      {"code focuses a hidden control",
+       "A",
        [](FocusFixture& f) {
          f.b.SetVisible(false);
          f.b.SetFocus();
        },
-       "A", {}},
-      {"disabling the focused control moves the focus as Tab would", "B", [](FocusFixture& f) { f.b.SetEnabled(false); },
-       "C", {"B-", "C+"}},
-      {"hiding the focused control moves the focus as Tab would", "C", [](FocusFixture& f) { f.c.SetVisible(false); },
-       "A", {"C-", "A+"}},
-      {"Tab skips a disabled control", "A",
+       "A",
+       {}},
+      {"disabling the focused control moves the focus as Tab would",
+       "B",
+       [](FocusFixture& f) { f.b.SetEnabled(false); },
+       "C",
+       {"B-", "C+"}},
+      {"hiding the focused control moves the focus as Tab would",
+       "C",
+       [](FocusFixture& f) { f.c.SetVisible(false); },
+       "A",
+       {"C-", "A+"}},
+      {"Tab skips a disabled control",
+       "A",
        [](FocusFixture& f) {
          f.b.SetEnabled(false);
          f.window.FocusNext();
        },
-       "C", {"A-", "C+"}},
-      {"hiding the last control that takes the focus leaves none", "A",
+       "C",
+       {"A-", "C+"}},
+      {"hiding the last control that takes the focus leaves none",
+       "A",
        [](FocusFixture& f) {
          f.b.SetVisible(false);
          f.c.SetEnabled(false);
          f.a.SetVisible(false);
        },
-       "", {"A-"}},
-      {"a list out of the tab cycle hands the focus on to the next field", "List",
-       [](FocusFixture& f) { f.list.SetEnabled(false); }, "A", {"List-", "A+"}},
-      {"enabling again does not take the focus back", "B",
+       "",
+       {"A-"}},
+      {"a list out of the tab cycle hands the focus on to the next field",
+       "List",
+       [](FocusFixture& f) { f.list.SetEnabled(false); },
+       "A",
+       {"List-", "A+"}},
+      {"enabling again does not take the focus back",
+       "B",
        [](FocusFixture& f) {
          f.b.SetEnabled(false);
          f.b.SetEnabled(true);
        },
-       "C", {"B-", "C+"}},
+       "C",
+       {"B-", "C+"}},
   };
   for (const Case& c : cases) {
     FocusFixture f;
@@ -153,7 +172,10 @@ TEST(FocusAndInput, UserInputNeverReachesAControlThatTakesNoInput) {
     auto& button = w.Add<PushButton>("Button");
     int textChanges = 0, keyDowns = 0, triangleActions = 0, pushes = 0, textPushes = 0;
     field.TextChange.Handle([&] { ++textChanges; });
-    field.KeyDown.Handle([&](const std::string&) { ++keyDowns; return false; });
+    field.KeyDown.Handle([&](const std::string&) {
+      ++keyDowns;
+      return false;
+    });
     field.Changed.Add([&](Prop p) { textPushes += p == Prop::Text; });
     triangle.Action.Handle([&] { ++triangleActions; });
     button.Action.Handle([&] { ++pushes; });

@@ -136,8 +136,7 @@ TEST(FocusKeys, ArrowKeysChooseTheNextOrPreviousRowOfAFocusedPopup) {
       {-1, down, true, 0, 1},  // nothing chosen: the first row
       {-1, up, true, 3, 1},    // nothing chosen: the last row
       {0, " ", false, 0, 0},   // Space opens the list: the renderer's
-      {0, "\x1D", false, 0, 0},
-      {0, "a", false, 0, 0},
+      {0, "\x1D", false, 0, 0}, {0, "a", false, 0, 0},
   };
   for (const Case& c : cases) {
     KeysDialog d;
@@ -181,7 +180,7 @@ TEST(FocusKeys, OnlyTheKeyboardFocusesPopupsAndButtons) {
     EXPECT_FALSE(c->FocusFromKeysOnly()) << c->Name();
   }
   for (Control* c : std::initializer_list<Control*>{&w.Add<PopupMenu>("P"), &w.Add<PushButton>("B"),
-                                                     &w.Add<DisclosureTriangle>("D")}) {
+                                                    &w.Add<DisclosureTriangle>("D")}) {
     EXPECT_TRUE(c->AcceptsFocus()) << c->Name();
     EXPECT_TRUE(c->FocusFromKeysOnly()) << c->Name();
   }

@@ -106,11 +106,10 @@ TEST(ListBoxSort, HeadingClicksChooseTheColumnAndTurnItsDirection) {
     int direction;
   };
   const Case cases[] = {
-      {0, "a b c", 0, 1},   // another column: its own direction, ascending
-      {0, "c b a", 0, -1},  // the sorted column again: turned round
-      {1, "c a b", 1, -1},  // column 1 starts descending: z y x
-      {1, "b a c", 1, 1},
-      {0, "c b a", 0, -1},  // back to column 0: the direction it was left in
+      {0, "a b c", 0, 1},                        // another column: its own direction, ascending
+      {0, "c b a", 0, -1},                       // the sorted column again: turned round
+      {1, "c a b", 1, -1},                       // column 1 starts descending: z y x
+      {1, "b a c", 1, 1},  {0, "c b a", 0, -1},  // back to column 0: the direction it was left in
   };
   for (const Case& c : cases) {
     list.ClickHeading(c.column);

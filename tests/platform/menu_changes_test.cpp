@@ -52,23 +52,34 @@ TEST(MenuChanges, EnablingStepsThatChangeTheirMenu) {
     // Items A, B, C, D of one menu; the step is given to the item named in stepOf.
     const char* stepOf;
     std::function<void(StepItem&)> step;
-    std::vector<std::string> ran;       // the enabling steps that ran, in order
+    std::vector<std::string> ran;        // the enabling steps that ran, in order
     std::vector<std::string> remaining;  // the menu's items afterwards
   };
   const Case cases[] = {
-      {"an item removes itself", "B", [](StepItem& self) { RemoveNamed(*self.Parent(), "B"); },
-       {"A", "B", "C", "D"}, {"A", "C", "D"}},
-      {"an item removes the one above it", "B", [](StepItem& self) { RemoveNamed(*self.Parent(), "A"); },
-       {"A", "B", "C", "D"}, {"B", "C", "D"}},
-      {"an item removes the one below it", "B", [](StepItem& self) { RemoveNamed(*self.Parent(), "C"); },
-       {"A", "B", "D"}, {"A", "B", "D"}},
+      {"an item removes itself",
+       "B",
+       [](StepItem& self) { RemoveNamed(*self.Parent(), "B"); },
+       {"A", "B", "C", "D"},
+       {"A", "C", "D"}},
+      {"an item removes the one above it",
+       "B",
+       [](StepItem& self) { RemoveNamed(*self.Parent(), "A"); },
+       {"A", "B", "C", "D"},
+       {"B", "C", "D"}},
+      {"an item removes the one below it",
+       "B",
+       [](StepItem& self) { RemoveNamed(*self.Parent(), "C"); },
+       {"A", "B", "D"},
+       {"A", "B", "D"}},
       {"an item empties its menu", "B", [](StepItem& self) { self.Parent()->RemoveAll(); }, {"A", "B"}, {}},
-      {"an item moves itself to the end", "A",
+      {"an item moves itself to the end",
+       "A",
        [](StepItem& self) {
          MenuItem& menu = *self.Parent();
          menu.Insert(menu.Count(), menu.Take(PositionIn(menu, "A")));
        },
-       {"A", "B", "C", "D"}, {"B", "C", "D", "A"}},
+       {"A", "B", "C", "D"},
+       {"B", "C", "D", "A"}},
   };
   for (const Case& c : cases) {
     MenuBar bar("MenuBar");
@@ -160,8 +171,14 @@ TEST(MenuChanges, ItemsOfADisabledMenuAreUnreachable) {
   sub.Append("EditDeep", "Deep", "Cmd+D");
   edit.Append("EditCopy", "Copy", "Cmd+C");
   int commands = 0;
-  app.SetMenuHandler("EditCopy", [&](MenuItem&) { ++commands; return true; });
-  app.SetMenuHandler("EditDeep", [&](MenuItem&) { ++commands; return true; });
+  app.SetMenuHandler("EditCopy", [&](MenuItem&) {
+    ++commands;
+    return true;
+  });
+  app.SetMenuHandler("EditDeep", [&](MenuItem&) {
+    ++commands;
+    return true;
+  });
   struct Case {
     const char* name;
     const char* disabled;  // the menu the enabling step disables

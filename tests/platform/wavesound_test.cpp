@@ -24,11 +24,14 @@ std::string Format(unsigned tag, unsigned channels, unsigned rate, unsigned bits
   return Chunk("fmt ", U16(tag) + U16(channels) + U32(rate) + U32(rate * align) + U16(align) + U16(bits));
 }
 
-std::string Wave(const std::string& chunks) { return "RIFF" + U32(static_cast<unsigned>(4 + chunks.size())) + "WAVE" + chunks; }
+std::string Wave(const std::string& chunks) {
+  return "RIFF" + U32(static_cast<unsigned>(4 + chunks.size())) + "WAVE" + chunks;
+}
 
 TEST(WaveSound, ReadsIntegerPcmAndStepsOverOtherChunks) {
   const std::string samples = U16(1) + U16(0xFFFF) + U16(0x7FFF) + U16(0x8000);
-  const auto sound = platform::ReadWaveSound(Wave(Chunk("LIST", "INFOabc") + Format(1, 1, 44100, 16) + Chunk("data", samples)));
+  const auto sound =
+      platform::ReadWaveSound(Wave(Chunk("LIST", "INFOabc") + Format(1, 1, 44100, 16) + Chunk("data", samples)));
   ASSERT_TRUE(sound);
   EXPECT_EQ(sound->channels, 1);
   EXPECT_EQ(sound->sampleRate, 44100);

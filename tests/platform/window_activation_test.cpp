@@ -61,11 +61,16 @@ TEST(WindowActivation, EachEventIsRaisedOnceWhateverTheOrderOfReports) {
     const std::string action = steps[i].action;
     Window& w = action.back() == 'A' ? a : b;
     log.clear();
-    if (action.starts_with("show")) w.Show();
-    else if (action.starts_with("hide")) w.Hide();
-    else if (action.starts_with("bring")) Desktop::BringToFront(w);
-    else if (action.starts_with("platform activates")) Desktop::PlatformActivated(w);
-    else Desktop::PlatformDeactivated(w);
+    if (action.starts_with("show"))
+      w.Show();
+    else if (action.starts_with("hide"))
+      w.Hide();
+    else if (action.starts_with("bring"))
+      Desktop::BringToFront(w);
+    else if (action.starts_with("platform activates"))
+      Desktop::PlatformActivated(w);
+    else
+      Desktop::PlatformDeactivated(w);
     EXPECT_EQ(log, steps[i].raised) << "step " << i << ": " << action;
   }
   b.Hide();

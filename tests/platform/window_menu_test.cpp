@@ -140,14 +140,26 @@ struct MenuFixture : ::testing::Test {
 
 TEST_F(MenuFixture, CommandGoesToFocusedControlThenWindowThenApplication) {
   std::vector<std::string> log;
-  app.SetMenuHandler("EditCopy", [&](MenuItem&) { log.push_back("app"); return true; });
-  window.SetMenuHandler("EditCopy", [&](MenuItem&) { log.push_back("window"); return false; });
-  field->SetMenuHandler("EditCopy", [&](MenuItem&) { log.push_back("field"); return false; });
+  app.SetMenuHandler("EditCopy", [&](MenuItem&) {
+    log.push_back("app");
+    return true;
+  });
+  window.SetMenuHandler("EditCopy", [&](MenuItem&) {
+    log.push_back("window");
+    return false;
+  });
+  field->SetMenuHandler("EditCopy", [&](MenuItem&) {
+    log.push_back("field");
+    return false;
+  });
   EXPECT_TRUE(router.Choose("EditCopy"));
   EXPECT_EQ(log, (std::vector<std::string>{"field", "window", "app"}));
 
   log.clear();
-  window.SetMenuHandler("EditCopy", [&](MenuItem&) { log.push_back("window"); return true; });
+  window.SetMenuHandler("EditCopy", [&](MenuItem&) {
+    log.push_back("window");
+    return true;
+  });
   router.Choose("EditCopy");
   EXPECT_EQ(log, (std::vector<std::string>{"field", "window"}));
 }
@@ -180,7 +192,10 @@ TEST_F(MenuFixture, AutomaticEnablingThenTheEnablingStepsInOrder) {
 
 TEST_F(MenuFixture, ShortcutRunsOnlyWhenItsItemStaysEnabled) {
   int copies = 0;
-  app.SetMenuHandler("EditCopy", [&](MenuItem&) { ++copies; return true; });
+  app.SetMenuHandler("EditCopy", [&](MenuItem&) {
+    ++copies;
+    return true;
+  });
   bool disable = true;
   window.EnableMenuItems.Handle([&](MenuBar& b) { b.Find("EditCopy")->SetEnabled(!disable); });
   EXPECT_FALSE(router.InvokeShortcut("Cmd+C"));
@@ -198,16 +213,29 @@ TEST(MenuModel, ArraysOfSameNamedItemsAreToldApartByIndex) {
   MenuResponder app;
   CommandRouter router(bar, app);
   int chosen = -1;
-  app.SetMenuHandler("CurrencyItem", [&](MenuItem& item) { chosen = item.Index(); return true; });
+  app.SetMenuHandler("CurrencyItem", [&](MenuItem& item) {
+    chosen = item.Index();
+    return true;
+  });
   EXPECT_TRUE(router.Choose("CurrencyItem", 2));
   EXPECT_EQ(chosen, 2);
   EXPECT_EQ(bar.Find("CurrencyItem", 1)->Text(), "C1");
 }
 
 TEST(SaturatingConversion, TruncatesTowardZeroAndSaturates) {
-  struct Case { double in; std::int32_t out; } cases[] = {
-      {2.9, 2}, {-2.9, -2}, {0.0, 0}, {std::nan(""), 0}, {1e300, INT32_MAX}, {-1e300, INT32_MIN},
-      {2147483647.9, INT32_MAX}, {-2147483648.5, INT32_MIN}, {INFINITY, INT32_MAX}, {-INFINITY, INT32_MIN}};
+  struct Case {
+    double in;
+    std::int32_t out;
+  } cases[] = {{2.9, 2},
+               {-2.9, -2},
+               {0.0, 0},
+               {std::nan(""), 0},
+               {1e300, INT32_MAX},
+               {-1e300, INT32_MIN},
+               {2147483647.9, INT32_MAX},
+               {-2147483648.5, INT32_MIN},
+               {INFINITY, INT32_MAX},
+               {-INFINITY, INT32_MIN}};
   for (auto c : cases) EXPECT_EQ(CInt32(c.in), c.out) << "input " << c.in;
   EXPECT_EQ(CInt64(9.3e18), INT64_MAX);
   EXPECT_EQ(CInt64(-12345678901.7), -12345678901LL);
@@ -238,7 +266,10 @@ TEST(MenuModel, ItemsOfTheirOwnKindEnableBeforeTheStepsAndActFirst) {
     std::vector<std::string> log;
     bar.Append("M", "M").Append(std::make_unique<OwnItem>(log, handles));
     app.EnableMenuItems.Handle([&](MenuBar&) { log.push_back("app"); });
-    app.SetMenuHandler("Own", [&](MenuItem&) { log.push_back("handler"); return true; });
+    app.SetMenuHandler("Own", [&](MenuItem&) {
+      log.push_back("handler");
+      return true;
+    });
     EXPECT_TRUE(router.Choose("Own"));
     auto expected = handles ? std::vector<std::string>{"item", "app", "action"}
                             : std::vector<std::string>{"item", "app", "action", "handler"};

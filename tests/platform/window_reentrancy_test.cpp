@@ -37,7 +37,10 @@ struct Case {
 };
 
 void CountEvents(Window& w, Counts& n) {
-  w.CancelClose.Handle([&n](bool) { ++n.cancelClose; return false; });
+  w.CancelClose.Handle([&n](bool) {
+    ++n.cancelClose;
+    return false;
+  });
   w.CloseEvent.Handle([&n] { ++n.close; });
   w.Activate.Handle([&n] { ++n.activate; });
 }
@@ -52,8 +55,14 @@ void ShowThenClose(std::unique_ptr<Window>& owner, VirtualScheduler& clock) {
 
 TEST(WindowReentrancy, HandlersThatCloseOrReleaseTheirOwnWindow) {
   const Case cases[] = {
-      {"plain close", [](std::unique_ptr<Window>& w, Counts& n) { CountEvents(*w, n); }, ShowThenClose,
-       {1, 1, 1, 0}, 1, true, false, false},
+      {"plain close",
+       [](std::unique_ptr<Window>& w, Counts& n) { CountEvents(*w, n); },
+       ShowThenClose,
+       {1, 1, 1, 0},
+       1,
+       true,
+       false,
+       false},
       {"CancelClose closes again (as a quit from the close handler does)",
        [](std::unique_ptr<Window>& w, Counts& n) {
          CountEvents(*w, n);
@@ -64,7 +73,12 @@ TEST(WindowReentrancy, HandlersThatCloseOrReleaseTheirOwnWindow) {
            return false;
          });
        },
-       ShowThenClose, {1, 1, 1, 0}, 1, true, false, false},
+       ShowThenClose,
+       {1, 1, 1, 0},
+       1,
+       true,
+       false,
+       false},
       {"CancelClose closes again and then refuses",
        [](std::unique_ptr<Window>& w, Counts& n) {
          CountEvents(*w, n);
@@ -75,7 +89,12 @@ TEST(WindowReentrancy, HandlersThatCloseOrReleaseTheirOwnWindow) {
            return true;
          });
        },
-       ShowThenClose, {1, 0, 1, 0}, 0, false, true, false},
+       ShowThenClose,
+       {1, 0, 1, 0},
+       0,
+       false,
+       true,
+       false},
       {"Close event closes again",
        [](std::unique_ptr<Window>& w, Counts& n) {
          CountEvents(*w, n);
@@ -85,21 +104,36 @@ TEST(WindowReentrancy, HandlersThatCloseOrReleaseTheirOwnWindow) {
            EXPECT_TRUE(self->Close()) << "nested close once the close is decided";
          });
        },
-       ShowThenClose, {1, 1, 1, 0}, 1, true, false, false},
+       ShowThenClose,
+       {1, 1, 1, 0},
+       1,
+       true,
+       false,
+       false},
       {"Open event closes the window",
        [](std::unique_ptr<Window>& w, Counts& n) {
          CountEvents(*w, n);
          Window* self = w.get();
          w->Open.Handle([self] { self->Close(); });
        },
-       [](std::unique_ptr<Window>& w, VirtualScheduler&) { w->Show(); }, {1, 1, 0, 0}, 0, true, false, false},
+       [](std::unique_ptr<Window>& w, VirtualScheduler&) { w->Show(); },
+       {1, 1, 0, 0},
+       0,
+       true,
+       false,
+       false},
       {"a control's Open closes the window",
        [](std::unique_ptr<Window>& w, Counts& n) {
          CountEvents(*w, n);
          Window* self = w.get();
          w->Add<Label>("L").Open.Handle([self] { self->Close(); });
        },
-       [](std::unique_ptr<Window>& w, VirtualScheduler&) { w->Show(); }, {1, 1, 0, 0}, 0, true, false, false},
+       [](std::unique_ptr<Window>& w, VirtualScheduler&) { w->Show(); },
+       {1, 1, 0, 0},
+       0,
+       true,
+       false,
+       false},
       {"dialog released in its Close event",
        [](std::unique_ptr<Window>& w, Counts& n) {
          CountEvents(*w, n);
@@ -108,7 +142,12 @@ TEST(WindowReentrancy, HandlersThatCloseOrReleaseTheirOwnWindow) {
            ReleaseLater(std::move(w));
          });
        },
-       ShowThenClose, {1, 1, 1, 0}, 1, true, false, true},
+       ShowThenClose,
+       {1, 1, 1, 0},
+       1,
+       true,
+       false,
+       true},
       {"dialog released in its CancelClose",
        [](std::unique_ptr<Window>& w, Counts& n) {
          CountEvents(*w, n);
@@ -118,7 +157,12 @@ TEST(WindowReentrancy, HandlersThatCloseOrReleaseTheirOwnWindow) {
            return false;
          });
        },
-       ShowThenClose, {1, 0, 1, 0}, 1, true, false, true},
+       ShowThenClose,
+       {1, 0, 1, 0},
+       1,
+       true,
+       false,
+       true},
       {"dialog destroyed in its Close event",
        [](std::unique_ptr<Window>& w, Counts& n) {
          CountEvents(*w, n);
@@ -127,7 +171,12 @@ TEST(WindowReentrancy, HandlersThatCloseOrReleaseTheirOwnWindow) {
            w.reset();
          });
        },
-       ShowThenClose, {1, 1, 1, 0}, 1, true, false, true},
+       ShowThenClose,
+       {1, 1, 1, 0},
+       1,
+       true,
+       false,
+       true},
       {"repeating timer of a closed window",
        [](std::unique_ptr<Window>& w, Counts& n) {
          CountEvents(*w, n);
@@ -142,7 +191,11 @@ TEST(WindowReentrancy, HandlersThatCloseOrReleaseTheirOwnWindow) {
          w->Close();
          clock.Advance(100);
        },
-       {1, 1, 1, 2}, 1, true, false, false},
+       {1, 1, 1, 2},
+       1,
+       true,
+       false,
+       false},
   };
   for (const Case& c : cases) {
     FakeServices fakes;

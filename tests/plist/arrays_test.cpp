@@ -35,13 +35,14 @@ TEST_F(ArraysTest, EveryAppenderWritesItsType) {
   a.AppendDate({2010, 12, 31, 23, 59, 58});
   a.AppendDict();
   a.AppendArray();
-  EXPECT_EQ(Written(a), "\t<integer>-4</integer>\n"
-                        "\t<real>0.1</real>\n"
-                        "\t<false/>\n"
-                        "\t<data>\n\tAAEC\n\t</data>\n"
-                        "\t<date>2010-12-31T23:59:58Z</date>\n"
-                        "\t<dict/>\n"
-                        "\t<array/>\n");
+  EXPECT_EQ(Written(a),
+            "\t<integer>-4</integer>\n"
+            "\t<real>0.1</real>\n"
+            "\t<false/>\n"
+            "\t<data>\n\tAAEC\n\t</data>\n"
+            "\t<date>2010-12-31T23:59:58Z</date>\n"
+            "\t<dict/>\n"
+            "\t<array/>\n");
   EXPECT_EQ(a.index(5)->name, "5");
   EXPECT_FALSE(a.index(5)->isArray);
   EXPECT_TRUE(a.index(6)->isArray);

@@ -121,8 +121,9 @@ TEST_F(ControlsTest, AppendsNeedAnArray) {
   root.AddArray("Controls");
   root.child("Controls").AppendPopup(menu);
   EXPECT_TRUE(root.child("Controls").Exists("Sizes.0"));
-  EXPECT_EQ(Written(root.child("Controls"), 0), "<dict>\n\t<key>default</key>\n\t<string></string>\n"
-                                                "\t<key>elements</key>\n\t<array/>\n</dict>\n");
+  EXPECT_EQ(Written(root.child("Controls"), 0),
+            "<dict>\n\t<key>default</key>\n\t<string></string>\n"
+            "\t<key>elements</key>\n\t<array/>\n</dict>\n");
 }
 
 TEST_F(ControlsTest, ListsOfStrings) {

@@ -118,7 +118,9 @@ TEST(DamagedFilesTest, EachFixtureReadsAsWrittenBeside) {
       {"bplist/version_17.bplist", "refused: another version of the format", true,
        [](plist& p, const std::string& what) { EXPECT_NE(p.errorMessage.find("version"), std::string::npos) << what; }},
       {"bplist/shared_references.bplist", "refused: too large, after at most 1 MiB of XML", true,
-       [](plist& p, const std::string& what) { EXPECT_NE(p.errorMessage.find("too large"), std::string::npos) << what; }},
+       [](plist& p, const std::string& what) {
+         EXPECT_NE(p.errorMessage.find("too large"), std::string::npos) << what;
+       }},
   };
   for (const Case& c : cases) {
     const std::string what = std::string(c.fixture) + " (" + c.outcome + ")";

@@ -8,10 +8,10 @@
 // - a binary list that cannot be converted is reported and never overwritten.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include "platform/fakes.h"
 #include "plist/bplist.h"
@@ -109,8 +109,8 @@ TEST(FileTest, EmptyRootWrittenOnOneLineIsAnEmptyList) {
 }
 
 TEST(FileTest, AFileWithoutRootDictIsSetAsideAtSaveNeverAtLoad) {
-  for (const std::string& garbage : {std::string(), std::string("garbage\x01\x02\nmore"),
-                                    std::string("<plist>\n<array>\n</array>\n</plist>\n")}) {
+  for (const std::string& garbage :
+       {std::string(), std::string("garbage\x01\x02\nmore"), std::string("<plist>\n<array>\n</array>\n</plist>\n")}) {
     TempFolder folder;
     const fs::path file = folder / "CorvexPreferences.plist";
     WriteAll(file, garbage);

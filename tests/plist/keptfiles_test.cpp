@@ -144,7 +144,8 @@ TEST(KeptFilesTest, AFailedSaveTellsTheSystemsError) {
     plistfiles::SaveFault::Step step;
     int error;
   };
-  for (const Case c : {Case{plistfiles::SaveFault::Step::Create, EACCES}, Case{plistfiles::SaveFault::Step::Write, ENOSPC}}) {
+  for (const Case c :
+       {Case{plistfiles::SaveFault::Step::Create, EACCES}, Case{plistfiles::SaveFault::Step::Write, ENOSPC}}) {
     TempFolder folder;
     const fs::path file = folder / "a.plist";
     WriteAll(file, kWhole);

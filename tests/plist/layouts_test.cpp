@@ -107,7 +107,8 @@ TEST(LayoutsTest, EveryWellFormedLayoutReadsAsTheSameTree) {
     std::string text;
   } cases[] = {
       {"all on one line", LaidOutWith(kLayoutWhole, "")},
-      {"all on one line, nothing after </plist>", LaidOutWith(kLayoutWhole, "").substr(0, LaidOutWith(kLayoutWhole, "").size() - 1)},
+      {"all on one line, nothing after </plist>",
+       LaidOutWith(kLayoutWhole, "").substr(0, LaidOutWith(kLayoutWhole, "").size() - 1)},
       {"one element per line, no indentation", LaidOutWith(kLayoutWhole, "\n")},
       {"lines ended by CR LF", EveryReplaced(kLayoutWhole, "\n", "\r\n")},
       {"lines ended by CR", EveryReplaced(kLayoutWhole, "\n", "\r")},
@@ -203,10 +204,10 @@ TEST(LayoutsTest, NestingBeyondTheLimitIsRefusedAsADamagedFile) {
 
 // Text that only looks like markup at the wrong place still ends in a tree or a refusal.
 TEST(LayoutsTest, MarkupCutInsideItsQuotesOrBracketsIsRefused) {
-  for (const std::string& text :
-       {kLayoutHead + "<dict>\n<key a=\"x>y</key>\n</dict>\n</plist>\n", kLayoutHead + "<dict>\n<!DOCTYPE x [ <!ENTITY a \"b\">\n",
-        kLayoutHead + "<dict>\n<key>a</key><string><![CDATA[x</string>\n</dict>\n</plist>\n",
-        kLayoutHead + "<dict>\n<key>a</key><string>x<!-- </string>\n</dict>\n</plist>\n"}) {
+  for (const std::string& text : {kLayoutHead + "<dict>\n<key a=\"x>y</key>\n</dict>\n</plist>\n",
+                                  kLayoutHead + "<dict>\n<!DOCTYPE x [ <!ENTITY a \"b\">\n",
+                                  kLayoutHead + "<dict>\n<key>a</key><string><![CDATA[x</string>\n</dict>\n</plist>\n",
+                                  kLayoutHead + "<dict>\n<key>a</key><string>x<!-- </string>\n</dict>\n</plist>\n"}) {
     std::vector<std::string> headers;
     bool opens = false;
     plistDict root;
@@ -218,8 +219,6 @@ TEST(LayoutsTest, CDataInsideAValueIsItsText) {
   auto l = LoadLayout(kLayoutHead + "<dict><key>a</key><string>x <![CDATA[<b> & c]]> y</string></dict></plist>");
   EXPECT_EQ(l->p->root.RawValue("a"), "x <b> & c y");
 }
-
-
 
 // The tree the line reader of the store's own layout makes of a whole file; none when it finds
 // the file incomplete.

@@ -108,8 +108,9 @@ TEST_F(NodeTest, RemovingAnElementRenumbersTheLaterOnes) {
   EXPECT_EQ(records.ChildNameAt(1), "1");
   EXPECT_EQ(records.index(1)->GetInteger("n"), 2);
   EXPECT_EQ(records.index(2), nullptr);
-  EXPECT_EQ(Written(records, 0), "<dict>\n\t<key>n</key>\n\t<integer>0</integer>\n</dict>\n"
-                                 "<dict>\n\t<key>n</key>\n\t<integer>2</integer>\n</dict>\n");
+  EXPECT_EQ(Written(records, 0),
+            "<dict>\n\t<key>n</key>\n\t<integer>0</integer>\n</dict>\n"
+            "<dict>\n\t<key>n</key>\n\t<integer>2</integer>\n</dict>\n");
 }
 
 TEST_F(NodeTest, RemoveByIndexOutOfRangeOrOnADictionaryRemovesNothing) {

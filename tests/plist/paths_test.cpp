@@ -35,12 +35,13 @@ TEST_F(PathsTest, CopyAndMoveOfValues) {
   a.SetDate("when", {2009, 3, 5, 9, 7, 3});
   a.SetBoolean("f", false);
   for (const char* key : {"s", "big", "d", "when", "f", "r"}) a.Copy(key, &b);
-  EXPECT_EQ(Written(b), "\t<key>s</key>\n\t<string>text</string>\n"
-                        "\t<key>big</key>\n\t<integer>5000000000</integer>\n"
-                        "\t<key>d</key>\n\t<data>\n\tAAEC\n\t</data>\n"
-                        "\t<key>when</key>\n\t<date>2009-03-05T09:07:03Z</date>\n"
-                        "\t<key>f</key>\n\t<false/>\n"
-                        "\t<key>r</key>\n\t<real>1.5</real>\n");
+  EXPECT_EQ(Written(b),
+            "\t<key>s</key>\n\t<string>text</string>\n"
+            "\t<key>big</key>\n\t<integer>5000000000</integer>\n"
+            "\t<key>d</key>\n\t<data>\n\tAAEC\n\t</data>\n"
+            "\t<key>when</key>\n\t<date>2009-03-05T09:07:03Z</date>\n"
+            "\t<key>f</key>\n\t<false/>\n"
+            "\t<key>r</key>\n\t<real>1.5</real>\n");
   EXPECT_EQ(a.count(), 6) << "a copy keeps its source";
   a.Move("s", &b, true, "moved");
   EXPECT_FALSE(a.Exists("s"));
@@ -139,18 +140,14 @@ TEST_F(PathsTest, AFailedMoveKeepsItsSource) {
          r.child("Dest").SetInteger("s", 1);
        },
        "s", ""},
-      {"unknown type",
-       [](plistDict&) {},
-       "odd", ""},
+      {"unknown type", [](plistDict&) {}, "odd", ""},
       {"container onto a plain value",
        [](plistDict& r) {
          r.child("c").SetInteger("n", 1);
          r.child("Dest").SetString("c", "plain");
        },
        "c", ""},
-      {"unreadable date",
-       [](plistDict&) {},
-       "badDate", ""},
+      {"unreadable date", [](plistDict&) {}, "badDate", ""},
   };
   for (const Case& c : cases) {
     TempFolder f;

@@ -32,8 +32,9 @@ TEST(ReadAheadTest, TheFileStartedGivesTheDocumentReadingItNowGives) {
   const std::unique_ptr<plist> taken = ahead.Take(file);
   ASSERT_NE(taken, nullptr);
   EXPECT_EQ(Shown(*taken), Shown(now));
-  EXPECT_EQ(Shown(*taken), "January|February|A & B|2|read|<?xml version=\"1.0\" encoding=\"UTF-8\"?>|"
-                           "<plist version=\"1.0\">|<dict>");
+  EXPECT_EQ(Shown(*taken),
+            "January|February|A & B|2|read|<?xml version=\"1.0\" encoding=\"UTF-8\"?>|"
+            "<plist version=\"1.0\">|<dict>");
   EXPECT_EQ(taken->root.rootClass, taken.get()) << "the tree belongs to the document handed over";
 }
 

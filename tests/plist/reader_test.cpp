@@ -104,8 +104,9 @@ TEST_F(ReaderTest, CommentsArePassedOver) {
 }
 
 TEST_F(ReaderTest, EmptyDictAndArrayChildrenLeaveTheParentOpen) {
-  plistDict& root = Read("<key>d</key>\n<dict/>\n<key>a</key>\n<array/>\n<key>p</key>\n<dict></dict>\n"
-                         "<key>after</key>\n<string>x</string>");
+  plistDict& root = Read(
+      "<key>d</key>\n<dict/>\n<key>a</key>\n<array/>\n<key>p</key>\n<dict></dict>\n"
+      "<key>after</key>\n<string>x</string>");
   EXPECT_EQ(root.GetType("d"), "dict");
   EXPECT_EQ(root.child("d").count(), 0);
   EXPECT_TRUE(root.child("a").isArray);

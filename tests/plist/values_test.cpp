@@ -26,11 +26,12 @@ TEST_F(ValuesTest, GettersStoreTheirDefaultUnderAMissingKey) {
   EXPECT_EQ(root.RawValue("x"), "2.5");
   EXPECT_EQ(root.GetString("s", "dflt"), "dflt");
   EXPECT_EQ(root.GetString("s", "other"), "dflt") << "the stored value wins over a later default";
-  EXPECT_EQ(Written(root), "\t<key>n</key>\n\t<integer>7</integer>\n"
-                           "\t<key>b</key>\n\t<true/>\n"
-                           "\t<key>d</key>\n\t<string></string>\n"
-                           "\t<key>x</key>\n\t<real>2.5</real>\n"
-                           "\t<key>s</key>\n\t<string>dflt</string>\n");
+  EXPECT_EQ(Written(root),
+            "\t<key>n</key>\n\t<integer>7</integer>\n"
+            "\t<key>b</key>\n\t<true/>\n"
+            "\t<key>d</key>\n\t<string></string>\n"
+            "\t<key>x</key>\n\t<real>2.5</real>\n"
+            "\t<key>s</key>\n\t<string>dflt</string>\n");
   for (const char* key : {"n", "b", "d", "x", "s"}) EXPECT_EQ(root.SearchFlag(key), std::optional<bool>(false)) << key;
 }
 
@@ -124,8 +125,18 @@ TEST_F(ValuesTest, NumbersAreReadFromTheBeginningOfTheText) {
   const struct {
     const char* text;
     double value;
-  } cases[] = {{"12", 12},       {"-3.5", -3.5}, {".25", 0.25},  {"-.5", -0.5}, {"too big!", 0}, {"", 0},
-               {"12abc", 12},    {"abc", 0},     {"1e3", 1000},  {"+4", 4},     {"inf", 0},      {"nan", 0},
+  } cases[] = {{"12", 12},
+               {"-3.5", -3.5},
+               {".25", 0.25},
+               {"-.5", -0.5},
+               {"too big!", 0},
+               {"", 0},
+               {"12abc", 12},
+               {"abc", 0},
+               {"1e3", 1000},
+               {"+4", 4},
+               {"inf", 0},
+               {"nan", 0},
                {"1234567.25", 1234567.25}};
   for (const auto& c : cases) {
     root.SetString("v", c.text);

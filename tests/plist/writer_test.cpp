@@ -18,8 +18,9 @@ TEST_F(WriterTest, EntriesAtTheirLevel) {
   EXPECT_EQ(Written(root), "\t<key>n</key>\n\t<integer>12</integer>\n");
   root.child("d").SetString("s", "x");
   EXPECT_EQ(Written(root.child("d"), 0), "<key>s</key>\n<string>x</string>\n");
-  EXPECT_EQ(Written(root), "\t<key>n</key>\n\t<integer>12</integer>\n"
-                           "\t<key>d</key>\n\t<dict>\n\t\t<key>s</key>\n\t\t<string>x</string>\n\t</dict>\n");
+  EXPECT_EQ(Written(root),
+            "\t<key>n</key>\n\t<integer>12</integer>\n"
+            "\t<key>d</key>\n\t<dict>\n\t\t<key>s</key>\n\t\t<string>x</string>\n\t</dict>\n");
 }
 
 TEST_F(WriterTest, BooleanTextsOtherThanTrueAreFalse) {

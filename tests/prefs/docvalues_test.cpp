@@ -125,20 +125,34 @@ TEST(DocumentValues, WritingThenReadingRestoresEveryValue) {
   EXPECT_EQ(values.CurrencyID, 4);
   EXPECT_EQ(MCurrencies::gCurrency, 4) << "a listed stored currency is applied";
   const std::pair<std::int32_t, std::int32_t> codes[] = {
-      {values.BondCouponFrequency, 4},          {values.BondYieldQuote, 1},
-      {values.CreditCardPaymentType, 1},        {values.DateAdjustmentDateSeries, 5},
-      {values.DateAdjustmentDetails, 1},        {values.DayCountMethod, 22},
-      {values.DurationType, 1},                 {values.GradientType, 2},
-      {values.FactorCompoundingType, 1},        {values.FactorPaymentTypeValue, 2},
-      {values.FindRatePaymentType, 1},          {values.AnnuityType, 2},
-      {values.FindValueType, 1},                {values.FixedVariableInterest, 1},
-      {values.InvestmentOccurs, 1},             {values.LifeAnnuityPPY, 12},
-      {values.LoanExtraPmtPPY, 24},             {values.OptionCallPut, 1},
-      {values.YearLength, 360},                 {values.DepreciationTypeClassic, 5},
-      {values.DepreciationTypeMACRS, 13},       {values.DepreciationMACRSLife, 390},
-      {values.DepreciationMACRSConvention, 2},  {values.DepreciationMACRSStartMonth, 12},
-      {values.DepreciationMACRSStartQuarter, 4}, {values.DepreciationMACRSLife150, 200},
-      {values.DepreciationMACRSLife200, 100},   {values.DepreciationMACRSLifeADS, 500},
+      {values.BondCouponFrequency, 4},
+      {values.BondYieldQuote, 1},
+      {values.CreditCardPaymentType, 1},
+      {values.DateAdjustmentDateSeries, 5},
+      {values.DateAdjustmentDetails, 1},
+      {values.DayCountMethod, 22},
+      {values.DurationType, 1},
+      {values.GradientType, 2},
+      {values.FactorCompoundingType, 1},
+      {values.FactorPaymentTypeValue, 2},
+      {values.FindRatePaymentType, 1},
+      {values.AnnuityType, 2},
+      {values.FindValueType, 1},
+      {values.FixedVariableInterest, 1},
+      {values.InvestmentOccurs, 1},
+      {values.LifeAnnuityPPY, 12},
+      {values.LoanExtraPmtPPY, 24},
+      {values.OptionCallPut, 1},
+      {values.YearLength, 360},
+      {values.DepreciationTypeClassic, 5},
+      {values.DepreciationTypeMACRS, 13},
+      {values.DepreciationMACRSLife, 390},
+      {values.DepreciationMACRSConvention, 2},
+      {values.DepreciationMACRSStartMonth, 12},
+      {values.DepreciationMACRSStartQuarter, 4},
+      {values.DepreciationMACRSLife150, 200},
+      {values.DepreciationMACRSLife200, 100},
+      {values.DepreciationMACRSLifeADS, 500},
       {values.DepreciationMACRSLifeGDS, 390},
   };
   for (size_t i = 0; i < std::size(codes); ++i) EXPECT_EQ(codes[i].first, codes[i].second) << "code " << i;
@@ -277,9 +291,9 @@ TEST(DocumentValues, OutOfRangeCodesFallBack) {
   };
   for (const auto& c : cases) {
     Env env;
-    prefstest::WriteFile(env.ValuesFile(), prefstest::PlistText(std::string("\t<key>") + c.group + "</key>\n\t<dict>\n" +
-                                                                "\t\t<key>" + c.key + "</key>\n\t\t<integer>" +
-                                                                c.stored + "</integer>\n\t</dict>\n"));
+    prefstest::WriteFile(env.ValuesFile(),
+                         prefstest::PlistText(std::string("\t<key>") + c.group + "</key>\n\t<dict>\n" + "\t\t<key>" +
+                                              c.key + "</key>\n\t\t<integer>" + c.stored + "</integer>\n\t</dict>\n"));
     platform::Window owner("WMain");
     CXDocValues values(&owner, env.prefs.documentDefaults);
     values.SavePlistToValues(env.currencies);
@@ -306,9 +320,10 @@ TEST(DocumentValues, StoredCurrencyIsAppliedOnlyWhenListed) {
 
 TEST(DocumentValues, UnknownKeysSurviveEverySave) {
   Env env;
-  prefstest::WriteFile(env.ValuesFile(),
-                       prefstest::PlistText("\t<key>Extra</key>\n\t<integer>5</integer>\n\t<key>Popups</key>\n\t<dict>\n"
-                                            "\t\t<key>Future</key>\n\t\t<string>kept</string>\n\t</dict>\n"));
+  prefstest::WriteFile(
+      env.ValuesFile(),
+      prefstest::PlistText("\t<key>Extra</key>\n\t<integer>5</integer>\n\t<key>Popups</key>\n\t<dict>\n"
+                           "\t\t<key>Future</key>\n\t\t<string>kept</string>\n\t</dict>\n"));
   platform::Window owner("WMain");
   for (int run = 0; run < 2; ++run) {
     CXDocValues values(&owner, env.prefs.documentDefaults);

@@ -117,8 +117,8 @@ void Import(Env& env, const ForkBuilder& fork) {
 
 TEST(VersionNumber, FieldsWeighThousandHundredAndOne) {
   const std::pair<const char*, std::int32_t> cases[] = {
-      {"1.0.2", 1002}, {"2.4.3", 2403}, {"3.2", 3200}, {"3.3", 3300}, {"", 0},  {"1.10", 2000},
-      {"2.0", 2000},   {"1.0.1", 1001}, {"3.2b1", 3200}, {"x.5", 500}, {"1.2.3.4", 1203},
+      {"1.0.2", 1002}, {"2.4.3", 2403}, {"3.2", 3200},   {"3.3", 3300}, {"", 0},           {"1.10", 2000},
+      {"2.0", 2000},   {"1.0.1", 1001}, {"3.2b1", 3200}, {"x.5", 500},  {"1.2.3.4", 1203},
   };
   for (const auto& [text, number] : cases) EXPECT_EQ(MPreferences::VersionStringToNumber(text), number) << text;
 }
@@ -127,12 +127,12 @@ TEST(VersionNumber, FieldsWeighThousandHundredAndOne) {
 ForkBuilder Groups(const std::string& version) {
   ForkBuilder fork;
   if (!version.empty()) fork.Add("STR#", 130, SingleText(version));
-  fork.Add("fcin", 131, SingleInt(3))                  // 1002: copy format
-      .Add("fcin", 152, SingleInt(1))                  // 1100: find-value type
-      .Add("fcin", 169, SingleInt(12))                 // 2400: life annuity payments per year
-      .Add("fcin", 170, SingleInt(50))                 // 2403: recovery period, 200 %
-      .Add("fcin", 175, SingleInt(12))                 // 2602: extra payments per year
-      .Add("STR#", 139, SingleText("DE"));             // 3200: holiday country
+  fork.Add("fcin", 131, SingleInt(3))       // 1002: copy format
+      .Add("fcin", 152, SingleInt(1))       // 1100: find-value type
+      .Add("fcin", 169, SingleInt(12))      // 2400: life annuity payments per year
+      .Add("fcin", 170, SingleInt(50))      // 2403: recovery period, 200 %
+      .Add("fcin", 175, SingleInt(12))      // 2602: extra payments per year
+      .Add("STR#", 139, SingleText("DE"));  // 3200: holiday country
   return fork;
 }
 
@@ -142,8 +142,8 @@ TEST(ResourceforkImport, VersionDecidesWhichItemsAreRead) {
     std::int32_t copyFormat, findValue, lifePPY, life200, extraPPY;
     const char* country;
   } cases[] = {
-      {"1.0.1", 0, 0, 0, 30, 1, "US"},   {"1.0.2", 3, 0, 0, 30, 1, "US"},  {"2.4.2", 3, 1, 12, 30, 1, "US"},
-      {"2.4.3", 3, 1, 12, 50, 1, "US"},  {"3.2", 3, 1, 12, 50, 12, "DE"},  {"", 3, 1, 12, 50, 12, "DE"},
+      {"1.0.1", 0, 0, 0, 30, 1, "US"},  {"1.0.2", 3, 0, 0, 30, 1, "US"}, {"2.4.2", 3, 1, 12, 30, 1, "US"},
+      {"2.4.3", 3, 1, 12, 50, 1, "US"}, {"3.2", 3, 1, 12, 50, 12, "DE"}, {"", 3, 1, 12, 50, 12, "DE"},
   };
   for (const auto& c : cases) {
     Env env;
@@ -174,7 +174,8 @@ TEST(ResourceforkImport, PositionFlagsFillIndexesZeroToN) {
   struct Case {
     int n;
     std::array<bool, 3> expected;
-  } cases[] = {{5, {true, true, true}}, {1, {true, true, false}}, {0, {true, false, false}}, {-1, {false, false, false}}};
+  } cases[] = {
+      {5, {true, true, true}}, {1, {true, true, false}}, {0, {true, false, false}}, {-1, {false, false, false}}};
   for (const auto& c : cases) {
     Env env;
     Import(env, ForkBuilder().Add("fcbo", 129, FlagList(c.n, {1, 1, 1, 1, 1, 1})));
@@ -195,8 +196,8 @@ TEST(ResourceforkImport, WindowRectanglesFollowTheValueCount) {
     for (int w = 0; w < 3; ++w) {
       const auto& row = env.prefs.windowPlaces.windowSize[static_cast<size_t>(w)];
       if (w < c.windows) {
-        EXPECT_EQ(row, (std::array<std::int32_t, 4>{values[4 * w], values[4 * w + 1], values[4 * w + 2],
-                                                    values[4 * w + 3]}))
+        EXPECT_EQ(row,
+                  (std::array<std::int32_t, 4>{values[4 * w], values[4 * w + 1], values[4 * w + 2], values[4 * w + 3]}))
             << "N = " << c.n << ", window " << w;
       } else if (w == 1) {
         EXPECT_EQ(row, (std::array<std::int32_t, 4>{14, 0, 320, 293})) << "N = " << c.n;
@@ -272,12 +273,12 @@ TEST(ResourceforkImport, PageSetupNeedsItsLength) {
 TEST(ResourceforkImport, ValuesOutsideTheirSetsKeepTheDefaults) {
   Env env;
   Import(env, ForkBuilder()
-                  .Add("fcin", 131, SingleInt(9))           // copy format
-                  .Add("fcin", 146, SingleInt(999))         // selected currency
-                  .Add("fcin", 140, SingleInt(-1))          // percentage decimals
-                  .Add("fcin", 153, SingleInt(3))           // tables-folder location
-                  .Add("fcin", 179, SingleInt(15))          // day count
-                  .Add("fcin", 132, IntList(2, {3, 17}))    // currency decimals
+                  .Add("fcin", 131, SingleInt(9))         // copy format
+                  .Add("fcin", 146, SingleInt(999))       // selected currency
+                  .Add("fcin", 140, SingleInt(-1))        // percentage decimals
+                  .Add("fcin", 153, SingleInt(3))         // tables-folder location
+                  .Add("fcin", 179, SingleInt(15))        // day count
+                  .Add("fcin", 132, IntList(2, {3, 17}))  // currency decimals
                   .Add("fcdb", 129, RealList(2, {0.0, std::nan("")}))
                   .Add("fcdb", 128, RealList(1, {5.5, HUGE_VAL})));
   EXPECT_EQ(env.prefs.copyFormat, 0);
@@ -333,8 +334,9 @@ TEST(ResourceforkImport, StartupImportsOnlyWithoutAPreferencesFile) {
     Env env;
     Import(env, ForkBuilder());  // nothing in it
     env.store.resourceforkPrefsRead = false;
-    prefstest::WriteFile(env.fakes.folders.Preferences() / MPreferences::kResourceforkPrefsName,
-                         ForkBuilder().Add("fcin", 131, SingleInt(2)).Add("fcbo", 130, FlagList(0, {0, 0, 0, 0})).Bytes());
+    prefstest::WriteFile(
+        env.fakes.folders.Preferences() / MPreferences::kResourceforkPrefsName,
+        ForkBuilder().Add("fcin", 131, SingleInt(2)).Add("fcbo", 130, FlagList(0, {0, 0, 0, 0})).Bytes());
     env.store.ReadPreferences();
     EXPECT_TRUE(env.store.resourceforkPrefsRead);
     EXPECT_EQ(env.prefs.copyFormat, 2);

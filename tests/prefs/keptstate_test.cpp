@@ -54,9 +54,9 @@ std::vector<Damage> Damages() {
                      WriteFile(f / "inside", "kept");
                    },
                    [](const fs::path& aside) { EXPECT_EQ(ReadFile(aside / "inside"), "kept"); }});
-  cases.push_back({"too large",
-                   [](const fs::path& f) { WriteFile(f, kGood + std::string(plist::kMaxFileBytes, '\n')); },
-                   [](const fs::path& aside) { EXPECT_EQ(fs::file_size(aside), kGood.size() + plist::kMaxFileBytes); }});
+  cases.push_back(
+      {"too large", [](const fs::path& f) { WriteFile(f, kGood + std::string(plist::kMaxFileBytes, '\n')); },
+       [](const fs::path& aside) { EXPECT_EQ(fs::file_size(aside), kGood.size() + plist::kMaxFileBytes); }});
   cases.push_back({"a symbolic link to a file cut short",
                    [](const fs::path& f) {
                      WriteFile(f.parent_path() / "dotfiles" / "kept.plist", kGood.substr(0, 90));
@@ -130,7 +130,8 @@ TEST(KeptState, GoodFilesAndFilesKeptAsLinksAreReadWithoutAWord) {
 TEST(KeptState, AFailedSaveNamesTheFolderAndTheReason) {
   const std::pair<const char*, std::function<void(Env&)>> saves[] = {
       {"preferences", [](Env& env) { env.store.WritePreferences(); }},
-      {"currencies", [](Env& env) {
+      {"currencies",
+       [](Env& env) {
          MCurrencies::WorkingCurrencies working{env.currencies};
          working.writePreferences = [&env] { env.store.WritePreferences(); };
          working.Take();
@@ -150,7 +151,8 @@ TEST(KeptState, AFailedSaveNamesTheFolderAndTheReason) {
       ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
       const platform::AlertRequest& alert = env.fakes.alerts.shown[0];
       EXPECT_NE(alert.message.find("\"CorvexPreferences.plist\""), std::string::npos) << alert.message;
-      EXPECT_NE(alert.message.find("\"" + MPreferences::DataFolder().string() + "\""), std::string::npos) << alert.message;
+      EXPECT_NE(alert.message.find("\"" + MPreferences::DataFolder().string() + "\""), std::string::npos)
+          << alert.message;
       EXPECT_NE(alert.explanation.find(std::string("Reason: ") + f.reason + "."), std::string::npos)
           << alert.explanation;
       EXPECT_EQ(ReadFile(env.PrefsFile()), kGood);

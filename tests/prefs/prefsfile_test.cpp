@@ -155,15 +155,14 @@ TEST(PreferencesFile, OutOfRangeValuesKeepTheirDefaults) {
     const char* key;
     const char* value;
   } cases[] = {
-      {"CopyFormat", "6"},         {"CopyFormat", "-1"},          {"PercentageRounding", "10"},
-      {"PercentageRounding", "-2"}, {"CorvexTablesLocation", "3"}, {"LastPrefsPane", "4"},
-      {"LastCurrenciesPane", "-1"},
+      {"CopyFormat", "6"},           {"CopyFormat", "-1"},   {"PercentageRounding", "10"}, {"PercentageRounding", "-2"},
+      {"CorvexTablesLocation", "3"}, {"LastPrefsPane", "4"}, {"LastCurrenciesPane", "-1"},
   };
   for (const auto& c : cases) {
     Env env;
-    prefstest::WriteFile(env.PrefsFile(), prefstest::PlistText(std::string("\t<key>General</key>\n\t<dict>\n\t\t<key>") +
-                                                               c.key + "</key>\n\t\t<integer>" + c.value +
-                                                               "</integer>\n\t</dict>\n"));
+    prefstest::WriteFile(env.PrefsFile(),
+                         prefstest::PlistText(std::string("\t<key>General</key>\n\t<dict>\n\t\t<key>") + c.key +
+                                              "</key>\n\t\t<integer>" + c.value + "</integer>\n\t</dict>\n"));
     env.store.ReadPreferences();
     EXPECT_EQ(env.prefs.copyFormat, 0) << c.key << " = " << c.value;
     EXPECT_EQ(G::gPercentageRounding, 4) << c.key << " = " << c.value;
@@ -191,8 +190,8 @@ std::string CurrencyElements(int count, const std::string& element) {
 
 TEST(PreferencesFile, ShorterCurrencyArrayChangesOnlyItsCurrencies) {
   Env env;
-  prefstest::WriteFile(env.PrefsFile(),
-                       prefstest::PlistText(CurrencyElements(10, "\t\t\t<key>symbol</key>\n\t\t\t<string>X</string>\n")));
+  prefstest::WriteFile(env.PrefsFile(), prefstest::PlistText(CurrencyElements(
+                                            10, "\t\t\t<key>symbol</key>\n\t\t\t<string>X</string>\n")));
   env.store.ReadPreferences();
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(env.currencies.symbol[static_cast<size_t>(i)], "X") << "currency " << i;
   EXPECT_EQ(env.currencies.symbol[11], "kr");
@@ -205,8 +204,8 @@ TEST(PreferencesFile, ShorterCurrencyArrayChangesOnlyItsCurrencies) {
 
 TEST(PreferencesFile, LongerCurrencyArrayIsCutToTheTable) {
   Env env;
-  prefstest::WriteFile(env.PrefsFile(),
-                       prefstest::PlistText(CurrencyElements(20, "\t\t\t<key>rounding</key>\n\t\t\t<integer>1</integer>\n")));
+  prefstest::WriteFile(env.PrefsFile(), prefstest::PlistText(CurrencyElements(
+                                            20, "\t\t\t<key>rounding</key>\n\t\t\t<integer>1</integer>\n")));
   env.store.ReadPreferences();
   for (int i = 1; i <= 16; ++i) EXPECT_EQ(C::gCurrencyRounding[static_cast<size_t>(i)], 1) << "currency " << i;
   EXPECT_EQ(C::UpperCurrencyIndex(env.currencies), 16);
@@ -215,13 +214,13 @@ TEST(PreferencesFile, LongerCurrencyArrayIsCutToTheTable) {
 }
 
 TEST(PreferencesFile, UnusableCurrencyValuesKeepTheBundles) {
-  for (const char* toEUR : {"<real>0</real>", "<real>too big!</real>", "<real></real>", "<real>-2</real>",
-                            "<string>abc</string>"}) {
+  for (const char* toEUR :
+       {"<real>0</real>", "<real>too big!</real>", "<real></real>", "<real>-2</real>", "<string>abc</string>"}) {
     Env env;
-    prefstest::WriteFile(env.PrefsFile(),
-                         prefstest::PlistText(CurrencyElements(4, std::string("\t\t\t<key>toEUR</key>\n\t\t\t") + toEUR +
-                                                                      "\n\t\t\t<key>rounding</key>\n"
-                                                                      "\t\t\t<integer>7</integer>\n")));
+    prefstest::WriteFile(env.PrefsFile(), prefstest::PlistText(CurrencyElements(
+                                              4, std::string("\t\t\t<key>toEUR</key>\n\t\t\t") + toEUR +
+                                                     "\n\t\t\t<key>rounding</key>\n"
+                                                     "\t\t\t<integer>7</integer>\n")));
     env.store.ReadPreferences();
     EXPECT_DOUBLE_EQ(env.currencies.conversion[2], 1.3) << toEUR;
     EXPECT_DOUBLE_EQ(env.currencies.conversion[4], 127.5) << toEUR;
@@ -231,9 +230,10 @@ TEST(PreferencesFile, UnusableCurrencyValuesKeepTheBundles) {
 
 TEST(PreferencesFile, CurrenciesThatAreNoArrayOrNoDictionariesAreLeftAlone) {
   Env env;
-  prefstest::WriteFile(env.PrefsFile(),
-                       prefstest::PlistText("\t<key>Currencies</key>\n\t<dict>\n\t\t<key>0</key>\n\t\t<dict>\n"
-                                            "\t\t\t<key>symbol</key>\n\t\t\t<string>X</string>\n\t\t</dict>\n\t</dict>\n"));
+  prefstest::WriteFile(
+      env.PrefsFile(),
+      prefstest::PlistText("\t<key>Currencies</key>\n\t<dict>\n\t\t<key>0</key>\n\t\t<dict>\n"
+                           "\t\t\t<key>symbol</key>\n\t\t\t<string>X</string>\n\t\t</dict>\n\t</dict>\n"));
   env.store.ReadPreferences();
   EXPECT_EQ(env.currencies.symbol[1], "");
   Env env2;

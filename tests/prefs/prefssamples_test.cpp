@@ -147,7 +147,8 @@ TEST_P(PrefsSamples, AmountUnitOfTheCurrency) {
     EXPECT_EQ(S::AmountUnit(env.currencies), c.unit) << "currency " << c.currency;
   }
   C::gCurrency = kFranc;
-  for (int format : {1, 2, 4, 5}) EXPECT_NE(S::CopyFormatSamples(format, env.currencies)->amount.find("CHF"), std::string::npos) << format;
+  for (int format : {1, 2, 4, 5})
+    EXPECT_NE(S::CopyFormatSamples(format, env.currencies)->amount.find("CHF"), std::string::npos) << format;
 }
 
 TEST_P(PrefsSamples, NoPercentageDecimals) {
@@ -168,8 +169,7 @@ TEST_P(PrefsSamples, PopupRows) {
   EXPECT_EQ(formats[5], "<label> <iso/sym/pct> <result>");
 }
 
-INSTANTIATE_TEST_SUITE_P(SystemSeparators, PrefsSamples,
-                         ::testing::Values(Separators{".", ","}, Separators{",", "."}),
+INSTANTIATE_TEST_SUITE_P(SystemSeparators, PrefsSamples, ::testing::Values(Separators{".", ","}, Separators{",", "."}),
                          [](const auto& info) { return std::string(info.param.decimal) == "." ? "Point" : "Comma"; });
 
 }  // namespace

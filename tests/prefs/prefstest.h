@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "platform/fakes.h"
 #include "base/startvalues.h"
 #include "currencies/workingcurrencies.h"
+#include "platform/fakes.h"
 #include "prefs/mpreferences.h"
 #include "testpaths.h"
 #include "texts/mlocalizedstrings.h"

@@ -34,24 +34,44 @@ Files FilesIn(const fs::path& folder) {
 
 struct Case {
   const char* what;
-  Files before;              // in the old folder
-  Files already;             // in the configuration folder
-  bool blocked;              // a file stands where the configuration folder's "Orvantek" would be
-  Files after;               // in the configuration folder
-  Files left;                // in the old folder
+  Files before;   // in the old folder
+  Files already;  // in the configuration folder
+  bool blocked;   // a file stands where the configuration folder's "Orvantek" would be
+  Files after;    // in the configuration folder
+  Files left;     // in the old folder
   std::vector<std::string> notMoved;
 };
 
 const Case kCases[] = {
-    {"files there", {{kPrefs, kOldPrefs}, {kValues, kOldValues}}, {}, false,
-     {{kPrefs, kOldPrefs}, {kValues, kOldValues}}, {}, {}},
+    {"files there",
+     {{kPrefs, kOldPrefs}, {kValues, kOldValues}},
+     {},
+     false,
+     {{kPrefs, kOldPrefs}, {kValues, kOldValues}},
+     {},
+     {}},
     {"only the preferences there", {{kPrefs, kOldPrefs}}, {}, false, {{kPrefs, kOldPrefs}}, {}, {}},
-    {"already moved", {}, {{kPrefs, kOldPrefs}, {kValues, kOldValues}}, false,
-     {{kPrefs, kOldPrefs}, {kValues, kOldValues}}, {}, {}},
-    {"destination exists", {{kPrefs, kOldPrefs}, {kValues, kOldValues}}, {{kPrefs, "newer"}}, false,
-     {{kPrefs, "newer"}, {kValues, kOldValues}}, {{kPrefs, kOldPrefs}}, {}},
-    {"move fails", {{kPrefs, kOldPrefs}, {kValues, kOldValues}}, {}, true, {},
-     {{kPrefs, kOldPrefs}, {kValues, kOldValues}}, {kPrefs, kValues}},
+    {"already moved",
+     {},
+     {{kPrefs, kOldPrefs}, {kValues, kOldValues}},
+     false,
+     {{kPrefs, kOldPrefs}, {kValues, kOldValues}},
+     {},
+     {}},
+    {"destination exists",
+     {{kPrefs, kOldPrefs}, {kValues, kOldValues}},
+     {{kPrefs, "newer"}},
+     false,
+     {{kPrefs, "newer"}, {kValues, kOldValues}},
+     {{kPrefs, kOldPrefs}},
+     {}},
+    {"move fails",
+     {{kPrefs, kOldPrefs}, {kValues, kOldValues}},
+     {},
+     true,
+     {},
+     {{kPrefs, kOldPrefs}, {kValues, kOldValues}},
+     {kPrefs, kValues}},
     {"nothing anywhere", {}, {}, false, {}, {}, {}},
 };
 

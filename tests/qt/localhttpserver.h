@@ -29,7 +29,10 @@ public:
         connect(s, &QTcpSocket::readyRead, s, [this, s] {
           if (!s->readAll().contains("\r\n\r\n")) return;
           switch (mode) {
-            case Reply: s->write(reply); s->disconnectFromHost(); break;
+            case Reply:
+              s->write(reply);
+              s->disconnectFromHost();
+              break;
             case DropAfterHeader:
               s->write("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n<?xml version");
               s->flush();

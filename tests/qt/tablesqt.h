@@ -21,13 +21,11 @@
 #include <vector>
 
 #include "app/menubar.h"
-#include "widgets/loadpictures.h"
-#include "widgets/systemdates.h"
-#include "platform/fakes.h"
-#include "platform/window.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "formatting/globalsandconstants.h"
+#include "platform/fakes.h"
+#include "platform/window.h"
 #include "prefs/preferences.h"
 #include "qt/qtdesktop.h"
 #include "qt/qtmenubar.h"
@@ -37,11 +35,13 @@
 #include "tables/edittablefiles.h"
 #include "tables/edittablemodel.h"
 #include "tables/tablefile.h"
+#include "tables/tableimage.h"
 #include "tables/tablesfolder.h"
 #include "tables/tablesprefs.h"
-#include "tables/tableimage.h"
 #include "tables/wvariableinterestedittable.h"
 #include "texts/localizedstring.h"
+#include "widgets/loadpictures.h"
+#include "widgets/systemdates.h"
 
 namespace tablesqt {
 

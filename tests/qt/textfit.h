@@ -7,17 +7,17 @@
 // fault names the window, the control, the language and the pixels missing, as in
 //   "German, Rate tables: ButtonAdd "Hinzufügen" needs 71 px, has 60 (11 px missing)".
 #include <QAbstractItemModel>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractScrollArea>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -194,8 +194,10 @@ private:
     const QFontMetrics fm(label.font());
     const int tw = fm.horizontalAdvance(label.text());
     int left = cr.left();
-    if (label.alignment() & Qt::AlignRight) left = cr.right() + 1 - tw;
-    else if (label.alignment() & Qt::AlignHCenter) left = cr.left() + (cr.width() - tw) / 2;
+    if (label.alignment() & Qt::AlignRight)
+      left = cr.right() + 1 - tw;
+    else if (label.alignment() & Qt::AlignHCenter)
+      left = cr.left() + (cr.width() - tw) / 2;
     const int height = std::min(fm.height(), cr.height());
     int top = cr.top() + (cr.height() - height) / 2;
     if (label.alignment() & Qt::AlignTop) top = cr.top();
@@ -217,7 +219,8 @@ private:
     option.initFrom(&box);
     option.text = box.text();
     const bool radio = qobject_cast<const QRadioButton*>(&box) != nullptr;
-    return box.style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &box);
+    return box.style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option,
+                                       &box);
   }
 
   void Fault(const Item& item, const QString& text, const QString& what) {
@@ -227,15 +230,23 @@ private:
   }
 
   void CheckItem(const Item& item) {
-    if (auto* label = qobject_cast<QLabel*>(item.widget)) CheckLabel(item, *label);
-    else if (auto* button = qobject_cast<QPushButton*>(item.widget)) CheckPushButton(item, *button);
-    else if (auto* box = qobject_cast<QAbstractButton*>(item.widget)) CheckBox(item, *box);
-    else if (auto* combo = qobject_cast<QComboBox*>(item.widget)) CheckCombo(item, *combo);
-    else if (auto* tabs = qobject_cast<QTabWidget*>(item.widget)) CheckTabs(item, *tabs);
-    else if (auto* table = qobject_cast<QTableView*>(item.widget)) CheckHeadings(item, *table);
+    if (auto* label = qobject_cast<QLabel*>(item.widget))
+      CheckLabel(item, *label);
+    else if (auto* button = qobject_cast<QPushButton*>(item.widget))
+      CheckPushButton(item, *button);
+    else if (auto* box = qobject_cast<QAbstractButton*>(item.widget))
+      CheckBox(item, *box);
+    else if (auto* combo = qobject_cast<QComboBox*>(item.widget))
+      CheckCombo(item, *combo);
+    else if (auto* tabs = qobject_cast<QTabWidget*>(item.widget))
+      CheckTabs(item, *tabs);
+    else if (auto* table = qobject_cast<QTableView*>(item.widget))
+      CheckHeadings(item, *table);
     CheckInsideWindow(item);
-    if (item.caption) CheckNeighbours(item);
-    else if (qobject_cast<QComboBox*>(item.widget) || qobject_cast<QPushButton*>(item.widget)) CheckOverlap(item);
+    if (item.caption)
+      CheckNeighbours(item);
+    else if (qobject_cast<QComboBox*>(item.widget) || qobject_cast<QPushButton*>(item.widget))
+      CheckOverlap(item);
   }
 
   // A pop-up or a button covers no other control: a caption, a field, another button.
@@ -262,7 +273,9 @@ private:
             QString("is drawn smaller to fit: %1 px, not %2 (%3)")
                 .arg(label.font().pixelSize())
                 .arg(asked)
-                .arg(Missing(QFontMetrics(qtui::ToQFont(item.control->TextFont(), label.font())).horizontalAdvance(label.text()), cr.width())));
+                .arg(Missing(
+                    QFontMetrics(qtui::ToQFont(item.control->TextFont(), label.font())).horizontalAdvance(label.text()),
+                    cr.width())));
     if (label.wordWrap()) {
       // Empty lines at the end show nothing, but a paragraph that ends with a line break keeps
       // that empty line in its room: it is the space above whatever stands below.
@@ -317,7 +330,8 @@ private:
   }
 
   void CheckHeadings(const Item& item, const QTableView& table) {
-    for (const QString& f : HeadingFaults(table)) faults_ << QString("%1, %2: %3 %4").arg(language_, window_, item.name, f);
+    for (const QString& f : HeadingFaults(table))
+      faults_ << QString("%1, %2: %3 %4").arg(language_, window_, item.name, f);
   }
 
   // A text, a control that shows text, a field or a list ends inside the window; a drawn control
@@ -353,7 +367,8 @@ private:
       if (item.caption && other.caption && TextOf(item) == TextOf(other)) continue;
       const bool together = std::any_of(together_.begin(), together_.end(), [&](const Together& t) {
         return QString::fromStdString(item.control->Name()) == t.first &&
-               QString::fromStdString(other.control->Name()) == t.second && item.control->Index() == other.control->Index();
+               QString::fromStdString(other.control->Name()) == t.second &&
+               item.control->Index() == other.control->Index();
       });
       // A control that holds the whole caption is what it is drawn on.
       if (other.rect.contains(item.rect)) continue;

@@ -238,7 +238,7 @@ void ButtonsTest::windowWithEveryKind() {
   lockOff.SetIcon(1);
   results[0]->SetCaption("Payment");
   results[0]->SetResult("1,234.56");
-    results[1]->SetCaption("         Nominal Rate");
+  results[1]->SetCaption("         Nominal Rate");
   results[1]->SetResult("4.250000");
   results[1]->SetPrefix("i");
   results[1]->SetNotation("12");

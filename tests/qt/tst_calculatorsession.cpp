@@ -304,10 +304,11 @@ void CalculatorSessionTest::savedTextAndPrintoutHoldTheResultsAndSchedule() {
   // Each result's caption, then its text at the end of the same line.
   for (const QString& result : results) {
     const QStringList parts = result.split('\t');
-    const QRegularExpression line(QRegularExpression::escape(parts[0]) + ".*\\s" +
-                                      QRegularExpression::escape(parts[1].trimmed()) + "\\s*$",
-                                  QRegularExpression::MultilineOption);
-    QVERIFY2(line.match(printed).hasMatch(), qPrintable(parts.join(" ... ") + " not a line of the printout:\n" + printed));
+    const QRegularExpression line(
+        QRegularExpression::escape(parts[0]) + ".*\\s" + QRegularExpression::escape(parts[1].trimmed()) + "\\s*$",
+        QRegularExpression::MultilineOption);
+    QVERIFY2(line.match(printed).hasMatch(),
+             qPrintable(parts.join(" ... ") + " not a line of the printout:\n" + printed));
   }
   QVERIFY2(printed.contains(QString("Page: 1 of %1").arg(pages)), qPrintable(printed));
   // The schedule's last row, its cells in order on one printed line.

@@ -251,7 +251,8 @@ void CurrenciesWindowTest::refusedPagesLeaveTheWindowUnmarked_data() {
   QTest::addColumn<QString>("message");
   QByteArray bad = testhttp::kRatesDocument;
   bad.replace("rate='160.86'", "rate='n/a'");
-  QTest::newRow("404") << testhttp::Answer("404 Not Found", testhttp::kRatesDocument) << LocMessage::ConnectionFailed().c_str();
+  QTest::newRow("404") << testhttp::Answer("404 Not Found", testhttp::kRatesDocument)
+                       << LocMessage::ConnectionFailed().c_str();
   QTest::newRow("html page") << testhttp::Answer("200 OK", "<html><body>Moved<br></body></html>") << "XML Error: ";
   QTest::newRow("empty body") << testhttp::Answer("200 OK", "") << "XML Error: ";
   QTest::newRow("one bad rate") << testhttp::Answer("200 OK", bad) << LocMessage::ConnectionFailed().c_str();

@@ -23,13 +23,23 @@ void DateFormatTest::shortDatesOfKnownLocales_data() {
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("probe");
   QTest::addColumn<QString>("pattern");
-  QTest::newRow("en_US") << "en_US" << "1/2/04" << "[mm/dd/yyyy]";
-  QTest::newRow("de_DE") << "de_DE" << "02.01.04" << "[dd.mm.yyyy]";
-  QTest::newRow("ja_JP") << "ja_JP" << "1904/01/02" << "[yyyy/mm/dd]";
+  QTest::newRow("en_US") << "en_US"
+                         << "1/2/04"
+                         << "[mm/dd/yyyy]";
+  QTest::newRow("de_DE") << "de_DE"
+                         << "02.01.04"
+                         << "[dd.mm.yyyy]";
+  QTest::newRow("ja_JP") << "ja_JP"
+                         << "1904/01/02"
+                         << "[yyyy/mm/dd]";
   // Short dates that end in a separator or are written in other digits fall back to
   // year-month-day.
-  QTest::newRow("ko_KR") << "ko_KR" << "1904-01-02" << "[yyyy-mm-dd]";
-  QTest::newRow("ar_EG") << "ar_EG" << "1904-01-02" << "[yyyy-mm-dd]";
+  QTest::newRow("ko_KR") << "ko_KR"
+                         << "1904-01-02"
+                         << "[yyyy-mm-dd]";
+  QTest::newRow("ar_EG") << "ar_EG"
+                         << "1904-01-02"
+                         << "[yyyy-mm-dd]";
 }
 
 void DateFormatTest::shortDatesOfKnownLocales() {

@@ -71,7 +71,8 @@ void DateOptionsTest::returnStoresTheTypedDateAndClosesTheSheet() {
   w.PopupArrowDetails.SetVisible(true);
   // Clicks that reach the details triangle change its value (whatever its action does next).
   int triangleClicks = 0;
-  const int watch = w.PopupArrowDetails.Changed.Add([&](platform::Prop p) { triangleClicks += p == platform::Prop::Value; });
+  const int watch =
+      w.PopupArrowDetails.Changed.Add([&](platform::Prop p) { triangleClicks += p == platform::Prop::Value; });
 
   w.ShowDateOptions();
   WDateOptions* sheet = w.DateOptions();

@@ -32,19 +32,23 @@ void DesktopTest::screensAreQtsScreensPrimaryFirst() {
   const QRect g = QGuiApplication::primaryScreen()->geometry();
   const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
   QCOMPARE(QRect(screens[0].Left, screens[0].Top, screens[0].Width, screens[0].Height), g);
-  QCOMPARE(QRect(screens[0].AvailableLeft, screens[0].AvailableTop, screens[0].AvailableWidth, screens[0].AvailableHeight), a);
+  QCOMPARE(
+      QRect(screens[0].AvailableLeft, screens[0].AvailableTop, screens[0].AvailableWidth, screens[0].AvailableHeight),
+      a);
 }
 
 // The launcher's exit status is the only sign that no browser took the page: "false" stands in
 // for a launcher that finds none, "true" for one that opened it.
 void DesktopTest::aLauncherThatFailsIsReportedLater() {
   qtui::QtUrlOpener opener;
-  for (const auto& [launcher, fails] : {std::pair{QStringLiteral("false"), true}, std::pair{QStringLiteral("true"), false}}) {
+  for (const auto& [launcher, fails] :
+       {std::pair{QStringLiteral("false"), true}, std::pair{QStringLiteral("true"), false}}) {
     opener.launcher = launcher;
     int failures = 0;
     QVERIFY(opener.Open("file:///nowhere/index.html", [&failures] { ++failures; }));
     QCOMPARE(failures, 0);
-    if (fails) QTRY_COMPARE(failures, 1);
+    if (fails)
+      QTRY_COMPARE(failures, 1);
     else {
       QTest::qWait(300);
       QCOMPARE(failures, 0);

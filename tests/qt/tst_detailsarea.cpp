@@ -14,8 +14,8 @@
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/details/detailssteps.h"
 #include "mainwindow/composition/mainwindowapp.h"
+#include "mainwindow/details/detailssteps.h"
 #include "qt/program.h"
 #include "qt/windowhost.h"
 #include "temporaryhome.h"
@@ -83,7 +83,8 @@ void DetailsAreaTest::sectionsKeepTheAppliedProportionsAsTheWindowResizes() {
     QHeaderView* header = table->horizontalHeader();
     int sum = 0;
     for (int c = 0; c < 5; ++c) sum += header->sectionSize(c);
-    QVERIFY2(std::abs(sum - w.DetailField.Width()) <= 5, qPrintable(QString("sections %1, list %2").arg(sum).arg(w.DetailField.Width())));
+    QVERIFY2(std::abs(sum - w.DetailField.Width()) <= 5,
+             qPrintable(QString("sections %1, list %2").arg(sum).arg(w.DetailField.Width())));
     // Each section takes its weight's share of the list, within a pixel of rounding.
     const double unit = static_cast<double>(sum) / weights;
     for (int c = 0; c < 5; ++c)

@@ -43,7 +43,9 @@ private slots:
 
 private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
-  QTableView* Table() { return qobject_cast<QTableView*>(program_->Hosts().HostOf(Main())->ViewOf(Main().DetailField)->Widget()); }
+  QTableView* Table() {
+    return qobject_cast<QTableView*>(program_->Hosts().HostOf(Main())->ViewOf(Main().DetailField)->Widget());
+  }
   // A point of the first heading, in the heading's viewport.
   QPoint FirstHeading() {
     QHeaderView* header = Table()->horizontalHeader();
@@ -80,7 +82,8 @@ void DetailsInteractionTest::initTestCase() {
   const char* dates[] = {"01/31/2011", "02/28/2011", "03/31/2011"};
   for (int r = 1; r <= 3; ++r) {
     w.UpdatePeriodsDatesRow(r, dates[r - 1], std::to_string(r));
-    for (int c = 2; c <= w.DetailField.ColumnCount(); ++c) w.DetailField.SetCell(r, c, std::to_string(r * 10 + c) + ".00");
+    for (int c = 2; c <= w.DetailField.ColumnCount(); ++c)
+      w.DetailField.SetCell(r, c, std::to_string(r * 10 + c) + ".00");
   }
   QTRY_COMPARE(Table()->model()->rowCount(), 3);
   QTRY_VERIFY(Table()->isVisible());

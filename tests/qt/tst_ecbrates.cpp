@@ -56,23 +56,30 @@ void EcbRatesTest::cleanup() {
 void EcbRatesTest::outcomes_data() {
   QTest::addColumn<int>("mode");
   QTest::addColumn<QByteArray>("reply");
-  QTest::addColumn<int>("error");     // the number reported, 0 for a page
-  QTest::addColumn<bool>("applied");  // the rates reached the working copies
-  QTest::addColumn<int>("messages");  // "XML Error: " boxes
+  QTest::addColumn<int>("error");      // the number reported, 0 for a page
+  QTest::addColumn<bool>("applied");   // the rates reached the working copies
+  QTest::addColumn<int>("messages");   // "XML Error: " boxes
   QTest::addColumn<int>("connected");  // the answer's headers were reported
-  QTest::newRow("good document") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", testhttp::kRatesDocument) << 0 << true << 0 << 1;
-  QTest::newRow("html page") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", "<html><body>Moved<br></body></html>") << 0
-                             << false << 1 << 1;
-  QTest::newRow("404") << int(testhttp::LocalServer::Reply) << testhttp::Answer("404 Not Found", testhttp::kRatesDocument) << 404 << false << 0 << 1;
-  QTest::newRow("500") << int(testhttp::LocalServer::Reply) << testhttp::Answer("500 Internal Server Error", "<html>oops</html>") << 500
-                       << false << 0 << 1;
-  QTest::newRow("empty body") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", "") << 0 << false << 0 << 1;
+  QTest::newRow("good document") << int(testhttp::LocalServer::Reply)
+                                 << testhttp::Answer("200 OK", testhttp::kRatesDocument) << 0 << true << 0 << 1;
+  QTest::newRow("html page") << int(testhttp::LocalServer::Reply)
+                             << testhttp::Answer("200 OK", "<html><body>Moved<br></body></html>") << 0 << false << 1
+                             << 1;
+  QTest::newRow("404") << int(testhttp::LocalServer::Reply)
+                       << testhttp::Answer("404 Not Found", testhttp::kRatesDocument) << 404 << false << 0 << 1;
+  QTest::newRow("500") << int(testhttp::LocalServer::Reply)
+                       << testhttp::Answer("500 Internal Server Error", "<html>oops</html>") << 500 << false << 0 << 1;
+  QTest::newRow("empty body") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", "") << 0 << false << 0
+                              << 1;
   QTest::newRow("oversized body") << int(testhttp::LocalServer::Reply)
-                                  << testhttp::Answer("200 OK", testhttp::kRatesDocument + QByteArray(80 * 1024, ' ')) << 105 << false << 0 << 1;
+                                  << testhttp::Answer("200 OK", testhttp::kRatesDocument + QByteArray(80 * 1024, ' '))
+                                  << 105 << false << 0 << 1;
   QByteArray bad = testhttp::kRatesDocument;
   bad.replace("rate='160.86'", "rate='n/a'");
-  QTest::newRow("one bad rate") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", bad) << 0 << false << 0 << 1;
-  QTest::newRow("dropped connection") << int(testhttp::LocalServer::DropAfterHeader) << QByteArray() << 102 << false << 0 << 1;
+  QTest::newRow("one bad rate") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", bad) << 0 << false
+                                << 0 << 1;
+  QTest::newRow("dropped connection") << int(testhttp::LocalServer::DropAfterHeader) << QByteArray() << 102 << false
+                                      << 0 << 1;
   QTest::newRow("timeout") << int(testhttp::LocalServer::Silent) << QByteArray() << 104 << false << 0 << 0;
 }
 

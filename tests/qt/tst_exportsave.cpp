@@ -203,8 +203,9 @@ WVariableInterestEditTable& ExportSaveTest::Editor() {
 }
 
 WLifeTable& ExportSaveTest::Viewer() {
-  WLifeTable& viewer = WLifeTable::ShowWindow(driver_.Program().Application().LifeTables(), driver_.Program().Application().Output(),
-                                                  driver_.Program().Application().Prefs());
+  WLifeTable& viewer =
+      WLifeTable::ShowWindow(driver_.Program().Application().LifeTables(), driver_.Program().Application().Output(),
+                             driver_.Program().Application().Prefs());
   [&] { QVERIFY(viewer.ListLifeTable.ListCount() > 100); }();
   return viewer;
 }
@@ -563,7 +564,8 @@ void ExportSaveTest::libreOfficeReadsMarkedScheduleFiguresAsNumbers() {
                                 .arg(shown, Describe(row))));
       }
     }
-    QVERIFY2(figures > static_cast<int>(s.shown.size()), qPrintable(QString::fromStdString(s.stem) + ": too few figures"));
+    QVERIFY2(figures > static_cast<int>(s.shown.size()),
+             qPrintable(QString::fromStdString(s.stem) + ": too few figures"));
   }
 }
 

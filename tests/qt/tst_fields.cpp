@@ -123,30 +123,49 @@ void FieldsTest::dateFieldTyping() {
 void FieldsTest::caretAndSelectionKeys_data() {
   QTest::addColumn<bool>("date");
   QTest::addColumn<QString>("text");
-  QTest::addColumn<int>("caret");  // where the caret is put before the keys
+  QTest::addColumn<int>("caret");        // where the caret is put before the keys
   QTest::addColumn<QList<int>>("keys");  // each key, with Shift where it is negative
-  QTest::addColumn<QString>("typed");  // typed after the keys
+  QTest::addColumn<QString>("typed");    // typed after the keys
   QTest::addColumn<QString>("after");
   QTest::addColumn<QString>("selected");
   const int shift = -1;
-  QTest::newRow("Home, then typing") << false << "123" << 3 << QList<int>{Qt::Key_Home} << "9" << "9123" << "";
-  QTest::newRow("End, then typing") << false << "123" << 0 << QList<int>{Qt::Key_End} << "9" << "1239" << "";
-  QTest::newRow("Shift+Left twice") << false << "1234" << 4 << QList<int>{shift * Qt::Key_Left, shift * Qt::Key_Left} << ""
-                                    << "1234" << "34";
+  QTest::newRow("Home, then typing") << false << "123" << 3 << QList<int>{Qt::Key_Home} << "9"
+                                     << "9123"
+                                     << "";
+  QTest::newRow("End, then typing") << false << "123" << 0 << QList<int>{Qt::Key_End} << "9"
+                                    << "1239"
+                                    << "";
+  QTest::newRow("Shift+Left twice") << false << "1234" << 4 << QList<int>{shift * Qt::Key_Left, shift * Qt::Key_Left}
+                                    << ""
+                                    << "1234"
+                                    << "34";
   QTest::newRow("Shift+Right twice") << false << "1234" << 1 << QList<int>{shift * Qt::Key_Right, shift * Qt::Key_Right}
-                                     << "" << "1234" << "23";
+                                     << ""
+                                     << "1234"
+                                     << "23";
   QTest::newRow("Shift+Home replaced by typing") << false << "1234" << 2 << QList<int>{shift * Qt::Key_Home} << "9"
-                                                 << "934" << "";
-  QTest::newRow("Shift+End") << false << "1234" << 1 << QList<int>{shift * Qt::Key_End} << "" << "1234" << "234";
-  QTest::newRow("a refused letter after Home") << false << "12" << 2 << QList<int>{Qt::Key_Home} << "x5" << "512" << "";
-  QTest::newRow("date: Home, then typing") << true << "1/6/2020" << 8 << QList<int>{Qt::Key_Home} << "1" << "11/6/2020"
+                                                 << "934"
+                                                 << "";
+  QTest::newRow("Shift+End") << false << "1234" << 1 << QList<int>{shift * Qt::Key_End} << ""
+                             << "1234"
+                             << "234";
+  QTest::newRow("a refused letter after Home") << false << "12" << 2 << QList<int>{Qt::Key_Home} << "x5"
+                                               << "512"
+                                               << "";
+  QTest::newRow("date: Home, then typing") << true << "1/6/2020" << 8 << QList<int>{Qt::Key_Home} << "1"
+                                           << "11/6/2020"
                                            << "";
-  QTest::newRow("date: Shift+Left twice") << true << "1/6/2020" << 8 << QList<int>{shift * Qt::Key_Left, shift * Qt::Key_Left}
-                                          << "" << "1/6/2020" << "20";
-  QTest::newRow("date: Shift+Home") << true << "1/6/2020" << 3 << QList<int>{shift * Qt::Key_Home} << "" << "1/6/2020"
+  QTest::newRow("date: Shift+Left twice")
+      << true << "1/6/2020" << 8 << QList<int>{shift * Qt::Key_Left, shift * Qt::Key_Left} << ""
+      << "1/6/2020"
+      << "20";
+  QTest::newRow("date: Shift+Home") << true << "1/6/2020" << 3 << QList<int>{shift * Qt::Key_Home} << ""
+                                    << "1/6/2020"
                                     << "1/6";
-  QTest::newRow("date: End after Shift+Home") << true << "1/6/2020" << 3 << QList<int>{shift * Qt::Key_Home, Qt::Key_End}
-                                              << "5" << "1/6/20205" << "";
+  QTest::newRow("date: End after Shift+Home")
+      << true << "1/6/2020" << 3 << QList<int>{shift * Qt::Key_Home, Qt::Key_End} << "5"
+      << "1/6/20205"
+      << "";
 }
 
 void FieldsTest::caretAndSelectionKeys() {

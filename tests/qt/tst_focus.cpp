@@ -239,7 +239,9 @@ void FocusTest::positionsCountCharacters() {
   auto& text = one.text;
   QLineEdit* edit = one.edit;
   const QString grinning = QString::fromUcs4(U"\U0001F600");
-  text.SetText("\xF0\x9F\x98\x80" "bc");
+  text.SetText(
+      "\xF0\x9F\x98\x80"
+      "bc");
   QCOMPARE(edit->cursorPosition(), 4);
   text.SetSelection(1, 1);  // "b"
   QCOMPARE(edit->selectedText(), QString("b"));
@@ -249,7 +251,8 @@ void FocusTest::positionsCountCharacters() {
   edit->setCursorPosition(3);
   QCOMPARE(text.SelStart(), 2);
   QTest::keyClick(edit, Qt::Key_X);
-  QCOMPARE(text.Text(), std::string("\xF0\x9F\x98\x80" "bxc"));
+  QCOMPARE(text.Text(), std::string("\xF0\x9F\x98\x80"
+                                    "bxc"));
   QCOMPARE(text.SelStart(), 3);
   QCOMPARE(edit->text(), grinning + "bxc");
 }

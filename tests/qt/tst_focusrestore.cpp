@@ -9,7 +9,6 @@
 
 #include "app/application.h"
 #include "app/appmainwindow.h"
-#include "platform/window.h"
 #include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/behaviour/wmainsteps.h"
@@ -17,6 +16,7 @@
 #include "mainwindow/composition/mainwindowapp.h"
 #include "mainwindow/composition/mainwindowsteps.h"
 #include "mainwindow/popups/changepopups.h"
+#include "platform/window.h"
 #include "qt/program.h"
 #include "qt/windowhost.h"
 #include "temporaryhome.h"

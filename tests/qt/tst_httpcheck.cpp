@@ -53,13 +53,16 @@ void HttpCheckTest::resultCodes_data() {
   same.replace("3.4", "3.3.5");
   QTest::newRow("same version") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", same) << 0;
   QTest::newRow("404") << int(testhttp::LocalServer::Reply) << testhttp::Answer("404 Not Found", kFeed) << 3;
-  QTest::newRow("500 page") << int(testhttp::LocalServer::Reply) << testhttp::Answer("500 Internal Server Error", "<html>oops</html>") << 3;
-  QTest::newRow("html page") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", "<html><body>Moved</body></html>") << 3;
+  QTest::newRow("500 page") << int(testhttp::LocalServer::Reply)
+                            << testhttp::Answer("500 Internal Server Error", "<html>oops</html>") << 3;
+  QTest::newRow("html page") << int(testhttp::LocalServer::Reply)
+                             << testhttp::Answer("200 OK", "<html><body>Moved</body></html>") << 3;
   QTest::newRow("empty body") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", "") << 3;
   QByteArray missing = kFeed;
   missing.replace("productVersion", "productName");
   QTest::newRow("missing key") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", missing) << 4;
-  QTest::newRow("oversized body") << int(testhttp::LocalServer::Reply) << testhttp::Answer("200 OK", kFeed + QByteArray(200 * 1024, ' ')) << 2;
+  QTest::newRow("oversized body") << int(testhttp::LocalServer::Reply)
+                                  << testhttp::Answer("200 OK", kFeed + QByteArray(200 * 1024, ' ')) << 2;
   QTest::newRow("dropped mid-answer") << int(testhttp::LocalServer::DropAfterHeader) << QByteArray() << 2;
   QTest::newRow("dropped before answer") << int(testhttp::LocalServer::DropAtOnce) << QByteArray() << 2;
   QTest::newRow("timeout") << int(testhttp::LocalServer::Silent) << QByteArray() << 2;
@@ -72,7 +75,8 @@ void HttpCheckTest::resultCodes() {
   testhttp::LocalServer server;
   server.mode = testhttp::LocalServer::Mode(mode);
   server.reply = reply;
-  QCOMPARE(RunCheck(server.Url("/updates/corvex.plist"), server.mode == testhttp::LocalServer::Silent ? 300 : 5000), code);
+  QCOMPARE(RunCheck(server.Url("/updates/corvex.plist"), server.mode == testhttp::LocalServer::Silent ? 300 : 5000),
+           code);
 }
 
 void HttpCheckTest::refusedConnection() {

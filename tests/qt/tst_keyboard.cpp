@@ -191,12 +191,14 @@ bool KeyboardTest::Activate(platform::Window& w) {
 
 platform::Window* KeyboardTest::Open(const QString& which) {
   platform::Window* w = nullptr;
-  if (which == "main") w = &Main();
+  if (which == "main")
+    w = &Main();
   else if (which == "editor") {
     program_->Application().TableEditor().ShowEditor();
     w = program_->Application().TableEditor().OpenEditor();
-  } else if (which == "viewer") w = &WLifeTable::ShowWindow(program_->Application().LifeTables(), program_->Application().Output(),
-                                              program_->Application().Prefs());
+  } else if (which == "viewer")
+    w = &WLifeTable::ShowWindow(program_->Application().LifeTables(), program_->Application().Output(),
+                                program_->Application().Prefs());
   else if (which == "about") {
     program_->Application().About().Show();
     w = &program_->Application().About();
@@ -281,8 +283,7 @@ void KeyboardTest::aModelDialogKeepsItsKeys() {
   QVERIFY(field);
   field->setFocus();
   sheet->EditStartDateField.SetText("1/2/2020");
-  for (Qt::Key key : {Qt::Key_S, Qt::Key_P, Qt::Key_Q, Qt::Key_K})
-    QTest::keyClick(field, key, Qt::ControlModifier);
+  for (Qt::Key key : {Qt::Key_S, Qt::Key_P, Qt::Key_Q, Qt::Key_K}) QTest::keyClick(field, key, Qt::ControlModifier);
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   QCOMPARE(field->selectedText(), QString("1/2/2020"));
   QCOMPARE(QString::fromStdString(sheet->EditStartDateField.SelText()), QString("1/2/2020"));
@@ -304,8 +305,7 @@ void KeyboardTest::thePreferencesKeepTheirKeys() {
   qtui::WindowHost* host = HostOf(prefs);
   QVERIFY(host);
   QTRY_VERIFY(host->isActiveWindow());
-  for (Qt::Key key : {Qt::Key_Q, Qt::Key_S, Qt::Key_P})
-    QTest::keyClick(KeyTarget(host), key, Qt::ControlModifier);
+  for (Qt::Key key : {Qt::Key_Q, Qt::Key_S, Qt::Key_P}) QTest::keyClick(KeyTarget(host), key, Qt::ControlModifier);
   QVERIFY(WPrefs::Current() == &prefs && host->isVisible());
   QVERIFY(program_->Application().MainWindow());
   QCOMPARE(dialogs.saves + dialogs.prints, 0);
@@ -450,7 +450,9 @@ void KeyboardTest::theHelpButtonTakesItsClick() {
       QString what;
       for (auto& c : w.Controls())
         if (Host().ViewOf(*c) && Host().ViewOf(*c)->Widget() == hit) what = QString::fromStdString(c->Name());
-      QVERIFY2(hit == help, qPrintable(QString("%1,%2: %3 %4").arg(x).arg(y).arg(what).arg(hit ? hit->metaObject()->className() : "")));
+      QVERIFY2(
+          hit == help,
+          qPrintable(QString("%1,%2: %3 %4").arg(x).arg(y).arg(what).arg(hit ? hit->metaObject()->className() : "")));
     }
   platform::FakeUrlOpener urls;
   const platform::ServiceSet installed = platform::InstalledServices();
@@ -481,9 +483,12 @@ void KeyboardTest::tabReachesEveryControlOfEachWindow() {
   if (window == "main") {
     Main().ChangeCalculation(Calc::Annuity);
     d.shown = d.owner = &Main();
-  } else if (window == "editor") d.shown = d.owner = Open("editor");
-  else if (window == "currencies") d.shown = d.owner = &program_->Application().CurrenciesWindow().Window();
-  else d = ShowDialog(window);
+  } else if (window == "editor")
+    d.shown = d.owner = Open("editor");
+  else if (window == "currencies")
+    d.shown = d.owner = &program_->Application().CurrenciesWindow().Window();
+  else
+    d = ShowDialog(window);
   QVERIFY(d.shown);
   platform::Window& w = *d.shown;
   qtui::WindowHost* host = HostOf(w);
@@ -564,7 +569,7 @@ void KeyboardTest::aClickOnAPopupLeavesTheFocusInItsField() {
   QTest::mouseClick(field, Qt::LeftButton);
   QCOMPARE(sheet->Focus(), &sheet->EditStartDateField);
   for (platform::Control* c : std::initializer_list<platform::Control*>{&sheet->PopupDateAdjustmentDetails,
-                                                                         &sheet->ButtonSave, &sheet->ButtonCancel})
+                                                                        &sheet->ButtonSave, &sheet->ButtonCancel})
     QCOMPARE(host->ViewOf(*c)->Widget()->focusPolicy(), Qt::TabFocus);
   auto* combo = qobject_cast<QComboBox*>(host->ViewOf(sheet->PopupDateAdjustmentDetails)->Widget());
   QTest::mouseClick(combo, Qt::LeftButton);
@@ -584,9 +589,9 @@ void KeyboardTest::aClickOnADrawnButtonLeavesTheFocusInItsField() {
   QWidget* field = Host().ViewOf(w.FieldInput(0))->Widget();
   w.FieldInput(0).SetFocus();
   QTRY_COMPARE(QApplication::focusWidget(), field);
-  for (platform::Control* c : std::initializer_list<platform::Control*>{&w.OTButtonCalcs, &w.OTButtonLeft, &w.OTButtonRight,
-                                                                         &w.OTButtonClear, &w.OTButtonHelp,
-                                                                         &w.BevelButtonResult(0)})
+  for (platform::Control* c :
+       std::initializer_list<platform::Control*>{&w.OTButtonCalcs, &w.OTButtonLeft, &w.OTButtonRight, &w.OTButtonClear,
+                                                 &w.OTButtonHelp, &w.BevelButtonResult(0)})
     QCOMPARE(Host().ViewOf(*c)->Widget()->focusPolicy(), Qt::TabFocus);
   QWidget* result = Host().ViewOf(w.BevelButtonResult(0))->Widget();
   QTest::mouseClick(result, Qt::LeftButton);

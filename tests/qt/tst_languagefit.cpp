@@ -77,9 +77,17 @@ QString Appearance(const qtui::WindowHost& host) {
     if (!view || !view->Widget() || !view->Widget()->isVisible()) continue;
     QWidget* w = view->Widget();
     const QRect r = w->geometry();
-    out += QString("%1(%2)@%3,%4,%5,%6:").arg(QString::fromStdString(c->Name())).arg(c->Index()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    if (auto* label = qobject_cast<QLabel*>(w)) out += label->text();
-    else if (auto* button = qobject_cast<QAbstractButton*>(w)) out += button->text();
+    out += QString("%1(%2)@%3,%4,%5,%6:")
+               .arg(QString::fromStdString(c->Name()))
+               .arg(c->Index())
+               .arg(r.x())
+               .arg(r.y())
+               .arg(r.width())
+               .arg(r.height());
+    if (auto* label = qobject_cast<QLabel*>(w))
+      out += label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+      out += button->text();
     else if (auto* combo = qobject_cast<QComboBox*>(w))
       for (int i = 0; i < combo->count(); ++i) out += combo->itemText(i) + "|";
     out += '\n';
@@ -198,7 +206,8 @@ void LanguageFitTest::theMeasureCatchesEachKindOfFault() {
   for (const char* expected :
        {"German, Test: CutLabel \"Hinzufügen:\" is cut: needs", "IntoLabel \"Perioden:\" runs into NextButton",
         "NarrowButton \"Bearbeiten\" is cut", "NarrowBox \"Automatisch\" is cut",
-        "NarrowPopup \"Driemaandelijkse\" does not fit the pop-up", "EdgeLabel \"Beschreibung\" runs past the window's right edge",
+        "NarrowPopup \"Driemaandelijkse\" does not fit the pop-up",
+        "EdgeLabel \"Beschreibung\" runs past the window's right edge",
         "CutLabel \"Hinzufügen:\" is drawn smaller to fit", "Paragraph \"Erste Zeile. / \" is cut at its bottom"})
     QVERIFY2(all.contains(expected), qPrintable(QString("missing: %1 in\n%2").arg(expected, all)));
   QVERIFY2(!all.contains("Fits") && !all.contains("Wide") && !all.contains("\"ja\""), qPrintable(all));
@@ -240,7 +249,8 @@ void LanguageFitTest::WalkOptions(WMain& w, const QString& name, std::set<std::s
   const QString prefix = language_ + ", " + name + ": ";
   for (const QString& fault : Check(w, name)) {
     const QString what = fault.mid(prefix.size());
-    if (std::none_of(faults.begin(), faults.end(), [&](const QString& f) { return f.endsWith(": " + what); })) faults << fault;
+    if (std::none_of(faults.begin(), faults.end(), [&](const QString& f) { return f.endsWith(": " + what); }))
+      faults << fault;
   }
   qtui::WindowHost* host = HostOf(w);
   // The first option pop-up on screen that this path has not chosen in yet.
@@ -262,8 +272,9 @@ void LanguageFitTest::WalkOptions(WMain& w, const QString& name, std::set<std::s
     popup->SetListIndex(r);
     QCoreApplication::processEvents();
     if (!seen.insert(Appearance(*host)).second) continue;
-    WalkOptions(w, name + ", " + QString::fromStdString(popup->Name()) + " \"" + QString::fromStdString(popup->List(r)) + "\"",
-                chosen, faults, states);
+    WalkOptions(
+        w, name + ", " + QString::fromStdString(popup->Name()) + " \"" + QString::fromStdString(popup->List(r)) + "\"",
+        chosen, faults, states);
   }
   if (first >= 0 && first < popup->ListCount()) popup->SetListIndex(first);
   QCoreApplication::processEvents();
@@ -315,7 +326,8 @@ void LanguageFitTest::theDetailsHeadingsOfEverySchedule() {
   auto measure = [&](const QString& name) {
     QTRY_VERIFY_WITH_TIMEOUT(!HostOf(w)->ViewOf(w.ProgressBarCalculating)->Widget()->isVisible(), 5000);
     QCoreApplication::processEvents();
-    for (const QString& f : textfit::HeadingFaults(*table)) faults << QString("%1, %2: DetailField %3").arg(language_, name, f);
+    for (const QString& f : textfit::HeadingFaults(*table))
+      faults << QString("%1, %2: DetailField %3").arg(language_, name, f);
   };
   for (std::int32_t id : MCalculationMenu::CalculationOrder()) {
     app_.ChooseCalculation(id);
@@ -340,7 +352,8 @@ void LanguageFitTest::theDetailsHeadingsOfEverySchedule() {
         for (int r = 0; r < popup->ListCount(); ++r) {
           if (popup->List(r) == "-") continue;
           popup->SetListIndex(r);
-          measure(name + QString(", %1 \"%2\"").arg(QString::fromStdString(popup->Name()), QString::fromStdString(popup->List(r))));
+          measure(name + QString(", %1 \"%2\"")
+                             .arg(QString::fromStdString(popup->Name()), QString::fromStdString(popup->List(r))));
         }
         popup->SetListIndex(first);
       }
@@ -427,7 +440,8 @@ void LanguageFitTest::theRateTableEditorAndItsDialogs() {
   QStringList faults = Check(*editor, "rate tables");
   // The period dialog as each of its buttons opens it, and the table-name dialog.
   editor->EditTableList.SetListIndex(0);
-  for (platform::PushButton* button : {&editor->AddPeriodButton, &editor->EditPeriodButton, &editor->SplitPeriodButton}) {
+  for (platform::PushButton* button :
+       {&editor->AddPeriodButton, &editor->EditPeriodButton, &editor->SplitPeriodButton}) {
     button->Push();
     WVariableInterestEditPeriod* dialog = editor->PeriodDialog();
     if (!dialog || !dialog->Visible()) {
@@ -458,8 +472,8 @@ void LanguageFitTest::theRateTableEditorAndItsDialogs() {
 }
 
 void LanguageFitTest::theLifeTableViewer() {
-  WLifeTable& w = WLifeTable::ShowWindow(app_.Program().Application().LifeTables(), app_.Program().Application().Output(),
-                                          app_.Program().Application().Prefs());
+  WLifeTable& w = WLifeTable::ShowWindow(app_.Program().Application().LifeTables(),
+                                         app_.Program().Application().Output(), app_.Program().Application().Prefs());
   QTRY_VERIFY(HostOf(w) && HostOf(w)->isVisible());
   const QStringList faults = Check(w, "life tables");
   w.Close();

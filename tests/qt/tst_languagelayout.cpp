@@ -39,12 +39,32 @@ public:
 };
 
 const char* const kPopups[] = {
-    "PopupFixedVariableInterest", "PopupDuration", "PopupAnnuity", "PopupGradient", "PopupMainTable",
-    "PopupCreditCardPayment", "PopupFindRatePayment", "PopupFindValue", "PopupBondCouponFrequency",
-    "PopupBondYieldQuote", "PopupDateAdjustmentDateSeries", "PopupDayCount", "PopupInvestmentOccurs",
-    "PopupFactorCompoundingType", "PopupFactorPaymentType", "PopupDepreciationType", "PopupDepreciationMACRSLife",
-    "PopupDepreciationMACRSConvention", "PopupMACRSStart", "PopupLifeAnnuityPPY", "PopupLoanExtraPmtPPY",
-    "PopupOptionCallPut", "PopupLifeTableCountry", "PopupLifeTableYear", "PopupYearLength", "PopupHolidayCountry",
+    "PopupFixedVariableInterest",
+    "PopupDuration",
+    "PopupAnnuity",
+    "PopupGradient",
+    "PopupMainTable",
+    "PopupCreditCardPayment",
+    "PopupFindRatePayment",
+    "PopupFindValue",
+    "PopupBondCouponFrequency",
+    "PopupBondYieldQuote",
+    "PopupDateAdjustmentDateSeries",
+    "PopupDayCount",
+    "PopupInvestmentOccurs",
+    "PopupFactorCompoundingType",
+    "PopupFactorPaymentType",
+    "PopupDepreciationType",
+    "PopupDepreciationMACRSLife",
+    "PopupDepreciationMACRSConvention",
+    "PopupMACRSStart",
+    "PopupLifeAnnuityPPY",
+    "PopupLoanExtraPmtPPY",
+    "PopupOptionCallPut",
+    "PopupLifeTableCountry",
+    "PopupLifeTableYear",
+    "PopupYearLength",
+    "PopupHolidayCountry",
 };
 
 // "PopupAnnuity: "Periodische Zahlung:" needs 145, has 136" for each row that does not fit.

@@ -37,8 +37,8 @@ void LifeTablePopupsTest::initTestCase() {
   set.folders = &fakes_.folders;
   platform::InstallServices(set);
   texts::SetCurrentLanguage("en");
-  for (const char* name : {"HMD DEU 2005 F", "HMD DEU 2005 M", "HMD DEE 2005 F", "HMD DEE 2005 M", "NCHS US 2005 F",
-                           "NCHS US 2004 M"})
+  for (const char* name :
+       {"HMD DEU 2005 F", "HMD DEU 2005 M", "HMD DEE 2005 F", "HMD DEE 2005 M", "NCHS US 2005 F", "NCHS US 2004 M"})
     folder_.Write(name, "x\n");
   lifeTables_.Rebuild();
   MGlobalsAndConstants::gPopupLifeTableCountryName = {"", "Germany", "United States"};

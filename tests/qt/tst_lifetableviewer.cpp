@@ -13,12 +13,12 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "platform/fakes.h"
 #include "lifetables/lifetablefolder.h"
-#include "lifetables/lifetablesdictionary.h"
 #include "lifetables/lifetablereaders.h"
+#include "lifetables/lifetablesdictionary.h"
 #include "lifetables/wlifetable.h"
 #include "pdfprinting.h"
+#include "platform/fakes.h"
 #include "prefs/preferences.h"
 #include "qt/qtprinting.h"
 #include "qt/qtservices.h"
@@ -67,8 +67,9 @@ void LifeTableViewerTest::initTestCase() {
   const std::filesystem::path shipped = std::filesystem::path(CORVEX_RESOURCES_DIR) / "LifeTables";
   for (const char* name : {"NCHS US 2010 F", "NCHS US 2010 M", "NCHS US 2009 F", "NCHS US 2009 M"})
     std::filesystem::copy_file(shipped / name, folder_.Folder() / name);
-  folder_.Write("HMD IT 2009 M", "Italy\nMales\n\nAge\tlx\tdx\tqx\tLx\tTx\tex\n0\t100000\t400\t0.004\t99600\t8000000\t80.00\n"
-                                 "1\t99600\t30\t0.0003\t99585\t7900400\t79.32\n");
+  folder_.Write("HMD IT 2009 M",
+                "Italy\nMales\n\nAge\tlx\tdx\tqx\tLx\tTx\tex\n0\t100000\t400\t0.004\t99600\t8000000\t80.00\n"
+                "1\t99600\t30\t0.0003\t99585\t7900400\t79.32\n");
   lifeTables_.Rebuild();
   MGlobalsAndConstants::gPopupLifeTableCountryName = {"", "Italy", "United States"};
   MGlobalsAndConstants::gPopupLifeTableCountryID = {"", "IT", "US"};
@@ -142,7 +143,8 @@ void LifeTableViewerTest::yearCountryAndCopy() {
   for (int x = cell.left(); x <= cell.right(); ++x)
     for (int y = cell.top(); y < cell.bottom(); ++y)
       if (qGray(shown.pixel(x, y)) < 128) lastInk = x;
-  QVERIFY2(lastInk > cell.center().x() && lastInk <= cell.right() - 3, qPrintable(QString::number(cell.right() - lastInk)));
+  QVERIFY2(lastInk > cell.center().x() && lastInk <= cell.right() - 3,
+           qPrintable(QString::number(cell.right() - lastInk)));
 
   emit year->activated(3);  // 2009 M
   QCOMPARE(prefs_.lifeTable, std::string("NCHS US 2009 M"));
@@ -155,12 +157,13 @@ void LifeTableViewerTest::yearCountryAndCopy() {
 
   // The user selects both rows and copies them.
   list->selectRow(0);
-  list->selectionModel()->select(list->model()->index(1, 0),
-                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  list->selectionModel()->select(list->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
   QCOMPARE(w.ListLifeTable.SelCount(), 2);
   w.EditCopy();
-  QCOMPARE(QApplication::clipboard()->text(),
-           QString("0\t100,000\t400\t0.0040\t99,600\t8,000,000\t80.00\t\n+1\t99,600\t30\t0.0003\t99,585\t7,900,400\t79.32\t\n"));
+  QCOMPARE(
+      QApplication::clipboard()->text(),
+      QString(
+          "0\t100,000\t400\t0.0040\t99,600\t8,000,000\t80.00\t\n+1\t99,600\t30\t0.0003\t99,585\t7,900,400\t79.32\t\n"));
 }
 
 QTEST_MAIN(LifeTableViewerTest)

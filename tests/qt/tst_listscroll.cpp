@@ -31,8 +31,8 @@ void ListScrollTest::scrollPositionGoesBothWays() {
   QFETCH(bool, details);
   platform::Window w("W");
   w.SetBounds(100, 100, 320, 320);
-  platform::ListBox& list = details ? static_cast<platform::ListBox&>(w.Add<DetailTable>("List"))
-                                    : w.Add<platform::ListBox>("List");
+  platform::ListBox& list =
+      details ? static_cast<platform::ListBox&>(w.Add<DetailTable>("List")) : w.Add<platform::ListBox>("List");
   list.SetBounds(10, 10, 300, 300);
   qtui::WindowHost host(w);
   w.Show();

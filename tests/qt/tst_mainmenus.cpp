@@ -14,18 +14,18 @@
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "app/menubar.h"
-#include "widgets/platformrequests.h"
-#include "platform/fakes.h"
-#include "platform/services.h"
-#include "platform/window.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/composition/mainwindowapp.h"
 #include "mainwindow/composition/mainwindowsteps.h"
 #include "menuactions.h"
+#include "platform/fakes.h"
+#include "platform/services.h"
+#include "platform/window.h"
 #include "qt/program.h"
 #include "qt/qtmenubar.h"
 #include "qt/windowhost.h"
+#include "widgets/platformrequests.h"
 
 class MainMenusTest : public QObject {
   Q_OBJECT

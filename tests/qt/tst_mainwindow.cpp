@@ -18,11 +18,11 @@
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "app/wabout.h"
-#include "platform/window.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/composition/mainwindowapp.h"
 #include "mainwindow/notation/notationsteps.h"
+#include "platform/window.h"
 #include "qt/program.h"
 #include "qt/windowhost.h"
 
@@ -70,8 +70,8 @@ private:
   std::vector<int> textChanges_;
 };
 
-// The test's step table: the result layout of the program, FieldInput(3) and (4) show, the dates and the rate-table pop-up hide,
-// the inputs count as filled; every step is recorded.
+// The test's step table: the result layout of the program, FieldInput(3) and (4) show, the dates and the rate-table
+// pop-up hide, the inputs count as filled; every step is recorded.
 void MainWindowTest::initTestCase() {
   QVERIFY(home_.isValid());
   qputenv("HOME", home_.path().toUtf8());
@@ -87,7 +87,8 @@ void MainWindowTest::initTestCase() {
       for (int k = 0; k < 6; ++k) w.FieldInput(k).Properties(k == 3 || k == 4, false, 0, 1e9, 1);
       for (int k = 0; k < 2; ++k) w.FieldDate(k).SetVisible(false);
     });
-    steps.ChangeLabels.Bind([](WMain& w) { w.CalculationTitle.SetText("Calculation " + std::to_string(w.values->Calculation)); });
+    steps.ChangeLabels.Bind(
+        [](WMain& w) { w.CalculationTitle.SetText("Calculation " + std::to_string(w.values->Calculation)); });
     steps.InputFilled.Answer(true);
     steps.Calculate.Bind([this](WMain& w) {
       if (deferSchedule_) w.WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
@@ -139,7 +140,8 @@ void MainWindowTest::opensShownWithItsMenubar() {
   QVERIFY(host.BarHeight() > 0);
   QCOMPARE(host.height(), w.Height() + host.BarHeight());
   QWidget* title = WidgetOf(w.CalculationTitle);
-  QCOMPARE(title->mapTo(&host, QPoint(0, 0)), QPoint(w.CalculationTitle.Left(), w.CalculationTitle.Top() + host.BarHeight()));
+  QCOMPARE(title->mapTo(&host, QPoint(0, 0)),
+           QPoint(w.CalculationTitle.Left(), w.CalculationTitle.Top() + host.BarHeight()));
 
   // A second window carries its own bar on the same menus, and its items run the same commands.
   platform::Window other("Other");

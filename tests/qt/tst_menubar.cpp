@@ -74,18 +74,16 @@ void MenubarTest::menusAndApplicationItemsInTheirPlaces() {
   QCOMPARE(fileTexts.at(fileTexts.size() - 3), QString("Print Results...\tCtrl+P"));
   QVERIFY(!fileTexts.contains("About Corvex..."));
   const QStringList editTexts = Texts(renderer.MenuOf("EditMenu"));
-  QCOMPARE(editTexts.mid(editTexts.size() - 3),
-           QStringList({"Show Dates", "-", "Preferences..."}));
+  QCOMPARE(editTexts.mid(editTexts.size() - 3), QStringList({"Show Dates", "-", "Preferences..."}));
   QVERIFY(editTexts.contains("Start Date...\tCtrl+Shift+D"));
   QVERIFY(editTexts.contains("Today\tCtrl+-"));
   const QStringList helpTexts = Texts(renderer.MenuOf("HelpMenu"));
   QCOMPARE(helpTexts.first(), QString("Getting Started"));
   QCOMPARE(helpTexts.mid(helpTexts.size() - 7),
-           QStringList({"Frequently Asked Questions", "-", "Email Support", "Orvantek Web Site", "-",
-                        "About Corvex...", "Check for Updates..."}));
+           QStringList({"Frequently Asked Questions", "-", "Email Support", "Orvantek Web Site", "-", "About Corvex...",
+                        "Check for Updates..."}));
   QCOMPARE(helpTexts.last(), QString("Check for Updates..."));
-  QCOMPARE(Texts(renderer.MenuOf("CurrencyMenu")),
-           QStringList({"Currency", "-", "Edit Currencies...\tCtrl+Alt+C"}));
+  QCOMPARE(Texts(renderer.MenuOf("CurrencyMenu")), QStringList({"Currency", "-", "Edit Currencies...\tCtrl+Alt+C"}));
   QMenu* calc = renderer.MenuOf("CalculationMenu");
   QAction* life = ActionNamed(calc, "CalculationSubLife");
   QVERIFY(life && life->menu());
@@ -126,7 +124,8 @@ void MenubarTest::shortcutTextsOfKeys() {
   QStringList actual;
   for (const std::string& s : qtui::ShortcutTextsOf(e)) actual << QString::fromStdString(s);
   QCOMPARE(actual, texts);
-  for (const QString& t : texts) QCOMPARE(qtui::DisplayShortcut(t.toStdString()), QString(t).replace("Cmd", "Ctrl").replace("Option", "Alt"));
+  for (const QString& t : texts)
+    QCOMPARE(qtui::DisplayShortcut(t.toStdString()), QString(t).replace("Cmd", "Ctrl").replace("Option", "Alt"));
 }
 
 void MenubarTest::openingRunsTheEnablingPass() {
@@ -276,14 +275,16 @@ void MenubarTest::currencyRowsShowTheirFlags() {
   platform::FakeServices fakes;
   LoadPictures::SetupPictures();
   Menu bar;
-  App::SetupCurrencyMenu(bar, 3, [](int i) { return "Currency " + std::to_string(i); },
-                         [](int i) { return LoadPictures::GetCountryFlag(i); });
+  App::SetupCurrencyMenu(
+      bar, 3, [](int i) { return "Currency " + std::to_string(i); },
+      [](int i) { return LoadPictures::GetCountryFlag(i); });
   platform::MenuResponder app;
   platform::CommandRouter router(bar, app);
   qtui::MenuBarRenderer renderer(router);
   QMenu* currency = renderer.MenuOf("CurrencyMenu");
   emit currency->aboutToShow();
-  QCOMPARE(Texts(currency), QStringList({"Currency 1", "Currency 2", "Currency 3", "-", "Edit Currencies...\tCtrl+Alt+C"}));
+  QCOMPARE(Texts(currency),
+           QStringList({"Currency 1", "Currency 2", "Currency 3", "-", "Edit Currencies...\tCtrl+Alt+C"}));
   const QList<QAction*> rows = currency->actions();
   for (int k = 0; k < 3; ++k) {
     QCOMPARE(rows[k]->data().toInt(), k);

@@ -1,7 +1,7 @@
 // The period dialog on screen, opened from the editor's buttons in each of its four modes: the
 // user types into the fields, and the table file changes on OK (Return) and not on Cancel.
-#include "tablesqt.h"
 #include "tables/wvariableinteresteditperiod.h"
+#include "tablesqt.h"
 
 using tablesqt::kThree;
 using tablesqt::Records;
@@ -74,7 +74,7 @@ void PeriodDialogTest::eachModeChangesTheFileOnOKOnly() {
       env.Put("T", m.before);
       MTables::CurrentEditTableName(env.tables) = "T";
       OutputSettings output;
-  WVariableInterestEditTable editor(env.tables, output, env.prefs);
+      WVariableInterestEditTable editor(env.tables, output, env.prefs);
       editor.Show();
       editor.EditTableList.SetListIndex(m.row);
       auto* button = env.WidgetOf<QPushButton>(editor, *editor.Find(m.button));
@@ -96,7 +96,8 @@ void PeriodDialogTest::eachModeChangesTheFileOnOKOnly() {
       }
       QVERIFY2(okButton->isEnabled(), qPrintable(what));
       // OK is the default button: Return in a field presses it, in every mode.
-      if (ok) QTest::keyClick(edit, Qt::Key_Return);
+      if (ok)
+        QTest::keyClick(edit, Qt::Key_Return);
       else {
         // Escape presses Cancel.
         QTest::keyClick(edit, Qt::Key_Escape);

@@ -86,7 +86,6 @@ void PopupChoicesTest::rebuildAndOpeningRaiseNothing() {
   QCOMPARE(popup.ValueSet, 1);
 }
 
-
 // A rate table named with 250 characters: the list keeps a reading width, the row shows the
 // name's beginning and end, and the whole name is the row's tip; a short name shows whole.
 void PopupChoicesTest::aLongRowIsElidedInTheMiddle() {
@@ -106,7 +105,8 @@ void PopupChoicesTest::aLongRowIsElidedInTheMiddle() {
   QVERIFY(combo);
   QCOMPARE(combo->itemText(0), QString("Default Table"));
   const QString shown = combo->itemText(1);
-  QVERIFY2(shown.startsWith("Start xx") && shown.endsWith("xx ending") && shown.contains(QChar(0x2026)), qPrintable(shown));
+  QVERIFY2(shown.startsWith("Start xx") && shown.endsWith("xx ending") && shown.contains(QChar(0x2026)),
+           qPrintable(shown));
   QVERIFY2(combo->fontMetrics().horizontalAdvance(shown) <= 400, qPrintable(shown));
   QCOMPARE(combo->itemData(1, Qt::ToolTipRole).toString(), QString::fromStdString(name));
   QVERIFY(!combo->itemData(0, Qt::ToolTipRole).isValid());
@@ -115,7 +115,8 @@ void PopupChoicesTest::aLongRowIsElidedInTheMiddle() {
   QWidget* list = combo->view()->window();
   QTRY_VERIFY(list->isVisible());
   const int screen = combo->screen()->availableGeometry().width();
-  QVERIFY2(list->width() <= 450, qPrintable(QString("the list is %1 px wide, the screen %2").arg(list->width()).arg(screen)));
+  QVERIFY2(list->width() <= 450,
+           qPrintable(QString("the list is %1 px wide, the screen %2").arg(list->width()).arg(screen)));
   combo->hidePopup();
   // The user's choice still reaches the model by its row.
   emit combo->activated(0);

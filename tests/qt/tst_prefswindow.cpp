@@ -10,7 +10,6 @@
 #include <QtTest>
 
 #include "app/wprefs.h"
-#include "widgets/systemseparators.h"
 #include "currencies/currencystrings.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
@@ -21,6 +20,7 @@
 #include "qt/windowhost.h"
 #include "qt/windowhosts.h"
 #include "texts/localizedstring.h"
+#include "widgets/systemseparators.h"
 
 namespace G = MGlobalsAndConstants;
 
@@ -154,7 +154,8 @@ void PrefsWindowTest::returnSavesAndEscapeCancelsOnEveryPane() {
       qtui::WindowHost* host = hosts_->HostOf(w);
       QVERIFY(host);
       QTest::keyClick(host, key);
-      const QByteArray where = QByteArray("pane ") + QByteArray::number(pane) + (key == Qt::Key_Return ? " Return" : " Escape");
+      const QByteArray where =
+          QByteArray("pane ") + QByteArray::number(pane) + (key == Qt::Key_Return ? " Return" : " Escape");
       QVERIFY2(env_->prefs.lastPrefsPane == pane, where);
       if (key == Qt::Key_Return) {
         QVERIFY2(writes == 1 && w.IsClosed() && env_->prefs.copyFormat == 2, where);

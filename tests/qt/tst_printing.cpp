@@ -85,17 +85,15 @@ void PrintingTest::init() {
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
 }
 
-void PrintingTest::cleanup() {
-  printer_.reset();
-}
+void PrintingTest::cleanup() { printer_.reset(); }
 
 void PrintingTest::MakePrinter(const QString& name) {
   pdf_ = dir_.filePath(name);
   printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer_->setOutputFormat(QPrinter::PdfFormat);
   printer_->setOutputFileName(pdf_);
-  printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12.7, 12.7, 12.7, 12.7),
-                                      QPageLayout::Millimeter));
+  printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter));
   printer_->setResolution(qtui::QtPrintingSystem::kResolution);
   page_ = MPrinting::PrintPage(qtui::QtPrintingSystem::SetupOf(*printer_));
 }

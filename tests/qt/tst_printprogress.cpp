@@ -18,13 +18,12 @@
 
 #include "app/application.h"
 #include "app/appmainwindow.h"
-#include "widgets/mprinting.h"
+#include "installmentloan.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/composition/mainwindowapp.h"
 #include "mainwindow/composition/mainwindowsteps.h"
 #include "mainwindow/printing/printjob.h"
-#include "installmentloan.h"
 #include "pdfprinting.h"
 #include "qt/program.h"
 #include "qt/qtdesktop.h"
@@ -32,6 +31,7 @@
 #include "qt/windowhost.h"
 #include "temporaryhome.h"
 #include "texts/localizedstring.h"
+#include "widgets/mprinting.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ public:
   QString file;
   bool PageSetupDialog(MPrinting::PrinterSetup&) override { return false; }
   std::unique_ptr<MPrinting::Graphics> OpenPrinterDialog(const MPrinting::PrinterSetup&) override {
-    auto job = std::make_unique<qtui::QtPrintJob>(pdfprinting::PdfPrinting::Printer(file), qtui::CataloguePrintJobWords());
+    auto job =
+        std::make_unique<qtui::QtPrintJob>(pdfprinting::PdfPrinting::Printer(file), qtui::CataloguePrintJobWords());
     if (!job->IsActive()) return nullptr;
     return job;
   }
@@ -283,14 +284,14 @@ void PrintProgressTest::theProgressIsInTheUsersLanguage() {
     const char* pageOf;
   };
   const Wording wordings[] = {
-      {"de", "Seite %1 von %2 wird gedruckt"}, {"it", "Stampa della pagina %1 di %2 in corso"},
+      {"de", "Seite %1 von %2 wird gedruckt"},   {"it", "Stampa della pagina %1 di %2 in corso"},
       {"fr", "Impression de la page %1 sur %2"}, {"nl", "Pagina %1 van %2 wordt afgedrukt"},
       {"en", "Printing page %1 of %2"},
   };
   for (const Wording& w : wordings) {
     texts::SetCurrentLanguage(w.language);
-    const QRegularExpression line(
-        "^" + QString(w.pageOf).replace("%1", "\\d+").replace("%2", QString::number(total)) + "$");
+    const QRegularExpression line("^" + QString(w.pageOf).replace("%1", "\\d+").replace("%2", QString::number(total)) +
+                                  "$");
     QTRY_VERIFY2_WITH_TIMEOUT(line.match(progress->labelText()).hasMatch(),
                               qPrintable(w.language + QString(": ") + progress->labelText()), 10000);
   }

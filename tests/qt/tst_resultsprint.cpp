@@ -144,10 +144,16 @@ void ResultsPrintTest::installmentLoanPrintsOnePage() {
     QVERIFY2(page.contains(qtui::ToQ(b.Result())), qPrintable(qtui::ToQ(b.Result()) + " not in:\n" + page));
   }
   // The five input lines: rate, the two frequencies, the term with its unit, the amount.
-  const std::string inputs[] = {
-      w.LabelInput(0).Text(), w.FieldInput(0).Text() + " %", w.LabelInput(1).Text(), w.PopupPeriods(0).Text(),
-      w.LabelInput(2).Text(), w.PopupPeriods(1).Text(),      w.LabelInput(3).Text() + " " + w.PopupDuration.Text(),
-      w.FieldInput(3).Text(), w.LabelInput(4).Text(),        w.FieldInput(4).Text() + w.cv->CurString};
+  const std::string inputs[] = {w.LabelInput(0).Text(),
+                                w.FieldInput(0).Text() + " %",
+                                w.LabelInput(1).Text(),
+                                w.PopupPeriods(0).Text(),
+                                w.LabelInput(2).Text(),
+                                w.PopupPeriods(1).Text(),
+                                w.LabelInput(3).Text() + " " + w.PopupDuration.Text(),
+                                w.FieldInput(3).Text(),
+                                w.LabelInput(4).Text(),
+                                w.FieldInput(4).Text() + w.cv->CurString};
   // pdftotext may drop the blank before a percent sign: compared without blanks.
   QString packed = page;
   packed.remove(' ');

@@ -87,8 +87,9 @@ struct ShortcutEffect {
 };
 
 QString Describe(const ShortcutEffect& e) {
-  return QString("clipboard \"%1\", windows [%2], saves %3, prints %4, alerts [%5], calculation %6, details %7, "
-                 "focus \"%8\"")
+  return QString(
+             "clipboard \"%1\", windows [%2], saves %3, prints %4, alerts [%5], calculation %6, details %7, "
+             "focus \"%8\"")
       .arg(e.clipboard, e.windows.join(", "))
       .arg(e.saves)
       .arg(e.prints)
@@ -111,10 +112,14 @@ std::optional<ShortcutKey> KeyOf(const std::string& shortcut) {
     const auto plus = rest.find('+');
     if (plus == std::string::npos || plus + 1 >= rest.size()) break;
     const std::string word = rest.substr(0, plus);
-    if (word == "Cmd") mods |= Qt::ControlModifier;
-    else if (word == "Shift") mods |= Qt::ShiftModifier;
-    else if (word == "Option") mods |= Qt::AltModifier;
-    else break;
+    if (word == "Cmd")
+      mods |= Qt::ControlModifier;
+    else if (word == "Shift")
+      mods |= Qt::ShiftModifier;
+    else if (word == "Option")
+      mods |= Qt::AltModifier;
+    else
+      break;
     rest = rest.substr(plus + 1);
   }
   if (rest.size() != 1) return std::nullopt;
@@ -176,7 +181,8 @@ void ShortcutsTest::initTestCase() {
   QVERIFY(home_.isValid());
   UseTemporaryHome(home_);
   // Two rate tables, so that the calculation's table differs from the editor's first one.
-  const std::filesystem::path tables = std::filesystem::path(home_.path().toStdString()) / "Documents" / "Corvex Tables";
+  const std::filesystem::path tables =
+      std::filesystem::path(home_.path().toStdString()) / "Documents" / "Corvex Tables";
   std::filesystem::create_directories(tables);
   std::ofstream(tables / "Alpha", std::ios::binary) << tablestest::Image(tablestest::kDefault);
   std::ofstream(tables / "Beta", std::ios::binary) << tablestest::Image(tablestest::kDefault);

@@ -43,7 +43,8 @@ private:
 void SingleInstanceTest::initTestCase() {
   QVERIFY(home_.isValid());
   QDir(home_.path()).mkpath("runtime");
-  QFile::setPermissions(home_.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(home_.filePath("runtime"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   qputenv("HOME", home_.path().toUtf8());
   qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
   qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());

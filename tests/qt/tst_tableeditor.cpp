@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 #include "pdfprinting.h"
-#include "tablesqt.h"
 #include "tables/wvariableinteresteditperiod.h"
+#include "tablesqt.h"
 
 using tablesqt::kDefault;
 using tablesqt::kThree;
@@ -136,7 +136,6 @@ void TableEditorTest::optionDoubleClickOpensTheSplitSheet() {
   QCOMPARE(env.Get("A"), tablesqt::Image(kThree));
 }
 
-
 void TableEditorTest::printsEveryPageWithItsHeaderToPdf() {
   if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("pdfinfo (poppler-utils) is not installed");
   tablesqt::Environment env;
@@ -176,7 +175,8 @@ void TableEditorTest::printsEveryPageWithItsHeaderToPdf() {
     QVERIFY2(page.contains(QRegularExpression("Period\\s+From\\s+to\\s+Actual days\\s+Rate")),
              qPrintable(page.left(600)));
   }
-  QVERIFY(text.first().contains(QRegularExpression("\\b1\\s+" + QRegularExpression::escape(qtui::ToQ(editor.EditTableList.Cell(0, 0))))));
+  QVERIFY(text.first().contains(
+      QRegularExpression("\\b1\\s+" + QRegularExpression::escape(qtui::ToQ(editor.EditTableList.Cell(0, 0))))));
   QVERIFY(text.last().contains(qtui::ToQ(editor.EditTableList.Cell(199, 3)) + " %"));
 }
 

@@ -1,8 +1,8 @@
 // The table-name dialog on screen, opened from the editor's File menu: new, duplicate, rename and
 // delete on a tables folder in a temporary directory, the files checked after each, and a name
 // clash shown in bold in the list.
-#include "tablesqt.h"
 #include "tables/wvariableinteresteditfilename.h"
+#include "tablesqt.h"
 
 using tablesqt::kDefault;
 using tablesqt::kThree;
@@ -26,8 +26,10 @@ void NameAndOK(tablesqt::Environment& env, WVariableInterestEditFilename& d, con
   QTest::keyClicks(edit, name);
   auto* ok = env.WidgetOf<QPushButton>(d, d.OKButton);
   QVERIFY(ok && ok->isEnabled());
-  if (byReturn) QTest::keyClick(edit, Qt::Key_Return);
-  else QTest::mouseClick(ok, Qt::LeftButton);
+  if (byReturn)
+    QTest::keyClick(edit, Qt::Key_Return);
+  else
+    QTest::mouseClick(ok, Qt::LeftButton);
 }
 
 }  // namespace
@@ -75,7 +77,8 @@ void TableNameDialogTest::newDuplicateRenameAndDelete() {
   QCOMPARE(d->FilenameList.ListIndex(), 1);
   env.fakes.alerts.answers = {1};
   QTest::mouseClick(env.WidgetOf<QPushButton>(*d, d->OKButton), Qt::LeftButton);
-  QCOMPARE(env.fakes.alerts.shown.back().explanation, std::string("Are you sure you want to delete the table \"Fresh\"?"));
+  QCOMPARE(env.fakes.alerts.shown.back().explanation,
+           std::string("Are you sure you want to delete the table \"Fresh\"?"));
   QVERIFY(!d->IsOpen());
   QCOMPARE(env.Files(), (std::vector<std::string>{"A", "Renamed"}));
   QCOMPARE(editor.EditTableMenu.ListCount(), 2);

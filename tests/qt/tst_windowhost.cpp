@@ -324,7 +324,8 @@ void WindowHostTest::aOneLineTextTooWideForItsLabelIsDrawnSmaller() {
   auto pixels = [&] { return view->font().pixelSize(); };
   auto advance = [&] { return view->fontMetrics().horizontalAdvance(view->text()); };
   QVERIFY2(pixels() < 13 && pixels() >= 9, qPrintable(QString("%1 px").arg(pixels())));
-  QVERIFY2(pixels() == 9 || advance() <= 120, qPrintable(QString("%1 px, %2 wide in 120").arg(pixels()).arg(advance())));
+  QVERIFY2(pixels() == 9 || advance() <= 120,
+           qPrintable(QString("%1 px, %2 wide in 120").arg(pixels()).arg(advance())));
   QVERIFY(view->font().bold());
   // Room enough, by a wider label or a shorter text, gives the label's own size back.
   label.SetBounds(10, 10, 480, 21);

@@ -92,7 +92,8 @@ TEST_F(DamagedTables, EachIsToldOnceKeptOnDiskAndNotUsed) {
 
 // The limits themselves are sound.
 TEST_F(DamagedTables, TheEditorsLimitsAreRead) {
-  const Records edges{{0, 0.0}, {kFirstTableDay, kMinimumTableRate}, {5000, kMaximumTableRate}, {kLastTableDay + 1, 0.0}};
+  const Records edges{
+      {0, 0.0}, {kFirstTableDay, kMinimumTableRate}, {5000, kMaximumTableRate}, {kLastTableDay + 1, 0.0}};
   Put("T", Image(edges));
   ASSERT_TRUE(ReadEditTable(tables, "T", edit));
   EXPECT_TRUE(Alerts().empty());

@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "widgets/captionwidths.h"
-#include "widgets/desktopfakes.h"
+#include "formatting/globalsandconstants.h"
 #include "platform/keyboard.h"
 #include "platform/kinds.h"
 #include "platform/menu.h"
-#include "widgets/mwindowstuff.h"
-#include "formatting/globalsandconstants.h"
 #include "prefs/preferences.h"
 #include "tables/edittablemodel.h"
 #include "tables/wvariableinterestedittable.h"
 #include "tablestestsupport.h"
 #include "texts/localizedstring.h"
+#include "widgets/captionwidths.h"
+#include "widgets/desktopfakes.h"
+#include "widgets/mwindowstuff.h"
 
 namespace tablestest {
 
@@ -30,9 +30,9 @@ protected:
     texts::SetCurrentLanguage("en");
     Reset();
     auto& file = bar.Append("FileMenu");
-    for (const char* name : {"FileVariableInterestTables", "FileNewTable", "FileDuplicateTable", "FileRenameTable",
-                             "FileDeleteTable", "FileSaveResults", "FileSaveAsExcelDocument",
-                             "FileSaveAsWordDocument", "FilePrintResults", "FileQuit"})
+    for (const char* name :
+         {"FileVariableInterestTables", "FileNewTable", "FileDuplicateTable", "FileRenameTable", "FileDeleteTable",
+          "FileSaveResults", "FileSaveAsExcelDocument", "FileSaveAsWordDocument", "FilePrintResults", "FileQuit"})
       file.Append(name, name);
     auto& edit = bar.Append("EditMenu");
     for (const char* name : {"EditCopy", "EditPaste", "EditClear", "EditSelectAll", "EditToday"})

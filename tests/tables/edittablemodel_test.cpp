@@ -118,11 +118,23 @@ TEST_F(Editing, EditMovesNeighboursOnlyAsTheRulesSay) {
     Records expected;
   };
   const std::vector<Case> cases{
-      {"middle period: the end passed is ignored", 2, 1050, 1111, 7.0,
+      {"middle period: the end passed is ignored",
+       2,
+       1050,
+       1111,
+       7.0,
        {{0, 0.0}, {1000, 1.0}, {1050, 7.0}, {1200, 3.0}, {1300, 0.0}}},
-      {"first period moves the table's start", 1, 990, 1000, 1.5,
+      {"first period moves the table's start",
+       1,
+       990,
+       1000,
+       1.5,
        {{0, 0.0}, {990, 1.5}, {1100, 2.0}, {1200, 3.0}, {1300, 0.0}}},
-      {"last period moves the end record", 3, 1200, 1499, 3.5,
+      {"last period moves the end record",
+       3,
+       1200,
+       1499,
+       3.5,
        {{0, 0.0}, {1000, 1.0}, {1100, 2.0}, {1200, 3.5}, {1500, 0.0}}},
   };
   for (const auto& c : cases) {

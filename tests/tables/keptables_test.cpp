@@ -46,8 +46,8 @@ TEST_F(KeptTables, ATableCutShortIsToldOnceAndStaysInTheFolder) {
   Put(".hidden", whole.substr(0, 9));
   tables.CheckTablesFolder();
   ASSERT_EQ(fakes.alerts.shown.size(), 2u);
-  for (const auto& [alert, name] : {std::pair{fakes.alerts.shown[0], "Cut big-endian"},
-                                    std::pair{fakes.alerts.shown[1], "Cut little-endian"}}) {
+  for (const auto& [alert, name] :
+       {std::pair{fakes.alerts.shown[0], "Cut big-endian"}, std::pair{fakes.alerts.shown[1], "Cut little-endian"}}) {
     EXPECT_NE(alert.message.find(std::string("\"") + name + "\""), std::string::npos) << alert.message;
     EXPECT_NE(alert.message.find("\"" + Folder().string() + "\""), std::string::npos) << alert.message;
     EXPECT_EQ(alert.explanation, LocSavedState::TableNotRead());

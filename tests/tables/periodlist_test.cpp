@@ -30,8 +30,8 @@ protected:
   // Each button's enabled state and help tag.
   std::vector<std::pair<bool, std::string>> Buttons() {
     std::vector<std::pair<bool, std::string>> out;
-    for (auto* b : {&editor->AddPeriodButton, &editor->EditPeriodButton, &editor->SplitPeriodButton,
-                    &editor->DeletePeriodButton})
+    for (auto* b :
+         {&editor->AddPeriodButton, &editor->EditPeriodButton, &editor->SplitPeriodButton, &editor->DeletePeriodButton})
       out.emplace_back(b->Enabled(), b->HelpTag());
     return out;
   }
@@ -212,8 +212,10 @@ TEST_F(PeriodList, ListSetUp) {
   EXPECT_TRUE(list.MultipleSelection());
   EXPECT_EQ(list.DefaultRowHeight(), 16);
   EXPECT_EQ(list.ColumnWidths(), "90*, 90*, 90*, 90*");
-  const std::vector<std::pair<platform::Align, int>> expected{
-      {platform::Align::Left, 5}, {platform::Align::Left, 5}, {platform::Align::Right, -4}, {platform::Align::Right, -4}};
+  const std::vector<std::pair<platform::Align, int>> expected{{platform::Align::Left, 5},
+                                                              {platform::Align::Left, 5},
+                                                              {platform::Align::Right, -4},
+                                                              {platform::Align::Right, -4}};
   const std::vector<std::string> headings{"From", " to ", "Actual days", "Rate [%]"};
   for (int c = 0; c < 4; ++c) {
     EXPECT_EQ(list.ColumnAlignment(c), expected[static_cast<size_t>(c)].first) << c;
@@ -257,5 +259,6 @@ TEST_F(PeriodList, DraggedRowsEndWithReturnAndNoTab) {
   w.EditTableList.SetListIndex(0);
   w.EditTableList.SetSelected(2, true);
   EXPECT_TRUE(w.EditTableList.DragRow(item, 2));
-  EXPECT_EQ(item.text, Day(1000) + "\t" + Day(1099) + "\t100\t1.0000\n" + Day(1200) + "\t" + Day(1299) + "\t100\t3.0000\n");
+  EXPECT_EQ(item.text,
+            Day(1000) + "\t" + Day(1099) + "\t100\t1.0000\n" + Day(1200) + "\t" + Day(1299) + "\t100\t3.0000\n");
 }

@@ -23,10 +23,15 @@ TEST(TableFile, DefaultTableIsFortyBytesBigEndian) {
   const std::string bytes = EncodeTable({0, 366, 108477}, {0.0, 10.0, 0.0});
   ASSERT_EQ(bytes.size(), 40u);
   // N = 2, then (0, 0.0), (366, 10.0), (108477, 0.0); 10.0 is 0x4024000000000000.
-  const std::string expected("\x00\x00\x00\x02"
-                             "\x00\x00\x00\x00" "\x00\x00\x00\x00\x00\x00\x00\x00"
-                             "\x00\x00\x01\x6E" "\x40\x24\x00\x00\x00\x00\x00\x00"
-                             "\x00\x01\xA7\xBD" "\x00\x00\x00\x00\x00\x00\x00\x00", 40);
+  const std::string expected(
+      "\x00\x00\x00\x02"
+      "\x00\x00\x00\x00"
+      "\x00\x00\x00\x00\x00\x00\x00\x00"
+      "\x00\x00\x01\x6E"
+      "\x40\x24\x00\x00\x00\x00\x00\x00"
+      "\x00\x01\xA7\xBD"
+      "\x00\x00\x00\x00\x00\x00\x00\x00",
+      40);
   EXPECT_EQ(bytes, expected);
   EXPECT_EQ(bytes, Image(tablestest::kDefault));
 }
@@ -84,9 +89,17 @@ TEST(TableFile, EmptyTableAndOneDayTableAreSound) {
 
 TEST(TableFile, NamesThatCannotReachOutsideTheFolder) {
   const std::vector<std::pair<std::string, bool>> cases{
-      {"Default Table", true}, {"My table 2009", true}, {".hidden", true}, {"a.b", true},
-      {"", false},           {".", false},          {"..", false},      {"a/b", false},
-      {"/etc", false},       {"a:b", false},        {std::string("a\0b", 3), false},
+      {"Default Table", true},
+      {"My table 2009", true},
+      {".hidden", true},
+      {"a.b", true},
+      {"", false},
+      {".", false},
+      {"..", false},
+      {"a/b", false},
+      {"/etc", false},
+      {"a:b", false},
+      {std::string("a\0b", 3), false},
   };
   for (const auto& [name, valid] : cases) EXPECT_EQ(IsValidTableName(name), valid) << "'" << name << "'";
 }
@@ -98,10 +111,18 @@ TEST(TableFile, NamesCompareWithoutLetterCase) {
     bool same;
   };
   const std::vector<Case> cases{
-      {"Rates 2009", "RATES 2009", true},   {"Zinsätze", "ZINSÄTZE", true}, {"Œuvre", "œuvre", true},
-      {"Ÿ", "ÿ", true},                     {"Łódź", "łÓDŹ", true},         {"Ставки", "ставки", true},
-      {"Τόκος", "τόκος", true},             {"abc", "abd", false},          {"abc", "abcd", false},
-      {"", "", true},                       {"ß", "SS", false},             {"a\xC3", "A\xC3", true},
+      {"Rates 2009", "RATES 2009", true},
+      {"Zinsätze", "ZINSÄTZE", true},
+      {"Œuvre", "œuvre", true},
+      {"Ÿ", "ÿ", true},
+      {"Łódź", "łÓDŹ", true},
+      {"Ставки", "ставки", true},
+      {"Τόκος", "τόκος", true},
+      {"abc", "abd", false},
+      {"abc", "abcd", false},
+      {"", "", true},
+      {"ß", "SS", false},
+      {"a\xC3", "A\xC3", true},
       {"\xC3\xA4", "\xC3", false},
   };
   for (const auto& c : cases) {

@@ -191,11 +191,12 @@ TEST_F(TablesFolder, WriteFailuresAreReportedAndLeaveTheOldFile) {
   WriteEditTable(tables, "", edit);
   EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNWriteInvalid() + LocMessage::ErrorFNWriteNotSaved()});
   WriteEditTable(tables, "a:b", edit);
-  EXPECT_EQ(Alerts(), std::vector<std::string>{LocMessage::ErrorFNWriteInvalid() + "a:b" + LocMessage::ErrorFNWriteNotSaved()});
+  EXPECT_EQ(Alerts(),
+            std::vector<std::string>{LocMessage::ErrorFNWriteInvalid() + "a:b" + LocMessage::ErrorFNWriteNotSaved()});
   // No tables folder to write into: the table, the folder and the reason are named.
   WriteEditTable(tables, "T", edit);
   EXPECT_EQ(Alerts(), std::vector<std::string>{"The table \"T\" could not be saved in the folder \"" +
-                                                Folder().string() + "\".\rReason: the file or folder does not exist."});
+                                               Folder().string() + "\".\rReason: the file or folder does not exist."});
   // Arrays before any read would make a file that no reader accepts.
   Put("T", Image(kDefault));
   edit.startDay = {0};
@@ -222,7 +223,8 @@ TEST_F(TablesFolder, IsLockedAlerts) {
   Put("T", Image(kDefault));
   EXPECT_FALSE(IsLocked(tables, ""));
   EXPECT_FALSE(IsLocked(tables, "missing"));
-  EXPECT_EQ(Alerts(), (std::vector<std::string>{LocMessage::ErrorFNIsLockedInvalid() + "'.", LocMessage::ErrorIsLocked()}));
+  EXPECT_EQ(Alerts(),
+            (std::vector<std::string>{LocMessage::ErrorFNIsLockedInvalid() + "'.", LocMessage::ErrorIsLocked()}));
 }
 
 TEST_F(TablesFolder, LinksAreNeitherTablesNorLockedThrough) {

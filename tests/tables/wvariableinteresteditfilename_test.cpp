@@ -2,14 +2,14 @@
 // on the files, the delete question, the paste rule, activation and a rename whose write fails.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 #include "editorfixture.h"
 #include "plist/safefile.h"
 #include "plist/savefailures.h"
-#include "tables/wvariableinteresteditfilename.h"
 #include "support/windowtitles.h"
+#include "tables/wvariableinteresteditfilename.h"
 #include "texts/interfacelanguage.h"
 #include "texts/locmessage.h"
 #include "texts/locsavedstate.h"
@@ -184,7 +184,8 @@ TEST_F(NameDialog, DeleteAsksAndDeletesEvenALockedTable) {
   d.OKButton.Push();
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(fakes.alerts.shown[0].message, "Caution");
-  EXPECT_EQ(fakes.alerts.shown[0].explanation, "The table \"B\" is locked.\rAre you sure you want to delete this table?");
+  EXPECT_EQ(fakes.alerts.shown[0].explanation,
+            "The table \"B\" is locked.\rAre you sure you want to delete this table?");
   EXPECT_TRUE(d.IsOpen());
   EXPECT_EQ(d.FilenameList.ListIndex(), -1);
   EXPECT_FALSE(d.OKButton.Enabled());
@@ -282,7 +283,7 @@ TEST_F(NameDialog, RenameWhoseWriteFailsKeepsTheOldFile) {
   d.OKButton.Push();
   setrlimit(RLIMIT_FSIZE, &old);
   EXPECT_EQ(Alerts(), std::vector<std::string>{"The table \"B\" could not be saved in the folder \"" +
-                                                Folder().string() + "\".\rReason: the file is too large."});
+                                               Folder().string() + "\".\rReason: the file is too large."});
   EXPECT_FALSE(d.IsOpen());
   EXPECT_EQ(Files(), std::vector<std::string>{"A"});
   EXPECT_EQ(Get("A"), Image(many));
@@ -305,7 +306,7 @@ TEST_F(NameDialog, ANewTableWhoseSaveIsRefusedIsToldOnce) {
       d.OKButton.Push();
     }
     EXPECT_EQ(Alerts(), std::vector<std::string>{"The table \"Fresh\" could not be saved in the folder \"" +
-                                                  Folder().string() + "\".\rReason: " + reason + "."});
+                                                 Folder().string() + "\".\rReason: " + reason + "."});
     EXPECT_EQ(Files(), std::vector<std::string>{"A"});
   }
 }
@@ -324,7 +325,8 @@ TEST_F(NameDialog, NameOfAnotherItemOfTheFolderIsRefused) {
     ASSERT_EQ(fakes.alerts.shown.size(), 1u) << typed;
     EXPECT_EQ(fakes.alerts.shown[0].message, "Error");
     EXPECT_EQ(fakes.alerts.shown[0].explanation,
-              "A file named \"" + std::string(typed) + "\" already exists in the Tables folder.\rPlease choose another name.");
+              "A file named \"" + std::string(typed) +
+                  "\" already exists in the Tables folder.\rPlease choose another name.");
     EXPECT_TRUE(d.IsOpen());
     EXPECT_FALSE(d.OKButton.Enabled());
   }
@@ -346,8 +348,12 @@ TEST_F(NameDialog, PasteRule) {
     bool allowed;
   };
   const std::vector<Case> cases{
-      {std::string(31, 'x'), 2, true}, {std::string(32, 'x'), 2, false}, {".x", 2, true},
-      {".x", 0, false},                {"x", 0, true},                    {std::string(31, 'x'), 0, true},
+      {std::string(31, 'x'), 2, true},
+      {std::string(32, 'x'), 2, false},
+      {".x", 2, true},
+      {".x", 0, false},
+      {"x", 0, true},
+      {std::string(31, 'x'), 0, true},
   };
   for (const Case& c : cases) {
     fakes.clipboard.text = c.clipboard;
@@ -385,7 +391,8 @@ TEST_F(NameDialog, QuitBeepsAndIsLeftToTheApplication) {
 
 TEST_F(NameDialog, CurrentNamePerLanguage) {
   Put("A", Image(kThree));
-  for (const auto& [lang, left] : std::vector<std::pair<const char*, int>>{{"en", 99}, {"fr", 102}, {"it", 110}, {"de", 99}}) {
+  for (const auto& [lang, left] :
+       std::vector<std::pair<const char*, int>>{{"en", 99}, {"fr", 102}, {"it", 110}, {"de", 99}}) {
     texts::SetCurrentLanguage(lang);
     auto& d = Open("FileRenameTable");
     EXPECT_EQ(d.CurrentName.Left(), left) << lang;

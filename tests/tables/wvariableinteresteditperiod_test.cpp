@@ -19,7 +19,8 @@ class PeriodDialog : public tablestest::EditorTest {
 protected:
   // The editor on table "T" of these records, the row selected (-1 for none), and the dialog
   // that the button opened.
-  WVariableInterestEditPeriod& Open(const Records& records, int row, platform::PushButton& (*button)(WVariableInterestEditTable&)) {
+  WVariableInterestEditPeriod& Open(const Records& records, int row,
+                                    platform::PushButton& (*button)(WVariableInterestEditTable&)) {
     Put("T", Image(records));
     CurrentEditTableName(tables) = "T";
     editor = std::make_unique<WVariableInterestEditTable>(tables, output, prefs);
@@ -245,11 +246,8 @@ TEST_F(PeriodDialog, BadRatesKeepOKOffInEveryMode) {
     int field;
   };
   const std::vector<Mode> modes{
-      {"first", {{0, 0.0}, {0, 0.0}}, -1, Add, 1},
-      {"add", kThree, -1, Add, 1},
-      {"edit", kThree, 1, Edit, 1},
-      {"split before", kThree, 1, Split, 2},
-      {"split after", kThree, 1, Split, 1},
+      {"first", {{0, 0.0}, {0, 0.0}}, -1, Add, 1}, {"add", kThree, -1, Add, 1},          {"edit", kThree, 1, Edit, 1},
+      {"split before", kThree, 1, Split, 2},       {"split after", kThree, 1, Split, 1},
   };
   for (const Mode& m : modes) {
     auto& d = Open(m.records, m.row, m.button);
@@ -272,8 +270,8 @@ TEST_F(PeriodDialog, UnchangedRateIsStoredExactly) {
   for (double rate : {2.123456, 1.0 / 3.0, 5.25}) {
     const Records records{{0, 0.0}, {1000, rate}, {1100, 0.0}};
     auto& edit = Open(records, 0, Edit);
-    EXPECT_EQ(edit.prate(1).Text(), MNumberFormatting::FormatDoubleWP(
-                                         rate, std::max(4, MNumberFormatting::PrecisionValue(rate))));
+    EXPECT_EQ(edit.prate(1).Text(),
+              MNumberFormatting::FormatDoubleWP(rate, std::max(4, MNumberFormatting::PrecisionValue(rate))));
     Type(edit.pdate(2), Day(1199));
     edit.OKButton.Push();
     EXPECT_EQ(File(), (Records{{0, 0.0}, {1000, rate}, {1200, 0.0}})) << rate;
@@ -315,9 +313,9 @@ TEST_F(PeriodDialog, LeavingADateWritesItInTheSystemFormat) {
     const char* shown;
   };
   // The system writes month/day/year; day 1000 is 27 September 1906, day 100000 is in 2177.
-  for (const Case& c : {Case{"9/27/1906", "09/27/1906"}, Case{"09-27-1906", "09/27/1906"},
-                        Case{"9.27.1906", "09/27/1906"}, Case{"9/27", "9/27"}, Case{"13/1/1906", "13/1/1906"},
-                        Case{"1/1/1900", "01/01/1900"}}) {
+  for (const Case& c :
+       {Case{"9/27/1906", "09/27/1906"}, Case{"09-27-1906", "09/27/1906"}, Case{"9.27.1906", "09/27/1906"},
+        Case{"9/27", "9/27"}, Case{"13/1/1906", "13/1/1906"}, Case{"1/1/1900", "01/01/1900"}}) {
     Type(d.pdate(1), c.typed);
     d.prate(1).SetFocus();
     EXPECT_EQ(d.pdate(1).Text(), c.shown) << c.typed;

@@ -4,14 +4,14 @@
 
 #include <cmath>
 
-#include "widgets/otcolors.h"
 #include "editorfixture.h"
 #include "prefs/preferences.h"
+#include "tables/wvariableinteresteditperiod.h"
 #include "texts/lochelp.h"
 #include "texts/locmessage.h"
 #include "texts/locsavedstate.h"
 #include "texts/locwindowtables.h"
-#include "tables/wvariableinteresteditperiod.h"
+#include "widgets/otcolors.h"
 
 using namespace MTables;
 using tablestest::Image;
@@ -95,8 +95,8 @@ TEST_F(Editor, ChoosingATableShowsItUnselectedWithItsLock) {
   EXPECT_EQ(w.ButtonLock.Icon(), 1);
   w.EditTableMenu.SetListIndex(1);
   EXPECT_EQ(CurrentEditTableName(tables), "B");
-  EXPECT_EQ(Rows(w.EditTableList), (std::vector<std::vector<std::string>>{
-                                        {Day(366), Day(108476), "108,111", "10.0000"}}));
+  EXPECT_EQ(Rows(w.EditTableList),
+            (std::vector<std::vector<std::string>>{{Day(366), Day(108476), "108,111", "10.0000"}}));
   EXPECT_TRUE(SelectedRows(w.EditTableList).empty());
   EXPECT_TRUE(editor->Editing().table.locked);
   EXPECT_EQ(w.ButtonLock.Icon(), 0);
@@ -159,8 +159,8 @@ TEST_F(Editor, CopyEndsEveryCellWithTabAndEveryRowWithReturn) {
   ASSERT_TRUE(Enabled("EditCopy"));
   fakes.clipboard.text = "before";
   Choose("EditCopy");
-  const std::string expected = Day(1000) + "\t" + Day(1099) + "\t100\t1.0000\t\n" + Day(1200) + "\t" + Day(1299) +
-                               "\t100\t3.0000\t\n";
+  const std::string expected =
+      Day(1000) + "\t" + Day(1099) + "\t100\t1.0000\t\n" + Day(1200) + "\t" + Day(1299) + "\t100\t3.0000\t\n";
   EXPECT_EQ(fakes.clipboard.text, expected);
   Choose("EditSelectAll");
   EXPECT_EQ(SelectedRows(w.EditTableList), (std::vector<int>{0, 1, 2}));

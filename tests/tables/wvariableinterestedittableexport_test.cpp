@@ -44,8 +44,8 @@ protected:
 // One period of 100 days at 1 %, from day 1000 (27 September 1906).
 const Records kOne{{0, 0.0}, {1000, 1.0}, {1100, 0.0}};
 const std::string kOneTitle = "Corvex Table: Solo";
-const std::string kOneExport = kOneTitle + "\nPeriod\tFrom\t to \tActual days\tRate [%]\n" +
-                               "1\t09/27/1906\t01/04/1907\t100\t1.0000\n";
+const std::string kOneExport =
+    kOneTitle + "\nPeriod\tFrom\t to \tActual days\tRate [%]\n" + "1\t09/27/1906\t01/04/1907\t100\t1.0000\n";
 
 }  // namespace
 
@@ -56,8 +56,8 @@ TEST_F(EditorExport, OnePeriodGivesTitleHeadingAndRowOne) {
   EXPECT_EQ(Buffer().Text(), kOneExport);
   // The title bold at 13 points, the rest plain at 10.
   const size_t title = kOneTitle.size();
-  EXPECT_EQ(Buffer().Runs(), (std::vector<ExportText::Run>{{0, title, true, 13},
-                                                                {title, kOneExport.size() - title, false, 10}}));
+  EXPECT_EQ(Buffer().Runs(),
+            (std::vector<ExportText::Run>{{0, title, true, 13}, {title, kOneExport.size() - title, false, 10}}));
 }
 
 TEST_F(EditorExport, CellsFollowTheDateOrderAndThePercentagePreferenceOfTheList) {
@@ -67,10 +67,11 @@ TEST_F(EditorExport, CellsFollowTheDateOrderAndThePercentagePreferenceOfTheList)
   MGlobalsAndConstants::gPercentageRounding = 2;
   auto& w = Open("Three", {{0, 0.0}, {1000, 1.0}, {1100, 2.5}, {1200, 3.0}, {4000, 0.0}});
   w.SaveTableSetup();
-  EXPECT_EQ(Buffer().Text(), "Corvex Table: Three\nPeriod\tFrom\t to \tActual days\tRate [%]\n"
-                             "1\t27.09.1906\t04.01.1907\t100\t1.00\n"
-                             "2\t05.01.1907\t14.04.1907\t100\t2.50\n"
-                             "3\t15.04.1907\t13.12.1914\t2,800\t3.00\n");
+  EXPECT_EQ(Buffer().Text(),
+            "Corvex Table: Three\nPeriod\tFrom\t to \tActual days\tRate [%]\n"
+            "1\t27.09.1906\t04.01.1907\t100\t1.00\n"
+            "2\t05.01.1907\t14.04.1907\t100\t2.50\n"
+            "3\t15.04.1907\t13.12.1914\t2,800\t3.00\n");
   // Whatever the list shows: its cells as they stand.
   for (int r = 0; r < w.EditTableList.ListCount(); ++r) {
     std::string line = std::to_string(r + 1);

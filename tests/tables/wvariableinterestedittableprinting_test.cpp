@@ -84,7 +84,14 @@ protected:
     return t.x + static_cast<std::int32_t>(t.text.size()) * t.size / 2;
   }
   static Strings Header(const std::string& page, const std::string& caption) {
-    return {"Corvex Variable Interest Table", "Table: Savings", page, caption, "Period", "From", " to ", "Actual days",
+    return {"Corvex Variable Interest Table",
+            "Table: Savings",
+            page,
+            caption,
+            "Period",
+            "From",
+            " to ",
+            "Actual days",
             "Rate"};
   }
   // Device pixels of a point at this resolution.
@@ -158,8 +165,8 @@ TEST_F(EditorPrinting, APageRangeDrawsItsPagesWithTheirNumbersOfTheWholeDocument
   Open(150);
   const RecordingGraphics& g = Print();
   ASSERT_EQ(Sheets(g), 2);
-  EXPECT_EQ(Head(g, 1, 4), (Strings{"Corvex Variable Interest Table", "Table: Savings", "Page: 2 of 4",
-                                    "Periods (continued)"}));
+  EXPECT_EQ(Head(g, 1, 4),
+            (Strings{"Corvex Variable Interest Table", "Table: Savings", "Page: 2 of 4", "Periods (continued)"}));
   EXPECT_EQ(Head(g, 2, 3)[2], "Page: 3 of 4");
   EXPECT_EQ(Find(g, 1, "1"), nullptr) << "page 1 is laid out but not drawn";
   EXPECT_NE(Find(g, 1, "47"), nullptr);
@@ -205,9 +212,12 @@ TEST_F(EditorPrinting, FieldsStandOnTheirColumnsAndTheHeaderTakes99Points) {
     std::string text;
     std::int32_t size;
     bool bold;
-  } styles[] = {{"Corvex Variable Interest Table", 12, true}, {"Table: Savings", 12, true},
-                {"Page: 1 of 1", 9, false},                  {"Periods", 9, true},
-                {"Actual days", 9, true},                    {"2", 9, false}};
+  } styles[] = {{"Corvex Variable Interest Table", 12, true},
+                {"Table: Savings", 12, true},
+                {"Page: 1 of 1", 9, false},
+                {"Periods", 9, true},
+                {"Actual days", 9, true},
+                {"2", 9, false}};
   for (const Style& s : styles) {
     const auto* t = Find(g, 1, s.text);
     ASSERT_NE(t, nullptr) << s.text;

@@ -43,9 +43,10 @@ protected:
 };
 
 // The country IDs that the life-table pop-ups offer.
-const std::set<std::string> kLifeTableCountries{
-    "AT", "AU", "BE", "BG", "BY", "CA", "CH", "CL", "CZ", "DE", "DK", "EE", "ENW", "ES", "FI", "FR", "HU", "IE", "IL", "IS",
-    "IT", "JP", "LT", "LU", "LV", "NIR", "NL", "NO", "NZ", "PL", "PT", "RU", "SCO", "SE", "SI", "SK", "TW", "UA", "UK", "US"};
+const std::set<std::string> kLifeTableCountries{"AT", "AU", "BE",  "BG", "BY", "CA",  "CH", "CL", "CZ", "DE",
+                                                "DK", "EE", "ENW", "ES", "FI", "FR",  "HU", "IE", "IL", "IS",
+                                                "IT", "JP", "LT",  "LU", "LV", "NIR", "NL", "NO", "NZ", "PL",
+                                                "PT", "RU", "SCO", "SE", "SI", "SK",  "TW", "UA", "UK", "US"};
 
 // Start-up reads the file on a thread of its own; the lists are those of a file read when needed.
 TEST_F(LocalizedListsTest, TheFileReadAheadGivesTheListsOfTheFileReadNow) {

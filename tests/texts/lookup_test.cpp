@@ -57,14 +57,8 @@ TEST_F(LookupTest, CurrentLanguageIsTheFirstInterfaceLanguageTheSystemPrefers) {
     const char* expected;
   };
   const Case cases[] = {
-      {{"en"}, "en"},
-      {{"de-CH"}, "de"},
-      {{"fr_CA", "de"}, "fr"},
-      {{"es", "pt-BR", "nl_BE"}, "nl"},
-      {{"IT"}, "it"},
-      {{"it_IT.UTF-8"}, "it"},
-      {{"es"}, "en"},
-      {{"ita", "deu"}, "en"},
+      {{"en"}, "en"}, {{"de-CH"}, "de"},       {{"fr_CA", "de"}, "fr"}, {{"es", "pt-BR", "nl_BE"}, "nl"},
+      {{"IT"}, "it"}, {{"it_IT.UTF-8"}, "it"}, {{"es"}, "en"},          {{"ita", "deu"}, "en"},
       {{}, "en"},
   };
   for (const Case& c : cases) {

@@ -76,7 +76,8 @@ std::string LinePattern(std::string_view text) {
   std::size_t start = 0;
   while (true) {
     const std::size_t cr = text.find('\r', start);
-    const std::string_view line = text.substr(start, cr == std::string_view::npos ? std::string_view::npos : cr - start);
+    const std::string_view line =
+        text.substr(start, cr == std::string_view::npos ? std::string_view::npos : cr - start);
     pattern += line.empty() ? 'e' : 't';
     if (cr == std::string_view::npos) break;
     start = cr + 1;
@@ -215,7 +216,8 @@ TEST_F(ShippedTranslationsTest, EveryWordingKeepsTheContractOfItsText) {
       EXPECT_EQ(wording.find("  "), std::string::npos) << "double blank, " << where;
 
       for (std::string_view placeholder : {"%1", "%2", "#"})
-        EXPECT_EQ(Count(wording, placeholder), Count(english, placeholder)) << "placeholder " << placeholder << ", " << where;
+        EXPECT_EQ(Count(wording, placeholder), Count(english, placeholder))
+            << "placeholder " << placeholder << ", " << where;
       EXPECT_EQ(LinePattern(wording), LinePattern(english)) << "carriage returns, " << where;
 
       if (text.name.starts_with(kDetailsModule)) {
@@ -224,8 +226,8 @@ TEST_F(ShippedTranslationsTest, EveryWordingKeepsTheContractOfItsText) {
         EXPECT_EQ(Count(wording, "@"), Count(english, "@")) << where;
       }
 
-      const bool englishColon = english.find_last_not_of(' ') != std::string_view::npos &&
-                                english[english.find_last_not_of(' ')] == ':';
+      const bool englishColon =
+          english.find_last_not_of(' ') != std::string_view::npos && english[english.find_last_not_of(' ')] == ':';
       const std::size_t last = wording.find_last_not_of(' ');
       const bool colon = last != std::string::npos && wording[last] == ':';
       const bool exempt = noColon != kColonOnThePopup.end() && noColon->second.contains(text.name);
@@ -297,20 +299,24 @@ TEST_F(ShippedTranslationsTest, CaptionsJoinedWithTheirPopupRows) {
       {"it", join(LocWindowMain::Duration("it"), LocPopups::DurationYears("it")), "Numero di anni:"},
       {"it", join(LocWindowMain::LifePayments("it"), LocPopups::LifeAnnuityMonthlyPmt("it")), "Pagamenti mensili:"},
       {"it", join(LocWindowMain::CouponRate("it"), LocPopups::BondRateAnnualCoupon("it")), "Tasso cedolare annuale:"},
-      {"it", join(LocWindowMain::PaymentsAre("it"), LocPopups::CreditCardPaymentsAreAmt("it")), "Pagamenti in importo fisso:"},
+      {"it", join(LocWindowMain::PaymentsAre("it"), LocPopups::CreditCardPaymentsAreAmt("it")),
+       "Pagamenti in importo fisso:"},
       {"fr", join(LocWindowMain::Duration("fr"), LocPopups::DurationYears("fr")), "Nombre d'années:"},
       {"fr", join(LocWindowMain::Duration("fr"), LocPopups::DurationPeriods("fr")), "Nombre de périodes:"},
       {"fr", join(LocWindowMain::OriginalLoanTerm("fr"), LocPopups::DurationPayments("fr")),
        "Nombre initial de versements:"},
-      {"fr", join(LocWindowMain::LifePayments("fr"), LocPopups::LifeAnnuityQuarterlyPmt("fr")), "Versements trimestriels:"},
+      {"fr", join(LocWindowMain::LifePayments("fr"), LocPopups::LifeAnnuityQuarterlyPmt("fr")),
+       "Versements trimestriels:"},
       {"fr", join(LocWindowMain::PaymentsStartAtAgeNonCapitalized("fr"), LocPopups::LifeAnnuityMonthlyPmt("fr")),
        "Âge début versements mensuels:"},
       {"nl", join(LocWindowMain::Duration("nl"), LocPopups::DurationWithdrawals("nl")), "Aantal opnamen:"},
-      {"nl", join(LocPopups::LifeAnnuityMonthlyPmt("nl"), LocWindowMain::LifePayments("nl")), "Maandelijkse betalingen:"},
+      {"nl", join(LocPopups::LifeAnnuityMonthlyPmt("nl"), LocWindowMain::LifePayments("nl")),
+       "Maandelijkse betalingen:"},
       {"nl", join(LocPopups::LoanExtraQuarterlyPmt("nl"), LocWindowMain::ExtraPrincipalPayment("nl")),
        "Driemaandelijkse extra aflossing:"},
       {"de", join(LocWindowMain::Duration("de"), LocPopups::DurationYears("de")), "Anzahl Jahre:"},
-      {"de", join(LocPopups::BondRateSemiAnnualCoupon("de"), LocWindowMain::CouponRate("de")), "Halbjährlicher Kuponsatz:"},
+      {"de", join(LocPopups::BondRateSemiAnnualCoupon("de"), LocWindowMain::CouponRate("de")),
+       "Halbjährlicher Kuponsatz:"},
       {"de", join(LocPopups::LifeAnnuityAnnualPmt("de"), LocWindowMain::LifePayments("de")), "Jährliche Zahlungen:"},
       {"de", join(LocWindowMain::PeriodicInvestment("de"), LocPopups::InvestmentTypeSOP("de")),
        "Periodische Anlage am Anfang:"},

@@ -78,11 +78,14 @@ struct ConnectionReasonCase {
 };
 constexpr ConnectionReasonCase kConnectionReasonCases[] = {
     {platform::HttpResponse::Error::NoNetwork, "there is no network connection", "es besteht keine Netzwerkverbindung"},
-    {platform::HttpResponse::Error::Refused, "the server refused the connection", "der Server hat die Verbindung abgelehnt"},
-    {platform::HttpResponse::Error::Timeout, "the server did not answer in time", "der Server hat nicht rechtzeitig geantwortet"},
+    {platform::HttpResponse::Error::Refused, "the server refused the connection",
+     "der Server hat die Verbindung abgelehnt"},
+    {platform::HttpResponse::Error::Timeout, "the server did not answer in time",
+     "der Server hat nicht rechtzeitig geantwortet"},
     {platform::HttpResponse::Error::HostNotFound, "the server's name could not be found",
      "der Name des Servers wurde nicht gefunden"},
-    {platform::HttpResponse::Error::Secure, "the secure connection (TLS) failed or the server's certificate was not accepted",
+    {platform::HttpResponse::Error::Secure,
+     "the secure connection (TLS) failed or the server's certificate was not accepted",
      "die sichere Verbindung (TLS) ist fehlgeschlagen oder das Zertifikat des Servers wurde nicht akzeptiert"},
 };
 

@@ -51,7 +51,8 @@ TEST_F(ExportFileTest, EachKindHasItsOwnFilterNamedAfterItsFormat) {
     fakes.fileDialogs.answers = {folder / "mine"};
     fakes.fileDialogs.asked.clear();
     EXPECT_EQ(ExportFile::Extension(c.kind), c.extension);
-    const auto chosen = ExportFile::AskFile(lastFolders, c.kind, "Corvex Results" + c.extension, "Save", "Save Table...");
+    const auto chosen =
+        ExportFile::AskFile(lastFolders, c.kind, "Corvex Results" + c.extension, "Save", "Save Table...");
     ASSERT_TRUE(chosen.has_value()) << c.kind;
     EXPECT_EQ(*chosen, folder / "mine");
     ASSERT_EQ(fakes.fileDialogs.asked.size(), 1u);
@@ -133,7 +134,7 @@ TEST_F(ExportFileTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
   EXPECT_EQ(ReadAll(file), "old content\n");
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(fakes.alerts.shown[0].explanation, "The file \"old.txt\" could not be saved in the folder \"" +
-                                                  folder.string() + "\".\rReason: the file is too large.");
+                                                   folder.string() + "\".\rReason: the file is too large.");
   size_t files = 0;
   for (const auto& entry : fs::directory_iterator(folder)) files += entry.is_regular_file() ? 1 : 0;
   EXPECT_EQ(files, 1u) << "no temporary file is left behind";
@@ -161,7 +162,8 @@ TEST_F(ExportFileTest, EachFailureNamesItsCause) {
   };
   for (const auto& c : exportFailureCases) {
     const std::string text = ExportFile::NotSavedText("/home/ann/Exports/Loan.txt", std::make_error_code(c.error));
-    EXPECT_EQ(text, std::string("The file \"Loan.txt\" could not be saved in the folder \"/home/ann/Exports\".\rReason: ") +
-                        c.words + ".");
+    EXPECT_EQ(text,
+              std::string("The file \"Loan.txt\" could not be saved in the folder \"/home/ann/Exports\".\rReason: ") +
+                  c.words + ".");
   }
 }

@@ -16,12 +16,35 @@ namespace {
 // The start of a PNG file: its signature and header chunk, which is all the loader reads.
 void WritePngHeader(const fs::path& file, std::uint32_t width, std::uint32_t height) {
   std::ofstream out(file, std::ios::binary);
-  const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                static_cast<unsigned char>(width >> 24), static_cast<unsigned char>(width >> 16),
-                                static_cast<unsigned char>(width >> 8), static_cast<unsigned char>(width),
-                                static_cast<unsigned char>(height >> 24), static_cast<unsigned char>(height >> 16),
-                                static_cast<unsigned char>(height >> 8), static_cast<unsigned char>(height),
-                                8, 6, 0, 0, 0};
+  const unsigned char head[] = {0x89,
+                                'P',
+                                'N',
+                                'G',
+                                '\r',
+                                '\n',
+                                0x1A,
+                                '\n',
+                                0,
+                                0,
+                                0,
+                                13,
+                                'I',
+                                'H',
+                                'D',
+                                'R',
+                                static_cast<unsigned char>(width >> 24),
+                                static_cast<unsigned char>(width >> 16),
+                                static_cast<unsigned char>(width >> 8),
+                                static_cast<unsigned char>(width),
+                                static_cast<unsigned char>(height >> 24),
+                                static_cast<unsigned char>(height >> 16),
+                                static_cast<unsigned char>(height >> 8),
+                                static_cast<unsigned char>(height),
+                                8,
+                                6,
+                                0,
+                                0,
+                                0};
   out.write(reinterpret_cast<const char*>(head), sizeof head);
 }
 
@@ -131,12 +154,9 @@ TEST(BundlePictures, SheetsHoldTheirCells) {
     int width, height;
   } cases[] = {
       {"IconGroupMenu.png", ThePictures().groupMenuIcon, 0, 0},  // any size
-      {"CorvexIcon.png", ThePictures().corvexIcon, 128, 64},
-      {"LockIcon.png", ThePictures().lockIcon, 20, 13},
-      {"RoundButton.png", ThePictures().roundButton, 96, 23},
-      {"ButtonCalcs.png", ThePictures().buttonCalcs, 148, 22},
-      {"ButtonLeft.png", ThePictures().buttonLeft, 84, 22},
-      {"ButtonRight.png", ThePictures().buttonRight, 84, 22},
+      {"CorvexIcon.png", ThePictures().corvexIcon, 128, 64},    {"LockIcon.png", ThePictures().lockIcon, 20, 13},
+      {"RoundButton.png", ThePictures().roundButton, 96, 23},   {"ButtonCalcs.png", ThePictures().buttonCalcs, 148, 22},
+      {"ButtonLeft.png", ThePictures().buttonLeft, 84, 22},     {"ButtonRight.png", ThePictures().buttonRight, 84, 22},
       {"ButtonClear.png", ThePictures().buttonClear, 88, 22},
   };
   for (const auto& c : cases) {

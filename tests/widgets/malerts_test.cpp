@@ -49,7 +49,8 @@ TEST_F(Alerts, EachCodeShowsItsMessage) {
        "Corvex could not find a valid table. A new default Variable Interest Table has been created."},
       {"table 4 with text (other form)", [] { MAlerts::ShowTableAlert(4, "x"); }, Icon::Stop, "Error", ""},
       {"table 99", [] { MAlerts::ShowTableAlert(99); }, Icon::Stop, "Error", ""},
-      {"fincalcs 1", [] { MAlerts::ShowFinCalcsAlert(1, -5); }, Icon::Stop, "Error", "Invalid compounding type! Value: -5"},
+      {"fincalcs 1", [] { MAlerts::ShowFinCalcsAlert(1, -5); }, Icon::Stop, "Error",
+       "Invalid compounding type! Value: -5"},
       {"currencies 1", [] { MAlerts::ShowCurrenciesAlert(1, 113, "https://rates.example/daily.xml"); }, Icon::Caution,
        "A connection error occurred",
        "The euro reference rates could not be downloaded from https://rates.example/daily.xml.\r"
@@ -60,8 +61,7 @@ TEST_F(Alerts, EachCodeShowsItsMessage) {
       {"help 2", [] { MAlerts::ShowHelpAlert(2, -50); }, Icon::Caution, "Caution",
        "Help was not successfully registered.\r(OS error -50)."},
       {"help 3", [] { MAlerts::ShowHelpAlert(3); }, Icon::Stop, "Error", "The Corvex Help could not be opened."},
-      {"main 2", [] { MAlerts::ShowMainAlert(2, 58); }, Icon::Stop, "Error",
-       "Unknown calculation! Number: 58"},
+      {"main 2", [] { MAlerts::ShowMainAlert(2, 58); }, Icon::Stop, "Error", "Unknown calculation! Number: 58"},
       {"main 99", [] { MAlerts::ShowMainAlert(99, 7); }, Icon::Stop, "Error",
        "Exception triggered in calculation #: 7\r\rIf the program crashes after this, it doesn't handle the "
        "exception properly. Please report to the author."},

@@ -19,7 +19,8 @@ struct Printing : ::testing::Test {
   void Use(PrinterSetup s) { page = PrintPage(s); }
   std::string Columns(int first, int last) const {
     std::string out;
-    for (int k = first; k <= last; ++k) out += (out.empty() ? "" : ",") + std::to_string(page.posColumn[k] - page.marginLeft);
+    for (int k = first; k <= last; ++k)
+      out += (out.empty() ? "" : ",") + std::to_string(page.posColumn[k] - page.marginLeft);
     return out;
   }
 };
@@ -84,19 +85,27 @@ TEST_F(Printing, TextPlacesByColumnCode) {
     bool right;
     int x;
   } cases[] = {
-      {false, 0, false, 50 * 4},   {false, 3, false, (50 + 197) * 4},   {false, 6, false, (50 + 347) * 4},
-      {true, 6, false, (50 + 422) * 4}, {true, 7, false, (50 + 497) * 4}, {false, 9, false, 300 * 4},
-      {false, 10, false, 550 * 4}, {false, 10, true, 550 * 4 - 2 * 20},  // "ab" at 20 pixels a character
-      {false, 7, false, 550 * 4 - 2 * 20},                           // unchanged
-      {false, 8, true, 550 * 4 - 4 * 20},                            // unchanged, less its width
+      {false, 0, false, 50 * 4},
+      {false, 3, false, (50 + 197) * 4},
+      {false, 6, false, (50 + 347) * 4},
+      {true, 6, false, (50 + 422) * 4},
+      {true, 7, false, (50 + 497) * 4},
+      {false, 9, false, 300 * 4},
+      {false, 10, false, 550 * 4},
+      {false, 10, true, 550 * 4 - 2 * 20},  // "ab" at 20 pixels a character
+      {false, 7, false, 550 * 4 - 2 * 20},  // unchanged
+      {false, 8, true, 550 * 4 - 4 * 20},   // unchanged, less its width
       {false, 11, false, 550 * 4 - 4 * 20},
   };
   for (const auto& c : cases) {
     g.texts.clear();
-    if (c.seven) page.PrintText7(g, "ab", c.code, c.right, 0);
-    else page.PrintText(g, "ab", c.code, c.right, 0);
+    if (c.seven)
+      page.PrintText7(g, "ab", c.code, c.right, 0);
+    else
+      page.PrintText(g, "ab", c.code, c.right, 0);
     ASSERT_EQ(g.texts.size(), 1u);
-    EXPECT_EQ(g.texts[0].x, c.x) << (c.seven ? "PrintText7" : "PrintText") << " code " << c.code << " right " << c.right;
+    EXPECT_EQ(g.texts[0].x, c.x) << (c.seven ? "PrintText7" : "PrintText") << " code " << c.code << " right "
+                                 << c.right;
     EXPECT_EQ(g.texts[0].y, 150);
   }
 }
@@ -134,7 +143,7 @@ TEST_F(Printing, LinesRulesNotationAndPageNumber) {
   EXPECT_EQ(g.texts[1].x, 1204);
   EXPECT_EQ(g.texts[1].y, 294 + 8);
   EXPECT_EQ(g.texts[1].size, 36);
-  EXPECT_EQ(g.size, 48);  // back to the text height
+  EXPECT_EQ(g.size, 48);                  // back to the text height
   EXPECT_EQ(page.verticalPosition, 294);  // no advance
 }
 
@@ -217,9 +226,12 @@ TEST_F(Printing, CountingPassAndCopiesShareThePageCount) {
   }
   std::vector<std::pair<int, std::string>> numbers;
   for (auto& t : g.texts) numbers.emplace_back(t.sheet, t.text);
-  EXPECT_EQ(numbers, (std::vector<std::pair<int, std::string>>{{1, "Page: 1 of 3"}, {2, "Page: 2 of 3"},
-                                                              {3, "Page: 3 of 3"}, {4, "Page: 1 of 3"},
-                                                              {5, "Page: 2 of 3"}, {6, "Page: 3 of 3"}}));
+  EXPECT_EQ(numbers, (std::vector<std::pair<int, std::string>>{{1, "Page: 1 of 3"},
+                                                               {2, "Page: 2 of 3"},
+                                                               {3, "Page: 3 of 3"},
+                                                               {4, "Page: 1 of 3"},
+                                                               {5, "Page: 2 of 3"},
+                                                               {6, "Page: 3 of 3"}}));
 }
 
 TEST_F(Printing, PageSetupKeepsTheOldSetupWhenCancelled) {
@@ -263,8 +275,7 @@ TEST_F(Printing, WrapTextBreaksAtBlanksAndCutsOnlyWordsWiderThanTheLine) {
       {"\xC3\xA9\xC3\xA9\xC3\xA9 x", 4, {"\xC3\xA9\xC3\xA9", "\xC3\xA9 x"}},
       {"word", 0, {"w", "o", "r", "d"}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(WrapText(g, c.text, c.width), c.lines) << "\"" << c.text << "\" in " << c.width;
+  for (const Case& c : cases) EXPECT_EQ(WrapText(g, c.text, c.width), c.lines) << "\"" << c.text << "\" in " << c.width;
 }
 
 // Counting the pages of a job measures on the job's printer: a layout that wraps counts the

@@ -20,8 +20,8 @@ struct Placement : ::testing::Test {
                                Screen{1280, 0, 1024, 768, 1280, 0, 1024, 768}};
   }
   std::string Bounds() const {
-    return std::to_string(window.Left()) + "," + std::to_string(window.Top()) + "," +
-           std::to_string(window.Width()) + "," + std::to_string(window.Height());
+    return std::to_string(window.Left()) + "," + std::to_string(window.Top()) + "," + std::to_string(window.Width()) +
+           "," + std::to_string(window.Height());
   }
 };
 }  // namespace
@@ -53,11 +53,12 @@ TEST(Intersection, EdgesAndAreas) {
 }
 
 TEST_F(Placement, FindScreenPrefersLargestOverlapAndLowestIndexOnTies) {
-  struct Case { int left, top, width, height, screen; } cases[] = {
-      {1080, 100, 400, 300, 0},    // exactly half on each screen (frame includes the title bar)
-      {1180, 100, 400, 300, 1},    // mostly on the second screen
-      {100, 100, 400, 300, 0},
-      {5000, 5000, 400, 300, 0},   // on no screen
+  struct Case {
+    int left, top, width, height, screen;
+  } cases[] = {
+      {1080, 100, 400, 300, 0},  // exactly half on each screen (frame includes the title bar)
+      {1180, 100, 400, 300, 1},  // mostly on the second screen
+      {100, 100, 400, 300, 0},   {5000, 5000, 400, 300, 0},  // on no screen
       {1500, -200, 300, 300, 1},
   };
   for (auto c : cases) {
@@ -71,15 +72,15 @@ TEST_F(Placement, CheckClampsIntoTheAvailableArea) {
     int left, top, width, height, minWidth, maxHeight;
     const char* expected;
   } cases[] = {
-      {100, 100, 2000, 300, 450, 32000, "0,100,1280,300"},     // wider than the screen
-      {100, 100, 400, 300, 1500, 32000, "0,100,1500,300"},    // MinWidth beyond the area: left edge kept
-      {1400, 100, 400, 300, 0, 32000, "1400,100,400,300"},    // fits on the second screen
-      {5000, 5000, 400, 300, 0, 32000, "880,500,400,300"},    // off every screen: pulled into screen 0
-      {100, 32, 400, 300, 0, 32000, "100,44,400,300"},        // 10 below the available top
-      {100, 100, 400, 900, 0, 700, "100,100,400,700"},        // taller than the area: MaxHeight
-      {100, 100, 400, 900, 0, 32000, "100,44,400,778"},       // taller: the title bar wins
-      {1000, 100, 400, 300, 0, 32000, "880,100,400,300"},     // right edge beyond the area
-      {1100, 100, 400, 300, 0, 32000, "1280,100,400,300"},    // mostly on the second screen: moved into it
+      {100, 100, 2000, 300, 450, 32000, "0,100,1280,300"},  // wider than the screen
+      {100, 100, 400, 300, 1500, 32000, "0,100,1500,300"},  // MinWidth beyond the area: left edge kept
+      {1400, 100, 400, 300, 0, 32000, "1400,100,400,300"},  // fits on the second screen
+      {5000, 5000, 400, 300, 0, 32000, "880,500,400,300"},  // off every screen: pulled into screen 0
+      {100, 32, 400, 300, 0, 32000, "100,44,400,300"},      // 10 below the available top
+      {100, 100, 400, 900, 0, 700, "100,100,400,700"},      // taller than the area: MaxHeight
+      {100, 100, 400, 900, 0, 32000, "100,44,400,778"},     // taller: the title bar wins
+      {1000, 100, 400, 300, 0, 32000, "880,100,400,300"},   // right edge beyond the area
+      {1100, 100, 400, 300, 0, 32000, "1280,100,400,300"},  // mostly on the second screen: moved into it
   };
   for (auto c : cases) {
     window.SetMinWidth(c.minWidth);

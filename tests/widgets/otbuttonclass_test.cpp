@@ -344,10 +344,14 @@ TEST_F(PictureButton, CaptionPlaceAndColours) {
   for (const auto& c : cases) {
     button.CaptionCentered = c.centred;
     button.HasMenu = c.menu;
-    if (c.state == 3) button.SetEnabled(false);
-    else if (c.state == 1) button.HandleMouseDown(1, 1);
-    else if (c.state == 2) button.HandleMouseEnter();
-    else button.SetEnabled(true);
+    if (c.state == 3)
+      button.SetEnabled(false);
+    else if (c.state == 1)
+      button.HandleMouseDown(1, 1);
+    else if (c.state == 2)
+      button.HandleMouseEnter();
+    else
+      button.SetEnabled(true);
     ASSERT_EQ(button.State(), c.state);
     const auto texts = button.Paint(measure).texts;
     ASSERT_EQ(texts.size(), 2u);

@@ -139,8 +139,8 @@ TEST_F(DateFieldTest, TheSystemOrderIsReadAgainAtEveryChange) {
 
 TEST_F(DateFieldTest, KeyFilterBeepsAtAnythingButDigitsAndSeparators) {
   System("DMY", ":");
-  for (const char* key : {"0", "9", "/", "-", ".", ":", "\x08", "\x7F", "\x03", "\x0D", "\x09", "\x1C", "\x1D", "\x1E",
-                          "\x1F"}) {
+  for (const char* key :
+       {"0", "9", "/", "-", ".", ":", "\x08", "\x7F", "\x03", "\x0D", "\x09", "\x1C", "\x1D", "\x1E", "\x1F"}) {
     EXPECT_FALSE(field.OfferKey(key)) << "key code " << int(static_cast<unsigned char>(key[0]));
   }
   EXPECT_EQ(fakes.sound.beeps, 0);
@@ -161,10 +161,20 @@ TEST_F(DateFieldTest, PasteCheck) {
     const char* clipboard;
     bool ok;
   } cases[] = {
-      {"15/6/2020", true}, {"15-06-2020", true}, {"15.6.2020", true}, {"", false},          {"15/6", false},
-      {"1/2/3/4", false},  {"31/4/2020", false}, {"15/6/1850", false}, {"15/6/2020x", false}, {" 15/6/2020", false},
+      {"15/6/2020", true},
+      {"15-06-2020", true},
+      {"15.6.2020", true},
+      {"", false},
+      {"15/6", false},
+      {"1/2/3/4", false},
+      {"31/4/2020", false},
+      {"15/6/1850", false},
+      {"15/6/2020x", false},
+      {" 15/6/2020", false},
       // No date any order shows is longer than ten characters: leading zeros beyond it are refused.
-      {"15/06/2020", true}, {"015/06/2020", false}, {"15/6/002020", false},
+      {"15/06/2020", true},
+      {"015/06/2020", false},
+      {"15/6/002020", false},
   };
   for (const auto& c : cases) {
     fakes.clipboard.text = c.clipboard;

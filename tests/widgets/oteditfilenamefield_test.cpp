@@ -20,14 +20,10 @@ TEST(FilenameField, ValidityAndColourOfEveryText) {
     bool valid;
     bool notOK;
   } cases[] = {
-      {"", false, false},
-      {".hidden", false, true},
-      {"rates.2020", true, false},
-      {"   ", true, false},
-      {"a:b", false, true},
-      {"../etc", false, true},
-      {"a/b", false, true},
-      {std::string("a\0b", 3), false, true},
+      {"", false, false},          {".hidden", false, true},
+      {"rates.2020", true, false}, {"   ", true, false},
+      {"a:b", false, true},        {"../etc", false, true},
+      {"a/b", false, true},        {std::string("a\0b", 3), false, true},
       {"Zinssätze", true, false},
   };
   for (const auto& c : cases) {

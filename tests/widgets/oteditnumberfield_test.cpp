@@ -46,7 +46,9 @@ protected:
   int changes = 0;
 };
 
-const char* Colour(platform::Color c) { return c == kNumberFieldWhite ? "white" : c == kNumberFieldNotOK ? "not-OK" : "other"; }
+const char* Colour(platform::Color c) {
+  return c == kNumberFieldWhite ? "white" : c == kNumberFieldNotOK ? "not-OK" : "other";
+}
 
 }  // namespace
 
@@ -126,9 +128,12 @@ TEST_F(NumberFieldTest, NumbersReadInTheSystemsSeparators) {
   } cases[] = {
       {".", ",", "1,234,567.89", 1234567.89},
       {",", ".", "1.234.567,89", 1234567.89},
-      {",", "\xC2\xA0", "1\xC2\xA0" "234,5", 1234.5},  // no-break space groups
+      {",", "\xC2\xA0",
+       "1\xC2\xA0"
+       "234,5",
+       1234.5},  // no-break space groups
       {",", ".", "12,5", 12.5},
-      {".", ",", "1.2.3", 1.2},   // reading stops at the second decimal separator
+      {".", ",", "1.2.3", 1.2},  // reading stops at the second decimal separator
       {".", ",", "5-", 5},
       {".", ",", "-", 0},
       {".", ",", "abc", 0},
@@ -245,7 +250,7 @@ TEST_F(NumberFieldTest, PasteCheckRefusesLongTextsWhateverTheirLength) {
   f.Properties(true, false, -1e20, 1e20, 1);
   const std::string euro = "\xE2\x82\xAC";
   for (const std::string& text : {std::string(17, '7'), std::string(65, '7'), std::string(10u << 20, '7'),
-                                   "-" + std::string(16, '1'), std::string(16, '1') + euro}) {
+                                  "-" + std::string(16, '1'), std::string(16, '1') + euro}) {
     fakes.clipboard.text = text;
     EXPECT_FALSE(f.ClipboardOK()) << text.size() << " bytes";
   }
@@ -388,9 +393,10 @@ TEST_F(NumberFieldTest, NumbersTooLongForADoubleAreOutOfRange) {
     bool valid;
     platform::Color colour;
   } cases[] = {
-      {1, false, true, kNumberFieldWhite},      {13, false, true, kNumberFieldWhite},     {308, false, true, kNumberFieldWhite},
-      {309, false, false, kNumberFieldNotOK},   {400, false, false, kNumberFieldNotOK},   {308, true, true, kNumberFieldWhite},
-      {309, true, false, kNumberFieldNotOK},    {400, true, false, kNumberFieldNotOK},
+      {1, false, true, kNumberFieldWhite},    {13, false, true, kNumberFieldWhite},
+      {308, false, true, kNumberFieldWhite},  {309, false, false, kNumberFieldNotOK},
+      {400, false, false, kNumberFieldNotOK}, {308, true, true, kNumberFieldWhite},
+      {309, true, false, kNumberFieldNotOK},  {400, true, false, kNumberFieldNotOK},
   };
   for (const auto& c : cases) {
     field.MinMax(-kLargest, kLargest);
@@ -431,7 +437,8 @@ TEST_F(NumberFieldTest, OwnersEnablingStepRunsAfterTheFieldsOwn) {
   platform::MenuBar bar("bar");
   auto& paste = bar.Append("EditMenu").Append("EditPaste");
   bool pasteEnabledWhenOwnerRan = true;
-  field.EnableMenuItems.Handle([&](platform::MenuBar& b) { pasteEnabledWhenOwnerRan = b.Find("EditPaste")->Enabled(); });
+  field.EnableMenuItems.Handle(
+      [&](platform::MenuBar& b) { pasteEnabledWhenOwnerRan = b.Find("EditPaste")->Enabled(); });
   field.MinMax(0, 100);
   fakes.clipboard.text = "abc";
   field.RunEnableMenuItems(bar);

@@ -44,11 +44,11 @@ TEST_F(Bar, MovesOnlyAtTenthsOfLongRuns) {
     std::vector<std::pair<int, int>> steps;  // increment k, then the expected value
     int redraws;
   } cases[] = {
-      {30, 3, {{3, 0}, {0, 0}}, 0},                          // 30 <= 48: never moves
-      {48, 4, {{4, 0}, {8, 0}}, 0},                          // the threshold itself
-      {100, 10, {{25, 0}, {30, 30}, {31, 30}, {0, 0}}, 2},   // multiples of 10 only
-      {49, 4, {{4, 4}, {6, 4}, {48, 48}}, 2},                // 4.9 truncated to 4
-      {5, 0, {{0, 0}, {1, 0}}, 0},                           // tenth 0 and a short run
+      {30, 3, {{3, 0}, {0, 0}}, 0},                         // 30 <= 48: never moves
+      {48, 4, {{4, 0}, {8, 0}}, 0},                         // the threshold itself
+      {100, 10, {{25, 0}, {30, 30}, {31, 30}, {0, 0}}, 2},  // multiples of 10 only
+      {49, 4, {{4, 4}, {6, 4}, {48, 48}}, 2},               // 4.9 truncated to 4
+      {5, 0, {{0, 0}, {1, 0}}, 0},                          // tenth 0 and a short run
   };
   for (const auto& c : cases) {
     redraws = 0;

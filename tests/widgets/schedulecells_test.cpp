@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "calculations/schedule.h"
-#include "dates/dateglobals.h"
 #include "dates/date.h"
+#include "dates/dateglobals.h"
 #include "formatting/globalsandconstants.h"
 #include "platform/fakes.h"
 #include "widgets/schedulecells.h"

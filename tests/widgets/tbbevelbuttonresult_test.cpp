@@ -99,7 +99,9 @@ TEST_F(ResultButton, ThemeFaceByBevelStateAndValue) {
     bool enabled, value;
     int kind, state, on;
   } cases[] = {
-      {0, true, false, 3, 1, 0}, {1, true, false, 8, 1, 0}, {2, false, true, 9, 0, 1},
+      {0, true, false, 3, 1, 0},
+      {1, true, false, 8, 1, 0},
+      {2, false, true, 9, 0, 1},
       {5, true, false, 9, 1, 0},  // an unknown bevel keeps the kind in force
   };
   for (const auto& c : cases) {

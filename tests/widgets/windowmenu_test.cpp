@@ -58,11 +58,11 @@ TEST_F(WindowMenuTest, DocumentWindowsAreListedNewestAboveWithTheFrontOneChecked
   sheet.SetFrame(WindowFrame::Sheet);
   sheet.SetTitle("Date Options");
   sheet.Show();  // never listed
-  EXPECT_EQ(Items(), (Items_t{"Minimize", "Zoom[x]", "-", "Bring All to Front", "-", "Variable Interest Tables",
-                              "Corvex"}));
+  EXPECT_EQ(Items(),
+            (Items_t{"Minimize", "Zoom[x]", "-", "Bring All to Front", "-", "Variable Interest Tables", "Corvex"}));
   sheet.Close();
-  EXPECT_EQ(Items(), (Items_t{"Minimize", "Zoom[x]", "-", "Bring All to Front", "-", "Variable Interest Tables[c]",
-                              "Corvex"}));
+  EXPECT_EQ(Items(),
+            (Items_t{"Minimize", "Zoom[x]", "-", "Bring All to Front", "-", "Variable Interest Tables[c]", "Corvex"}));
 
   // The check follows the front window; a minimized one shows a diamond; a rename shows up.
   Desktop::BringToFront(main);

@@ -5,8 +5,8 @@
 #include "app/applicationflags.h"
 #include "app/menubar.h"
 #include "currencies/mcurrencies.h"
-#include "widgets/outputsettings.h"
 #include "prefs/preferences.h"
+#include "widgets/outputsettings.h"
 
 class MainWindowApplication {
 public:

@@ -3,21 +3,21 @@
 #include <memory>
 
 #include "base/convert.h"
-#include "widgets/mwindowstuff.h"
-#include "widgets/platformrequests.h"
-#include "platform/services.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
 #include "dates/daynumbers.h"
 #include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/savedinputslots.h"
+#include "platform/services.h"
 #include "texts/loadstrings.h"
 #include "texts/locapp.h"
 #include "texts/lochelp.h"
 #include "texts/loclanguage.h"
 #include "texts/locpopups.h"
 #include "texts/locwindowmain.h"
+#include "widgets/mwindowstuff.h"
+#include "widgets/platformrequests.h"
 
 namespace G = MGlobalsAndConstants;
 
@@ -133,8 +133,10 @@ void WDateOptions::ShowMe(WMain& main) {
   LanguageSpecific();
   const CXDocValues& values = *main.values;
   const auto slot = static_cast<size_t>(Slot::ScheduleStartDate);
-  const bool stored = slot < values.SavedInputValid.size() && values.SavedInputValid[slot] && slot < values.SavedInput.size();
-  const std::int32_t day = stored && main.Prefs().saveValuesOnQuit ? platform::CInt32(values.SavedInput[slot]) : G::gToday;
+  const bool stored =
+      slot < values.SavedInputValid.size() && values.SavedInputValid[slot] && slot < values.SavedInput.size();
+  const std::int32_t day =
+      stored && main.Prefs().saveValuesOnQuit ? platform::CInt32(values.SavedInput[slot]) : G::gToday;
   EditStartDateField.SetText(MDates::DaynumberToDateString(day));
   PopupDateAdjustmentDetails.SetValue(values.DateAdjustmentDetails);
   // A change of value runs CheckToday_Action, so a stored true disables the field.

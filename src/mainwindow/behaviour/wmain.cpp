@@ -36,8 +36,9 @@ void WMain::AttachHandlers() {
   DetailField.MouseDown.Handle([this](int x, int y) { return DetailField_MouseDown(x, y); });
   DetailField.MouseUp.Handle([this](int x, int y) { DetailField_MouseUp(x, y); });
   DetailField.MouseMove.Handle([this](int x, int y) { DetailField_MouseMove(x, y); });
-  DetailField.CellBackgroundPaint.Handle(
-      [this](platform::CellGraphics& g, int row, int column) { return DetailField_CellBackgroundPaint(g, row, column); });
+  DetailField.CellBackgroundPaint.Handle([this](platform::CellGraphics& g, int row, int column) {
+    return DetailField_CellBackgroundPaint(g, row, column);
+  });
   DetailField.DragRow.Handle([this](platform::DragItem& drag, int row) { return DetailField_DragRow(drag, row); });
   HeaderCanvas.Open.Handle([this] { HeaderCanvas_Open(); });
   HeaderCanvas.PaintEvent.Handle([this](CanvasDrawing::TextMeasure& measure) { HeaderCanvas_Paint(measure); });

@@ -20,20 +20,20 @@
 #include <memory>
 #include <string>
 
-#include "widgets/exporttext.h"
-#include "mainwindow/calcvalues.h"
-#include "mainwindow/carriedinputs.h"
+#include "lifetables/lifetable.h"
+#include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/behaviour/mainwindowapplication.h"
 #include "mainwindow/behaviour/wmainsteps.h"
+#include "mainwindow/calcvalues.h"
+#include "mainwindow/carriedinputs.h"
+#include "mainwindow/form/mainwindowform.h"
 #include "mainwindow/schedule/schedulejob.h"
 #include "mainwindow/schedule/scheduletable.h"
 #include "mainwindow/schedule/schedulework.h"
-#include "mainwindow/form/mainwindowform.h"
 #include "prefs/cxdocvalues.h"
-#include "lifetables/lifetable.h"
-#include "lifetables/lifetablesdictionary.h"
 #include "tables/maintable.h"
 #include "tables/tablesfolder.h"
+#include "widgets/exporttext.h"
 
 class WDateOptions;
 

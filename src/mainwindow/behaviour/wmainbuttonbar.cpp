@@ -15,8 +15,8 @@
 #include "app/calculationmenu.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "texts/lochelp.h"
 #include "texts/loadstrings.h"
+#include "texts/lochelp.h"
 #include "texts/locmenucalculation.h"
 
 namespace {

@@ -5,10 +5,10 @@
 // copied.
 #include <string>
 
-#include "widgets/msounds.h"
-#include "platform/services.h"
 #include "mainwindow/behaviour/wmain.h"
+#include "platform/services.h"
 #include "texts/locwindowmain.h"
+#include "widgets/msounds.h"
 
 namespace {
 // The copy formats: which pieces make the text, in order.
@@ -50,8 +50,10 @@ void WMain::ClipboardCopy(bool copy, std::int32_t index) {
   std::string value = button.Result();
   if (value.empty() || value == LocWindowMain::SeeDetails()) return;
   std::string unit;
-  if (RemoveFirst(value, cv->PctString)) unit = "%";
-  else if (RemoveFirst(value, cv->CurString)) unit = cv->CurString.substr(1);
+  if (RemoveFirst(value, cv->PctString))
+    unit = "%";
+  else if (RemoveFirst(value, cv->CurString))
+    unit = cv->CurString.substr(1);
   const std::string gap = unit.empty() ? "" : " ";
   if (!copy) return;
   for (const CopyFormat& format : CopyFormats()) {

@@ -102,15 +102,19 @@ bool WMain::EditStartDate() {
 }
 
 bool WMain::EditShowPeriodsDates() {
-  if (cv->ShowPeriodsDates == kDates) ShowPeriodsDates(kPeriods);
-  else if (cv->ShowPeriodsDates == kPeriods) ShowPeriodsDates(kDates);
+  if (cv->ShowPeriodsDates == kDates)
+    ShowPeriodsDates(kPeriods);
+  else if (cv->ShowPeriodsDates == kPeriods)
+    ShowPeriodsDates(kDates);
   return true;
 }
 
 // The triangle's Action shows or hides the details, as a click on it does.
 bool WMain::CalculationDetail() {
-  if (values->DetailShown) PopupArrowDetails.SetValue(false);
-  else if (HasSchedule) PopupArrowDetails.SetValue(true);
+  if (values->DetailShown)
+    PopupArrowDetails.SetValue(false);
+  else if (HasSchedule)
+    PopupArrowDetails.SetValue(true);
   return true;
 }
 

@@ -6,8 +6,8 @@
 #include "dates/bankholidays.h"
 #include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/macrscodes.h"
 #include "mainwindow/calculationids.h"
+#include "mainwindow/macrscodes.h"
 #include "texts/locwindowmain.h"
 
 namespace G = MGlobalsAndConstants;
@@ -100,8 +100,10 @@ void WMain::PopupDepreciationMACRSConvention_Change() {
 // Real property starts in a month, the other methods in a quarter.
 void WMain::PopupMACRSStart_Change() {
   if (IsRestoring || DoingUpdate) return;
-  if (values->DepreciationTypeMACRS == MACRS::kRealProperty) values->DepreciationMACRSStartMonth = PopupMACRSStart.ValueSet;
-  else values->DepreciationMACRSStartQuarter = PopupMACRSStart.ValueSet;
+  if (values->DepreciationTypeMACRS == MACRS::kRealProperty)
+    values->DepreciationMACRSStartMonth = PopupMACRSStart.ValueSet;
+  else
+    values->DepreciationMACRSStartQuarter = PopupMACRSStart.ValueSet;
   if (InputFilled()) Calculate();
 }
 

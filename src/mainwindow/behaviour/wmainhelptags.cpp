@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "formatting/standardstrings.h"
+#include "mainwindow/behaviour/helptag.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/behaviour/helptag.h"
 #include "mainwindow/form/mminmax.h"
 #include "texts/loadstrings.h"
 #include "texts/lochelp.h"
@@ -80,7 +80,8 @@ void WMain::AttachHelpTagHandlers() {
   PopupPeriods.Handle(&platform::Control::MouseEnter, [this](PopupChoices& p) { PopupPeriods_MouseEnter(p); });
   BevelButtonResult.Handle(&platform::Control::MouseEnter,
                            [this](TBBevelButtonResult& b) { BevelButtonResult_MouseEnter(b); });
-  BevelButtonResult.Handle(&TBBevelButtonResult::Action, [this](TBBevelButtonResult& b) { BevelButtonResult_Action(b); });
+  BevelButtonResult.Handle(&TBBevelButtonResult::Action,
+                           [this](TBBevelButtonResult& b) { BevelButtonResult_Action(b); });
 }
 
 void WMain::OTButtonHelp_MouseEnter() {
@@ -89,7 +90,7 @@ void WMain::OTButtonHelp_MouseEnter() {
 
 void WMain::PopupMACRSStart_MouseEnter() {
   SetTag(PopupMACRSStart, values->DepreciationTypeMACRS == kMACRSRealProperty ? LocHelp::SelectMACRSMonthFirstUse()
-                                                                               : LocHelp::SelectMACRSQuarterFirstUse());
+                                                                              : LocHelp::SelectMACRSQuarterFirstUse());
 }
 
 void WMain::LabelFocus_MouseEnter() { DisplayFocusData(); }
@@ -115,7 +116,8 @@ void WMain::FieldDate_MouseEnter(OTEditDateField& field) {
 void WMain::PopupPeriods_MouseEnter(PopupChoices& popup) {
   const std::int32_t calculation = values->Calculation;
   if (popup.Index() == 0) {
-    SetTag(popup, calculation == Calc::PeriodsDays ? LocHelp::SelectPeriodsPerYear() : LocHelp::SelectCompoundingPeriods());
+    SetTag(popup,
+           calculation == Calc::PeriodsDays ? LocHelp::SelectPeriodsPerYear() : LocHelp::SelectCompoundingPeriods());
   } else if (calculation == Calc::EquivalentRates) {
     SetTag(popup, LocHelp::SelectCompoundingPeriods());
   } else if (calculation == Calc::SinglePayment || calculation == Calc::DateSeries) {
@@ -126,8 +128,7 @@ void WMain::PopupPeriods_MouseEnter(PopupChoices& popup) {
 }
 
 void WMain::BevelButtonResult_MouseEnter(TBBevelButtonResult& button) {
-  const Text factor = values->Calculation == Calc::Factors
-                          ? FactorName(values->FactorPaymentTypeValue, button.Index())
-                          : nullptr;
+  const Text factor =
+      values->Calculation == Calc::Factors ? FactorName(values->FactorPaymentTypeValue, button.Index()) : nullptr;
   SetTag(button, factor ? factor({}) + StandardStrings::sCR() + LocHelp::Copy() : LocHelp::Copy());
 }

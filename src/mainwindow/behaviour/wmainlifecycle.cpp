@@ -157,8 +157,7 @@ void WMain::RefillMACRSLife() {
       life.SetupPeriodsDepreciationMACRS_SLM();
       life.SetValue(values->DepreciationMACRSLifeGDS);
       break;
-    default:
-      break;
+    default: break;
   }
   DoingUpdate = false;
 }

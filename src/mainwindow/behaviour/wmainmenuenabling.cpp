@@ -16,9 +16,9 @@ namespace {
 
 // The calculations without amounts: the currency rows can be seen but not chosen.
 constexpr std::array<std::int32_t, 11> kWithoutCurrency{
-    Calc::EffectiveRates,   Calc::EquivalentRates, Calc::Time,         Calc::PeriodicToAnnualRates,
-    Calc::Inflation,        Calc::TermDate,        Calc::DateSeries,   Calc::YearFraction,
-    Calc::Factors,          Calc::Probability,     Calc::PeriodsDays};
+    Calc::EffectiveRates, Calc::EquivalentRates, Calc::Time,       Calc::PeriodicToAnnualRates,
+    Calc::Inflation,      Calc::TermDate,        Calc::DateSeries, Calc::YearFraction,
+    Calc::Factors,        Calc::Probability,     Calc::PeriodsDays};
 
 void SetEnabled(platform::MenuBar& bar, const char* name, bool enabled) {
   if (platform::MenuItem* item = bar.Find(name)) item->SetEnabled(enabled);
@@ -57,8 +57,10 @@ void WMain::Event_EnableMenuItems(platform::MenuBar& bar) {
 
   if (cv->CanShowPeriodsDates && calculation != Calc::DateSeries) {
     if (platform::MenuItem* item = bar.Find("EditShowPeriodsDates")) {
-      if (cv->ShowPeriodsDates == 0) item->SetText(LocMenuEdit::ShowPeriods());
-      else if (cv->ShowPeriodsDates == 1) item->SetText(LocMenuEdit::ShowDates());
+      if (cv->ShowPeriodsDates == 0)
+        item->SetText(LocMenuEdit::ShowPeriods());
+      else if (cv->ShowPeriodsDates == 1)
+        item->SetText(LocMenuEdit::ShowDates());
     }
   } else {
     Disable(bar, "EditStartDate");

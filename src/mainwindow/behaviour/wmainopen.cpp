@@ -9,8 +9,8 @@
 // the model places every control directly on the window.
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/form/mminmax.h"
-#include "texts/lochelp.h"
 #include "texts/loadstrings.h"
+#include "texts/lochelp.h"
 
 namespace {
 // Picture sets of the header buttons.

@@ -20,13 +20,13 @@
 // selection, and the payment frequency of the date series rebuilds the date-adjustment pop-up.
 #include <string>
 
-#include "platform/services.h"
 #include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
+#include "platform/services.h"
 #include "tables/maintable.h"
-#include "texts/lochelp.h"
 #include "texts/loadstrings.h"
+#include "texts/lochelp.h"
 
 namespace G = MGlobalsAndConstants;
 
@@ -51,13 +51,25 @@ std::int32_t CompoundingTypeOf(std::int32_t periods) {
 bool PaymentPeriodsOnlyNotation(std::int32_t id) {
   using namespace Calc;
   switch (id) {
-    case CreditCards: case PeriodicToAnnualRates: case BondPrice: case EquipmentLease: case Inflation:
-    case BondYield: case BondBookValue: case ZeroBondPrice: case ZeroBondYield: case Factors:
-    case Probability: case PureEndowmentPremium: case WholeLifeAnnuityPremium: case TemporaryLifeAnnuityPremium:
-    case PureEndowmentPayment: case WholeLifeAnnuityPayment: case TemporaryLifeAnnuityPayment: case BondDuration:
-      return true;
-    default:
-      return false;
+    case CreditCards:
+    case PeriodicToAnnualRates:
+    case BondPrice:
+    case EquipmentLease:
+    case Inflation:
+    case BondYield:
+    case BondBookValue:
+    case ZeroBondPrice:
+    case ZeroBondYield:
+    case Factors:
+    case Probability:
+    case PureEndowmentPremium:
+    case WholeLifeAnnuityPremium:
+    case TemporaryLifeAnnuityPremium:
+    case PureEndowmentPayment:
+    case WholeLifeAnnuityPayment:
+    case TemporaryLifeAnnuityPayment:
+    case BondDuration: return true;
+    default: return false;
   }
 }
 }  // namespace
@@ -149,8 +161,10 @@ void WMain::DateAdjustmentForPaymentPeriods(std::int32_t paymentPeriods, std::in
     return;
   }
   LabelInput(3).SetVisible(true);
-  if (paymentPeriods == kTwiceAMonth) adjust.SetupPeriodsAdjustDateSimple();
-  else adjust.SetupPeriodsAdjustDateExtended();
+  if (paymentPeriods == kTwiceAMonth)
+    adjust.SetupPeriodsAdjustDateSimple();
+  else
+    adjust.SetupPeriodsAdjustDateExtended();
   adjust.SetValue(rule);
   adjust.SetVisible(true);
 }
@@ -205,8 +219,10 @@ void WMain::PopupGradient_Change() {
 void WMain::FixedVariableInterestLayout() {
   const bool fixed = values->FixedVariableInterest == 0;
   PopupMainTable.SetVisible(!fixed);
-  if (fixed) FieldInput(0).Properties(true, false, 0.01, 100, kPercent);
-  else FieldInput(0).Properties(true, false, 0, 10, kPercent);
+  if (fixed)
+    FieldInput(0).Properties(true, false, 0.01, 100, kPercent);
+  else
+    FieldInput(0).Properties(true, false, 0, 10, kPercent);
 }
 
 // Fixed or variable interest of the compound interest between dates: a variable rate is the

@@ -26,15 +26,10 @@ bool WMain::RoundingMenuEnable(std::int32_t id) {
 // The words after "Rounding:" on printouts and in saved results.
 std::string WMain::RoundingMenuString(std::int32_t mode) {
   switch (mode) {
-    case 0:
-      return LocPopups::RoundingOptionDisplay();
-    case 1:
-      return LocPopups::RoundingOptionNearest();
-    case 2:
-      return LocPopups::RoundingOptionUp();
-    case 3:
-      return LocPopups::RoundingOptionDown();
-    default:
-      return {};
+    case 0: return LocPopups::RoundingOptionDisplay();
+    case 1: return LocPopups::RoundingOptionNearest();
+    case 2: return LocPopups::RoundingOptionUp();
+    case 3: return LocPopups::RoundingOptionDown();
+    default: return {};
   }
 }

@@ -3,10 +3,9 @@
 // after behaviour/ own (fields, rules, calculate, captions, notation, popups, memory, details,
 // export, printing), where the call runs up the main window's folder order (behaviour/ and the
 // folders before a step's own reach it only here) or where a test replaces the step or reads
-// its record. Any other call goes straight to the folder's function. The steps are listed once, in wmainsteplist.h, one line each with its
-// folder, signature and placeholder; that list makes the slots here and WMain's methods of the
-// same names (w.ChangeLabels(), w.DateProperties(k), w.InputFilled()), each of which only calls
-// its slot.
+// its record. Any other call goes straight to the folder's function. The steps are listed once, in wmainsteplist.h, one
+// line each with its folder, signature and placeholder; that list makes the slots here and WMain's methods of the same
+// names (w.ChangeLabels(), w.DateProperties(k), w.InputFilled()), each of which only calls its slot.
 //
 // Every slot starts with a placeholder: a step without a result does nothing, InputFilled,
 // InputNumbersFilled and InputDatesFilled answer false, CalculateTable returns its start value.
@@ -42,7 +41,7 @@ class PrintPage;
 namespace platform {
 class CellGraphics;
 struct DragItem;
-}
+}  // namespace platform
 
 // The calls of the window's steps in the order they ran: "ChangeLabels()", "DateProperties(0)",
 // "DetailShow(true)", "SetYearFromCountry(\"USA2000F\")".
@@ -90,8 +89,10 @@ namespace stepdetail {
 // How an argument is written in a StepLog.
 template <class T>
 std::string ArgumentText(const T& value) {
-  if constexpr (std::is_same_v<T, bool>) return value ? "true" : "false";
-  else if constexpr (std::is_integral_v<T>) return std::to_string(value);
+  if constexpr (std::is_same_v<T, bool>)
+    return value ? "true" : "false";
+  else if constexpr (std::is_integral_v<T>)
+    return std::to_string(value);
   else if constexpr (std::is_floating_point_v<T>) {
     char text[32];
     return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
@@ -126,8 +127,7 @@ public:
   void Bind(Body body) { body_ = std::move(body); }
   // A canned answer, for tests.
   template <class V = R>
-    requires(!std::is_void_v<V>)
-  void Answer(V value) {
+  requires(!std::is_void_v<V>) void Answer(V value) {
     body_ = [value](WMain&, Args...) { return value; };
   }
   bool Bound() const override { return static_cast<bool>(body_); }

@@ -7,7 +7,6 @@
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 
-
 namespace {
 // Modes of InputRestoreSaved.
 constexpr std::int32_t kRestoreIfSavedOnQuit = 1;

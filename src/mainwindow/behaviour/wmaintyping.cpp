@@ -77,8 +77,10 @@ void WMain::FieldDate_TextChange(OTEditDateField& field) {
 
 void WMain::InputChanged() {
   if (InputFilled() && !IsRestoring) {
-    if (values->DetailShown) TimerWaitForMoreInput.SetMode(platform::Timer::ModeSingle);
-    else Calculate();
+    if (values->DetailShown)
+      TimerWaitForMoreInput.SetMode(platform::Timer::ModeSingle);
+    else
+      Calculate();
   }
   DisplayFocusData();
 }
@@ -163,11 +165,12 @@ void WMain::FieldInput_LostFocus(OTEditNumberField& field) {
         field.SetText(MNumberFormatting::FormatDoubleWP(field.Value, field.Precision));
         break;
       case kTypingCount:
-        if (values->Calculation == Calc::BankHolidays) field.SetText(PlainNumber(field.Value));
-        else field.SetText(MNumberFormatting::FormatDoubleWP(field.Value, 0));
+        if (values->Calculation == Calc::BankHolidays)
+          field.SetText(PlainNumber(field.Value));
+        else
+          field.SetText(MNumberFormatting::FormatDoubleWP(field.Value, 0));
         break;
-      default:
-        break;
+      default: break;
     }
   }
   DoingUpdate = false;

@@ -9,9 +9,9 @@
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
+#include "mainwindow/calculationids.h"
 #include "texts/locwindowmain.h"
 
 namespace calculate {
@@ -60,9 +60,11 @@ void CapitalizedCost(WMain& w) {
   t.maintenance = NumberInput(w, Fields::maintenance);
   t.unitsPerYear = CountInput(w, Fields::units);
   const calculations::CapitalizedCostResults r = calculations::CapitalizedCost(t);
-  const std::int32_t d = N::PrecisionFinal(
-      r.capitalizedCost, MostTypedDecimals(w, {Fields::cost, Fields::salvage, Fields::maintenance}), MNumberFormatting::kAmountPrecision);
-  const std::int32_t perUnitDecimals = r.perUnitApplicable ? N::PrecisionFinal(r.perUnit, d, MNumberFormatting::kAmountPrecision) : d;
+  const std::int32_t d =
+      N::PrecisionFinal(r.capitalizedCost, MostTypedDecimals(w, {Fields::cost, Fields::salvage, Fields::maintenance}),
+                        MNumberFormatting::kAmountPrecision);
+  const std::int32_t perUnitDecimals =
+      r.perUnitApplicable ? N::PrecisionFinal(r.perUnit, d, MNumberFormatting::kAmountPrecision) : d;
   KeepCapitalizedCost(*w.cv, t, r, d, perUnitDecimals);
   const ResultFormat f = ResultFormatOf(w);
   const ResultText undefined = UndefinedResult(f.currency);
@@ -83,9 +85,10 @@ void DepreciationClassic(WMain& w) {
   // The schedule's amounts keep the decimals typed in the cost and the salvage value, no more.
   t.amountDecimals = MostTypedDecimals(w, {Fields::cost, Fields::salvage});
   calculations::DepreciationResults r = calculations::DepreciationClassic(t);
-  const ResultText first = r.percentageSolved
-                               ? NumberResult(r.fixedPercentage, MGlobalsAndConstants::gPercentageRounding, "", w.cv->PctString)
-                               : ResultText("");
+  const ResultText first =
+      r.percentageSolved
+          ? NumberResult(r.fixedPercentage, MGlobalsAndConstants::gPercentageRounding, "", w.cv->PctString)
+          : ResultText("");
   KeepDepreciationAndBindSchedule(w, Calc::DepreciationClassic, std::move(r));
   calculate::WriteResults(w, SeeDepreciationDetails(first));
 }

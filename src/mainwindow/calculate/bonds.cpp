@@ -9,9 +9,9 @@
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
+#include "mainwindow/calculationids.h"
 #include "texts/locwindowmain.h"
 
 namespace calculate {

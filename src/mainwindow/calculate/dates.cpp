@@ -9,9 +9,9 @@
 #include "calculations/dateschedules.h"
 #include "dates/datetexts.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
+#include "mainwindow/calculationids.h"
 #include "texts/locwindowmain.h"
 
 namespace calculate {
@@ -57,8 +57,7 @@ void KeepInRecord(CXCalcValues& cv, const calculations::TimeResults& r) {
   cv.ApproximateTime = r.approximateDays;
 }
 void KeepInRecord(CXCalcValues& cv, const calculations::TermDateTerms& t) { cv.InputExactTime = t.days; }
-void KeepInRecord(CXCalcValues& cv, const calculations::DateSeriesTerms& t,
-                     const calculations::DateSeriesResults& r) {
+void KeepInRecord(CXCalcValues& cv, const calculations::DateSeriesTerms& t, const calculations::DateSeriesResults& r) {
   cv.InputPPY = t.periodsPerYear;
   cv.EndDay = r.endDay;
 }
@@ -138,8 +137,8 @@ void BankHolidays(WMain& w) {
   w.cv->InputHolidaysYear = year;
   calculations::HolidayList holidays;
   if (w.cv->BankHolidays) holidays = calculations::BankHolidays(*w.cv->BankHolidays, w.Prefs().holidayCountryKey, year);
-  w.scheduleJob = {Calc::BankHolidays, [holidays = std::move(holidays)](const calculations::ScheduleStart&,
-                                                                          calculations::ScheduleRun&) {
+  w.scheduleJob = {Calc::BankHolidays,
+                   [holidays = std::move(holidays)](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
                      return calculations::BankHolidaysSchedule(holidays);
                    }};
   WriteResults(w, {"", LocWindowMain::SeeDetails(), "", ""});

@@ -9,9 +9,9 @@
 #include "calculations/interestschedules.h"
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
+#include "mainwindow/calculationids.h"
 
 namespace calculate {
 
@@ -60,12 +60,12 @@ void KeepInRecord(CXCalcValues& cv, const calculations::InterestDatesTerms& t, d
   cv.Interest = interest;
 }
 void KeepInRecord(CXCalcValues& cv, const calculations::ActuarialInterestTerms& t,
-                     const calculations::ActuarialInterestResults& r) {
+                  const calculations::ActuarialInterestResults& r) {
   KeepInRecord(cv, t.dates, r.endValue, r.interest);
   cv.FullPeriods = r.count.fullPeriods;
 }
 void KeepInRecord(CXCalcValues& cv, const calculations::CompoundInterestTerms& t,
-                     const calculations::CompoundInterestResults& r) {
+                  const calculations::CompoundInterestResults& r) {
   // Over the table the rate typed is added to the table's rates.
   if (t.tableValue) cv.InputAddRate = t.dates.rate;
   KeepInRecord(cv, t.dates, r.endValue, r.interest);
@@ -74,7 +74,7 @@ void KeepInRecord(CXCalcValues& cv, const calculations::CompoundInterestTerms& t
   cv.Days = r.interestDays;
 }
 void KeepInRecord(CXCalcValues& cv, const calculations::FactorTerms& t, std::int32_t decimals,
-                     const calculations::FactorResults& r) {
+                  const calculations::FactorResults& r) {
   cv.Precision = decimals;
   cv.DetailPeriods = t.periods;
   // A family of two leaves the last two factors of an earlier run as they were.
@@ -84,7 +84,8 @@ void KeepInRecord(CXCalcValues& cv, const calculations::FactorTerms& t, std::int
 }
 
 void InterestOverActuarialCount(
-    WMain& w, std::int32_t id, calculations::ActuarialInterestResults (*compute)(const calculations::ActuarialInterestTerms&)) {
+    WMain& w, std::int32_t id,
+    calculations::ActuarialInterestResults (*compute)(const calculations::ActuarialInterestTerms&)) {
   calculations::ActuarialInterestTerms t;
   t.dates = InterestDatesTermsOf(w);
   t.yearLength = w.values->YearLength;
@@ -113,7 +114,8 @@ double GrowOverRateTable(WMain& w, const calculations::CompoundInterestTerms& t)
 
 calculations::RateTablePieces PiecesOf(const WMain& w) {
   const CXCalcValues& cv = *w.cv;
-  return {w.mainTable.startDay, w.mainTable.rate, cv.StartIndex, cv.EndIndex, cv.PeriodicDays, cv.PeriodicInterestAmount};
+  return {w.mainTable.startDay, w.mainTable.rate, cv.StartIndex,
+          cv.EndIndex,          cv.PeriodicDays,  cv.PeriodicInterestAmount};
 }
 }  // namespace
 
@@ -167,7 +169,9 @@ void Factors(WMain& w) {
     // The gradient's A/G keeps the decimals of the rate; every other factor takes the output
     // rule's decimals for its own size.
     const bool gradientAG = t.family == calculations::kArithmeticGradientFactors && k == 0;
-    const std::int32_t d = gradientAG ? decimals : MNumberFormatting::PrecisionFinal(factor, decimals, MNumberFormatting::kAmountPrecision);
+    const std::int32_t d =
+        gradientAG ? decimals
+                   : MNumberFormatting::PrecisionFinal(factor, decimals, MNumberFormatting::kAmountPrecision);
     texts[static_cast<std::size_t>(k)] = FactorResult(factor, d);
   }
   WriteResults(w, texts);

@@ -76,8 +76,8 @@ void KeepLifeAnnuityInRecord(CXCalcValues& cv, const C::LifeAnnuityTerms& t, con
   cv.Precision = factorDecimals;
 }
 
-void KeepInsuranceInRecord(CXCalcValues& cv, const C::InsuranceTerms& t, const C::InsuranceResults& r,
-                           bool wholeLife, std::int32_t factorDecimals) {
+void KeepInsuranceInRecord(CXCalcValues& cv, const C::InsuranceTerms& t, const C::InsuranceResults& r, bool wholeLife,
+                           std::int32_t factorDecimals) {
   cv.InputCurrentAge = t.currentAge;
   if (!wholeLife) cv.InputTerm = t.termYears;
   cv.InputPayment = t.faceValue;
@@ -117,12 +117,9 @@ void PureEndowmentOnWindow(WMain& w, C::PureEndowmentResults (*calculation)(cons
 // duration in years).
 template <typename Fields>
 void LifeAnnuityOnWindow(WMain& w, C::LifeAnnuityResults (*calculation)(const C::LifeAnnuityTerms&)) {
-  C::LifeAnnuityTerms terms{LifeTableOfWindow(w),
-                            CountInput(w, Fields::currentAge),
-                            CountInput(w, Fields::firstPaymentAge),
-                            w.PopupLifeAnnuityPPY.ValueSet,
-                            NumberInput(w, Fields::amount),
-                            PercentInput(w, Fields::rate)};
+  C::LifeAnnuityTerms terms{
+      LifeTableOfWindow(w),           CountInput(w, Fields::currentAge), CountInput(w, Fields::firstPaymentAge),
+      w.PopupLifeAnnuityPPY.ValueSet, NumberInput(w, Fields::amount),    PercentInput(w, Fields::rate)};
   if constexpr (requires { Fields::years; }) terms.years = CountInput(w, Fields::years);
   const C::LifeAnnuityResults r = calculation(terms);
   WarnOfShortenedTerm(r.shortenedToPayments, std::nullopt);
@@ -185,7 +182,9 @@ void TemporaryLifeAnnuityPremium(WMain& w) {
 void TemporaryLifeAnnuityPayment(WMain& w) {
   LifeAnnuityOnWindow<TemporaryLifeAnnuityFields>(w, C::TemporaryLifeAnnuityPayment);
 }
-void WholeLifeInsurancePremium(WMain& w) { InsuranceOnWindow<WholeLifeInsuranceFields>(w, C::WholeLifeInsurancePremium); }
+void WholeLifeInsurancePremium(WMain& w) {
+  InsuranceOnWindow<WholeLifeInsuranceFields>(w, C::WholeLifeInsurancePremium);
+}
 void NYearTermInsurance(WMain& w) { InsuranceOnWindow<TermInsuranceFields>(w, C::NYearTermInsurance); }
 void NYearTermEndowment(WMain& w) { InsuranceOnWindow<TermInsuranceFields>(w, C::NYearTermEndowment); }
 

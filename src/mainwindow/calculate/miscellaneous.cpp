@@ -8,9 +8,9 @@
 #include "calculations/miscellaneousschedules.h"
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
+#include "mainwindow/calculationids.h"
 #include "mainwindow/rules/calculationhelpers.h"
 
 namespace calculate {

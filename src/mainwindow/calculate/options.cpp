@@ -9,9 +9,9 @@
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
+#include "mainwindow/calculationids.h"
 
 namespace calculate {
 
@@ -64,17 +64,18 @@ void BSOptionPricing(WMain& w) {
   const calculations::OptionPricingResults r = calculations::BSOptionPricing(t);
   CXCalcValues& cv = *w.cv;
   KeepPricing(cv, t, r);
-  w.scheduleJob = {Calc::BSOptionPricing, [valuation = r.valuation](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+  w.scheduleJob = {Calc::BSOptionPricing,
+                   [valuation = r.valuation](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
                      return calculations::OptionGreeksSchedule(valuation);
                    }};
   // The stock price's decimals do not count: the prices follow the strike and the yield.
-  const std::int32_t typed = std::max(MostTypedDecimals(w, {OptionFields::dividendYield, OptionFields::strike}),
-                                      kPriceDecimals);
+  const std::int32_t typed =
+      std::max(MostTypedDecimals(w, {OptionFields::dividendYield, OptionFields::strike}), kPriceDecimals);
   cv.Precision = N::PrecisionFinal(r.call, typed, MNumberFormatting::kAmountPrecision);
   cv.PrecisionAmt = N::PrecisionFinal(r.put, cv.Precision, MNumberFormatting::kAmountPrecision);
   const ResultFormat format = ResultFormatOf(w);
-  WriteResults(w, {format.Amount(r.call, cv.Precision), format.Amount(std::fabs(r.put), cv.PrecisionAmt),
-                   std::nullopt, std::nullopt});
+  WriteResults(w, {format.Amount(r.call, cv.Precision), format.Amount(std::fabs(r.put), cv.PrecisionAmt), std::nullopt,
+                   std::nullopt});
 }
 
 void BSImpliedVolatility(WMain& w) {
@@ -88,8 +89,8 @@ void BSImpliedVolatility(WMain& w) {
   KeepImpliedVolatility(*w.cv, t, r);
   const std::string percent = ResultFormatOf(w).percent;
   const ResultText text = r.status == calculations::VolatilityStatus::aboveSearchRange
-                               ? AboveResult(kShownHighestVolatility, decimals, percent)
-                               : NumberResult(100 * r.volatility, decimals, "", percent);
+                              ? AboveResult(kShownHighestVolatility, decimals, percent)
+                              : NumberResult(100 * r.volatility, decimals, "", percent);
   WriteResults(w, {std::nullopt, text, std::nullopt, std::nullopt});
 }
 

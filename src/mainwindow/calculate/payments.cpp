@@ -3,9 +3,9 @@
 #include "calculations/payments.h"
 #include "calculations/paymentschedules.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
+#include "mainwindow/calculationids.h"
 #include "mainwindow/rules/calculationhelpers.h"
 #include "widgets/malerts.h"
 

@@ -7,9 +7,9 @@
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/calculationids.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
+#include "mainwindow/calculationids.h"
 #include "mainwindow/rules/calculationhelpers.h"
 #include "texts/locmessage.h"
 
@@ -33,7 +33,8 @@ void EffectiveRates(WMain& w) {
   const calculations::RateConversionResults r = calculations::EffectiveRates(t);
   const std::int32_t d = RateDecimals(w, RateConversionFields::rate, r.effectiveAnnual);
   // The schedule lists the effective rate of every frequency with the decimals of the results.
-  w.scheduleJob = {Calc::EffectiveRates, [rate = t.rate, d](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+  w.scheduleJob = {Calc::EffectiveRates,
+                   [rate = t.rate, d](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
                      return calculations::EffectiveRatesSchedule(rate, d);
                    }};
   const ResultFormat f = ResultFormatOf(w);
@@ -73,7 +74,8 @@ void Inflation(WMain& w) {
   const std::int32_t typed =
       std::max(MGlobalsAndConstants::gPercentageRounding,
                MostTypedDecimals(w, {InflationFields::rate, InflationFields::taxRate, InflationFields::inflationRate}));
-  const std::int32_t d = MNumberFormatting::PrecisionFinal(100.0 * r.realBeforeTax, typed, MNumberFormatting::kPercentPrecision);
+  const std::int32_t d =
+      MNumberFormatting::PrecisionFinal(100.0 * r.realBeforeTax, typed, MNumberFormatting::kPercentPrecision);
   const ResultFormat f = ResultFormatOf(w);
   calculate::WriteResults(
       w, {f.Percent(r.afterTax, d), std::nullopt, f.Percent(r.realBeforeTax, d), f.Percent(r.realAfterTax, d)});

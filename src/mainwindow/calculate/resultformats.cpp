@@ -29,8 +29,8 @@ std::int32_t PeriodsInput(WMain& w, std::int32_t k) { return w.PopupPeriods(k).V
 std::int32_t WholeNumber(double value) { return platform::RoundCInt32(value); }
 
 std::int32_t RateDecimals(WMain& w, std::int32_t k, double r) {
-  const std::int32_t d =
-      std::min(N::PrecisionFinal(100.0 * r, TypedDecimals(w, k), MNumberFormatting::kPercentPrecision), kMostRateDecimals);
+  const std::int32_t d = std::min(
+      N::PrecisionFinal(100.0 * r, TypedDecimals(w, k), MNumberFormatting::kPercentPrecision), kMostRateDecimals);
   return std::max(d, MGlobalsAndConstants::gPercentageRounding);
 }
 

@@ -39,15 +39,9 @@ void ApplySubRow(WMain& w, const SubRow& sub, std::int32_t calculation) {
 void Run(WMain& w, const Effect& effect, std::int32_t calculation) {
   using K = Effect::Kind;
   switch (effect.kind) {
-    case K::RateField:
-      w.FieldInput(effect.index).Properties(true, false, 0.01, 100, 0);
-      break;
-    case K::ShowField:
-      w.FieldInput(effect.index).Properties(true);
-      break;
-    case K::HideField:
-      w.FieldInput(effect.index).Properties(false);
-      break;
+    case K::RateField: w.FieldInput(effect.index).Properties(true, false, 0.01, 100, 0); break;
+    case K::ShowField: w.FieldInput(effect.index).Properties(true); break;
+    case K::HideField: w.FieldInput(effect.index).Properties(false); break;
     case K::PlaceAfterPopup:
       if (std::ranges::any_of(effect.languages, WindowLanguage::Is)) {
         const PopupChoices& popup = effect.popup(w);
@@ -58,31 +52,21 @@ void Run(WMain& w, const Effect& effect, std::int32_t calculation) {
       w.FieldDate(effect.index).SetVisible(true);
       w.FieldDate(effect.index).SetTop(w.LabelInput(effect.row).Top());
       break;
-    case K::ShowButton:
-      w.BevelButtonResult(effect.index).SetVisible(true);
-      break;
-    case K::HideButton:
-      w.BevelButtonResult(effect.index).SetVisible(false);
-      break;
-    case K::ShowPopup:
-      effect.popup(w).SetVisible(true);
-      break;
-    case K::HidePopup:
-      effect.popup(w).SetVisible(false);
-      break;
-    case K::StoreChoice:
-      w.values.get()->*effect.choice = effect.code;
-      break;
+    case K::ShowButton: w.BevelButtonResult(effect.index).SetVisible(true); break;
+    case K::HideButton: w.BevelButtonResult(effect.index).SetVisible(false); break;
+    case K::ShowPopup: effect.popup(w).SetVisible(true); break;
+    case K::HidePopup: effect.popup(w).SetVisible(false); break;
+    case K::StoreChoice: w.values.get()->*effect.choice = effect.code; break;
     case K::Option: {
       const std::int32_t code = w.values.get()->*effect.choice;
       const auto sub = std::ranges::find(effect.subRows, code, &SubRow::code);
-      if (sub != effect.subRows.end()) ApplySubRow(w, *sub, calculation);
-      else if (effect.otherwise) ApplySubRow(w, *effect.otherwise, calculation);
+      if (sub != effect.subRows.end())
+        ApplySubRow(w, *sub, calculation);
+      else if (effect.otherwise)
+        ApplySubRow(w, *effect.otherwise, calculation);
       break;
     }
-    case K::Call:
-      effect.call(w);
-      break;
+    case K::Call: effect.call(w); break;
   }
 }
 
@@ -91,16 +75,11 @@ void Run(WMain& w, const Effect& effect, std::int32_t calculation) {
 std::optional<std::string> EntryText(const Entry& entry, std::int32_t calculation, std::int32_t row) {
   using K = Entry::Kind;
   switch (entry.kind) {
-    case K::Unset:
-      return std::nullopt;
-    case K::Empty:
-      return std::string();
-    case K::Text:
-      return entry.first("");
-    case K::Joined:
-      return entry.first("") + " " + entry.second("");
-    case K::Colon:
-      return entry.first("") + ":";
+    case K::Unset: return std::nullopt;
+    case K::Empty: return std::string();
+    case K::Text: return entry.first("");
+    case K::Joined: return entry.first("") + " " + entry.second("");
+    case K::Colon: return entry.first("") + ":";
     case K::ChopColon: {
       std::string text = entry.first("");
       // The last character, with every byte of its UTF-8 sequence.

@@ -110,7 +110,8 @@ struct Effect {
 constexpr Effect RateField(Place at, std::int32_t field) { return {Effect::Kind::RateField, at, field}; }
 constexpr Effect ShowField(Place at, std::int32_t field) { return {Effect::Kind::ShowField, at, field}; }
 constexpr Effect HideField(Place at, std::int32_t field) { return {Effect::Kind::HideField, at, field}; }
-constexpr Effect PlaceAfterPopup(Place at, std::int32_t label, PopupOf popup, std::span<const std::string_view> languages) {
+constexpr Effect PlaceAfterPopup(Place at, std::int32_t label, PopupOf popup,
+                                 std::span<const std::string_view> languages) {
   return {Effect::Kind::PlaceAfterPopup, at, label, 0, popup, languages};
 }
 constexpr Effect ShowDateField(Place at, std::int32_t field, std::int32_t row) {

@@ -22,8 +22,10 @@ void ChangeLabels(WMain& w) {
   w.PlusRate.SetVisible(false);
 
   const std::int32_t id = w.values->Calculation;
-  if (const CaptionRow* row = FindCaptionRow(id)) ApplyCaptionRow(w, *row);
-  else MAlerts::ShowMainAlert(kInvalidLabelsAlert, id);
+  if (const CaptionRow* row = FindCaptionRow(id))
+    ApplyCaptionRow(w, *row);
+  else
+    MAlerts::ShowMainAlert(kInvalidLabelsAlert, id);
 
   // Storing a caption does not redraw its button.
   for (std::int32_t i = 0; i < 4; ++i)

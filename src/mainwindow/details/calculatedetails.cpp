@@ -1,7 +1,7 @@
 #include "mainwindow/details/calculatedetails.h"
 
-#include <cstddef>
 #include <atomic>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -13,14 +13,14 @@
 #include "dates/daynumbers.h"
 #include "formatting/globalsandconstants.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/calcvalues.h"
 #include "mainwindow/calculationids.h"
+#include "mainwindow/calcvalues.h"
 #include "mainwindow/details/detailcolumns.h"
 #include "mainwindow/details/detailwidths.h"
 #include "mainwindow/details/schedulelistrows.h"
 #include "mainwindow/rules/periodsdatescolumn.h"
-#include "mainwindow/schedule/schedulework.h"
 #include "mainwindow/savedinputslots.h"
+#include "mainwindow/schedule/schedulework.h"
 #include "platform/services.h"
 
 namespace details {
@@ -55,7 +55,6 @@ std::int32_t ScheduleStartDay(const CXDocValues& values, std::int32_t today) {
 }
 
 bool ScheduleRunning() { return gRunning; }
-
 
 namespace {
 // The heading of column 1 follows a choice the schedule made.
@@ -183,8 +182,10 @@ void CalculateDetails(WMain& w) {
   if (w.scheduleJob.For(id) && schedulework::ScheduleWaits(id, *w.cv) && !w.scheduleWork.Released() &&
       w.scheduleWork.Computes(id, start)) {
     w.scheduleWork.Release();
-    if (w.scheduleWork.Ended()) FinishRun(w);
-    else PollProgress(w);
+    if (w.scheduleWork.Ended())
+      FinishRun(w);
+    else
+      PollProgress(w);
     return;
   }
   // A newer run replaces the one under way, whose rows are never shown.

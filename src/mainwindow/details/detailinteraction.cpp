@@ -24,7 +24,8 @@ void SetTag(WMain& w, const std::string& text) { w.DetailField.SetHelpTag(LoadSt
 // The tag over the first heading while dates are shown: the date series has no start date to
 // set, so its tag does not mention the shift-click (which opens the sheet all the same).
 std::string DatesShownTag(const WMain& w) {
-  return w.values->Calculation == Calc::DateSeries ? LocHelp::ClickDisplayPeriods() : LocHelp::ClickPeriodsShiftDateOptions();
+  return w.values->Calculation == Calc::DateSeries ? LocHelp::ClickDisplayPeriods()
+                                                   : LocHelp::ClickPeriodsShiftDateOptions();
 }
 }  // namespace
 
@@ -65,8 +66,10 @@ void DetailField_MouseMove(WMain& w, std::int32_t x, std::int32_t y) {
     return;
   }
   if (MExtendListbox::MouseOverColumn(w.DetailField, x) != 0 || !w.cv->CanShowPeriodsDates) return;
-  if (w.cv->ShowPeriodsDates == kDatesShown) SetTag(w, DatesShownTag(w));
-  else if (w.cv->ShowPeriodsDates == kPeriodsShown) SetTag(w, LocHelp::ClickDisplayDates());
+  if (w.cv->ShowPeriodsDates == kDatesShown)
+    SetTag(w, DatesShownTag(w));
+  else if (w.cv->ShowPeriodsDates == kPeriodsShown)
+    SetTag(w, LocHelp::ClickDisplayDates());
 }
 
 bool DetailField_CellBackgroundPaint(WMain&, platform::CellGraphics& g, std::int32_t, std::int32_t) {

@@ -6,11 +6,10 @@
 #include <string_view>
 
 #include "base/convert.h"
-#include "platform/services.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/details/detailcolumns.h"
-
+#include "platform/services.h"
 
 namespace details {
 
@@ -94,7 +93,9 @@ std::vector<ScheduleColumn> ScheduleColumns(const CXCalcValues& cv, const CXDocV
   for (std::int32_t k = 1; k <= std::min(layout->count, kMaxColumns); ++k) {
     const Align a = alignments[static_cast<size_t>(k - 1)];
     columns.push_back({std::string(Field(layout->headings, '@', k)), WholeNumber(Field(layout->widths, ',', k)),
-                       a == Left ? ScheduleAlign::Left : a == Right ? ScheduleAlign::Right : ScheduleAlign::Keep});
+                       a == Left    ? ScheduleAlign::Left
+                       : a == Right ? ScheduleAlign::Right
+                                    : ScheduleAlign::Keep});
   }
   return columns;
 }
@@ -122,7 +123,8 @@ void DetailHeadersValue(WMain& w, const std::string& headings) {
     MinimumTwoHeaders();
     return;
   }
-  for (std::int32_t k = 1; k <= w.Prefs().headerCount; ++k) w.DetailField.SetHeading(k - 1, std::string(Field(headings, '@', k)));
+  for (std::int32_t k = 1; k <= w.Prefs().headerCount; ++k)
+    w.DetailField.SetHeading(k - 1, std::string(Field(headings, '@', k)));
   // The widths rest on the headings as measured: they are measured at once, with the renderer's
   // metrics, and again whenever the canvas paints. The columns take the new headings' widths at
   // once too (HeaderCanvas_Paint): laid out on the headings before (or none, at start-up), a

@@ -140,9 +140,8 @@ void AddAssetsBondsDatesInterestLines(Table& t) {
       Line({Label(1)}, {Text("??")}).Only(Medium::Export),
   };
 
-  const Lines actuarial =
-      Join(Join({NumberLine(0, Suffix::Percent).With(Notation(0))}, InterestDatesLines()),
-           {PopupLine(5, Popup::YearLength), RoundingLine()});
+  const Lines actuarial = Join(Join({NumberLine(0, Suffix::Percent).With(Notation(0))}, InterestDatesLines()),
+                               {PopupLine(5, Popup::YearLength), RoundingLine()});
   t[Calc::ActuarialInterestDates] = actuarial;
   t[Calc::SimpleInterestDates] = actuarial;
   // A variable rate is the table's name and the rate added to it: joined by a blank in the saved

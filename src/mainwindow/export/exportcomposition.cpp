@@ -5,8 +5,8 @@
 
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/details/detailcolumns.h"
-#include "mainwindow/rules/periodsdatescolumn.h"
 #include "mainwindow/export/exportinputtext.h"
+#include "mainwindow/rules/periodsdatescolumn.h"
 #include "texts/locwindowmaindetails.h"
 #include "widgets/exportformats.h"
 #include "widgets/schedulecells.h"

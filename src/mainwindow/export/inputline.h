@@ -140,7 +140,9 @@ inline InputLine Line(std::vector<Piece> caption, std::vector<Piece> value, Suff
   return {std::move(caption), std::move(value), suffix};
 }
 // The common line: a label's caption and the number field of the same row.
-inline InputLine NumberLine(std::int32_t i, Suffix suffix = Suffix::None) { return Line({Label(i)}, {Field(i)}, suffix); }
+inline InputLine NumberLine(std::int32_t i, Suffix suffix = Suffix::None) {
+  return Line({Label(i)}, {Field(i)}, suffix);
+}
 inline InputLine PopupLine(std::int32_t label, Popup p) { return Line({Label(label)}, {Row(p)}); }
 inline InputLine DateLine(std::int32_t label, std::int32_t date) { return Line({Label(label)}, {Date(date)}); }
 inline InputLine CaptionOnly(std::vector<Piece> caption) {

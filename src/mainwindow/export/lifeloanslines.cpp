@@ -12,9 +12,7 @@ bool AmountPayments(WMain& w) { return w.values->CreditCardPaymentType == 1; }
 bool PercentPayments(WMain& w) { return w.values->CreditCardPaymentType != 1; }
 
 // The country and the year of the life table on two lines, after labels 0 and 1.
-Lines LifeTableLines() {
-  return {PopupLine(0, Popup::LifeTableCountry), PopupLine(1, Popup::LifeTableYear)};
-}
+Lines LifeTableLines() { return {PopupLine(0, Popup::LifeTableCountry), PopupLine(1, Popup::LifeTableYear)}; }
 // The temporary annuities name the life table on one line: country, a blank, year.
 InputLine LifeTableLine() {
   return Line({Label(0)}, {Row(Popup::LifeTableCountry), Text(" "), Row(Popup::LifeTableYear)});

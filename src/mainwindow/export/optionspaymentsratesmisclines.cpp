@@ -33,8 +33,7 @@ Lines PeriodicChangeLines() {
 
 Lines OptionPricingLines() {
   return {
-      NumberLine(0, Suffix::Percent),  NumberLine(1),
-      NumberLine(2, Suffix::Currency), NumberLine(3, Suffix::Percent),
+      NumberLine(0, Suffix::Percent),  NumberLine(1), NumberLine(2, Suffix::Currency), NumberLine(3, Suffix::Percent),
       NumberLine(4, Suffix::Currency),
   };
 }
@@ -87,15 +86,14 @@ void AddOptionsPaymentsRatesMiscLines(Table& t) {
                                                     Line({Row(Popup::Annuity)}, {Field(4)}, Suffix::Currency),
                                                     NumberLine(5).Blank(),
                                                 });
-  t[Calc::Investments] =
-      Join(BasicPaymentLines(4), {
-                                     Line({Label(4), Text(" "), Row(Popup::InvestmentOccurs)}, {Field(4)},
-                                          Suffix::Currency),
-                                     NumberLine(5, Suffix::Currency).Blank(),
-                                 });
+  t[Calc::Investments] = Join(
+      BasicPaymentLines(4), {
+                                Line({Label(4), Text(" "), Row(Popup::InvestmentOccurs)}, {Field(4)}, Suffix::Currency),
+                                NumberLine(5, Suffix::Currency).Blank(),
+                            });
   // Field 3 holds the deferred periods: no duration pop-up on its line.
-  t[Calc::Perpetuity] = Join(Join(BasicPaymentLines(3), {NumberLine(3), NumberLine(4, Suffix::Currency)}),
-                             PeriodicChangeLines());
+  t[Calc::Perpetuity] =
+      Join(Join(BasicPaymentLines(3), {NumberLine(3), NumberLine(4, Suffix::Currency)}), PeriodicChangeLines());
   t[Calc::SavingsGoal] = Join(BasicPaymentLines(3), {
                                                         NumberLine(3, Suffix::Currency),
                                                         NumberLine(4, Suffix::Currency),

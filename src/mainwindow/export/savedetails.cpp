@@ -14,8 +14,8 @@ void SaveDetails(WMain& w, std::int32_t kind) {
   w.SaveDetailsSetup();
   const std::string extension = ExportFile::Extension(kind);
   if (extension.empty()) return;
-  const auto file = ExportFile::AskFile(w.Application().Output().lastFolders, kind, LocMessage::DefaultFilename() + extension,
-                                        "", LocMenuFile::SaveResults());
+  const auto file = ExportFile::AskFile(w.Application().Output().lastFolders, kind,
+                                        LocMessage::DefaultFilename() + extension, "", LocMenuFile::SaveResults());
   if (!file) return;
   // The spreadsheet reads the amounts with the calculation's currency suffix as numbers.
   std::vector<std::string> units;

@@ -1,6 +1,6 @@
+#include "mainwindow/behaviour/helptag.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/fields/crossfieldlimits.h"
-#include "mainwindow/behaviour/helptag.h"
 #include "mainwindow/form/mminmax.h"
 
 namespace fields {

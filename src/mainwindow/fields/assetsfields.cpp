@@ -22,8 +22,7 @@ const std::vector<Branch>& AssetsBranches() {
         Show(3, kReal, 0, gMaxAmt, kAmount), Show(4, kReal, 0, 100, kPercent).If(O::DepreciationTypeClassic, {1, 3}),
         Show(4, kReal, 100, 200, kPercent).If(O::DepreciationTypeClassic, {4, 5}),
         Hide(4).IfNot(O::DepreciationTypeClassic, {1, 3, 4, 5}), Hide(5)}},
-      {Calc::DepreciationMACRS,
-       {Hide(0), Show(1, kReal, 1, gMaxAmt, kAmount), Hide(2), Hide(3), Hide(4), Hide(5)}},
+      {Calc::DepreciationMACRS, {Hide(0), Show(1, kReal, 1, gMaxAmt, kAmount), Hide(2), Hide(3), Hide(4), Hide(5)}},
   };
   return branches;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/behaviour/helptag.h"
+#include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/form/mminmax.h"
 
 namespace fields {

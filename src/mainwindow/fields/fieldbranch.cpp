@@ -61,9 +61,9 @@ void Run(WMain& w, const Effect& e) {
 }  // namespace
 
 const Branch* FindBranch(std::int32_t calculation) {
-  for (const auto* group : {&RatesBranches(), &PaymentsBranches(), &LoansBranches(), &AssetsBranches(),
-                            &MiscellaneousBranches(), &DatesBranches(), &InterestBranches(), &OptionsBranches(),
-                            &BondsBranches(), &LifeBranches()})
+  for (const auto* group :
+       {&RatesBranches(), &PaymentsBranches(), &LoansBranches(), &AssetsBranches(), &MiscellaneousBranches(),
+        &DatesBranches(), &InterestBranches(), &OptionsBranches(), &BondsBranches(), &LifeBranches()})
     for (const Branch& branch : *group)
       if (branch.calculation == calculation) return &branch;
   return nullptr;
@@ -75,8 +75,10 @@ void RunBranch(WMain& w, const Branch& branch) {
     case TabOrder::Default: SetTabIndexesInput012345(w); break;
     case TabOrder::Own:
       for (const TabStop& stop : branch.tabStops) {
-        if (stop.date) w.FieldDate(stop.index).SetTabIndex(stop.tabIndex);
-        else w.FieldInput(stop.index).SetTabIndex(stop.tabIndex);
+        if (stop.date)
+          w.FieldDate(stop.index).SetTabIndex(stop.tabIndex);
+        else
+          w.FieldInput(stop.index).SetTabIndex(stop.tabIndex);
       }
       break;
     case TabOrder::Keep: break;

@@ -41,8 +41,15 @@ inline constexpr Limit gMaxGradient{1, Named::MaxGradient};
 inline constexpr Limit MaxAge{1, Named::MaxAge};
 
 // The option codes of the document values that a branch reads.
-enum class Option { None, GradientType, FindRatePaymentType, CreditCardPaymentType, FixedVariableInterest,
-                    BondYieldQuote, DepreciationTypeClassic };
+enum class Option {
+  None,
+  GradientType,
+  FindRatePaymentType,
+  CreditCardPaymentType,
+  FixedVariableInterest,
+  BondYieldQuote,
+  DepreciationTypeClassic
+};
 
 // Holds while the option has one of the codes (four at most), or with `otherThan` none of them.
 struct Condition {
@@ -79,7 +86,9 @@ struct Effect {
   Condition when{};
 
   // Holds only while the option has one of the codes.
-  constexpr Effect If(Option option, std::initializer_list<std::int32_t> codes) const { return With(option, codes, false); }
+  constexpr Effect If(Option option, std::initializer_list<std::int32_t> codes) const {
+    return With(option, codes, false);
+  }
   // Holds while the option has none of the codes.
   constexpr Effect IfNot(Option option, std::initializer_list<std::int32_t> codes) const {
     return With(option, codes, true);
@@ -88,7 +97,8 @@ struct Effect {
     Effect e = *this;
     e.when = {option, {}, 0, otherThan};
     for (std::int32_t code : codes)
-      if (e.when.count < static_cast<std::int32_t>(e.when.codes.size())) e.when.codes[static_cast<std::size_t>(e.when.count++)] = code;
+      if (e.when.count < static_cast<std::int32_t>(e.when.codes.size()))
+        e.when.codes[static_cast<std::size_t>(e.when.count++)] = code;
     return e;
   }
 };

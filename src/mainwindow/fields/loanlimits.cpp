@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mainwindow/behaviour/helptag.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/fields/boundpair.h"
 #include "mainwindow/fields/crossfieldlimits.h"
-#include "mainwindow/behaviour/helptag.h"
 #include "mainwindow/form/mminmax.h"
 
 namespace fields {

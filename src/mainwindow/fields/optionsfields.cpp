@@ -10,9 +10,10 @@ namespace fields {
 namespace {
 
 Branch OptionBranch(std::int32_t id, Effect rowFive) {
-  return {id,
-          {Show(0, kReal, 0, 100, kPercent), Show(1, kReal, 0.001, 10, kPercent), Show(2, kReal, 0.01, gMaxAmt, kAmount),
-           Show(3, kReal, 0, 100, kPercent), Show(4, kReal, 0.01, gMaxAmt, kAmount), rowFive}};
+  return {
+      id,
+      {Show(0, kReal, 0, 100, kPercent), Show(1, kReal, 0.001, 10, kPercent), Show(2, kReal, 0.01, gMaxAmt, kAmount),
+       Show(3, kReal, 0, 100, kPercent), Show(4, kReal, 0.01, gMaxAmt, kAmount), rowFive}};
 }
 
 }  // namespace

@@ -16,8 +16,7 @@ const std::vector<Branch>& PaymentsBranches() {
        {Show(0, kReal, 0.01, 100, kPercent), Hide(1), Hide(2), Show(3, kInteger, 1, 100, kCount), TermLimits(),
         Show(4, kReal, 0.01, gMaxPmt, kAmount).If(O::GradientType, {0}),
         Show(4, kReal, 0.01, gMaxPmt, kAmount).If(O::GradientType, {1}),
-        Show(4, kReal, 0, gMaxPmt, kAmount).If(O::GradientType, {2}),
-        Hide(5).If(O::GradientType, {0}),
+        Show(4, kReal, 0, gMaxPmt, kAmount).If(O::GradientType, {2}), Hide(5).If(O::GradientType, {0}),
         Show(5, kReal, -25, 25, kPercent).If(O::GradientType, {1}),
         Show(5, kReal, -gMaxGradient, gMaxGradient, kAmount).If(O::GradientType, {2})}},
   };

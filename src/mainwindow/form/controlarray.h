@@ -38,8 +38,7 @@ public:
   template <class Base, class... Args>
   void Handle(platform::Event<void(Args...)> Base::*event,
               std::type_identity_t<std::function<void(T&, Args...)>> handler) const {
-    for (T& member : *this)
-      (member.*event).Handle([&member, handler](Args... args) { handler(member, args...); });
+    for (T& member : *this) (member.*event).Handle([&member, handler](Args... args) { handler(member, args...); });
   }
 
   class iterator {

@@ -90,7 +90,19 @@ const Row kForm[] = {
     {"PopupPeriods", 1, Choices, 449, 223, 128, 18, "TR", kShown, 27, true, kPopup, ""},
     {"Notation", 0, Label, 234, 61, 20, 12, "TR", kShown, 28, true, kNotation, "x"},
     {"PopupGradient", -1, Choices, 635, 82, 90, 18, "LT", kShown, 29, true, kPopup, ""},
-    {"DetailString", -1, Label, 29, 273, 139, 18, "LT", kHiddenDisabled, 30, true, {"SmallSystem", 0, true}, "Details#"},
+    {"DetailString",
+     -1,
+     Label,
+     29,
+     273,
+     139,
+     18,
+     "LT",
+     kHiddenDisabled,
+     30,
+     true,
+     {"SmallSystem", 0, true},
+     "Details#"},
     {"inputISO", 0, Label, 395, 54, 30, 18, "TR", kShown, 31, true, kSmall, " %"},
     {"inputISO", 1, Label, 395, 81, 30, 18, "TR", kShown, 32, true, kSmall, " EUR"},
     {"inputISO", 2, Label, 395, 110, 30, 18, "TR", kShown, 33, true, kSmall, " EUR"},
@@ -148,8 +160,10 @@ void Apply(Control& c, const Row& row) {
   c.SetTabIndex(row.tabIndex);
   c.SetTabStop(row.tabStop);
   c.SetTextFont(row.font);
-  if (auto* label = dynamic_cast<platform::Label*>(&c)) label->SetText(row.text);
-  else if (auto* button = dynamic_cast<OTButtonClass*>(&c)) button->SetCaption(row.text);
+  if (auto* label = dynamic_cast<platform::Label*>(&c))
+    label->SetText(row.text);
+  else if (auto* button = dynamic_cast<OTButtonClass*>(&c))
+    button->SetCaption(row.text);
 }
 
 }  // namespace

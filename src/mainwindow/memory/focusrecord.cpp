@@ -17,8 +17,7 @@ void InputSaveFocusDate(WMain& w, std::int32_t k) {
   if (platform::HandingOnFocus()) return;
   const OTEditDateField& field = w.FieldDate(k);
   for (int i = 0; i < 6; ++i)
-    if (field.Top() == w.LabelInput(i).Top())
-      w.SavedFocusField[static_cast<std::size_t>(i)] = field.HasFocus;
+    if (field.Top() == w.LabelInput(i).Top()) w.SavedFocusField[static_cast<std::size_t>(i)] = field.HasFocus;
 }
 
 void DisplayFocusData(WMain& w) { w.LabelFocus.SetText(""); }

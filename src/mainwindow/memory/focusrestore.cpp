@@ -12,12 +12,9 @@ namespace {
 
 platform::Control* ControlOf(WMain& w, const FocusTarget& target) {
   switch (target.kind) {
-    case FocusTarget::Kind::Number:
-      return &w.FieldInput(target.index);
-    case FocusTarget::Kind::Date:
-      return &w.FieldDate(target.index);
-    case FocusTarget::Kind::None:
-      break;
+    case FocusTarget::Kind::Number: return &w.FieldInput(target.index);
+    case FocusTarget::Kind::Date: return &w.FieldDate(target.index);
+    case FocusTarget::Kind::None: break;
   }
   return nullptr;
 }
@@ -60,8 +57,7 @@ void CaretToEnd(Field& field) {
 
 void InputSaveFocusField(WMain& w) {
   if (platform::HandingOnFocus()) return;
-  for (int k = 0; k < 6; ++k)
-    w.SavedFocusField[static_cast<std::size_t>(k)] = w.FieldInput(k).HasFocus;
+  for (int k = 0; k < 6; ++k) w.SavedFocusField[static_cast<std::size_t>(k)] = w.FieldInput(k).HasFocus;
 }
 
 void InputRestoreFocusField(WMain& w) {
@@ -77,17 +73,19 @@ void InputRestoreFocusField(WMain& w) {
   if (const platform::Control* keyed = w.Focus(); keyed && keyed->FocusFromKeysOnly()) return;
   if (const FocusRule* rule = FocusRuleOf(w.values->Calculation)) {
     const FocusOptions options{w.values->GradientType, w.values->CreditCardPaymentType};
-    const FocusTarget target = ChooseFocus(*rule, w.SavedFocusField,
-                                           options, [&w](const FocusTarget& t) {
-                                             const platform::Control* c = ControlOf(w, t);
-                                             return c != nullptr && c->Visible();
-                                           });
+    const FocusTarget target = ChooseFocus(*rule, w.SavedFocusField, options, [&w](const FocusTarget& t) {
+      const platform::Control* c = ControlOf(w, t);
+      return c != nullptr && c->Visible();
+    });
     if (platform::Control* control = ControlOf(w, target)) {
       // A control that already holds the focus, handed on to it while the inputs were rebuilt,
       // raises no got-focus: its row is recorded here as the got-focus would.
-      if (control->HasFocus() && target.kind == FocusTarget::Kind::Number) w.InputSaveFocusField();
-      else if (control->HasFocus()) w.InputSaveFocusDate(target.index);
-      else control->SetFocus();
+      if (control->HasFocus() && target.kind == FocusTarget::Kind::Number)
+        w.InputSaveFocusField();
+      else if (control->HasFocus())
+        w.InputSaveFocusDate(target.index);
+      else
+        control->SetFocus();
     }
   }
   FirstVisibleInput(w);

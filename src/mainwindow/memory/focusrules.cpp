@@ -43,8 +43,8 @@ std::map<std::int32_t, FocusRule> BuildRules() {
   const FocusRule fromFiveToOne{{If({5}, N(5)), If({4}, N(4)), If({3}, N(3)), If({2}, N(2)), If({1}, N(1))}, N(0)};
   const FocusRule fromFiveToThree{{If({5}, N(5)), If({4}, N(4)), If({3}, N(3))}, N(0)};
   const FocusRule fourThenThree{{If({4}, N(4)), If({3}, N(3))}, N(0)};
-  const FocusRule gradientFromFive{
-      {IfWith(5, FocusCondition::GradientShown, N(5)), If({4}, N(4)), If({3}, N(3))}, N(0)};
+  const FocusRule gradientFromFive{{IfWith(5, FocusCondition::GradientShown, N(5)), If({4}, N(4)), If({3}, N(3))},
+                                   N(0)};
   // The same fields on the same rows in the interest-by-dates and zero-coupon bond calculations.
   const FocusRule interestDates{{If({4}, N(4)), If({2}, D(0)), If({3}, D(1))}, N(0)};
   const FocusRule couponBonds{{If({5}, N(5)), If({4}, N(4)), If({3}, N(3)), If({2}, D(1)), If({1}, D(0))}, N(0)};
@@ -64,8 +64,7 @@ std::map<std::int32_t, FocusRule> BuildRules() {
       {{Factors}, {{If({3}, N(3))}, N(0)}},
       {{Annuity, SavingsGoal, Investments}, fromFiveToThree},
       {{BSOptionPricing, BSImpliedVolatility, CapitalizedCost, EquipmentLease}, fromFiveToOne},
-      {{DepreciationClassic},
-       {{{Rows({4}), FocusCondition::Always, N(4), N(1)}, If({3}, N(3)), If({2}, N(2))}, N(1)}},
+      {{DepreciationClassic}, {{{Rows({4}), FocusCondition::Always, N(4), N(1)}, If({3}, N(3)), If({2}, N(2))}, N(1)}},
       {{DepreciationMACRS, BankHolidays}, {{}, N(1)}},
       {{Time}, {{If({1, 2, 3, 4, 5}, D(1))}, D(0)}},
       {{TermDate}, {{If({1, 2, 3, 4, 5}, N(1))}, D(0)}},
@@ -74,8 +73,7 @@ std::map<std::int32_t, FocusRule> BuildRules() {
       {{Amortization, RuleOf78, InterestOnlyLoan, FixedPrincipalLoan, PrepaidInterestLoan, ExtraPrincipalPaymentsLoan},
        fourThenThree},
       {{Balloon, SinkingFundLoan}, fromFiveToThree},
-      {{CreditCards},
-       {{IfWith(5, FocusCondition::CreditCardPaymentsPct, N(5)), If({4}, N(4)), If({3}, N(3))}, N(0)}},
+      {{CreditCards}, {{IfWith(5, FocusCondition::CreditCardPaymentsPct, N(5)), If({4}, N(4)), If({3}, N(3))}, N(0)}},
       {{BondBookValue, BondDuration, BondPrice, BondYield}, couponBonds},
       {{Probability, WholeLifeInsurancePremium}, {{If({4}, N(4)), If({3}, N(3))}, N(2)}},
       {{NYearTermInsurance, NYearTermEndowment}, {{If({5}, N(5)), If({4}, N(4)), If({3}, N(3))}, N(2)}},
@@ -90,12 +88,9 @@ std::map<std::int32_t, FocusRule> BuildRules() {
 
 bool Holds(FocusCondition condition, const FocusOptions& options) {
   switch (condition) {
-    case FocusCondition::GradientShown:
-      return options.gradientType != 0;
-    case FocusCondition::CreditCardPaymentsPct:
-      return options.creditCardPaymentType == 0;
-    case FocusCondition::Always:
-      break;
+    case FocusCondition::GradientShown: return options.gradientType != 0;
+    case FocusCondition::CreditCardPaymentsPct: return options.creditCardPaymentType == 0;
+    case FocusCondition::Always: break;
   }
   return true;
 }

@@ -19,7 +19,8 @@ void InputSave(WMain& w) {
     switch (step.kind) {
       case SaveKind::Field: InputSaveField(w, step.index, step.slot); break;
       case SaveKind::Code:
-        values.SavedInput[static_cast<std::size_t>(step.slot)] = static_cast<double>(w.PopupPeriods(step.index).ValueSet);
+        values.SavedInput[static_cast<std::size_t>(step.slot)] =
+            static_cast<double>(w.PopupPeriods(step.index).ValueSet);
         break;
       case SaveKind::Duration:
         InputSaveField(w, step.index, values.DurationType == 1 ? Slot::Periods : Slot::Years);

@@ -54,14 +54,10 @@ bool InputDatesFilled(WMain& w) { return w.FieldDate(0).IsValid && w.FieldDate(1
 
 bool InputFilled(WMain& w) {
   switch (NeedsOf(w.values->Calculation)) {
-    case Needs::Dates:
-      return w.InputDatesFilled();
-    case Needs::NumbersThenDates:
-      return w.InputNumbersFilled() && w.InputDatesFilled();
-    case Needs::NumbersThenFirstDate:
-      return w.InputNumbersFilled() && w.FieldDate(0).IsValid;
-    case Needs::Numbers:
-      break;
+    case Needs::Dates: return w.InputDatesFilled();
+    case Needs::NumbersThenDates: return w.InputNumbersFilled() && w.InputDatesFilled();
+    case Needs::NumbersThenFirstDate: return w.InputNumbersFilled() && w.FieldDate(0).IsValid;
+    case Needs::Numbers: break;
   }
   return w.InputNumbersFilled();
 }

@@ -58,8 +58,8 @@ constexpr SlotRule kRules[] = {
 // The slots whose default decimals are the percentage decimals; every other slot, the
 // percentages of the depreciation methods and of the sinking fund included, has the currency's.
 constexpr std::int32_t kPercentageDecimals[] = {
-    Slot::Rate,          Slot::ChangePercent, Slot::PaymentPercent, Slot::EffectivePeriodicRate,
-    Slot::InflationRate, Slot::TaxRate,       Slot::CouponRate,     Slot::Volatility,
+    Slot::Rate,          Slot::ChangePercent, Slot::PaymentPercent,  Slot::EffectivePeriodicRate,
+    Slot::InflationRate, Slot::TaxRate,       Slot::CouponRate,      Slot::Volatility,
     Slot::OptionTerm,    Slot::DividendYield, Slot::VariableAddRate,
 };
 
@@ -106,16 +106,18 @@ void InputRestoreField(WMain& w, std::int32_t index, std::int32_t slot) {
   const std::string* write = &text;
   switch (shown) {
     case Shown::Typed:
-      if (held) text = MNumberFormatting::FormatDoubleWP(value, TypedDecimals(w, slot));
-      else write = nullptr;
+      if (held)
+        text = MNumberFormatting::FormatDoubleWP(value, TypedDecimals(w, slot));
+      else
+        write = nullptr;
       break;
     case Shown::Whole:
-      if (held) text = MNumberFormatting::FormatDoubleWP(value, 0);
-      else write = nullptr;
+      if (held)
+        text = MNumberFormatting::FormatDoubleWP(value, 0);
+      else
+        write = nullptr;
       break;
-    case Shown::Deferred:
-      text = held ? MNumberFormatting::FormatDoubleWP(value, 0) : "1";
-      break;
+    case Shown::Deferred: text = held ? MNumberFormatting::FormatDoubleWP(value, 0) : "1"; break;
     case Shown::SignedDays:
       if (held) text = MNumberFormatting::FormatDoubleWP(value, 0);
       break;
@@ -127,11 +129,12 @@ void InputRestoreField(WMain& w, std::int32_t index, std::int32_t slot) {
         text = MNumberFormatting::FormatDoubleWP(value, TypedDecimals(w, slot));
       break;
     case Shown::PlainYear:
-      if (held) text = std::to_string(platform::RoundCInt32(value));
-      else write = nullptr;
+      if (held)
+        text = std::to_string(platform::RoundCInt32(value));
+      else
+        write = nullptr;
       break;
-    case Shown::Date:
-      break;
+    case Shown::Date: break;
   }
   SetTextAndCaretAtEnd(w.FieldInput(index), write);
 }

@@ -5,8 +5,8 @@
 
 #include "base/convert.h"
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/savedinputslots.h"
 #include "mainwindow/memory/savemap.h"
+#include "mainwindow/savedinputslots.h"
 
 namespace memory {
 
@@ -26,8 +26,10 @@ void RestoreStep(WMain& w, const SaveStep& step) {
     case SaveKind::Field: w.InputRestoreField(step.index, step.slot); break;
     case SaveKind::Code: break;
     case SaveKind::Duration:
-      if (w.values->DurationType == 1) w.InputRestoreField(step.index, Slot::Periods);
-      else if (w.values->DurationType == 0) w.InputRestoreField(step.index, Slot::Years);
+      if (w.values->DurationType == 1)
+        w.InputRestoreField(step.index, Slot::Periods);
+      else if (w.values->DurationType == 0)
+        w.InputRestoreField(step.index, Slot::Years);
       break;
     case SaveKind::Dates:
       w.InputRestoreField(0, Slot::FirstDate);

@@ -29,8 +29,10 @@ SaveCondition Condition(SaveOption option, std::initializer_list<std::int32_t> c
 }
 
 SaveStep With(SaveStep step, const SaveCondition& c) {
-  if (step.when.option == O::None) step.when = c;
-  else step.also = c;
+  if (step.when.option == O::None)
+    step.when = c;
+  else
+    step.also = c;
   return step;
 }
 
@@ -38,7 +40,8 @@ SaveStep With(SaveStep step, const SaveCondition& c) {
 std::map<std::int32_t, std::vector<SaveStep>> BuildMap() {
   const SaveStep gradientPercent = Field(5, Slot::ChangePercent).If(O::GradientType, {1});
   const SaveStep gradientAmount = Field(5, Slot::ChangeAmount).If(O::GradientType, {2});
-  const SaveStep bondFields[] = {Field(3, Slot::CouponRate), Field(4, Slot::FaceValue), Field(5, Slot::RedemptionValue)};
+  const SaveStep bondFields[] = {Field(3, Slot::CouponRate), Field(4, Slot::FaceValue),
+                                 Field(5, Slot::RedemptionValue)};
   auto with = [](std::vector<SaveStep> steps, std::initializer_list<SaveStep> more) {
     steps.insert(steps.end(), more);
     return steps;
@@ -49,8 +52,8 @@ std::map<std::int32_t, std::vector<SaveStep>> BuildMap() {
   m[Calc::EffectiveRates] = {Rate(), Code0()};
   m[Calc::EquivalentRates] = {Rate(), Code0(), Code1()};
   m[Calc::SinglePayment] = {Rate(), Code0(), Code1(), Duration(), Field(4, Slot::Payment)};
-  m[Calc::PeriodicPayments] = {Rate(), Code0(), Code1(), Duration(), Field(4, Slot::Payment), gradientPercent,
-                               gradientAmount};
+  m[Calc::PeriodicPayments] = {Rate(),          Code0(),       Code1(), Duration(), Field(4, Slot::Payment),
+                               gradientPercent, gradientAmount};
   m[Calc::Annuity] = {Rate(),
                       Code0(),
                       Code1(),
@@ -59,13 +62,17 @@ std::map<std::int32_t, std::vector<SaveStep>> BuildMap() {
                       Field(4, Slot::FutureValue).If(O::AnnuityType, {1}),
                       Field(4, Slot::PresentValue).If(O::AnnuityType, {2}),
                       Field(5, Slot::DeferredPeriods)};
-  m[Calc::Perpetuity] = {Rate(),           Code0(),        Code1(), Field(3, Slot::DeferredPeriods), Field(4, Slot::Payment),
-                         gradientPercent, gradientAmount};
+  m[Calc::Perpetuity] = {
+      Rate(),          Code0(),       Code1(), Field(3, Slot::DeferredPeriods), Field(4, Slot::Payment),
+      gradientPercent, gradientAmount};
   m[Calc::Amortization] = loan;
   m[Calc::SinkingFund] = {Rate(), Code0(), Code1(), Duration(), Field(4, Slot::FutureValue)};
   m[Calc::Time] = {Field(0, Slot::FirstDate), DateLimits(0), Field(1, Slot::SecondDate), DateLimits(1)};
   m[Calc::CompoundInterestDates] = {Field(0, Slot::VariableAddRate).IfNot(O::FixedVariableInterest, {0}),
-                                    Rate().If(O::FixedVariableInterest, {0}), Code0(), Dates(), DateLimits(1),
+                                    Rate().If(O::FixedVariableInterest, {0}),
+                                    Code0(),
+                                    Dates(),
+                                    DateLimits(1),
                                     Field(4, Slot::PresentValue)};
   m[Calc::ActuarialInterestDates] = {Rate(), Code0(), Dates(), DateLimits(1), Field(4, Slot::PresentValue)};
   m[Calc::SimpleInterestDates] = m[Calc::ActuarialInterestDates];
@@ -87,10 +94,11 @@ std::map<std::int32_t, std::vector<SaveStep>> BuildMap() {
                        Field(5, Slot::Payment).If(O::FindRatePaymentType, {1})};
   m[Calc::PeriodicToAnnualRates] = {Field(0, Slot::EffectivePeriodicRate), Code0(), Code1(), Duration().RestoreOnly()};
   m[Calc::Balloon] = with(loan, {Field(5, Slot::EndValue)});
-  m[Calc::SavingsGoal] = {Rate(), Code0(), Code1(), Field(3, Slot::CurrentBalance), Field(4, Slot::Payment),
-                          Field(5, Slot::FutureValue)};
-  m[Calc::PeriodicWithdrawals] = {Rate(), Code0(), Code1(), Field(3, Slot::CurrentBalance), Field(4, Slot::Payment),
-                                  gradientPercent, gradientAmount};
+  m[Calc::SavingsGoal] = {
+      Rate(), Code0(), Code1(), Field(3, Slot::CurrentBalance), Field(4, Slot::Payment), Field(5, Slot::FutureValue)};
+  m[Calc::PeriodicWithdrawals] = {
+      Rate(),          Code0(),       Code1(), Field(3, Slot::CurrentBalance), Field(4, Slot::Payment),
+      gradientPercent, gradientAmount};
   m[Calc::Inflation] = {Rate(), Field(1, Slot::TaxRate), Field(2, Slot::InflationRate)};
   m[Calc::BondPrice] = with({Rate().If(O::BondYieldQuote, {0}), Field(0, Slot::MarketQuote).If(O::BondYieldQuote, {1}),
                              Dates(), DateLimits(1)},
@@ -107,32 +115,35 @@ std::map<std::int32_t, std::vector<SaveStep>> BuildMap() {
                               Field(3, Slot::EndValue),
                               Field(4, Slot::MaintenanceCost),
                               Field(5, Slot::UnitsPerYear)};
-  m[Calc::BondYield] = with({Field(0, Slot::MarketQuote), Dates(), DateLimits(1)}, {bondFields[0], bondFields[1], bondFields[2]});
+  m[Calc::BondYield] =
+      with({Field(0, Slot::MarketQuote), Dates(), DateLimits(1)}, {bondFields[0], bondFields[1], bondFields[2]});
   m[Calc::TermDate] = {Rate().RestoreOnly(), DateLimits(0), Field(0, Slot::FirstDate), Field(1, Slot::AddSubtractDays)};
   m[Calc::BondBookValue] = with({Rate(), Dates(), DateLimits(1)}, {bondFields[0], bondFields[1], bondFields[2]});
   m[Calc::ZeroBondPrice] = {Rate(), Code0(), Dates(), DateLimits(1), Field(4, Slot::RedemptionValue)};
-  m[Calc::ZeroBondYield] = {Field(0, Slot::MarketQuote), Code0(), Dates(), DateLimits(1), Field(4, Slot::RedemptionValue)};
+  m[Calc::ZeroBondYield] = {Field(0, Slot::MarketQuote), Code0(), Dates(), DateLimits(1),
+                            Field(4, Slot::RedemptionValue)};
   m[Calc::DepreciationClassic] = {Field(1, Slot::AssetCost),
                                   Field(2, Slot::UsefulLife),
                                   Field(3, Slot::EndValue),
                                   Field(4, Slot::DecliningBalanceFactor).If(O::DepreciationTypeClassic, {4, 5}),
                                   Field(4, Slot::FixedDepreciationPercent).If(O::DepreciationTypeClassic, {1}),
                                   Field(4, Slot::Rate).If(O::DepreciationTypeClassic, {3})};
-  m[Calc::DateSeries] = {Rate().RestoreOnly(), Field(0, Slot::FirstDate), DateLimits(0), Code1(), Field(1, Slot::Periods)};
+  m[Calc::DateSeries] = {Rate().RestoreOnly(), Field(0, Slot::FirstDate), DateLimits(0), Code1(),
+                         Field(1, Slot::Periods)};
   m[Calc::YearFraction] = {Rate().RestoreOnly(), Duration().RestoreOnly(), Dates(), DateLimits(1)};
   m[Calc::RuleOf78] = loan;
   m[Calc::Factors] = {Rate(), Field(3, Slot::Periods)};
   m[Calc::DepreciationMACRS] = {Rate().RestoreOnly(), Field(1, Slot::AssetCost), Duration().RestoreOnly()};
   m[Calc::Probability] = {Field(2, Slot::CurrentAge), Field(3, Slot::TargetAge), Field(4, Slot::TargetAgeY)};
-  m[Calc::PureEndowmentPremium] = {Field(2, Slot::CurrentAge), Field(3, Slot::TargetAge), Field(4, Slot::EndowmentPayment),
-                                   Field(5, Slot::Rate)};
+  m[Calc::PureEndowmentPremium] = {Field(2, Slot::CurrentAge), Field(3, Slot::TargetAge),
+                                   Field(4, Slot::EndowmentPayment), Field(5, Slot::Rate)};
   m[Calc::WholeLifeAnnuityPremium] = {Field(2, Slot::CurrentAge), Field(3, Slot::TargetAge),
                                       Field(4, Slot::AnnuityPayment), Field(5, Slot::Rate)};
   m[Calc::TemporaryLifeAnnuityPremium] = {Field(1, Slot::CurrentAge), Field(2, Slot::TargetAge),
                                           Field(3, Slot::AnnuityPayment), Field(4, Slot::Rate),
                                           Field(5, Slot::DurationYears)};
-  m[Calc::PureEndowmentPayment] = {Field(2, Slot::CurrentAge), Field(3, Slot::TargetAge), Field(4, Slot::EndowmentPremium),
-                                   Field(5, Slot::Rate)};
+  m[Calc::PureEndowmentPayment] = {Field(2, Slot::CurrentAge), Field(3, Slot::TargetAge),
+                                   Field(4, Slot::EndowmentPremium), Field(5, Slot::Rate)};
   m[Calc::WholeLifeAnnuityPayment] = {Field(2, Slot::CurrentAge), Field(3, Slot::TargetAge),
                                       Field(4, Slot::AnnuityPremium), Field(5, Slot::Rate)};
   m[Calc::TemporaryLifeAnnuityPayment] = {Field(1, Slot::CurrentAge), Field(2, Slot::TargetAge),
@@ -141,9 +152,10 @@ std::map<std::int32_t, std::vector<SaveStep>> BuildMap() {
   m[Calc::PrepaidInterestLoan] = loan;
   m[Calc::InterestOnlyLoan] = loan;
   m[Calc::FixedPrincipalLoan] = loan;
-  m[Calc::SinkingFundLoan] = {Rate(), Field(1, Slot::SinkingFundRate), Code0(), Code1(), Duration(),
-                              Field(5, Slot::PresentValue)};
-  m[Calc::Investments] = {Rate(), Code0(), Code1(), Duration(), Field(4, Slot::Payment), Field(5, Slot::CurrentBalance)};
+  m[Calc::SinkingFundLoan] = {Rate(),     Field(1, Slot::SinkingFundRate), Code0(), Code1(),
+                              Duration(), Field(5, Slot::PresentValue)};
+  m[Calc::Investments] = {
+      Rate(), Code0(), Code1(), Duration(), Field(4, Slot::Payment), Field(5, Slot::CurrentBalance)};
   m[Calc::PeriodsDays] = {Rate().RestoreOnly(), Duration().RestoreOnly(), Dates(), DateLimits(1), Code0()};
   m[Calc::BankHolidays] = {Rate().RestoreOnly(), Field(1, Slot::HolidayYear), Duration().RestoreOnly()};
   m[Calc::BSOptionPricing] = {Rate(),
@@ -153,7 +165,8 @@ std::map<std::int32_t, std::vector<SaveStep>> BuildMap() {
                               Field(4, Slot::StrikePrice),
                               Field(5, Slot::Volatility)};
   m[Calc::ExtraPrincipalPaymentsLoan] = with(loan, {Field(5, Slot::ExtraPayment)});
-  m[Calc::WholeLifeInsurancePremium] = {Field(2, Slot::CurrentAge), Field(3, Slot::PolicyFaceValue), Field(4, Slot::Rate)};
+  m[Calc::WholeLifeInsurancePremium] = {Field(2, Slot::CurrentAge), Field(3, Slot::PolicyFaceValue),
+                                        Field(4, Slot::Rate)};
   m[Calc::NYearTermInsurance] = {Field(2, Slot::CurrentAge), Field(3, Slot::InsuranceTerm),
                                  Field(4, Slot::PolicyFaceValue), Field(5, Slot::Rate)};
   m[Calc::NYearTermEndowment] = m[Calc::NYearTermInsurance];

@@ -47,10 +47,10 @@ struct SaveCondition {
 };
 
 enum class SaveKind {
-  Field,     // number field `index` into `slot`; date field 0 for the first-date slot
-  Code,      // the code of PopupPeriods(index) into `slot`, as a value only
-  Duration,  // field 3 into the periods slot with the term in periods, otherwise into the years
-  Dates,     // both date fields into the first- and second-date slots
+  Field,       // number field `index` into `slot`; date field 0 for the first-date slot
+  Code,        // the code of PopupPeriods(index) into `slot`, as a value only
+  Duration,    // field 3 into the periods slot with the term in periods, otherwise into the years
+  Dates,       // both date fields into the first- and second-date slots
   DateLimits,  // restore only: the date fields' limits after date field `index` changed
 };
 

@@ -25,8 +25,10 @@ constexpr std::array<std::array<std::string_view, 4>, 3> kSymbols{{
 std::string ReplaceAll(std::string text, char letter, const std::string& by) {
   std::string out;
   for (char c : text) {
-    if (c == letter) out += by;
-    else out += c;
+    if (c == letter)
+      out += by;
+    else
+      out += c;
   }
   return out;
 }
@@ -43,8 +45,10 @@ std::string FactorRateText(double rate) {
 }
 
 void ChangeLabelsFactors(WMain& w, std::int32_t compoundingType, std::int32_t paymentType) {
-  if (paymentType == kSinglePayment || paymentType == kGradient) w.ResultsSetup(11);
-  else if (paymentType == kUniformSeries) w.ResultsSetup(22);
+  if (paymentType == kSinglePayment || paymentType == kGradient)
+    w.ResultsSetup(11);
+  else if (paymentType == kUniformSeries)
+    w.ResultsSetup(22);
   w.ChangeLabelsFactorValues(compoundingType, paymentType);
 }
 

@@ -34,7 +34,16 @@ enum class Routine { Hide, Show, First, Coupon, Third, Fourth, Fifth };
 
 // What a branch writes after its routine, in order.
 struct Write {
-  enum class What { PrefixText, HidePrefix, ShowPrefix, NotationText, HideNotation, ResultPrefix, ResultNotation, PlusRate };
+  enum class What {
+    PrefixText,
+    HidePrefix,
+    ShowPrefix,
+    NotationText,
+    HideNotation,
+    ResultPrefix,
+    ResultNotation,
+    PlusRate
+  };
   What what;
   int index = 0;
   std::string_view text{};
@@ -53,12 +62,19 @@ struct Branch {
 };
 
 constexpr Write kEffectiveRates[] = {{W::ResultPrefix, 0, "j"}, {W::ResultPrefix, 1, "i"}, {W::ResultNotation, 1, ""}};
-constexpr Write kPeriodicToAnnual[] = {{W::PrefixText, 0, "i"},   {W::HideNotation, 0},       {W::ResultPrefix, 0, "j"},
-                                       {W::ResultPrefix, 1, "j"}, {W::ResultNotation, 1, "1"}};
-constexpr Write kFindRate[] = {{W::HidePrefix, 0},        {W::HideNotation, 0},       {W::ResultPrefix, 0, "j"},
-                               {W::ResultPrefix, 1, "j"}, {W::ResultNotation, 1, "1"}};
+constexpr Write kPeriodicToAnnual[] = {{W::PrefixText, 0, "i"},
+                                       {W::HideNotation, 0},
+                                       {W::ResultPrefix, 0, "j"},
+                                       {W::ResultPrefix, 1, "j"},
+                                       {W::ResultNotation, 1, "1"}};
+constexpr Write kFindRate[] = {{W::HidePrefix, 0},
+                               {W::HideNotation, 0},
+                               {W::ResultPrefix, 0, "j"},
+                               {W::ResultPrefix, 1, "j"},
+                               {W::ResultNotation, 1, "1"}};
 constexpr Write kAnnualRow0[] = {{W::NotationText, 0, "1"}};
-constexpr Write kFactors[] = {{W::PrefixText, 0, "i"}, {W::HideNotation, 0}, {W::ShowPrefix, 3}, {W::PrefixText, 3, "n"}};
+constexpr Write kFactors[] = {
+    {W::PrefixText, 0, "i"}, {W::HideNotation, 0}, {W::ShowPrefix, 3}, {W::PrefixText, 3, "n"}};
 constexpr Write kCouponRow3[] = {{W::PrefixText, 3, "j"}};
 constexpr Write kZeroBondYield[] = {{W::ResultPrefix, 1, "j"}};
 constexpr Write kFixedRate[] = {{W::PlusRate, 0}};
@@ -172,16 +188,17 @@ void NotationShowCoupon(WMain& w) {
       ShowPair(w, 3, true);
       break;
     case Calc::BondPrice:
-      if (w.values->BondYieldQuote == 0) ShowPair(w, 0, true);
-      else if (w.values->BondYieldQuote == 1) ShowPair(w, 0, false);
+      if (w.values->BondYieldQuote == 0)
+        ShowPair(w, 0, true);
+      else if (w.values->BondYieldQuote == 1)
+        ShowPair(w, 0, false);
       ShowPair(w, 3, true);
       break;
     case Calc::BondYield:
       ShowPair(w, 0, false);
       ShowPair(w, 3, true);
       break;
-    default:
-      break;
+    default: break;
   }
   ShowPair(w, 4, false);
   ShowPair(w, 5, false);

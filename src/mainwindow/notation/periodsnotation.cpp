@@ -17,10 +17,14 @@ void UpdateNotation(WMain& w) {
   const std::int32_t id = w.values->Calculation;
   const std::int32_t code = w.PopupPeriods(0).ValueSet;
   std::string first;
-  if (code == kNever) first = "0";
-  else if (code == kDaily && WMain::IsYearLengthBasedCalc(id)) first = std::to_string(w.values->YearLength);
-  else if (code == kContinuousCode) first = StandardStrings::sINF();
-  else first = std::to_string(code);
+  if (code == kNever)
+    first = "0";
+  else if (code == kDaily && WMain::IsYearLengthBasedCalc(id))
+    first = std::to_string(w.values->YearLength);
+  else if (code == kContinuousCode)
+    first = StandardStrings::sINF();
+  else
+    first = std::to_string(code);
   const std::string second = std::to_string(w.PopupPeriods(1).ValueSet);
 
   switch (id) {
@@ -33,19 +37,14 @@ void UpdateNotation(WMain& w) {
       w.BevelButtonResult(0).SetNotation(second);
       break;
     case Calc::PeriodicToAnnualRates:
-    case Calc::FindRate:
-      w.BevelButtonResult(0).SetNotation(first);
-      break;
+    case Calc::FindRate: w.BevelButtonResult(0).SetNotation(first); break;
     case Calc::BondBookValue:
     case Calc::BondDuration:
     case Calc::BondPrice:
     case Calc::BondYield:
     case Calc::CapitalizedCost:
-    case Calc::ZeroBondYield:
-      break;
-    default:
-      w.Notation(0).SetText(first);
-      break;
+    case Calc::ZeroBondYield: break;
+    default: w.Notation(0).SetText(first); break;
   }
 }
 

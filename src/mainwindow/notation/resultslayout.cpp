@@ -61,8 +61,7 @@ void ResultsSetup(WMain& w, std::int32_t layout) {
       b(1).SetVisible(true);
       FitTwoByTwo(w);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -76,11 +75,8 @@ void ResultsResized(WMain& w) {
     case kThreeRows:
       for (int i = 0; i < 4; ++i) w.BevelButtonResult(i).SetWidth(full);
       break;
-    case kTwoByTwo:
-      FitTwoByTwo(w);
-      break;
-    default:
-      break;
+    case kTwoByTwo: FitTwoByTwo(w); break;
+    default: break;
   }
 }
 

@@ -137,7 +137,10 @@ void ChangeISOCodes(WMain& w) {
       if (!sub) continue;
       unit = sub->units[i];
     }
-    w.inputISO(static_cast<int>(i)).SetText(unit == 'P' ? w.cv->PctString : unit == 'C' ? w.cv->CurString : std::string());
+    w.inputISO(static_cast<int>(i))
+        .SetText(unit == 'P'   ? w.cv->PctString
+                 : unit == 'C' ? w.cv->CurString
+                               : std::string());
   }
 }
 

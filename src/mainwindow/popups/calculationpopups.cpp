@@ -30,11 +30,16 @@ void OnRow(WMain& w, platform::Control& control, int k) { control.SetTop(w.Label
 void LeftByLanguage(platform::Control& control, int english, int italian, int french, int dutch, int german) {
   const std::string language = LocLanguage::Language();
   int left = kKeep;
-  if (language == "English") left = english;
-  else if (language == "Italian") left = italian;
-  else if (language == "French") left = french;
-  else if (language == "Dutch") left = dutch;
-  else if (language == "German") left = german;
+  if (language == "English")
+    left = english;
+  else if (language == "Italian")
+    left = italian;
+  else if (language == "French")
+    left = french;
+  else if (language == "Dutch")
+    left = dutch;
+  else if (language == "German")
+    left = german;
   if (left != kKeep) control.SetLeft(left);
 }
 
@@ -50,16 +55,12 @@ using namespace rows;
 void RatesPopups(WMain& w, std::int32_t id) {
   CXDocValues& v = *w.values;
   switch (id) {
-    case Calc::EffectiveRates:
-      Restored(w.PopupPeriods(0), &PopupChoices::SetupPeriodsNormalContinuous);
-      break;
+    case Calc::EffectiveRates: Restored(w.PopupPeriods(0), &PopupChoices::SetupPeriodsNormalContinuous); break;
     case Calc::EquivalentRates:
       Restored(w.PopupPeriods(0), &PopupChoices::SetupPeriodsNormalContinuous);
       Restored(w.PopupPeriods(1), &PopupChoices::SetupPeriodsNormal);
       break;
-    case Calc::PeriodicToAnnualRates:
-      Restored(w.PopupPeriods(0), &PopupChoices::SetupPeriodsNormal);
-      break;
+    case Calc::PeriodicToAnnualRates: Restored(w.PopupPeriods(0), &PopupChoices::SetupPeriodsNormal); break;
     case Calc::FindRate:
       ShownSelect(w.PopupFindRatePayment, v.FindRatePaymentType);
       NormalPeriodsAndPayments(w);
@@ -193,8 +194,10 @@ void DatesPopups(WMain& w, std::int32_t id) {
       const std::int32_t payments = w.cv->InputPaymentPeriods;
       PopupChoices& adjust = w.PopupDateAdjustmentDateSeries;
       if (payments <= 24) {
-        if (payments < 24) adjust.SetupPeriodsAdjustDateExtended();
-        else adjust.SetupPeriodsAdjustDateSimple();
+        if (payments < 24)
+          adjust.SetupPeriodsAdjustDateExtended();
+        else
+          adjust.SetupPeriodsAdjustDateSimple();
         adjust.SetValue(w.values->DateAdjustmentDateSeries);
         adjust.SetVisible(true);
       }

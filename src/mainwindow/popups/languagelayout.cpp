@@ -119,8 +119,10 @@ void PlaceCommon(WMain& w) {
     platform::Control& c = Get(w, row.control);
     c.SetTop(Get(w, row.topOf).Top());
     if (row.left != kLayoutKeep) c.SetLeft(row.left);
-    if (row.width == kYearWidth) c.SetWidth(w.PopupLifeTableYear.Width());
-    else if (row.width != kLayoutKeep) c.SetWidth(row.width);
+    if (row.width == kYearWidth)
+      c.SetWidth(w.PopupLifeTableYear.Width());
+    else if (row.width != kLayoutKeep)
+      c.SetWidth(row.width);
   }
 }
 
@@ -133,8 +135,7 @@ void PlaceForLanguage(WMain& w, std::size_t language) {
     const LeftWidth set = row.set[language];
     if (set.left != kLayoutKeep) c.SetLeft(set.left);
     if (set.width != kLayoutKeep) c.SetWidth(set.width);
-    if (row.endsBeforeYear && set.width != kLayoutKeep)
-      c.SetLeft(w.PopupLifeTableYear.Left() - c.Width() - 6);
+    if (row.endsBeforeYear && set.width != kLayoutKeep) c.SetLeft(w.PopupLifeTableYear.Left() - c.Width() - 6);
   }
 }
 

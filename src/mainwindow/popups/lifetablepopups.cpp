@@ -6,8 +6,8 @@
 
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablereaders.h"
-#include "lifetables/lifetableselection.h"
 #include "lifetables/lifetablesdictionary.h"
+#include "lifetables/lifetableselection.h"
 #include "mainwindow/behaviour/wmain.h"
 
 namespace popups {

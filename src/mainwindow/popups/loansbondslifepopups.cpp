@@ -15,8 +15,7 @@ using namespace rows;
 void LoansPopups(WMain& w, std::int32_t id) {
   CXDocValues& v = *w.values;
   switch (id) {
-    case Calc::EquipmentLease:
-      break;
+    case Calc::EquipmentLease: break;
     case Calc::CreditCards:
       // The term of a credit card is counted in payments, without a term-unit pop-up.
       v.DurationType = 1;
@@ -61,9 +60,7 @@ void BondsPopups(WMain& w, std::int32_t id) {
       ShownSelect(w.PopupBondYieldQuote, v.BondYieldQuote);
       ShownSelect(w.PopupBondCouponFrequency, v.BondCouponFrequency);
       break;
-    default:
-      ShownSelect(w.PopupBondCouponFrequency, v.BondCouponFrequency);
-      break;
+    default: ShownSelect(w.PopupBondCouponFrequency, v.BondCouponFrequency); break;
   }
 }
 
@@ -118,9 +115,7 @@ void LifePopups(WMain& w, std::int32_t id) {
       LifeAnnuityFrequency(w, 2, 136, 162);
       w.ChangeLifeAnnuityResultLabel();
       break;
-    default:
-      CountryAboveYear(w);
-      break;
+    default: CountryAboveYear(w); break;
   }
 }
 

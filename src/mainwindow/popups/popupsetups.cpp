@@ -1,11 +1,11 @@
 #include "mainwindow/popups/popupsetups.h"
 
-#include "platform/services.h"
 #include "dates/bankholidays.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/textconverters.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/macrscodes.h"
+#include "platform/services.h"
 #include "tables/maintable.h"
 #include "tables/tablesfolder.h"
 #include "texts/locwindowmain.h"
@@ -71,8 +71,7 @@ void PopupMACRSSetup(WMain& w) {
       w.PopupMACRSStart.SetupPeriodsDepreciationMACRSStartMonth();
       w.PopupMACRSStart.SetValue(v.DepreciationMACRSStartMonth);
       break;
-    default:
-      break;
+    default: break;
   }
   if (v.DepreciationTypeMACRS >= MACRS::kDB200 && v.DepreciationTypeMACRS <= MACRS::kStraightLine) {
     convention.SetupPeriodsDepreciationMACRSConvention_MY_MQ();

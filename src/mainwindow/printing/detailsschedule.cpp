@@ -6,8 +6,8 @@
 
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/details/detailcolumns.h"
-#include "mainwindow/rules/periodsdatescolumn.h"
 #include "mainwindow/printing/printjob.h"
+#include "mainwindow/rules/periodsdatescolumn.h"
 #include "texts/locprinting.h"
 #include "texts/locwindowmaindetails.h"
 #include "widgets/detailtable.h"
@@ -26,7 +26,8 @@ bool PeriodHeading(const WMain& w) {
 // The cells of one printed line: the headings (row -1) or the cells of row `row`.
 class ScheduleLine {
 public:
-  ScheduleLine(WMain& w, PrintPage& page, Graphics& g) : w_(w), page_(page), g_(g), columns_(w.DetailField.ColumnCount()) {}
+  ScheduleLine(WMain& w, PrintPage& page, Graphics& g)
+      : w_(w), page_(page), g_(g), columns_(w.DetailField.ColumnCount()) {}
 
   void SetColumns() {
     if (w_.cv->CanShowPeriodsDates) {
@@ -46,15 +47,18 @@ public:
       // The list's own first column (period or date, as the screen shows it) gives way to both.
       const platform::ListRows& periods = w_.DetailPeriodsDates.Rows();
       if (row < 0) {
-        page_.PrintText(g_, PeriodHeading(w_) ? LocWindowMainDetails::Period() : LocWindowMainDetails::Year(), 0, false, 0);
+        page_.PrintText(g_, PeriodHeading(w_) ? LocWindowMainDetails::Period() : LocWindowMainDetails::Year(), 0, false,
+                        0);
         page_.PrintText(g_, LocWindowMainDetails::Date(), 1, false, 0);
       } else {
         page_.PrintText(g_, std::string(periods.Cell(row, 1)), 0, false, 0);
         page_.PrintText(g_, std::string(periods.Cell(row, 0)), 1, false, 0);
       }
       for (int k = 1; k < last; ++k) page_.PrintText(g_, cell(k), k + 2, true, 0);
-      if (last >= 1) page_.PrintText(g_, cell(last), 10, true, 1);
-      else page_.MakeNewLine(1);
+      if (last >= 1)
+        page_.PrintText(g_, cell(last), 10, true, 1);
+      else
+        page_.MakeNewLine(1);
     } else {
       page_.PrintText(g_, cell(0), 0, false, last >= 1 ? 0 : 1);
       for (int k = 1; k < last; ++k) page_.PrintText(g_, cell(k), k + 1, true, 0);

@@ -11,7 +11,7 @@ class WMain;
 namespace MPrinting {
 class Graphics;
 class PrintPage;
-}
+}  // namespace MPrinting
 struct PrintTitles;
 
 // The rows the schedule prints: the details table's, none while it is hidden.

@@ -8,7 +8,7 @@ class WMain;
 namespace MPrinting {
 class Graphics;
 class PrintPage;
-}
+}  // namespace MPrinting
 
 // One printed input line: a left text at the left margin, an optional notation at the middle,
 // a right text right-aligned at the right margin, then the line advances (1, or 2 to leave an

@@ -90,7 +90,11 @@ namespace {
 class ResultsPrintout : public MPrinting::PagedPrintout {
 public:
   explicit ResultsPrintout(WMain& w)
-      : w_(w), sizing_(w), pages_(w, MakePrintTitles(w)), rows_(w.DetailField.GivenRows()), rowCount_(PrintedDetailsRows(w)) {}
+      : w_(w),
+        sizing_(w),
+        pages_(w, MakePrintTitles(w)),
+        rows_(w.DetailField.GivenRows()),
+        rowCount_(PrintedDetailsRows(w)) {}
 
   bool Prepare() override {
     if (sizing_.Measure(kRowsPerStep)) return true;
@@ -101,9 +105,7 @@ public:
   void StartCopy() override { pages_.Restart(); }
   bool PrintNextPage(MPrinting::PrintPage& page, MPrinting::Graphics& g) override { return pages_.Next(page, g); }
   // A new schedule comes with new rows for the list; a schedule shown or hidden, with a new count.
-  bool Changed() const override {
-    return w_.DetailField.GivenRows() != rows_ || PrintedDetailsRows(w_) != rowCount_;
-  }
+  bool Changed() const override { return w_.DetailField.GivenRows() != rows_ || PrintedDetailsRows(w_) != rowCount_; }
 
 private:
   // Rows whose cells one step of the text size reads: a few milliseconds.

@@ -11,7 +11,7 @@ class WMain;
 namespace MPrinting {
 class Graphics;
 class PrintPage;
-}
+}  // namespace MPrinting
 
 // Appended to percentages by the input lines and the title suffix.
 inline constexpr const char* kPrintPercentSuffix = " %";

@@ -5,7 +5,7 @@ class WMain;
 namespace MPrinting {
 class Graphics;
 class PrintPage;
-}
+}  // namespace MPrinting
 
 // Leaves the text style set and the position one line below the last result line.
 void PrintResultsSection(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g);

@@ -15,11 +15,26 @@ namespace rules {
 
 // The slots that hold amounts, whatever calculation saved them.
 inline constexpr std::array<std::int32_t, 21> kAmountSlots{
-    Slot::Payment,          Slot::ChangeAmount,   Slot::FutureValue,     Slot::PresentValue,
-    Slot::AbsoluteMinimumPayment, Slot::EndValue, Slot::CurrentBalance,  Slot::FaceValue,
-    Slot::RedemptionValue,  Slot::AssetCost,      Slot::MaintenanceCost, Slot::EndowmentPayment,
-    Slot::EndowmentPremium, Slot::AnnuityPayment, Slot::AnnuityPremium,  Slot::StockPrice,
-    Slot::StrikePrice,      Slot::ExtraPayment,   Slot::PolicyFaceValue, Slot::CallPrice,
+    Slot::Payment,
+    Slot::ChangeAmount,
+    Slot::FutureValue,
+    Slot::PresentValue,
+    Slot::AbsoluteMinimumPayment,
+    Slot::EndValue,
+    Slot::CurrentBalance,
+    Slot::FaceValue,
+    Slot::RedemptionValue,
+    Slot::AssetCost,
+    Slot::MaintenanceCost,
+    Slot::EndowmentPayment,
+    Slot::EndowmentPremium,
+    Slot::AnnuityPayment,
+    Slot::AnnuityPremium,
+    Slot::StockPrice,
+    Slot::StrikePrice,
+    Slot::ExtraPayment,
+    Slot::PolicyFaceValue,
+    Slot::CallPrice,
     Slot::PutPrice,
 };
 

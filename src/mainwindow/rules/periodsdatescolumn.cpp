@@ -16,8 +16,10 @@ constexpr std::int32_t kPeriodColumn = 2;
 void UpdatePeriodsDatesRow(WMain& w, std::int32_t row, const std::string& date, const std::string& period) {
   w.DetailPeriodsDates.SetCell(row, kDateColumn, date);
   w.DetailPeriodsDates.SetCell(row, kPeriodColumn, period);
-  if (w.cv->ShowPeriodsDates == kDates) w.DetailField.SetCell(row, 1, date);
-  else if (w.cv->ShowPeriodsDates == kPeriods) w.DetailField.SetCell(row, 1, period);
+  if (w.cv->ShowPeriodsDates == kDates)
+    w.DetailField.SetCell(row, 1, date);
+  else if (w.cv->ShowPeriodsDates == kPeriods)
+    w.DetailField.SetCell(row, 1, period);
 }
 
 void ShowPeriodsDates(WMain& w, std::int32_t choice) {
@@ -28,7 +30,8 @@ void ShowPeriodsDates(WMain& w, std::int32_t choice) {
     // given again show it with the selection kept.
     w.DetailField.SetRows(w.DetailField.GivenRows());
   } else if (rows == w.DetailPeriodsDates.ListCount()) {
-    for (std::int32_t row = 1; row <= rows; ++row) w.DetailField.SetCell(row, 1, w.DetailPeriodsDates.GetCell(row, choice + 1));
+    for (std::int32_t row = 1; row <= rows; ++row)
+      w.DetailField.SetCell(row, 1, w.DetailPeriodsDates.GetCell(row, choice + 1));
   }
   if (const auto heading = ChosenFirstHeading(choice, w.values->Calculation, w.values->DurationType)) {
     w.DetailField.SetHeading(0, *heading);

@@ -63,10 +63,10 @@ double CalculateTable(WMain& w, double startValue, std::int32_t startDay, std::i
     cv.PeriodicDays[at] = InterestDays(values.DayCountMethod, cv.Actual, from, to);
     const double rate = rates[at] / 100.0 + addRate;
     const double base = w.carried.CompoundingType == kSimple ? startValue : value;
-    const double grown = MNumberFormatting::RoundValue(
-        MCalcsFinancial::interestDatesFixedCompound(base, rate, cv.InputCompoundingPeriods, from, to,
-                                                    values.DayCountMethod),
-        cv.Precision, values.RoundInterestType);
+    const double grown =
+        MNumberFormatting::RoundValue(MCalcsFinancial::interestDatesFixedCompound(
+                                          base, rate, cv.InputCompoundingPeriods, from, to, values.DayCountMethod),
+                                      cv.Precision, values.RoundInterestType);
     cv.PeriodicInterestAmount[at] = grown - base;
     value += grown - base;
     from = to;

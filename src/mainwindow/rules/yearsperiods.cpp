@@ -17,8 +17,8 @@ namespace {
 bool ConvertsTerm(std::int32_t id) {
   using namespace Calc;
   for (std::int32_t c : {SinglePayment, PeriodicPayments, Annuity, Perpetuity, Amortization, SinkingFund, FindRate,
-                         Balloon, RuleOf78, PrepaidInterestLoan, InterestOnlyLoan, FixedPrincipalLoan,
-                         SinkingFundLoan, Investments, ExtraPrincipalPaymentsLoan, FractionalWithdrawals})
+                         Balloon, RuleOf78, PrepaidInterestLoan, InterestOnlyLoan, FixedPrincipalLoan, SinkingFundLoan,
+                         Investments, ExtraPrincipalPaymentsLoan, FractionalWithdrawals})
     if (id == c) return true;
   return false;
 }
@@ -61,7 +61,8 @@ void YearsPeriodsChangeFromPaymentPeriods(WMain& w) {
     // n times the new periods per year, then divided by the previous ones: a whole result
     // stays whole (27 periods at 6 a year are 117 at 26, where 27 x (26 / 6) falls just short).
     double converted = 0;
-    if (w.values->DurationType == 0) converted = n;
+    if (w.values->DurationType == 0)
+      converted = n;
     else if (w.values->DurationType == 1)
       converted = static_cast<double>(n) * cv.InputPaymentPeriods / w.carried.LastPaymentPeriodsPerYear;
     std::int32_t v = Bounded(converted, term);
@@ -82,8 +83,10 @@ void YearsPeriodsChangeFromYearsPeriodsInputLabel(WMain& w) {
   if (cv.InputPaymentPeriods == 0) cv.InputPaymentPeriods = 1;
   if (!Converting(w, term)) return;
   double converted = 0;
-  if (w.values->DurationType == 1) converted = static_cast<double>(n) * cv.InputPaymentPeriods;
-  else if (w.values->DurationType == 0) converted = static_cast<double>(n) / cv.InputPaymentPeriods;
+  if (w.values->DurationType == 1)
+    converted = static_cast<double>(n) * cv.InputPaymentPeriods;
+  else if (w.values->DurationType == 0)
+    converted = static_cast<double>(n) / cv.InputPaymentPeriods;
   const std::int32_t v = Bounded(converted, term);
   if (ConvertsTerm(w.values->Calculation)) Write(term, v);
 }

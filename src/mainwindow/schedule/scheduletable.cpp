@@ -45,9 +45,7 @@ bool ScheduleTable::HasDateAndPeriod(std::int32_t row) const {
   return r != nullptr && r->dateAndPeriod;
 }
 
-bool ScheduleTable::IsWritten(std::int32_t row, std::int32_t column) const {
-  return cells_.Cell(row, column).written;
-}
+bool ScheduleTable::IsWritten(std::int32_t row, std::int32_t column) const { return cells_.Cell(row, column).written; }
 
 void ScheduleTable::SetHeading(std::int32_t column, std::string heading) {
   if (column < 0 || column >= kMaxColumns) return;

@@ -25,7 +25,6 @@ namespace schedulework {
 // left; its schedule always runs to many rows past the first payment, so it always waits.
 bool ScheduleWaits(std::int32_t id, const CXCalcValues& cv);
 
-
 class ScheduleShare {
 public:
   // The run the schedule reports to on the worker: its steps are kept for HandOn, and it is to

@@ -28,7 +28,8 @@ std::optional<Sound> ReadSound(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   const QByteArray bytes = file.readAll();
-  const auto wave = platform::ReadWaveSound(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const auto wave =
+      platform::ReadWaveSound(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (!wave) return std::nullopt;
   Sound sound;
   sound.format.setChannelCount(wave->channels);

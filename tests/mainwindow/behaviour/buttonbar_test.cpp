@@ -75,14 +75,16 @@ TEST_F(ButtonBar, NextAndPreviousGoRoundTheCalculationsInMenuOrder) {
     std::int32_t to;
   };
   WMain& w = OpenOn(Calc::Amortization);
-  for (const Case& c : {Case{true, 57, true, 22}, Case{true, 22, false, 57}, Case{true, 32, true, 34},
-                        Case{true, 7, false, 52}, Case{true, 34, true, 35}, Case{false, 32, true, 7},
-                        Case{false, 7, false, 32}, Case{false, 57, true, 22}, Case{true, 32, true, 34},
-                        Case{true, 7, false, 52}}) {
+  for (const Case& c :
+       {Case{true, 57, true, 22}, Case{true, 22, false, 57}, Case{true, 32, true, 34}, Case{true, 7, false, 52},
+        Case{true, 34, true, 35}, Case{false, 32, true, 7}, Case{false, 7, false, 32}, Case{false, 57, true, 22},
+        Case{true, 32, true, 34}, Case{true, 7, false, 52}}) {
     UseLifeTables(c.lifeTables);
     w.ChangeCalculation(c.from);
-    if (c.next) w.ChangeCalculationNext();
-    else w.ChangeCalculationPrevious();
+    if (c.next)
+      w.ChangeCalculationNext();
+    else
+      w.ChangeCalculationPrevious();
     EXPECT_EQ(w.values->Calculation, c.to) << (c.next ? "next" : "previous") << " from " << c.from
                                            << (c.lifeTables ? " with" : " without") << " life tables";
   }

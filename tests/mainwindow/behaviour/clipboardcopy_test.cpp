@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "widgets/msounds.h"
 #include "formatting/globalsandconstants.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "widgets/msounds.h"
 
 namespace {
 
@@ -49,12 +49,18 @@ TEST_F(ClipboardCopy, EachFormatPlacesTheUnitAndCaptionAsItSays) {
   };
   for (const Case& c : {
            Case{"5.25 % ", " CHF", {"5.25", "5.25 %", "% 5.25", "C 5.25", "C 5.25 %", "C % 5.25"}},
-           Case{"1,234.00 CHF", " CHF", {"1,234.00", "1,234.00 CHF", "CHF 1,234.00", "C 1,234.00", "C 1,234.00 CHF", "C CHF 1,234.00"}},
-           Case{"1,234.00 €", " €", {"1,234.00", "1,234.00 €", "€ 1,234.00", "C 1,234.00", "C 1,234.00 €", "C € 1,234.00"}},
+           Case{"1,234.00 CHF",
+                " CHF",
+                {"1,234.00", "1,234.00 CHF", "CHF 1,234.00", "C 1,234.00", "C 1,234.00 CHF", "C CHF 1,234.00"}},
+           Case{"1,234.00 €",
+                " €",
+                {"1,234.00", "1,234.00 €", "€ 1,234.00", "C 1,234.00", "C 1,234.00 €", "C € 1,234.00"}},
            Case{"1,234.00", "", {"1,234.00", "1,234.00", "1,234.00", "C 1,234.00", "C 1,234.00", "C 1,234.00"}},
            Case{"360", " CHF", {"360", "360", "360", "C 360", "C 360", "C 360"}},
            // The percent string is looked for first; only its first occurrence goes.
-           Case{"5 % of 10 CHF", " CHF", {"5of 10 CHF", "5of 10 CHF %", "% 5of 10 CHF", "C 5of 10 CHF", "C 5of 10 CHF %", "C % 5of 10 CHF"}},
+           Case{"5 % of 10 CHF",
+                " CHF",
+                {"5of 10 CHF", "5of 10 CHF %", "% 5of 10 CHF", "C 5of 10 CHF", "C 5of 10 CHF %", "C % 5of 10 CHF"}},
        }) {
     WMain& w = OpenWith("C", c.result, c.currency);
     for (std::int32_t format = 0; format <= 5; ++format) {

@@ -7,8 +7,8 @@
 
 #include "app/menubar.h"
 #include "mainwindow/behaviour/wdateoptions.h"
-#include "mainwindow/savedinputslots.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "mainwindow/savedinputslots.h"
 #include "support/windowtitles.h"
 #include "texts/localizedstring.h"
 

@@ -71,9 +71,15 @@ TEST_F(DepreciationLifePopups, ClassicTypeCarriesTheInputsAcrossTheChangeOfField
   w.PopupDepreciationType.SetValue(3);
   EXPECT_EQ(w.values->DepreciationTypeClassic, 3);
   const std::vector<std::string> expected = {
-      "InputSave()",         "ChangeFieldProperties() D",  "ChangeLabels() D",
-      "ChangeISOCodes() D",  "ChangeNotation() D",         "InputClear() D",
-      "InputRestoreSaved(0) D", "InputRestoreFocusField() D", "InputFilled()",
+      "InputSave()",
+      "ChangeFieldProperties() D",
+      "ChangeLabels() D",
+      "ChangeISOCodes() D",
+      "ChangeNotation() D",
+      "InputClear() D",
+      "InputRestoreSaved(0) D",
+      "InputRestoreFocusField() D",
+      "InputFilled()",
       "DisplayFocusData()",
   };
   EXPECT_EQ(flagged, expected);
@@ -165,10 +171,11 @@ TEST_F(DepreciationLifePopups, LifeAnnuityFrequencyRescalesOrRewordsByCalculatio
     std::int32_t id;
     const char* step;
   };
-  for (Case c : {Case{Calc::WholeLifeAnnuityPremium, "ChangeLifeAnnuityAmount(4)"},
-                 Case{Calc::TemporaryLifeAnnuityPremium, "ChangeLifeAnnuityAmount(3)"},
-                 Case{Calc::WholeLifeAnnuityPayment, "ChangeLifeAnnuityResultLabel()"},
-                 Case{Calc::TemporaryLifeAnnuityPayment, "ChangeLifeAnnuityResultLabel()"}, Case{Calc::Probability, ""}}) {
+  for (Case c :
+       {Case{Calc::WholeLifeAnnuityPremium, "ChangeLifeAnnuityAmount(4)"},
+        Case{Calc::TemporaryLifeAnnuityPremium, "ChangeLifeAnnuityAmount(3)"},
+        Case{Calc::WholeLifeAnnuityPayment, "ChangeLifeAnnuityResultLabel()"},
+        Case{Calc::TemporaryLifeAnnuityPayment, "ChangeLifeAnnuityResultLabel()"}, Case{Calc::Probability, ""}}) {
     WMain& w = OpenOn(c.id);
     w.Steps().InputFilled.Answer(true);
     w.PopupLifeAnnuityPPY.SetupPeriodsLifeAnnuityPPY();

@@ -16,8 +16,8 @@ struct HelpButton : ::testing::Test, MainWindowFixture {};
 TEST_F(HelpButton, OpensThePageOfTheCurrentCalculationsAnchor) {
   WMain& w = Open();
   const std::vector<std::pair<std::int32_t, std::string>> cases{
-      {7, "caAmortization"},         {10, "caInterestDatesCompound"}, {47, "caHolidays"},
-      {50, "caWholeLifeInsurance"},  {51, "caTempLifeInsurance"},     {52, "caTempEndowmentInsurance"}};
+      {7, "caAmortization"},        {10, "caInterestDatesCompound"}, {47, "caHolidays"},
+      {50, "caWholeLifeInsurance"}, {51, "caTempLifeInsurance"},     {52, "caTempEndowmentInsurance"}};
   for (const auto& [id, anchor] : cases) {
     w.ChangeCalculation(id);
     fakes.urls.opened.clear();

@@ -74,8 +74,8 @@ TEST_F(HelpTags, ThePeriodsPopupsNameWhatTheyOffer) {
     std::int32_t id;
     std::string first, second;
   };
-  for (const Case& c : {Case{2, compounding, compounding}, Case{3, compounding, perYear}, Case{29, compounding, perYear},
-                        Case{7, compounding, payments}, Case{46, perYear, payments}}) {
+  for (const Case& c : {Case{2, compounding, compounding}, Case{3, compounding, perYear},
+                        Case{29, compounding, perYear}, Case{7, compounding, payments}, Case{46, perYear, payments}}) {
     WMain& w = OpenOn(c.id);
     EXPECT_EQ(Enter(w.PopupPeriods(0)), c.first) << "calculation " << c.id;
     EXPECT_EQ(Enter(w.PopupPeriods(1)), c.second) << "calculation " << c.id;

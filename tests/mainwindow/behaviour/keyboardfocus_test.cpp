@@ -44,8 +44,7 @@ struct KeyboardFocus : ::testing::Test, WholeWindow {
   // Whether a reader meets b before a: rows from the top, a row from the left. Two controls
   // share a row when their rectangles overlap in height by half of the lower one at least.
   static bool ReadsBefore(const platform::Control* b, const platform::Control* a) {
-    const int overlap =
-        std::min(a->Top() + a->Height(), b->Top() + b->Height()) - std::max(a->Top(), b->Top());
+    const int overlap = std::min(a->Top() + a->Height(), b->Top() + b->Height()) - std::max(a->Top(), b->Top());
     if (overlap * 2 >= std::min(a->Height(), b->Height())) return b->Left() < a->Left();
     return b->Top() < a->Top();
   }

@@ -100,8 +100,8 @@ TEST_F(LifeAnnuityAcrossCalculations, EveryChangeKeepsTheYearlyAmount) {
     const char* shown;
   };
   const Case cases[] = {
-      {kAnnual, kMonthly, "1,200.00", "100.00"}, {kMonthly, kAnnual, "100.00", "1,200.00"},
-      {2, kQuarterly, "600.00", "300.00"},       {kQuarterly, 2, "300.00", "600.00"},
+      {kAnnual, kMonthly, "1,200.00", "100.00"},  {kMonthly, kAnnual, "100.00", "1,200.00"},
+      {2, kQuarterly, "600.00", "300.00"},        {kQuarterly, 2, "300.00", "600.00"},
       {kMonthly, kQuarterly, "100.00", "300.00"}, {kAnnual, 2, "1,000.00", "500.00"},
   };
   for (std::int32_t id : {Calc::WholeLifeAnnuityPremium, Calc::TemporaryLifeAnnuityPremium}) {

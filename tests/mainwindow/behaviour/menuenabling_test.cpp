@@ -77,17 +77,19 @@ TEST_F(MenuEnabling, AFocusedFieldAllowsWhatItsTextAndSelectionAllow) {
     int selLength;
     std::vector<std::string> disabled;
   };
-  for (const Case& c : {Case{"empty number field", false, "", 0, kEditItems},
-                        Case{"number field, no selection", false, "1,200", 0, {"EditCopy"}},
-                        Case{"number field, selection", false, "1,200", 2, {}},
-                        Case{"empty date field", true, "", 0, kEditItems},
-                        Case{"date field, no selection", true, "01/02/2020", 0, {"EditCopy"}}}) {
+  for (const Case& c :
+       {Case{"empty number field", false, "", 0, kEditItems},
+        Case{"number field, no selection", false, "1,200", 0, {"EditCopy"}},
+        Case{"number field, selection", false, "1,200", 2, {}}, Case{"empty date field", true, "", 0, kEditItems},
+        Case{"date field, no selection", true, "01/02/2020", 0, {"EditCopy"}}}) {
     platform::TextField& field = c.dateField ? static_cast<platform::TextField&>(w.FieldDate(1))
                                              : static_cast<platform::TextField&>(w.FieldInput(2));
     SetText(w, field, c.text);
     field.SetSelection(0, c.selLength);
-    if (c.dateField) w.FieldDate(1).HasFocus = true;
-    else w.FieldInput(2).HasFocus = true;
+    if (c.dateField)
+      w.FieldDate(1).HasFocus = true;
+    else
+      w.FieldInput(2).HasFocus = true;
     Pass(w);
     EXPECT_EQ(DisabledOf(kEditItems), c.disabled) << c.what;
     EXPECT_EQ(Enabled("EditToday"), c.dateField) << c.what;

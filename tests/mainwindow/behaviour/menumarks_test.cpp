@@ -37,8 +37,10 @@ struct MenuMarks : ::testing::Test, MainWindowMenusFixture {
     std::vector<std::string> names;
     for (const MCalculationMenu::Group& g : MCalculationMenu::Groups()) {
       const std::string& icon = MarkedItem(g.name).Icon();
-      if (icon == w.MenuGroupSelectedPicture) names.push_back(g.name);
-      else EXPECT_EQ(icon, w.MenuGroupDeselectedPicture) << g.name;
+      if (icon == w.MenuGroupSelectedPicture)
+        names.push_back(g.name);
+      else
+        EXPECT_EQ(icon, w.MenuGroupDeselectedPicture) << g.name;
     }
     return names;
   }
@@ -84,7 +86,8 @@ TEST_F(MenuMarks, AfterAnySwitchesOnlyTheCurrentCalculationIsCheckedAndOnlyItsGr
     w.ChangeCalculation(id);
     const std::string item = MCalculationMenu::ItemNameOf(id);
     EXPECT_EQ(CheckedCalculations(), std::vector<std::string>{item}) << "after switching to " << id;
-    const std::string group = MCalculationMenu::Groups().at(static_cast<size_t>(MCalculationMenu::GroupOf(id) - 1)).name;
+    const std::string group =
+        MCalculationMenu::Groups().at(static_cast<size_t>(MCalculationMenu::GroupOf(id) - 1)).name;
     EXPECT_EQ(GroupsWithIcon(w), std::vector<std::string>{group}) << "after switching to " << id;
   }
 }
@@ -194,7 +197,8 @@ TEST_F(MenuMarks, ACurrencyChangeMarksRelabelsThenConvertsUnderFlag6) {
                    std::to_string(CheckedCurrencyRows().at(0)) + " last " + std::to_string(w.LastCurrency));
   };
   w.CurrencyChange(4);
-  EXPECT_EQ(seen, (std::vector<std::string>{"ChangeISOCodes() flag rows 3 last 2", "CurrencyConvert() flag rows 3 last 2"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"ChangeISOCodes() flag rows 3 last 2", "CurrencyConvert() flag rows 3 last 2"}));
   EXPECT_FALSE(application.Flags().currencyChangePending);
   EXPECT_EQ(MCurrencies::gCurrency, 4);
   EXPECT_EQ(w.LastCurrency, 4);

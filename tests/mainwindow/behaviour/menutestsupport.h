@@ -23,7 +23,8 @@ public:
   // Currency rows 0 to 3 for currency indexes 1 to 4; currency 3 is not shown.
   void FourCurrencies() {
     application.currencies.show = {false, true, true, false, true};
-    App::SetupCurrencyMenu(Bar(), 4, [](std::int32_t i) { return "C" + std::to_string(i); },
-                           [](std::int32_t) { return LoadPictures::Picture{}; });
+    App::SetupCurrencyMenu(
+        Bar(), 4, [](std::int32_t i) { return "C" + std::to_string(i); },
+        [](std::int32_t) { return LoadPictures::Picture{}; });
   }
 };

@@ -54,8 +54,10 @@ TEST_F(OptionPopups, CompoundingSetsTheTypeAndTheNotationFollows) {
     for (Case c : {Case{0, 1}, Case{999, 3}, Case{12, 2}, Case{1, 2}, Case{365, 2}}) {
       w.PopupPeriods(0).SetListIndex(-1);
       log.Clear();
-      if (restoring) Restore(w, w.PopupPeriods(0), c.code);
-      else Choose(w.PopupPeriods(0), c.code);
+      if (restoring)
+        Restore(w, w.PopupPeriods(0), c.code);
+      else
+        Choose(w.PopupPeriods(0), c.code);
       EXPECT_EQ(w.cv->InputCompoundingPeriods, c.code);
       EXPECT_EQ(w.carried.CompoundingType, c.type) << "code " << c.code << (restoring ? " restoring" : "");
       EXPECT_EQ(log.Count("UpdateNotation"), 1) << c.code;
@@ -92,16 +94,19 @@ TEST_F(OptionPopups, PaymentFrequencyRunsTheYearsPeriodsStepByCalculation) {
     bool restoring, stepped;
   };
   const Case cases[] = {
-      {Calc::PeriodsDays, false, false}, {Calc::PeriodsDays, true, true},   {Calc::Amortization, false, true},
-      {Calc::Amortization, true, true},  {Calc::CreditCards, false, false}, {Calc::CreditCards, true, false},
-      {Calc::BondYield, true, false},    {Calc::EffectiveRates, false, false}, {Calc::EquivalentRates, true, false},
-      {Calc::WholeLifeAnnuityPayment, false, false},
+      {Calc::PeriodsDays, false, false},    {Calc::PeriodsDays, true, true},
+      {Calc::Amortization, false, true},    {Calc::Amortization, true, true},
+      {Calc::CreditCards, false, false},    {Calc::CreditCards, true, false},
+      {Calc::BondYield, true, false},       {Calc::EffectiveRates, false, false},
+      {Calc::EquivalentRates, true, false}, {Calc::WholeLifeAnnuityPayment, false, false},
   };
   for (const Case& c : cases) {
     WMain& w = OpenOn(c.id);
     w.Steps().InputFilled.Answer(true);
-    if (c.restoring) Restore(w, w.PopupPeriods(1), 12);
-    else Choose(w.PopupPeriods(1), 12);
+    if (c.restoring)
+      Restore(w, w.PopupPeriods(1), 12);
+    else
+      Choose(w.PopupPeriods(1), 12);
     EXPECT_EQ(log.Count("YearsPeriodsChangeFromPaymentPeriods"), c.stepped ? 1 : 0)
         << "id " << c.id << (c.restoring ? " restoring" : " user");
     EXPECT_EQ(log.Count("Calculate"), c.restoring ? 0 : 1) << "id " << c.id;
@@ -163,8 +168,8 @@ TEST_F(OptionPopups, ExtraPaymentsRaiseThePaymentFrequencyWithoutCalculatingInBe
   EXPECT_EQ(w.cv->InputPaymentPeriods, 12);
   EXPECT_TRUE(w.values->SavedInputValid[2]) << "the payment pop-up took its restoring branch";
   EXPECT_FALSE(w.IsRestoring);
-  EXPECT_EQ(flagged, (std::vector<std::string>{"YearsPeriodsChangeFromPaymentPeriods() R", "InputFilled()",
-                                               "Calculate()"}));
+  EXPECT_EQ(flagged,
+            (std::vector<std::string>{"YearsPeriodsChangeFromPaymentPeriods() R", "InputFilled()", "Calculate()"}));
 
   // The check the other way is the pop-up step's; the user's payment change runs it.
   log.Clear();
@@ -206,9 +211,8 @@ TEST_F(OptionPopups, VariableInterestShowsTheTablePopupAndKeepsTheInputs) {
   EXPECT_EQ(w.FieldInput(0).Type, 0);
   EXPECT_TRUE(w.FieldInput(0).Visible());
   const std::vector<std::string> expected = {
-      "InputSave()",       "InputClear()",          "PopupMainTableSetup()", "DateProperties(0)",
-      "ChangeISOCodes()",  "ChangeNotation()",      "InputRestoreSaved(0)",  "InputRestoreFocusField()",
-      "InputFilled()",
+      "InputSave()",      "InputClear()",         "PopupMainTableSetup()",    "DateProperties(0)", "ChangeISOCodes()",
+      "ChangeNotation()", "InputRestoreSaved(0)", "InputRestoreFocusField()", "InputFilled()",
   };
   EXPECT_EQ(log.calls, expected);
   EXPECT_FALSE(w.DoingUpdate);
@@ -243,8 +247,7 @@ TEST_F(OptionPopups, ChoosingATableReadsItAndPutsTheDatesBackWithoutCalculating)
   };
   w.PopupMainTable.SetListIndex(0);
   EXPECT_EQ(w.values->MainWindowInterestTablename, "Default Table");
-  EXPECT_EQ(log.calls,
-            (std::vector<std::string>{"InputSaveDates(false)", "DateProperties(0)", "InputRestoreDates()"}));
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"InputSaveDates(false)", "DateProperties(0)", "InputRestoreDates()"}));
   EXPECT_GT(spanAtLimits, 0) << "the table was read before the date limits";
   EXPECT_TRUE(fakes.alerts.shown.empty());
 
@@ -408,9 +411,8 @@ TEST_F(OptionPopups, DurationStoresTheKindOfTermOrFollowsTheDetails) {
 
 struct DetailsTriangle : ::testing::Test, MainWindowFixture {
   WMain& OpenDetails() {
-    WMain& w = Open([](WMainSteps& s) {
-      s.DetailShow.Bind([](WMain& w, bool show) { w.values->DetailShown = show; });
-    });
+    WMain& w =
+        Open([](WMainSteps& s) { s.DetailShow.Bind([](WMain& w, bool show) { w.values->DetailShown = show; }); });
     w.values->Calculation = Calc::Amortization;
     return w;
   }

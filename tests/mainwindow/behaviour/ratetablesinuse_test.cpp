@@ -64,10 +64,13 @@ struct RateTablesInUse : ::testing::Test, WholeWindow {
   // (3 rename, 4 delete).
   WVariableInterestEditFilename& NameDialog(int mode, const std::string& current) {
     MTables::CurrentEditTableName(rateTables) = current;
-    if (!editor) editor = std::make_unique<WVariableInterestEditTable>(rateTables, application.output, application.prefs);
+    if (!editor)
+      editor = std::make_unique<WVariableInterestEditTable>(rateTables, application.output, application.prefs);
     editor->Show();
-    if (mode == 3) editor->Editing().TableRename();
-    else editor->Editing().TableDelete();
+    if (mode == 3)
+      editor->Editing().TableRename();
+    else
+      editor->Editing().TableDelete();
     EXPECT_NE(editor->TableNameDialog(), nullptr);
     return *editor->TableNameDialog();
   }
@@ -132,8 +135,9 @@ TEST_F(RateTablesInUse, ARenameOfAnotherTableOrUnderFixedInterestKeepsTheChoice)
 
 TEST_F(RateTablesInUse, DeletingTheTableInUseSaysSoFirst) {
   InterestOn("Prime");
-  const std::string question = "The table \"Prime\" is used by a calculation, which will use another table.\r"
-                               "Are you sure you want to delete the table \"Prime\"?";
+  const std::string question =
+      "The table \"Prime\" is used by a calculation, which will use another table.\r"
+      "Are you sure you want to delete the table \"Prime\"?";
   WVariableInterestEditFilename& d = NameDialog(4, "Default Table");
   for (int row = 0; row < d.FilenameList.ListCount(); ++row)
     if (d.FilenameList.Cell(row, 0) == "Prime") d.FilenameList.SetListIndex(row);
@@ -165,7 +169,8 @@ TEST_F(RateTablesInUse, DeletingATableNoCalculationReadsAsksThePlainQuestion) {
     fakes.alerts.shown.clear();
     d.OKButton.Push();
     ASSERT_EQ(fakes.alerts.shown.size(), 1u) << table;
-    EXPECT_EQ(fakes.alerts.shown[0].explanation, "Are you sure you want to delete the table \"" + std::string(table) + "\"?");
+    EXPECT_EQ(fakes.alerts.shown[0].explanation,
+              "Are you sure you want to delete the table \"" + std::string(table) + "\"?");
     d.Close();
   }
 }

@@ -34,8 +34,10 @@ struct Switching : ::testing::Test, MainWindowFixture {
     return w;
   }
   // Whether the details area is open and the triangle shows, after each switch.
-  std::string Details() { return std::string(w().values->DetailShown ? "open" : "closed") +
-                                 (w().PopupArrowDetails.Visible() ? "+triangle" : ""); }
+  std::string Details() {
+    return std::string(w().values->DetailShown ? "open" : "closed") +
+           (w().PopupArrowDetails.Visible() ? "+triangle" : "");
+  }
 };
 
 }  // namespace
@@ -192,8 +194,7 @@ TEST_F(Switching, AReopeningStaysPendingAcrossTheBankHolidays) {
   EXPECT_EQ(Details(), "closed+triangle");
   w().ChangeCalculation(7);
   seen.push_back("7 " + Details());
-  EXPECT_EQ(seen,
-            (std::vector<std::string>{"7 open+triangle", "2 closed", "47 open+triangle", "7 open+triangle"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"7 open+triangle", "2 closed", "47 open+triangle", "7 open+triangle"}));
 }
 
 TEST_F(Switching, TheProgressBarFinishesAndThePeriodsPopupsKeepTheirChoice) {

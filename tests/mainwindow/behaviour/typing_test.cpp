@@ -193,8 +193,11 @@ TEST_F(Typing, LeavingADateFieldWritesItInTheSystemsDateFormat) {
     const char* typed;
     const char* shown;
   };
-  for (Case c : {Case{"1-3-2010", "01/03/2010"}, {"1.3.2010", "01/03/2010"}, {"01/03/2010", "01/03/2010"},
-                 {"31/2/2010", "31/2/2010"}, {"1/3", "1/3"}}) {
+  for (Case c : {Case{"1-3-2010", "01/03/2010"},
+                 {"1.3.2010", "01/03/2010"},
+                 {"01/03/2010", "01/03/2010"},
+                 {"31/2/2010", "31/2/2010"},
+                 {"1/3", "1/3"}}) {
     d.SetText(c.typed);
     w.SetFocus(&d);
     log.Clear();
@@ -225,10 +228,12 @@ TEST_F(Typing, BoundFieldsFollowEveryKeystrokeAndEveryRestore) {
     std::int32_t calculation;
     const char* step;
   };
-  for (Bound b : {Bound{Calc::SavingsGoal, "PropertiesSavings(4)"}, {Calc::EquipmentLease, "PropertiesEquipmentLease(4)"},
+  for (Bound b : {Bound{Calc::SavingsGoal, "PropertiesSavings(4)"},
+                  {Calc::EquipmentLease, "PropertiesEquipmentLease(4)"},
                   {Calc::CapitalizedCost, "PropertiesCapCost(4)"},
                   {Calc::DepreciationClassic, "PropertiesDepreciationClassic(4)"},
-                  {Calc::Probability, "PropertiesAge(4)"}, {Calc::NYearTermEndowment, "PropertiesAge(4)"},
+                  {Calc::Probability, "PropertiesAge(4)"},
+                  {Calc::NYearTermEndowment, "PropertiesAge(4)"},
                   {Calc::Amortization, ""}}) {
     w.values->Calculation = b.calculation;
     log.Clear();

@@ -9,11 +9,11 @@
 
 #include "mainwindow/calculate/calculatesteps.h"
 #include "mainwindow/captions/captionssteps.h"
+#include "mainwindow/composition/mainwindowsteps.h"
 #include "mainwindow/details/detailssteps.h"
 #include "mainwindow/export/exportsteps.h"
 #include "mainwindow/fields/fieldssteps.h"
 #include "mainwindow/mainwindowfixture.h"
-#include "mainwindow/composition/mainwindowsteps.h"
 #include "mainwindow/memory/memorysteps.h"
 #include "mainwindow/notation/notationsteps.h"
 #include "mainwindow/popups/popupssteps.h"
@@ -53,11 +53,27 @@ TEST_F(StepTable, EverySlotHasItsOwnNameAndIsFoundByIt) {
     EXPECT_EQ(w.Steps().Find(step->Name()), step) << step->Name();
   }
   EXPECT_EQ(w.Steps().Find("NoSuchStep"), nullptr);
-  for (const char* name : {"ChangeFieldProperties", "DateProperties", "PropertiesAge", "YearsPeriodsChangeProperties",
-                           "CalculateTable", "Calculate", "ChangeLabels", "ChangeISOCodes", "ChangePopups",
-                           "CheckLoanExtraPmtsPopup", "InputFilled", "InputRestoreSaved", "DateConvert",
-                           "CalculateDetails", "DetailShow", "DetailField_MouseUp", "HeaderCanvas_Paint",
-                           "SaveDetailsSetup", "PrintResults", "UpdatePeriodsDatesRow", "InputDatesFilled"})
+  for (const char* name : {"ChangeFieldProperties",
+                           "DateProperties",
+                           "PropertiesAge",
+                           "YearsPeriodsChangeProperties",
+                           "CalculateTable",
+                           "Calculate",
+                           "ChangeLabels",
+                           "ChangeISOCodes",
+                           "ChangePopups",
+                           "CheckLoanExtraPmtsPopup",
+                           "InputFilled",
+                           "InputRestoreSaved",
+                           "DateConvert",
+                           "CalculateDetails",
+                           "DetailShow",
+                           "DetailField_MouseUp",
+                           "HeaderCanvas_Paint",
+                           "SaveDetailsSetup",
+                           "PrintResults",
+                           "UpdatePeriodsDatesRow",
+                           "InputDatesFilled"})
     EXPECT_NE(w.Steps().Find(name), nullptr) << name;
 }
 
@@ -70,9 +86,12 @@ TEST_F(StepTable, RecordsEachCallWithItsArguments) {
   w.CalculateTable(100, 38000, 38365, 0.5);
   w.ChangeLabelsFactorValues(1, 2);
   w.InputSaveDates(false);
-  const std::vector<std::string> expected = {
-      "DateProperties(1)", "DetailShow(true)", "UpdatePeriodsDatesRow(3, \"01/03/2010\", \"3\")",
-      "CalculateTable(100, 38000, 38365, 0.5)", "ChangeLabelsFactorValues(1, 2)", "InputSaveDates(false)"};
+  const std::vector<std::string> expected = {"DateProperties(1)",
+                                             "DetailShow(true)",
+                                             "UpdatePeriodsDatesRow(3, \"01/03/2010\", \"3\")",
+                                             "CalculateTable(100, 38000, 38365, 0.5)",
+                                             "ChangeLabelsFactorValues(1, 2)",
+                                             "InputSaveDates(false)"};
   EXPECT_EQ(log.calls, expected);
   EXPECT_EQ(log.Count("DetailShow"), 1);
   EXPECT_EQ(log.Count("DetailShow(false)"), 0);
@@ -115,9 +134,9 @@ TEST_F(StepTable, TheProgramsCompositionOpensAWindow) {
 TEST(StepList, EachFolderBindsTheStepsListedUnderIt) {
   const std::set<std::string> placeholderOnly = {"DetailField_MouseEnter", "HeaderCanvas_Open"};
   const std::vector<std::pair<std::string, void (*)(WMainSteps&)>> folders = {
-      {"fields", BindFieldsSteps},   {"rules", BindRulesSteps},     {"calculate", BindCalculateSteps},
+      {"fields", BindFieldsSteps},     {"rules", BindRulesSteps},       {"calculate", BindCalculateSteps},
       {"captions", BindCaptionsSteps}, {"notation", BindNotationSteps}, {"popups", BindPopupsSteps},
-      {"memory", BindMemorySteps},   {"details", BindDetailsSteps}, {"export", BindExportSteps},
+      {"memory", BindMemorySteps},     {"details", BindDetailsSteps},   {"export", BindExportSteps},
       {"printing", BindPrintingSteps}};
   std::set<std::string> listedFolders;
   for (const auto& [folder, bind] : folders) {

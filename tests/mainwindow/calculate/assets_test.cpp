@@ -77,11 +77,15 @@ struct AssetCalculations : ::testing::Test, CalculateBench {
     w().PopupDepreciationType.SetupPeriodsDepreciationMACRS();
     w().PopupDepreciationType.SetValue(method);
     PopupChoices& life = w().PopupDepreciationMACRSLife;
-    if (method == kMACRSReal) life.SetupPeriodsDepreciationMACRS_SLM();
-    else life.SetupPeriodsDepreciationMACRS_DB150();
+    if (method == kMACRSReal)
+      life.SetupPeriodsDepreciationMACRS_SLM();
+    else
+      life.SetupPeriodsDepreciationMACRS_DB150();
     life.SetValue(period);
-    if (method == kMACRSReal) w().PopupMACRSStart.SetupPeriodsDepreciationMACRSStartMonth();
-    else w().PopupMACRSStart.SetupPeriodsDepreciationMACRSStartQuarter();
+    if (method == kMACRSReal)
+      w().PopupMACRSStart.SetupPeriodsDepreciationMACRSStartMonth();
+    else
+      w().PopupMACRSStart.SetupPeriodsDepreciationMACRSStartQuarter();
     w().PopupMACRSStart.SetValue(start);
     w().DoingUpdate = false;
     // As the method pop-up's handler keeps it.
@@ -141,11 +145,11 @@ TEST_F(AssetCalculations, TheFixedPercentageIsSolvedOtherMethodsPointToTheSchedu
     const char* figure;
     const char* first;
   };
-  for (const Case& c : {Case{kFixedPercentage, "1,000.00", "10", "36.9043 % "},
-                        Case{kFixedPercentage, "0", "10", "100.0000 % "}, Case{kStraightLine, "1,000.00", "", ""},
-                        Case{kSumOfDigits, "1,000.00", "", ""}, Case{kSinkingFund, "1,000.00", "10", ""},
-                        Case{kDecliningBalance, "1,000.00", "200", ""},
-                        Case{kDecliningToStraightLine, "1,000.00", "200", ""}}) {
+  for (const Case& c :
+       {Case{kFixedPercentage, "1,000.00", "10", "36.9043 % "}, Case{kFixedPercentage, "0", "10", "100.0000 % "},
+        Case{kStraightLine, "1,000.00", "", ""}, Case{kSumOfDigits, "1,000.00", "", ""},
+        Case{kSinkingFund, "1,000.00", "10", ""}, Case{kDecliningBalance, "1,000.00", "200", ""},
+        Case{kDecliningToStraightLine, "1,000.00", "200", ""}}) {
     Classic(c.method, "10,000.00", c.salvage, "5", c.figure);
     ASSERT_FALSE(w().values->DetailShown);
     Compute();
@@ -193,7 +197,8 @@ TEST_F(AssetCalculations, ClassicSchedulesAgreeWithTheSpreadsheetFunctions) {
     const std::int32_t method = function == "SLN"   ? kStraightLine
                                 : function == "SYD" ? kSumOfDigits
                                                     : kDecliningBalance;
-    Classic(method, cost + ".00", salvage + ".00", std::to_string(life), function == "DDB" ? std::to_string(factor * 100) : "");
+    Classic(method, cost + ".00", salvage + ".00", std::to_string(life),
+            function == "DDB" ? std::to_string(factor * 100) : "");
     Compute();
     // Every year is rounded to cents, so the book value, and the next year, drifts by a cent or so.
     EXPECT_NEAR(Schedule().depreciationyear.at(static_cast<std::size_t>(period)), value, 0.01 * period)

@@ -188,7 +188,9 @@ TEST_F(BondCalculations, TheMacaulayAndModifiedDurations) {
 TEST_F(BondCalculations, CouponBondsAgreeWithQuantLibOnCouponDays) {
   int couponDays = 0;
   int compared = 0;
-  const auto date = [](int y, int m, int d) { return std::to_string(m) + "/" + std::to_string(d) + "/" + std::to_string(y); };
+  const auto date = [](int y, int m, int d) {
+    return std::to_string(m) + "/" + std::to_string(d) + "/" + std::to_string(y);
+  };
   const auto text = [](double x) {
     std::ostringstream out;
     out.precision(12);
@@ -229,7 +231,8 @@ TEST_F(BondCalculations, TheZeroCouponBondsPriceAndYield) {
   const std::string priceInPercent = std::to_string(w().cv->PresentValue / 10);
 
   // No day between them on 30-day months: the redemption value.
-  for (const auto& [settlement, redemption] : {std::pair{"3/15/2009", "3/15/2009"}, std::pair{"3/31/2009", "4/1/2009"}}) {
+  for (const auto& [settlement, redemption] :
+       {std::pair{"3/15/2009", "3/15/2009"}, std::pair{"3/31/2009", "4/1/2009"}}) {
     ZeroBond(Calc::ZeroBondPrice, "5", settlement, redemption, 1);
     Compute();
     EXPECT_EQ(Result(0), "1,000.00 $") << Describe();

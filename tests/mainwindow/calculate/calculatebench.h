@@ -69,8 +69,10 @@ public:
   void Periods(std::int32_t k, std::int32_t code) {
     PopupChoices& popup = w().PopupPeriods(k);
     w().DoingUpdate = true;
-    if (k == 0) popup.SetupPeriodsNormal();
-    else popup.SetupPaymentFrequency();
+    if (k == 0)
+      popup.SetupPeriodsNormal();
+    else
+      popup.SetupPaymentFrequency();
     popup.SetValue(code);
     w().DoingUpdate = false;
     // As the compounding pop-up's handler keeps it.

@@ -66,8 +66,10 @@ TEST_F(DateCalculations, ExactAndApproximateDaysInEitherOrder) {
     std::int32_t exactDays, approximateDays;
   };
   const Case cases[] = {
-      {"1/31/2009", "3/1/2009", "29", "30", 29, 30},         {"3/1/2009", "1/31/2009", "29", "30", 29, 30},
-      {"1/31/2008", "3/1/2008", "30", "30", 30, 30},         {"1/31/2009", "2/1/2009", "1", "0", 1, 0},
+      {"1/31/2009", "3/1/2009", "29", "30", 29, 30},
+      {"3/1/2009", "1/31/2009", "29", "30", 29, 30},
+      {"1/31/2008", "3/1/2008", "30", "30", 30, 30},
+      {"1/31/2009", "2/1/2009", "1", "0", 1, 0},
       {"3/15/2007", "6/10/2010", "1,183", "1,165", 1183, 1165},
   };
   for (const Case& c : cases) {
@@ -143,11 +145,8 @@ TEST_F(DateCalculations, LeapDaysAndWholeLeapYears) {
     const char* leapYears;
   };
   const Case cases[] = {
-      {"2/1/2008", "3/1/2008", "1", "0"},
-      {"12/31/2007", "1/1/2009", "1", "1"},
-      {"3/1/2008", "2/29/2012", "1", "0"},
-      {"12/31/2007", "1/1/2013", "2", "2"},
-      {"1/1/2001", "1/1/2003", "0", "0"},
+      {"2/1/2008", "3/1/2008", "1", "0"},   {"12/31/2007", "1/1/2009", "1", "1"}, {"3/1/2008", "2/29/2012", "1", "0"},
+      {"12/31/2007", "1/1/2013", "2", "2"}, {"1/1/2001", "1/1/2003", "0", "0"},
   };
   for (const Case& c : cases) {
     Span(Calc::YearFraction, c.start, c.end);
@@ -186,8 +185,8 @@ TEST_F(DateCalculations, TheBankHolidaysAreInTheDetails) {
 }
 
 TEST_F(DateCalculations, NoneSetsTheLengthOfTheSchedule) {
-  const std::int32_t ids[] = {Calc::Time, Calc::TermDate, Calc::DateSeries, Calc::YearFraction, Calc::PeriodsDays,
-                              Calc::BankHolidays};
+  const std::int32_t ids[] = {Calc::Time,         Calc::TermDate,    Calc::DateSeries,
+                              Calc::YearFraction, Calc::PeriodsDays, Calc::BankHolidays};
   for (const std::int32_t id : ids) {
     Span(id, "1/15/2009", "3/20/2009");
     Number(1, "3", 0, 2050, kCount, true);

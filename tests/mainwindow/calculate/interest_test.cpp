@@ -197,12 +197,9 @@ TEST_F(InterestCalculations, InterestDaysUnderEachKindOfDayCountAndTheLeapDaysUn
   const Case cases[] = {
       // Act/365 NL leaves no day out when the 29 February ends the span: its interest days stay
       // 365 times its year fraction, while the leap-day count takes the end day in.
-      {21, "3/1/2007", "2/29/2008", "365", "1", "1,100.00 $"},
-      {21, "2/1/2008", "3/1/2008", "28", "1", "1,007.34 $"},
-      {0, "2/1/2008", "3/1/2008", "29", "1", "1,007.60 $"},
-      {3, "2/1/2008", "3/1/2008", "30", "1", "1,007.97 $"},
-      {0, "3/1/2007", "2/29/2008", "365", "1", "1,100.00 $"},
-      {2, "1/1/2009", "1/1/2010", "365", "0", "1,100.00 $"},
+      {21, "3/1/2007", "2/29/2008", "365", "1", "1,100.00 $"}, {21, "2/1/2008", "3/1/2008", "28", "1", "1,007.34 $"},
+      {0, "2/1/2008", "3/1/2008", "29", "1", "1,007.60 $"},    {3, "2/1/2008", "3/1/2008", "30", "1", "1,007.97 $"},
+      {0, "3/1/2007", "2/29/2008", "365", "1", "1,100.00 $"},  {2, "1/1/2009", "1/1/2010", "365", "0", "1,100.00 $"},
   };
   for (const Case& c : cases) {
     Compound("10", 1, c.dayCount, c.start, c.end);
@@ -239,8 +236,10 @@ TEST_F(InterestCalculations, AVariableRateWithinOnePeriodGrowsAsTheFixedRatePlus
     const char* end;
   };
   const Case cases[] = {
-      {1, 0, 1, "3/1/2007", "2/29/2008"},  {12, 3, 2, "1/15/2009", "7/15/2009"},
-      {0, 21, 3, "2/1/2008", "3/1/2012"},  {365, 2, 0, "5/31/2001", "12/31/2011"},
+      {1, 0, 1, "3/1/2007", "2/29/2008"},
+      {12, 3, 2, "1/15/2009", "7/15/2009"},
+      {0, 21, 3, "2/1/2008", "3/1/2012"},
+      {365, 2, 0, "5/31/2001", "12/31/2011"},
   };
   for (const Case& c : cases) {
     w().values->RoundInterestType = c.rounding;
@@ -268,7 +267,7 @@ TEST_F(InterestCalculations, CompoundInterestAgreesWithQuantLibsYearFractions) {
     const char* column;
     bool actual;
   };
-  const Code codes[] = {{0, "act365f", true},   {1, "act360", true},      {2, "actactisda", true},
+  const Code codes[] = {{0, "act365f", true},    {1, "act360", true},     {2, "actactisda", true},
                         {22, "actactafb", true}, {3, "bondbasis", false}, {4, "european", false},
                         {8, "german", false},    {21, "act365nl", true}};
   const std::vector<quantlib::YearFractions>& table = quantlib::YearFractionTable();
@@ -386,8 +385,8 @@ TEST_F(FactorCalculations, TheFactorsAgreeWithTheSpreadsheetsPvFvAndPmt) {
   };
   const Wanted wanted[] = {{"PV1", 0, 0, false}, {"FV1", 0, 1, false}, {"PMT", 1, 0, false},
                            {"PV", 1, 1, false},  {"FV", 1, 3, false},  {"FV", 1, 2, true}};
-  const std::pair<double, const char*> rates[] = {{0.0001, "0.01"}, {0.001, "0.1"}, {0.01, "1"},
-                                                  {0.05, "5"},       {0.1, "10"}};
+  const std::pair<double, const char*> rates[] = {
+      {0.0001, "0.01"}, {0.001, "0.1"}, {0.01, "1"}, {0.05, "5"}, {0.1, "10"}};
   std::ifstream in(CORVEX_TEST_DATA_DIR "/finance/tvm_spreadsheet_reference.txt");
   ASSERT_TRUE(in) << "missing tvm_spreadsheet_reference.txt";
   int compared = 0;
@@ -397,8 +396,10 @@ TEST_F(FactorCalculations, TheFactorsAgreeWithTheSpreadsheetsPvFvAndPmt) {
     double i = 0, value = 0;
     int n = 0, type = 0;
     if (!(fields >> fn >> i >> n)) continue;
-    if (fn == "PV1" || fn == "FV1") fields >> value;
-    else if (!(fields >> type >> value) || type != 0) continue;
+    if (fn == "PV1" || fn == "FV1")
+      fields >> value;
+    else if (!(fields >> type >> value) || type != 0)
+      continue;
     for (const Wanted& want : wanted) {
       if (fn != want.function) continue;
       for (const auto& [rate, typed] : rates) {

@@ -173,15 +173,17 @@ TEST_F(LifeCalculations, PremiumsAndPaymentsOnTheWorkedTable) {
       {"life annuity payment yearly", Calc::WholeLifeAnnuityPayment, 0, 0, 1, 0, "1,000.00", "468.83 $", "2.132983"},
       {"life annuity payment monthly", Calc::WholeLifeAnnuityPayment, 0, 0, 12, 0, "1,000.00", "49.76 $", "1.674649"},
       {"temporary annuity", Calc::TemporaryLifeAnnuityPremium, 0, 0, 1, 2, "100.00", "172.73 $", "1.727273"},
-      {"temporary annuity to the end", Calc::TemporaryLifeAnnuityPremium, 0, 0, 1, 4, "100.00", "213.30 $",
-       "2.132983"},
+      {"temporary annuity to the end", Calc::TemporaryLifeAnnuityPremium, 0, 0, 1, 4, "100.00", "213.30 $", "2.132983"},
       {"temporary annuity payment", Calc::TemporaryLifeAnnuityPayment, 0, 0, 1, 2, "172.73", "100.00 $", "1.727273"},
   };
   for (const Case& c : cases) {
     fakes.alerts.shown.clear();
-    if (c.m == 0) PureEndowment(c.id, c.x, c.X, c.amount);
-    else if (c.years == 0) WholeLifeAnnuity(c.id, c.x, c.X, c.m, c.amount);
-    else TemporaryLifeAnnuity(c.id, c.x, c.X, c.m, c.amount, c.years);
+    if (c.m == 0)
+      PureEndowment(c.id, c.x, c.X, c.amount);
+    else if (c.years == 0)
+      WholeLifeAnnuity(c.id, c.x, c.X, c.m, c.amount);
+    else
+      TemporaryLifeAnnuity(c.id, c.x, c.X, c.m, c.amount, c.years);
     Compute();
     EXPECT_EQ(Results(), (Texts{c.premium, c.factor, "", ""})) << c.what << ": " << Describe();
     EXPECT_TRUE(fakes.alerts.shown.empty()) << c.what << ": " << Messages();
@@ -239,11 +241,14 @@ TEST_F(LifeCalculations, TermsPastTheTableAreShortenedWithAMessage) {
     std::int32_t years;
     std::string premium, factor, message;
   };
-  for (const Case& c : {Case{Calc::TemporaryLifeAnnuityPremium, 5, "213.30 $", "2.132983", "Calculating with 4 payments!"},
-                        Case{Calc::NYearTermInsurance, 5, "806.09 $", "0.806092", "Calculating with a 4-year term!"}}) {
+  for (const Case& c :
+       {Case{Calc::TemporaryLifeAnnuityPremium, 5, "213.30 $", "2.132983", "Calculating with 4 payments!"},
+        Case{Calc::NYearTermInsurance, 5, "806.09 $", "0.806092", "Calculating with a 4-year term!"}}) {
     fakes.alerts.shown.clear();
-    if (c.id == Calc::NYearTermInsurance) Insurance(c.id, 0, "1,000.00", c.years);
-    else TemporaryLifeAnnuity(c.id, 0, 0, 1, "100.00", c.years);
+    if (c.id == Calc::NYearTermInsurance)
+      Insurance(c.id, 0, "1,000.00", c.years);
+    else
+      TemporaryLifeAnnuity(c.id, 0, 0, 1, "100.00", c.years);
     Compute();
     EXPECT_EQ(Results(), (Texts{c.premium, c.factor, "", ""})) << Describe();
     ASSERT_EQ(fakes.alerts.shown.size(), 1u) << Describe() << ": " << Messages();
@@ -268,16 +273,19 @@ TEST_F(LifeCalculations, PremiumsAgreeWithCommutationColumnsAndPaymentsGiveThemB
           for (const std::int32_t m : {1, 2, 4, 12}) {
             if (pair.premium == Calc::PureEndowmentPremium && m != 1) continue;
             const auto run = [&](std::int32_t id, const std::string& amount) {
-              if (pair.premium == Calc::PureEndowmentPremium) PureEndowment(id, x, X, amount, rate);
-              else if (pair.premium == Calc::WholeLifeAnnuityPremium) WholeLifeAnnuity(id, x, X, m, amount, rate);
-              else TemporaryLifeAnnuity(id, x, X, m, amount, 2, rate);
+              if (pair.premium == Calc::PureEndowmentPremium)
+                PureEndowment(id, x, X, amount, rate);
+              else if (pair.premium == Calc::WholeLifeAnnuityPremium)
+                WholeLifeAnnuity(id, x, X, m, amount, rate);
+              else
+                TemporaryLifeAnnuity(id, x, X, m, amount, 2, rate);
               Compute();
             };
             run(pair.premium, typed);
             const std::string premium = Result(0);
-            const double factor = pair.premium == Calc::PureEndowmentPremium ? reference.Endowment(x, X)
+            const double factor = pair.premium == Calc::PureEndowmentPremium      ? reference.Endowment(x, X)
                                   : pair.premium == Calc::WholeLifeAnnuityPremium ? reference.Annuity(x, X, m)
-                                                                                 : reference.Annuity(x, X, m, 2);
+                                                                                  : reference.Annuity(x, X, m, 2);
             const double yearly = Shown(typed) * m;
             EXPECT_NEAR(Shown(premium), yearly * factor, 0.005) << Describe() << "; reference factor " << factor;
             EXPECT_NEAR(Shown(Result(1)), factor, 5e-7) << Describe();
@@ -306,20 +314,21 @@ TEST_F(LifeCalculations, WithoutATableEveryLifeCalculationShowsTheUndefinedResul
   Compute();
   EXPECT_EQ(Results(), (Texts{"? % ", "? % ", "? % ", "? % "})) << Describe();
 
-  const std::int32_t ids[] = {Calc::PureEndowmentPremium,        Calc::PureEndowmentPayment,
-                              Calc::WholeLifeAnnuityPremium,     Calc::WholeLifeAnnuityPayment,
-                              Calc::TemporaryLifeAnnuityPremium, Calc::TemporaryLifeAnnuityPayment,
-                              Calc::WholeLifeInsurancePremium,   Calc::NYearTermInsurance,
-                              Calc::NYearTermEndowment};
+  const std::int32_t ids[] = {
+      Calc::PureEndowmentPremium,      Calc::PureEndowmentPayment,        Calc::WholeLifeAnnuityPremium,
+      Calc::WholeLifeAnnuityPayment,   Calc::TemporaryLifeAnnuityPremium, Calc::TemporaryLifeAnnuityPayment,
+      Calc::WholeLifeInsurancePremium, Calc::NYearTermInsurance,          Calc::NYearTermEndowment};
   for (const std::int32_t id : ids) {
     CXCalcValues& cv = *w().cv;
     cv.PureEndowmentFactor = cv.LifeAnnuityFactor = cv.LifeInsuranceFactor = 7;
-    if (id == Calc::PureEndowmentPremium || id == Calc::PureEndowmentPayment) PureEndowment(id, 0, 0, "100.00");
+    if (id == Calc::PureEndowmentPremium || id == Calc::PureEndowmentPayment)
+      PureEndowment(id, 0, 0, "100.00");
     else if (id == Calc::WholeLifeAnnuityPremium || id == Calc::WholeLifeAnnuityPayment)
       WholeLifeAnnuity(id, 0, 0, 12, "100.00");
     else if (id == Calc::TemporaryLifeAnnuityPremium || id == Calc::TemporaryLifeAnnuityPayment)
       TemporaryLifeAnnuity(id, 0, 0, 12, "100.00", 1);
-    else Insurance(id, 0, "100.00", 1);
+    else
+      Insurance(id, 0, "100.00", 1);
     Compute();
     EXPECT_EQ(Result(0), "? $") << Describe();
     EXPECT_EQ(Result(1), "?") << Describe();

@@ -146,16 +146,16 @@ struct LoanVariants : ::testing::Test, CalculateBench {
     Number(5, loan, 0.01, 1e13, kAmount);
   }
   // 49: the installment loan's inputs, the extra payment and the extra payments per year.
-  void ExtraInputs(std::int32_t payments, const std::string& loan, const std::string& extra,
-                   std::int32_t extrasPerYear, const std::string& term = "30") {
+  void ExtraInputs(std::int32_t payments, const std::string& loan, const std::string& extra, std::int32_t extrasPerYear,
+                   const std::string& term = "30") {
     Loan(Calc::ExtraPrincipalPaymentsLoan, "6", 12, payments, term, loan);
     Number(5, extra, 0, 1e13, kAmount);
     w().values->LoanExtraPmtPPY = extrasPerYear;
   }
   // 13 with payments a percentage of the debt (minimum "2", absolute minimum "20.00") or, with
   // an empty absolute minimum, a fixed amount.
-  void CardInputs(const std::string& rate, std::int32_t periods, const std::string& debt,
-                  const std::string& minimum, const std::string& absoluteMinimum) {
+  void CardInputs(const std::string& rate, std::int32_t periods, const std::string& debt, const std::string& minimum,
+                  const std::string& absoluteMinimum) {
     Calculation(Calc::CreditCards);
     const bool percentage = !absoluteMinimum.empty();
     w().values->CreditCardPaymentType = percentage ? 0 : 1;
@@ -337,8 +337,7 @@ namespace {
 // the rounded payment in arrears, one unit of the last decimal down per pass while the present
 // value of a payments at once, N - a in arrears and the residual exceeds the cost plus points;
 // then one unit up. Gives the four texts at `decimals` decimals with the " $" suffix.
-Texts SteppedLease(double rate, double cost, double points, double residual, int months, int advance,
-                   int decimals) {
+Texts SteppedLease(double rate, double cost, double points, double residual, int months, int advance, int decimals) {
   const double i = rate / 100 / 12;
   const double u = 1 / std::pow(10.0, decimals);
   const auto discount = [i](int n) { return std::pow(1 + i, -n); };
@@ -407,9 +406,8 @@ TEST_F(LoanVariants, TheLeasePaymentWithAdvancePaymentsIsTheSteppedSearchsPaymen
         for (int advance = 2; advance <= 12; advance += 5) {
           LeaseInputs(rate, cost, "1.5", residual, months, std::to_string(advance));
           Compute();
-          const Texts expected =
-              SteppedLease(std::stod(rate), OTEditNumberField::NumberOfText(cost), 1.5,
-                           OTEditNumberField::NumberOfText(residual), std::stoi(months), advance, 2);
+          const Texts expected = SteppedLease(std::stod(rate), OTEditNumberField::NumberOfText(cost), 1.5,
+                                              OTEditNumberField::NumberOfText(residual), std::stoi(months), advance, 2);
           EXPECT_EQ(Results(), expected) << Describe();
           ++compared;
         }
@@ -500,22 +498,26 @@ TEST_F(LoanScheduleHandover, EachLoansScheduleRepaysItWithThePaymentsItsResultsS
            Case{"prepaid interest", loan(Calc::PrepaidInterestLoan), 13, {{2, 1, "105.56"}}},
            // 12.00 of interest and a deposit of 97.28 into a fund at 0.5 % a month: 97.28 (2.005)
            // after two deposits.
-           Case{"sinking fund",
-                [](LoanScheduleHandover& b) {
-                  b.SinkingFundLoanInputs("12", "6", 12, 12, "12", "1,200.00", kPayments);
-                },
-                13,
-                {{2, 1, "109.28"}, {2, 3, "195.05"}}},
+           Case{
+               "sinking fund",
+               [](LoanScheduleHandover& b) { b.SinkingFundLoanInputs("12", "6", 12, 12, "12", "1,200.00", kPayments); },
+               13,
+               {{2, 1, "109.28"}, {2, 3, "195.05"}}},
            // 6 % over a year: the payment 103.28 and the extra 100.00 (the row marked) end the loan
            // after 7 payments.
-           Case{"extra principal", [](LoanScheduleHandover& b) { b.ExtraInputs(12, "1,200.00", "100.00", 12, "1"); }, 8,
+           Case{"extra principal",
+                [](LoanScheduleHandover& b) { b.ExtraInputs(12, "1,200.00", "100.00", 12, "1"); },
+                8,
                 {{1, 1, "+ 203.28"}}},
            // 2 % of the debt, at least 20.00: 94 payments.
-           Case{"credit card", [](LoanScheduleHandover& b) { b.CardInputs("18", 12, "1,000.00", "2", "20.00"); }, 95,
+           Case{"credit card",
+                [](LoanScheduleHandover& b) { b.CardInputs("18", 12, "1,000.00", "2", "20.00"); },
+                95,
                 {{1, 1, "20.00"}}},
            // Three payments of 265.13 at once, then 33, then the residual.
            Case{"lease",
-                [](LoanScheduleHandover& b) { b.LeaseInputs("8", "10,000.00", "2", "2,000.00", "36", "3"); }, 38,
+                [](LoanScheduleHandover& b) { b.LeaseInputs("8", "10,000.00", "2", "2,000.00", "36", "3"); },
+                38,
                 {{0, 1, "795.39"}, {2, 1, "265.13"}}},
        }) {
     c.inputs(*this);

@@ -86,8 +86,8 @@ struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
     if (gradientType == 2) Number(5, change, 0.01, kMaxAmount, kAmount);
   }
   // Id 17: rate, compounding and deposits per year, current balance, deposit and goal.
-  void SavingsGoal(const std::string& rate, std::int32_t compounding, std::int32_t deposits,
-                   const std::string& balance, const std::string& deposit, const std::string& goal) {
+  void SavingsGoal(const std::string& rate, std::int32_t compounding, std::int32_t deposits, const std::string& balance,
+                   const std::string& deposit, const std::string& goal) {
     Calculation(Calc::SavingsGoal);
     w().values->DurationType = 1;
     Number(0, rate, 0.01, 100, kPercent);
@@ -175,11 +175,15 @@ TEST_F(MiscellaneousCalculations, ThePerpetuitysPresentValueAndTotalPaid) {
     const char* totalPaid;
   };
   const Case cases[] = {
-      {0, "1", "", "2,000.00 $", "∞ $"},       {0, "3", "", "1,814.06 $", "∞ $"},
-      {2, "1", "10.00", "6,000.00 $", "∞ $"},  {2, "2", "10.00", "5,714.29 $", "∞ $"},
+      {0, "1", "", "2,000.00 $", "∞ $"},
+      {0, "3", "", "1,814.06 $", "∞ $"},
+      {2, "1", "10.00", "6,000.00 $", "∞ $"},
+      {2, "2", "10.00", "5,714.29 $", "∞ $"},
       // 100 / (5 % - 2 %): the first payment is 100, the second 102.
-      {1, "1", "2", "3,333.33 $", "∞ $"},      {1, "2", "2", "3,174.60 $", "∞ $"},
-      {1, "1", "-5", "1,000.00 $", "2,000.00 $"}, {1, "1", "5", "∞ $", "∞ $"},
+      {1, "1", "2", "3,333.33 $", "∞ $"},
+      {1, "2", "2", "3,174.60 $", "∞ $"},
+      {1, "1", "-5", "1,000.00 $", "2,000.00 $"},
+      {1, "1", "5", "∞ $", "∞ $"},
       {1, "1", "7.5", "∞ $", "∞ $"},
   };
   for (const Case& c : cases) {
@@ -282,9 +286,9 @@ namespace {
 struct FlowCalculations : MiscellaneousCalculations {
   // Id 45: rate, compounding and investments per year, term (years with durationType 0,
   // investments with 1), periodic investment, initial balance and timing (0 start, 1 end).
-  void Investments(const std::string& rate, std::int32_t compounding, std::int32_t investments,
-                   const std::string& term, const std::string& payment, const std::string& balance,
-                   std::int32_t timing, std::int32_t durationType = 0) {
+  void Investments(const std::string& rate, std::int32_t compounding, std::int32_t investments, const std::string& term,
+                   const std::string& payment, const std::string& balance, std::int32_t timing,
+                   std::int32_t durationType = 0) {
     Calculation(Calc::Investments);
     w().values->DurationType = durationType;
     w().values->InvestmentOccurs = timing;

@@ -37,8 +37,10 @@ struct OptionCalculations : ::testing::Test, CalculateBench {
     Number(2, S, 0.01, MMinMax::gMaxAmt, kAmount);
     Number(3, q, 0, 100, kPercent);
     Number(4, K, 0.01, MMinMax::gMaxAmt, kAmount);
-    if (id == Calc::BSOptionPricing) Number(5, last, 0.01, 100, kPercent);
-    else Number(5, last, 0.01, MMinMax::gMaxAmt, kAmount);
+    if (id == Calc::BSOptionPricing)
+      Number(5, last, 0.01, 100, kPercent);
+    else
+      Number(5, last, 0.01, MMinMax::gMaxAmt, kAmount);
   }
   void Pricing(const std::string& q, const std::string& K = "100", const std::string& S = "100") {
     Market(Calc::BSOptionPricing, "5", "1", S, q, K, "20");
@@ -71,8 +73,8 @@ TEST_F(OptionCalculations, CallAndPutPrices) {
     const char* q;
     Texts expected;
   };
-  for (const Case& c : {Case{"0", {"10.450576 $", "5.573518 $", "", ""}},
-                        Case{"3", {"8.652526 $", "6.730915 $", "", ""}}}) {
+  for (const Case& c :
+       {Case{"0", {"10.450576 $", "5.573518 $", "", ""}}, Case{"3", {"8.652526 $", "6.730915 $", "", ""}}}) {
     Pricing(c.q);
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe();

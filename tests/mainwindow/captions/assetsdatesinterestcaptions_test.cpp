@@ -112,10 +112,17 @@ TEST_F(AssetDateCaptions, SimpleAndActuarialInterestDifferOnlyInLabelOne) {
 
 TEST_F(AssetDateCaptions, TheDateGroupLeavesTheDetailsFlagAsItsTableSays) {
   OpenCaptions();
-  const std::pair<std::int32_t, bool> cases[] = {
-      {Calc::CapitalizedCost, false}, {Calc::Time, false}, {Calc::TermDate, false},       {Calc::DateSeries, true},
-      {Calc::YearFraction, true},     {Calc::PeriodsDays, true}, {Calc::BankHolidays, true}, {Calc::Factors, true},
-      {Calc::DepreciationClassic, true}, {Calc::DepreciationMACRS, true}, {Calc::CompoundInterestDates, true}};
+  const std::pair<std::int32_t, bool> cases[] = {{Calc::CapitalizedCost, false},
+                                                 {Calc::Time, false},
+                                                 {Calc::TermDate, false},
+                                                 {Calc::DateSeries, true},
+                                                 {Calc::YearFraction, true},
+                                                 {Calc::PeriodsDays, true},
+                                                 {Calc::BankHolidays, true},
+                                                 {Calc::Factors, true},
+                                                 {Calc::DepreciationClassic, true},
+                                                 {Calc::DepreciationMACRS, true},
+                                                 {Calc::CompoundInterestDates, true}};
   for (const auto& [id, details] : cases) {
     Show(details ? Calc::CapitalizedCost : Calc::Amortization);
     Show(id);

@@ -38,7 +38,8 @@ TEST_F(BondCaptions, TheCouponLabelFollowsItsPopupInEnglishGermanAndDutch) {
     int popupLeft, popupWidth;
     int expectedLeft;  // 0: the left edge of label 0
   };
-  const Case cases[] = {{"en", 13, 98, 117}, {"de", 13, 98, 117}, {"nl", 13, 108, 127}, {"it", 96, 98, 0}, {"fr", 123, 106, 0}};
+  const Case cases[] = {
+      {"en", 13, 98, 117}, {"de", 13, 98, 117}, {"nl", 13, 108, 127}, {"it", 96, 98, 0}, {"fr", 123, 106, 0}};
   for (const Case& c : cases) {
     texts::SetCurrentLanguage(c.language);
     WMain& w = OpenCaptions();
@@ -87,8 +88,8 @@ TEST_F(BondCaptions, TheDetailsFlagOfEachBondAndOption) {
     Show(id);
     EXPECT_TRUE(Details()) << "id " << id;
   }
-  for (std::int32_t id : {Calc::BondPrice, Calc::BondYield, Calc::ZeroBondPrice, Calc::ZeroBondYield,
-                          Calc::BSImpliedVolatility}) {
+  for (std::int32_t id :
+       {Calc::BondPrice, Calc::BondYield, Calc::ZeroBondPrice, Calc::ZeroBondYield, Calc::BSImpliedVolatility}) {
     Show(Calc::Amortization);
     Show(id);
     EXPECT_FALSE(Details()) << "id " << id;

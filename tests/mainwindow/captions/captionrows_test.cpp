@@ -40,15 +40,34 @@ TEST_F(CaptionRows, AHiddenResultButtonHasAnEmptyCaptionAndAShownOneAText) {
   WMain& w = OpenCaptions();
   // The payment annuities leave their first caption to the result label of their frequency.
   w.BevelButtonResult(0).SetCaption("Monthly payments:");
-  for (std::int32_t id : {Calc::BondBookValue, Calc::BondDuration, Calc::BondYield, Calc::ZeroBondPrice,
-                          Calc::ZeroBondYield, Calc::BSOptionPricing, Calc::BSImpliedVolatility, Calc::CapitalizedCost,
-                          Calc::DepreciationMACRS, Calc::Time, Calc::TermDate, Calc::DateSeries, Calc::YearFraction,
-                          Calc::PeriodsDays, Calc::BankHolidays, Calc::SimpleInterestDates,
-                          Calc::ActuarialInterestDates, Calc::CompoundInterestDates, Calc::Probability,
-                          Calc::PureEndowmentPremium, Calc::PureEndowmentPayment, Calc::WholeLifeAnnuityPremium,
-                          Calc::WholeLifeAnnuityPayment, Calc::TemporaryLifeAnnuityPremium,
-                          Calc::TemporaryLifeAnnuityPayment, Calc::WholeLifeInsurancePremium,
-                          Calc::NYearTermInsurance, Calc::NYearTermEndowment}) {
+  for (std::int32_t id : {Calc::BondBookValue,
+                          Calc::BondDuration,
+                          Calc::BondYield,
+                          Calc::ZeroBondPrice,
+                          Calc::ZeroBondYield,
+                          Calc::BSOptionPricing,
+                          Calc::BSImpliedVolatility,
+                          Calc::CapitalizedCost,
+                          Calc::DepreciationMACRS,
+                          Calc::Time,
+                          Calc::TermDate,
+                          Calc::DateSeries,
+                          Calc::YearFraction,
+                          Calc::PeriodsDays,
+                          Calc::BankHolidays,
+                          Calc::SimpleInterestDates,
+                          Calc::ActuarialInterestDates,
+                          Calc::CompoundInterestDates,
+                          Calc::Probability,
+                          Calc::PureEndowmentPremium,
+                          Calc::PureEndowmentPayment,
+                          Calc::WholeLifeAnnuityPremium,
+                          Calc::WholeLifeAnnuityPayment,
+                          Calc::TemporaryLifeAnnuityPremium,
+                          Calc::TemporaryLifeAnnuityPayment,
+                          Calc::WholeLifeInsurancePremium,
+                          Calc::NYearTermInsurance,
+                          Calc::NYearTermEndowment}) {
     Show(id);
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(w.BevelButtonResult(i).Visible(), !Caption(i).empty()) << "id " << id << " button " << i;

@@ -7,10 +7,10 @@
 #include <array>
 #include <string>
 
-#include "widgets/customcanvas.h"
 #include "mainwindow/captions/captionssteps.h"
-#include "mainwindow/notation/notationsteps.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "mainwindow/notation/notationsteps.h"
+#include "widgets/customcanvas.h"
 
 class CaptionsFixture : public MainWindowFixture {
 public:

@@ -1,7 +1,7 @@
 // The caption step around its tables: the resets before the dispatch, the alert for an id that
 // names no calculation, the closing redraw, and what a calculation leaves alone.
-#include "mainwindow/captions/captionstestsupport.h"
 #include "mainwindow/calculationids.h"
+#include "mainwindow/captions/captionstestsupport.h"
 
 namespace {
 

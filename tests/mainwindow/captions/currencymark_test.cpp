@@ -29,10 +29,10 @@ TEST_F(CurrencyMark, OnlyTheCalculationsWithAmountsMarkTheCurrentCurrency) {
   });
   FourCurrencies();
   MCurrencies::gCurrency = 4;
-  const std::set<std::int32_t> leaveTheMenu = {Calc::EffectiveRates, Calc::EquivalentRates, Calc::PeriodicToAnnualRates,
-                                               Calc::Inflation,      Calc::Time,            Calc::TermDate,
-                                               Calc::YearFraction,   Calc::PeriodsDays,     Calc::BankHolidays,
-                                               Calc::Factors,        Calc::Probability};
+  const std::set<std::int32_t> leaveTheMenu = {
+      Calc::EffectiveRates, Calc::EquivalentRates, Calc::PeriodicToAnnualRates, Calc::Inflation,    Calc::Time,
+      Calc::TermDate,       Calc::YearFraction,    Calc::PeriodsDays,           Calc::BankHolidays, Calc::Factors,
+      Calc::Probability};
   for (std::int32_t id = 1; id <= 57; ++id) {
     if (WMain::UnknownCalculation(id)) continue;
     Bar().ForEach([](platform::MenuItem& item) {

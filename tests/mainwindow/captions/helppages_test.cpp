@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "dates/datetexts.h"
-#include "support/helpbook.h"
 #include "mainwindow/captions/captionstestsupport.h"
+#include "support/helpbook.h"
 #include "texts/locmenucalculation.h"
 
 namespace {
@@ -17,7 +17,8 @@ struct HelpPages : ::testing::Test, CaptionsFixture {};
 // closing colon and the blanks around it.
 std::string Named(std::string caption) {
   const std::string format = MDates::DisplayDateFormat();
-  if (const auto at = caption.find(format); !format.empty() && at != std::string::npos) caption.erase(at, format.size());
+  if (const auto at = caption.find(format); !format.empty() && at != std::string::npos)
+    caption.erase(at, format.size());
   while (!caption.empty() && (caption.back() == ' ' || caption.back() == ':')) caption.pop_back();
   while (!caption.empty() && caption.front() == ' ') caption.erase(0, 1);
   return caption;

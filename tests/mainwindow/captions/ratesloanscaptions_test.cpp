@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "mainwindow/captions/captionstestsupport.h"
 #include "mainwindow/calculationids.h"
+#include "mainwindow/captions/captionstestsupport.h"
 #include "texts/localizedstring.h"
 
 namespace {
@@ -19,8 +19,8 @@ TEST_F(CaptionTables, FindRateFollowsThePaymentTypeAndAnUnlistedTypeKeepsRowsTwo
   WMain& w = OpenCaptions();
   w.values->FindRatePaymentType = 0;
   Show(Calc::FindRate);
-  EXPECT_EQ(Labels(), (Texts6{"Payment type:", "Interest is compounded:", "Periods are:", "Number of", "Present value:",
-                              "Future value:"}));
+  EXPECT_EQ(Labels(), (Texts6{"Payment type:", "Interest is compounded:", "Periods are:", "Number of",
+                              "Present value:", "Future value:"}));
   w.values->FindRatePaymentType = 1;
   Show(Calc::FindRate);
   EXPECT_EQ(Label(2), "Payments are made:");
@@ -90,9 +90,15 @@ TEST_F(CaptionTables, EquivalentRatesHideTheFourthField) {
   EXPECT_EQ(w.FieldInput(3).Maximum, 5);
 }
 
-constexpr std::int32_t kLoans[] = {Calc::Amortization,       Calc::RuleOf78,        Calc::Balloon,
-                                   Calc::InterestOnlyLoan,   Calc::FixedPrincipalLoan, Calc::SinkingFundLoan,
-                                   Calc::PrepaidInterestLoan, Calc::ExtraPrincipalPaymentsLoan, Calc::CreditCards,
+constexpr std::int32_t kLoans[] = {Calc::Amortization,
+                                   Calc::RuleOf78,
+                                   Calc::Balloon,
+                                   Calc::InterestOnlyLoan,
+                                   Calc::FixedPrincipalLoan,
+                                   Calc::SinkingFundLoan,
+                                   Calc::PrepaidInterestLoan,
+                                   Calc::ExtraPrincipalPaymentsLoan,
+                                   Calc::CreditCards,
                                    Calc::EquipmentLease};
 
 TEST_F(CaptionTables, EveryLoanHasDatedDetailsFourResultsAndWritesEveryText) {
@@ -228,9 +234,8 @@ TEST_F(CaptionTables, AHiddenResultButtonHasAnEmptyCaptionAndAShownOneAText) {
         Show(c.id);
         for (int i = 0; i < 4; ++i) {
           const TBBevelButtonResult& b = w.BevelButtonResult(i);
-          EXPECT_EQ(b.Visible(), !b.Caption().empty())
-              << "id " << c.id << " code " << code << " after " << before << ": button " << i << " caption \""
-              << b.Caption() << "\"";
+          EXPECT_EQ(b.Visible(), !b.Caption().empty()) << "id " << c.id << " code " << code << " after " << before
+                                                       << ": button " << i << " caption \"" << b.Caption() << "\"";
         }
       }
     }

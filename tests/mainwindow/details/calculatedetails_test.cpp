@@ -15,8 +15,8 @@
 #include "mainwindow/details/detailssteps.h"
 #include "mainwindow/details/schedulebench.h"
 #include "mainwindow/mainwindowfixture.h"
-#include "mainwindow/savedinputslots.h"
 #include "mainwindow/rules/rulessteps.h"
+#include "mainwindow/savedinputslots.h"
 #include "platform/timer.h"
 
 namespace {
@@ -300,7 +300,8 @@ TEST_F(ScheduleDriver, TheWindowKeepsTheScheduleItShowsInTheList) {
     EXPECT_EQ(t.DateText(row), Date(row + 1)) << "row " << row;
     EXPECT_EQ(t.PeriodText(row), Period(row + 1)) << "row " << row;
     for (std::int32_t column = 0; column < 5; ++column)
-      EXPECT_EQ(t.Cell(row, column), w().DetailField.GetCell(row + 1, column + 1)) << "row " << row << ", column " << column;
+      EXPECT_EQ(t.Cell(row, column), w().DetailField.GetCell(row + 1, column + 1))
+          << "row " << row << ", column " << column;
   }
   EXPECT_EQ(t.Heading(0), w().DetailField.Heading(0));
   EXPECT_EQ(fakes.sound.beeps, 0);
@@ -315,8 +316,8 @@ TEST_F(ScheduleDriver, TheWindowKeepsTheScheduleItShowsInTheList) {
 namespace {
 // The job of `inner` that notes, as it begins, whether its run is already told to stop.
 ScheduleJob NotingStop(const ScheduleJob& inner, bool& stopAtStart) {
-  return {inner.calculation, [rows = inner.rows, &stopAtStart](const calculations::ScheduleStart& start,
-                                                                 calculations::ScheduleRun& run) {
+  return {inner.calculation,
+          [rows = inner.rows, &stopAtStart](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
             stopAtStart = run.Stop();
             return rows(start, run);
           }};
@@ -371,9 +372,8 @@ TEST_F(ScheduleDriver, TheProgressOfARunReachesTheBarFromTheWindowsTimer) {
   fakes.worker.hold = true;
   Loan(100, /*termInPeriods=*/true);
   std::int32_t maximumDuringWork = -1;
-  w().scheduleJob = {Calc::Amortization,
-                     [rows = w().scheduleJob.rows, this, &maximumDuringWork](const calculations::ScheduleStart& start,
-                                                                            calculations::ScheduleRun& run) {
+  w().scheduleJob = {Calc::Amortization, [rows = w().scheduleJob.rows, this, &maximumDuringWork](
+                                             const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                        calculations::Schedule s = rows(start, run);
                        maximumDuringWork = w().ProgressBarCalculating.Maximum();
                        return s;

@@ -66,7 +66,8 @@ TEST_F(DetailColumns, LayoutsOfSomeCalculations) {
            Case{Calc::ActuarialInterestDates, 5, "75, 75, 100, 80, 80", "From@To@Periods/Days@Rate [%]@Interest"},
            Case{Calc::DateSeries, 5, "75, 80, 80, 80, 80", "Period@act/act@30/360@30E/360@actuarial"},
            Case{Calc::DepreciationClassic, 5, "40, 80, 80, 80, 80", "Year@%@Depreciation@Accumulated@Book value"},
-           Case{Calc::Investments, 5, "75, 80, 95, 80, 80", "Period@Invested@Total invested@Total interest@Future Value"},
+           Case{Calc::Investments, 5, "75, 80, 95, 80, 80",
+                "Period@Invested@Total invested@Total interest@Future Value"},
            Case{Calc::PeriodsDays, 3, "100, 80, 80", "Periods@Full periods@Stub days"},
            Case{Calc::BankHolidays, 2, "100, 100", "Date@Description"},
            Case{Calc::BSImpliedVolatility, 3, "40, 80, 80", "Greeks@Call@Put"},
@@ -138,7 +139,8 @@ TEST_F(DetailColumns, TranslatedAndFixedHeadings) {
                                                    LocWindowMainDetails::OptionPut())
         << lang;
     if (std::string(lang) != "it") {
-      EXPECT_NE(Headings(Calc::BondBookValue).find("@" + LocWindowMainDetails::Interest() + "@"), std::string::npos) << lang;
+      EXPECT_NE(Headings(Calc::BondBookValue).find("@" + LocWindowMainDetails::Interest() + "@"), std::string::npos)
+          << lang;
     }
   }
 }
@@ -149,10 +151,10 @@ TEST_F(DetailColumns, TheStepEmptiesTheListsForTwoAndNineThenSetsColumnsThenHead
   log.Clear();
   w.DetailChange();
   // The headings measured anew lay the columns out again on their widths.
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"DetailChange()", "DetailSetup(0)",
-                                                 "DetailColumnsAndWidths(5, \"90, 90, 50, 80, 80\")",
-                                                 "DetailResized()", "DetailHeadersValue(\"@@@@\")", "HeaderCanvas_Paint(-)",
-                                                 "DetailResized()"}));
+  EXPECT_EQ(log.calls,
+            (std::vector<std::string>{"DetailChange()", "DetailSetup(0)",
+                                      "DetailColumnsAndWidths(5, \"90, 90, 50, 80, 80\")", "DetailResized()",
+                                      "DetailHeadersValue(\"@@@@\")", "HeaderCanvas_Paint(-)", "DetailResized()"}));
   EXPECT_EQ(w.DetailField.ListCount(), 0);
   EXPECT_EQ(w.DetailPeriodsDates.ListCount(), 0);
   for (int c = 0; c < 5; ++c) EXPECT_EQ(w.DetailField.Heading(c), "") << c;

@@ -84,9 +84,9 @@ TEST_F(DetailInteraction, OnlyAReleaseOnTheFirstHeadingOfASwitchingCalculationAc
     bool canSwitch;
     int x, releaseY;
   };
-  for (const Case& c : {Case{"released below the heading", true, kFirst, 17},
-                        Case{"second column", true, kSecond, 10}, Case{"beyond the last column", true, kBeyond, 10},
-                        Case{"calculation without the switch", false, kFirst, 10}}) {
+  for (const Case& c :
+       {Case{"released below the heading", true, kFirst, 17}, Case{"second column", true, kSecond, 10},
+        Case{"beyond the last column", true, kBeyond, 10}, Case{"calculation without the switch", false, kFirst, 10}}) {
     WMain& w = OpenOn(Calc::Amortization, c.canSwitch);
     Click(w, c.x, 5, false, c.releaseY);
     Click(w, c.x, 5, true, c.releaseY);
@@ -106,8 +106,8 @@ TEST_F(DetailInteraction, AClickSwitchesTheFirstColumnAndTellsWhatTheNextClickDo
   for (const Case& c : {Case{Calc::Amortization, kClickPeriodsShift}, Case{Calc::DateSeries, kClickPeriods}}) {
     WMain& w = OpenOn(c.id);
     Click(w, kFirst, 16);
-    EXPECT_EQ(log.calls, std::vector<std::string>({"DetailField_MouseDown(50, 16)", "DetailField_MouseUp(50, 16)",
-                                                   "ShowPeriodsDates(1)"}))
+    EXPECT_EQ(log.calls, std::vector<std::string>(
+                             {"DetailField_MouseDown(50, 16)", "DetailField_MouseUp(50, 16)", "ShowPeriodsDates(1)"}))
         << "id " << c.id;
     EXPECT_EQ(w.DetailField.HelpTag(), kClickDates) << "id " << c.id;
     Click(w, 0, 3);
@@ -210,8 +210,8 @@ TEST_F(DetailInteraction, TheFocusFlagIsSetBetweenClearingTheFlagsAndTheirDispla
   };
   w.DetailField.GotFocus();
   EXPECT_TRUE(w.DetailField.HasFocus());
-  EXPECT_EQ(seen, std::vector<std::string>({"DetailField_GotFocus() without the flag", "ClearFocusData() without the flag",
-                                            "DisplayFocusData() with the flag"}));
+  EXPECT_EQ(seen, std::vector<std::string>({"DetailField_GotFocus() without the flag",
+                                            "ClearFocusData() without the flag", "DisplayFocusData() with the flag"}));
   seen.clear();
   w.DetailField.LostFocus();
   EXPECT_FALSE(w.DetailField.HasFocus());
@@ -235,5 +235,6 @@ TEST_F(DetailInteraction, OpeningRightAlignsTheThirdToFifthColumns) {
   w.DetailField_Open();
   const std::vector<platform::Align> expected = {platform::Align::Left, platform::Align::Left, platform::Align::Right,
                                                  platform::Align::Right, platform::Align::Right};
-  for (int c = 0; c < 5; ++c) EXPECT_EQ(w.DetailField.ColumnAlignment(c), expected[static_cast<size_t>(c)]) << "column " << c;
+  for (int c = 0; c < 5; ++c)
+    EXPECT_EQ(w.DetailField.ColumnAlignment(c), expected[static_cast<size_t>(c)]) << "column " << c;
 }

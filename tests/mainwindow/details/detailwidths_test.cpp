@@ -172,11 +172,12 @@ TEST_F(DetailWidths, AlignmentByCalculation) {
     std::array<Align, 5> align;
   };
   constexpr Align L = Align::Left, R = Align::Right, K = Align::Center;  // K: left as it was
-  for (const Case c : {Case{Calc::EffectiveRates, 0, {R, R, K, K, K}}, Case{Calc::BankHolidays, 0, {L, L, K, K, K}},
-                       Case{Calc::CompoundInterestDates, 0, {L, L, R, R, R}}, Case{Calc::YearFraction, 0, {L, R, K, K, K}},
-                       Case{Calc::Factors, 1, {L, R, R, R, R}}, Case{Calc::Factors, 0, {L, R, R, K, K}},
-                       Case{Calc::Factors, 2, {L, R, R, K, K}}, Case{Calc::BSOptionPricing, 0, {L, R, R, K, K}},
-                       Case{Calc::Amortization, 0, {L, R, R, R, R}}, Case{Calc::PeriodsDays, 0, {L, R, R, R, R}}}) {
+  for (const Case c :
+       {Case{Calc::EffectiveRates, 0, {R, R, K, K, K}}, Case{Calc::BankHolidays, 0, {L, L, K, K, K}},
+        Case{Calc::CompoundInterestDates, 0, {L, L, R, R, R}}, Case{Calc::YearFraction, 0, {L, R, K, K, K}},
+        Case{Calc::Factors, 1, {L, R, R, R, R}}, Case{Calc::Factors, 0, {L, R, R, K, K}},
+        Case{Calc::Factors, 2, {L, R, R, K, K}}, Case{Calc::BSOptionPricing, 0, {L, R, R, K, K}},
+        Case{Calc::Amortization, 0, {L, R, R, R, R}}, Case{Calc::PeriodsDays, 0, {L, R, R, R, R}}}) {
     WMain& w = OpenOn(c.id);
     w.values->FactorPaymentTypeValue = c.factorGroup;
     for (int col = 0; col < 5; ++col) {
@@ -187,7 +188,10 @@ TEST_F(DetailWidths, AlignmentByCalculation) {
     for (int col = 0; col < 5; ++col) {
       const Align a = c.align[static_cast<size_t>(col)];
       EXPECT_EQ(w.DetailField.ColumnAlignment(col), a) << "id " << c.id << " column " << col;
-      EXPECT_EQ(w.DetailField.ColumnAlignmentOffset(col), a == L ? 4 : a == R ? -4 : 7) << "id " << c.id << " column " << col;
+      EXPECT_EQ(w.DetailField.ColumnAlignmentOffset(col), a == L   ? 4
+                                                          : a == R ? -4
+                                                                   : 7)
+          << "id " << c.id << " column " << col;
     }
     window.reset();
   }

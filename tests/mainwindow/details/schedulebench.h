@@ -28,9 +28,9 @@
 #include "mainwindow/calculationids.h"
 #include "mainwindow/calcvalues.h"
 #include "mainwindow/details/calculatedetails.h"
+#include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/schedule/schedulejob.h"
 #include "mainwindow/schedule/scheduletable.h"
-#include "mainwindow/mainwindowfixture.h"
 #include "prefs/cxdocvalues.h"
 #include "testpaths.h"
 #include "widgets/detailtable.h"
@@ -105,7 +105,8 @@ public:
 
   // Runs a schedule function of calculations/, bound to its terms as a calculation binds it, the
   // way the driver runs a calculation's job, and shows the table in the two lists.
-  void WriteJob(std::function<calculations::Schedule(const calculations::ScheduleStart&, calculations::ScheduleRun&)> rows) {
+  void WriteJob(
+      std::function<calculations::Schedule(const calculations::ScheduleStart&, calculations::ScheduleRun&)> rows) {
     details::ProgressBarSteps steps(progress);
     table = details::RunScheduleJob(ScheduleJob{values.Calculation, std::move(rows)}, cv, values, startDay, steps);
     seam.Show(table, field, periodsDates, cv.ShowPeriodsDates);

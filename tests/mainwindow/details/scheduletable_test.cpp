@@ -24,8 +24,8 @@ TEST(ScheduleTable, ColumnOneShowsTheChosenTextAndSingleTextsWhateverTheChoice) 
     std::int32_t choice;
     const char* row0;
   };
-  for (const Case c : {Case{ScheduleTable::kShowDates, "3/15/2009"}, Case{ScheduleTable::kShowPeriods, "0"},
-                       Case{7, ""}}) {
+  for (const Case c :
+       {Case{ScheduleTable::kShowDates, "3/15/2009"}, Case{ScheduleTable::kShowPeriods, "0"}, Case{7, ""}}) {
     t.SetFirstColumnChoice(c.choice);
     EXPECT_EQ(t.Cell(0, 0), c.row0) << "choice " << c.choice;
     EXPECT_EQ(t.Cell(1, 0), "Totals") << "choice " << c.choice;
@@ -134,7 +134,8 @@ TEST_F(ScheduleRunColumns, TheTableCarriesTheCalculationsColumnsAndTheHeadingOfT
 }
 
 TEST_F(ScheduleRunColumns, ColumnsKeepTheirCountWidthsAndAlignmentByCalculation) {
-  ScheduleTable t = Run(Calc::EffectiveRates, {Calc::EffectiveRates, [](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+  ScheduleTable t = Run(Calc::EffectiveRates,
+                        {Calc::EffectiveRates, [](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
                            return calculations::EffectiveRatesSchedule(0.05, 2);
                          }});
   ASSERT_EQ(t.ColumnCount(), 2);
@@ -143,7 +144,8 @@ TEST_F(ScheduleRunColumns, ColumnsKeepTheirCountWidthsAndAlignmentByCalculation)
   EXPECT_EQ(t.Columns()[0].align, ScheduleAlign::Right);
   EXPECT_FALSE(t.FirstColumnChosen());
 
-  t = Run(Calc::BSOptionPricing, {Calc::BSOptionPricing, [](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+  t = Run(Calc::BSOptionPricing,
+          {Calc::BSOptionPricing, [](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
              return calculations::OptionGreeksSchedule(OptionBlackScholes{});
            }});
   ASSERT_EQ(t.ColumnCount(), 3);

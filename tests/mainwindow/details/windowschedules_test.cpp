@@ -18,8 +18,8 @@
 namespace {
 
 constexpr int kSchedulePayments = 2;
-constexpr int kSecond = 3;   // interest, or the total paid of the sinking-fund loan
-constexpr int kThird = 4;    // principal, or the fund
+constexpr int kSecond = 3;  // interest, or the total paid of the sinking-fund loan
+constexpr int kThird = 4;   // principal, or the fund
 constexpr int kBalance = 5;
 
 constexpr std::int32_t kAnnual = 1;
@@ -69,7 +69,8 @@ struct WindowSchedules : ::testing::Test, WholeWindow {
   }
   std::string LastRow() {
     const int row = Rows();
-    return Cell(row, kSchedulePayments) + " | " + Cell(row, kSecond) + " | " + Cell(row, kThird) + " | " + Cell(row, kBalance);
+    return Cell(row, kSchedulePayments) + " | " + Cell(row, kSecond) + " | " + Cell(row, kThird) + " | " +
+           Cell(row, kBalance);
   }
 };
 

@@ -52,9 +52,9 @@ TEST_F(ExportComposition, TheFirstHeadingFollowsTheTermAndTheCalculation) {
     std::int32_t durationType;
     const char* first;
   } cases[] = {
-      {Calc::Amortization, 1, "Period"}, {Calc::Annuity, 0, "Period"},  {Calc::DateSeries, 0, "Period"},
-      {Calc::Investments, 0, "Period"},  {Calc::Amortization, 0, "Year"},
-      {Calc::ExtraPrincipalPaymentsLoan, 0, "Period"},
+      {Calc::Amortization, 1, "Period"}, {Calc::Annuity, 0, "Period"},
+      {Calc::DateSeries, 0, "Period"},   {Calc::Investments, 0, "Period"},
+      {Calc::Amortization, 0, "Year"},   {Calc::ExtraPrincipalPaymentsLoan, 0, "Period"},
   };
   for (const Case& c : cases) {
     Calculation(c.id, "T");

@@ -80,8 +80,10 @@ TEST_F(ExportFieldCoverage, EverySavedFieldIsWrittenOnce) {
         return false;
       };
       std::vector<std::tuple<std::string, bool>> fields;
-      for (int k = 0; k < 6; ++k) fields.emplace_back("F" + std::to_string(k), saved(memory::SavedPair::Input::Number, k));
-      for (int k = 0; k < 2; ++k) fields.emplace_back("D" + std::to_string(k), saved(memory::SavedPair::Input::Date, k));
+      for (int k = 0; k < 6; ++k)
+        fields.emplace_back("F" + std::to_string(k), saved(memory::SavedPair::Input::Number, k));
+      for (int k = 0; k < 2; ++k)
+        fields.emplace_back("D" + std::to_string(k), saved(memory::SavedPair::Input::Date, k));
       for (const auto& [field, isSaved] : fields) {
         int expected = isSaved ? 1 : 0;
         const char* reason = isSaved ? "saved by the map" : "not saved by the map";

@@ -74,6 +74,7 @@ TEST_F(SaveDetails, AFileThatCannotBeWrittenIsReportedByName) {
   w().SaveDetails(0);
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(fakes.alerts.shown[0].explanation, "The file \"Corvex Results.txt\" could not be saved in the folder \"" +
-                                                  (folder / "plain").string() + "\".\rReason: a part of the path is not a folder.");
+                                                   (folder / "plain").string() +
+                                                   "\".\rReason: a part of the path is not a folder.");
   EXPECT_EQ(Buffer().Text(), "");
 }

@@ -61,8 +61,8 @@ TEST_F(Assets, OtherFieldsRevalidateCostAndSalvageIn22AndOnlyRewriteTheTagsIn28)
     bool revalidates;
   };
   const std::vector<Case> cases = {
-      {Calc::CapitalizedCost, 0, true},     {Calc::CapitalizedCost, 2, true},     {Calc::CapitalizedCost, 4, true},
-      {Calc::CapitalizedCost, 5, true},     {Calc::DepreciationClassic, 2, false}, {Calc::DepreciationClassic, 4, false},
+      {Calc::CapitalizedCost, 0, true}, {Calc::CapitalizedCost, 2, true},      {Calc::CapitalizedCost, 4, true},
+      {Calc::CapitalizedCost, 5, true}, {Calc::DepreciationClassic, 2, false}, {Calc::DepreciationClassic, 4, false},
   };
   w.values->DepreciationTypeClassic = 1;
   for (const Case& c : cases) {
@@ -93,8 +93,12 @@ TEST_F(Assets, TheClassicMethodDecidesTheRateField) {
   };
   w.values->DepreciationTypeClassic = 4;
   w.ChangeCalculation(Calc::DepreciationClassic);
-  for (const Case& c : std::vector<Case>{{4, true, 100, 200}, {1, true, 0, 100}, {5, true, 100, 200},
-                                         {0, false, 100, 200}, {3, true, 0, 100}, {2, false, 0, 100},
+  for (const Case& c : std::vector<Case>{{4, true, 100, 200},
+                                         {1, true, 0, 100},
+                                         {5, true, 100, 200},
+                                         {0, false, 100, 200},
+                                         {3, true, 0, 100},
+                                         {2, false, 0, 100},
                                          {9, false, 0, 100}}) {
     w.values->DepreciationTypeClassic = c.method;
     w.ChangeFieldProperties();

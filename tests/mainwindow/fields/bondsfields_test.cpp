@@ -21,14 +21,16 @@ TEST_F(BondsFields, TheFirstFieldHoldsAYieldOrAQuote) {
     double minimum, maximum;
   };
   const std::vector<Case> cases = {
-      {Calc::BondPrice, 0, 0.01, 100},   {Calc::BondPrice, 1, 25, 300},     {Calc::BondPrice, 0, 0.01, 100},
-      {Calc::BondYield, 0, 25, 300},     {Calc::BondYield, 1, 25, 300},     {Calc::BondBookValue, 1, 0.01, 100},
+      {Calc::BondPrice, 0, 0.01, 100},    {Calc::BondPrice, 1, 25, 300},       {Calc::BondPrice, 0, 0.01, 100},
+      {Calc::BondYield, 0, 25, 300},      {Calc::BondYield, 1, 25, 300},       {Calc::BondBookValue, 1, 0.01, 100},
       {Calc::BondDuration, 1, 0.01, 100}, {Calc::ZeroBondPrice, 1, 0.01, 100}, {Calc::ZeroBondYield, 0, 10, 100},
   };
   for (const Case& c : cases) {
     w.values->BondYieldQuote = c.yieldQuote;
-    if (w.values->Calculation == c.id) w.ChangeFieldProperties();  // as the yield/quote pop-up does
-    else w.ChangeCalculation(c.id);
+    if (w.values->Calculation == c.id)
+      w.ChangeFieldProperties();  // as the yield/quote pop-up does
+    else
+      w.ChangeCalculation(c.id);
     EXPECT_EQ(Limits(w.FieldInput(0)), Range(c.minimum, c.maximum)) << c.id << " code " << c.yieldQuote;
     EXPECT_EQ(w.FieldInput(0).Type, kPercent) << c.id;
   }
@@ -43,9 +45,12 @@ TEST_F(BondsFields, DatesRowsFieldsAndTabOrder) {
     const char* afterDates;
   };
   const std::vector<Case> cases = {
-      {Calc::BondPrice, 1, 2, {0, 3, 4, 5}, "FieldInput(3)"},    {Calc::BondYield, 1, 2, {0, 3, 4, 5}, "FieldInput(3)"},
-      {Calc::BondBookValue, 1, 2, {0, 3, 4, 5}, "FieldInput(3)"}, {Calc::BondDuration, 1, 2, {0, 3, 4, 5}, "FieldInput(3)"},
-      {Calc::ZeroBondPrice, 2, 3, {0, 4}, "FieldInput(4)"},       {Calc::ZeroBondYield, 2, 3, {0, 4}, "FieldInput(4)"},
+      {Calc::BondPrice, 1, 2, {0, 3, 4, 5}, "FieldInput(3)"},
+      {Calc::BondYield, 1, 2, {0, 3, 4, 5}, "FieldInput(3)"},
+      {Calc::BondBookValue, 1, 2, {0, 3, 4, 5}, "FieldInput(3)"},
+      {Calc::BondDuration, 1, 2, {0, 3, 4, 5}, "FieldInput(3)"},
+      {Calc::ZeroBondPrice, 2, 3, {0, 4}, "FieldInput(4)"},
+      {Calc::ZeroBondYield, 2, 3, {0, 4}, "FieldInput(4)"},
   };
   for (const Case& c : cases) {
     w.ChangeCalculation(Calc::Inflation);
@@ -68,8 +73,8 @@ TEST_F(BondsFields, DatesRowsFieldsAndTabOrder) {
 TEST_F(BondsFields, FaceAndRedemptionValuesAreLimitedEachOnItsOwn) {
   WMain& w = OpenFields();
   w.ChangeCalculation(Calc::BondPrice);
-  for (const auto& [face, redemption] : std::vector<std::pair<const char*, const char*>>{
-           {"0.01", "1000000000000"}, {"1000000000000", "0.01"}}) {
+  for (const auto& [face, redemption] :
+       std::vector<std::pair<const char*, const char*>>{{"0.01", "1000000000000"}, {"1000000000000", "0.01"}}) {
     EXPECT_TRUE(Accepts(w.FieldInput(4), face)) << face << " / " << redemption;
     EXPECT_TRUE(Accepts(w.FieldInput(5), redemption)) << face << " / " << redemption;
     EXPECT_TRUE(w.FieldInput(4).IsValid) << face << " / " << redemption;

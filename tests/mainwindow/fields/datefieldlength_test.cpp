@@ -47,7 +47,8 @@ TEST_F(DateFieldLength, EveryDateFieldInEveryOrderStopsAtTheLongestDate) {
     const char* separator;
     const char* longest;
   };
-  for (const Order& o : {Order{"MDY", "/", "12/31/2099"}, Order{"DMY", ".", "31.12.2099"}, Order{"YMD", "-", "2099-12-31"}}) {
+  for (const Order& o :
+       {Order{"MDY", "/", "12/31/2099"}, Order{"DMY", ".", "31.12.2099"}, Order{"YMD", "-", "2099-12-31"}}) {
     fakes.dateFormat.order = o.order;
     fakes.dateFormat.separator = o.separator;
     MGlobalsAndConstants::gSystemFormat = MDates::SystemDateFormat();

@@ -26,7 +26,9 @@ struct DateLimits : ::testing::Test, FieldsFixture {
   static std::string DayLimits(const OTEditDateField& f) {
     return std::to_string(f.MinimumDay) + " to " + std::to_string(f.MaximumDay);
   }
-  static std::string DayRange(std::int32_t lo, std::int32_t hi) { return std::to_string(lo) + " to " + std::to_string(hi); }
+  static std::string DayRange(std::int32_t lo, std::int32_t hi) {
+    return std::to_string(lo) + " to " + std::to_string(hi);
+  }
   // Types the date as the user would: the field checks it and the window's handler runs.
   static bool Typed(OTEditDateField& field, const std::string& text) {
     field.UserEdited(text, static_cast<int>(text.size()));
@@ -69,9 +71,9 @@ TEST_F(DateLimits, EqualDatesAreValidInBothFields) {
 
 TEST_F(DateLimits, NoDateCalculationTakesADayBefore1905OrAfter2200) {
   using namespace Calc;
-  for (std::int32_t id : {Time, YearFraction, PeriodsDays, CompoundInterestDates, ActuarialInterestDates,
-                          SimpleInterestDates, BondBookValue, BondDuration, BondPrice, BondYield, ZeroBondPrice,
-                          ZeroBondYield, TermDate, DateSeries}) {
+  for (std::int32_t id :
+       {Time, YearFraction, PeriodsDays, CompoundInterestDates, ActuarialInterestDates, SimpleInterestDates,
+        BondBookValue, BondDuration, BondPrice, BondYield, ZeroBondPrice, ZeroBondYield, TermDate, DateSeries}) {
     WMain& w = OpenIn(id);
     const int dates = w.FieldDate(1).Visible() ? 2 : 1;
     for (int i = 0; i < dates; ++i) {

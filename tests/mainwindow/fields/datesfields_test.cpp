@@ -47,8 +47,8 @@ TEST_F(DatesFields, EachCalculationsFieldsRowsAndTabOrder) {
       if (c.date1Row >= 0) {
         EXPECT_EQ(w.FieldDate(1).Top(), w.LabelInput(c.date1Row).Top()) << c.id;
       }
-      platform::Control& first = c.tab.front() == "FieldDate(0)" ? static_cast<platform::Control&>(w.FieldDate(0))
-                                                                  : w.FieldInput(1);
+      platform::Control& first =
+          c.tab.front() == "FieldDate(0)" ? static_cast<platform::Control&>(w.FieldDate(0)) : w.FieldInput(1);
       EXPECT_EQ(TabWalk(w, first, 2), c.tab) << c.id;
     }
   }

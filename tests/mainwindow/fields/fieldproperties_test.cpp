@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/behaviour/helptag.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/fields/fieldbranch.h"
 #include "mainwindow/fields/fieldstestsupport.h"
-#include "mainwindow/behaviour/helptag.h"
 #include "mainwindow/form/mminmax.h"
 #include "platform/fakes.h"
 
@@ -116,7 +116,8 @@ TEST_F(FieldProperties, TheTermLimitsRunRightAfterTheTermFieldIsSet) {
   std::vector<std::string> seen;
   log.watch = [&](WMain& w, const std::string& call) {
     if (call != "YearsPeriodsChangeProperties()") return;
-    seen.push_back(Describe(StateOf(w.FieldInput(3))) + " / FieldInput(4) " + (w.FieldInput(4).Visible() ? "set" : "not set"));
+    seen.push_back(Describe(StateOf(w.FieldInput(3))) + " / FieldInput(4) " +
+                   (w.FieldInput(4).Visible() ? "set" : "not set"));
   };
   for (std::int32_t id : {Calc::SinglePayment, Calc::PeriodicPayments, Calc::FindRate}) {
     w.values->Calculation = Calc::Inflation;
@@ -124,7 +125,8 @@ TEST_F(FieldProperties, TheTermLimitsRunRightAfterTheTermFieldIsSet) {
     seen.clear();
     w.values->Calculation = id;
     w.ChangeFieldProperties();
-    const std::string expected = "shown integer 1.000000 to 100.000000 kind 2 tab 3 top 138 text \"\" / FieldInput(4) not set";
+    const std::string expected =
+        "shown integer 1.000000 to 100.000000 kind 2 tab 3 top 138 text \"\" / FieldInput(4) not set";
     EXPECT_EQ(seen, std::vector<std::string>{expected}) << id;
   }
 }

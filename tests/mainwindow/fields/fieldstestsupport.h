@@ -57,7 +57,9 @@ inline std::vector<std::string> TabWalk(WMain& w, platform::Control& from, int s
 }
 
 // A field's limits and a range, written alike for comparing: "0.010000 to 100.000000".
-inline std::string Limits(const OTEditNumberField& f) { return std::to_string(f.Minimum) + " to " + std::to_string(f.Maximum); }
+inline std::string Limits(const OTEditNumberField& f) {
+  return std::to_string(f.Minimum) + " to " + std::to_string(f.Maximum);
+}
 inline std::string Range(double minimum, double maximum) {
   return std::to_string(minimum) + " to " + std::to_string(maximum);
 }
@@ -80,15 +82,16 @@ inline NumberFieldState StateOf(const OTEditNumberField& f) {
 }
 
 inline std::string Describe(const NumberFieldState& s) {
-  return std::string(s.visible ? "shown" : "hidden") + (s.integer ? " integer " : " real ") + std::to_string(s.minimum) +
-         " to " + std::to_string(s.maximum) + " kind " + std::to_string(s.type) + " tab " +
+  return std::string(s.visible ? "shown" : "hidden") + (s.integer ? " integer " : " real ") +
+         std::to_string(s.minimum) + " to " + std::to_string(s.maximum) + " kind " + std::to_string(s.type) + " tab " +
          std::to_string(s.tabIndex) + " top " + std::to_string(s.top) + " text \"" + s.text + "\"";
 }
 
 // Every number field's state plus the date fields' visibility, top and tab index.
 inline std::string Snapshot(WMain& w) {
   std::string all;
-  for (int i = 0; i < 6; ++i) all += "FieldInput(" + std::to_string(i) + ") " + Describe(StateOf(w.FieldInput(i))) + "\n";
+  for (int i = 0; i < 6; ++i)
+    all += "FieldInput(" + std::to_string(i) + ") " + Describe(StateOf(w.FieldInput(i))) + "\n";
   for (int i = 0; i < 2; ++i)
     all += "FieldDate(" + std::to_string(i) + ") " + (w.FieldDate(i).Visible() ? "shown" : "hidden") + " top " +
            std::to_string(w.FieldDate(i).Top()) + " tab " + std::to_string(w.FieldDate(i).TabIndex()) + "\n";

@@ -51,8 +51,13 @@ TEST_F(InterestFields, TheOtherRatesIgnoreTheInterestSource) {
   for (std::int32_t code : {0, 1}) {
     w.values->FixedVariableInterest = code;
     for (std::int32_t id : {Calc::SimpleInterestDates, Calc::ActuarialInterestDates})
-      ExpectAccepting(w, {{id, 0, "0.005", false}, {id, 0, "0.01", true}, {id, 0, "100", true}, {id, 0, "100.01", false},
-                          {id, 4, "0", false}, {id, 4, "0.01", true}},
+      ExpectAccepting(w,
+                      {{id, 0, "0.005", false},
+                       {id, 0, "0.01", true},
+                       {id, 0, "100", true},
+                       {id, 0, "100.01", false},
+                       {id, 4, "0", false},
+                       {id, 4, "0.01", true}},
                       "code " + std::to_string(code) + ": ");
   }
 }
@@ -65,8 +70,8 @@ TEST_F(InterestFields, DatesOnRowsTwoAndThreeBetweenTheRateAndTheStartValue) {
     EXPECT_EQ(w.FieldDate(0).Top(), w.LabelInput(2).Top()) << id;
     EXPECT_EQ(w.FieldDate(1).Top(), w.LabelInput(3).Top()) << id;
     for (int i : {1, 2, 3, 5}) EXPECT_FALSE(w.FieldInput(i).Visible()) << id << " FieldInput(" << i << ")";
-    EXPECT_EQ(TabWalk(w, w.FieldInput(0), 4),
-              (std::vector<std::string>{"FieldInput(0)", "FieldDate(0)", "FieldDate(1)", "FieldInput(4)", "FieldInput(0)"}))
+    EXPECT_EQ(TabWalk(w, w.FieldInput(0), 4), (std::vector<std::string>{"FieldInput(0)", "FieldDate(0)", "FieldDate(1)",
+                                                                        "FieldInput(4)", "FieldInput(0)"}))
         << id;
   }
 }

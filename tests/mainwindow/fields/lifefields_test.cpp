@@ -62,7 +62,7 @@ TEST_F(LifeFields, TheTablesLastAgeIsTheOneWithDeaths) {
 TEST_F(LifeFields, EachCalculationsFieldsAndStartingLimits) {
   struct Case {
     std::int32_t id;
-    std::string shown;                                 // the indexes of the shown fields
+    std::string shown;                                // the indexes of the shown fields
     std::vector<std::pair<int, std::string>> limits;  // of the ages and terms
   };
   const std::vector<Case> cases = {
@@ -221,7 +221,8 @@ TEST_F(LifeFields, ATableWithoutDeathsMakesEveryAgeInvalid) {
     WMain& w = OpenIn(id);
     for (int i = 1; i < 6; ++i) {
       if (!w.FieldInput(i).Visible() || w.FieldInput(i).Type != kCount) continue;
-      for (const char* age : {"0", "1", "50"}) EXPECT_FALSE(Accepts(w.FieldInput(i), age)) << id << " " << i << ": " << age;
+      for (const char* age : {"0", "1", "50"})
+        EXPECT_FALSE(Accepts(w.FieldInput(i), age)) << id << " " << i << ": " << age;
     }
   }
 }

@@ -94,7 +94,8 @@ TEST_F(Loans, TheAdvancePaymentsFollowTheMonthlyPayments) {
     const char* monthly;
     double maximum;
   };
-  for (const Case& c : std::vector<Case>{{"60", 12}, {"24", 5}, {"12", 3}, {"61", 12}, {"120", 12}, {"", 12}, {"130", 12}}) {
+  for (const Case& c :
+       std::vector<Case>{{"60", 12}, {"24", 5}, {"12", 3}, {"61", 12}, {"120", 12}, {"", 12}, {"130", 12}}) {
     w.FieldInput(kMonthly).SetText(c.monthly);
     EXPECT_EQ(Limits(w.FieldInput(kAdvance)), Range(0, c.maximum)) << "monthly \"" << c.monthly << "\"";
   }
@@ -149,8 +150,10 @@ TEST_F(Loans, CreditCardPaymentsByPercentageOrFixedAmount) {
     std::int32_t kind;
     bool minimumShown;
   };
-  for (const Case& c : std::vector<Case>{{0, 100, kPercent, true}, {1, MMinMax::gMaxPmt, kAmount, false},
-                                         {2, MMinMax::gMaxPmt, kAmount, false}, {0, 100, kPercent, true}}) {
+  for (const Case& c : std::vector<Case>{{0, 100, kPercent, true},
+                                         {1, MMinMax::gMaxPmt, kAmount, false},
+                                         {2, MMinMax::gMaxPmt, kAmount, false},
+                                         {0, 100, kPercent, true}}) {
     w.values->CreditCardPaymentType = c.type;
     w.values->Calculation = Calc::CreditCards;
     w.ChangeFieldProperties();
@@ -201,9 +204,9 @@ TEST_F(Loans, EveryLoanButCreditCardsAndLeaseHandsItsTermToTheTermLimits) {
     seen.clear();
     w.values->Calculation = id;
     w.ChangeFieldProperties();
-    const std::vector<std::string> expected =
-        id == Calc::CreditCards || id == Calc::EquipmentLease ? std::vector<std::string>{}
-                                                              : std::vector<std::string>{"term set, on its row"};
+    const std::vector<std::string> expected = id == Calc::CreditCards || id == Calc::EquipmentLease
+                                                  ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{"term set, on its row"};
     EXPECT_EQ(seen, expected) << id;
   }
 }

@@ -139,9 +139,12 @@ TEST_F(Miscellaneous, EachCalculationsFields) {
     const char* shown;  // the indexes of the shown number fields
     int termLimitCalls;
   };
-  for (const Case& c : std::vector<Case>{{Calc::Annuity, "0345", 1}, {Calc::Perpetuity, "034", 0},
-                                         {Calc::SinkingFund, "034", 1}, {Calc::SavingsGoal, "0345", 0},
-                                         {Calc::Investments, "0345", 1}, {Calc::PeriodicWithdrawals, "034", 0},
+  for (const Case& c : std::vector<Case>{{Calc::Annuity, "0345", 1},
+                                         {Calc::Perpetuity, "034", 0},
+                                         {Calc::SinkingFund, "034", 1},
+                                         {Calc::SavingsGoal, "0345", 0},
+                                         {Calc::Investments, "0345", 1},
+                                         {Calc::PeriodicWithdrawals, "034", 0},
                                          {Calc::FractionalWithdrawals, "034", 1}}) {
     w.values->Calculation = c.id;
     log.Clear();

@@ -131,8 +131,10 @@ TEST_F(FocusReset, TheClearButtonAndTheMenuCommandReset) {
   for (const char* how : {"button", "menu"}) {
     w().DetailField.AddRows(2);
     w().DetailString.SetText("Schedule");
-    if (std::string(how) == "button") w().OTButtonClear_Action();
-    else EXPECT_TRUE(w().EditResetValues());
+    if (std::string(how) == "button")
+      w().OTButtonClear_Action();
+    else
+      EXPECT_TRUE(w().EditResetValues());
     EXPECT_EQ(w().DetailField.ListCount(), 0) << how;
     EXPECT_EQ(w().DetailString.Text(), "Details") << how;
   }

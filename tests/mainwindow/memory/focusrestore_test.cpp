@@ -11,8 +11,8 @@
 
 #include "app/calculationmenu.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/composition/mainwindowsteps.h"
+#include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/memory/focusrecord.h"
 
 namespace {
@@ -42,9 +42,12 @@ struct FocusRestore : ::testing::Test, MainWindowFixture {
     w().ChangeCalculation(id);
     using namespace Calc;
     int first = 0, last = -1;
-    if (id == Probability || id == WholeLifeInsurancePremium) first = 2, last = 4;
-    else if (id == TemporaryLifeAnnuityPremium || id == TemporaryLifeAnnuityPayment) first = 1, last = 5;
-    else if (WMain::IsALifeCalc(id)) first = 2, last = 5;
+    if (id == Probability || id == WholeLifeInsurancePremium)
+      first = 2, last = 4;
+    else if (id == TemporaryLifeAnnuityPremium || id == TemporaryLifeAnnuityPayment)
+      first = 1, last = 5;
+    else if (WMain::IsALifeCalc(id))
+      first = 2, last = 5;
     for (int k = first; k <= last; ++k) w().FieldInput(k).SetVisible(true);
     w().ClearFocus();
   }
@@ -105,7 +108,8 @@ struct Case {
 void ExpectCases(FocusRestore& t, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     t.Layout(c.id);
-    EXPECT_EQ(t.Restore(c.remembered), c.focused) << "calculation " << c.id << ", remembered " << FocusRestore::Show(c.remembered);
+    EXPECT_EQ(t.Restore(c.remembered), c.focused)
+        << "calculation " << c.id << ", remembered " << FocusRestore::Show(c.remembered);
   }
 }
 
@@ -116,13 +120,30 @@ void ExpectCases(FocusRestore& t, const std::vector<Case>& cases) {
 TEST_F(FocusRestore, WithNothingRememberedEachRuleGivesItsDefault) {
   using namespace Calc;
   std::vector<Case> cases;
-  for (std::int32_t id : {EffectiveRates, EquivalentRates, PeriodicToAnnualRates, Inflation, SinglePayment,
-                          PeriodicPayments, CompoundInterestDates, ActuarialInterestDates, SimpleInterestDates,
-                          Factors, Annuity, Perpetuity, SavingsGoal, SinkingFund, Investments, PeriodicWithdrawals,
-                          FractionalWithdrawals, BSOptionPricing, BSImpliedVolatility, CapitalizedCost})
+  for (std::int32_t id : {EffectiveRates,
+                          EquivalentRates,
+                          PeriodicToAnnualRates,
+                          Inflation,
+                          SinglePayment,
+                          PeriodicPayments,
+                          CompoundInterestDates,
+                          ActuarialInterestDates,
+                          SimpleInterestDates,
+                          Factors,
+                          Annuity,
+                          Perpetuity,
+                          SavingsGoal,
+                          SinkingFund,
+                          Investments,
+                          PeriodicWithdrawals,
+                          FractionalWithdrawals,
+                          BSOptionPricing,
+                          BSImpliedVolatility,
+                          CapitalizedCost})
     cases.push_back({id, {}, "N0"});
   cases.push_back({FindRate, {}, "N5"});
-  for (std::int32_t id : {DepreciationClassic, DepreciationMACRS, DateSeries, BankHolidays}) cases.push_back({id, {}, "N1"});
+  for (std::int32_t id : {DepreciationClassic, DepreciationMACRS, DateSeries, BankHolidays})
+    cases.push_back({id, {}, "N1"});
   for (std::int32_t id : {Time, TermDate, YearFraction, PeriodsDays}) cases.push_back({id, {}, "D0"});
   for (std::int32_t id : {Amortization, RuleOf78, Balloon, InterestOnlyLoan, FixedPrincipalLoan, SinkingFundLoan,
                           PrepaidInterestLoan, ExtraPrincipalPaymentsLoan, CreditCards, EquipmentLease, BondBookValue,
@@ -156,9 +177,10 @@ TEST_F(FocusRestore, OnlyRowTwoRememberedAsACouponBondsSecondDateLeavesIt) {
   for (std::int32_t id : {Amortization, RuleOf78, Balloon, InterestOnlyLoan, FixedPrincipalLoan, SinkingFundLoan,
                           PrepaidInterestLoan, ExtraPrincipalPaymentsLoan, CreditCards})
     cases.push_back({id, {2}, "N0"});
-  for (std::int32_t id : {EquipmentLease, Probability, PureEndowmentPremium, PureEndowmentPayment,
-                          WholeLifeAnnuityPremium, WholeLifeAnnuityPayment, TemporaryLifeAnnuityPremium,
-                          TemporaryLifeAnnuityPayment, WholeLifeInsurancePremium, NYearTermInsurance, NYearTermEndowment})
+  for (std::int32_t id :
+       {EquipmentLease, Probability, PureEndowmentPremium, PureEndowmentPayment, WholeLifeAnnuityPremium,
+        WholeLifeAnnuityPayment, TemporaryLifeAnnuityPremium, TemporaryLifeAnnuityPayment, WholeLifeInsurancePremium,
+        NYearTermInsurance, NYearTermEndowment})
     cases.push_back({id, {2}, "N2"});
   for (std::int32_t id : {BondBookValue, BondDuration, BondPrice, BondYield}) cases.push_back({id, {2}, "D1"});
   ExpectCases(*this, cases);
@@ -180,8 +202,8 @@ TEST_F(FocusRestore, SeveralOrUntestedRowsRemembered) {
 // and 27 follow 10, 11 and 12, which show the same fields on the same rows.
 TEST_F(FocusRestore, PeriodsDaysAndTheZeroCouponBondsFollowTheirLayoutsTwins) {
   using namespace Calc;
-  std::vector<Case> cases{{PeriodsDays, {1}, "D1"}, {PeriodsDays, {0}, "D0"}, {PeriodsDays, {4}, "D0"},
-                          {PeriodsDays, {}, "D0"}};
+  std::vector<Case> cases{
+      {PeriodsDays, {1}, "D1"}, {PeriodsDays, {0}, "D0"}, {PeriodsDays, {4}, "D0"}, {PeriodsDays, {}, "D0"}};
   for (std::int32_t id : {ZeroBondPrice, ZeroBondYield, CompoundInterestDates}) {
     cases.push_back({id, {4, 2}, "N4"});
     cases.push_back({id, {2, 3}, "D0"});
@@ -333,4 +355,3 @@ TEST_F(FocusRestore, AFocusHandedOnFromAHiddenFieldIsNotRemembered) {
   w().FieldInput(0).SetFocus();
   EXPECT_EQ(Memory(), "0");
 }
-

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "mainwindow/calculationids.h"
-#include "mainwindow/savedinputslots.h"
 #include "mainwindow/notation/notationsteps.h"
+#include "mainwindow/savedinputslots.h"
 #include "memorytestsupport.h"
 
 namespace {
@@ -47,7 +47,8 @@ struct InputClear : ::testing::Test, MemoryFixture {
 }  // namespace
 
 TEST_F(InputClear, ThePeriodsPopupsGoBackToTheirDefaultRowsOnlyOutsideARestore) {
-  const std::int32_t defaultCode = w().PopupPeriods(0).Values[static_cast<std::size_t>(w().PopupPeriods(0).DefaultIndex)];
+  const std::int32_t defaultCode =
+      w().PopupPeriods(0).Values[static_cast<std::size_t>(w().PopupPeriods(0).DefaultIndex)];
   ASSERT_NE(defaultCode, 4);
   w().DoingUpdate = true;
   w().IsRestoring = true;
@@ -58,7 +59,8 @@ TEST_F(InputClear, ThePeriodsPopupsGoBackToTheirDefaultRowsOnlyOutsideARestore) 
   w().IsRestoring = false;
   w().InputClear();
   EXPECT_EQ(w().PopupPeriods(0).ValueSet, defaultCode) << "the clear command";
-  EXPECT_EQ(w().PopupPeriods(1).ValueSet, w().PopupPeriods(1).Values[static_cast<std::size_t>(w().PopupPeriods(1).DefaultIndex)]);
+  EXPECT_EQ(w().PopupPeriods(1).ValueSet,
+            w().PopupPeriods(1).Values[static_cast<std::size_t>(w().PopupPeriods(1).DefaultIndex)]);
 }
 
 TEST_F(InputClear, OnlyVisibleFieldsAreEmptiedAndTheStoreWaitsForTheNextSave) {

@@ -9,8 +9,8 @@
 
 #include "mainwindow/calculationids.h"
 #include "mainwindow/fields/fieldssteps.h"
-#include "mainwindow/savedinputslots.h"
 #include "mainwindow/memory/savemap.h"
+#include "mainwindow/savedinputslots.h"
 #include "memorytestsupport.h"
 
 namespace {
@@ -205,14 +205,16 @@ TEST_F(InputSave, EveryNumberFieldShownIsSaved) {
       for (int k = 0; k < 6; ++k) {
         if (!w().FieldInput(k).Visible()) continue;
         bool saved = false;
-        for (const memory::SavedPair& p : pairs) saved = saved || (p.input == memory::SavedPair::Input::Number && p.index == k);
+        for (const memory::SavedPair& p : pairs)
+          saved = saved || (p.input == memory::SavedPair::Input::Number && p.index == k);
         EXPECT_TRUE(saved) << "id " << id << " codes" << codes << ": FieldInput(" << k << ") is shown but not saved";
         ++checked;
       }
       for (int k = 0; k < 2; ++k) {
         if (!w().FieldDate(k).Visible()) continue;
         bool saved = false;
-        for (const memory::SavedPair& p : pairs) saved = saved || (p.input == memory::SavedPair::Input::Date && p.index == k);
+        for (const memory::SavedPair& p : pairs)
+          saved = saved || (p.input == memory::SavedPair::Input::Date && p.index == k);
         EXPECT_TRUE(saved) << "id " << id << " codes" << codes << ": FieldDate(" << k << ") is shown but not saved";
       }
     }

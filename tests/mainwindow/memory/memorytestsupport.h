@@ -78,11 +78,16 @@ struct MemoryFixture : MainWindowFixture {
       std::vector<std::int32_t> codes;
     };
     const std::vector<Option> options = {
-        {&CXDocValues::DurationType, {0, 1}},          {&CXDocValues::GradientType, {0, 1, 2}},
-        {&CXDocValues::AnnuityType, {0, 1, 2}},        {&CXDocValues::CreditCardPaymentType, {0, 1}},
-        {&CXDocValues::FindRatePaymentType, {0, 1}},   {&CXDocValues::FindValueType, {0, 1}},
-        {&CXDocValues::BondYieldQuote, {0, 1}},        {&CXDocValues::OptionCallPut, {0, 1}},
-        {&CXDocValues::DepreciationTypeClassic, {0, 1, 2, 3, 4, 5}}, {&CXDocValues::FixedVariableInterest, {0, 1}},
+        {&CXDocValues::DurationType, {0, 1}},
+        {&CXDocValues::GradientType, {0, 1, 2}},
+        {&CXDocValues::AnnuityType, {0, 1, 2}},
+        {&CXDocValues::CreditCardPaymentType, {0, 1}},
+        {&CXDocValues::FindRatePaymentType, {0, 1}},
+        {&CXDocValues::FindValueType, {0, 1}},
+        {&CXDocValues::BondYieldQuote, {0, 1}},
+        {&CXDocValues::OptionCallPut, {0, 1}},
+        {&CXDocValues::DepreciationTypeClassic, {0, 1, 2, 3, 4, 5}},
+        {&CXDocValues::FixedVariableInterest, {0, 1}},
     };
     std::vector<OptionSetting> settings{{}};
     for (const Option& o : options)

@@ -59,8 +59,9 @@ TEST_F(RequiredInputCheck, EachCalculationChecksItsOwnInputsNumbersFirst) {
   };
   for (const Case& c : cases) {
     Dates(c.first, c.second);
-    const std::string input = "calculation " + std::to_string(c.id) + (c.numbers ? ", numbers filled" : ", numbers missing") +
-                              ", dates \"" + c.first + "\" and \"" + c.second + "\"";
+    const std::string input = "calculation " + std::to_string(c.id) +
+                              (c.numbers ? ", numbers filled" : ", numbers missing") + ", dates \"" + c.first +
+                              "\" and \"" + c.second + "\"";
     EXPECT_EQ(Filled(c.id, c.numbers), c.filled) << input;
     EXPECT_EQ(log.Count("InputNumbersFilled"), c.numberChecks) << input;
     EXPECT_EQ(log.Count("InputDatesFilled"), c.dateChecks) << input;

@@ -51,7 +51,8 @@ TEST_F(RestoreField, EachSlotShowsItsDecimalsAndItsEmptyText) {
   };
   const Case cases[] = {
       {"a rate, percentage decimals 2", Calc::Amortization, Slot::Rate, 7.256, true, 3, "7.26", "7.256"},
-      {"an amount, currency decimals 2", Calc::Amortization, Slot::PresentValue, 1234.5, true, 1, "1,234.50", "1,234.5"},
+      {"an amount, currency decimals 2", Calc::Amortization, Slot::PresentValue, 1234.5, true, 1, "1,234.50",
+       "1,234.5"},
       {"units per year", Calc::CapitalizedCost, Slot::UnitsPerYear, 2010, true, 0, "2,010", "2,010"},
       {"the holiday year", Calc::BankHolidays, Slot::HolidayYear, 2010, true, 0, "2010", "2010"},
       {"years saved from 33 monthly periods", Calc::Amortization, Slot::Years, 2.75, true, 2, "3", "3"},
@@ -60,14 +61,17 @@ TEST_F(RestoreField, EachSlotShowsItsDecimalsAndItsEmptyText) {
       {"no periods", Calc::Amortization, Slot::Periods, 4, false, 0, "before", "before"},
       {"no amount", Calc::Amortization, Slot::PresentValue, 4, false, 0, "before", "before"},
       {"a negative change in a perpetuity", Calc::Perpetuity, Slot::ChangeAmount, -50, true, 0, "", ""},
-      {"a negative change in periodic payments", Calc::PeriodicPayments, Slot::ChangeAmount, -50, true, 0, "-50.00", "-50"},
+      {"a negative change in periodic payments", Calc::PeriodicPayments, Slot::ChangeAmount, -50, true, 0, "-50.00",
+       "-50"},
       {"no change", Calc::PeriodicPayments, Slot::ChangeAmount, -50, false, 0, "", ""},
-      {"a market quote keeps its typed decimals", Calc::BondYield, Slot::MarketQuote, 98.125, true, 3, "98.125", "98.125"},
+      {"a market quote keeps its typed decimals", Calc::BondYield, Slot::MarketQuote, 98.125, true, 3, "98.125",
+       "98.125"},
       {"no market quote", Calc::BondYield, Slot::MarketQuote, 98.125, false, 3, "", ""},
       // The points take decimals: the rule of the other slots, with the currency's by default.
       {"points", Calc::EquipmentLease, Slot::Points, 1.5, true, 1, "1.50", "1.5"},
       // Percentages outside the eleven rate slots have the currency's decimals by default.
-      {"a declining balance factor", Calc::DepreciationClassic, Slot::DecliningBalanceFactor, 150, true, 0, "150.00", "150"},
+      {"a declining balance factor", Calc::DepreciationClassic, Slot::DecliningBalanceFactor, 150, true, 0, "150.00",
+       "150"},
   };
   for (const bool on : {false, true}) {
     MGlobalsAndConstants::gPrecision[kPrecisionSwitch] = on;
@@ -75,8 +79,8 @@ TEST_F(RestoreField, EachSlotShowsItsDecimalsAndItsEmptyText) {
       w().values->Calculation = c.calculation;
       Save(c.slot, c.value, c.valid, c.typed);
       EXPECT_EQ(Restored(4, c.slot), on ? c.on : c.off)
-          << c.what << ": slot " << c.slot << " holding " << c.value << (c.valid ? "" : " (no value)")
-          << " typed with " << c.typed << " decimals, preference " << (on ? "on" : "off");
+          << c.what << ": slot " << c.slot << " holding " << c.value << (c.valid ? "" : " (no value)") << " typed with "
+          << c.typed << " decimals, preference " << (on ? "on" : "off");
     }
   }
 }

@@ -16,8 +16,8 @@
 #include "formatting/globalsandconstants.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/fields/fieldssteps.h"
-#include "mainwindow/savedinputslots.h"
 #include "mainwindow/memory/savemap.h"
+#include "mainwindow/savedinputslots.h"
 #include "memorytestsupport.h"
 
 namespace {
@@ -85,7 +85,8 @@ TEST_F(RestoreSaved, AModeWhosePreferenceIsOffWritesNoFieldAndPutsThePopupsOnThe
     w().InputRestoreSaved(c.mode);
     EXPECT_EQ(RestoreCalls(), std::vector<std::string>{}) << "mode " << c.mode;
     for (int k = 0; k < 2; ++k) {
-      EXPECT_EQ(w().PopupPeriods(k).ListIndex(), w().PopupPeriods(k).DefaultIndex) << "mode " << c.mode << " pop-up " << k;
+      EXPECT_EQ(w().PopupPeriods(k).ListIndex(), w().PopupPeriods(k).DefaultIndex)
+          << "mode " << c.mode << " pop-up " << k;
       EXPECT_EQ(w().FieldInput(k).Text(), "") << "mode " << c.mode;
     }
     EXPECT_EQ(w().cv->InputCompoundingPeriods, DefaultCode(0)) << "mode " << c.mode;
@@ -101,7 +102,7 @@ TEST_F(RestoreSaved, APreferenceThatIsOnRestoresItsMode) {
     log.Clear();
     w().InputRestoreSaved(mode);
     EXPECT_EQ(RestoreCalls(), (std::vector<std::string>{"InputRestoreField(0, 0)", "InputRestoreField(4, 12)",
-                                                         "InputRestoreField(3, 9)"}))
+                                                        "InputRestoreField(3, 9)"}))
         << "mode " << mode;
   }
 }
@@ -167,7 +168,9 @@ TEST_F(RestoreSaved, EachCalculationRestoresItsGroupsInOrder) {
     std::vector<std::string> calls;
   };
   using V = std::vector<std::string>;
-  const auto N = [](int k, int slot) { return "InputRestoreField(" + std::to_string(k) + ", " + std::to_string(slot) + ")"; };
+  const auto N = [](int k, int slot) {
+    return "InputRestoreField(" + std::to_string(k) + ", " + std::to_string(slot) + ")";
+  };
   const auto DP = [](int k) { return "DateProperties(" + std::to_string(k) + ")"; };
   const std::vector<Case> cases = {
       {Calc::Perpetuity, &CXDocValues::GradientType, 2, V{N(0, 0), N(4, 3), N(5, 8), N(3, 6)}},
@@ -175,9 +178,12 @@ TEST_F(RestoreSaved, EachCalculationRestoresItsGroupsInOrder) {
       {Calc::CreditCards, &CXDocValues::CreditCardPaymentType, 0, V{N(0, 0), N(5, 13), N(3, 12), N(4, 15)}},
       {Calc::CreditCards, &CXDocValues::CreditCardPaymentType, 1, V{N(0, 0), N(4, 3), N(3, 12)}},
       {Calc::FindRate, &CXDocValues::FindRatePaymentType, 0, V{N(0, 0), N(4, 12), N(5, 11), N(3, 9)}},
-      {Calc::CompoundInterestDates, &CXDocValues::FixedVariableInterest, 1, V{N(0, 57), N(4, 12), N(0, 7), N(1, 10), DP(1)}},
-      {Calc::BondPrice, &CXDocValues::BondYieldQuote, 1, V{N(0, 25), N(3, 20), N(4, 21), N(5, 22), N(0, 7), N(1, 10), DP(1)}},
-      {Calc::BondPrice, &CXDocValues::BondYieldQuote, 0, V{N(0, 0), N(3, 20), N(4, 21), N(5, 22), N(0, 7), N(1, 10), DP(1)}},
+      {Calc::CompoundInterestDates, &CXDocValues::FixedVariableInterest, 1,
+       V{N(0, 57), N(4, 12), N(0, 7), N(1, 10), DP(1)}},
+      {Calc::BondPrice, &CXDocValues::BondYieldQuote, 1,
+       V{N(0, 25), N(3, 20), N(4, 21), N(5, 22), N(0, 7), N(1, 10), DP(1)}},
+      {Calc::BondPrice, &CXDocValues::BondYieldQuote, 0,
+       V{N(0, 0), N(3, 20), N(4, 21), N(5, 22), N(0, 7), N(1, 10), DP(1)}},
       {Calc::EquipmentLease, nullptr, 0, V{N(0, 0), N(2, 27), N(1, 28), N(3, 14), N(4, 4), N(5, 23)}},
       {Calc::Time, nullptr, 0, V{N(0, 7), DP(0), N(1, 10), DP(1)}},
       {Calc::TermDate, nullptr, 0, V{N(0, 0), N(1, 24), DP(0), N(0, 7)}},
@@ -186,7 +192,8 @@ TEST_F(RestoreSaved, EachCalculationRestoresItsGroupsInOrder) {
       {Calc::PeriodsDays, &CXDocValues::DurationType, 2, V{N(0, 0), N(0, 7), N(1, 10), DP(1)}},
       {Calc::TemporaryLifeAnnuityPremium, nullptr, 0, V{N(4, 0), N(3, 43), N(1, 38), N(2, 39), N(5, 45)}},
       {Calc::BSOptionPricing, nullptr, 0, V{N(0, 0), N(3, 54), N(5, 49), N(2, 47), N(4, 48), N(1, 50)}},
-      {Calc::BSImpliedVolatility, &CXDocValues::OptionCallPut, 1, V{N(0, 0), N(3, 54), N(2, 47), N(4, 48), N(5, 56), N(1, 50)}},
+      {Calc::BSImpliedVolatility, &CXDocValues::OptionCallPut, 1,
+       V{N(0, 0), N(3, 54), N(2, 47), N(4, 48), N(5, 56), N(1, 50)}},
       {Calc::SinkingFundLoan, &CXDocValues::DurationType, 1, V{N(0, 0), N(1, 46), N(5, 12), N(3, 4)}},
       {Calc::BankHolidays, nullptr, 0, V{N(0, 0), N(1, 58), N(3, 9)}},
       {Calc::Probability, nullptr, 0, V{N(2, 38), N(3, 39), N(4, 40)}},
@@ -206,9 +213,12 @@ TEST_F(RestoreSaved, EachCalculationRestoresItsGroupsInOrder) {
 }
 
 TEST_F(RestoreSaved, TheClassicDepreciationRestoresItsRateByMethod) {
-  const std::map<std::int32_t, std::string> rate = {
-      {0, ""}, {1, "InputRestoreField(4, 37)"}, {2, ""}, {3, "InputRestoreField(4, 0)"},
-      {4, "InputRestoreField(4, 36)"}, {5, "InputRestoreField(4, 36)"}};
+  const std::map<std::int32_t, std::string> rate = {{0, ""},
+                                                    {1, "InputRestoreField(4, 37)"},
+                                                    {2, ""},
+                                                    {3, "InputRestoreField(4, 0)"},
+                                                    {4, "InputRestoreField(4, 36)"},
+                                                    {5, "InputRestoreField(4, 36)"}};
   for (const auto& [method, call] : rate) {
     Showing(Calc::DepreciationClassic);
     w().values->DepreciationTypeClassic = method;
@@ -216,7 +226,8 @@ TEST_F(RestoreSaved, TheClassicDepreciationRestoresItsRateByMethod) {
     w().InputRestoreSaved(0);
     std::vector<std::string> expected;
     if (!call.empty()) expected.push_back(call);
-    expected.insert(expected.end(), {"InputRestoreField(1, 28)", "InputRestoreField(3, 14)", "InputRestoreField(2, 29)"});
+    expected.insert(expected.end(),
+                    {"InputRestoreField(1, 28)", "InputRestoreField(3, 14)", "InputRestoreField(2, 29)"});
     EXPECT_EQ(RestoreCalls(), expected) << "method " << method;
   }
 }
@@ -258,7 +269,7 @@ TEST_F(RestoreSaved, EverySavedFieldComesBackAndOnlyTheListedHiddenFieldsAreWrit
   });
   using Input = memory::SavedPair::Input;
   // The hidden fields that the restore writes, as (input, index).
-  const std::set<std::int32_t> hiddenRate = {Calc::FindRate,    Calc::TermDate,          Calc::DateSeries,
+  const std::set<std::int32_t> hiddenRate = {Calc::FindRate,     Calc::TermDate,          Calc::DateSeries,
                                              Calc::YearFraction, Calc::DepreciationMACRS, Calc::PeriodsDays,
                                              Calc::BankHolidays};
   const std::set<std::int32_t> hiddenTerm = {Calc::PeriodicToAnnualRates, Calc::YearFraction, Calc::DepreciationMACRS,

@@ -28,7 +28,7 @@ TEST_F(SaveField, NumbersAreStoredAsShownWithTheirTypedDecimals) {
     std::int32_t precision;
   };
   const Case cases[] = {
-      {"5", 0, Slot::Rate, 5, 0},                      // a percentage in percent, not 0.05
+      {"5", 0, Slot::Rate, 5, 0},  // a percentage in percent, not 0.05
       {"1.50", 1, Slot::PresentValue, 1.5, 2},
       {"1", 1, Slot::PresentValue, 1, 0},
       {"1,234.567", 1, Slot::FutureValue, 1234.567, 3},
@@ -50,10 +50,10 @@ TEST_F(SaveField, PeriodsAndYearsAreOneQuantityInTwoUnits) {
     double periods, years;
   };
   const Case cases[] = {
-      {12, Slot::Periods, "10", 10, 1},     // at least one year: 10 / 12 would be 0.83
+      {12, Slot::Periods, "10", 10, 1},  // at least one year: 10 / 12 would be 0.83
       {12, Slot::Years, "2.5", 30, 2.5},
       {12, Slot::Periods, "360", 360, 30},
-      {4, Slot::Periods, "10", 10, 2.5},    // a real division, not rounded
+      {4, Slot::Periods, "10", 10, 2.5},  // a real division, not rounded
       // Before any calculation with a payments pop-up has run, as in 21: the code 0 counts 1.
       {0, Slot::Periods, "24", 24, 24},
       {0, Slot::Years, "3", 3, 3},
@@ -64,8 +64,8 @@ TEST_F(SaveField, PeriodsAndYearsAreOneQuantityInTwoUnits) {
     w().cv->InputPaymentPeriods = c.paymentsPerYear;
     Number(3, c.text, 1, 1000, false, 2);
     memory::InputSaveField(w(), 3, c.slot);
-    const std::string input = "\"" + c.text + "\" into slot " + std::to_string(c.slot) + ", " +
-                              std::to_string(c.paymentsPerYear) + " a year";
+    const std::string input =
+        "\"" + c.text + "\" into slot " + std::to_string(c.slot) + ", " + std::to_string(c.paymentsPerYear) + " a year";
     EXPECT_TRUE(Valid(Slot::Periods) && Valid(Slot::Years)) << input;
     EXPECT_EQ(Value(Slot::Periods), c.periods) << input;
     EXPECT_EQ(Value(Slot::Years), c.years) << input;

@@ -158,8 +158,8 @@ TEST_F(Notation, SinkingFundDepreciationAloneMarksRowFourAndThePopupsChangeNothi
 
 TEST_F(Notation, FixedSubscriptsStayWhenAPeriodsPopupChanges) {
   WMain& w = OpenNotation();
-  for (const auto& [id, marks] : {std::pair{Calc::Inflation, Marks_{"row 0: j 1"}},
-                                  std::pair{Calc::EquipmentLease, Marks_{"row 0: j 12"}}}) {
+  for (const auto& [id, marks] :
+       {std::pair{Calc::Inflation, Marks_{"row 0: j 1"}}, std::pair{Calc::EquipmentLease, Marks_{"row 0: j 12"}}}) {
     Periods(2, 2);
     Switch(id);
     Periods(999, 4);
@@ -181,8 +181,10 @@ TEST_F(Notation, TheCouponBondsShowTheirFrequencyAfterAnotherCalculationsSubscri
     ASSERT_EQ(w.Notation(0).Text(), "12");
     Switch(bond);
     EXPECT_EQ(w.Notation(3).Text(), "2") << "id " << bond;
-    if (bond != Calc::BondYield) EXPECT_EQ(Marks(), (Marks_{"row 0: j 2", "row 3: j 2"})) << "id " << bond;
-    else EXPECT_EQ(Marks(), (Marks_{"row 3: j 2"}));
+    if (bond != Calc::BondYield)
+      EXPECT_EQ(Marks(), (Marks_{"row 0: j 2", "row 3: j 2"})) << "id " << bond;
+    else
+      EXPECT_EQ(Marks(), (Marks_{"row 3: j 2"}));
   }
 }
 
@@ -223,16 +225,11 @@ TEST_F(Notation, ThePeriodsFigures) {
     std::string row0, result0;
   };
   const Case cases[] = {
-      {Calc::EffectiveRates, 999, 1, "∞", "1"},
-      {Calc::EquivalentRates, 999, 4, "∞", "4"},
-      {Calc::Amortization, 999, 12, "∞", ""},
-      {Calc::Amortization, 0, 12, "0", ""},
-      {Calc::PeriodicToAnnualRates, 999, 1, "x", "∞"},
-      {Calc::FindRate, 999, 1, "x", "∞"},
-      {Calc::CompoundInterestDates, 365, 1, "365", ""},
-      {Calc::ActuarialInterestDates, 365, 1, "360", ""},
-      {Calc::SimpleInterestDates, 365, 1, "360", ""},
-      {Calc::ZeroBondPrice, 4, 1, "4", ""},
+      {Calc::EffectiveRates, 999, 1, "∞", "1"},         {Calc::EquivalentRates, 999, 4, "∞", "4"},
+      {Calc::Amortization, 999, 12, "∞", ""},           {Calc::Amortization, 0, 12, "0", ""},
+      {Calc::PeriodicToAnnualRates, 999, 1, "x", "∞"},  {Calc::FindRate, 999, 1, "x", "∞"},
+      {Calc::CompoundInterestDates, 365, 1, "365", ""}, {Calc::ActuarialInterestDates, 365, 1, "360", ""},
+      {Calc::SimpleInterestDates, 365, 1, "360", ""},   {Calc::ZeroBondPrice, 4, 1, "4", ""},
   };
   w.values->YearLength = 360;
   for (const Case& c : cases) {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "mainwindow/notation/notationsteps.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "mainwindow/notation/notationsteps.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ struct Bounds {
 };
 
 std::ostream& operator<<(std::ostream& out, const Bounds& b) {
-  return out << "{left " << b.left << ", top " << b.top << ", width " << b.width << (b.visible ? ", shown}" : ", hidden}");
+  return out << "{left " << b.left << ", top " << b.top << ", width " << b.width
+             << (b.visible ? ", shown}" : ", hidden}");
 }
 
 struct ResultsLayout : ::testing::Test, MainWindowFixture {

@@ -27,12 +27,9 @@ TEST_F(SuffixesAndFields, AHiddenNumberFieldHasNoUnit) {
     std::vector<std::int32_t> codes;
   };
   const Choice choices[] = {
-      {&CXDocValues::GradientType, {0, 1, 2}},
-      {&CXDocValues::CreditCardPaymentType, {0, 1}},
-      {&CXDocValues::BondYieldQuote, {0, 1}},
-      {&CXDocValues::DepreciationTypeClassic, {0, 1, 2, 3, 4, 5}},
-      {&CXDocValues::FindRatePaymentType, {0, 1}},
-      {&CXDocValues::AnnuityType, {0, 1, 2}},
+      {&CXDocValues::GradientType, {0, 1, 2}},       {&CXDocValues::CreditCardPaymentType, {0, 1}},
+      {&CXDocValues::BondYieldQuote, {0, 1}},        {&CXDocValues::DepreciationTypeClassic, {0, 1, 2, 3, 4, 5}},
+      {&CXDocValues::FindRatePaymentType, {0, 1}},   {&CXDocValues::AnnuityType, {0, 1, 2}},
       {&CXDocValues::FixedVariableInterest, {0, 1}},
   };
   for (std::int32_t id = 1; id <= 57; ++id) {

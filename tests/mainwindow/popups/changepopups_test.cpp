@@ -26,12 +26,31 @@ namespace G = MGlobalsAndConstants;
 
 // The option pop-ups, by name.
 const char* const kPopups[] = {
-    "PopupFindRatePayment", "PopupFindValue", "PopupCreditCardPayment", "PopupAnnuity", "PopupDuration",
-    "PopupGradient", "PopupFixedVariableInterest", "PopupMainTable", "PopupBondCouponFrequency",
-    "PopupBondYieldQuote", "PopupDateAdjustmentDateSeries", "PopupDayCount", "PopupYearLength",
-    "PopupInvestmentOccurs", "PopupFactorCompoundingType", "PopupFactorPaymentType", "PopupDepreciationType",
-    "PopupDepreciationMACRSLife", "PopupDepreciationMACRSConvention", "PopupMACRSStart", "PopupLifeAnnuityPPY",
-    "PopupLoanExtraPmtPPY", "PopupOptionCallPut", "PopupLifeTableCountry", "PopupLifeTableYear",
+    "PopupFindRatePayment",
+    "PopupFindValue",
+    "PopupCreditCardPayment",
+    "PopupAnnuity",
+    "PopupDuration",
+    "PopupGradient",
+    "PopupFixedVariableInterest",
+    "PopupMainTable",
+    "PopupBondCouponFrequency",
+    "PopupBondYieldQuote",
+    "PopupDateAdjustmentDateSeries",
+    "PopupDayCount",
+    "PopupYearLength",
+    "PopupInvestmentOccurs",
+    "PopupFactorCompoundingType",
+    "PopupFactorPaymentType",
+    "PopupDepreciationType",
+    "PopupDepreciationMACRSLife",
+    "PopupDepreciationMACRSConvention",
+    "PopupMACRSStart",
+    "PopupLifeAnnuityPPY",
+    "PopupLoanExtraPmtPPY",
+    "PopupOptionCallPut",
+    "PopupLifeTableCountry",
+    "PopupLifeTableYear",
     "PopupHolidayCountry",
 };
 
@@ -182,8 +201,8 @@ TEST_F(ChangePopups, TheDurationStandsAtItsLanguagesPlace) {
     const char* lang;
     int left, left49;
   };
-  for (Case c : {Case{"en", 86, 136}, Case{"it", 82, 190}, Case{"fr", 69, 123}, Case{"nl", 61, 169},
-                 Case{"de", 86, 142}}) {
+  for (Case c :
+       {Case{"en", 86, 136}, Case{"it", 82, 190}, Case{"fr", 69, 123}, Case{"nl", 61, 169}, Case{"de", 86, 142}}) {
     WMain& w = OpenPopups(c.lang);
     for (std::int32_t id : {3, 4, 5, 8, 14, 45, 57, 7}) {
       w.ChangeCalculation(id);
@@ -207,8 +226,8 @@ TEST_F(ChangePopups, AnUnknownIdAlertsAndShowsNothing) {
 
 // The restore that follows in a switch chooses the periods rows; ChangePopups only marks them.
 TEST_F(ChangePopups, RestoreFlagsMarkExactlyThePeriodsPopupsARowNames) {
-  const std::set<std::int32_t> compounding = {1, 2, 15, 14, 3, 4, 10, 11, 12, 5, 6, 17, 8, 45, 18, 57, 46,
-                                              7, 31, 16, 42, 43, 44, 41, 49, 13, 26, 27};
+  const std::set<std::int32_t> compounding = {1,  2,  15, 14, 3,  4,  10, 11, 12, 5,  6,  17, 8,  45,
+                                              18, 57, 46, 7,  31, 16, 42, 43, 44, 41, 49, 13, 26, 27};
   const std::set<std::int32_t> payments = {2, 14, 3, 4, 5, 6, 17, 8, 45, 18, 57, 29, 7, 31, 16, 42, 43, 44, 41, 49, 13};
   WMain& w = OpenPopups();
   // Payments as frequent as any extra payments: the extra-payment pop-up raises nothing.
@@ -287,7 +306,8 @@ TEST_F(ChangePopups, LoanAndBondRows) {
       {Calc::BondYield, {"PopupBondCouponFrequency"}},
       {Calc::BondPrice, {"PopupBondYieldQuote", "PopupBondCouponFrequency"}},
       {Calc::EquipmentLease, {}},
-      {Calc::ExtraPrincipalPaymentsLoan, {"PopupPeriods(0)", "PopupPeriods(1)", "PopupDuration", "PopupLoanExtraPmtPPY"}},
+      {Calc::ExtraPrincipalPaymentsLoan,
+       {"PopupPeriods(0)", "PopupPeriods(1)", "PopupDuration", "PopupLoanExtraPmtPPY"}},
       {Calc::Amortization, {"PopupPeriods(0)", "PopupPeriods(1)", "PopupDuration"}},
   };
   for (const Case& c : cases) {
@@ -328,10 +348,12 @@ TEST_F(ChangePopups, ExtraPaymentsMeetTheRestoredPaymentFrequency) {
     // The restore selects the payment frequency of each calculation, as the memory folder does.
     w.Steps().InputRestoreSaved.Bind([&c](WMain& window, std::int32_t) {
       window.PopupPeriods(1).SetValue(window.values->Calculation == Calc::ExtraPrincipalPaymentsLoan ? c.payments
-                                                                                                      : c.fromPayments);
+                                                                                                     : c.fromPayments);
     });
-    if (c.from != 0) w.ChangeCalculation(c.from);
-    else w.IsRestoring = true;
+    if (c.from != 0)
+      w.ChangeCalculation(c.from);
+    else
+      w.IsRestoring = true;
     ASSERT_EQ(w.cv->InputPaymentPeriods, c.fromPayments) << c.what;
     fakes.sound.beeps = 0;
     log.Clear();
@@ -364,7 +386,8 @@ TEST_F(ChangePopups, LifeTablePopupsAboveOrBesideEachOther) {
       w.ChangeCalculation(id);
       const bool italian = std::string(lang) == "it";
       EXPECT_EQ(w.PopupLifeTableCountry.Width(), italian ? 136 : w.PopupLifeTableYear.Width()) << lang << id;
-      EXPECT_EQ(w.PopupLifeTableYear.Left() - w.PopupLifeTableCountry.Left(), italian ? 142 : w.PopupLifeTableYear.Width() + 6)
+      EXPECT_EQ(w.PopupLifeTableYear.Left() - w.PopupLifeTableCountry.Left(),
+                italian ? 142 : w.PopupLifeTableYear.Width() + 6)
           << lang << id;
       EXPECT_EQ(RowOf(w.PopupLifeTableYear), 0);
       EXPECT_EQ(log.Count("SetCountryAndYearPopups(\"\")"), 1) << lang << id;

@@ -87,11 +87,11 @@ TEST_F(LanguageLayout, EachLanguagePlacesItsColumn) {
     int left, width;
   };
   const Case cases[] = {
-      {"en", "PopupInvestmentOccurs", 146, 120}, {"it", "PopupDepreciationType", 222, 186},
+      {"en", "PopupInvestmentOccurs", 146, 120},   {"it", "PopupDepreciationType", 222, 186},
       {"it", "PopupBondCouponFrequency", 104, 98}, {"fr", "PopupDateAdjustmentDateSeries", 262, 166},
-      {"fr", "PopupOptionCallPut", 13, 183},      {"nl", "PopupLoanExtraPmtPPY", 13, 136},
-      {"en", "PopupBondCouponFrequency", 13, 98}, {"it", "PopupFactorPaymentType", 238, 170},
-      {"en", "PopupYearLength", 318, 146},        {"nl", "PopupCreditCardPayment", 128, 178},
+      {"fr", "PopupOptionCallPut", 13, 183},       {"nl", "PopupLoanExtraPmtPPY", 13, 136},
+      {"en", "PopupBondCouponFrequency", 13, 98},  {"it", "PopupFactorPaymentType", 238, 170},
+      {"en", "PopupYearLength", 318, 146},         {"nl", "PopupCreditCardPayment", 128, 178},
   };
   for (const Case& c : cases) {
     WMain& w = LaidOut(c.lang);

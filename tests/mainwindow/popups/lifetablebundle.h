@@ -22,7 +22,8 @@ public:
       : index_(index),
         savedNames_(MGlobalsAndConstants::gPopupLifeTableCountryName),
         savedIDs_(MGlobalsAndConstants::gPopupLifeTableCountryID) {
-    MGlobalsAndConstants::gPopupLifeTableCountryName = {"", "Canada", "France", "Netherlands", "United States", "Italy"};
+    MGlobalsAndConstants::gPopupLifeTableCountryName = {"",     "Canada", "France", "Netherlands", "United States",
+                                                        "Italy"};
     MGlobalsAndConstants::gPopupLifeTableCountryID = {"", "CA", "FR", "NL", "US", "IT"};
   }
   ~LifeTableBundle() {

@@ -67,7 +67,7 @@ TEST_F(LifeTablePopups, AMissingTableFallsBackWithoutForgettingTheName) {
       {"en", "HMD CA 2009 F", "US", "HMD US 2010 F"},  // no table of the country left
       {"en", "", "US", "HMD US 2010 F"},               // nothing stored: the language's default
       {"nl", "", "NL", "HMD NL 2009 M"},
-      {"en", "HMD US 2010", "US", "HMD US 2010 F"},    // not four fields: names no table
+      {"en", "HMD US 2010", "US", "HMD US 2010 F"},  // not four fields: names no table
   };
   Tables({"HMD US 2010 F", "HMD US 2010 M", "HMD US 2008 F", "HMD FR 2010 F", "HMD NL 2009 M"});
   for (const Case& c : cases) {

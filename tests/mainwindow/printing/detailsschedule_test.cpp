@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "widgets/mprinting.h"
-#include "widgets/mprintingfakes.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/printing/printingsteps.h"
 #include "mainwindow/printing/printjob.h"
+#include "widgets/mprinting.h"
+#include "widgets/mprintingfakes.h"
 
 using MPrinting::RecordingGraphics;
 
@@ -138,8 +138,7 @@ TEST_F(SchedulePrinting, FiveColumnsPrintSixInThePeriodsAndDatesLayout) {
   const RecordingGraphics& g = Job();
   EXPECT_EQ(Line(g, 810 + InputBlock(g)), (std::vector<std::string>{"p0", "d0", "r0c1", "r0c2", "r0c3", "r0c4"}));
   EXPECT_EQ(Line(g, 702 + InputBlock(g)), (std::vector<std::string>{"Year", "Date", "H1", "H2", "H3", "H4"}));
-  for (int k = 1; k <= 3; ++k)
-    EXPECT_EQ(EndsAt(*Find(g, "r0c" + std::to_string(k))), Column(k + 2)) << "column " << k;
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(EndsAt(*Find(g, "r0c" + std::to_string(k))), Column(k + 2)) << "column " << k;
   EXPECT_EQ(EndsAt(*Find(g, "r0c4")), kRight);
   // The list's own first column gives way to the period and the date.
   EXPECT_EQ(Find(g, "r0c0"), nullptr);
@@ -151,8 +150,7 @@ TEST_F(SchedulePrinting, TableLayoutOfFiveColumnsEndsAtPrintColumnFive) {
   w.PrintResults();
   const RecordingGraphics& g = Job();
   EXPECT_EQ(Line(g, 810 + InputBlock(g)), (std::vector<std::string>{"r0c0", "r0c1", "r0c2", "r0c3", "r0c4"}));
-  for (int k = 1; k <= 4; ++k)
-    EXPECT_EQ(EndsAt(*Find(g, "r0c" + std::to_string(k))), Column(k + 1)) << "column " << k;
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(EndsAt(*Find(g, "r0c" + std::to_string(k))), Column(k + 1)) << "column " << k;
 }
 
 TEST_F(SchedulePrinting, PeriodHeading) {
@@ -160,8 +158,12 @@ TEST_F(SchedulePrinting, PeriodHeading) {
     std::int32_t id, duration;
     const char* heading;
   } cases[] = {
-      {Calc::Amortization, 0, "Year"},  {Calc::Amortization, 1, "Period"}, {Calc::Annuity, 0, "Period"},
-      {Calc::DateSeries, 0, "Period"}, {Calc::Investments, 0, "Period"},  {Calc::SinkingFund, 0, "Year"},
+      {Calc::Amortization, 0, "Year"},
+      {Calc::Amortization, 1, "Period"},
+      {Calc::Annuity, 0, "Period"},
+      {Calc::DateSeries, 0, "Period"},
+      {Calc::Investments, 0, "Period"},
+      {Calc::SinkingFund, 0, "Year"},
       {Calc::ExtraPrincipalPaymentsLoan, 0, "Period"},
   };
   for (const auto& c : cases) {
@@ -284,7 +286,8 @@ TEST_F(SchedulePrinting, ThePageTotalIsThePagesPrinted) {
           const std::string what = std::to_string(rows) + " rows, " + (wide ? "8" : "9") + " points, " +
                                    std::to_string(dpi) + " dpi, " + std::to_string(height) + " high";
           ASSERT_EQ(static_cast<int>(counting.numbers.size()), counting.sheets) << what;
-          const std::string last = "Page: " + std::to_string(counting.sheets) + " of " + std::to_string(counting.sheets);
+          const std::string last =
+              "Page: " + std::to_string(counting.sheets) + " of " + std::to_string(counting.sheets);
           ASSERT_EQ(counting.numbers.back(), last) << what;
           ASSERT_EQ(counted.totalPages, counting.sheets) << what;
         }
@@ -372,7 +375,10 @@ TEST_F(SchedulePrinting, AScheduleChangedBetweenStepsStopsTheJobAsFailed) {
     std::function<void(WMain&)> make;
   };
   const Change changes[] = {
-      {"a row more", [](WMain& w) { w.DetailField.AddRow({"r", "1", "2", "3", "4"}); }},
+      {"a row more",
+       [](WMain& w) {
+         w.DetailField.AddRow({"r", "1", "2", "3", "4"});
+       }},
       {"the details hidden", [](WMain& w) { w.values->DetailShown = false; }},
   };
   for (const Change& change : changes) {

@@ -31,8 +31,10 @@ std::vector<Pair> SavedAsPrinted(const std::vector<std::string>& lines) {
   std::vector<Pair> pairs;
   for (const std::string& line : lines) {
     const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos) pairs.push_back({JoinPercent(line), ""});
-    else pairs.push_back({JoinPercent(line.substr(0, tab)), JoinPercent(line.substr(tab + 1))});
+    if (tab == std::string::npos)
+      pairs.push_back({JoinPercent(line), ""});
+    else
+      pairs.push_back({JoinPercent(line.substr(0, tab)), JoinPercent(line.substr(tab + 1))});
   }
   return pairs;
 }
@@ -82,8 +84,7 @@ void ApplyListedDifferences(std::int32_t id, WMain& w, std::vector<Pair>& lines)
       if (v.DepreciationTypeMACRS != 13 && v.DepreciationMACRSConvention != 0 && v.DepreciationMACRSConvention != 1)
         lines.push_back({"L4", "MACRSStart"});
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -229,11 +229,8 @@ TEST_F(ResultsPrinting, FactorsTitleCarriesTheRate) {
     const char* field;
     const char* title;
   } cases[] = {
-      {"10", "Factors - 10 %"},
-      {"7.25", "Factors - 7.25 %"},
-      {"1,234.5", "Factors - 1234.5 %"},
-      {"0.1", "Factors - 0.1 %"},
-      {"", "Factors - 0 %"},
+      {"10", "Factors - 10 %"},   {"7.25", "Factors - 7.25 %"}, {"1,234.5", "Factors - 1234.5 %"},
+      {"0.1", "Factors - 0.1 %"}, {"", "Factors - 0 %"},
   };
   for (const auto& c : cases) {
     printing.printed.clear();

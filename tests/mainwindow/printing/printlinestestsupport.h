@@ -82,8 +82,10 @@ struct PrintLinesFixture : ExportLinesFixture {
     for (std::size_t i = 0; i < raw.size(); ++i) {
       const std::int32_t next = i + 1 < raw.size() ? raw[i + 1].y : page.verticalPosition;
       raw[i].row.after = (next - raw[i].y) / advance;
-      if (raw[i].empty && !rows.empty()) rows.back().after += raw[i].row.after;
-      else rows.push_back(raw[i].row);
+      if (raw[i].empty && !rows.empty())
+        rows.back().after += raw[i].row.after;
+      else
+        rows.push_back(raw[i].row);
     }
     if (raw.empty()) blankAfterNothing = (page.verticalPosition - top) / advance;
     return rows;

@@ -26,8 +26,9 @@ struct PrintTextSize : ::testing::Test, MainWindowFixture {
 
 const std::string k17(17, 'x'), k18(18, 'x');
 // 17 characters of 33 bytes: accented letters and euro signs.
-const std::string k17Wide = "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"
-                            "12345678.";
+const std::string k17Wide =
+    "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"
+    "12345678.";
 }  // namespace
 
 TEST_F(PrintTextSize, FromTheLongestCell) {

@@ -15,7 +15,9 @@
 namespace {
 
 struct CalculationHelpers : ::testing::Test, MainWindowFixture {
-  WMain& OpenRules() { return Open([](WMainSteps& s) { BindRulesSteps(s); }); }
+  WMain& OpenRules() {
+    return Open([](WMainSteps& s) { BindRulesSteps(s); });
+  }
 };
 
 }  // namespace
@@ -54,12 +56,12 @@ TEST_F(CalculationHelpers, ThePeriodicRateFollowsTheCompoundingType) {
   };
   // r = 0.12, p = 12.
   const Case cases[] = {
-      {3, 12, 0.010050167084168},   // e^0.01 - 1, whatever the compounding periods
+      {3, 12, 0.010050167084168},  // e^0.01 - 1, whatever the compounding periods
       {3, 4, 0.010050167084168},
       {3, 999, 0.010050167084168},
-      {2, 4, 0.009901634049961},    // 1.03^(1/3) - 1
+      {2, 4, 0.009901634049961},  // 1.03^(1/3) - 1
       {2, 12, 0.01},
-      {1, 0, 0.01},                 // 0.12 / 12
+      {1, 0, 0.01},  // 0.12 / 12
   };
   for (const Case& c : cases) {
     calculations::PeriodicTerms t;
@@ -79,10 +81,20 @@ TEST_F(CalculationHelpers, MaximumTermsByPaymentsPerYear) {
     std::int32_t paymentsPerYear;
     std::int32_t maxTerm;
   };
-  const Case cases[] = {{1, 100},    {2, 200},    {4, 400},   {6, 600},  {12, 1200}, {24, 2400}, {26, 2600},
-                        {52, 2600},  {360, 3600}, {365, 3650},
+  const Case cases[] = {{1, 100},
+                        {2, 200},
+                        {4, 400},
+                        {6, 600},
+                        {12, 1200},
+                        {24, 2400},
+                        {26, 2600},
+                        {52, 2600},
+                        {360, 3600},
+                        {365, 3650},
                         // Codes outside the table keep what the previous calculation left.
-                        {0, 3650},   {999, 3650}, {3, 3650}};
+                        {0, 3650},
+                        {999, 3650},
+                        {3, 3650}};
   for (const Case& c : cases) {
     w.cv->InputPaymentPeriods = c.paymentsPerYear;
     rules::CalculateMaxTerm(w);
@@ -106,7 +118,8 @@ TEST_F(CalculationHelpers, TooBigShowsAloneAndOtherResultsStay) {
   for (int k = 0; k < 4; ++k) w.BevelButtonResult(k).SetResult(cases[k].before);
   w.CheckTooBig();
   for (int k = 0; k < 4; ++k)
-    EXPECT_EQ(w.BevelButtonResult(k).Result(), cases[k].after) << "button " << k << " held \"" << cases[k].before << "\"";
+    EXPECT_EQ(w.BevelButtonResult(k).Result(), cases[k].after)
+        << "button " << k << " held \"" << cases[k].before << "\"";
 }
 
 TEST_F(CalculationHelpers, TooBigIsLookedUpInTheCurrentLanguage) {

@@ -11,9 +11,9 @@
 #include "currencies/mcurrencies.h"
 #include "currencies/workingcurrencies.h"
 #include "mainwindow/mainwindowfixture.h"
-#include "mainwindow/savedinputslots.h"
 #include "mainwindow/rules/currencyconvert.h"
 #include "mainwindow/rules/rulessteps.h"
+#include "mainwindow/savedinputslots.h"
 
 namespace {
 
@@ -96,8 +96,8 @@ TEST_F(CurrencyConvert, AmountsKeepTheirNumberWithoutACurrencyOrBetweenEqualOnes
   struct Case {
     std::int32_t from, to;
   };
-  for (const Case c : {Case{kNoCurrency, kThreePerEuro}, Case{kTwoPerEuro, kNoCurrency},
-                       Case{kThreePerEuro, kThreePerEuro}}) {
+  for (const Case c :
+       {Case{kNoCurrency, kThreePerEuro}, Case{kTwoPerEuro, kNoCurrency}, Case{kThreePerEuro, kThreePerEuro}}) {
     FillAllSlots(1234.567);
     log.Clear();
     w().Steps().InputFilled.Answer(true);
@@ -121,15 +121,14 @@ TEST_F(CurrencyConvert, SavesBeforeRestoringThenConvertsThenRefillsThenAsksForTh
   std::vector<std::string> seen;
   log.watch = [&](WMain& win, const std::string& call) {
     seen.push_back(call + (win.IsRestoring ? " restoring" : "") +
-                   (call == "InputRestoreSaved(0)" ? " holding " + std::to_string(win.values->SavedInput[Slot::PresentValue])
-                                                   : ""));
+                   (call == "InputRestoreSaved(0)"
+                        ? " holding " + std::to_string(win.values->SavedInput[Slot::PresentValue])
+                        : ""));
   };
   Convert(kTwoPerEuro, kThreePerEuro);
   log.watch = nullptr;
 
-  const auto at = [&](const std::string& call) {
-    return std::find(seen.begin(), seen.end(), call) - seen.begin();
-  };
+  const auto at = [&](const std::string& call) { return std::find(seen.begin(), seen.end(), call) - seen.begin(); };
   const auto none = static_cast<std::ptrdiff_t>(seen.size());
   ASSERT_NE(at("InputSave()"), none) << "the saving step ran, before the window was marked restoring";
   ASSERT_NE(at("InputRestoreSaved(0) restoring holding 1500.000000"), none)

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::int32_t kDates = 0;
 constexpr std::int32_t kPeriods = 1;
-constexpr std::int32_t kYears = 0;          // values.DurationType
+constexpr std::int32_t kYears = 0;  // values.DurationType
 constexpr std::int32_t kPeriodsUnit = 1;
 
 struct PeriodsDatesColumn : ::testing::Test, MainWindowFixture {
@@ -29,7 +29,9 @@ struct PeriodsDatesColumn : ::testing::Test, MainWindowFixture {
     w().DetailPeriodsDates.AddRows(rows);
     for (std::int32_t row = 1; row <= rows; ++row) w().UpdatePeriodsDatesRow(row, Date(row), Period(row));
   }
-  static std::string Date(std::int32_t row) { return std::to_string(row % 12 + 1) + "/1/" + std::to_string(2000 + row / 12); }
+  static std::string Date(std::int32_t row) {
+    return std::to_string(row % 12 + 1) + "/1/" + std::to_string(2000 + row / 12);
+  }
   static std::string Period(std::int32_t row) { return std::to_string(row); }
   std::string Heading() { return w().DetailField.Heading(0); }
   std::string First(std::int32_t row) { return w().DetailField.GetCell(row, 1); }
@@ -43,7 +45,8 @@ TEST_F(PeriodsDatesColumn, AScheduleSwitchesBetweenItsDatesAndPeriodsWithoutBein
   log.Clear();
 
   w().ShowPeriodsDates(kPeriods);
-  for (std::int32_t row = 1; row <= 120; ++row) ASSERT_EQ(First(row), Period(row)) << "row " << row << " showing periods";
+  for (std::int32_t row = 1; row <= 120; ++row)
+    ASSERT_EQ(First(row), Period(row)) << "row " << row << " showing periods";
   EXPECT_EQ(Heading(), "Year");
   EXPECT_EQ(w().cv->ShowPeriodsDates, kPeriods);
 

@@ -20,7 +20,8 @@ struct TermLimits : ::testing::Test, FieldsFixture {
     return w;
   }
   static std::string Limits(const OTEditNumberField& f) {
-    return std::to_string(static_cast<long long>(f.Minimum)) + " to " + std::to_string(static_cast<long long>(f.Maximum));
+    return std::to_string(static_cast<long long>(f.Minimum)) + " to " +
+           std::to_string(static_cast<long long>(f.Maximum));
   }
 };
 
@@ -31,10 +32,10 @@ TEST_F(TermLimits, TheTableOfMaxima) {
     std::int32_t unit, periodsPerYear, term, deferment;
   };
   const std::vector<Case> cases = {
-      {0, 12, 100, 10},     {0, 0, 100, 10},      {0, 999, 100, 10},    {1, 1, 100, 50},     {1, 2, 200, 100},
-      {1, 4, 400, 200},     {1, 6, 600, 300},     {1, 12, 1200, 600},   {1, 24, 2400, 240},  {1, 26, 2600, 260},
-      {1, 52, 2600, 520},   {1, 360, 3600, 360},  {1, 365, 3650, 365},  {1, 0, 0, 0},        {1, 999, 0, 0},
-      {1, 3, 0, 0},         {2, 12, 1200, 600},   {-1, 4, 400, 200},
+      {0, 12, 100, 10},   {0, 0, 100, 10},     {0, 999, 100, 10},   {1, 1, 100, 50},    {1, 2, 200, 100},
+      {1, 4, 400, 200},   {1, 6, 600, 300},    {1, 12, 1200, 600},  {1, 24, 2400, 240}, {1, 26, 2600, 260},
+      {1, 52, 2600, 520}, {1, 360, 3600, 360}, {1, 365, 3650, 365}, {1, 0, 0, 0},       {1, 999, 0, 0},
+      {1, 3, 0, 0},       {2, 12, 1200, 600},  {-1, 4, 400, 200},
   };
   for (const Case& c : cases) {
     const rules::TermMaxima m = rules::TermMaximaFor(c.unit, c.periodsPerYear);
@@ -58,8 +59,8 @@ TEST_F(TermLimits, InPeriodsTheTermFollowsThePeriodsPerYear) {
     std::int32_t periodsPerYear;
     const char* limits;
   };
-  for (const Case& c : std::vector<Case>{{12, "1 to 1200"}, {52, "1 to 2600"}, {365, "1 to 3650"}, {360, "1 to 3600"},
-                                         {24, "1 to 2400"}}) {
+  for (const Case& c : std::vector<Case>{
+           {12, "1 to 1200"}, {52, "1 to 2600"}, {365, "1 to 3650"}, {360, "1 to 3600"}, {24, "1 to 2400"}}) {
     WMain& w = Run(Calc::Amortization, 1, c.periodsPerYear);
     EXPECT_EQ(Limits(w.FieldInput(3)), c.limits) << c.periodsPerYear << " a year";
   }

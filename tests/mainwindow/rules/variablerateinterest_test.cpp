@@ -50,7 +50,8 @@ struct VariableRate : ::testing::Test, MainWindowFixture {
     for (std::int32_t i = w().cv->StartIndex; i <= w().cv->EndIndex; ++i) {
       char interest[32];
       std::snprintf(interest, sizeof interest, "%.2f", w().cv->PeriodicInterestAmount.at(static_cast<size_t>(i)));
-      text += (text.empty() ? "" : " ") + std::to_string(w().cv->PeriodicDays.at(static_cast<size_t>(i))) + "/" + interest;
+      text +=
+          (text.empty() ? "" : " ") + std::to_string(w().cv->PeriodicDays.at(static_cast<size_t>(i))) + "/" + interest;
     }
     return text;
   }

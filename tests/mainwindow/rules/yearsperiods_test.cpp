@@ -37,9 +37,7 @@ struct YearsPeriods : ::testing::Test, FieldsFixture {
     w.YearsPeriodsChangeFromYearsPeriodsInputLabel();
     return w.FieldInput(3).Text();
   }
-  static OTEditNumberField& Term(WMain& w) {
-    return w.FieldInput(w.values->Calculation == Calc::DateSeries ? 1 : 3);
-  }
+  static OTEditNumberField& Term(WMain& w) { return w.FieldInput(w.values->Calculation == Calc::DateSeries ? 1 : 3); }
 };
 
 }  // namespace
@@ -126,7 +124,7 @@ TEST_F(YearsPeriods, ANewUnitTurnsYearsIntoPeriodsAndBack) {
     const char* converted;
   };
   const std::vector<Case> cases = {
-      {1, 12, "10", "120"}, {0, 12, "120", "10"}, {0, 12, "6", "1"},   {0, 12, "126", "10"},
+      {1, 12, "10", "120"},   {0, 12, "120", "10"}, {0, 12, "6", "1"}, {0, 12, "126", "10"},
       {1, 12, "150", "1200"}, {0, 0, "120", "100"}, {1, 0, "5", "0"},  {3, 12, "75", "1"},
   };
   for (const Case& c : cases)

@@ -22,15 +22,15 @@ bool Register(const char* file, Runner runner);
 #endif
 #undef QTEST_MAIN_WRAPPER
 // As Qt's own main, in a function the group's main calls for this class.
-#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                        \
-  namespace {                                                                                      \
-  int RunTestClass_##TestObject(int argc, char* argv[]) {                                         \
-    QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                            \
-    __VA_ARGS__                                                                                    \
-    TestObject tc;                                                                                 \
-    QTEST_SET_MAIN_SOURCE_PATH                                                                     \
-    return QTest::qExec(&tc, argc, argv);                                                          \
-  }                                                                                                \
-  [[maybe_unused]] const bool registered_##TestObject =                                            \
-      corvex::qtestgroup::Register(__FILE__, &RunTestClass_##TestObject);                          \
+#define QTEST_MAIN_WRAPPER(TestObject, ...)                               \
+  namespace {                                                             \
+  int RunTestClass_##TestObject(int argc, char* argv[]) {                 \
+    QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();    \
+    __VA_ARGS__                                                           \
+    TestObject tc;                                                        \
+    QTEST_SET_MAIN_SOURCE_PATH                                            \
+    return QTest::qExec(&tc, argc, argv);                                 \
+  }                                                                       \
+  [[maybe_unused]] const bool registered_##TestObject =                   \
+      corvex::qtestgroup::Register(__FILE__, &RunTestClass_##TestObject); \
   }

@@ -111,7 +111,8 @@ TEST_F(FactorTable, TheFactorsMatchTheSpreadsheetsPresentAndFutureValues) {
       in >> rate >> n >> amount >> value;
       if (n > 400 || value / amount > 1e8) continue;
       Factors(rate, n, kSinglePayment, kDiscrete);
-      EXPECT_NEAR(Factor(n, kind == "PV1" ? 2 : 3), value / amount, 1e-12 * (1 + value / amount)) << kind << " " << line;
+      EXPECT_NEAR(Factor(n, kind == "PV1" ? 2 : 3), value / amount, 1e-12 * (1 + value / amount))
+          << kind << " " << line;
       ++compared;
     }
   }

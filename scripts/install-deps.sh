@@ -6,7 +6,7 @@
 # desktop-file-validate checks the installed desktop entry. The windows are drawn, and their
 # texts measured by the language-fit test, in DejaVu Sans (fonts-dejavu-core). Qt's own dialogs
 # (files, printing, the buttons of message boxes) speak the interface language through Qt's
-# translations (qt6-translations-l10n).
+# translations (qt6-translations-l10n). clang-format checks the format of the sources in CI.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache mold
@@ -20,6 +20,7 @@ packages=(
   fonts-dejavu-core
   libreoffice-calc-nogui libreoffice-writer-nogui
   locales
+  clang-format
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi

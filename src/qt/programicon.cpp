@@ -38,10 +38,8 @@ void StartProgramIcon() {
   try {
     gMaking = std::async(std::launch::async, ScaledPictures, picture);
   } catch (const std::system_error&) {
-    gMaking = {};
-    std::promise<std::vector<QImage>> made;
-    made.set_value(ScaledPictures(picture));
-    gMaking = made.get_future();
+    // No thread to be had: the pictures are made when the icon is set.
+    gMaking = std::async(std::launch::deferred, ScaledPictures, picture);
   }
 }
 

@@ -28,6 +28,13 @@
 # five picture buttons and its header canvas), a separator line and two push buttons (the two
 # results shown). Corvex also makes controls that its first form does not show (the option
 # pop-ups, the details lists); the reference has none of those, so they count against Corvex.
+# The reference opens as Corvex's window does: the keyboard focus in its first field, the window
+# raised and activated. Without a window manager (there is none on this Xvfb) only a window that
+# asks to be activated is, and its activation draws it a second time (the focused field's frame
+# and text cursor, the active window's colours) once the X server is done with its first picture:
+# a reference that did not ask would be measured at its first picture and Corvex at its second.
+# PASSIVE_REFERENCE=1 runs the reference without the focus and activation, as a window manager
+# that leaves a new window inactive would show it.
 #
 # How it measures: a small X client, compiled here, listens for windows being mapped on the root
 # window of a private Xvfb, then forks and executes the program, so no window can be missed and
@@ -80,7 +87,8 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 cat >"$work/reference.cpp" <<'EOF'
-// reference WIDTH HEIGHT: a main window of that size showing the controls of Corvex's first form.
+// reference WIDTH HEIGHT [passive]: a main window of that size showing the controls of Corvex's
+// first form.
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -117,20 +125,31 @@ int main(int argc, char** argv) {
   auto* line = new QFrame;
   line->setFrameShape(QFrame::HLine);
   grid->addWidget(line, 1, 0, 1, 7);
+  QLineEdit* first = nullptr;
   for (int row = 0; row < 6; ++row) {
     grid->addWidget(new QLabel(QString("Input %1:").arg(row + 1)), 2 + row, 0);
     if (row == 0) {
       grid->addWidget(new QLabel("j"), 2, 1);
       grid->addWidget(new QLabel("x"), 2, 2);
     }
-    grid->addWidget(new QLineEdit, 2 + row, 3, 1, 3);
+    auto* edit = new QLineEdit;
+    if (row == 0) first = edit;
+    grid->addWidget(edit, 2 + row, 3, 1, 3);
     grid->addWidget(new QLabel("EUR"), 2 + row, 6);
   }
   grid->addWidget(new QPushButton("Result 1"), 8, 0, 1, 7);
   grid->addWidget(new QPushButton("Result 2"), 9, 0, 1, 7);
   window.setCentralWidget(form);
   window.resize(std::atoi(argv[1]), std::atoi(argv[2]));
+  // As Corvex's window opens: the keyboard focus in the first field, the window raised and
+  // activated, unless the third argument is "passive".
+  const bool passive = argc > 3 && QString(argv[3]) == "passive";
+  if (!passive) first->setFocus();
   window.show();
+  if (!passive) {
+    window.raise();
+    window.activateWindow();
+  }
   return application.exec();
 }
 EOF
@@ -400,7 +419,7 @@ reference_run() {
     run_once Corvex "$program"
   else
     seed=""
-    run_once "Reference Qt window" "$work/reference" "$width" "$height"
+    run_once "Reference Qt window" "$work/reference" "$width" "$height" ${PASSIVE_REFERENCE:+passive}
   fi
 }
 

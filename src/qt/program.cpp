@@ -75,8 +75,8 @@ bool Program::Start() {
   // reading that ReadBundleAhead began is kept.
   MLocalizedStrings::ReadLocalizedStringsAhead();
   ReadBundledBankHolidaysAhead();
-  // The program's picture is made while start-up goes on; it becomes the windows' icon before the
-  // first window or alert shows (WindowHosts, QtAlertPresenter), so that every window shows it
+  // The program's picture is made while start-up goes on; it becomes the windows' icon as the
+  // first window or alert opens (WindowHost, QtAlertPresenter), so that every window shows it
   // from the moment it opens.
   Guard("program icon", [] { StartProgramIcon(); });
   const bool started = Guard("start-up", [&] { return application_->Event_Open(); });

@@ -14,8 +14,9 @@ inline constexpr std::array<int, 8> kProgramIconSizes{16, 22, 24, 32, 48, 64, 12
 void StartProgramIcon();
 
 // Makes the picture the icon of every window of the program, once it is made; nothing when it
-// was not started or is set already. Called before the first window or alert shows, so that
-// each shows the picture from the moment it opens.
+// was not started or is set already. Called as the first window or alert opens, after its
+// window-system window is made and before it is shown, so that each window shows the picture
+// from the moment it opens and the picture goes to the window system once.
 void SetProgramIcon();
 
 }  // namespace qtui

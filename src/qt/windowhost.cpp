@@ -11,6 +11,7 @@
 
 #include "platform/kinds.h"
 #include "qt/edgeguard.h"
+#include "qt/programicon.h"
 #include "qt/qtmenubar.h"
 #include "qt/qtservices.h"
 
@@ -210,7 +211,17 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
     case platform::WindowProp::Visible:
       if (model_.Visible()) {
         const bool opening = !isVisible();
-        if (opening) PlaceSheet();
+        if (opening) {
+          PlaceSheet();
+          // The model's focus goes to its widget before the window shows, so that the activation
+          // gives it that widget at once rather than the first of Qt's focus chain (a pop-up or
+          // button, whose focus ring would show and go again).
+          PushFocus();
+          // The window system's window is made before the program's picture becomes its icon,
+          // so that the picture is sent once rather than at the making and again at the icon.
+          if (isWindow() && !testAttribute(Qt::WA_WState_Created)) create();
+          SetProgramIcon();
+        }
         setVisible(true);
         if (opening) KeepOnScreen();
         raise();
@@ -221,11 +232,7 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
         if (hadInput) GiveInputBack();
       }
       break;
-    case platform::WindowProp::Focus:
-      if (platform::Control* c = model_.Focus())
-        if (ControlView* v = ViewOf(*c))
-          if (!v->Widget()->hasFocus()) v->Widget()->setFocus(Qt::OtherFocusReason);
-      break;
+    case platform::WindowProp::Focus: PushFocus(); break;
     case platform::WindowProp::Cursor:
       setCursor(model_.Cursor() == platform::MouseCursor::PointingHand ? Qt::PointingHandCursor : Qt::ArrowCursor);
       break;
@@ -238,6 +245,12 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
         if (v->DrawsFromModel()) v->RedrawFromModel();
       break;
   }
+}
+
+void WindowHost::PushFocus() {
+  if (platform::Control* c = model_.Focus())
+    if (ControlView* v = ViewOf(*c))
+      if (!v->Widget()->hasFocus()) v->Widget()->setFocus(Qt::OtherFocusReason);
 }
 
 // A sheet is a child window of its owner's host, so that window-modality blocks the owner (and

@@ -77,6 +77,9 @@ private:
   ControlView* ShowWaiting(const platform::Control& control) const;
   void RaiseFieldsOnTop();
   void SyncWindow(platform::WindowProp p);
+  // Gives the widget of the model's focused control the keyboard focus (the window's focus
+  // widget while the window is hidden or inactive).
+  void PushFocus();
   void SyncParent();
   void SyncLimits();
   void PlaceSheet();

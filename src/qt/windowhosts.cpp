@@ -1,7 +1,6 @@
 #include "qt/windowhosts.h"
 
 #include "platform/window.h"
-#include "qt/programicon.h"
 #include "qt/windowhost.h"
 
 namespace qtui {
@@ -27,7 +26,6 @@ WindowHosts::~WindowHosts() {
 
 void WindowHosts::Host(platform::Window& window) {
   if (hosts_.count(&window)) return;
-  SetProgramIcon();
   hosts_[&window] = std::make_unique<WindowHost>(window, menus_);
 }
 

@@ -63,6 +63,7 @@ private slots:
   void eachSheetIsPlacedOverItsOwnOwner();
   void modalWindowBlocksEveryOtherWindowUntilItCloses();
   void refusedCloseKeepsWindowAndSheet();
+  void openingGivesTheModelsFocusAtOnce();
   void returnAndEscapePressTheDefaultAndCancelButtonsOnce();
   void disabledDefaultButtonMakesReturnDoNothing();
   void textAreaKeepsReturn();
@@ -171,6 +172,31 @@ void WindowHostTest::refusedCloseKeepsWindowAndSheet() {
   QVERIFY(hosts.HostOf(a.window)->isVisible());
   QVERIFY(hosts.HostOf(sheet.window)->isVisible());
   QCOMPARE(hosts.HostOf(sheet.window)->parentWidget(), hosts.HostOf(a.window));
+}
+
+// The window's activation puts the focus straight into the control the model focused, never
+// first on the buttons ahead of it in Qt's focus chain (each would show its focus ring).
+void WindowHostTest::openingGivesTheModelsFocusAtOnce() {
+  struct FocusLog : QObject {
+    std::vector<QObject*> focused;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::FocusIn && watched->isWidgetType()) focused.push_back(watched);
+      return false;
+    }
+  } log;
+  // The model focuses the field before the window has a host, as a window model does while it
+  // is made.
+  Dialog d("D");
+  d.field.SetFocus();
+  qtui::WindowHost host(d.window);
+  qApp->installEventFilter(&log);
+  d.window.Show();
+  QVERIFY(QTest::qWaitForWindowActive(&host));
+  QWidget* edit = host.ViewOf(d.field)->Widget();
+  QTRY_COMPARE(QApplication::focusWidget(), edit);
+  qApp->removeEventFilter(&log);
+  QCOMPARE(log.focused, std::vector<QObject*>{edit});
+  QCOMPARE(d.window.Focus(), static_cast<platform::Control*>(&d.field));
 }
 
 void WindowHostTest::returnAndEscapePressTheDefaultAndCancelButtonsOnce() {

@@ -79,9 +79,7 @@ bool Program::Start() {
   // first window or alert opens (WindowHost, QtAlertPresenter), so that every window shows it
   // from the moment it opens.
   Guard("program icon", [] { StartProgramIcon(); });
-  const bool started = Guard("start-up", [&] { return application_->Event_Open(); });
-  Guard("program icon", [] { SetProgramIcon(); });
-  return started;
+  return Guard("start-up", [&] { return application_->Event_Open(); });
 }
 
 void Program::QuitAfterFirstPaint() {

@@ -170,6 +170,12 @@ bool SafeFileWriter::Flush() {
   return written;
 }
 
+bool SafeFileWriter::SyncData() {
+  if (!Flush()) return false;
+  if (::fsync(fd_) != 0) return Fail("fsync");
+  return true;
+}
+
 bool SafeFileWriter::WriteOut(std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {

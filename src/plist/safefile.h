@@ -56,6 +56,10 @@ public:
   bool PutInPlace(Sync sync = Sync::BeforeRename);
   // Every byte written so far in the temporary file (false when a write failed).
   bool Flush();
+  // Every byte written so far on the disk: Flush, then the system's sync of the temporary file;
+  // false when either failed. May run on another thread while nothing else uses the writer; a
+  // PutInPlace without sync then puts a file in place whose data are on the disk.
+  bool SyncData();
   // Removes the temporary file; the file stays as it was.
   void Discard();
 

@@ -1,13 +1,16 @@
 #include "widgets/printfile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
+#include "platform/services.h"
 #include "plist/safefile.h"
 #include "widgets/exportfile.h"
 
@@ -21,25 +24,36 @@ namespace {
 // the end-of-file mark lie well inside it.
 constexpr std::streamoff kTrailerBytes = 1024;
 
-class SafePrintFile : public PrintFile {
+// The printout on its way to the file: shared with the worker while its bytes go to the disk.
+class PrintOutput {
 public:
-  explicit SafePrintFile(fs::path file) : file_(std::move(file)), out_(file_) {
+  explicit PrintOutput(fs::path file) : file_(std::move(file)), out_(file_) {
     // A folder that takes no new file takes no printout either.
     if (!out_.IsOpen()) ExportFile::ShowNotSaved(file_, ErrorOf(out_));
   }
 
-  bool IsOpen() const override { return out_.IsOpen(); }
+  bool IsOpen() const { return out_.IsOpen(); }
+  bool IsFinished() const { return finished_; }
 
-  bool Write(const char* bytes, std::size_t size) override { return out_.Write(std::string_view(bytes, size)); }
+  bool Write(const char* bytes, std::size_t size) { return out_.Write(std::string_view(bytes, size)); }
 
-  bool Finish(bool complete) override {
+  // The wait for the disk: the bytes written out and synced, and read back as a whole PDF. Runs
+  // on the worker as well.
+  bool Settle() {
+    if (!settled_) whole_ = out_.IsOpen() && out_.SyncData() && IsWholePdf(out_.Temporary());
+    settled_ = true;
+    return whole_;
+  }
+
+  bool Finish(bool complete) {
     if (finished_ || !out_.IsOpen()) return false;
     finished_ = true;
     if (!complete) {
       out_.Discard();
       return false;
     }
-    if (out_.Flush() && IsWholePdf(out_.Temporary()) && out_.PutInPlace()) return true;
+    // Settled, its data are on the disk already.
+    if (Settle() && out_.PutInPlace(plistfiles::Sync::No)) return true;
     const std::error_code error = ErrorOf(out_);
     out_.Discard();
     ExportFile::ShowNotSaved(file_, error);
@@ -56,7 +70,33 @@ private:
 
   fs::path file_;
   plistfiles::SafeFileWriter out_;
+  bool settled_ = false;
+  bool whole_ = false;
   bool finished_ = false;
+};
+
+class SafePrintFile : public PrintFile {
+public:
+  explicit SafePrintFile(fs::path file) : output_(std::make_shared<PrintOutput>(std::move(file))) {}
+
+  bool IsOpen() const override { return output_->IsOpen(); }
+  bool Write(const char* bytes, std::size_t size) override { return output_->Write(bytes, size); }
+  bool Finish(bool complete) override { return output_->Finish(complete); }
+
+  // The sync on the worker, the putting in place (or the alert) back on the event loop. A run
+  // cancelled as the program ends takes the printout with it, and its temporary file.
+  void FinishLater(bool complete, std::function<void(bool inPlace)> done) override {
+    if (!complete || output_->IsFinished() || !output_->IsOpen()) {
+      done(Finish(complete));
+      return;
+    }
+    std::shared_ptr<PrintOutput> output = output_;
+    platform::TheWorker().Run([output](const std::atomic<bool>&) { output->Settle(); },
+                              [output, done = std::move(done)] { done(output->Finish(true)); });
+  }
+
+private:
+  std::shared_ptr<PrintOutput> output_;
 };
 
 bool IsPdfBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\0'; }

@@ -8,6 +8,7 @@
 // alert of a failed export.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace MPrinting {
@@ -24,6 +25,10 @@ public:
   // place, or the alert says why it could not. Otherwise (a cancelled job) the temporary file
   // is removed without a word. Whether the file is in place.
   virtual bool Finish(bool complete) = 0;
+  // Ends the printout as Finish does, without the window's thread waiting for the disk: done gets
+  // whether the file is in place, on the event loop (after the alert, if any). Meanwhile nothing
+  // else uses the print file; it may go before done.
+  virtual void FinishLater(bool complete, std::function<void(bool inPlace)> done) { done(Finish(complete)); }
 };
 
 // The print file for file (followed through its symbolic links, as a safe save follows them).

@@ -146,4 +146,55 @@ TEST_F(PrintFileTest, APrintoutThatCannotBeSavedKeepsTheEarlierFileAndSaysWhy) {
   }
 }
 
+// A printout finished later waits for the disk on the worker, away from the window's thread: the
+// earlier file stays until the run is back on the event loop, which puts the printout in place or
+// shows the alert then; a run cancelled as the program ends keeps the earlier file and leaves no
+// temporary file; a cancelled printout ends at once. The print file itself may go at once.
+TEST_F(PrintFileTest, APrintoutFinishedLaterGoesInPlaceWhenTheWorkerIsBack) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool complete;
+    bool runCancelled;
+    std::optional<bool> inPlace;
+    std::string after;
+    size_t alerts;
+  } cases[] = {
+      {"a whole printout", kSmallPdf, true, false, true, kSmallPdf, 0},
+      {"a printout cut short", kSmallPdf.substr(0, 250), true, false, false, kEarlier, 1},
+      {"a run cancelled as the program ends", kSmallPdf, true, true, std::nullopt, kEarlier, 0},
+  };
+  fakes.worker.hold = true;
+  for (const auto& c : cases) {
+    WriteAll(file, kEarlier);
+    fakes.alerts.shown.clear();
+    std::optional<bool> inPlace;
+    {
+      auto out = MPrinting::OpenPrintFile(file);
+      out->Write(c.bytes.data(), c.bytes.size());
+      out->FinishLater(c.complete, [&inPlace](bool placed) { inPlace = placed; });
+    }
+    ASSERT_EQ(fakes.worker.Held(), 1u) << c.what;
+    ASSERT_TRUE(fakes.worker.RunWork()) << c.what;
+    EXPECT_FALSE(inPlace.has_value()) << c.what;
+    EXPECT_EQ(ReadAll(file), kEarlier) << c.what << ": in place before the run is back";
+    EXPECT_TRUE(fakes.alerts.shown.empty()) << c.what << ": an alert from the worker";
+    if (c.runCancelled) fakes.worker.Cancel(fakes.worker.LastRun());
+    ASSERT_TRUE(fakes.worker.Deliver()) << c.what;
+    EXPECT_EQ(inPlace, c.inPlace) << c.what;
+    EXPECT_EQ(ReadAll(file), c.after) << c.what;
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"print.pdf"}) << c.what << ": a temporary file is left";
+    EXPECT_EQ(fakes.alerts.shown.size(), c.alerts) << c.what;
+  }
+
+  std::optional<bool> inPlace;
+  auto out = MPrinting::OpenPrintFile(file);
+  out->Write(kSmallPdf.data(), kSmallPdf.size());
+  out->FinishLater(false, [&inPlace](bool placed) { inPlace = placed; });
+  EXPECT_EQ(inPlace, false) << "a cancelled printout";
+  EXPECT_EQ(fakes.worker.Held(), 0u) << "a cancelled printout";
+  EXPECT_EQ(ReadAll(file), kEarlier) << "a cancelled printout";
+  EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"print.pdf"}) << "a cancelled printout";
+}
+
 }  // namespace

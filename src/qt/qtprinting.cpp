@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QProgressBar>
 #include <QProgressDialog>
-#include <QScopedValueRollback>
 #include <QStringList>
 #include <QTimer>
 
@@ -113,92 +113,123 @@ std::unique_ptr<QPdfWriter> PdfWriterLike(const QPrinter& printer, QIODevice& de
   return pdf;
 }
 
-// Runs the steps of a job that one slice did not finish, a slice at a time from the event loop,
-// with the progress dialog, and ends the job when the steps are done or the user cancels it;
-// deletes itself then, or with the application. The steps own the job.
+// Runs the steps of a job from the event loop, with the progress dialog, and ends the job when the
+// steps are done or the user cancels it; deletes itself once the job's file is in place, or with
+// the application. The steps own the job. Nothing of the job is done on the way back from the
+// print dialog but the showing of the progress: each turn of the event loop runs a slice of steps
+// (at most kSliceMs) or the job's end (the painting's last bytes; the file waits for the disk on
+// the worker), so that the windows draw and answer, and the application's timers run, between
+// any two of them.
 class PageStreamer : public QObject {
 public:
-  PageStreamer(QtPrintJob& job, std::function<bool(MPrinting::Graphics::Progress&)> step, PrintJobWords words,
-               MPrinting::Graphics::Progress progress)
-      : QObject(qApp), job_(job), step_(std::move(step)), words_(std::move(words)), progress_(progress) {
+  PageStreamer(QtPrintJob& job, std::function<bool(MPrinting::Graphics::Progress&)> step, PrintJobWords words)
+      : QObject(qApp), job_(job), step_(std::move(step)), words_(std::move(words)) {
     ++gRunningJobs;
-    ShowProgress();
     // A zero-interval timer runs when the event loop has nothing else to do: the window's
-    // drawing and input go first. (A queued call would be posted anew at every slice, and under
-    // X11 posted events come before the window system's: the window would not redraw.)
-    connect(&slices_, &QTimer::timeout, this, [this] { Slice(); });
-    slices_.start(0);
+    // drawing and input go first. (A queued call would be posted anew at every turn, and under
+    // X11 posted events come before the window system's: the window would not redraw.) It is
+    // started again after each turn, so that the timers that fell due during a turn run before
+    // the next one.
+    turns_.setSingleShot(true);
+    connect(&turns_, &QTimer::timeout, this, [this] { Turn(); });
+    turns_.start(0);
+    // The window takes no input from the click on: the job reads it.
+    MakeProgress();
   }
   ~PageStreamer() override {
     // A job still under way when the program ends is stopped, not left half-sent.
-    End(false);
+    End(false, [] {});
     delete dialog_.data();
     --gRunningJobs;
   }
 
 private:
-  void Slice() {
-    // A modal progress dialog handles events while it updates: the timer may come back then.
-    if (ended_ || inSlice_) return;
-    const QScopedValueRollback<bool> inSlice(inSlice_, true);
-    QElapsedTimer slice;
-    slice.start();
-    bool more = true;
-    while (more && slice.elapsed() < QtPrintJob::kSliceMs) more = step_(progress_);
-    if (!more) {
+  void Turn() {
+    if (!more_) {
       Stop(!progress_.failed);
       return;
     }
+    Slice();
     ShowProgress();
+    if (!ended_) turns_.start(0);
   }
 
+  // Steps while the next one, taking as long as the one before, ends within the slice.
+  void Slice() {
+    QElapsedTimer slice;
+    slice.start();
+    constexpr qint64 kSliceNs = qint64(QtPrintJob::kSliceMs) * 1000 * 1000;
+    qint64 step = 0;
+    do {
+      const qint64 before = slice.nsecsElapsed();
+      more_ = step_(progress_);
+      step = slice.nsecsElapsed() - before;
+    } while (more_ && slice.nsecsElapsed() + step <= kSliceNs);
+  }
+
+  // The job runs until its file is in place.
   void Stop(bool complete) {
-    End(complete);
-    deleteLater();
+    End(complete, [self = QPointer<PageStreamer>(this)] {
+      if (self) self->deleteLater();
+    });
   }
 
-  void End(bool complete) {
+  void End(bool complete, std::function<void()> ended) {
     if (ended_) return;
     ended_ = true;
-    slices_.stop();
+    turns_.stop();
     // The progress goes before the alert that a file which cannot be saved shows.
     if (dialog_) dialog_->hide();
-    job_.Finish(complete);
+    job_.FinishLater(complete, std::move(ended));
     // The job goes with its steps.
     std::function<bool(MPrinting::Graphics::Progress&)> steps;
     steps.swap(step_);
   }
 
-  void ShowProgress() {
-    if (!dialog_) {
-      dialog_ = new QProgressDialog(QApplication::activeWindow());
-      dialog_->setWindowTitle("Corvex");
-      // The window that prints takes no input until its pages are done: they read it.
-      dialog_->setWindowModality(Qt::WindowModal);
-      dialog_->setAutoReset(false);
-      dialog_->setAutoClose(false);
-      dialog_->setMinimumDuration(0);
-      dialog_->setRange(0, 0);
-      if (words_.cancel) dialog_->setCancelButtonText(words_.cancel());
-      connect(dialog_, &QProgressDialog::canceled, this, [this] { Stop(false); });
-      dialog_->show();
-    }
-    const int pages = progress_.pages;
-    if (pages <= 0) return;
-    const int page = std::min(progress_.page + 1, pages);
-    dialog_->setLabelText(words_.pageOf ? words_.pageOf(page, pages) : QString("%1 / %2").arg(page).arg(pages));
-    if (dialog_->maximum() != pages) dialog_->setRange(0, pages);
-    dialog_->setValue(std::min(progress_.page, pages));
+  void MakeProgress() {
+    dialog_ = new QProgressDialog(QApplication::activeWindow());
+    dialog_->setWindowTitle("Corvex");
+    // The window that prints takes no input until its pages are done: they read it.
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setAutoReset(false);
+    dialog_->setAutoClose(false);
+    dialog_->setMinimumDuration(0);
+    // The bar is set directly: the dialog's own setValue runs the event loop while it is modal,
+    // which would let the application's timers run inside a turn of the job and then wait a
+    // whole further turn for their next tick.
+    bar_ = new QProgressBar(dialog_);
+    dialog_->setBar(bar_);
+    dialog_->setRange(0, 0);
+    if (words_.cancel) dialog_->setCancelButtonText(words_.cancel());
+    connect(dialog_, &QProgressDialog::canceled, this, [this] { Stop(false); });
+    shown_.invalidate();
+    ShowProgress();
+    dialog_->show();
   }
 
+  // The page being printed, at most every kProgressMs.
+  void ShowProgress() {
+    const int pages = progress_.pages;
+    if (!dialog_ || pages <= 0 || (shown_.isValid() && shown_.elapsed() < kProgressMs)) return;
+    shown_.start();
+    const int page = std::min(progress_.page + 1, pages);
+    dialog_->setLabelText(words_.pageOf ? words_.pageOf(page, pages) : QString("%1 / %2").arg(page).arg(pages));
+    if (bar_->maximum() != pages) bar_->setRange(0, pages);
+    bar_->setValue(std::min(progress_.page, pages));
+  }
+
+  // The progress line changes ten times a second at most: each change paints the dialog again.
+  static constexpr int kProgressMs = 100;
   QtPrintJob& job_;
   std::function<bool(MPrinting::Graphics::Progress&)> step_;
   PrintJobWords words_;
   MPrinting::Graphics::Progress progress_;
   QPointer<QProgressDialog> dialog_;
-  QTimer slices_;
+  QProgressBar* bar_ = nullptr;
+  QElapsedTimer shown_;
+  QTimer turns_;
+  bool more_ = true;
   bool ended_ = false;
-  bool inSlice_ = false;
 };
 
 }  // namespace
@@ -229,29 +260,34 @@ bool QtPrintJob::IsActive() const { return painter_.isActive(); }
 
 int QtPrintJob::Running() { return gRunningJobs; }
 
+bool QtPrintJob::EndPainting(bool complete) {
+  const bool began = painter_.isActive();
+  if (began && !complete && !pdf_) printer_->abort();
+  return began && painter_.end();
+}
+
 bool QtPrintJob::Finish(bool complete) {
   if (finished_) return false;
   finished_ = true;
-  const bool began = painter_.isActive();
-  if (began && !complete && !pdf_) printer_->abort();
-  const bool ended = began && painter_.end();
+  const bool ended = EndPainting(complete);
   // The file's trailer is written now: the print file judges the whole.
   if (file_) return file_->Finish(complete);
   return complete && ended && printer_->printerState() != QPrinter::Error;
 }
 
-void QtPrintJob::RunSteps(std::function<bool(Progress&)> step) {
-  Progress progress;
-  QElapsedTimer slice;
-  slice.start();
-  bool more = true;
-  while (more && slice.elapsed() < kSliceMs) more = step(progress);
-  if (!more) {
-    Finish(!progress.failed);
+void QtPrintJob::FinishLater(bool complete, std::function<void()> done) {
+  if (finished_ || !file_) {
+    Finish(complete);
+    done();
     return;
   }
-  new PageStreamer(*this, std::move(step), words_, progress);
+  finished_ = true;
+  EndPainting(complete);
+  // The print file lives on with the run that puts it in place; the job may go.
+  file_->FinishLater(complete, [done = std::move(done)](bool) { done(); });
 }
+
+void QtPrintJob::RunSteps(std::function<bool(Progress&)> step) { new PageStreamer(*this, std::move(step), words_); }
 
 void QtPrintJob::SetTextFont(const std::string& name) {
   font_.setFamily(ToQ(name));

@@ -44,8 +44,9 @@ private:
 
 // A job from the print dialog. It draws straight onto the printer, a page at a time: a layout
 // that prints in steps (Graphics::RunSteps) is run from the event loop in slices of at most
-// kSliceMs, so that the windows keep drawing and answering, with a window-modal progress dialog
-// that shows the page being printed and whose Cancel stops the job. No page is kept once drawn.
+// kSliceMs, none of them on the way back from the dialog, so that the windows keep drawing and
+// answering from the click on, with a window-modal progress dialog that shows the page being
+// printed and whose Cancel stops the job. No page is kept once drawn.
 //
 // A job that prints to a PDF file writes it through the program's print file (words.openFile),
 // which puts it in place only when every page is done and every byte written: a cancelled or
@@ -67,22 +68,29 @@ public:
   void SetPenHeight(std::int32_t pixels) override;
   void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
   void NextPage() override;
-  // Runs the first slice at once; the rest, if any, from the event loop.
+  // Runs the steps from the event loop, the first of them after the caller returned.
   void RunSteps(std::function<bool(Progress&)> step) override;
 
   // Ends the job: complete, the printer's file goes in place (or the alert says why not); else
   // the job is aborted and its temporary file removed. Whether the file (if any) is in place.
   bool Finish(bool complete);
+  // The same, without the window's thread waiting for the disk of a PDF file
+  // (MPrinting::PrintFile::FinishLater): done runs once the file is in place or the alert said why
+  // not, on the event loop (at once for a job without a file). The job may go before.
+  void FinishLater(bool complete, std::function<void()> done);
 
   // The jobs still printing from the event loop.
   static int Running();
-  // The longest a slice of printing holds the event loop, in milliseconds (a page takes longer
-  // only when one page alone does).
+  // The longest a slice of printing holds the event loop, in milliseconds: a slice stops before a
+  // step that would end later if it took as long as the step before (a page takes longer only
+  // when one page alone does).
   static constexpr int kSliceMs = 25;
 
 private:
   // What the pages are drawn on: the PDF writer of a job into a file, else the printer.
   QPagedPaintDevice& Paper();
+  // Ends the painting, which writes the rest of the file; whether it ended well.
+  bool EndPainting(bool complete);
   std::unique_ptr<QPrinter> printer_;
   PrintJobWords words_;
   // A job into a PDF file: the file, the device that hands it the bytes, and the PDF writer.

@@ -98,6 +98,7 @@ class PrintProgressTest : public QObject {
 private slots:
   void initTestCase();
   void cleanupTestCase();
+  void thePrintCommandLeavesEveryStepToTheEventLoop();
   void aCancelAfterTheFirstPagesStopsThePrinting();
   void aJobLeftToRunPrintsEveryPage();
   void aCancelledPrintToAFileLeavesNoFile_data();
@@ -166,12 +167,34 @@ void PrintProgressTest::ScheduleOf(int rows) {
   }
 }
 
+// The print dialog's Print returns to the event loop at once, even for a printout of one page:
+// the text size, the page count and every page come from the event loop, after the windows had
+// their turn. The window takes no input from the click on: the progress shows at once.
+void PrintProgressTest::thePrintCommandLeavesEveryStepToTheEventLoop() {
+  ScheduleOf(10);
+  printing_.file = home_.filePath("later.pdf");
+  countedPages_ = 0;
+  Main().PrintResults();
+  QCOMPARE(qtui::QtPrintJob::Running(), 1);
+  QCOMPARE(countedPages_, 0);
+  QVERIFY(!QFile::exists(printing_.file));
+  QVERIFY(ProgressDialog() != nullptr);
+  QCOMPARE(ProgressDialog()->windowModality(), Qt::WindowModal);
+  QTRY_VERIFY_WITH_TIMEOUT(qtui::QtPrintJob::Running() == 0, 10000);
+  QCOMPARE(countedPages_, 1);
+  QCOMPARE(PdfPageCount(printing_.file), 1);
+  QVERIFY(ProgressDialog() == nullptr);
+  Main().values->DetailShown = false;
+}
+
 void PrintProgressTest::aCancelAfterTheFirstPagesStopsThePrinting() {
   ScheduleOf(20000);
   printing_.file = home_.filePath("cancelled.pdf");
+  countedPages_ = 0;
   Main().PrintResults();
-  // The first slice is done; the pages are still to print.
   QCOMPARE(qtui::QtPrintJob::Running(), 1);
+  // The pages are counted; they are still to print.
+  QTRY_VERIFY_WITH_TIMEOUT(countedPages_ > 0, 10000);
   const int total = countedPages_;
   QVERIFY2(total > 100, qPrintable(QString("pages: %1").arg(total)));
 
@@ -203,10 +226,11 @@ void PrintProgressTest::aCancelAfterTheFirstPagesStopsThePrinting() {
 void PrintProgressTest::aJobLeftToRunPrintsEveryPage() {
   ScheduleOf(3000);
   printing_.file = home_.filePath("whole.pdf");
+  countedPages_ = 0;
   Main().PrintResults();
+  QTRY_VERIFY_WITH_TIMEOUT(qtui::QtPrintJob::Running() == 0, 60000);
   const int total = countedPages_;
   QVERIFY(total > 10);
-  QTRY_VERIFY_WITH_TIMEOUT(qtui::QtPrintJob::Running() == 0, 60000);
   QCOMPARE(PdfPageCount(printing_.file), total);
   const QStringList pages = pdfprinting::RunTool("pdftotext", {"-layout", printing_.file, "-"}).split('\f');
   QVERIFY(pages.size() >= total);
@@ -285,7 +309,9 @@ void PrintProgressTest::theProgressIsInTheUsersLanguage() {
   texts::SetCurrentLanguage("de");
   ScheduleOf(20000);
   printing_.file = home_.filePath("language.pdf");
+  countedPages_ = 0;
   Main().PrintResults();
+  QTRY_VERIFY_WITH_TIMEOUT(countedPages_ > 0, 10000);
   const int total = countedPages_;
   QTRY_VERIFY_WITH_TIMEOUT(ProgressDialog() != nullptr, 10000);
   QProgressDialog* progress = ProgressDialog();

@@ -219,7 +219,7 @@ int StallsChild(int years, const QString& keep) {
   StallWatch stalls;
   QElapsedTimer sinceClick;
   long before = 0;
-  bool setupConfirmed = false, clicked = false, returned = false;
+  bool setupConfirmed = false, chosen = false, clicked = false, returned = false;
   // Answers the dialogs as the user does.
   QTimer user;
   QObject::connect(&user, &QTimer::timeout, [&] {
@@ -234,8 +234,13 @@ int StallsChild(int years, const QString& keep) {
       auto* fileName = dialog->findChild<QLineEdit*>("filename");
       auto* buttons = dialog->findChild<QDialogButtonBox*>();
       if (!printers || !fileName || !buttons || !buttons->button(QDialogButtonBox::Ok)) return;
-      printers->setCurrentIndex(printers->count() - 1);  // Print to File (PDF)
-      fileName->setText(file);
+      if (!chosen) {
+        printers->setCurrentIndex(printers->count() - 1);  // Print to File (PDF)
+        fileName->setText(file);
+        chosen = true;
+        return;
+      }
+      // The click, a moment after the choice, as the user's.
       clicked = true;
       ResetPeak();
       before = StatusKb("VmRSS:");

@@ -290,26 +290,33 @@ void QtPrintJob::FinishLater(bool complete, std::function<void()> done) {
 void QtPrintJob::RunSteps(std::function<bool(Progress&)> step) { new PageStreamer(*this, std::move(step), words_); }
 
 void QtPrintJob::SetTextFont(const std::string& name) {
+  metrics_.reset();
   font_.setFamily(ToQ(name));
   painter_.setFont(font_);
 }
 
 void QtPrintJob::SetTextSize(std::int32_t pixels) {
+  metrics_.reset();
   font_.setPixelSize(std::max<std::int32_t>(1, pixels));
   painter_.setFont(font_);
 }
 
 void QtPrintJob::SetBold(bool bold) {
+  metrics_.reset();
   font_.setBold(bold);
   painter_.setFont(font_);
 }
 
 std::int32_t QtPrintJob::StringWidth(const std::string& text) {
-  return QFontMetrics(font_, &Paper()).horizontalAdvance(ToQ(text));
+  if (!metrics_) metrics_.emplace(font_, &Paper());
+  measuredText_ = text;
+  measured_ = ToQ(text);
+  return metrics_->horizontalAdvance(measured_);
 }
 
 void QtPrintJob::DrawString(const std::string& text, std::int32_t x, std::int32_t y) {
-  painter_.drawText(QPoint(x, y), ToQ(text));
+  // A right-aligned text is drawn right after its width was asked.
+  painter_.drawText(QPoint(x, y), text == measuredText_ ? measured_ : ToQ(text));
 }
 
 void QtPrintJob::SetPenHeight(std::int32_t pixels) {

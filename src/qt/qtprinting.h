@@ -1,6 +1,7 @@
 #pragma once
 // Printing on a QPrinter: the page-setup and print dialogs, the printer graphics that the
 // printing helpers draw on, and the page setup's text form kept in the preferences.
+#include <QFontMetrics>
 #include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -8,6 +9,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "qt/plugins.h"
@@ -99,6 +102,11 @@ private:
   std::unique_ptr<QPdfWriter> pdf_;
   QPainter painter_;
   QFont font_;
+  // The measures of the font on the paper, made once for each font set.
+  std::optional<QFontMetrics> metrics_;
+  // The text last measured, in both forms: converted once for the measure and the drawing.
+  std::string measuredText_;
+  QString measured_;
   bool finished_ = false;
 };
 

@@ -85,7 +85,11 @@ bool PrintPage::PageInRange(const Graphics& g) const { return g.FirstPage <= pag
 
 void PrintPage::PlaceAndDraw(Graphics& g, const std::string& text, bool placed, std::int32_t points,
                              bool rightAligned) {
-  const std::string shown = JoinPercent(text);
+  // Most texts hold no percent sign: they are drawn as they are, without a copy.
+  std::string joined;
+  const bool percent = text.find("% ") != std::string::npos;
+  if (percent) joined = JoinPercent(text);
+  const std::string& shown = percent ? joined : text;
   if (placed) horizontalPosition = CInt32(static_cast<double>(points) * scale);
   if (rightAligned) horizontalPosition = CInt32(static_cast<double>(horizontalPosition) - g.StringWidth(shown));
   g.DrawString(shown, horizontalPosition, verticalPosition);

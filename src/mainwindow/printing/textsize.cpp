@@ -17,10 +17,12 @@ bool SizedByCells(WMain& w) {
 bool PrintDetailsSizing::Measure(int rows) {
   if (!SizedByCells(w_)) return false;
   const DetailTable& list = w_.DetailField;
+  // The cells where they stand, without a copy.
+  const platform::ListRows& cells = list.Rows();
   const int end = row_ + std::min(rows, list.ListCount() - row_);
   for (; row_ < end; ++row_)
     for (int column = 0; column < list.ColumnCount(); ++column)
-      longest_ = std::max(longest_, platform::utf8::Length(list.Cell(row_, column)));
+      longest_ = std::max(longest_, platform::utf8::Length(cells.Cell(row_, column)));
   return row_ < list.ListCount();
 }
 

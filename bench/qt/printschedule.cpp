@@ -26,6 +26,13 @@
 //   xvfb-run -s "-screen 0 1280x1024x24" build/bin/bench_printschedule [--pairs=3] [--part=stalls|reference]
 //   (or QT_QPA_PLATFORM=offscreen build/bin/bench_printschedule ...; --keep=DIR keeps the PDFs of
 //   the first pair in DIR: stalls-100.pdf, stalls-1.pdf, corvex.pdf, reference.pdf)
+//
+// The instructions of the two prints, repeatable on a busy machine: the children alone, under
+// callgrind, which then counts the timed span only:
+//   build/bin/bench_printschedule --child=record /tmp/record
+//   valgrind --tool=callgrind --collect-atstart=no build/bin/bench_printschedule --child=corvex
+//   valgrind --tool=callgrind --collect-atstart=no build/bin/bench_printschedule --child=reference /tmp/record
+//   /tmp/r.pdf
 #include <malloc.h>
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,6 +67,10 @@
 #include <string>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
+
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "mainwindow/behaviour/wmain.h"
@@ -92,6 +103,14 @@ double ProcessCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Under callgrind with --collect-atstart=no, between two calls: the instructions of the timed
+// span alone are counted.
+void ToggleCollect() {
+#if __has_include(<valgrind/callgrind.h>)
+  CALLGRIND_TOGGLE_COLLECT;
+#endif
 }
 
 // Runs the event loop until done() holds or ms have passed; whether it holds.
@@ -423,42 +442,22 @@ int CorvexChild(const QString& keep) {
   QElapsedTimer clock;
   const double cpu = ProcessCpuMs();
   clock.start();
+  ToggleCollect();
   window.Main().PrintResults();
   if (!RunUntil([] { return qtui::QtPrintJob::Running() == 0; }, 900000)) return 3;
+  ToggleCollect();
   const double wall = clock.nsecsElapsed() / 1e6, used = ProcessCpuMs() - cpu;
   std::printf("%d %.1f %.1f\n", window.pages, wall, used);
   return QFile::exists(printing.file) ? 0 : 4;
 }
 
-// The plain Qt program: prints the recorded texts and lines into out. One line: pages, wall ms,
-// CPU ms.
-int ReferenceChild(const QString& recordFile, const QString& out) {
-  // The reference keeps the memory it frees for its next pages, as a program whose heap is in use
-  // does. Left to the allocator's defaults, this small program gives each page's compression
-  // buffers back to the system and takes them again for the next page: some 47,000 page faults,
-  // up to twice the time on the development machine, which would flatter the ratio.
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 64 << 20);
-  Record record;
-  {
-    QFile file(recordFile);
-    if (!file.open(QIODevice::ReadOnly)) return 2;
-    QDataStream in(&file);
-    in >> record;
-  }
-  // Its texts as a Qt program holds them.
-  std::vector<QString> texts(record.ops.size());
-  for (size_t k = 0; k < record.ops.size(); ++k) texts[k] = QString::fromUtf8(record.ops[k].text);
-  // The font database is read, as in a program whose window is up.
-  (void)QFontMetrics(QApplication::font()).height();
-
-  QElapsedTimer clock;
-  const double cpu = ProcessCpuMs();
-  clock.start();
+// The reference's print: the texts and lines of the record into out, a PDF file; its pages, -1
+// when the file cannot be made.
+int PrintRecord(const Record& record, const std::vector<QString>& texts, const QString& out) {
   int pages = 1;
   {
     QFile file(out);
-    if (!file.open(QIODevice::WriteOnly)) return 3;
+    if (!file.open(QIODevice::WriteOnly)) return -1;
     QPdfWriter pdf(&file);
     pdf.setCreator(QString());
     pdf.setResolution(record.resolution);
@@ -506,6 +505,38 @@ int ReferenceChild(const QString& recordFile, const QString& out) {
       }
     }
   }
+  return pages;
+}
+
+// The plain Qt program: prints the recorded texts and lines into out. One line: pages, wall ms,
+// CPU ms.
+int ReferenceChild(const QString& recordFile, const QString& out) {
+  // The reference keeps the memory it frees for its next pages, as a program whose heap is in use
+  // does. Left to the allocator's defaults, this small program gives each page's compression
+  // buffers back to the system and takes them again for the next page: some 47,000 page faults,
+  // up to twice the time on the development machine, which would flatter the ratio.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  Record record;
+  {
+    QFile file(recordFile);
+    if (!file.open(QIODevice::ReadOnly)) return 2;
+    QDataStream in(&file);
+    in >> record;
+  }
+  // Its texts as a Qt program holds them.
+  std::vector<QString> texts(record.ops.size());
+  for (size_t k = 0; k < record.ops.size(); ++k) texts[k] = QString::fromUtf8(record.ops[k].text);
+  // The font database is read, as in a program whose window is up.
+  (void)QFontMetrics(QApplication::font()).height();
+
+  QElapsedTimer clock;
+  const double cpu = ProcessCpuMs();
+  clock.start();
+  ToggleCollect();
+  const int pages = PrintRecord(record, texts, out);
+  ToggleCollect();
+  if (pages < 0) return 3;
   const double wall = clock.nsecsElapsed() / 1e6, used = ProcessCpuMs() - cpu;
   std::printf("%d %.1f %.1f\n", pages, wall, used);
   return 0;

@@ -1,5 +1,8 @@
-// The bank-holiday calculation saved as a person saves it, after choosing a country and typing a
-// year: the saved text and the workbook name the country and the year the window shows.
+// The date calculations saved as a person saves them, after typing their inputs: the bank-holiday
+// list names its country and year, and a saved workbook keeps every date the window shows as a
+// date (a number of days with a date format that shows it as the window does), whether the window
+// writes it in figures or in words. The fake system writes short dates as "3/1/24" and long dates
+// as "Friday, March 1, 2024".
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +16,10 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The spreadsheet formats of the fake system's dates.
+const std::string kShortDate = "m\"/\"d\"/\"yy";
+const std::string kLongDate = "dddd\", \"mmmm\" \"d\", \"yyyy";
 
 struct SavedDates : ::testing::Test, WholeWindow {
   SavedDates() { fs::create_directories(folder); }
@@ -42,6 +49,15 @@ struct SavedDates : ::testing::Test, WholeWindow {
     }
     return 0;
   }
+  // Expects the cell to be the date with the format: the spreadsheet's day number, counted from
+  // 1 January 1900 as day 1 (with its 29 February 1900).
+  static void ExpectDate(const workbook::Cell* cell, double serial, const std::string& format,
+                         const std::string& what) {
+    ASSERT_NE(cell, nullptr) << what;
+    EXPECT_EQ(cell->kind, workbook::Cell::Number) << what << ": text \"" << cell->text << "\"";
+    EXPECT_DOUBLE_EQ(cell->number, serial) << what;
+    EXPECT_EQ(cell->format, format) << what;
+  }
   // Chooses the row of the holiday pop-up that shows the country, as a click does.
   void PickCountry(const std::string& name) {
     PopupChoices& popup = w().PopupHolidayCountry;
@@ -58,12 +74,14 @@ struct SavedDates : ::testing::Test, WholeWindow {
 
 }  // namespace
 
-TEST_F(SavedDates, TheBankHolidayListNamesItsCountryAndYear) {
+TEST_F(SavedDates, TheBankHolidayListNamesItsCountryAndYearAndKeepsItsDays) {
   Choose(Calc::BankHolidays);
   PickCountry("Italy");
   Type(1, "2024");
   ShowDetails();
   ASSERT_GT(Rows(), 5);
+  ASSERT_EQ(Cell(1, 1), "Monday, January 1, 2024");
+  ASSERT_EQ(Cell(Rows(), 1), "Thursday, December 26, 2024");
 
   const std::string country = w().LabelInput(0).Text(), year = w().LabelInput(1).Text();
   const std::string text = SavedText();
@@ -79,4 +97,39 @@ TEST_F(SavedDates, TheBankHolidayListNamesItsCountryAndYear) {
   ASSERT_EQ(typedYear->kind, workbook::Cell::Number) << typedYear->text;
   EXPECT_DOUBLE_EQ(typedYear->number, 2024);
   EXPECT_EQ(typedYear->format, "0") << "a year shows no thousands separator";
+  // The list's rows are the last rows of the sheet, from New Year's Day to St Stephen's Day.
+  const int first = sheet.rows - Rows() + 1;
+  EXPECT_EQ(sheet.At("B" + std::to_string(first))->text, Cell(1, 2));
+  ExpectDate(sheet.At("A" + std::to_string(first)), 45292, kLongDate, "1 January 2024");
+  ExpectDate(sheet.At("A" + std::to_string(sheet.rows)), 45652, kLongDate, "26 December 2024");
+  for (int r = first; r <= sheet.rows; ++r)
+    EXPECT_EQ(sheet.At("A" + std::to_string(r))->kind, workbook::Cell::Number) << "row " << r;
+}
+
+TEST_F(SavedDates, TheDateSeriesKeepsItsEndDateAsADate) {
+  Choose(Calc::DateSeries);
+  Pick(w().PopupPeriods(1), 12);
+  Type(1, "12");
+  TypeDate(0, "01/31/2024");
+  Settle();
+  ASSERT_EQ(Result(0), "Friday, January 31, 2025") << "twelve months on";
+  const workbook::Sheet sheet = SavedWorkbook();
+  const int end = RowOf(sheet, w().BevelButtonResult(0).Caption());
+  ASSERT_GT(end, 0);
+  ExpectDate(sheet.At("B" + std::to_string(end)), 45688, kLongDate, "31 January 2025");
+}
+
+TEST_F(SavedDates, TheTermDateKeepsBothItsDatesAsDates) {
+  Choose(Calc::TermDate);
+  TypeDate(0, "01/31/2024");
+  Type(1, "30");
+  Settle();
+  ASSERT_EQ(Result(0), "3/1/24");
+  ASSERT_EQ(Result(1), "Friday, March 1, 2024");
+  const workbook::Sheet sheet = SavedWorkbook();
+  for (int k = 0; k < 2; ++k) {
+    const int row = RowOf(sheet, w().BevelButtonResult(k).Caption());
+    ASSERT_GT(row, 0) << k;
+    ExpectDate(sheet.At("B" + std::to_string(row)), 45352, k == 0 ? kShortDate : kLongDate, Result(k));
+  }
 }

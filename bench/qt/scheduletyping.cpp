@@ -171,6 +171,13 @@ int main(int argc, char** argv) {
   WMain& w = MainWindowOf(*program.Application().MainWindow());
   qtui::WindowHost* host = program.Hosts().HostOf(w);
   if (!QTest::qWaitForWindowExposed(host)) return 1;
+  // The first activation calculates (the start's last calculation): it must not land among the
+  // keys, and a key typed into an inactive window leaves the results and rows where they are.
+  if (!QTest::qWaitForWindowActive(host)) {
+    std::fprintf(stderr, "the main window was not activated\n");
+    return 1;
+  }
+  Pump(300);
 
   w.ChangeCalculation(Calc::Annuity);
   w.DetailShow(false);
@@ -214,6 +221,14 @@ int main(int argc, char** argv) {
       sinceKey.start();
       Key(field, digit);
       digit = !digit;
+      // With the details open every key clears the results and the rows until the waits have
+      // run, so the rows counted below are the new ones. (The previous key's schedule has as
+      // many rows, so the rows alone would not tell.)
+      if (details && (w.cv->ResultsCalculated || w.DetailField.ListCount() != 0)) {
+        std::fprintf(stderr, "key %d left the results or the rows (window %s)\n", k + 1,
+                     w.DeActivated ? "inactive" : "active");
+        std::exit(1);
+      }
       if (k + 1 < keys) {
         Pump(gap);
         r.busyPerKey.push_back(busy.LongestBusyMs());

@@ -70,6 +70,10 @@ public:
   bool DeActivated = false;
   // Saved inputs are being written back into the fields.
   bool IsRestoring = false;
+  // The window calculates for its start (its whole first set-up, and its first activation):
+  // nothing was typed, so it calculates at once with the details open, and a long schedule that
+  // waits after a key is shown as soon as the worker has computed it.
+  bool CalculatingAtStart = false;
   // The date-options sheet is attached to the window.
   bool sheetshown = false;
   // The current calculation has a details schedule (its caption row says so).

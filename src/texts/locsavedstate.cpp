@@ -10,6 +10,13 @@ constexpr texts::NamedText kTexts[] = {
     {"LocSavedState.ValuesSetAside",
      "The file is kept unchanged as \"%1\" in the same folder. Corvex starts with its default calculation and no "
      "saved inputs instead."},
+    {"LocSavedState.PreferencesLeftInPlace",
+     "The file could not be renamed to set it aside, so it stays unchanged under its own name in the same folder "
+     "(reason: %1). Corvex uses its default preferences instead and does not save preferences over the file."},
+    {"LocSavedState.ValuesLeftInPlace",
+     "The file could not be renamed to set it aside, so it stays unchanged under its own name in the same folder "
+     "(reason: %1). Corvex starts with its default calculation and no saved inputs instead, and does not save values "
+     "over the file."},
     {"LocSavedState.TableNotRead",
      "The table is cut short. The file stays unchanged in the folder, but it cannot be opened or used for "
      "calculations."},
@@ -47,6 +54,12 @@ std::string PreferencesSetAside(std::string_view asideName, std::string_view lan
 }
 std::string ValuesSetAside(std::string_view asideName, std::string_view lang) {
   return Filled(kModule.Row("ValuesSetAside"), lang, asideName);
+}
+std::string PreferencesLeftInPlace(std::string_view reason, std::string_view lang) {
+  return Filled(kModule.Row("PreferencesLeftInPlace"), lang, reason);
+}
+std::string ValuesLeftInPlace(std::string_view reason, std::string_view lang) {
+  return Filled(kModule.Row("ValuesLeftInPlace"), lang, reason);
 }
 std::string TableNotRead(std::string_view lang) { return kModule.Text(kModule.Row("TableNotRead"), lang); }
 std::string TableNotATable(std::string_view lang) { return kModule.Text(kModule.Row("TableNotATable"), lang); }

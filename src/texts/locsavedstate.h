@@ -28,6 +28,9 @@ std::string TableNotATable(std::string_view lang = "");
 // A table of the right size whose values no reader accepts: a rate that is no number, or a rate
 // or a day outside the period dialog's limits.
 std::string TableDamaged(std::string_view lang = "");
+// A table of the right size whose days do not rise from one period to the next (every day and
+// rate within the dialog's limits).
+std::string TableOutOfOrder(std::string_view lang = "");
 
 // "“NAME” could not be saved in the folder “FOLDER”."
 std::string NotSaved(std::string_view name, std::string_view folder, std::string_view lang = "");

@@ -29,7 +29,9 @@ using CatalogueTest = TextsTest;
 // Window menu items that the desktop needs besides the menu's title; LocMessage the message for
 // a data folder that cannot be created and the one that names a rate table in use; LocPrinting
 // the progress of a print job and the alert when printing cannot be offered; LocMenuFile the names
-// of the file types its save commands offer.
+// of the file types its save commands offer; LocSavedState what became of an unreadable
+// preferences or values file that could not be set aside, and the rate table whose periods are
+// out of order.
 struct ModuleCount {
   const char* module;
   std::size_t texts;
@@ -60,7 +62,7 @@ constexpr ModuleCount kCounts[] = {
     {"OTBankHolidays", 1, 0},
     {"MDaycount", 7, 0},
     {"LocSystemReasons", 15 + 14, 0},
-    {"LocSavedState", 11, 0},
+    {"LocSavedState", 11 + 2 + 1, 0},
 };
 
 TEST_F(CatalogueTest, EachModuleHoldsItsNumberOfTexts) {

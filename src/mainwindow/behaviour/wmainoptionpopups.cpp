@@ -254,6 +254,10 @@ void WMain::PopupFixedVariableInterest_Change() {
 
 // The dates stay in their fields across the change of the span the table covers; the handler
 // does not calculate. A missing or damaged table is reported by the table reader.
+// The switch to a variable rate refills this pop-up while it has the inputs cleared and set
+// aside (DoingUpdate set): the selection then leaves the dates to that switch, which writes
+// them back itself. Keeping the empty fields aside here would write them over the dates the
+// user typed, in this calculation and in every other that shows the same dates.
 void WMain::PopupMainTable_Change() {
   if (PopupMainTable.ListIndex() < 0) return;
   // Before any table was chosen the document names none: there is nothing to read, and the table
@@ -266,10 +270,11 @@ void WMain::PopupMainTable_Change() {
     return;
   }
   values->MainWindowInterestTablename = PopupMainTable.Text();
-  InputSaveDates(false);
+  const bool keepDates = !DoingUpdate;
+  if (keepDates) InputSaveDates(false);
   mainTable.ReadMainTable(values->MainWindowInterestTablename, tables_);
   DateProperties(0);
-  InputRestoreDates();
+  if (keepDates) InputRestoreDates();
 }
 
 // Payments as a percentage of the balance or as an amount: the typed payment is checked again

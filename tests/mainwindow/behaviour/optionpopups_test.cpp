@@ -1,14 +1,21 @@
 // The handlers of the general option pop-ups, the periods pop-ups, the rate-table pop-up and the
 // details triangle: which branch runs under which flag, what is stored, the order of the other
-// folders' steps (the recording table's) and the nested runs of program selections.
+// folders' steps (the recording table's) and the nested runs of program selections. Last, the
+// option switches in the whole window: what the user typed is still there after a switch there
+// and back.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "mainwindow/wholewindow.h"
 #include "tables/maintable.h"
 #include "tables/tablesfolder.h"
 #include "tables/tablesprefs.h"
@@ -261,6 +268,15 @@ TEST_F(OptionPopups, ChoosingATableReadsItAndPutsTheDatesBackWithoutCalculating)
   EXPECT_EQ(log.calls, (std::vector<std::string>{"InputSaveDates(false)", "DateProperties(0)"}));
   EXPECT_TRUE(fakes.alerts.shown.empty());
 
+  // The fixed/variable switch refills the pop-up with the inputs cleared and set aside: the
+  // table is read and the limits follow, the dates are left to the switch.
+  log.Clear();
+  w.DoingUpdate = true;
+  w.PopupMainTable.SetListIndex(0);
+  w.DoingUpdate = false;
+  EXPECT_EQ(w.values->MainWindowInterestTablename, "Default Table");
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"DateProperties(0)"}));
+
   // No row: nothing happens.
   log.Clear();
   w.PopupMainTable.SetListIndex(-1);
@@ -462,4 +478,213 @@ TEST_F(DetailsTriangle, ClosingDuringTheScheduleWaitStopsTheBar) {
   w.WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
   w.PopupArrowDetails.SetValue(true);
   EXPECT_EQ(w.WaitDetailCalculate.Mode(), platform::Timer::ModeSingle);
+}
+
+namespace {
+
+// An input as the user types it: number field k, or date field k.
+struct TypedInput {
+  bool date;
+  std::int32_t field;
+  std::string keys;
+};
+TypedInput NumberKeys(std::int32_t field, std::string keys) { return {false, field, std::move(keys)}; }
+TypedInput DateKeys(std::int32_t field, std::string keys) { return {true, field, std::move(keys)}; }
+
+struct OptionSwitches : ::testing::Test, WholeWindow {
+  // The tables folder with its default table, as the program makes it at its first start: the
+  // variable rate has a table to choose.
+  OptionSwitches() {
+    std::filesystem::create_directories(fakes.folders.Documents());
+    MTables::SetTablesFolderLocationCode(rateTables, 0);
+    rateTables.CheckTablesFolder();
+  }
+  void TypeInput(const TypedInput& input) {
+    if (input.date)
+      TypeDate(input.field, input.keys);
+    else
+      Type(input.field, input.keys);
+  }
+  // What the field shows, named as the failure message names it.
+  std::string Shown(bool date, std::int32_t field) {
+    return date ? w().FieldDate(field).Text() : w().FieldInput(field).Text();
+  }
+  static std::string Named(bool date, std::int32_t field) {
+    return (date ? "date field " : "field ") + std::to_string(field);
+  }
+  // Every input field the window shows, with its text.
+  std::vector<std::string> ShownInputs() {
+    std::vector<std::string> shown;
+    for (std::int32_t k = 0; k < 6; ++k)
+      if (w().FieldInput(k).Visible()) shown.push_back(Named(false, k) + " '" + w().FieldInput(k).Text() + "'");
+    for (std::int32_t k = 0; k < 2; ++k)
+      if (w().FieldDate(k).Visible()) shown.push_back(Named(true, k) + " '" + w().FieldDate(k).Text() + "'");
+    return shown;
+  }
+};
+
+}  // namespace
+
+// The option pop-ups whose change keeps the typed inputs aside, lays the fields out again and
+// writes the inputs back: the inputs typed under the first choice, then those that only the
+// second choice shows, survive the switch there and back and the switch again; the results are
+// those of the same inputs. The dates of the compound interest are also the dates of the other
+// date calculations: they are still there in Time between Dates.
+TEST_F(OptionSwitches, NoTypedInputIsLostAcrossASwitchThereAndBack) {
+  struct Case {
+    const char* name;
+    std::int32_t calculation;
+    std::function<PopupChoices&(WMain&)> popup;
+    std::int32_t first, second;
+    std::vector<TypedInput> typedFirst, typedSecond;
+    std::int32_t sharedWith = 0;              // a calculation that shows the dates too
+    std::function<void(WMain&)> before = {};  // what shows the pop-up
+  };
+  const auto fixedVariable = [](WMain& w) -> PopupChoices& { return w.PopupFixedVariableInterest; };
+  const auto gradient = [](WMain& w) -> PopupChoices& { return w.PopupGradient; };
+  const std::vector<TypedInput> dates = {DateKeys(0, "09/07/2033"), DateKeys(1, "10/07/2033")};
+  std::vector<TypedInput> fixedRate = dates;
+  fixedRate.push_back(NumberKeys(0, "5.0000"));
+  fixedRate.push_back(NumberKeys(4, "75,000.00"));
+  std::vector<TypedInput> bond = dates;
+  for (TypedInput input :
+       {NumberKeys(0, "5.0000"), NumberKeys(3, "6.0000"), NumberKeys(4, "1,000.00"), NumberKeys(5, "1,000.00")})
+    bond.push_back(input);
+  const Case cases[] = {
+      {"fixed to variable rate",
+       Calc::CompoundInterestDates,
+       fixedVariable,
+       0,
+       1,
+       fixedRate,
+       {NumberKeys(0, "1.5000")},
+       Calc::Time},
+      {"variable to fixed rate",
+       Calc::CompoundInterestDates,
+       fixedVariable,
+       1,
+       0,
+       {DateKeys(0, "09/07/2033"), DateKeys(1, "10/07/2033"), NumberKeys(0, "1.5000"), NumberKeys(4, "75,000.00")},
+       {NumberKeys(0, "5.0000")},
+       Calc::Time},
+      {"depreciation method",
+       Calc::DepreciationClassic,
+       [](WMain& w) -> PopupChoices& { return w.PopupDepreciationType; },
+       0,
+       4,
+       {NumberKeys(1, "100,000.00"), NumberKeys(2, "5"), NumberKeys(3, "10,000.00")},
+       {NumberKeys(4, "150.00")}},
+      {"annuity kind",
+       Calc::Annuity,
+       [](WMain& w) -> PopupChoices& { return w.PopupAnnuity; },
+       0,
+       2,
+       {NumberKeys(0, "6.0000"), NumberKeys(3, "10"), NumberKeys(4, "1,000.00"), NumberKeys(5, "2")},
+       {}},
+      {"gradient of the payments",
+       Calc::PeriodicPayments,
+       gradient,
+       0,
+       1,
+       {NumberKeys(0, "6.0000"), NumberKeys(3, "10"), NumberKeys(4, "100.00")},
+       {NumberKeys(5, "2.0000")}},
+      {"gradient of the perpetuity",
+       Calc::Perpetuity,
+       gradient,
+       0,
+       2,
+       {NumberKeys(0, "6.0000"), NumberKeys(3, "2"), NumberKeys(4, "100.00")},
+       {NumberKeys(5, "10.00")}},
+      {"gradient of the withdrawals",
+       Calc::PeriodicWithdrawals,
+       gradient,
+       0,
+       1,
+       {NumberKeys(0, "6.0000"), NumberKeys(3, "10,000.00"), NumberKeys(4, "1,000.00")},
+       {NumberKeys(5, "3.0000")}},
+      {"credit card payment",
+       Calc::CreditCards,
+       [](WMain& w) -> PopupChoices& { return w.PopupCreditCardPayment; },
+       0,
+       1,
+       {NumberKeys(0, "18.0000"), NumberKeys(3, "5,000.00"), NumberKeys(4, "3.0000"), NumberKeys(5, "25.00")},
+       {}},
+      {"find rate payment",
+       Calc::FindRate,
+       [](WMain& w) -> PopupChoices& { return w.PopupFindRatePayment; },
+       0,
+       1,
+       {NumberKeys(3, "10"), NumberKeys(4, "1,000.00"), NumberKeys(5, "2,000.00")},
+       {NumberKeys(5, "150.00")}},
+      {"find value",
+       Calc::FindRate,
+       [](WMain& w) -> PopupChoices& { return w.PopupFindValue; },
+       0,
+       1,
+       {NumberKeys(3, "10"), NumberKeys(4, "1,000.00"), NumberKeys(5, "150.00")},
+       {NumberKeys(4, "2,000.00")},
+       0,
+       [](WMain& w) { w.PopupFindRatePayment.SetValue(1); }},
+      {"yield or quote",
+       Calc::BondPrice,
+       [](WMain& w) -> PopupChoices& { return w.PopupBondYieldQuote; },
+       0,
+       1,
+       bond,
+       {NumberKeys(0, "98.0000")},
+       Calc::Time},
+      {"investment occurs",
+       Calc::Investments,
+       [](WMain& w) -> PopupChoices& { return w.PopupInvestmentOccurs; },
+       0,
+       1,
+       {NumberKeys(0, "6.0000"), NumberKeys(3, "10"), NumberKeys(4, "100.00"), NumberKeys(5, "1,000.00")},
+       {}},
+      {"call or put",
+       Calc::BSImpliedVolatility,
+       [](WMain& w) -> PopupChoices& { return w.PopupOptionCallPut; },
+       0,
+       1,
+       {NumberKeys(0, "3.0000"), NumberKeys(1, "0.5000"), NumberKeys(2, "100.00"), NumberKeys(3, "1.0000"),
+        NumberKeys(4, "95.00"), NumberKeys(5, "8.00")},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose(c.calculation);
+    if (c.before) c.before(w());
+    PopupChoices& popup = c.popup(w());
+    ASSERT_TRUE(popup.Visible());
+    Pick(popup, c.first);
+    for (const TypedInput& input : c.typedFirst) TypeInput(input);
+    Settle();
+    const std::vector<std::string> shownFirst = ShownInputs();
+    const std::array<std::string, 4> resultsFirst = Results();
+    ASSERT_NE(resultsFirst, (std::array<std::string, 4>{})) << "the inputs are complete";
+    Pick(popup, c.second);
+    for (const TypedInput& input : c.typedSecond) TypeInput(input);
+    Settle();
+    const std::vector<std::string> shownSecond = ShownInputs();
+
+    Pick(popup, c.first);
+    Settle();
+    for (const TypedInput& input : c.typedFirst)
+      EXPECT_EQ(Shown(input.date, input.field), input.keys)
+          << Named(input.date, input.field) << " back at choice " << c.first;
+    EXPECT_EQ(ShownInputs(), shownFirst) << "back at choice " << c.first;
+    EXPECT_EQ(Results(), resultsFirst) << "back at choice " << c.first;
+    Pick(popup, c.second);
+    Settle();
+    for (const TypedInput& input : c.typedSecond)
+      EXPECT_EQ(Shown(input.date, input.field), input.keys)
+          << Named(input.date, input.field) << " back at choice " << c.second;
+    EXPECT_EQ(ShownInputs(), shownSecond) << "back at choice " << c.second;
+
+    if (c.sharedWith != 0) {
+      Choose(c.sharedWith);
+      for (const TypedInput& input : dates)
+        EXPECT_EQ(Shown(true, input.field), input.keys)
+            << Named(true, input.field) << " in calculation " << c.sharedWith;
+    }
+  }
 }

@@ -1,5 +1,6 @@
 #include "tables/wvariableinteresteditfilename.h"
 
+#include "base/shownname.h"
 #include "base/utf8.h"
 #include "platform/services.h"
 #include "tables/edittablefiles.h"
@@ -156,13 +157,13 @@ void WVariableInterestEditFilename::SetUpMode() {
     case 2:
       LabelTitle.SetText(L::DuplicateTableTitle());
       CurrentLabel.SetText(L::CurrentTable());
-      CurrentName.SetText(current);
+      CurrentName.SetText(platform::ShownName(current));
       WhatToDo.SetText(L::Duplicate());
       break;
     case 3:
       LabelTitle.SetText(L::RenameTableTitle());
       CurrentLabel.SetText(L::CurrentTable());
-      CurrentName.SetText(current);
+      CurrentName.SetText(platform::ShownName(current));
       WhatToDo.SetText(L::Rename());
       break;
     case 4:
@@ -197,8 +198,7 @@ void WVariableInterestEditFilename::SetUpMode() {
 }
 
 void WVariableInterestEditFilename::AddTables() {
-  FilenameList.DeleteAllRows();
-  for (size_t i = 1; i < owner->Tables().editTables.size(); ++i) FilenameList.AddRow({owner->Tables().editTables[i]});
+  tableRows.Fill(FilenameList, MTables::ScannedNames(owner->Tables().editTables));
 }
 
 void WVariableInterestEditFilename::Event_Activate() {
@@ -262,7 +262,7 @@ void WVariableInterestEditFilename::Event_EnableMenuItems(platform::MenuBar& bar
 
 void WVariableInterestEditFilename::OKButton_Action() {
   const std::string typed = FilenameField.Text();
-  const std::string name = Mode() == 4 ? FilenameList.Cell(FilenameList.ListIndex(), 0) : typed;
+  const std::string name = Mode() == 4 ? tableRows.Name(FilenameList.ListIndex()) : typed;
   owner->Tables().CheckTablesFolder();
   if (Mode() != 4) {
     const auto& others = owner->Tables().noTables;

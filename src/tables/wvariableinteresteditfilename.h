@@ -14,6 +14,7 @@
 
 #include "platform/kinds.h"
 #include "platform/window.h"
+#include "tables/tablerows.h"
 #include "widgets/oteditfilenamefield.h"
 
 class WVariableInterestEditTable;
@@ -49,6 +50,8 @@ public:
   bool doingUpdate = false;
   // The editor that opened the dialog.
   WVariableInterestEditTable* owner = nullptr;
+  // The tables of the list's rows, whose names the rows show.
+  MTables::TableRows tableRows;
 
 private:
   // The mode, 1 to 4.

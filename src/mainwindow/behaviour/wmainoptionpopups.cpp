@@ -265,7 +265,7 @@ void WMain::PopupMainTable_Change() {
     DateProperties(0);
     return;
   }
-  values->MainWindowInterestTablename = PopupMainTable.Text();
+  values->MainWindowInterestTablename = mainTableRows.Name(PopupMainTable.ListIndex());
   InputSaveDates(false);
   mainTable.ReadMainTable(values->MainWindowInterestTablename, tables_);
   DateProperties(0);

@@ -31,6 +31,7 @@ public:
   void AddTables();
   // Whether the clipboard's text may be pasted into the name field.
   bool ClipboardOK() const;
+  // The current table's caption and name side by side without overlap in the language.
   void LanguageSpecific();
   void SetOptimumSizes();
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "base/shownname.h"
 #include "formatting/numberformatting.h"
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablereaders.h"
@@ -243,7 +244,7 @@ void WLifeTable::DisplayWindowLifeTable() {
   const OTLifeTable& table = lifeTable;
   OutSource.SetText(table.source);
   OutDescription.SetText(table.description);
-  OutAbbreviation.SetText(prefs_.lifeTable);
+  OutAbbreviation.SetText(platform::ShownName(prefs_.lifeTable));
   // A table that could not be read is empty by now: the list empties with it, so that it never
   // shows another table's rows under this choice.
   ListLifeTable.DeleteAllRows();
@@ -291,7 +292,7 @@ void WLifeTable::SetYearFromCountry(const std::string& name) {
       PopupLifeTableYear.SetTable(key);
       return;
     }
-  const std::string text = year + " " + gender;
+  const std::string text = platform::ShownName(year + " " + gender);
   for (int r = 0; r < PopupLifeTableYear.ListCount(); ++r)
     if (PopupLifeTableYear.List(r) == text) {
       PopupLifeTableYear.SetListIndex(r);

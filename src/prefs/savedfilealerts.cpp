@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/shownname.h"
 #include "platform/services.h"
 #include "plist/plist.h"
 #include "texts/locsavedstate.h"
@@ -13,10 +14,13 @@ namespace MSavedFileAlerts {
 
 namespace {
 
+// The file's name and its folder as the alerts show them (base/shownname.h).
+std::string NameText(const fs::path& file) { return platform::ShownName(file.filename().string()); }
+
 std::string FolderText(const fs::path& file) {
   std::error_code ec;
   const fs::path absolute = fs::absolute(file, ec);
-  return (ec ? file : absolute).parent_path().string();
+  return platform::ShownName((ec ? file : absolute).parent_path().string());
 }
 
 struct FailedSave {
@@ -36,7 +40,7 @@ platform::AlertRequest NotSavedRequest(const std::vector<FailedSave>& saves) {
   std::vector<std::string> reasons;
   for (const FailedSave& save : saves) {
     if (!alert.message.empty()) alert.message += "\n";
-    alert.message += LocSavedState::NotSaved(save.file.filename().string(), FolderText(save.file));
+    alert.message += LocSavedState::NotSaved(NameText(save.file), FolderText(save.file));
     std::string reason = LocSavedState::NotSavedReason(ReasonOf(save));
     if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(std::move(reason));
   }
@@ -71,7 +75,7 @@ bool AskQuitAnywayFor(const std::vector<FailedSave>& saves) {
 void ShowNotRead(const fs::path& file, const std::string& explanation) {
   platform::AlertRequest alert;
   alert.icon = platform::AlertRequest::Icon::Caution;
-  alert.message = LocSavedState::NotRead(file.filename().string(), FolderText(file));
+  alert.message = LocSavedState::NotRead(NameText(file), FolderText(file));
   alert.explanation = explanation;
   platform::Alerts().Show(alert);
 }

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -41,6 +42,7 @@
 #include "platform/kinds.h"
 #include "platform/services.h"
 #include "qt/qtmenubar.h"
+#include "tables/tablesfolder.h"
 #include "tables/wvariableinteresteditfilename.h"
 #include "tables/wvariableinteresteditperiod.h"
 #include "tables/wvariableinterestedittable.h"
@@ -171,9 +173,10 @@ QStringList LanguageFitTest::Check(const platform::Window& w, const QString& nam
     file.replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
     host->window()->grab().save(shots + "/" + file + ".png");
   }
-  // The main window's unit symbols and their subscripts. In the preferences and the update
-  // window no caption is drawn smaller than its font to fit.
-  const bool wholeFont = name.startsWith("preferences") || name.startsWith("check for updates");
+  // The main window's unit symbols and their subscripts. In the preferences, the update window
+  // and the table-name dialog no caption is drawn smaller than its font to fit.
+  const bool wholeFont = name.startsWith("preferences") || name.startsWith("check for updates") ||
+                         name.startsWith("rate tables, table-name dialog");
   return textfit::Faults(*host, name, language_, {{"Prefix", "Notation"}}, wholeFont);
 }
 
@@ -459,20 +462,34 @@ void LanguageFitTest::theRateTableEditorAndItsDialogs() {
     dialog->Close();
     QCoreApplication::processEvents();
   }
-  // File > New Table, as the editor in front takes it.
+  // The table-name dialog in each of its modes, as the File menu's commands open it with the
+  // editor in front: the current table's caption and name stand side by side in two of them.
   QMenu* file = app_.Program().Menus().MenuOf("FileMenu");
   QVERIFY(file);
-  emit file->aboutToShow();
-  QAction* newTable = app_.MenuAction("FileNewTable");
-  QVERIFY(newTable && newTable->isEnabled());
-  newTable->trigger();
-  if (WVariableInterestEditFilename* dialog = editor->TableNameDialog(); dialog && dialog->Visible()) {
-    faults << Check(*dialog, "rate tables, table-name dialog");
-    dialog->Close();
-  } else {
-    faults << "no table-name dialog";
+  // A second table, so that one can be deleted.
+  MTables::RateTableFolder& tables = editor->Tables();
+  tables.CheckTablesFolder();
+  QVERIFY(tables.editTables.size() >= 2);
+  const auto first = MTables::TableFilePath(tables, tables.editTables[1]);
+  QVERIFY(first);
+  std::filesystem::copy_file(*first, first->parent_path() / "Second table");
+  editor->CreateEditTableMenu();
+  for (const char* command : {"FileNewTable", "FileDuplicateTable", "FileRenameTable", "FileDeleteTable"}) {
+    emit file->aboutToShow();
+    QAction* action = app_.MenuAction(command);
+    if (!action || !action->isEnabled()) {
+      faults << QString("%1 is not enabled").arg(command);
+      continue;
+    }
+    action->trigger();
+    if (WVariableInterestEditFilename* dialog = editor->TableNameDialog(); dialog && dialog->Visible()) {
+      faults << Check(*dialog, QString("rate tables, table-name dialog from %1").arg(command));
+      dialog->Close();
+    } else {
+      faults << QString("no table-name dialog from %1").arg(command);
+    }
+    QCoreApplication::processEvents();
   }
-  QCoreApplication::processEvents();
   editor->Close();
   QCoreApplication::processEvents();
   ExpectNone(faults);

@@ -97,6 +97,20 @@ TEST_F(DamagedTables, EachIsToldOnceWithItsReasonKeptOnDiskAndNotUsed) {
   }
 }
 
+// The alert names a damaged table as names show: a right-to-left override in its name shows as
+// a mark, and the name reads as stored.
+TEST_F(DamagedTables, TheAlertNamesTheFileAsItsNameIsStored) {
+  Put("Sound", Image({{0, 0.0}, {1000, 1.0}, {1100, 0.0}}));
+  Put("\u202Egnp.exe", Image({{0, 0.0}, {1000, -50.0}, {2000, 0.0}}));
+  tables.CheckTablesFolder();
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  const std::string& message = fakes.alerts.shown[0].message;
+  EXPECT_NE(message.find("\"[U+202E]gnp.exe\" in the folder \"" + Folder().string() + "\""), std::string::npos)
+      << message;
+  EXPECT_EQ(message.find("\u202E"), std::string::npos) << message;
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "\u202Egnp.exe")) << "the file stays as it is";
+}
+
 // The limits themselves are sound.
 TEST_F(DamagedTables, TheEditorsLimitsAreRead) {
   const Records edges{

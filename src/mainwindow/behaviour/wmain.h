@@ -32,6 +32,7 @@
 #include "mainwindow/schedule/schedulework.h"
 #include "prefs/cxdocvalues.h"
 #include "tables/maintable.h"
+#include "tables/tablerows.h"
 #include "tables/tablesfolder.h"
 #include "widgets/exporttext.h"
 
@@ -103,6 +104,8 @@ public:
   // The rate table chosen in the table pop-up, read when it is chosen: the variable interest
   // between dates calculates with it and the dates stay within its span.
   MTables::MainTable mainTable;
+  // The tables of the table pop-up's rows, whose names the rows show.
+  MTables::TableRows mainTableRows;
   // The life table chosen in the life-table pop-ups, read when it is chosen: the life
   // calculations and their age limits read it.
   OTLifeTable lifeTable;

@@ -289,7 +289,7 @@ void WMain::PopupMainTable_Change() {
     DateProperties(0);
     return;
   }
-  values->MainWindowInterestTablename = PopupMainTable.Text();
+  values->MainWindowInterestTablename = mainTableRows.Name(PopupMainTable.ListIndex());
   const bool keepDates = !DoingUpdate;
   if (keepDates) InputSaveDates(false);
   mainTable.ReadMainTable(values->MainWindowInterestTablename, tables_);

@@ -246,7 +246,7 @@ TEST_F(OptionPopups, ChoosingATableReadsItAndPutsTheDatesBackWithoutCalculating)
   rateTables.CheckTablesFolder();
   rateTables.CheckTablesFolder();
   ASSERT_EQ(rateTables.mainTables.size(), 2u) << "the default table";
-  w.PopupMainTable.AddRow("Default Table");
+  w.mainTableRows.Fill(w.PopupMainTable, {"Default Table"});
   std::int32_t spanAtLimits = -1;
   log.watch = [&](WMain&, const std::string& call) {
     if (call == "DateProperties(0)") spanAtLimits = w.mainTable.maximumDay - w.mainTable.minimumDay;
@@ -260,7 +260,7 @@ TEST_F(OptionPopups, ChoosingATableReadsItAndPutsTheDatesBackWithoutCalculating)
   // A restore before any table was chosen reads nothing and reports nothing.
   log.Clear();
   w.values->MainWindowInterestTablename.clear();
-  w.PopupMainTable.AddRow("Other");
+  w.mainTableRows.Fill(w.PopupMainTable, {"Default Table", "Other"});
   w.IsRestoring = true;
   w.PopupMainTable.SetListIndex(1);
   w.IsRestoring = false;

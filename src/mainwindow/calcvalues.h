@@ -112,9 +112,6 @@ public:
   std::int32_t EndDay = 0;
   // Yield to maturity per year: the bond's periodic yield i × coupon frequency (Bond Yield).
   double EffMaturityYield = 0;
-  // Index of the variable-rate table period that contains the end day, set by the variable-rate
-  // interest step.
-  std::int32_t EndIndex = 0;
   // Actual days between the two dates (Time between Dates, Date Series).
   std::int32_t ExactTime = 0;
   // Year fraction between the two dates by the chosen day-count method (Compound Interest between
@@ -137,11 +134,6 @@ public:
   double OptionCallValue = 0;
   // Put value (Black-Scholes Option Pricing).
   double OptionPutValue = 0;
-  // Days of each variable-rate table period between the two dates, filled by the step that computes
-  // interest over the variable-rate table; the Compound Interest between Dates schedule shows them.
-  std::vector<std::int32_t> PeriodicDays;
-  // Interest of each of those periods, filled by the same step.
-  std::vector<double> PeriodicInterestAmount;
   // Implied volatility in percent (Black-Scholes Implied Volatility).
   double OptionVolatility = 0;
   // Total paid (loan calculations, Sinking Fund, Periodic Withdrawals).
@@ -151,8 +143,6 @@ public:
   // Which column the schedule shows beside its rows: 1 the period (or year) column, 0 the date
   // column; set to 0 at initialisation, then by the column switch.
   std::int32_t ShowPeriodsDates = 0;
-  // Rate of each of those periods, filled by the same step.
-  std::vector<double> PeriodicInterestRate;
   // Pure-endowment factor (Pure Endowment Premium and Payment, Temporary Endowment Insurance).
   double PureEndowmentFactor = 0;
   // Residual (balloon) amount read by the Balloon Payment Loan schedule.
@@ -163,9 +153,6 @@ public:
   // True after a calculation has shown its results; cleared when the outputs are reset; enables the
   // commands that copy, print or save results.
   bool ResultsCalculated = false;
-  // Index of the variable-rate table period that contains the start day, set by the variable-rate
-  // interest step.
-  std::int32_t StartIndex = 0;
   // Odd days beyond the whole periods (Actuarial and Simple Interest between Dates).
   std::int32_t StubDays = 0;
   // Point size of the printed schedule, 9 or 8, set when printing starts.

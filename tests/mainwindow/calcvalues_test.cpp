@@ -23,9 +23,6 @@ TEST(CXCalcValues, StartsWithOnePaymentAndEmptyStateAndTheCarriedCompoundingIsDi
   EXPECT_TRUE(cv.CurString.empty());
   EXPECT_EQ(cv.Factors, std::vector<double>(4, 0.0));
   EXPECT_EQ(cv.ButtonCalcsList, std::vector<std::int32_t>{0});
-  EXPECT_EQ(cv.PeriodicDays, std::vector<std::int32_t>{0});
-  EXPECT_EQ(cv.PeriodicInterestAmount, std::vector<double>{0.0});
-  EXPECT_EQ(cv.PeriodicInterestRate, std::vector<double>{0.0});
   EXPECT_EQ(cv.BankHolidays, nullptr);
   EXPECT_EQ(cv.Depreciation, nullptr);
   EXPECT_EQ(cv.OptionBlackScholes, nullptr);

@@ -66,8 +66,12 @@ void KeepInRecord(CXCalcValues& cv, const calculations::ActuarialInterestTerms& 
 }
 void KeepInRecord(CXCalcValues& cv, const calculations::CompoundInterestTerms& t,
                   const calculations::CompoundInterestResults& r) {
-  // Over the table the rate typed is added to the table's rates.
-  if (t.tableValue) cv.InputAddRate = t.dates.rate;
+  // Over the table the rate typed is added to the table's rates, and the compounding pop-up's
+  // code stays for the window's rules.
+  if (t.table) {
+    cv.InputAddRate = t.dates.rate;
+    cv.InputCompoundingPeriods = t.dates.periodsPerYear;
+  }
   KeepInRecord(cv, t.dates, r.endValue, r.interest);
   cv.Actual = r.actual;
   cv.Fraction = r.yearFraction;
@@ -101,22 +105,6 @@ void InterestOverActuarialCount(
   WriteResults(w, texts);
 }
 
-// The value grown over the variable-rate table chosen for calculations. The table is the
-// window's: its step reads the day count's kind, the decimals and the compounding from cv, rounds
-// each piece itself and leaves the pieces in cv, where the schedule's share of them is taken.
-double GrowOverRateTable(WMain& w, const calculations::CompoundInterestTerms& t) {
-  CXCalcValues& cv = *w.cv;
-  cv.Actual = calculations::CountsActualDays(t.dayCount);
-  cv.Precision = t.dates.decimals;
-  cv.InputCompoundingPeriods = t.dates.periodsPerYear;
-  return w.CalculateTable(t.dates.startValue, t.dates.span.startDay, t.dates.span.endDay, t.dates.rate);
-}
-
-calculations::RateTablePieces PiecesOf(const WMain& w) {
-  const CXCalcValues& cv = *w.cv;
-  return {w.mainTable.startDay, w.mainTable.rate, cv.StartIndex,
-          cv.EndIndex,          cv.PeriodicDays,  cv.PeriodicInterestAmount};
-}
 }  // namespace
 
 void SimpleInterestDates(WMain& w) {
@@ -131,16 +119,17 @@ void CompoundInterestDates(WMain& w) {
   calculations::CompoundInterestTerms t;
   t.dates = InterestDatesTermsOf(w);
   t.dayCount = w.values->DayCountMethod;
-  std::optional<calculations::RateTablePieces> pieces;
+  // Over the variable-rate table chosen for calculations, with the compounding type the window
+  // carries.
   if (w.values->FixedVariableInterest != kInterestFixedRate) {
-    t.tableValue = GrowOverRateTable(w, t);
-    pieces = PiecesOf(w);
+    t.table = calculations::RateTable{w.mainTable.startDay, w.mainTable.rate};
+    t.compoundingType = w.carried.CompoundingType;
   }
   const calculations::CompoundInterestResults r = calculations::CompoundInterestDates(t);
   KeepInRecord(*w.cv, t, r);
   w.scheduleJob = {Calc::CompoundInterestDates,
-                   [t, r, pieces](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
-                     return calculations::CompoundInterestDatesSchedule(t, r, pieces ? &*pieces : nullptr, run);
+                   [t, r](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+                     return calculations::CompoundInterestDatesSchedule(t, r, run);
                    }};
   ResultTexts texts = InterestValueTexts(w, t.dates.decimals, r.endValue, r.interest);
   texts[2] = CountResult(r.interestDays);

@@ -17,6 +17,7 @@
 #include "dates/quantlibyearfractions.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculate/resultformats.h"
+#include "mainwindow/calculate/resultwriter.h"
 #include "mainwindow/calculationids.h"
 #include "tables/maintable.h"
 #include "testpaths.h"
@@ -252,10 +253,12 @@ TEST_F(InterestCalculations, AVariableRateWithinOnePeriodGrowsAsTheFixedRatePlus
     EXPECT_EQ(Results(), fixed) << Said() << " rounding " << c.rounding;
     EXPECT_NEAR(w().cv->FutureValue, fixedValue, 1e-9) << Said();
     EXPECT_DOUBLE_EQ(w().cv->InputAddRate, 0.01) << Said();
-    EXPECT_EQ(w().cv->StartIndex, 1) << Said();
-    EXPECT_EQ(w().cv->EndIndex, 1) << Said();
-    EXPECT_EQ(w().cv->PeriodicDays.at(1), w().cv->Days) << Said();
-    EXPECT_NEAR(w().cv->PeriodicInterestAmount.at(1), w().cv->Interest, 1e-9) << Said();
+    // The schedule's one row: the span's interest days and the whole interest at 5 % + 1 %.
+    const calculations::Schedule s = ScheduleOfJob();
+    ASSERT_EQ(s.RowCount(), 1) << Said();
+    EXPECT_EQ(calculate::CountResult(s.Cell(0, 2).value).text, Result(2)) << Said();
+    EXPECT_NEAR(s.Cell(0, 3).value, 6, 1e-12) << Said();
+    EXPECT_EQ(calculate::ResultFormatOf(w()).Amount(s.Cell(0, 4).value, 2).text, Result(1)) << Said();
   }
 }
 

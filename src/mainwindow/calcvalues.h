@@ -41,8 +41,6 @@ public:
   // Present value result of the time-value calculations, Equipment Lease, Sinking Fund Loan and the
   // zero-coupon bonds.
   double PresentValue = 0;
-  // The term as entered (years or periods), set from InputYearsPeriods by the parameter step.
-  double Periods = 0;
   // Future value result (time-value calculations, Installment Loan, Rule of 78 Loan, the interest-
   // between-dates calculations).
   double FutureValue = 0;
@@ -60,9 +58,6 @@ public:
   double FactorPresentValue = 0;
   // Future-value factor of the current time-value or loan calculation.
   double FactorFutureValue = 0;
-  // Payment periods per unit of the entered term: the payments per year when the term is entered in
-  // years, 1 when it is entered in periods; Periods × PeriodFactor is the number of payment periods.
-  double PeriodFactor = 0;
   // True when the calculation produced a negative payment (Periodic Payments, Balloon Payment Loan,
   // Equipment Lease); the schedule is then not computed; cleared at the start of every calculation
   // request.
@@ -73,9 +68,6 @@ public:
   // Single-payment compounding factor that moves values between points in time (time-value and loan
   // calculations).
   double FactorConversion = 0;
-  // Number of rows of the period-by-period schedule; more than one row delays the schedule behind
-  // its timer.
-  std::int32_t DetailPeriods = 0;
   // The compound-interest-table factors of Compound Interest Factors, up to four for the chosen
   // payment type.
   std::vector<double> Factors;

@@ -13,7 +13,6 @@ TEST(CXCalcValues, StartsWithOnePaymentAndEmptyStateAndTheCarriedCompoundingIsDi
   const CXCalcValues cv;
   EXPECT_EQ(cv.PaymentPeriods, 1);
   EXPECT_EQ(cv.ShowPeriodsDates, 0);
-  EXPECT_EQ(cv.DetailPeriods, 0);
   EXPECT_EQ(cv.InputHolidaysYear, 0);
   EXPECT_EQ(cv.PresentValue, 0.0);
   EXPECT_FALSE(cv.ResultsCalculated);

@@ -32,17 +32,19 @@ void KeepCapitalizedCost(CXCalcValues& cv, const calculations::CapitalizedCostTe
   cv.PrecisionAmt = perUnitDecimals;
 }
 
-// The record keeps the last run's depreciation with its amounts' decimals, and its years, which
-// choose between showing the schedule at once and the wait; the schedule is bound to the run's
-// own results.
+// The record keeps the last run's depreciation with its amounts' decimals; the schedule is bound
+// to the run's own results, its years choosing between showing it at once and the wait.
 void KeepDepreciationAndBindSchedule(WMain& w, std::int32_t id, calculations::DepreciationResults&& r) {
   const bool macrs = id == Calc::DepreciationMACRS;
   w.cv->PrecisionAmt = r.schedule.precision;
   w.cv->Depreciation = std::make_unique<OTDepreciation>(r.schedule);
-  w.cv->DetailPeriods = calculations::DepreciationYears(r, macrs);
-  w.scheduleJob = {id, [r = std::move(r), macrs](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
-                     return calculations::DepreciationSchedule(r, macrs, run);
-                   }};
+  const std::int32_t years = calculations::DepreciationYears(r, macrs);
+  w.scheduleJob.Bind(
+      id,
+      [r = std::move(r), macrs](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+        return calculations::DepreciationSchedule(r, macrs, run);
+      },
+      years);
 }
 
 ResultTexts SeeDepreciationDetails(const ResultText& first) {

@@ -69,9 +69,6 @@ std::int32_t CouponBondAmountDecimals(WMain& w) {
                   N::PrecisionCur());
 }
 
-// The coupons left choose between showing the schedule at once and the wait.
-void KeepCouponsLeft(CXCalcValues& cv, std::int32_t couponsLeft) { cv.DetailPeriods = couponsLeft; }
-
 // The zero-coupon bond's dates, redemption value and compoundings a year; the yield or the quote
 // is read by the calculation that uses it.
 C::ZeroBondTerms ZeroBondTermsOf(WMain& w) {
@@ -145,10 +142,13 @@ void BondBookValue(WMain& w) {
   const C::CouponBondTerms t = AtRequiredYield(w);
   const C::BondBookValueResults r = C::BondBookValue(t);
   const std::int32_t d = CouponBondAmountDecimals(w);
-  KeepCouponsLeft(*w.cv, r.couponsLeft);
-  w.scheduleJob = {Calc::BondBookValue, [t, r, d](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
-                     return C::BondBookValueSchedule(t, r, d, run);
-                   }};
+  // The coupons left choose between showing the schedule at once and the wait.
+  w.scheduleJob.Bind(
+      Calc::BondBookValue,
+      [t, r, d](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+        return calculations::BondBookValueSchedule(t, r, d, run);
+      },
+      r.couponsLeft);
   // The caption stays until the result captions are set again.
   w.BevelButtonResult(1).SetCaption(r.premium >= 0 ? LocWindowMain::Premium() : LocWindowMain::Discount());
   const ResultFormat format = ResultFormatOf(w);
@@ -160,11 +160,14 @@ void BondDuration(WMain& w) {
   const C::CouponBondTerms t = AtRequiredYield(w);
   const C::BondDurationResults r = C::BondDuration(t);
   const std::int32_t d = CouponBondAmountDecimals(w);
-  KeepCouponsLeft(*w.cv, r.couponsLeft);
-  // The times take the percentage decimals the settings give when the schedule runs.
-  w.scheduleJob = {Calc::BondDuration, [t, r, d](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
-                     return C::BondDurationSchedule(t, r, d + 1, MGlobalsAndConstants::gPercentageRounding, run);
-                   }};
+  // The times take the percentage decimals the settings give when the schedule runs; the coupons
+  // left choose between showing the schedule at once and the wait.
+  w.scheduleJob.Bind(
+      Calc::BondDuration,
+      [t, r, d](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+        return calculations::BondDurationSchedule(t, r, d + 1, MGlobalsAndConstants::gPercentageRounding, run);
+      },
+      r.couponsLeft);
   WriteResults(w, {FactorResult(r.macaulay, d + 1), FactorResult(r.modified, d + 1), std::nullopt, std::nullopt});
 }
 

@@ -101,7 +101,7 @@ void StartDetails(WMain& w) {
     return;
   }
   // The schedule step closes the calculating state itself.
-  if (!schedulework::ScheduleWaits(id, *w.cv)) {
+  if (!schedulework::ScheduleWaits(id, w.scheduleJob)) {
     w.CalculateDetails();
   } else {
     w.WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);

@@ -101,9 +101,9 @@ void DateSeries(WMain& w) {
   t.dateRule = w.values->DateAdjustmentDateSeries;
   const calculations::DateSeriesResults r = calculations::DateSeries(t);
   KeepInRecord(*w.cv, t, r);
-  w.scheduleJob = {Calc::DateSeries, [t](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
-                     return calculations::DateSeriesSchedule(t, run);
-                   }};
+  w.scheduleJob.Bind(Calc::DateSeries, [t](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+    return calculations::DateSeriesSchedule(t, run);
+  });
   WriteResults(w, {MDates::LongDateFromDaynumber(r.endDay), std::nullopt, CountResult(r.approximateDays),
                    CountResult(r.exactDays)});
 }
@@ -112,9 +112,9 @@ void YearFraction(WMain& w) {
   using F = YearFractionFields;
   const calculations::DateSpan span = DateSpanOf(w, F::startDate, F::endDate);
   const calculations::YearFractionResults r = calculations::YearFraction(span);
-  w.scheduleJob = {Calc::YearFraction, [span](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-                     return calculations::YearFractionsSchedule(span);
-                   }};
+  w.scheduleJob.Bind(Calc::YearFraction, [span](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+    return calculations::YearFractionsSchedule(span);
+  });
   WriteResults(w, {CountResult(r.leapDays), CountResult(r.leapYears), std::nullopt, std::nullopt});
 }
 
@@ -123,10 +123,10 @@ void PeriodsDays(WMain& w) {
   const calculations::PeriodsDaysTerms t{DateSpanOf(w, F::startDate, F::endDate), PeriodsInput(w, F::periodsPopup)};
   const calculations::ActuarialCount r = calculations::PeriodsDays(t);
   KeepInRecord(*w.cv, t);
-  w.scheduleJob = {Calc::PeriodsDays, [span = t.span, rows = CompoundingRowsOf(w, F::periodsPopup)](
-                                          const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-                     return calculations::PeriodsDaysSchedule(span, rows);
-                   }};
+  w.scheduleJob.Bind(Calc::PeriodsDays, [span = t.span, rows = CompoundingRowsOf(w, F::periodsPopup)](
+                                            const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+    return calculations::PeriodsDaysSchedule(span, rows);
+  });
   WriteResults(w, {ActuarialCountText(r, r.fullPeriods), ActuarialCountText(r, r.stubDays), "", ""});
 }
 
@@ -137,10 +137,10 @@ void BankHolidays(WMain& w) {
   w.cv->InputHolidaysYear = year;
   calculations::HolidayList holidays;
   if (w.cv->BankHolidays) holidays = calculations::BankHolidays(*w.cv->BankHolidays, w.Prefs().holidayCountryKey, year);
-  w.scheduleJob = {Calc::BankHolidays,
-                   [holidays = std::move(holidays)](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-                     return calculations::BankHolidaysSchedule(holidays);
-                   }};
+  w.scheduleJob.Bind(Calc::BankHolidays,
+                     [holidays = std::move(holidays)](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+                       return calculations::BankHolidaysSchedule(holidays);
+                     });
   WriteResults(w, {"", LocWindowMain::SeeDetails(), "", ""});
 }
 

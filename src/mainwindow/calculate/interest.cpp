@@ -77,10 +77,8 @@ void KeepInRecord(CXCalcValues& cv, const calculations::CompoundInterestTerms& t
   cv.Fraction = r.yearFraction;
   cv.Days = r.interestDays;
 }
-void KeepInRecord(CXCalcValues& cv, const calculations::FactorTerms& t, std::int32_t decimals,
-                  const calculations::FactorResults& r) {
+void KeepInRecord(CXCalcValues& cv, std::int32_t decimals, const calculations::FactorResults& r) {
   cv.Precision = decimals;
-  cv.DetailPeriods = t.periods;
   // A family of two leaves the last two factors of an earlier run as they were.
   if (cv.Factors.size() < 4) cv.Factors.resize(4);
   for (std::int32_t k = 0; k < r.count; ++k)
@@ -95,9 +93,9 @@ void InterestOverActuarialCount(
   t.yearLength = w.values->YearLength;
   const calculations::ActuarialInterestResults r = compute(t);
   KeepInRecord(*w.cv, t, r);
-  w.scheduleJob = {id, [terms = t.dates, r](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-                     return calculations::InterestDatesSchedule(terms, r);
-                   }};
+  w.scheduleJob.Bind(id, [terms = t.dates, r](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+    return calculations::InterestDatesSchedule(terms, r);
+  });
   ResultTexts texts = InterestValueTexts(w, t.dates.decimals, r.endValue, r.interest);
   // Under continuous compounding the counts show "-".
   texts[2] = r.count.continuous ? "-" : CountResult(r.count.fullPeriods);
@@ -127,10 +125,10 @@ void CompoundInterestDates(WMain& w) {
   }
   const calculations::CompoundInterestResults r = calculations::CompoundInterestDates(t);
   KeepInRecord(*w.cv, t, r);
-  w.scheduleJob = {Calc::CompoundInterestDates,
-                   [t, r](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
-                     return calculations::CompoundInterestDatesSchedule(t, r, run);
-                   }};
+  w.scheduleJob.Bind(Calc::CompoundInterestDates,
+                     [t, r](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+                       return calculations::CompoundInterestDatesSchedule(t, r, run);
+                     });
   ResultTexts texts = InterestValueTexts(w, t.dates.decimals, r.endValue, r.interest);
   texts[2] = CountResult(r.interestDays);
   texts[3] = CountResult(r.leapDays);
@@ -148,10 +146,13 @@ void Factors(WMain& w) {
   // The captions and the result layout of the family come first.
   w.ChangeLabelsFactors(t.compounding, t.family);
   const calculations::FactorResults r = calculations::Factors(t);
-  KeepInRecord(*w.cv, t, decimals, r);
-  w.scheduleJob = {Calc::Factors, [t, decimals](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
-                     return calculations::FactorTableSchedule(t, decimals, run);
-                   }};
+  KeepInRecord(*w.cv, decimals, r);
+  w.scheduleJob.Bind(
+      Calc::Factors,
+      [t, decimals](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+        return calculations::FactorTableSchedule(t, decimals, run);
+      },
+      t.periods);
   ResultTexts texts;
   for (std::int32_t k = 0; k < r.count; ++k) {
     const double factor = r.factors[static_cast<std::size_t>(k)];

@@ -83,26 +83,29 @@ LoanMath::LoanTerms LoanTermsRead(WMain& w) {
 }
 
 // The pop-ups' codes stay in cv for the window's rules; `withTerm` carries the term over (without
-// it the term an earlier calculation left stands). The parameter step leaves in cv the number of
-// payments in parts (term, period factor) and the rows the window waits for before it shows a
-// schedule.
-void RunLoanParameterStep(WMain& w, const LoanMath::PeriodicTerms& t, bool withTerm = true) {
+// it the term an earlier calculation left stands and goes to the step). The parameter step
+// counts the rows the schedule's job expects.
+void RunLoanParameterStep(WMain& w, calculations::PeriodicTerms t, bool withTerm = true) {
   CXCalcValues& cv = *w.cv;
   cv.InputCompoundingPeriods = t.compoundingsPerYear;
   cv.InputPaymentPeriods = t.paymentsPerYear;
-  if (withTerm) w.carried.InputYearsPeriods = t.term;
-  w.CalculateParameters(rules::ParameterTerms(w, t));
+  if (withTerm)
+    w.carried.InputYearsPeriods = t.term;
+  else
+    t.term = w.carried.InputYearsPeriods;
+  w.scheduleJob.rowCount = w.CalculateParameters(rules::ParameterTerms(w, t));
 }
 
-// Binds `schedule` to the values the calculation took and worked out, for calculation `id`.
+// Binds `schedule` to the values the calculation took and worked out, for calculation `id`; the
+// job keeps the rows the parameter step counted.
 template <class Rows>
 void SetScheduleJob(WMain& w, std::int32_t id, Rows schedule) {
-  w.scheduleJob = {id, std::move(schedule)};
+  w.scheduleJob.Bind(id, std::move(schedule));
 }
 
-// The rows the window waits for before it shows a schedule: the payments counted, where they are
-// not the typed term the parameter step left.
-void KeepScheduleRows(WMain& w, std::int32_t rows) { w.cv->DetailPeriods = rows; }
+// The rows the schedule's job expects: the payments counted, where they are not the typed term
+// the parameter step counted.
+void KeepScheduleRows(WMain& w, std::int32_t rows) { w.scheduleJob.rowCount = rows; }
 
 // The installment loan and the rule of 78 share the inputs, the payment and the results.
 template <class ScheduleOf>
@@ -133,7 +136,7 @@ void Balloon(WMain& w) {
   const LoanMath::BalloonResults r = LoanMath::Balloon(terms);
   if (r.status == LoanMath::LoanStatus::kNegativePayment) {
     w.cv->ErrorNegativePayment = true;
-    w.scheduleJob = {};
+    w.scheduleJob.Drop();
     return;
   }
   const std::int32_t d = std::max(AmountDecimals(w, {BalloonFields::loan, BalloonFields::balloon}, r.payment),
@@ -225,7 +228,9 @@ void ExtraPrincipalPaymentsLoan(WMain& w) {
                {f.Amount(r.payment, d), CountResult(r.paymentsNeeded), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
-bool DebtUnbounded(double lastBalance, double initialDebt) { return LoanMath::DebtUnbounded(lastBalance, initialDebt); }
+bool DebtUnbounded(double lastBalance, double initialDebt) {
+  return calculations::DebtUnbounded(lastBalance, initialDebt);
+}
 
 namespace {
 // The most payment periods a card debt is worked out over: the maximum step's figure for the
@@ -299,7 +304,7 @@ void EquipmentLease(WMain& w) {
   KeepScheduleRows(w, WholeNumber(terms.months));
   if (r.status == LoanMath::LoanStatus::kNegativePayment) {
     w.cv->ErrorNegativePayment = true;
-    w.scheduleJob = {};
+    w.scheduleJob.Drop();
     return;
   }
   SetScheduleJob(w, Calc::EquipmentLease,

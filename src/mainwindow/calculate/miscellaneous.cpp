@@ -37,22 +37,22 @@ MiscCalc::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_t ra
   return t;
 }
 
-// The parameter step works out cv.DetailPeriods (by which the details wait or not), cv.Periods
-// and cv.PeriodFactor from the terms; the pop-ups' codes stay in cv for the window's rules and
-// the term is carried over.
-void HandMiscellaneousParameters(WMain& w, const MiscCalc::PeriodicTerms& t) {
+// The parameter step counts the rows the schedule's job expects (by which the details wait or
+// not) from the terms; the pop-ups' codes stay in cv for the window's rules and the term is
+// carried over.
+void HandMiscellaneousParameters(WMain& w, const calculations::PeriodicTerms& t) {
   CXCalcValues& cv = *w.cv;
   cv.InputCompoundingPeriods = t.compoundingsPerYear;
   cv.InputPaymentPeriods = t.paymentsPerYear;
   w.carried.InputYearsPeriods = t.term;
-  w.CalculateParameters(rules::ParameterTerms(w, t));
+  w.scheduleJob.rowCount = w.CalculateParameters(rules::ParameterTerms(w, t));
 }
 
 // The perpetuity, the savings goal and the periodic withdrawals have no term field: they take over
 // the term an earlier calculation left (CarriedInputs::InputYearsPeriods), which the parameter
-// step turns into cv.DetailPeriods and cv.Periods. The savings goal and the withdrawals then put
-// the periods they count in cv.DetailPeriods; the perpetuity leaves it as it comes, and its
-// schedule, which always runs to many rows, does not wait on it.
+// step counts as the schedule's rows. The savings goal and the withdrawals then count the
+// periods they step through; the perpetuity leaves the count as it comes, and its schedule,
+// which always runs to many rows, does not wait on it.
 
 MiscCalc::AnnuityGiven AnnuityGivenOf(std::int32_t annuityType) {
   if (annuityType == 0) return MiscCalc::AnnuityGiven::Payment;
@@ -69,15 +69,11 @@ std::int32_t MiscellaneousScheduleRows(std::int32_t periods, bool beyondMaxTerm)
   return beyondMaxTerm ? periods + 1 : periods;
 }
 
-// The record keeps the rows the savings goal and the withdrawals step (the details wait by them)
-// and the balance they end with; the withdrawals also their totals and decimals.
-void KeepSavingsGoalResults(CXCalcValues& cv, const MiscCalc::SavingsGoalResults& r) {
-  cv.DetailPeriods = MiscellaneousScheduleRows(r.periods, r.beyondMaxTerm);
-  cv.Balance = r.balance;
-}
+// The record keeps the balance the savings goal and the withdrawals end with; the withdrawals
+// also their totals and decimals.
+void KeepSavingsGoalResults(CXCalcValues& cv, const calculations::SavingsGoalResults& r) { cv.Balance = r.balance; }
 
-void KeepWithdrawalsResults(CXCalcValues& cv, const MiscCalc::WithdrawalsResults& r, std::int32_t d) {
-  cv.DetailPeriods = MiscellaneousScheduleRows(r.periods, r.beyondMaxTerm);
+void KeepWithdrawalsResults(CXCalcValues& cv, const calculations::WithdrawalsResults& r, std::int32_t d) {
   cv.Paid = r.withdrawn;
   cv.Interest = r.interest;
   cv.Balance = r.balance;
@@ -103,9 +99,9 @@ void Annuity(WMain& w) {
   const double first = paymentGiven ? r.presentValue : r.payment;
   const double second = t.given == MiscCalc::AnnuityGiven::FutureValue ? r.presentValue : r.futureValue;
   const std::int32_t d = AmountDecimals(w, {F::amount}, first);
-  w.scheduleJob = {Calc::Annuity, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-                     return MiscCalc::AnnuitySchedule(t, r, d, start, run);
-                   }};
+  w.scheduleJob.Bind(Calc::Annuity, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+    return calculations::AnnuitySchedule(t, r, d, start, run);
+  });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(first, d), f.Amount(second, d), f.Amount(r.totalPaid, d), f.Amount(r.interest, d)});
 }
@@ -128,9 +124,9 @@ void Perpetuity(WMain& w) {
   // No present value to take decimals from: those of the currency or of the payment typed.
   else
     d = std::max(MNumberFormatting::PrecisionCur(), TypedDecimals(w, F::payment));
-  w.scheduleJob = {Calc::Perpetuity, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-                     return MiscCalc::PerpetuitySchedule(t, r, d, start, run);
-                   }};
+  w.scheduleJob.Bind(Calc::Perpetuity, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+    return calculations::PerpetuitySchedule(t, r, d, start, run);
+  });
   const ResultFormat f = ResultFormatOf(w);
   const ResultText infinite = InfiniteResult(f.currency);
   WriteResults(w, {r.presentValueFinite ? f.Amount(r.presentValue, d) : infinite,
@@ -152,9 +148,12 @@ void SavingsGoal(WMain& w) {
   std::int32_t d = MostTypedDecimals(w, {F::balance, F::deposit, F::goal});
   if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, MNumberFormatting::kAmountPrecision);
   KeepSavingsGoalResults(*w.cv, r);
-  w.scheduleJob = {Calc::SavingsGoal, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-                     return MiscCalc::SavingsGoalSchedule(t, r, d, start, run);
-                   }};
+  w.scheduleJob.Bind(
+      Calc::SavingsGoal,
+      [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+        return calculations::SavingsGoalSchedule(t, r, d, start, run);
+      },
+      MiscellaneousScheduleRows(r.periods, r.beyondMaxTerm));
   const ResultFormat f = ResultFormatOf(w);
   const ResultText rate = f.Percent(r.periodicRate, rateDecimals);
   if (r.beyondMaxTerm) {
@@ -173,9 +172,9 @@ void SinkingFund(WMain& w) {
   HandMiscellaneousParameters(w, t.periodic);
   const MiscCalc::SinkingFundResults r = MiscCalc::SinkingFund(t);
   const std::int32_t d = AmountDecimals(w, {F::futureValue}, r.payment);
-  w.scheduleJob = {Calc::SinkingFund, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-                     return MiscCalc::SinkingFundSchedule(t, r, d, start, run);
-                   }};
+  w.scheduleJob.Bind(Calc::SinkingFund, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+    return calculations::SinkingFundSchedule(t, r, d, start, run);
+  });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(
       w, {f.Amount(r.payment, d), f.Amount(r.presentValue, d), f.Amount(r.totalPaid, d), f.Amount(r.interest, d)});
@@ -194,9 +193,9 @@ void Investments(WMain& w) {
   const std::int32_t d = AmountDecimals(w, {F::payment}, r.presentValue);
   // The record keeps the pop-up's timing.
   w.cv->InputDefermentPeriods = timing;
-  w.scheduleJob = {Calc::Investments, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-                     return MiscCalc::InvestmentsSchedule(t, r, d, start, run);
-                   }};
+  w.scheduleJob.Bind(Calc::Investments, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+    return calculations::InvestmentsSchedule(t, r, d, start, run);
+  });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.presentValue, d), f.Amount(r.futureValue, d), f.Amount(r.totalInvested, d),
                    f.Amount(r.interest, d)});
@@ -220,9 +219,12 @@ void PeriodicWithdrawals(WMain& w) {
   std::int32_t d = MostTypedDecimals(w, {F::balance, F::withdrawal});
   if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, MNumberFormatting::kAmountPrecision);
   KeepWithdrawalsResults(*w.cv, r, d);
-  w.scheduleJob = {Calc::PeriodicWithdrawals, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-                     return MiscCalc::PeriodicWithdrawalsSchedule(t, r, d, start, run);
-                   }};
+  w.scheduleJob.Bind(
+      Calc::PeriodicWithdrawals,
+      [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+        return calculations::PeriodicWithdrawalsSchedule(t, r, d, start, run);
+      },
+      MiscellaneousScheduleRows(r.periods, r.beyondMaxTerm));
   if (r.beyondMaxTerm) {
     const ResultText total = r.endless ? InfiniteResult(f.currency) : UndefinedResult(f.currency);
     WriteResults(w, {r.endless ? InfiniteResult("") : AboveResult(t.maxTerm, 0, ""), rate, total, total});
@@ -239,9 +241,9 @@ void FractionalWithdrawals(WMain& w) {
   HandMiscellaneousParameters(w, t.periodic);
   const MiscCalc::FractionalWithdrawalsResults r = MiscCalc::FractionalWithdrawals(t);
   const std::int32_t d = AmountDecimals(w, {F::balance}, r.withdrawn);
-  w.scheduleJob = {Calc::FractionalWithdrawals, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-                     return MiscCalc::FractionalWithdrawalsSchedule(t, r, d, start, run);
-                   }};
+  w.scheduleJob.Bind(Calc::FractionalWithdrawals, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+    return calculations::FractionalWithdrawalsSchedule(t, r, d, start, run);
+  });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.withdrawn, d), f.Amount(r.interest, d), std::nullopt, std::nullopt});
 }

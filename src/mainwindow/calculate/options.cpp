@@ -64,10 +64,10 @@ void BSOptionPricing(WMain& w) {
   const calculations::OptionPricingResults r = calculations::BSOptionPricing(t);
   CXCalcValues& cv = *w.cv;
   KeepPricing(cv, t, r);
-  w.scheduleJob = {Calc::BSOptionPricing,
-                   [valuation = r.valuation](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-                     return calculations::OptionGreeksSchedule(valuation);
-                   }};
+  w.scheduleJob.Bind(Calc::BSOptionPricing,
+                     [valuation = r.valuation](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+                       return calculations::OptionGreeksSchedule(valuation);
+                     });
   // The stock price's decimals do not count: the prices follow the strike and the yield.
   const std::int32_t typed =
       std::max(MostTypedDecimals(w, {OptionFields::dividendYield, OptionFields::strike}), kPriceDecimals);

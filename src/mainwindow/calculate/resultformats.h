@@ -30,8 +30,6 @@ std::int32_t PeriodsInput(WMain& w, std::int32_t k);
 // saturating, so that a product that is whole up to rounding error (years times payments per
 // year) never loses one.
 std::int32_t WholeNumber(double value);
-// The number of payments of the term: periods times the period factor.
-inline double Payments(const CXCalcValues& cv) { return cv.Periods * cv.PeriodFactor; }
 
 // Decimals.
 // Rate decimals of field k for the rate r (a fraction).

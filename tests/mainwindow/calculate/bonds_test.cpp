@@ -167,7 +167,7 @@ TEST_F(BondCalculations, TheBookValueWithItsPremiumOrDiscount) {
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe() << ", settled " << c.settlement;
     EXPECT_EQ(w().BevelButtonResult(1).Caption(), c.caption) << Describe() << ", settled " << c.settlement;
-    EXPECT_EQ(w().cv->DetailPeriods, std::stoi(c.expected[3])) << Describe() << ", settled " << c.settlement;
+    EXPECT_EQ(w().scheduleJob.rowCount, std::stoi(c.expected[3])) << Describe() << ", settled " << c.settlement;
   }
 }
 
@@ -182,7 +182,7 @@ TEST_F(BondCalculations, TheMacaulayAndModifiedDurations) {
   Compute();
   EXPECT_EQ(Result(0), "0.333") << Describe();
   EXPECT_EQ(Result(1), "0.325") << Describe();
-  EXPECT_EQ(w().cv->DetailPeriods, 1) << Describe();
+  EXPECT_EQ(w().scheduleJob.rowCount, 1) << Describe();
 }
 
 TEST_F(BondCalculations, CouponBondsAgreeWithQuantLibOnCouponDays) {

@@ -193,10 +193,10 @@ TEST_F(DateCalculations, NoneSetsTheLengthOfTheSchedule) {
     if (id == Calc::BankHolidays) Number(1, "2009", 2000, 2050, kCount, true);
     Periods(0, 12);
     Periods(1, 12);
-    w().cv->DetailPeriods = 77;
+    w().scheduleJob.rowCount = 77;
     w().cv->ResultsCalculated = false;
     Compute();
     EXPECT_TRUE(w().cv->ResultsCalculated) << Said();
-    EXPECT_EQ(w().cv->DetailPeriods, 77) << Said();
+    EXPECT_EQ(w().scheduleJob.rowCount, 77) << Said();
   }
 }

@@ -326,7 +326,7 @@ TEST_F(FactorCalculations, TheFactorsOfEachFamily) {
     for (std::int32_t k = 0; k < 4; ++k) w().BevelButtonResult(k).SetResult("");
     Compute();
     EXPECT_EQ(Results(), c.expected) << Said();
-    EXPECT_EQ(w().cv->DetailPeriods, std::stoi(c.periods)) << Said();
+    EXPECT_EQ(w().scheduleJob.rowCount, std::stoi(c.periods)) << Said();
   }
 }
 
@@ -351,7 +351,7 @@ TEST_F(FactorCalculations, AFamilyOfTwoLeavesTheLastTwoFactorsOfTheUniformSeries
     EXPECT_EQ(w().cv->Factors[2], uniform[2]) << Said();
     EXPECT_EQ(w().cv->Factors[3], uniform[3]) << Said();
     EXPECT_NE(w().cv->Factors[0], uniform[0]) << Said();
-    EXPECT_EQ(w().cv->DetailPeriods, 20) << Said();
+    EXPECT_EQ(w().scheduleJob.rowCount, 20) << Said();
   }
 }
 

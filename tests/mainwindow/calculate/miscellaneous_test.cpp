@@ -139,7 +139,7 @@ TEST_F(MiscellaneousCalculations, TheAnnuityFindsTheTwoAmountsNotGivenAndTheTimi
     Annuity(c.type, "12", 12, "1", c.amount, c.timing);
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe() << " (annuity type " << c.type << ")";
-    EXPECT_EQ(w().cv->DetailPeriods, 1) << Describe();
+    EXPECT_EQ(w().scheduleJob.rowCount, 1) << Describe();
   }
 }
 
@@ -214,7 +214,7 @@ TEST_F(MiscellaneousCalculations, ThePerpetuitysScheduleWaitsBehindTheTimerWhate
     Compute();
     EXPECT_EQ(w().WaitDetailCalculate.Mode(), platform::Timer::ModeSingle) << "term left before " << leftOver;
     EXPECT_EQ(log.Count("CalculateDetails"), 0) << "term left before " << leftOver;
-    EXPECT_EQ(w().cv->DetailPeriods, leftOver);
+    EXPECT_EQ(w().scheduleJob.rowCount, leftOver);
   }
 }
 
@@ -238,7 +238,7 @@ TEST_F(MiscellaneousCalculations, TheSavingsGoalStepsToTheGoalWithTheLastDeposit
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe();
     EXPECT_NEAR(w().cv->Balance, c.finalBalance, 1e-9) << Describe();
-    EXPECT_EQ(w().cv->DetailPeriods, std::stoi(c.expected[0])) << Describe();
+    EXPECT_EQ(w().scheduleJob.rowCount, std::stoi(c.expected[0])) << Describe();
   }
 }
 
@@ -246,25 +246,25 @@ TEST_F(MiscellaneousCalculations, ASavingsGoalBeyondTheLongestTermShowsTheBoundA
   SavingsGoal("5", 12, 12, "0", "0.01", "1,000,000,000");
   Compute();
   EXPECT_EQ(Results(), (Texts{"> 1,200", "0.4167 % ", "? $", "? $"})) << Describe();
-  EXPECT_EQ(w().cv->DetailPeriods, 1202) << Describe();
+  EXPECT_EQ(w().scheduleJob.rowCount, 1202) << Describe();
 
   // Yearly deposits of 100 at 1 %: the balance is 17,048.14 after 99 periods, 17,318.62 after
   // 100 and 17,591.81 after 101; the longest term is 100 periods.
   SavingsGoal("1", 1, 1, "0", "100", "17,300");
   Compute();
   EXPECT_EQ(Result(0), "100") << Describe();
-  EXPECT_EQ(w().cv->DetailPeriods, 100) << Describe();
+  EXPECT_EQ(w().scheduleJob.rowCount, 100) << Describe();
   SavingsGoal("1", 1, 1, "0", "100", "17,400");
   Compute();
   EXPECT_EQ(Result(0), "> 100") << Describe();
-  EXPECT_EQ(w().cv->DetailPeriods, 102) << Describe();
+  EXPECT_EQ(w().scheduleJob.rowCount, 102) << Describe();
 
   // Weekly deposits stop at 50 years of weeks, as 26 deposits a year do.
   for (const std::int32_t deposits : {26, 52}) {
     SavingsGoal("5", 12, deposits, "0", "0.01", "1,000,000,000");
     Compute();
     EXPECT_EQ(Result(0), "> 2,600") << Describe();
-    EXPECT_EQ(w().cv->DetailPeriods, 2602) << Describe();
+    EXPECT_EQ(w().scheduleJob.rowCount, 2602) << Describe();
   }
 }
 
@@ -272,7 +272,7 @@ TEST_F(MiscellaneousCalculations, TheSinkingFundsPaymentReachesTheFutureValue) {
   SinkingFund("6", 1, "10", "10,000");
   Compute();
   EXPECT_EQ(Results(), (Texts{"758.68 $", "5,583.95 $", "7,586.80 $", "2,413.20 $"})) << Describe();
-  EXPECT_EQ(w().cv->DetailPeriods, 10);
+  EXPECT_EQ(w().scheduleJob.rowCount, 10);
 
   for (const auto& [term, durationType] : {std::pair{"10", 0}, std::pair{"120", 1}}) {
     SinkingFund("6", 12, term, "10,000", durationType);
@@ -347,7 +347,7 @@ TEST_F(FlowCalculations, InvestmentsAtTheStartOrTheEndOfEachPeriodOnTopOfABalanc
     Investments("6", 12, 12, c.term, "100", c.balance, c.timing, c.durationType);
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe() << " timing " << c.timing;
-    EXPECT_EQ(w().cv->DetailPeriods, std::stoi(c.term)) << Describe();
+    EXPECT_EQ(w().scheduleJob.rowCount, std::stoi(c.term)) << Describe();
     EXPECT_EQ(w().cv->InputDefermentPeriods, c.timing) << Describe();
   }
 }
@@ -388,7 +388,7 @@ TEST_F(FlowCalculations, WithdrawalsLastUntilTheBalanceIsUsedUp) {
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe() << " gradient type " << c.gradientType;
     EXPECT_NEAR(w().cv->Paid - w().cv->Interest, 100000, 1e-6) << Describe();
-    EXPECT_EQ(w().cv->DetailPeriods, std::stoi(c.expected[0])) << Describe();
+    EXPECT_EQ(w().scheduleJob.rowCount, std::stoi(c.expected[0])) << Describe();
     EXPECT_EQ(w().cv->Balance, 0) << Describe();
   }
 }
@@ -415,7 +415,7 @@ TEST_F(FlowCalculations, ABalanceThatOutlastsTheLongestTermIsEndlessOrBeyondTheB
     Withdrawals(c.rate, c.periods, "100,000", c.withdrawal, c.gradientType, c.change);
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe() << " gradient type " << c.gradientType;
-    EXPECT_EQ(w().cv->DetailPeriods, c.detailPeriods) << Describe();
+    EXPECT_EQ(w().scheduleJob.rowCount, c.detailPeriods) << Describe();
     // Over the limit the totals keep the decimals typed in the balance and the withdrawal.
     EXPECT_EQ(w().cv->Precision, 0) << Describe();
   }
@@ -453,6 +453,6 @@ TEST_F(FlowCalculations, FractionalWithdrawalsDrawTheBalanceDownToNothing) {
   // A hundred years of daily withdrawals run to their end.
   Fractional("5", 365, "100", "1,000,000");
   Compute();
-  EXPECT_EQ(w().cv->DetailPeriods, 100) << Describe();
+  EXPECT_EQ(w().scheduleJob.rowCount, 100) << Describe();
   EXPECT_GT(OTEditNumberField::NumberOfText(Result(0)), 1000000) << Describe();
 }

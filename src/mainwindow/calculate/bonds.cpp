@@ -17,7 +17,6 @@
 namespace calculate {
 
 namespace {
-namespace C = calculations;
 namespace N = MNumberFormatting;
 
 // The fields of the coupon bond's price, yield, book value and duration: the yield or the quote,
@@ -46,8 +45,8 @@ ResultText YieldText(const std::string& percent, double v, bool boundBelowZero, 
 
 // The coupon bond's dates, coupons a year, coupon rate, face and redemption value; the yield or
 // the quote is read by the calculation that uses it.
-C::CouponBondTerms CouponBondTermsOf(WMain& w) {
-  C::CouponBondTerms t;
+calculations::CouponBondTerms CouponBondTermsOf(WMain& w) {
+  calculations::CouponBondTerms t;
   t.settlementDay = w.FieldDate(CouponBondFields::settlementDate).DayNumber;
   t.redemptionDay = w.FieldDate(CouponBondFields::redemptionDate).DayNumber;
   t.couponsPerYear = w.values->BondCouponFrequency;
@@ -57,8 +56,8 @@ C::CouponBondTerms CouponBondTermsOf(WMain& w) {
   return t;
 }
 
-C::CouponBondTerms AtRequiredYield(WMain& w) {
-  C::CouponBondTerms t = CouponBondTermsOf(w);
+calculations::CouponBondTerms AtRequiredYield(WMain& w) {
+  calculations::CouponBondTerms t = CouponBondTermsOf(w);
   t.requiredYield = PercentInput(w, CouponBondFields::yieldOrQuote);
   return t;
 }
@@ -71,8 +70,8 @@ std::int32_t CouponBondAmountDecimals(WMain& w) {
 
 // The zero-coupon bond's dates, redemption value and compoundings a year; the yield or the quote
 // is read by the calculation that uses it.
-C::ZeroBondTerms ZeroBondTermsOf(WMain& w) {
-  C::ZeroBondTerms t;
+calculations::ZeroBondTerms ZeroBondTermsOf(WMain& w) {
+  calculations::ZeroBondTerms t;
   t.settlementDay = w.FieldDate(ZeroBondFields::settlementDate).DayNumber;
   t.redemptionDay = w.FieldDate(ZeroBondFields::redemptionDate).DayNumber;
   t.redemptionValue = NumberInput(w, ZeroBondFields::redemptionValue);
@@ -93,18 +92,18 @@ ResultText YieldResult(CXCalcValues& cv, double v, bool boundBelowZero) {
 }
 
 void BondPrice(WMain& w) {
-  C::CouponBondTerms t = CouponBondTermsOf(w);
+  calculations::CouponBondTerms t = CouponBondTermsOf(w);
   const double yieldOrQuote = PercentInput(w, CouponBondFields::yieldOrQuote);
   if (w.values->BondYieldQuote == kBondYieldGiven) {
     t.requiredYield = yieldOrQuote;
   } else {
-    t.given = C::BondGiven::marketQuote;
+    t.given = calculations::BondGiven::marketQuote;
     t.quote = yieldOrQuote;
   }
-  const C::BondPriceResults r = C::BondPrice(t);
+  const calculations::BondPriceResults r = calculations::BondPrice(t);
   const ResultFormat format = ResultFormatOf(w);
   const std::int32_t d = CouponBondAmountDecimals(w);
-  if (t.given == C::BondGiven::requiredYield) {
+  if (t.given == calculations::BondGiven::requiredYield) {
     WriteResults(w, {format.Amount(r.cleanPrice, d), format.Amount(r.accruedInterest, d),
                      MCalcsFinancial::bondQuote(r.cleanPricePercent), format.Amount(r.purchasePrice, d)});
     return;
@@ -112,22 +111,22 @@ void BondPrice(WMain& w) {
   // The yield starts from the decimals typed in the coupon rate.
   std::int32_t yieldDecimals = TypedDecimals(w, CouponBondFields::couponRate);
   WriteResults(w, {format.Amount(r.cleanPrice, d), format.Amount(r.accruedInterest, d),
-                   r.status == C::BondStatus::noYieldInRange
+                   r.status == calculations::BondStatus::noYieldInRange
                        ? UndefinedResult(format.percent)
                        : YieldText(format.percent, r.yieldToMaturity, false, yieldDecimals),
                    format.Amount(r.purchasePrice, d)});
 }
 
 void BondYield(WMain& w) {
-  C::CouponBondTerms t = CouponBondTermsOf(w);
+  calculations::CouponBondTerms t = CouponBondTermsOf(w);
   t.quote = PercentInput(w, CouponBondFields::yieldOrQuote);
-  const C::BondYieldResults r = C::BondYield(t);
+  const calculations::BondYieldResults r = calculations::BondYield(t);
   const ResultFormat format = ResultFormatOf(w);
   std::int32_t decimals =
       std::max(TypedDecimals(w, CouponBondFields::couponRate), MGlobalsAndConstants::gPercentageRounding);
   const ResultText price = format.Amount(r.quotedPrice, CouponBondAmountDecimals(w));
   const ResultText current = format.Percent(r.currentYield, decimals);
-  if (r.status == C::BondStatus::noYieldInRange) {
+  if (r.status == calculations::BondStatus::noYieldInRange) {
     WriteResults(w, {price, current, UndefinedResult(format.percent), UndefinedResult(format.percent)});
     return;
   }
@@ -139,8 +138,8 @@ void BondYield(WMain& w) {
 }
 
 void BondBookValue(WMain& w) {
-  const C::CouponBondTerms t = AtRequiredYield(w);
-  const C::BondBookValueResults r = C::BondBookValue(t);
+  const calculations::CouponBondTerms t = AtRequiredYield(w);
+  const calculations::BondBookValueResults r = calculations::BondBookValue(t);
   const std::int32_t d = CouponBondAmountDecimals(w);
   // The coupons left choose between showing the schedule at once and the wait.
   w.scheduleJob.Bind(
@@ -157,8 +156,8 @@ void BondBookValue(WMain& w) {
 }
 
 void BondDuration(WMain& w) {
-  const C::CouponBondTerms t = AtRequiredYield(w);
-  const C::BondDurationResults r = C::BondDuration(t);
+  const calculations::CouponBondTerms t = AtRequiredYield(w);
+  const calculations::BondDurationResults r = calculations::BondDuration(t);
   const std::int32_t d = CouponBondAmountDecimals(w);
   // The times take the percentage decimals the settings give when the schedule runs; the coupons
   // left choose between showing the schedule at once and the wait.
@@ -172,9 +171,9 @@ void BondDuration(WMain& w) {
 }
 
 void ZeroBondPrice(WMain& w) {
-  C::ZeroBondTerms t = ZeroBondTermsOf(w);
+  calculations::ZeroBondTerms t = ZeroBondTermsOf(w);
   t.requiredYield = PercentInput(w, ZeroBondFields::yieldOrQuote);
-  const C::ZeroBondResults r = C::ZeroBondPrice(t);
+  const calculations::ZeroBondResults r = calculations::ZeroBondPrice(t);
   // The record keeps the price as the present value.
   w.cv->PresentValue = r.price;
   WriteResults(w, {ResultFormatOf(w).Amount(r.price, ZeroBondAmountDecimals(w)),
@@ -182,12 +181,12 @@ void ZeroBondPrice(WMain& w) {
 }
 
 void ZeroBondYield(WMain& w) {
-  C::ZeroBondTerms t = ZeroBondTermsOf(w);
+  calculations::ZeroBondTerms t = ZeroBondTermsOf(w);
   t.quote = PercentInput(w, ZeroBondFields::yieldOrQuote);
-  const C::ZeroBondResults r = C::ZeroBondYield(t);
+  const calculations::ZeroBondResults r = calculations::ZeroBondYield(t);
   const ResultFormat format = ResultFormatOf(w);
   const ResultText price = format.Amount(r.price, ZeroBondAmountDecimals(w));
-  if (r.status == C::BondStatus::noTimeToRedemption) {
+  if (r.status == calculations::BondStatus::noTimeToRedemption) {
     WriteResults(w, {price, UndefinedResult(format.percent), std::nullopt, std::nullopt});
     return;
   }

@@ -16,7 +16,6 @@
 namespace calculate {
 
 namespace {
-namespace MiscCalc = calculations;
 
 // The frequency pop-ups.
 constexpr std::int32_t kMiscellaneousCompoundingPopup = 0;
@@ -26,8 +25,8 @@ constexpr std::int32_t kInvestmentsAtStart = 0;
 
 // The rate typed in rateField, compoundings and payments a year in the frequency pop-ups, the
 // compounding type the compounding pop-up keeps, the term unit of the duration pop-up.
-MiscCalc::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_t rateField, std::int32_t term) {
-  MiscCalc::PeriodicTerms t;
+calculations::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_t rateField, std::int32_t term) {
+  calculations::PeriodicTerms t;
   t.rate = PercentInput(w, rateField);
   t.compoundingsPerYear = PeriodsInput(w, kMiscellaneousCompoundingPopup);
   t.paymentsPerYear = PeriodsInput(w, kMiscellaneousPaymentsPopup);
@@ -54,14 +53,14 @@ void HandMiscellaneousParameters(WMain& w, const calculations::PeriodicTerms& t)
 // periods they step through; the perpetuity leaves the count as it comes, and its schedule,
 // which always runs to many rows, does not wait on it.
 
-MiscCalc::AnnuityGiven AnnuityGivenOf(std::int32_t annuityType) {
-  if (annuityType == 0) return MiscCalc::AnnuityGiven::Payment;
-  return annuityType == 1 ? MiscCalc::AnnuityGiven::FutureValue : MiscCalc::AnnuityGiven::PresentValue;
+calculations::AnnuityGiven AnnuityGivenOf(std::int32_t annuityType) {
+  if (annuityType == 0) return calculations::AnnuityGiven::Payment;
+  return annuityType == 1 ? calculations::AnnuityGiven::FutureValue : calculations::AnnuityGiven::PresentValue;
 }
 
-MiscCalc::PaymentChange MiscellaneousPaymentChangeOf(std::int32_t gradientType) {
-  if (gradientType == 1) return MiscCalc::PaymentChange::kPercentage;
-  return gradientType == 2 ? MiscCalc::PaymentChange::kAmount : MiscCalc::PaymentChange::kNone;
+calculations::PaymentChange MiscellaneousPaymentChangeOf(std::int32_t gradientType) {
+  if (gradientType == 1) return calculations::PaymentChange::kPercentage;
+  return gradientType == 2 ? calculations::PaymentChange::kAmount : calculations::PaymentChange::kNone;
 }
 
 // Stepped periods past the maximum term leave one more row for the "..." line.
@@ -86,18 +85,18 @@ using calculations::ScheduleStart;
 
 void Annuity(WMain& w) {
   using F = AnnuityFields;
-  MiscCalc::AnnuityTerms t;
+  calculations::AnnuityTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.given = AnnuityGivenOf(w.values->AnnuityType);
   t.amount = NumberInput(w, F::amount);
   t.deferment = CountInput(w, F::timing);
   HandMiscellaneousParameters(w, t.periodic);
-  const MiscCalc::AnnuityResults r = MiscCalc::Annuity(t);
+  const calculations::AnnuityResults r = calculations::Annuity(t);
   // The first result is the present value when the payment is typed, else the payment; its
   // decimals are the decimals of all four.
-  const bool paymentGiven = t.given == MiscCalc::AnnuityGiven::Payment;
+  const bool paymentGiven = t.given == calculations::AnnuityGiven::Payment;
   const double first = paymentGiven ? r.presentValue : r.payment;
-  const double second = t.given == MiscCalc::AnnuityGiven::FutureValue ? r.presentValue : r.futureValue;
+  const double second = t.given == calculations::AnnuityGiven::FutureValue ? r.presentValue : r.futureValue;
   const std::int32_t d = AmountDecimals(w, {F::amount}, first);
   w.scheduleJob.Bind(Calc::Annuity, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
     return calculations::AnnuitySchedule(t, r, d, start, run);
@@ -108,16 +107,16 @@ void Annuity(WMain& w) {
 
 void Perpetuity(WMain& w) {
   using F = PerpetuityFields;
-  MiscCalc::PerpetuityTerms t;
+  calculations::PerpetuityTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, w.carried.InputYearsPeriods);
   t.change = MiscellaneousPaymentChangeOf(w.values->GradientType);
   t.deferment = CountInput(w, F::timing);
   t.payment = NumberInput(w, F::payment);
-  t.gradient = t.change == MiscCalc::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
+  t.gradient = t.change == calculations::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
   HandMiscellaneousParameters(w, t.periodic);
-  const MiscCalc::PerpetuityResults r = MiscCalc::Perpetuity(t);
+  const calculations::PerpetuityResults r = calculations::Perpetuity(t);
   std::int32_t d = 0;
-  if (t.change == MiscCalc::PaymentChange::kAmount)
+  if (t.change == calculations::PaymentChange::kAmount)
     d = AmountDecimals(w, {F::payment, F::change}, r.presentValue);
   else if (r.presentValueFinite)
     d = AmountDecimals(w, {F::payment}, r.presentValue);
@@ -135,7 +134,7 @@ void Perpetuity(WMain& w) {
 
 void SavingsGoal(WMain& w) {
   using F = SavingsGoalFields;
-  MiscCalc::SavingsGoalTerms t;
+  calculations::SavingsGoalTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, w.carried.InputYearsPeriods);
   t.balance = NumberInput(w, F::balance);
   t.deposit = NumberInput(w, F::deposit);
@@ -143,7 +142,7 @@ void SavingsGoal(WMain& w) {
   HandMiscellaneousParameters(w, t.periodic);
   rules::CalculateMaxTerm(w);
   t.maxTerm = w.carried.MaxTerm;
-  const MiscCalc::SavingsGoalResults r = MiscCalc::SavingsGoal(t);
+  const calculations::SavingsGoalResults r = calculations::SavingsGoal(t);
   const std::int32_t rateDecimals = RateDecimals(w, F::rate, r.periodicRate);
   std::int32_t d = MostTypedDecimals(w, {F::balance, F::deposit, F::goal});
   if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, MNumberFormatting::kAmountPrecision);
@@ -166,11 +165,11 @@ void SavingsGoal(WMain& w) {
 
 void SinkingFund(WMain& w) {
   using F = SinkingFundFields;
-  MiscCalc::SinkingFundTerms t;
+  calculations::SinkingFundTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.futureValue = NumberInput(w, F::futureValue);
   HandMiscellaneousParameters(w, t.periodic);
-  const MiscCalc::SinkingFundResults r = MiscCalc::SinkingFund(t);
+  const calculations::SinkingFundResults r = calculations::SinkingFund(t);
   const std::int32_t d = AmountDecimals(w, {F::futureValue}, r.payment);
   w.scheduleJob.Bind(Calc::SinkingFund, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
     return calculations::SinkingFundSchedule(t, r, d, start, run);
@@ -183,13 +182,13 @@ void SinkingFund(WMain& w) {
 void Investments(WMain& w) {
   using F = InvestmentsFields;
   const std::int32_t timing = w.PopupInvestmentOccurs.ValueSet;
-  MiscCalc::InvestmentsTerms t;
+  calculations::InvestmentsTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.payment = NumberInput(w, F::payment);
   t.balance = NumberInput(w, F::balance);
   t.atStart = timing == kInvestmentsAtStart;
   HandMiscellaneousParameters(w, t.periodic);
-  const MiscCalc::InvestmentsResults r = MiscCalc::Investments(t);
+  const calculations::InvestmentsResults r = calculations::Investments(t);
   const std::int32_t d = AmountDecimals(w, {F::payment}, r.presentValue);
   // The record keeps the pop-up's timing.
   w.cv->InputDefermentPeriods = timing;
@@ -203,16 +202,16 @@ void Investments(WMain& w) {
 
 void PeriodicWithdrawals(WMain& w) {
   using F = PeriodicWithdrawalsFields;
-  MiscCalc::WithdrawalsTerms t;
+  calculations::WithdrawalsTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, w.carried.InputYearsPeriods);
   t.change = MiscellaneousPaymentChangeOf(w.values->GradientType);
   t.balance = NumberInput(w, F::balance);
   t.withdrawal = NumberInput(w, F::withdrawal);
-  t.gradient = t.change == MiscCalc::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
+  t.gradient = t.change == calculations::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
   HandMiscellaneousParameters(w, t.periodic);
   rules::CalculateMaxTerm(w);
   t.maxTerm = w.carried.MaxTerm;
-  const MiscCalc::WithdrawalsResults r = MiscCalc::PeriodicWithdrawals(t);
+  const calculations::WithdrawalsResults r = calculations::PeriodicWithdrawals(t);
   const ResultFormat f = ResultFormatOf(w);
   const ResultText rate = f.Percent(r.periodicRate, RateDecimals(w, F::rate, r.periodicRate));
   // Over the limit the totals keep the decimals typed in the balance and the withdrawal.
@@ -235,11 +234,11 @@ void PeriodicWithdrawals(WMain& w) {
 
 void FractionalWithdrawals(WMain& w) {
   using F = FractionalWithdrawalsFields;
-  MiscCalc::FractionalWithdrawalsTerms t;
+  calculations::FractionalWithdrawalsTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.balance = NumberInput(w, F::balance);
   HandMiscellaneousParameters(w, t.periodic);
-  const MiscCalc::FractionalWithdrawalsResults r = MiscCalc::FractionalWithdrawals(t);
+  const calculations::FractionalWithdrawalsResults r = calculations::FractionalWithdrawals(t);
   const std::int32_t d = AmountDecimals(w, {F::balance}, r.withdrawn);
   w.scheduleJob.Bind(Calc::FractionalWithdrawals, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
     return calculations::FractionalWithdrawalsSchedule(t, r, d, start, run);

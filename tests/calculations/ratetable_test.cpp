@@ -54,9 +54,7 @@ C::InterestDatesTerms Terms(double startValue, std::int32_t from, std::int32_t t
   return t;
 }
 
-std::int32_t CompoundingOf(std::int32_t code) {
-  return code == 0 ? C::kSimpleCompounding : C::kDiscreteCompounding;
-}
+std::int32_t CompoundingOf(std::int32_t code) { return code == 0 ? C::kSimpleCompounding : C::kDiscreteCompounding; }
 
 C::RateTableGrowth Grow(const C::RateTable& table, const C::InterestDatesTerms& t, std::int32_t dayCount) {
   return C::GrowOverRateTable(table, t, dayCount, CompoundingOf(t.periodsPerYear));

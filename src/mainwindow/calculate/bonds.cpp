@@ -34,15 +34,6 @@ struct ZeroBondFields {
 };
 constexpr std::int32_t kBondYieldGiven = 0;
 
-// The yield v with `decimals`, which the output rule fits to it when it shows v itself.
-ResultText YieldText(const std::string& percent, double v, bool boundBelowZero, std::int32_t& decimals) {
-  const std::int32_t n = decimals;
-  if (v < 0) return boundBelowZero ? BelowResult(0, n, percent) : NumberResult(0, n, "", percent);
-  if (v > 1) return AboveResult(100, n, percent);
-  decimals = N::PrecisionFinal(100.0 * v, n, MNumberFormatting::kPercentPrecision);
-  return NumberResult(100.0 * v, decimals, "", percent);
-}
-
 // The coupon bond's dates, coupons a year, coupon rate, face and redemption value; the yield or
 // the quote is read by the calculation that uses it.
 calculations::CouponBondTerms CouponBondTermsOf(WMain& w) {
@@ -87,8 +78,12 @@ std::int32_t ZeroBondAmountDecimals(WMain& w) {
 }
 }  // namespace
 
-ResultText YieldResult(CXCalcValues& cv, double v, bool boundBelowZero) {
-  return YieldText(cv.PctString, v, boundBelowZero, cv.PrecisionPct);
+ResultText YieldText(const std::string& percent, double v, bool boundBelowZero, std::int32_t& decimals) {
+  const std::int32_t n = decimals;
+  if (v < 0) return boundBelowZero ? BelowResult(0, n, percent) : NumberResult(0, n, "", percent);
+  if (v > 1) return AboveResult(100, n, percent);
+  decimals = N::PrecisionFinal(100.0 * v, n, MNumberFormatting::kPercentPrecision);
+  return NumberResult(100.0 * v, decimals, "", percent);
 }
 
 void BondPrice(WMain& w) {
@@ -130,8 +125,6 @@ void BondYield(WMain& w) {
     WriteResults(w, {price, current, UndefinedResult(format.percent), UndefinedResult(format.percent)});
     return;
   }
-  // The record keeps the maturity yield found.
-  w.cv->EffMaturityYield = r.yieldToMaturity;
   // The maturity yield's decimals start from those the average yield chose.
   const ResultText average = YieldText(format.percent, r.averageYield, true, decimals);
   WriteResults(w, {price, current, average, YieldText(format.percent, r.yieldToMaturity, false, decimals)});
@@ -174,8 +167,6 @@ void ZeroBondPrice(WMain& w) {
   calculations::ZeroBondTerms t = ZeroBondTermsOf(w);
   t.requiredYield = PercentInput(w, ZeroBondFields::yieldOrQuote);
   const calculations::ZeroBondResults r = calculations::ZeroBondPrice(t);
-  // The record keeps the price as the present value.
-  w.cv->PresentValue = r.price;
   WriteResults(w, {ResultFormatOf(w).Amount(r.price, ZeroBondAmountDecimals(w)),
                    MCalcsFinancial::bondQuote(r.pricePercent), std::nullopt, std::nullopt});
 }

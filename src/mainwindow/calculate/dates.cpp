@@ -51,18 +51,6 @@ ResultText ActuarialCountText(const calculations::ActuarialCount& count, std::in
   return count.continuous ? ResultText("-") : CountResult(value);
 }
 
-// What the record keeps of the calculation.
-void KeepInRecord(CXCalcValues& cv, const calculations::TimeResults& r) {
-  cv.ExactTime = r.exactDays;
-  cv.ApproximateTime = r.approximateDays;
-}
-void KeepInRecord(CXCalcValues& cv, const calculations::TermDateTerms& t) { cv.InputExactTime = t.days; }
-void KeepInRecord(CXCalcValues& cv, const calculations::DateSeriesTerms& t, const calculations::DateSeriesResults& r) {
-  cv.InputPPY = t.periodsPerYear;
-  cv.EndDay = r.endDay;
-}
-void KeepInRecord(CXCalcValues& cv, const calculations::PeriodsDaysTerms& t) { cv.InputPPY = t.periodsPerYear; }
-
 // The rows of the compounding pop-up, each with its code, as the periods-and-days schedule lists
 // them.
 std::vector<calculations::CompoundingRow> CompoundingRowsOf(WMain& w, std::int32_t k) {
@@ -79,7 +67,6 @@ std::vector<calculations::CompoundingRow> CompoundingRowsOf(WMain& w, std::int32
 void Time(WMain& w) {
   using F = TimeFields;
   const calculations::TimeResults r = calculations::Time(DateSpanOf(w, F::startDate, F::endDate));
-  KeepInRecord(*w.cv, r);
   WriteResults(w, {CountResult(r.exactDays), CountResult(r.approximateDays), std::nullopt, std::nullopt});
 }
 
@@ -87,7 +74,6 @@ void TermDate(WMain& w) {
   using F = TermDateFields;
   const calculations::TermDateTerms t{DayOfField(w, F::startDate), CountInput(w, F::days)};
   const calculations::TermDateResults r = calculations::TermDate(t);
-  KeepInRecord(*w.cv, t);
   WriteResults(
       w, {MDates::ShortDateFromDaynumber(r.day), MDates::LongDateFromDaynumber(r.day), std::nullopt, std::nullopt});
 }
@@ -100,7 +86,6 @@ void DateSeries(WMain& w) {
   t.periodsPerYear = PeriodsInput(w, F::periodsPopup);
   t.dateRule = w.values->DateAdjustmentDateSeries;
   const calculations::DateSeriesResults r = calculations::DateSeries(t);
-  KeepInRecord(*w.cv, t, r);
   w.scheduleJob.Bind(Calc::DateSeries, [t](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
     return calculations::DateSeriesSchedule(t, run);
   });
@@ -122,7 +107,6 @@ void PeriodsDays(WMain& w) {
   using F = PeriodsDaysFields;
   const calculations::PeriodsDaysTerms t{DateSpanOf(w, F::startDate, F::endDate), PeriodsInput(w, F::periodsPopup)};
   const calculations::ActuarialCount r = calculations::PeriodsDays(t);
-  KeepInRecord(*w.cv, t);
   w.scheduleJob.Bind(Calc::PeriodsDays, [span = t.span, rows = CompoundingRowsOf(w, F::periodsPopup)](
                                             const calculations::ScheduleStart&, calculations::ScheduleRun&) {
     return calculations::PeriodsDaysSchedule(span, rows);
@@ -134,7 +118,6 @@ void PeriodsDays(WMain& w) {
 // from the window's calendar (none before the window's first set-up: no holidays).
 void BankHolidays(WMain& w) {
   const std::int32_t year = CountInput(w, BankHolidaysFields::year);
-  w.cv->InputHolidaysYear = year;
   calculations::HolidayList holidays;
   if (w.cv->BankHolidays) holidays = calculations::BankHolidays(*w.cv->BankHolidays, w.Prefs().holidayCountryKey, year);
   w.scheduleJob.Bind(Calc::BankHolidays,

@@ -52,37 +52,9 @@ ResultTexts InterestValueTexts(WMain& w, std::int32_t decimals, double endValue,
   return {format.Amount(endValue, decimals), format.Amount(interest, decimals), std::nullopt, std::nullopt};
 }
 
-// What the record keeps of the calculation: the interest and its decimals, the end value, the
-// counts, and the rate added to a table's rates.
-void KeepInRecord(CXCalcValues& cv, const calculations::InterestDatesTerms& t, double endValue, double interest) {
-  cv.Precision = t.decimals;
-  cv.FutureValue = endValue;
-  cv.Interest = interest;
-}
-void KeepInRecord(CXCalcValues& cv, const calculations::ActuarialInterestTerms& t,
-                  const calculations::ActuarialInterestResults& r) {
-  KeepInRecord(cv, t.dates, r.endValue, r.interest);
-  cv.FullPeriods = r.count.fullPeriods;
-}
-void KeepInRecord(CXCalcValues& cv, const calculations::CompoundInterestTerms& t,
-                  const calculations::CompoundInterestResults& r) {
-  // Over the table the rate typed is added to the table's rates, and the compounding pop-up's
-  // code stays for the window's rules.
-  if (t.table) {
-    cv.InputAddRate = t.dates.rate;
-    cv.InputCompoundingPeriods = t.dates.periodsPerYear;
-  }
-  KeepInRecord(cv, t.dates, r.endValue, r.interest);
-  cv.Actual = r.actual;
-  cv.Fraction = r.yearFraction;
-  cv.Days = r.interestDays;
-}
-void KeepInRecord(CXCalcValues& cv, std::int32_t decimals, const calculations::FactorResults& r) {
-  cv.Precision = decimals;
-  // A family of two leaves the last two factors of an earlier run as they were.
-  if (cv.Factors.size() < 4) cv.Factors.resize(4);
-  for (std::int32_t k = 0; k < r.count; ++k)
-    cv.Factors[static_cast<std::size_t>(k)] = r.factors[static_cast<std::size_t>(k)];
+// Over the table the compounding pop-up's code stays in the record for the window's rules.
+void KeepInRecord(CXCalcValues& cv, const calculations::CompoundInterestTerms& t) {
+  if (t.table) cv.InputCompoundingPeriods = t.dates.periodsPerYear;
 }
 
 void InterestOverActuarialCount(
@@ -92,7 +64,6 @@ void InterestOverActuarialCount(
   t.dates = InterestDatesTermsOf(w);
   t.yearLength = w.values->YearLength;
   const calculations::ActuarialInterestResults r = compute(t);
-  KeepInRecord(*w.cv, t, r);
   w.scheduleJob.Bind(id, [terms = t.dates, r](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
     return calculations::InterestDatesSchedule(terms, r);
   });
@@ -124,7 +95,7 @@ void CompoundInterestDates(WMain& w) {
     t.compoundingType = w.carried.CompoundingType;
   }
   const calculations::CompoundInterestResults r = calculations::CompoundInterestDates(t);
-  KeepInRecord(*w.cv, t, r);
+  KeepInRecord(*w.cv, t);
   w.scheduleJob.Bind(Calc::CompoundInterestDates,
                      [t, r](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
                        return calculations::CompoundInterestDatesSchedule(t, r, run);
@@ -146,7 +117,6 @@ void Factors(WMain& w) {
   // The captions and the result layout of the family come first.
   w.ChangeLabelsFactors(t.compounding, t.family);
   const calculations::FactorResults r = calculations::Factors(t);
-  KeepInRecord(*w.cv, decimals, r);
   w.scheduleJob.Bind(
       Calc::Factors,
       [t, decimals](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {

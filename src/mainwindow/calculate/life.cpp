@@ -43,51 +43,6 @@ ResultTexts LifeUndefinedAmountAndFactor(const ResultFormat& f) {
   return {UndefinedResult(f.currency), UndefinedResult(""), std::nullopt, std::nullopt};
 }
 
-// The record keeps the inputs of the last life calculation and, when there was a table, its
-// factor and decimals; no schedule follows a life calculation.
-void KeepProbabilityInRecord(CXCalcValues& cv, const calculations::ProbabilityTerms& t) {
-  cv.InputCurrentAge = t.currentAge;
-  cv.InputTargetAgeX = t.ageX;
-  cv.InputTargetAgeY = t.ageY;
-}
-
-void KeepPureEndowmentInRecord(CXCalcValues& cv, const calculations::PureEndowmentTerms& t,
-                               const calculations::PureEndowmentResults& r, std::int32_t factorDecimals,
-                               std::int32_t amountDecimals) {
-  cv.InputCurrentAge = t.currentAge;
-  cv.InputTargetAgeX = t.paymentAge;
-  cv.InputPayment = t.amount;
-  cv.InputNAR = t.rate;
-  if (r.status != calculations::LifeStatus::Computed) return;
-  cv.PureEndowmentFactor = r.factor;
-  cv.Precision = factorDecimals;
-  cv.PrecisionAmt = amountDecimals;
-}
-
-void KeepLifeAnnuityInRecord(CXCalcValues& cv, const calculations::LifeAnnuityTerms& t,
-                             const calculations::LifeAnnuityResults& r, std::int32_t factorDecimals) {
-  cv.InputCurrentAge = t.currentAge;
-  cv.InputTargetAgeX = t.firstPaymentAge;
-  cv.InputPPY = t.paymentsPerYear;
-  cv.InputPayment = r.yearlyAmount;
-  cv.InputNAR = t.rate;
-  if (r.status != calculations::LifeStatus::Computed) return;
-  cv.LifeAnnuityFactor = r.factor;
-  cv.Precision = factorDecimals;
-}
-
-void KeepInsuranceInRecord(CXCalcValues& cv, const calculations::InsuranceTerms& t,
-                           const calculations::InsuranceResults& r, bool wholeLife, std::int32_t factorDecimals) {
-  cv.InputCurrentAge = t.currentAge;
-  if (!wholeLife) cv.InputTerm = t.termYears;
-  cv.InputPayment = t.faceValue;
-  cv.InputNAR = t.rate;
-  if (r.status != calculations::LifeStatus::Computed) return;
-  cv.LifeInsuranceFactor = r.insuranceFactor;
-  if (r.pureEndowmentFactor) cv.PureEndowmentFactor = *r.pureEndowmentFactor;
-  cv.Precision = factorDecimals;
-}
-
 // A table that ends before the last payment or the end of the term says what it computed with.
 void WarnOfShortenedTerm(const std::optional<std::int64_t>& payments, const std::optional<std::int64_t>& years) {
   if (payments) MLifeTables::LifeTableWarning("Calculating with " + std::to_string(*payments) + " payments!");
@@ -104,14 +59,9 @@ void PureEndowmentOnWindow(WMain& w,
   const calculations::PureEndowmentResults r = calculation(terms);
   const ResultFormat f = ResultFormatOf(w);
   ResultTexts texts = LifeUndefinedAmountAndFactor(f);
-  std::int32_t factorDecimals = 0;
-  std::int32_t amountDecimals = 0;
-  if (r.status == calculations::LifeStatus::Computed) {
-    factorDecimals = LifeFactorDecimals(w, F::rate, r.factor);
-    amountDecimals = AmountDecimals(w, {F::amount}, r.amount);
-    texts = LifeAmountAndFactor(f, r.amount, amountDecimals, r.factor, factorDecimals);
-  }
-  KeepPureEndowmentInRecord(*w.cv, terms, r, factorDecimals, amountDecimals);
+  if (r.status == calculations::LifeStatus::Computed)
+    texts = LifeAmountAndFactor(f, r.amount, AmountDecimals(w, {F::amount}, r.amount), r.factor,
+                                LifeFactorDecimals(w, F::rate, r.factor));
   WriteResults(w, texts);
 }
 
@@ -128,12 +78,9 @@ void LifeAnnuityOnWindow(WMain& w,
   WarnOfShortenedTerm(r.shortenedToPayments, std::nullopt);
   const ResultFormat f = ResultFormatOf(w);
   ResultTexts texts = LifeUndefinedAmountAndFactor(f);
-  std::int32_t factorDecimals = 0;
-  if (r.status == calculations::LifeStatus::Computed) {
-    factorDecimals = LifeFactorDecimals(w, Fields::rate, r.factor);
-    texts = LifeAmountAndFactor(f, r.amount, N::PrecisionCur(), r.factor, factorDecimals);
-  }
-  KeepLifeAnnuityInRecord(*w.cv, terms, r, factorDecimals);
+  if (r.status == calculations::LifeStatus::Computed)
+    texts =
+        LifeAmountAndFactor(f, r.amount, N::PrecisionCur(), r.factor, LifeFactorDecimals(w, Fields::rate, r.factor));
   WriteResults(w, texts);
 }
 
@@ -150,12 +97,9 @@ void InsuranceOnWindow(WMain& w, calculations::InsuranceResults (*calculation)(c
   WarnOfShortenedTerm(std::nullopt, r.shortenedToYears);
   const ResultFormat f = ResultFormatOf(w);
   ResultTexts texts = LifeUndefinedAmountAndFactor(f);
-  std::int32_t factorDecimals = 0;
-  if (r.status == calculations::LifeStatus::Computed) {
-    factorDecimals = LifeFactorDecimals(w, Fields::rate, r.insuranceFactor);
-    texts = LifeAmountAndFactor(f, r.premium, N::PrecisionCur(), r.factor, factorDecimals);
-  }
-  KeepInsuranceInRecord(*w.cv, terms, r, wholeLife, factorDecimals);
+  if (r.status == calculations::LifeStatus::Computed)
+    texts = LifeAmountAndFactor(f, r.premium, N::PrecisionCur(), r.factor,
+                                LifeFactorDecimals(w, Fields::rate, r.insuranceFactor));
   WriteResults(w, texts);
 }
 }  // namespace
@@ -165,7 +109,6 @@ void Probability(WMain& w) {
   const calculations::ProbabilityTerms terms{LifeTableOfWindow(w), CountInput(w, F::currentAge), CountInput(w, F::ageX),
                                              CountInput(w, F::ageY)};
   const calculations::ProbabilityResults r = calculations::Probability(terms);
-  KeepProbabilityInRecord(*w.cv, terms);
   const ResultFormat f = ResultFormatOf(w);
   const ResultText undefined = UndefinedResult(f.percent);
   const std::int32_t d = MGlobalsAndConstants::gPercentageRounding;

@@ -68,17 +68,6 @@ std::int32_t MiscellaneousScheduleRows(std::int32_t periods, bool beyondMaxTerm)
   return beyondMaxTerm ? periods + 1 : periods;
 }
 
-// The record keeps the balance the savings goal and the withdrawals end with; the withdrawals
-// also their totals and decimals.
-void KeepSavingsGoalResults(CXCalcValues& cv, const calculations::SavingsGoalResults& r) { cv.Balance = r.balance; }
-
-void KeepWithdrawalsResults(CXCalcValues& cv, const calculations::WithdrawalsResults& r, std::int32_t d) {
-  cv.Paid = r.withdrawn;
-  cv.Interest = r.interest;
-  cv.Balance = r.balance;
-  cv.Precision = d;
-}
-
 using calculations::ScheduleRun;
 using calculations::ScheduleStart;
 }  // namespace
@@ -146,7 +135,6 @@ void SavingsGoal(WMain& w) {
   const std::int32_t rateDecimals = RateDecimals(w, F::rate, r.periodicRate);
   std::int32_t d = MostTypedDecimals(w, {F::balance, F::deposit, F::goal});
   if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, MNumberFormatting::kAmountPrecision);
-  KeepSavingsGoalResults(*w.cv, r);
   w.scheduleJob.Bind(
       Calc::SavingsGoal,
       [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
@@ -190,8 +178,6 @@ void Investments(WMain& w) {
   HandMiscellaneousParameters(w, t.periodic);
   const calculations::InvestmentsResults r = calculations::Investments(t);
   const std::int32_t d = AmountDecimals(w, {F::payment}, r.presentValue);
-  // The record keeps the pop-up's timing.
-  w.cv->InputDefermentPeriods = timing;
   w.scheduleJob.Bind(Calc::Investments, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
     return calculations::InvestmentsSchedule(t, r, d, start, run);
   });
@@ -217,7 +203,6 @@ void PeriodicWithdrawals(WMain& w) {
   // Over the limit the totals keep the decimals typed in the balance and the withdrawal.
   std::int32_t d = MostTypedDecimals(w, {F::balance, F::withdrawal});
   if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, MNumberFormatting::kAmountPrecision);
-  KeepWithdrawalsResults(*w.cv, r, d);
   w.scheduleJob.Bind(
       Calc::PeriodicWithdrawals,
       [t, r, d](const ScheduleStart& start, ScheduleRun& run) {

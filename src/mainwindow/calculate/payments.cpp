@@ -28,7 +28,7 @@ calculations::PaymentTerms ReadPaymentTerms(WMain& w) {
   t.periodic.paymentsPerYear = cv.InputPaymentPeriods = PeriodsInput(w, 1);
   t.periodic.term = w.carried.InputYearsPeriods = CountInput(w, PaymentFields::term);
   t.periodic = rules::ParameterTerms(w, t.periodic);
-  t.payment = cv.InputPayment = NumberInput(w, PaymentFields::payment);
+  t.payment = NumberInput(w, PaymentFields::payment);
   w.scheduleJob.rowCount = w.CalculateParameters(t.periodic);
   return t;
 }

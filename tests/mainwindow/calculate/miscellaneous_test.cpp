@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "calculations/miscellaneousschedules.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculationids.h"
 #include "testpaths.h"
@@ -24,6 +25,13 @@ using Texts = std::array<std::string, 4>;
 constexpr double kMaxAmount = 1e13;
 
 struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
+  // The balance in the last row of the schedule the calculation bound, and the decimals of its
+  // first row's balance.
+  double LastBalance() {
+    const calculations::Schedule s = ScheduleOfJob();
+    return s.RowCount() == 0 ? -1 : s.Cell(s.RowCount() - 1, calculations::kFlowBalance - 1).value;
+  }
+  std::int32_t BalanceDecimals() { return ScheduleOfJob().Cell(0, calculations::kFlowBalance - 1).decimals; }
   // Rates show at least 4 decimals, so that the savings goal's periodic rate shows its digits.
   MiscellaneousCalculations() { MGlobalsAndConstants::gPercentageRounding = 4; }
 
@@ -197,10 +205,8 @@ TEST_F(MiscellaneousCalculations, ThePerpetuitysPresentValueAndTotalPaid) {
 TEST_F(MiscellaneousCalculations, APerpetuityWithATimingOrRateBelowItsFieldsMinimumComputesNothing) {
   for (const auto& [rate, timing] : {std::pair{"5", "0"}, std::pair{"0", "1"}}) {
     Perpetuity(0, rate, timing, "100.00");
-    w().cv->PresentValue = -1;
     Compute();
     EXPECT_EQ(Results(), (Texts{"", "", "", ""})) << Describe();
-    EXPECT_EQ(w().cv->PresentValue, -1) << Describe();
   }
 }
 
@@ -237,7 +243,7 @@ TEST_F(MiscellaneousCalculations, TheSavingsGoalStepsToTheGoalWithTheLastDeposit
     SavingsGoal("12", 12, 12, c.balance, c.deposit, "1,000");
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe();
-    EXPECT_NEAR(w().cv->Balance, c.finalBalance, 1e-9) << Describe();
+    EXPECT_NEAR(LastBalance(), c.finalBalance, 1e-9) << Describe();
     EXPECT_EQ(w().scheduleJob.rowCount, std::stoi(c.expected[0])) << Describe();
   }
 }
@@ -348,7 +354,6 @@ TEST_F(FlowCalculations, InvestmentsAtTheStartOrTheEndOfEachPeriodOnTopOfABalanc
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe() << " timing " << c.timing;
     EXPECT_EQ(w().scheduleJob.rowCount, std::stoi(c.term)) << Describe();
-    EXPECT_EQ(w().cv->InputDefermentPeriods, c.timing) << Describe();
   }
 }
 
@@ -387,9 +392,10 @@ TEST_F(FlowCalculations, WithdrawalsLastUntilTheBalanceIsUsedUp) {
     Withdrawals(c.rate, c.periods, "100,000", c.withdrawal, c.gradientType, c.change);
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe() << " gradient type " << c.gradientType;
-    EXPECT_NEAR(w().cv->Paid - w().cv->Interest, 100000, 1e-6) << Describe();
+    EXPECT_NEAR(OTEditNumberField::NumberOfText(Result(2)) - OTEditNumberField::NumberOfText(Result(3)), 100000, 1e-6)
+        << Describe();
     EXPECT_EQ(w().scheduleJob.rowCount, std::stoi(c.expected[0])) << Describe();
-    EXPECT_EQ(w().cv->Balance, 0) << Describe();
+    EXPECT_EQ(LastBalance(), 0) << Describe();
   }
 }
 
@@ -416,14 +422,17 @@ TEST_F(FlowCalculations, ABalanceThatOutlastsTheLongestTermIsEndlessOrBeyondTheB
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe() << " gradient type " << c.gradientType;
     EXPECT_EQ(w().scheduleJob.rowCount, c.detailPeriods) << Describe();
-    // Over the limit the totals keep the decimals typed in the balance and the withdrawal.
-    EXPECT_EQ(w().cv->Precision, 0) << Describe();
+    // Over the limit the amounts keep the decimals typed in the balance and the withdrawal.
+    EXPECT_EQ(BalanceDecimals(), 0) << Describe();
   }
   Withdrawals("6", 1, "100,000.000", "6,001");
   Compute();
-  EXPECT_EQ(w().cv->Precision, 3) << Describe();
-  // After 101 periods of 6,001: 100,000 - 1 x ((1.06^101 - 1) / 0.06).
-  EXPECT_NEAR(w().cv->Balance, 94022.33, 0.005) << Describe();
+  EXPECT_EQ(BalanceDecimals(), 3) << Describe();
+  // The schedule's last period, the 100th, before the row that stands for the rest: after 100
+  // withdrawals of 6,001 the balance is 100,000 - 1 x ((1.06^100 - 1) / 0.06).
+  const calculations::Schedule s = ScheduleOfJob();
+  ASSERT_GE(s.RowCount(), 102) << Describe();
+  EXPECT_NEAR(s.Cell(100, calculations::kFlowBalance - 1).value, 94361.63, 0.005) << Describe();
 }
 
 TEST_F(FlowCalculations, FractionalWithdrawalsDrawTheBalanceDownToNothing) {

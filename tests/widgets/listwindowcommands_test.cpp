@@ -11,9 +11,9 @@
 TEST(ListWindowCommands, EachItemRunsItsCommandAndLeavesTheItemUnhandled) {
   std::vector<std::string> ran;
   platform::MenuResponder window;
-  AnswerListWindowCommands(window, {[&] { ran.push_back("select all"); }, [&] { ran.push_back("copy"); },
-                                    [&] { ran.push_back("print"); },
-                                    [&](int kind) { ran.push_back("save " + std::to_string(kind)); }});
+  AnswerListWindowCommands(
+      window, {[&] { ran.push_back("select all"); }, [&] { ran.push_back("copy"); }, [&] { ran.push_back("print"); },
+               [&](int kind) { ran.push_back("save " + std::to_string(kind)); }});
   struct Case {
     const char* item;
     const char* command;

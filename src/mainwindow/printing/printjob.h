@@ -9,12 +9,6 @@
 
 #include "mainwindow/printing/printstyles.h"
 
-class WMain;
-namespace MPrinting {
-class Graphics;
-class PrintPage;
-}  // namespace MPrinting
-
 // Appended to percentages by the input lines and the title suffix.
 inline constexpr const char* kPrintPercentSuffix = " %";
 

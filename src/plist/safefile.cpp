@@ -1,5 +1,6 @@
 #include "plist/safefile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,18 +25,41 @@ SaveFault*& ActiveFault() {
   return active;
 }
 
+// The fault in place for this step of the save of file, if any.
+const SaveFault* FaultAt(SaveFault::Step step, const fs::path& file) {
+  const SaveFault* fault = ActiveFault();
+  if (fault == nullptr || fault->step != step) return nullptr;
+  if (!fault->onlyFileName.empty() && file.filename() != fault->onlyFileName) return nullptr;
+  return fault;
+}
+
 // Whether the fault in place fails this step of the save of file; errno then holds its error.
 bool Faulted(SaveFault::Step step, const fs::path& file) {
-  const SaveFault* fault = ActiveFault();
-  if (fault == nullptr || fault->step != step) return false;
-  if (!fault->onlyFileName.empty() && file.filename() != fault->onlyFileName) return false;
+  const SaveFault* fault = FaultAt(step, file);
+  if (fault == nullptr) return false;
   errno = fault->systemError;
   return true;
 }
+
+// The bytes of a write of `size` bytes that the fault in place lets through after `written`
+// bytes of file: all of them without a fault; none, with errno set, once the file is as full as
+// the fault lets it be.
+size_t BytesLetThrough(const fs::path& file, std::uintmax_t written, size_t size) {
+  const SaveFault* fault = FaultAt(SaveFault::Step::Write, file);
+  if (fault == nullptr) return size;
+  if (written >= fault->bytesBefore) {
+    errno = fault->systemError;
+    return 0;
+  }
+  return static_cast<size_t>(std::min<std::uintmax_t>(size, fault->bytesBefore - written));
+}
+
+// The temporary files of a writer keep their bytes until this many are waiting.
+constexpr size_t kWriteChunk = 64 * 1024;
 }  // namespace
 
-SaveFault::SaveFault(Step failing, int error, std::string onlyFile)
-    : step(failing), systemError(error), onlyFileName(std::move(onlyFile)), outer_(ActiveFault()) {
+SaveFault::SaveFault(Step failing, int error, std::string onlyFile, std::uintmax_t before)
+    : step(failing), systemError(error), onlyFileName(std::move(onlyFile)), bytesBefore(before), outer_(ActiveFault()) {
   ActiveFault() = this;
 }
 
@@ -99,63 +123,130 @@ WriteResult WriteFileSafely(const fs::path& file, std::string_view bytes, std::s
   return result;
 }
 
+SafeFileWriter::SafeFileWriter(const fs::path& asked) : file_(LinkTarget(asked)) {
+  const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+  std::string pattern =
+      (folder / ("." + file_.filename().string() + std::string(kTemporaryMark) + std::string(kTemporaryRandom, 'X')))
+          .string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = Faulted(SaveFault::Step::Create, file_) ? -1 : ::mkstemp(name.data());
+  if (fd < 0) {
+    systemError_ = errno;
+    reason_ = std::strerror(errno);
+    return;
+  }
+  fd_ = fd;
+  temporary_ = name.data();
+  struct stat old;
+  const mode_t mode = ::stat(file_.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  if (::fchmod(fd_, mode) != 0) Fail("chmod");
+}
+
+SafeFileWriter::~SafeFileWriter() { Discard(); }
+
+bool SafeFileWriter::Fail(const char* step) {
+  if (systemError_ == 0 && reason_.empty()) {
+    systemError_ = errno;
+    reason_ = std::string(step) + ": " + std::strerror(errno);
+  }
+  pending_.clear();
+  return false;
+}
+
+bool SafeFileWriter::Write(std::string_view bytes) {
+  if (!IsOpen() || !reason_.empty()) return false;
+  if (pending_.size() + bytes.size() < kWriteChunk) {
+    pending_.append(bytes);
+    return true;
+  }
+  return Flush() && WriteOut(bytes);
+}
+
+bool SafeFileWriter::Flush() {
+  if (!IsOpen() || !reason_.empty()) return false;
+  const bool written = WriteOut(pending_);
+  pending_.clear();
+  return written;
+}
+
+bool SafeFileWriter::WriteOut(std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const size_t size = BytesLetThrough(file_, written_, bytes.size() - done);
+    const ssize_t n = size == 0 ? -1 : ::write(fd_, bytes.data() + done, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Fail("write");
+    }
+    done += static_cast<size_t>(n);
+    written_ += static_cast<std::uintmax_t>(n);
+  }
+  return true;
+}
+
+bool SafeFileWriter::PutInPlace(Sync sync) {
+  if (!Flush()) {
+    Discard();
+    return false;
+  }
+  if (sync == Sync::BeforeRename && ::fsync(fd_) != 0) {
+    Fail("fsync");
+    Discard();
+    return false;
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) {
+    Fail("close");
+    std::error_code ignored;
+    fs::remove(temporary_, ignored);
+    temporary_.clear();
+    return false;
+  }
+  std::error_code ec;
+  fs::rename(temporary_, file_, ec);
+  if (ec) {
+    systemError_ = ec.value();
+    reason_ = "rename: " + ec.message();
+    fs::remove(temporary_, ec);
+    temporary_.clear();
+    return false;
+  }
+  temporary_.clear();
+  return true;
+}
+
+void SafeFileWriter::Discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  pending_.clear();
+  if (temporary_.empty()) return;
+  std::error_code ignored;
+  fs::remove(temporary_, ignored);
+  temporary_.clear();
+}
+
 WriteResult WriteFileSafely(const fs::path& asked, std::string_view bytes, std::string& reason, int* systemError,
                             Sync sync) {
   int ignoredError = 0;
   int& lastError = systemError ? *systemError : ignoredError;
-  lastError = 0;
-  const fs::path file = LinkTarget(asked);
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  std::string pattern =
-      (folder / ("." + file.filename().string() + std::string(kTemporaryMark) + std::string(kTemporaryRandom, 'X')))
-          .string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = Faulted(SaveFault::Step::Create, file) ? -1 : ::mkstemp(name.data());
-  if (fd < 0) {
-    lastError = errno;
-    reason = std::strerror(errno);
-    return WriteResult::CannotCreate;
+  SafeFileWriter out(asked);
+  const bool created = out.IsOpen();
+  if (created && out.Write(bytes) && out.PutInPlace(sync)) {
+    lastError = 0;
+    return WriteResult::Written;
   }
-  const fs::path temp(name.data());
-  auto fail = [&](const char* what) {
-    lastError = errno;
-    reason = std::string(what) + ": " + std::strerror(errno);
-    ::close(fd);
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return WriteResult::WriteFailed;
-  };
-  struct stat old;
-  const mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  if (::fchmod(fd, mode) != 0) return fail("chmod");
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n =
-        Faulted(SaveFault::Step::Write, file) ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail("write");
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (sync == Sync::BeforeRename && ::fsync(fd) != 0) return fail("fsync");
-  if (::close(fd) != 0) {
-    lastError = errno;
-    reason = std::string("close: ") + std::strerror(errno);
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return WriteResult::WriteFailed;
-  }
+  lastError = out.SystemError();
+  reason = out.Reason();
+  return created ? WriteResult::WriteFailed : WriteResult::CannotCreate;
+}
+
+std::error_code SetAside(const fs::path& file, const fs::path& aside) {
+  if (Faulted(SaveFault::Step::SetAside, file)) return std::error_code(errno, std::generic_category());
   std::error_code ec;
-  fs::rename(temp, file, ec);
-  if (ec) {
-    lastError = ec.value();
-    reason = "rename: " + ec.message();
-    fs::remove(temp, ec);
-    return WriteResult::WriteFailed;
-  }
-  return WriteResult::Written;
+  fs::rename(file, aside, ec);
+  return ec;
 }
 
 fs::path FreeNameBeside(const fs::path& file, std::string_view suffix) {

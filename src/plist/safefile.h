@@ -8,6 +8,7 @@
 // the file the link leads to and renamed over that file, so the link stays. The temporary files
 // carry a name of the program's own (".NAME.corvexsave-XXXXXX"), so that the leftovers of a
 // save killed halfway can be told apart from anything else in the folder and removed.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -34,6 +35,49 @@ WriteResult WriteFileSafely(const std::filesystem::path& file, std::string_view 
 WriteResult WriteFileSafely(const std::filesystem::path& file, std::string_view bytes, std::string& reason,
                             std::error_code& error);
 
+// A file written a chunk at a time and put in place as WriteFileSafely puts a whole one: the
+// chunks go to the temporary file, every write is checked, and the file is replaced only by
+// PutInPlace after writes that all succeeded. A writer that is not put in place removes its
+// temporary file.
+class SafeFileWriter {
+public:
+  // Makes the temporary file for file; when that fails, IsOpen is false and the reason and
+  // error tell why.
+  explicit SafeFileWriter(const std::filesystem::path& file);
+  ~SafeFileWriter();
+  SafeFileWriter(const SafeFileWriter&) = delete;
+  SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+  bool IsOpen() const { return fd_ >= 0; }
+  // Adds bytes to the file; false once a write failed, after which nothing more is written.
+  bool Write(std::string_view bytes);
+  // The temporary file with every byte written (its data on the disk unless sync says otherwise),
+  // renamed over the file; false, the temporary file removed, when that or a write failed.
+  bool PutInPlace(Sync sync = Sync::BeforeRename);
+  // Every byte written so far in the temporary file (false when a write failed).
+  bool Flush();
+  // Removes the temporary file; the file stays as it was.
+  void Discard();
+
+  // The temporary file while it exists.
+  const std::filesystem::path& Temporary() const { return temporary_; }
+  // The system's error number of the failed step (0 when it had none) and the step with its
+  // message.
+  int SystemError() const { return systemError_; }
+  const std::string& Reason() const { return reason_; }
+
+private:
+  bool WriteOut(std::string_view bytes);
+  bool Fail(const char* step);
+  std::filesystem::path file_;
+  std::filesystem::path temporary_;
+  int fd_ = -1;
+  std::string pending_;
+  std::uintmax_t written_ = 0;
+  int systemError_ = 0;
+  std::string reason_;
+};
+
 // A name beside file that no file has yet: the file's name followed by suffix, then by suffix
 // and " 2", " 3" ...
 std::filesystem::path FreeNameBeside(const std::filesystem::path& file, std::string_view suffix);
@@ -42,14 +86,20 @@ std::filesystem::path FreeNameBeside(const std::filesystem::path& file, std::str
 // when it is no link; the last link's target when it leads nowhere yet).
 std::filesystem::path LinkTarget(const std::filesystem::path& file);
 
+// Renames file to aside (a name FreeNameBeside gave): how a file that cannot be read is set
+// aside before a fresh one takes its name. The system's error when the rename failed.
+std::error_code SetAside(const std::filesystem::path& file, const std::filesystem::path& aside);
+
 // While one lives, every save fails at the step given with the system's error given, as a disk
-// that is full (ENOSPC at Write) or a folder that refuses writes (EACCES at Create) would make
-// it fail: how tests reach those failures without such a disk or folder. Given a file name, only
-// the saves of files of that name fail.
+// that is full (ENOSPC at Write) or a folder that refuses writes (EACCES at Create, or at SetAside
+// for the rename of SetAside above) would make it fail: how tests reach those failures without
+// such a disk or folder, and whatever user runs them. Given a file name, only the saves of files
+// of that name fail. Given a number of bytes, the writes fail only once the file holds that many,
+// as on a disk that fills while the file is written.
 class SaveFault {
 public:
-  enum class Step { Create, Write };
-  SaveFault(Step step, int systemError, std::string onlyFileName = {});
+  enum class Step { Create, Write, SetAside };
+  SaveFault(Step step, int systemError, std::string onlyFileName = {}, std::uintmax_t bytesBefore = 0);
   ~SaveFault();
   SaveFault(const SaveFault&) = delete;
   SaveFault& operator=(const SaveFault&) = delete;
@@ -57,6 +107,7 @@ public:
   Step step;
   int systemError;
   std::string onlyFileName;
+  std::uintmax_t bytesBefore;
 
 private:
   SaveFault* outer_;

@@ -25,6 +25,11 @@ struct FailedSave {
   std::string reason;
 };
 
+// The reason of a failed file operation in words: the system's, or else the text given.
+std::string ReasonOf(const FailedSave& save) {
+  return save.systemError != 0 ? LocSystemReasons::ReasonInWords(save.systemError) : save.reason;
+}
+
 platform::AlertRequest NotSavedRequest(const std::vector<FailedSave>& saves) {
   platform::AlertRequest alert;
   alert.icon = platform::AlertRequest::Icon::Stop;
@@ -32,8 +37,7 @@ platform::AlertRequest NotSavedRequest(const std::vector<FailedSave>& saves) {
   for (const FailedSave& save : saves) {
     if (!alert.message.empty()) alert.message += "\n";
     alert.message += LocSavedState::NotSaved(save.file.filename().string(), FolderText(save.file));
-    std::string reason = LocSavedState::NotSavedReason(
-        save.systemError != 0 ? LocSystemReasons::ReasonInWords(save.systemError) : save.reason);
+    std::string reason = LocSavedState::NotSavedReason(ReasonOf(save));
     if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(std::move(reason));
   }
   for (const std::string& reason : reasons) {
@@ -47,6 +51,12 @@ platform::AlertRequest NotSavedRequest(const std::vector<FailedSave>& saves) {
 std::string PlainReason(const plist& file) { return file.errorMessage; }
 
 FailedSave FailedSaveOf(const plist& file) { return {file.TargetFile(), file.systemError, PlainReason(file)}; }
+
+// The name the unreadable file was set aside under (the name a save would give it, when it was
+// gone before it could be renamed).
+std::string AsideNameOf(const plist& file) {
+  return (file.SetAsideAs().empty() ? file.AsideName() : file.SetAsideAs()).filename().string();
+}
 
 bool AskQuitAnywayFor(const std::vector<FailedSave>& saves) {
   platform::AlertRequest alert = NotSavedRequest(saves);
@@ -67,11 +77,13 @@ void ShowNotRead(const fs::path& file, const std::string& explanation) {
 }
 
 void ShowPreferencesNotRead(const plist& file) {
-  ShowNotRead(file.TargetFile(), LocSavedState::PreferencesSetAside(file.AsideName().filename().string()));
+  ShowNotRead(file.TargetFile(), file.Unreadable() ? LocSavedState::PreferencesLeftInPlace(ReasonOf(FailedSaveOf(file)))
+                                                   : LocSavedState::PreferencesSetAside(AsideNameOf(file)));
 }
 
 void ShowValuesNotRead(const plist& file) {
-  ShowNotRead(file.TargetFile(), LocSavedState::ValuesSetAside(file.AsideName().filename().string()));
+  ShowNotRead(file.TargetFile(), file.Unreadable() ? LocSavedState::ValuesLeftInPlace(ReasonOf(FailedSaveOf(file)))
+                                                   : LocSavedState::ValuesSetAside(AsideNameOf(file)));
 }
 
 void ShowNotSaved(const fs::path& file, int systemError, const std::string& reason) {

@@ -8,12 +8,14 @@
 #include <QString>
 #include <QStringList>
 #include <QtPlugin>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/services.h"
 #include "widgets/mprinting.h"
+#include "widgets/printfile.h"
 
 namespace qtui {
 
@@ -45,6 +47,9 @@ struct PrintJobWords {
   std::function<QString(int page, int pages)> pageOf;
   // The caption of the button that stops the job.
   std::function<QString()> cancel;
+  // The file a printout into a PDF file is written into (MPrinting::OpenPrintFile), which stays
+  // in the program with the alerts it shows. Without it the printer writes its file itself.
+  std::function<std::unique_ptr<MPrinting::PrintFile>(const std::filesystem::path& file)> openFile;
 };
 
 class PrintingPlugin {
@@ -72,4 +77,4 @@ Interface* PluginOf(const QString& name, QString* error, const QStringList& fold
 
 Q_DECLARE_INTERFACE(qtui::SoundPlugin, "org.orvantek.corvex.SoundPlugin/1")
 Q_DECLARE_INTERFACE(qtui::HttpPlugin, "org.orvantek.corvex.HttpPlugin/1")
-Q_DECLARE_INTERFACE(qtui::PrintingPlugin, "org.orvantek.corvex.PrintingPlugin/2")
+Q_DECLARE_INTERFACE(qtui::PrintingPlugin, "org.orvantek.corvex.PrintingPlugin/3")

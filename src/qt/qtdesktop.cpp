@@ -13,6 +13,7 @@
 #include "texts/locapp.h"
 #include "texts/locprinting.h"
 #include "texts/textmodule.h"
+#include "widgets/printfile.h"
 
 namespace qtui {
 
@@ -106,6 +107,7 @@ PrintJobWords CataloguePrintJobWords() {
     return ToQ(texts::Filled(LocPrinting::PrintingPageOf(), {std::to_string(page), std::to_string(pages)}));
   };
   words.cancel = [] { return ToQ(LocApp::Cancel()); };
+  words.openFile = [](const std::filesystem::path& file) { return MPrinting::OpenPrintFile(file); };
   return words;
 }
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -18,12 +17,7 @@
 
 #include "qt/qttext.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 namespace qtui {
 
@@ -83,44 +77,40 @@ namespace {
 
 int gRunningJobs = 0;
 
-// The mark of the program's temporary files (the safe saves' own, so that the leftovers of a job
-// killed halfway are removed with theirs).
-constexpr char kTemporaryMark[] = ".corvexsave-";
-
 QFont PrinterFont(const QPainter& painter) {
   QFont font = painter.font();
   font.setPixelSize(12);
   return font;
 }
 
-// The file a path leads to through its symbolic links: a printout to a link replaces the file
-// the link leads to, and the link stays.
-QString FileBehindLinks(const QString& file) {
-  const QFileInfo info(file);
-  return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
-}
+// The device a PDF printout is written to: every byte goes to the print file, whose failed
+// writes are the device's.
+class PrintFileDevice : public QIODevice {
+public:
+  explicit PrintFileDevice(MPrinting::PrintFile& file) : file_(file) {
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  }
 
-// A new empty file of the program's temporary name beside file; empty when none can be made.
-QString TemporaryBeside(const QString& file) {
-  const QFileInfo info(file);
-  QByteArray name = QFile::encodeName(info.absolutePath() + "/." + info.fileName() + kTemporaryMark + "XXXXXX");
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return {};
-  ::close(fd);
-  return QFile::decodeName(name);
-}
+protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    return file_.Write(data, static_cast<std::size_t>(size)) ? size : -1;
+  }
 
-// The finished temporary file on the disk, with the permissions of the file it replaces (or
-// those of a new file), renamed over it.
-bool PutInPlace(const QString& temporary, const QString& file) {
-  const QByteArray from = QFile::encodeName(temporary), to = QFile::encodeName(file);
-  const int fd = ::open(from.constData(), O_RDONLY);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  struct stat old;
-  const mode_t mode = ::stat(to.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  return synced && ::chmod(from.constData(), mode) == 0 && ::rename(from.constData(), to.constData()) == 0;
+private:
+  MPrinting::PrintFile& file_;
+};
+
+// A PDF writer on device with the printer's page, resolution and document: the file the printer
+// would have written.
+std::unique_ptr<QPdfWriter> PdfWriterLike(const QPrinter& printer, QIODevice& device) {
+  auto pdf = std::make_unique<QPdfWriter>(&device);
+  pdf->setPdfVersion(printer.pdfVersion());
+  pdf->setTitle(printer.docName());
+  pdf->setCreator(printer.creator());
+  pdf->setResolution(printer.resolution());
+  pdf->setPageLayout(printer.pageLayout());
+  return pdf;
 }
 
 // Runs the steps of a job that one slice did not finish, a slice at a time from the event loop,
@@ -171,6 +161,8 @@ private:
     if (ended_) return;
     ended_ = true;
     slices_.stop();
+    // The progress goes before the alert that a file which cannot be saved shows.
+    if (dialog_) dialog_->hide();
     job_.Finish(complete);
     // The job goes with its steps.
     std::function<bool(MPrinting::Graphics::Progress&)> steps;
@@ -213,20 +205,25 @@ private:
 
 QtPrintJob::QtPrintJob(std::unique_ptr<QPrinter> printer, PrintJobWords words)
     : printer_(std::move(printer)), words_(std::move(words)) {
-  if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
-    target_ = FileBehindLinks(printer_->outputFileName());
-    temporary_ = TemporaryBeside(target_);
-    // A folder that takes no new file takes no printout either.
-    if (temporary_.isEmpty()) return;
-    printer_->setOutputFileName(temporary_);
+  if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty() && words_.openFile) {
+    file_ = words_.openFile(QFile::encodeName(printer_->outputFileName()).toStdString());
+    // A folder that takes no new file takes no printout either (the print file said why).
+    if (!file_ || !file_->IsOpen()) return;
+    device_ = std::make_unique<PrintFileDevice>(*file_);
+    pdf_ = PdfWriterLike(*printer_, *device_);
   }
-  painter_.begin(printer_.get());
+  painter_.begin(&Paper());
   painter_.setRenderHint(QPainter::TextAntialiasing);
   font_ = PrinterFont(painter_);
   painter_.setFont(font_);
 }
 
 QtPrintJob::~QtPrintJob() { Finish(true); }
+
+QPagedPaintDevice& QtPrintJob::Paper() {
+  if (pdf_) return *pdf_;
+  return *printer_;
+}
 
 bool QtPrintJob::IsActive() const { return painter_.isActive(); }
 
@@ -236,13 +233,11 @@ bool QtPrintJob::Finish(bool complete) {
   if (finished_) return false;
   finished_ = true;
   const bool began = painter_.isActive();
-  if (began && !complete) printer_->abort();
+  if (began && !complete && !pdf_) printer_->abort();
   const bool ended = began && painter_.end();
-  const bool done = complete && ended && printer_->printerState() != QPrinter::Error;
-  if (temporary_.isEmpty()) return done;
-  if (done && PutInPlace(temporary_, target_)) return true;
-  QFile::remove(temporary_);
-  return false;
+  // The file's trailer is written now: the print file judges the whole.
+  if (file_) return file_->Finish(complete);
+  return complete && ended && printer_->printerState() != QPrinter::Error;
 }
 
 void QtPrintJob::RunSteps(std::function<bool(Progress&)> step) {
@@ -274,7 +269,7 @@ void QtPrintJob::SetBold(bool bold) {
 }
 
 std::int32_t QtPrintJob::StringWidth(const std::string& text) {
-  return QFontMetrics(font_, printer_.get()).horizontalAdvance(ToQ(text));
+  return QFontMetrics(font_, &Paper()).horizontalAdvance(ToQ(text));
 }
 
 void QtPrintJob::DrawString(const std::string& text, std::int32_t x, std::int32_t y) {
@@ -291,7 +286,7 @@ void QtPrintJob::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
   painter_.drawLine(x1, y1, x2, y2);
 }
 
-void QtPrintJob::NextPage() { printer_->newPage(); }
+void QtPrintJob::NextPage() { Paper().newPage(); }
 
 namespace {
 const char kFormName[] = "corvex-page 1";

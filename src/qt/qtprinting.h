@@ -1,7 +1,9 @@
 #pragma once
 // Printing on a QPrinter: the page-setup and print dialogs, the printer graphics that the
 // printing helpers draw on, and the page setup's text form kept in the preferences.
+#include <QIODevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QString>
 #include <functional>
@@ -45,9 +47,10 @@ private:
 // kSliceMs, so that the windows keep drawing and answering, with a window-modal progress dialog
 // that shows the page being printed and whose Cancel stops the job. No page is kept once drawn.
 //
-// A job that prints to a file writes a temporary file beside it (".NAME.corvexsave-XXXXXX", the
-// program's own temporary name) and renames it over the file only when every page is done: a
-// cancelled or failed job removes its temporary file and leaves an older file as it was.
+// A job that prints to a PDF file writes it through the program's print file (words.openFile),
+// which puts it in place only when every page is done and every byte written: a cancelled or
+// failed job leaves an older file as it was. Qt's PDF engine does not tell a failed write, so the
+// job's PDF writer writes to a device of its own, which hands the print file every byte.
 class QtPrintJob : public MPrinting::Graphics {
 public:
   // Starts the job on the printer. The progress shows the words given.
@@ -67,8 +70,8 @@ public:
   // Runs the first slice at once; the rest, if any, from the event loop.
   void RunSteps(std::function<bool(Progress&)> step) override;
 
-  // Ends the job: complete, the printer's file goes in place; else the job is aborted and its
-  // temporary file removed. Whether the file (if any) is in place.
+  // Ends the job: complete, the printer's file goes in place (or the alert says why not); else
+  // the job is aborted and its temporary file removed. Whether the file (if any) is in place.
   bool Finish(bool complete);
 
   // The jobs still printing from the event loop.
@@ -78,13 +81,16 @@ public:
   static constexpr int kSliceMs = 25;
 
 private:
+  // What the pages are drawn on: the PDF writer of a job into a file, else the printer.
+  QPagedPaintDevice& Paper();
   std::unique_ptr<QPrinter> printer_;
+  PrintJobWords words_;
+  // A job into a PDF file: the file, the device that hands it the bytes, and the PDF writer.
+  std::unique_ptr<MPrinting::PrintFile> file_;
+  std::unique_ptr<QIODevice> device_;
+  std::unique_ptr<QPdfWriter> pdf_;
   QPainter painter_;
   QFont font_;
-  PrintJobWords words_;
-  // The file asked for, while the printer writes its temporary file beside it.
-  QString target_;
-  QString temporary_;
   bool finished_ = false;
 };
 

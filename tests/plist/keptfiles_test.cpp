@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "plist/bplist.h"
@@ -157,6 +158,42 @@ TEST(KeptFilesTest, AFailedSaveTellsTheSystemsError) {
     EXPECT_EQ(p.systemError, c.error);
     EXPECT_EQ(ReadAll(file), kWhole);
     EXPECT_EQ(Contents(folder.path).size(), 1u) << "no temporary file is left";
+  }
+}
+
+// A file written a chunk at a time replaces the old one only when every chunk reached the temporary
+// file: a disk that fills after some of them leaves the old file byte for byte, and no
+// temporary file.
+TEST(KeptFilesTest, AFileWrittenInChunksReplacesTheOldOneOnlyWhole) {
+  const std::string chunk(40 * 1024, 'p');
+  const struct {
+    const char* what;
+    std::uintmax_t fullAfter;  // 0: the disk never fills
+  } cases[] = {
+      {"the disk never fills", 0},
+      {"full after a few bytes", 100},
+      {"full in the middle of the second chunk", 60 * 1024},
+      {"full one byte before the end", 3 * 40 * 1024 - 1},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const fs::path file = folder / "print.pdf";
+    WriteAll(file, kWhole);
+    std::optional<plistfiles::SaveFault> fault;
+    if (c.fullAfter != 0) fault.emplace(plistfiles::SaveFault::Step::Write, ENOSPC, "print.pdf", c.fullAfter);
+    plistfiles::SafeFileWriter out(file);
+    ASSERT_TRUE(out.IsOpen()) << c.what;
+    for (int i = 0; i < 3; ++i) out.Write(chunk);
+    const bool placed = out.PutInPlace();
+    EXPECT_EQ(placed, c.fullAfter == 0) << c.what;
+    if (c.fullAfter == 0) {
+      EXPECT_EQ(ReadAll(file), chunk + chunk + chunk) << c.what;
+    } else {
+      EXPECT_EQ(ReadAll(file), kWhole) << c.what;
+      EXPECT_EQ(out.SystemError(), ENOSPC) << c.what;
+      EXPECT_EQ(out.Reason().rfind("write: ", 0), 0u) << c.what << ": " << out.Reason();
+    }
+    EXPECT_EQ(Contents(folder.path).size(), 1u) << c.what << ": no temporary file is left";
   }
 }
 

@@ -1,10 +1,12 @@
 // A printout from the print dialog prints its pages from the event loop, a page at a time: the
 // windows keep drawing while a long schedule prints, its progress shows with Cancel, a cancel
-// stops the job and leaves no file (an older file of the name stays as it was), and a job left
-// to run prints every page, the same pages as a job drawn at once.
+// stops the job and leaves no file (an older file of the name stays as it was), a job left to
+// run prints every page, the same pages as a job drawn at once, and a job whose file cannot be
+// written whole (a full disk) keeps the older file and says why.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QProgressDialog>
@@ -14,7 +16,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include "app/application.h"
 #include "app/appmainwindow.h"
@@ -25,6 +33,9 @@
 #include "mainwindow/composition/mainwindowsteps.h"
 #include "mainwindow/printing/printjob.h"
 #include "pdfprinting.h"
+#include "platform/fakes.h"
+#include "platform/services.h"
+#include "plist/safefile.h"
 #include "qt/program.h"
 #include "qt/qtdesktop.h"
 #include "qt/qtprinting.h"
@@ -93,6 +104,8 @@ private slots:
   void aCancelledPrintToAFileLeavesNoFile();
   void aJobInSlicesPrintsThePagesOfAJobDrawnAtOnce();
   void theProgressIsInTheUsersLanguage();
+  void aPrintIntoAFolderThatFillsKeepsTheEarlierFile_data();
+  void aPrintIntoAFolderThatFillsKeepsTheEarlierFile();
 
 private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
@@ -298,6 +311,63 @@ void PrintProgressTest::theProgressIsInTheUsersLanguage() {
   QTest::mouseClick(cancel, Qt::LeftButton);
   QTRY_COMPARE(qtui::QtPrintJob::Running(), 0);
   Main().values->DetailShown = false;
+}
+
+// The disk fills while the pages are written: through the saves' own fault (the writes fail
+// once the file holds 60 KiB), and through the system's limit on the size of a file (ulimit -f),
+// which fails the real writes. The earlier file stays byte for byte, no temporary file is left,
+// and one alert names the file, its folder and the reason.
+void PrintProgressTest::aPrintIntoAFolderThatFillsKeepsTheEarlierFile_data() {
+  QTest::addColumn<bool>("sizeLimit");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("a full disk") << false << "no space left on the disk";
+  QTest::newRow("a limit on the file size") << true << "the file is too large";
+}
+
+void PrintProgressTest::aPrintIntoAFolderThatFillsKeepsTheEarlierFile() {
+  QFETCH(bool, sizeLimit);
+  QFETCH(QString, reason);
+  const QString file = home_.filePath("print.pdf");
+  const QByteArray earlier = "%PDF-1.4 the earlier printout\n";
+  {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(earlier);
+  }
+  platform::FakeAlertPresenter alerts;
+  const platform::ServiceSet previous = platform::InstalledServices();
+  platform::ServiceSet set = previous;
+  set.alerts = &alerts;
+  platform::InstallServices(set);
+  constexpr std::uintmax_t kFull = 60 * 1024;
+  std::optional<plistfiles::SaveFault> fault;
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  if (sizeLimit) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = kFull;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+  } else {
+    fault.emplace(plistfiles::SaveFault::Step::Write, ENOSPC, "print.pdf", kFull);
+  }
+  ScheduleOf(3000);
+  printing_.file = file;
+  Main().PrintResults();
+  QTRY_VERIFY_WITH_TIMEOUT(qtui::QtPrintJob::Running() == 0, 60000);
+  setrlimit(RLIMIT_FSIZE, &before);
+  fault.reset();
+  platform::InstallServices(previous);
+  Main().values->DetailShown = false;
+
+  QFile f(file);
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  QCOMPARE(f.readAll(), earlier);
+  QCOMPARE(Temporaries(), QStringList());
+  QCOMPARE(int(alerts.shown.size()), 1);
+  QCOMPARE(QString::fromStdString(alerts.shown[0].explanation),
+           QString("The file \"print.pdf\" could not be saved in the folder \"%1\".\rReason: %2.")
+               .arg(QFileInfo(file).absolutePath(), reason));
 }
 
 int main(int argc, char** argv) {

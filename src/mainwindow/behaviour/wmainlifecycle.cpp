@@ -81,6 +81,7 @@ void WMain::Initialisation() {
   if (UnknownCalculation(values->Calculation)) values->Calculation = Calc::CapitalizedCost;
   // The fields are still empty: the first switch must not save them over the stored inputs.
   IsRestoring = true;
+  CalculatingAtStart = true;
   ChangeCalculation(values->Calculation);
   ButtonCalcsInitialize();
   HeaderButtonsEnabled(true);
@@ -88,7 +89,9 @@ void WMain::Initialisation() {
   MenuGroupSelectedPicture = MenuIcons::IconName(LoadPictures::GetGroupMenuIcon().value_or(LoadPictures::Picture{}),
                                                  kGroupIconSize, kGroupIconSize);
   MenuChange("Calculation");
+  // Recalculates, as a change of the rounding does: at once, as the switch did.
   RoundingMenuUpdate(values->RoundInterestType);
+  CalculatingAtStart = false;
   Application().Flags().startingUp = false;
 }
 
@@ -110,9 +113,13 @@ void WMain::Event_Activate() {
   lifeTables_.Rebuild();
   if (PopupDepreciationMACRSLife.Visible()) RefillMACRSLife();
   // Results that depend on today follow a change of date; LastToday is 0 until the first
-  // deactivation, so the first activation always calculates.
+  // deactivation, so the first activation always calculates, as part of the start.
   MDates::SetupToday();
-  if (cv->LastToday != G::gToday) Calculate();
+  if (cv->LastToday != G::gToday) {
+    CalculatingAtStart = cv->LastToday == 0;
+    Calculate();
+    CalculatingAtStart = false;
+  }
   for (TBBevelButtonResult& button : BevelButtonResult) button.SetButtonEnabled(true);
   InputRestoreFocusField();
   RefreshFields();

@@ -7,7 +7,6 @@
 
 #include "calculations/dates.h"
 #include "calculations/dateschedules.h"
-#include "dates/datetexts.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
@@ -74,8 +73,7 @@ void TermDate(WMain& w) {
   using F = TermDateFields;
   const calculations::TermDateTerms t{DayOfField(w, F::startDate), CountInput(w, F::days)};
   const calculations::TermDateResults r = calculations::TermDate(t);
-  WriteResults(
-      w, {MDates::ShortDateFromDaynumber(r.day), MDates::LongDateFromDaynumber(r.day), std::nullopt, std::nullopt});
+  WriteResults(w, {ShortDateResult(r.day), LongDateResult(r.day), std::nullopt, std::nullopt});
 }
 
 void DateSeries(WMain& w) {
@@ -89,8 +87,7 @@ void DateSeries(WMain& w) {
   w.scheduleJob.Bind(Calc::DateSeries, [t](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
     return calculations::DateSeriesSchedule(t, run);
   });
-  WriteResults(w, {MDates::LongDateFromDaynumber(r.endDay), std::nullopt, CountResult(r.approximateDays),
-                   CountResult(r.exactDays)});
+  WriteResults(w, {LongDateResult(r.endDay), std::nullopt, CountResult(r.approximateDays), CountResult(r.exactDays)});
 }
 
 void YearFraction(WMain& w) {

@@ -1,0 +1,107 @@
+#include "widgets/printfile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "plist/safefile.h"
+#include "widgets/exportfile.h"
+
+namespace fs = std::filesystem;
+
+namespace MPrinting {
+
+namespace {
+
+// The end of a PDF that is read for its trailer: the offset of the cross-reference section and
+// the end-of-file mark lie well inside it.
+constexpr std::streamoff kTrailerBytes = 1024;
+
+class SafePrintFile : public PrintFile {
+public:
+  explicit SafePrintFile(fs::path file) : file_(std::move(file)), out_(file_) {
+    // A folder that takes no new file takes no printout either.
+    if (!out_.IsOpen()) ExportFile::ShowNotSaved(file_, ErrorOf(out_));
+  }
+
+  bool IsOpen() const override { return out_.IsOpen(); }
+
+  bool Write(const char* bytes, std::size_t size) override { return out_.Write(std::string_view(bytes, size)); }
+
+  bool Finish(bool complete) override {
+    if (finished_ || !out_.IsOpen()) return false;
+    finished_ = true;
+    if (!complete) {
+      out_.Discard();
+      return false;
+    }
+    if (out_.Flush() && IsWholePdf(out_.Temporary()) && out_.PutInPlace()) return true;
+    const std::error_code error = ErrorOf(out_);
+    out_.Discard();
+    ExportFile::ShowNotSaved(file_, error);
+    return false;
+  }
+
+private:
+  // The system's error of the failed step; a printout that is not whole without one failed as a
+  // device does that loses what it was given.
+  static std::error_code ErrorOf(const plistfiles::SafeFileWriter& out) {
+    return out.SystemError() != 0 ? std::error_code(out.SystemError(), std::generic_category())
+                                  : std::make_error_code(std::errc::io_error);
+  }
+
+  fs::path file_;
+  plistfiles::SafeFileWriter out_;
+  bool finished_ = false;
+};
+
+bool IsPdfBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\0'; }
+
+// count bytes of in from at; fewer at the end of the file.
+std::string ReadAt(std::ifstream& in, std::streamoff at, std::streamoff count) {
+  std::string bytes(static_cast<size_t>(count), '\0');
+  in.clear();
+  in.seekg(at);
+  in.read(bytes.data(), count);
+  bytes.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
+  return bytes;
+}
+
+}  // namespace
+
+std::unique_ptr<PrintFile> OpenPrintFile(const fs::path& file) { return std::make_unique<SafePrintFile>(file); }
+
+bool IsWholePdf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size <= 0 || ReadAt(in, 0, 5) != "%PDF-") return false;
+  const std::streamoff tailSize = std::min(size, kTrailerBytes);
+  std::string tail = ReadAt(in, size - tailSize, tailSize);
+  // The end-of-file mark, then nothing but blanks.
+  while (!tail.empty() && IsPdfBlank(tail.back())) tail.pop_back();
+  if (!tail.ends_with("%%EOF")) return false;
+  tail.resize(tail.size() - 5);
+  // "startxref", the offset, the mark.
+  const size_t keyword = tail.rfind("startxref");
+  if (keyword == std::string::npos) return false;
+  size_t at = keyword + std::string_view("startxref").size();
+  while (at < tail.size() && IsPdfBlank(tail[at])) ++at;
+  std::streamoff offset = 0;
+  const size_t digits = at;
+  for (; at < tail.size() && std::isdigit(static_cast<unsigned char>(tail[at])) && offset < size; ++at)
+    offset = offset * 10 + (tail[at] - '0');
+  if (at == digits || offset >= size) return false;
+  while (at < tail.size() && IsPdfBlank(tail[at])) ++at;
+  if (at != tail.size()) return false;
+  // A cross-reference table, or the object of a cross-reference stream.
+  const std::string section = ReadAt(in, offset, 4);
+  return section == "xref" || (!section.empty() && std::isdigit(static_cast<unsigned char>(section[0])));
+}
+
+}  // namespace MPrinting

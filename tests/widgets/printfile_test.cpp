@@ -1,0 +1,149 @@
+// The PDF file a printout is printed into: put in place only whole, an earlier file kept byte for
+// byte otherwise, no temporary file left, and the alert of a failed export when a printout that
+// was complete could not be saved.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/fakes.h"
+#include "plist/safefile.h"
+#include "widgets/printfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A PDF of one empty page, as small as a reader accepts (pdfinfo reads it): three objects, the
+// cross-reference table at byte 186 and the trailer.
+const std::string kSmallPdf =
+    "%PDF-1.4\n"
+    "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+    "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n"
+    "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>\nendobj\n"
+    "xref\n0 4\n0000000000 65535 f \n0000000009 00000 n \n0000000058 00000 n \n0000000115 00000 n \n"
+    "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n186\n%%EOF\n";
+
+const std::string kEarlier = "%PDF-1.4 the earlier printout\n";
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+struct PrintFileTest : ::testing::Test {
+  platform::FakeServices fakes;
+  fs::path folder = fakes.folders.root / "prints";
+  fs::path file = folder / "print.pdf";
+  void SetUp() override {
+    fs::create_directories(folder);
+    WriteAll(file, kEarlier);
+  }
+  // Prints bytes into the file in chunks of `chunk` bytes, as a PDF engine writes, and ends the
+  // printout as complete or not.
+  bool Print(const std::string& bytes, bool complete, size_t chunk = 7) {
+    auto out = MPrinting::OpenPrintFile(file);
+    if (!out->IsOpen()) return false;
+    for (size_t at = 0; at < bytes.size(); at += chunk)
+      out->Write(bytes.data() + at, std::min(chunk, bytes.size() - at));
+    return out->Finish(complete);
+  }
+  std::string NotSaved(const char* reason) const {
+    return "The file \"print.pdf\" could not be saved in the folder \"" + folder.string() + "\".\rReason: " + reason +
+           ".";
+  }
+};
+
+TEST(WholePdfTest, APdfCutShortAnywhereIsNotWhole) {
+  const fs::path file = fs::temp_directory_path() / ("corvex-wholepdf-" + std::to_string(::getpid()) + ".pdf");
+  const struct {
+    std::string what;
+    std::string bytes;
+    bool whole;
+  } cases[] = {
+      {"the whole file", kSmallPdf, true},
+      {"without the last line end", kSmallPdf.substr(0, kSmallPdf.size() - 1), true},
+      {"with line ends and blanks after the mark", kSmallPdf + "\r\n \n", true},
+      {"empty", "", false},
+      {"the header alone", kSmallPdf.substr(0, 9), false},
+      {"cut in the middle of the objects", kSmallPdf.substr(0, 100), false},
+      {"cut before the cross-reference table", kSmallPdf.substr(0, 186), false},
+      {"cut inside the cross-reference table", kSmallPdf.substr(0, 250), false},
+      {"cut before startxref", kSmallPdf.substr(0, kSmallPdf.find("startxref")), false},
+      {"cut inside the end-of-file mark", kSmallPdf.substr(0, kSmallPdf.size() - 3), false},
+      {"no PDF header", "%!PS-Adobe" + kSmallPdf.substr(5), false},
+      {"an offset past the end", kSmallPdf.substr(0, kSmallPdf.find("186")) + "999\n%%EOF\n", false},
+      {"an offset that is not the table's", kSmallPdf.substr(0, kSmallPdf.find("186")) + "185\n%%EOF\n", false},
+      {"no offset", kSmallPdf.substr(0, kSmallPdf.find("186")) + "%%EOF\n", false},
+  };
+  for (const auto& c : cases) {
+    WriteAll(file, c.bytes);
+    EXPECT_EQ(MPrinting::IsWholePdf(file), c.whole) << c.what << " (" << c.bytes.size() << " bytes)";
+  }
+  fs::remove(file);
+  EXPECT_FALSE(MPrinting::IsWholePdf(file)) << "a missing file";
+}
+
+TEST_F(PrintFileTest, AWholePrintoutReplacesTheEarlierFile) {
+  EXPECT_TRUE(Print(kSmallPdf, true));
+  EXPECT_EQ(ReadAll(file), kSmallPdf);
+  EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"print.pdf"});
+  EXPECT_TRUE(fakes.alerts.shown.empty());
+}
+
+TEST_F(PrintFileTest, ACancelledPrintoutKeepsTheEarlierFileWithoutAWord) {
+  EXPECT_FALSE(Print(kSmallPdf, false));
+  EXPECT_EQ(ReadAll(file), kEarlier);
+  EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"print.pdf"});
+  EXPECT_TRUE(fakes.alerts.shown.empty());
+}
+
+// Every way a complete printout can fail to be saved keeps the earlier file byte for byte,
+// leaves no temporary file and shows one alert that names the file, its folder and the reason.
+TEST_F(PrintFileTest, APrintoutThatCannotBeSavedKeepsTheEarlierFileAndSaysWhy) {
+  using Step = plistfiles::SaveFault::Step;
+  const std::string longPdf = kSmallPdf.substr(0, 9) + "%" + std::string(200 * 1024, 'x') + "\n" + kSmallPdf.substr(9);
+  const struct {
+    const char* what;
+    Step step;
+    int error;
+    std::uintmax_t fullAfter;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"the disk fills after 60 KiB", Step::Write, ENOSPC, 60 * 1024, longPdf, "no space left on the disk"},
+      {"the disk fills before the end-of-file mark", Step::Write, ENOSPC, longPdf.size() - 2, longPdf,
+       "no space left on the disk"},
+      {"the file grows past the size allowed", Step::Write, EFBIG, 36 * 1024, longPdf, "the file is too large"},
+      {"the folder takes no new file", Step::Create, EACCES, 0, kSmallPdf, "permission denied"},
+      {"every write succeeds, but the engine's PDF is cut short", Step::Write, 0, 0, kSmallPdf.substr(0, 250),
+       "the disk reported a read or write error"},
+  };
+  for (const auto& c : cases) {
+    fakes.alerts.shown.clear();
+    std::optional<plistfiles::SaveFault> fault;
+    if (c.error != 0) fault.emplace(c.step, c.error, "print.pdf", c.fullAfter);
+    EXPECT_FALSE(Print(c.bytes, true)) << c.what;
+    EXPECT_EQ(ReadAll(file), kEarlier) << c.what;
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"print.pdf"}) << c.what << ": a temporary file is left";
+    ASSERT_EQ(fakes.alerts.shown.size(), 1u) << c.what;
+    EXPECT_EQ(fakes.alerts.shown[0].icon, platform::AlertRequest::Icon::Stop) << c.what;
+    EXPECT_EQ(fakes.alerts.shown[0].explanation, NotSaved(c.reason)) << c.what;
+  }
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "texts/locmenus.h"
 #include "texts/locwindowmain.h"
 #include "texts/locwindowtables.h"
+#include "widgets/listwindowcommands.h"
 #include "widgets/mwindowstuff.h"
 #include "widgets/otcolors.h"
 #include "widgets/platformrequests.h"
@@ -146,26 +147,8 @@ void WLifeTable::ResetForTests() { TheWindow().reset(); }
 void WLifeTable::SetMenuBar(platform::MenuBar* bar) { TheMenuBar() = bar; }
 
 void WLifeTable::AddMenuHandlers() {
-  // Like the application's own handlers, these leave the command unhandled.
-  SetMenuHandler("EditSelectAll", [this](platform::MenuItem&) {
-    EditSelectAll();
-    return false;
-  });
-  SetMenuHandler("EditCopy", [this](platform::MenuItem&) {
-    EditCopy();
-    return false;
-  });
-  SetMenuHandler("FilePrintResults", [this](platform::MenuItem&) {
-    PrintTable();
-    return false;
-  });
-  const std::pair<const char*, int> saves[] = {
-      {"FileSaveResults", 0}, {"FileSaveAsExcelDocument", 1}, {"FileSaveAsWordDocument", 2}};
-  for (const auto& [name, kind] : saves)
-    SetMenuHandler(name, [this, kind = kind](platform::MenuItem&) {
-      SaveTable(kind);
-      return false;
-    });
+  AnswerListWindowCommands(*this, {[this] { EditSelectAll(); }, [this] { EditCopy(); }, [this] { PrintTable(); },
+                                   [this](int kind) { SaveTable(kind); }});
 }
 
 void WLifeTable::Event_Open() {

@@ -14,6 +14,7 @@
 #include "texts/loclanguage.h"
 #include "texts/locmenus.h"
 #include "texts/locwindowtables.h"
+#include "widgets/listwindowcommands.h"
 #include "widgets/mwindowstuff.h"
 #include "widgets/platformrequests.h"
 
@@ -169,25 +170,8 @@ void WVariableInterestEditTable::AddMenuHandlers() {
     editing_.TableDelete();
     return false;
   });
-  SetMenuHandler("EditSelectAll", [this](platform::MenuItem&) {
-    EditSelectAll();
-    return false;
-  });
-  SetMenuHandler("EditCopy", [this](platform::MenuItem&) {
-    EditCopy();
-    return false;
-  });
-  SetMenuHandler("FilePrintResults", [this](platform::MenuItem&) {
-    PrintTable();
-    return false;
-  });
-  const std::pair<const char*, int> saves[] = {
-      {"FileSaveResults", 0}, {"FileSaveAsExcelDocument", 1}, {"FileSaveAsWordDocument", 2}};
-  for (const auto& [name, kind] : saves)
-    SetMenuHandler(name, [this, kind = kind](platform::MenuItem&) {
-      SaveTable(kind);
-      return false;
-    });
+  AnswerListWindowCommands(*this, {[this] { EditSelectAll(); }, [this] { EditCopy(); }, [this] { PrintTable(); },
+                                   [this](int kind) { SaveTable(kind); }});
 }
 
 void WVariableInterestEditTable::Event_Open() {

@@ -95,8 +95,8 @@ public:
   // icon on the current calculation's group, blank on the other groups.
   std::string MenuGroupSelectedPicture;
   std::string MenuGroupDeselectedPicture;
-  // Read by WindowPosition; nothing sets it, so a first start keeps the place the form gave
-  // the window.
+  // Set while the window opens (Event_Open) until WindowPosition has placed it: a first start,
+  // with no stored place, centres the window horizontally on its screen.
   bool isInitializing = false;
   std::unique_ptr<CXDocValues> values;
   std::unique_ptr<CXCalcValues> cv;

@@ -53,6 +53,7 @@ void WMain::Event_Open() {
     MAlerts::ShowLifeTableAlert(kNoLifeTablesAlert);
     values->Calculation = Calc::Amortization;
   }
+  isInitializing = true;
   Initialisation();
   // The window opens hidden and the application shows and selects it once it is set up; a
   // hidden window brought to the front would be activated while nobody sees it.

@@ -102,7 +102,7 @@ void StartDetails(WMain& w) {
   }
   // The schedule step closes the calculating state itself. The waits are for more input: the
   // schedule of the start, when nothing was typed, is shown as soon as the worker has it.
-  if (!schedulework::ScheduleWaits(id, *w.cv)) {
+  if (!schedulework::ScheduleWaits(id, w.scheduleJob)) {
     w.CalculateDetails();
   } else if (w.CalculatingAtStart) {
     w.ProgressBarCalculating.start();

@@ -22,13 +22,13 @@ double NumberInput(WMain& w, std::int32_t k) { return OTEditNumberField::NumberO
 
 double PercentInput(WMain& w, std::int32_t k) { return NumberInput(w, k) / 100.0; }
 
-std::int32_t CountInput(WMain& w, std::int32_t k) { return WholeNumber(NumberInput(w, k)); }
+std::int32_t CountInput(WMain& w, std::int32_t k) { return NearestInt32(NumberInput(w, k)); }
 
 std::int32_t TypedDecimals(WMain& w, std::int32_t k) { return w.FieldInput(k).Precision; }
 
 std::int32_t PeriodsInput(WMain& w, std::int32_t k) { return w.PopupPeriods(k).ValueSet; }
 
-std::int32_t WholeNumber(double value) { return platform::RoundCInt32(value); }
+std::int32_t NearestInt32(double value) { return platform::RoundCInt32(value); }
 
 std::int32_t RateDecimals(WMain& w, std::int32_t k, double r) {
   const std::int32_t d = std::min(

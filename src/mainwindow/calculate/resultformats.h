@@ -29,9 +29,7 @@ std::int32_t PeriodsInput(WMain& w, std::int32_t k);
 // A computed real as a 32-bit integer: to the nearest whole number (halves away from zero),
 // saturating, so that a product that is whole up to rounding error (years times payments per
 // year) never loses one.
-std::int32_t WholeNumber(double value);
-// The number of payments of the term: periods times the period factor.
-inline double Payments(const CXCalcValues& cv) { return cv.Periods * cv.PeriodFactor; }
+std::int32_t NearestInt32(double value);
 
 // Decimals.
 // Rate decimals of field k for the rate r (a fraction).

@@ -38,7 +38,7 @@ struct Typing : ::testing::Test, MainWindowFixture {
         resultsBefore.push_back(w.BevelButtonResult(0).Result());
         w.BevelButtonResult(0).SetResult("599.55");
         if (w.values->DetailShown && !w.cv->ErrorNegativePayment) {
-          if (w.cv->DetailPeriods > 1) {
+          if (w.scheduleJob.rowCount > 1) {
             w.WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
             w.ProgressBarCalculating.start();
           } else {
@@ -82,7 +82,7 @@ TEST_F(Typing, WithTheDetailsClosedEveryKeystrokeCalculatesAfterClearingTheResul
 TEST_F(Typing, WithTheDetailsOpenTheCalculationWaitsForThePauseAndTheScheduleFollows) {
   WMain& w = OpenTyping();
   w.values->DetailShown = true;
-  w.cv->DetailPeriods = 360;
+  w.scheduleJob.rowCount = 360;
   w.HasSchedule = true;
   const long long t0 = fakes.scheduler.NowMs();
   for (char key : std::string("1200")) {
@@ -114,7 +114,7 @@ TEST_F(Typing, WithTheDetailsOpenTheCalculationWaitsForThePauseAndTheScheduleFol
 TEST_F(Typing, InputsRemovedDuringTheScheduleWaitFinishTheBarAndFillNothing) {
   WMain& w = OpenTyping();
   w.values->DetailShown = true;
-  w.cv->DetailPeriods = 360;
+  w.scheduleJob.rowCount = 360;
   Type(w.FieldInput(4), "12");
   fakes.scheduler.Advance(500);
   ASSERT_EQ(calculated.size(), 1u);

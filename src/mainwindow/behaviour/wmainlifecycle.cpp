@@ -18,6 +18,7 @@
 #include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
+#include "platform/services.h"
 #include "prefs/savedfilealerts.h"
 #include "tables/tablesfolder.h"
 #include "texts/locmenucalculation.h"

@@ -5,11 +5,8 @@
 // set-up or a restore of saved inputs selected the row) only brings the window in line with the
 // code: captions, field properties, notation; it never saves or restores inputs and never
 // calculates. The user branch (IsRestoring clear and, for most handlers, DoingUpdate clear)
-// carries the typed inputs across a change of field layout (CarryInputsAcross): InputSave
-// first, the code stored, the layout steps, then InputRestoreSaved(0) writes the inputs back
-// into the fields now shown; DoingUpdate is set around the steps that rewrite fields. Each
-// handler ends with one of three recalculations: InputChanged, Calculate when the inputs are
-// filled, or Calculate, which tests the inputs and the flags itself.
+// carries the typed inputs across a change of field layout (CarryInputsAcross, in
+// wmaincarryinputs.cpp, which the depreciation and life pop-ups share).
 //
 // A handler whose change shows other inputs (a field appears, goes or changes its meaning)
 // resets the outputs before it recalculates: results and details belong to the inputs shown,
@@ -177,32 +174,6 @@ void WMain::PopupDuration_Change() {
   if (DoingUpdate) return;
   values->DurationType = PopupDuration.ValueSet;
   YearsPeriodsChangeFromYearsPeriodsInputLabel();
-}
-
-// InputSave rewrites no field, so whether DoingUpdate is set before or after it shows nowhere;
-// each handler still names its own place for it.
-void WMain::CarryInputsAcross(const InputCarry& how, const std::function<void()>& store,
-                              const std::function<void()>& layout) {
-  using Updating = InputCarry::Updating;
-  if (how.updating == Updating::BeforeSave) DoingUpdate = true;
-  InputSave();
-  if (how.updating == Updating::AfterSave || how.updating == Updating::LayoutOnly) DoingUpdate = true;
-  store();
-  if (layout) layout();
-  if (how.updating == Updating::LayoutOnly) DoingUpdate = false;
-  if (how.outputs == InputCarry::Outputs::ResetBefore) OutputReset();
-  InputRestoreSaved(0);
-  if (how.restoreFocus) InputRestoreFocusField();
-  if (how.updating != Updating::Never) DoingUpdate = false;
-  if (how.outputs == InputCarry::Outputs::ResetAfter) OutputReset();
-  switch (how.recalculation) {
-    case InputCarry::Recalculation::InputChanged: InputChanged(); break;
-    case InputCarry::Recalculation::CalculateIfFilled:
-      if (InputFilled()) Calculate();
-      break;
-    case InputCarry::Recalculation::Calculate: Calculate(); break;
-    case InputCarry::Recalculation::None: break;
-  }
 }
 
 void WMain::PopupAnnuity_Change() {

@@ -22,7 +22,7 @@ namespace {
 
 using Texts = std::array<std::string, 4>;
 
-constexpr double kMaxAmount = 1e13;
+constexpr double kLargestAmount = 1e13;
 
 struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
   // The balance in the last row of the schedule the calculation bound, and the decimals of its
@@ -72,7 +72,7 @@ struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
     Periods(0, periods);
     Periods(1, periods);
     Number(3, years, 1, 100, kCount, true);
-    Number(4, amount, 0.01, kMaxAmount, kAmount);
+    Number(4, amount, 0.01, kLargestAmount, kAmount);
     Number(5, timing, 0, 3650, kCount, true);
   }
   // Id 6 at the rate compounded and paid yearly: the gradient pop-up's row (0 none, 1 percentage,
@@ -89,9 +89,9 @@ struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
     Periods(0, 1);
     Periods(1, 1);
     Number(3, timing, 1, 100, kCount, true);
-    Number(4, payment, gradientType == 2 ? 0 : 0.01, kMaxAmount, kAmount);
+    Number(4, payment, gradientType == 2 ? 0 : 0.01, kLargestAmount, kAmount);
     if (gradientType == 1) Number(5, change, -25, 25, kPercent);
-    if (gradientType == 2) Number(5, change, 0.01, kMaxAmount, kAmount);
+    if (gradientType == 2) Number(5, change, 0.01, kLargestAmount, kAmount);
   }
   // Id 17: rate, compounding and deposits per year, current balance, deposit and goal.
   void SavingsGoal(const std::string& rate, std::int32_t compounding, std::int32_t deposits, const std::string& balance,
@@ -101,9 +101,9 @@ struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
     Number(0, rate, 0.01, 100, kPercent);
     Periods(0, compounding);
     Periods(1, deposits);
-    Number(3, balance, 0, kMaxAmount, kAmount);
-    Number(4, deposit, 0.01, kMaxAmount, kAmount);
-    Number(5, goal, 0.01, kMaxAmount, kAmount);
+    Number(3, balance, 0, kLargestAmount, kAmount);
+    Number(4, deposit, 0.01, kLargestAmount, kAmount);
+    Number(5, goal, 0.01, kLargestAmount, kAmount);
   }
   // Id 8: rate, compounding and payments per year, term (years with durationType 0, payments
   // with 1) and the future value.
@@ -121,7 +121,7 @@ struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
     Periods(0, periods);
     Periods(1, periods);
     Number(3, term, 1, durationType == 0 ? 100 : 36500, kCount, true);
-    Number(4, amount, 0.01, kMaxAmount, kAmount);
+    Number(4, amount, 0.01, kLargestAmount, kAmount);
   }
 };
 
@@ -306,8 +306,8 @@ struct FlowCalculations : MiscellaneousCalculations {
     Periods(0, compounding);
     Periods(1, investments);
     Number(3, term, 1, durationType == 0 ? 100 : 36500, kCount, true);
-    Number(4, payment, 0.01, kMaxAmount, kAmount);
-    Number(5, balance, 0, kMaxAmount, kAmount);
+    Number(4, payment, 0.01, kLargestAmount, kAmount);
+    Number(5, balance, 0, kLargestAmount, kAmount);
   }
   // Id 18: rate, compounding and withdrawals per year, balance, first withdrawal and its change
   // (gradient type 0 none, 1 percentage, 2 amount).
@@ -319,10 +319,10 @@ struct FlowCalculations : MiscellaneousCalculations {
     Number(0, rate, 0.01, 100, kPercent);
     Periods(0, periods);
     Periods(1, periods);
-    Number(3, balance, 0.01, kMaxAmount, kAmount);
-    Number(4, withdrawal, 0.01, kMaxAmount, kAmount);
+    Number(3, balance, 0.01, kLargestAmount, kAmount);
+    Number(4, withdrawal, 0.01, kLargestAmount, kAmount);
     if (gradientType == 1) Number(5, change, -25, 25, kPercent);
-    if (gradientType == 2) Number(5, change, 0, kMaxAmount, kAmount);
+    if (gradientType == 2) Number(5, change, 0, kLargestAmount, kAmount);
   }
   // Id 57: rate, compounding and withdrawals per year, term (years with durationType 0,
   // withdrawals with 1) and balance.

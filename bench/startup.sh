@@ -72,10 +72,15 @@ fi
 
 work=$(mktemp -d)
 xvfb=""
+wm=""
 cleanup() {
   if [[ -n ${watcher:-} ]]; then
     kill "$watcher" 2>/dev/null || true
     wait "$watcher" 2>/dev/null || true
+  fi
+  if [[ -n $wm ]]; then
+    kill "$wm" 2>/dev/null || true
+    wait "$wm" 2>/dev/null || true
   fi
   if [[ -n $xvfb ]]; then
     kill "$xvfb" 2>/dev/null || true
@@ -249,20 +254,59 @@ bool Changed(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_
   return differing > 64;
 }
 
-// The CPU time (user + system, all threads) the running process has used.
-double CpuMs(pid_t pid) {
+// The CPU time the process has used, all its threads (those already ended included), in
+// milliseconds from the kernel's nanosecond count: the process's CPU clock.
+double CpuMs(clockid_t clock) {
+  timespec t{};
+  if (clock_gettime(clock, &t) != 0) return -1;
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The CPU time of the process's first thread, the window's thread of a Qt program, in
+// milliseconds: the first of /proc/PID/schedstat's figures, in nanoseconds.
+double MainThreadCpuMs(pid_t pid) {
   double cpu = -1;
-  if (FILE* stat = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r")) {
-    char line[4096];
-    if (std::fgets(line, sizeof line, stat))
-      if (const char* end = std::strrchr(line, ')')) {
-        unsigned long user = 0, system = 0;
-        if (std::sscanf(end + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) == 2)
-          cpu = (user + system) * 1000.0 / sysconf(_SC_CLK_TCK);
-      }
+  if (FILE* stat = std::fopen(("/proc/" + std::to_string(pid) + "/schedstat").c_str(), "r")) {
+    unsigned long long ns = 0;
+    if (std::fscanf(stat, "%llu", &ns) == 1) cpu = ns / 1e6;
     std::fclose(stat);
   }
   return cpu;
+}
+
+// The window of process `pid` titled `title` among `window` and the windows inside it: the
+// window itself on a bare X server, the client window inside the frame that a window manager
+// maps.
+Window FindClient(Display* display, Window window, long pid, const std::string& title, int depth = 0) {
+  if (WindowPid(display, window) == pid && WindowTitle(display, window) == title) return window;
+  if (depth >= 4) return 0;
+  Window root_return, parent, *children = nullptr;
+  unsigned count = 0;
+  Window found = 0;
+  if (XQueryTree(display, window, &root_return, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count && !found; ++i) found = FindClient(display, children[i], pid, title, depth + 1);
+    if (children) XFree(children);
+  }
+  return found;
+}
+
+// The pixels of the bottom third of the window that differ from its most frequent colour there:
+// the ink of the text and lines drawn in it (a details list full of rows, or an empty one).
+long BottomInk(const std::vector<std::uint32_t>& pixels, int width, int height) {
+  if (pixels.empty() || width <= 0 || height <= 0) return 0;
+  const std::size_t from = static_cast<std::size_t>(height - height / 3) * width;
+  std::vector<std::uint32_t> part(pixels.begin() + static_cast<long>(from), pixels.end());
+  if (part.empty()) return 0;
+  std::vector<std::uint32_t> sorted = part;
+  std::sort(sorted.begin(), sorted.end());
+  std::size_t best = 0;
+  for (std::size_t i = 0; i < sorted.size();) {
+    std::size_t j = i;
+    while (j < sorted.size() && sorted[j] == sorted[i]) ++j;
+    best = std::max(best, j - i);
+    i = j;
+  }
+  return static_cast<long>(part.size() - best);
 }
 
 void Stop(pid_t child, rusage* usage) {
@@ -305,10 +349,15 @@ int main(int argc, char** argv) {
     std::perror("watch: exec");
     _exit(127);
   }
+  clockid_t cpuClock{};
+  if (clock_getcpuclockid(child, &cpuClock) != 0) {
+    std::fprintf(stderr, "watch: no CPU clock for process %d\n", static_cast<int>(child));
+    return 1;
+  }
 
   // `shown` and `cpu` belong to the first sight of the pixels `last`; the run ends once those
   // are drawn and stay for `still` ms.
-  double shown = -1, cpu = -1, mapped = -1;
+  double shown = -1, cpu = -1, mainCpu = -1, mapped = -1;
   std::vector<std::uint32_t> last;
   Window window = 0;
   int width = 0, height = 0;
@@ -318,9 +367,9 @@ int main(int argc, char** argv) {
       XEvent event;
       XNextEvent(display, &event);
       if (event.type != MapNotify || event.xmap.event != root || event.xmap.override_redirect) continue;
-      if (WindowPid(display, event.xmap.window) == child && WindowTitle(display, event.xmap.window) == title) {
+      if (const Window client = FindClient(display, event.xmap.window, child, title)) {
         mapped = Now();
-        window = event.xmap.window;
+        window = client;
       }
     }
     if (window) {
@@ -328,7 +377,8 @@ int main(int argc, char** argv) {
       const double now = Now();
       if (Changed(pixels, last)) {
         shown = now;
-        cpu = CpuMs(child);
+        cpu = CpuMs(cpuClock);
+        mainCpu = MainThreadCpuMs(child);
         last = std::move(pixels);
       } else if (Drawn(last, width, height) && now - shown >= still) {
         break;
@@ -352,7 +402,8 @@ int main(int argc, char** argv) {
   }
   usleep(settle * 1000);
   Stop(child, &usage);
-  std::printf("%.0f %.0f %ld %.0f %d %d\n", shown - start, cpu, usage.ru_maxrss, mapped - start, width, height);
+  std::printf("%.0f %.1f %ld %.0f %d %d %.1f %ld\n", shown - start, cpu, usage.ru_maxrss, mapped - start, width, height,
+              mainCpu, BottomInk(last, width, height));
   return 0;
 }
 EOF
@@ -374,7 +425,41 @@ fi
 export DISPLAY=":$number"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-# One run: writes "wall_ms cpu_ms peak_kB mapped_ms width height" to $work/run, or fails with the X window tree shown.
+# The window manager, when WM names one: started once on the private display, in a home of its
+# own (its default configuration), and waited for until it has taken the display (the root
+# window names its check window).
+wm_name="none (bare Xvfb)"
+if [[ -n ${WM:-} ]]; then
+  read -r -a wm_command <<<"$WM"
+  if ! command -v "${wm_command[0]}" >/dev/null; then
+    echo "no window manager ${wm_command[0]}: install it (apt-get install ${wm_command[0]})" >&2
+    exit 1
+  fi
+  if ! command -v xprop >/dev/null; then
+    echo "xprop is needed to see the window manager start: apt-get install x11-utils" >&2
+    exit 1
+  fi
+  mkdir -p "$work/wm/config"
+  HOME="$work/wm" XDG_CONFIG_HOME="$work/wm/config" "${wm_command[@]}" >"$work/wm.log" 2>&1 &
+  wm=$!
+  for ((i = 0; i < 100; i++)); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
+    if ! kill -0 "$wm" 2>/dev/null; then
+      echo "the window manager $WM ended:" >&2
+      cat "$work/wm.log" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    echo "the window manager $WM did not take the display within 10 s" >&2
+    exit 1
+  fi
+  wm_name="$WM ($(dpkg-query -W -f '${Version}' "${wm_command[0]}" 2>/dev/null || echo '?'))"
+fi
+
+# One run: writes "wall_ms cpu_ms peak_kB mapped_ms width height main_cpu_ms bottom_ink" to
+# $work/run, or fails with the X window tree shown.
 # The watcher runs in the background so that a signal reaches the trap at once. The home starts
 # as a copy of the folder $seed names, when it names one.
 watcher=""
@@ -426,29 +511,34 @@ reference_run() {
 echo "Warming up..." >&2
 corvex_run
 # The reference takes the size of Corvex's main window, menubar included.
-read -r _ _ _ _ width height <"$work/run"
+read -r _ _ _ _ width height _ <"$work/run"
 reference_run
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
-printf '%-6s %-20s %12s %12s %12s %14s\n' pair program "painted (ms)" "mapped (ms)" "CPU (ms)" "peak RSS (kB)"
+row() { printf '%-6s %-24s %12s %12s %12s %14s %14s %12s\n' "$@"; }
+row pair program "painted (ms)" "mapped (ms)" "CPU (ms)" "thread CPU (ms)" "peak RSS (kB)" "bottom ink"
 for ((i = 1; i <= runs; i++)); do
   corvex_run
-  read -r ms cpu kb mapped _ <"$work/run"
-  printf '%-6s %-20s %12s %12s %12s %14s\n' "$i" Corvex "$ms" "$mapped" "$cpu" "$kb"
-  corvex="$ms $cpu $kb $mapped"
+  read -r ms cpu kb mapped _ _ main ink <"$work/run"
+  row "$i" Corvex "$ms" "$mapped" "$cpu" "$main" "$kb" "$ink"
+  corvex="$ms $cpu $kb $mapped $main $ink"
   reference_run
-  read -r ms cpu kb mapped _ <"$work/run"
-  printf '%-6s %-20s %12s %12s %12s %14s\n' "$i" "$reference_name" "$ms" "$mapped" "$cpu" "$kb"
-  echo "$corvex $ms $cpu $kb $mapped" >>"$work/pairs"
+  read -r ms cpu kb mapped _ _ main ink <"$work/run"
+  row "$i" "$reference_name" "$ms" "$mapped" "$cpu" "$main" "$kb" "$ink"
+  echo "$corvex $ms $cpu $kb $mapped $main $ink" >>"$work/pairs"
 done
 
-# Columns of $work/pairs: Corvex's painted, CPU, peak and mapped, then the reference's.
+# Columns of $work/pairs: Corvex's painted, CPU, peak, mapped, window thread's CPU and bottom
+# ink, then the reference's; PAIRS_OUT names a file that gets a copy.
+if [[ -n ${PAIRS_OUT:-} ]]; then cp "$work/pairs" "$PAIRS_OUT"; fi
 column_median() { cut -d' ' -f"$1" "$work/pairs" | median; }
 ratio_median() { awk -v a="$1" -v b="$2" '{ print $a / ($b > 0 ? $b : 1) }' "$work/pairs" | median; }
 echo
-echo "Windows of ${width}x${height}, $runs pairs; Corvex's home: ${HOME_SEED:-empty (a first start)}; reference: $reference_name${REFERENCE_SEED:+ from $REFERENCE_SEED}; pixels still for ${STILL_MS:-700} ms."
-echo "Load average $load_before before, $(cut -d' ' -f1-3 /proc/loadavg) after; CPUs $(taskset -pc $$ 2>/dev/null | sed 's/.*: //') of $(nproc --all)."
-printf '%-36s %12s %12s %12s %14s\n' "" "painted (ms)" "mapped (ms)" "CPU (ms)" "peak RSS (kB)"
-printf '%-36s %12s %12s %12s %14s\n' "Corvex, median" "$(column_median 1)" "$(column_median 4)" "$(column_median 2)" "$(column_median 3)"
-printf '%-36s %12s %12s %12s %14s\n' "$reference_name, median" "$(column_median 5)" "$(column_median 8)" "$(column_median 6)" "$(column_median 7)"
-printf '%-36s %12.2f %12.2f %12.2f %14.2f\n' "Corvex / reference, median of pairs" "$(ratio_median 1 5)" "$(ratio_median 4 8)" "$(ratio_median 2 6)" "$(ratio_median 3 7)"
+echo "Windows of ${width}x${height}, $runs pairs; Corvex's home: ${HOME_SEED:-empty (a first start)}; reference: $reference_name${REFERENCE_SEED:+ from $REFERENCE_SEED}; pixels still for ${STILL_MS:-700} ms; window manager: $wm_name."
+echo "Load average $load_before before, $(cut -d' ' -f1-3 /proc/loadavg) after; CPUs $(taskset -pc $$ 2>/dev/null | sed 's/.*: //') of $(getconf _NPROCESSORS_CONF)."
+summary() { printf '%-36s %12s %12s %12s %14s %14s %12s\n' "$@"; }
+summary "" "painted (ms)" "mapped (ms)" "CPU (ms)" "thread CPU (ms)" "peak RSS (kB)" "bottom ink"
+summary "Corvex, median" "$(column_median 1)" "$(column_median 4)" "$(column_median 2)" "$(column_median 5)" "$(column_median 3)" "$(column_median 6)"
+summary "$reference_name, median" "$(column_median 7)" "$(column_median 10)" "$(column_median 8)" "$(column_median 11)" "$(column_median 9)" "$(column_median 12)"
+printf '%-36s %12.2f %12.2f %12.2f %14.2f %14.2f %12.2f\n' "Corvex / reference, median of pairs" "$(ratio_median 1 7)" \
+  "$(ratio_median 4 10)" "$(ratio_median 2 8)" "$(ratio_median 5 11)" "$(ratio_median 3 9)" "$(ratio_median 6 12)"

@@ -8,7 +8,15 @@ if [[ -z $format ]]; then
   echo "check-format: clang-format is not installed (Debian's clang-format)" >&2
   exit 1
 fi
-files() { git ls-files -z -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h'; }
+# The tracked files in a git checkout; in a tree without git (an unpacked source tree, a machine
+# without git) every such file under the four folders.
+files() {
+  if [[ -d .git || -f .git ]] && command -v git >/dev/null 2>&1; then
+    git ls-files -z -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h'
+  else
+    find src tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z
+  fi
+}
 if [[ ${1:-} == --fix ]]; then
   files | xargs -0 -r -P"$(nproc)" -n 50 "$format" -i
   exit 0

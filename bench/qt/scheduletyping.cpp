@@ -15,8 +15,9 @@
 //
 // With --save-home=DIR it only sets the annuity up in the home DIR, with the details open (or
 // closed, with --closed as well; or with a schedule of a year of monthly payments, 13 rows, with
-// --short), and quits as the user would, so that the next start of the
-// program in DIR opens with that schedule: the homes that bench/startup.sh compares.
+// --short; or over N years instead of 100 with --years=N: 366 rows for one), and quits as the
+// user would, so that the next start of the program in DIR opens with that schedule: the homes
+// that bench/startup.sh and bench/scheduleatstart.sh compare.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
@@ -147,10 +148,12 @@ int main(int argc, char** argv) {
   int rounds = 3, keys = 20, gap = 1300;
   QString saveHome;
   bool detailsClosed = false, shortSchedule = false;
+  std::string years = "100";
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--save-home=", 12) == 0) saveHome = QString::fromLocal8Bit(argv[i] + 12);
     if (std::strcmp(argv[i], "--closed") == 0) detailsClosed = true;
     if (std::strcmp(argv[i], "--short") == 0) shortSchedule = true;
+    if (std::strncmp(argv[i], "--years=", 8) == 0) years = std::to_string(std::max(1, std::atoi(argv[i] + 8)));
     if (std::strncmp(argv[i], "--rounds=", 9) == 0) rounds = std::max(1, std::atoi(argv[i] + 9));
     if (std::strncmp(argv[i], "--keys=", 7) == 0) keys = std::max(1, std::atoi(argv[i] + 7));
     if (std::strncmp(argv[i], "--gap=", 6) == 0) gap = std::max(1, std::atoi(argv[i] + 6));
@@ -168,6 +171,13 @@ int main(int argc, char** argv) {
   WMain& w = MainWindowOf(*program.Application().MainWindow());
   qtui::WindowHost* host = program.Hosts().HostOf(w);
   if (!QTest::qWaitForWindowExposed(host)) return 1;
+  // The first activation calculates (the start's last calculation): it must not land among the
+  // keys, and a key typed into an inactive window leaves the results and rows where they are.
+  if (!QTest::qWaitForWindowActive(host)) {
+    std::fprintf(stderr, "the main window was not activated\n");
+    return 1;
+  }
+  Pump(300);
 
   w.ChangeCalculation(Calc::Annuity);
   w.DetailShow(false);
@@ -175,15 +185,16 @@ int main(int argc, char** argv) {
   w.PopupPeriods(1).SetValue(shortSchedule ? 12 : 365);
   Pick(w.PopupDuration, "years:");
   Pick(w.PopupAnnuity, "Periodic payment:");
-  const char* inputs[] = {"12.5", "", "", shortSchedule ? "1" : "100", "100", "1"};
+  const std::string inputs[] = {"12.5", "", "", shortSchedule ? "1" : years, "100", "1"};
   for (int i = 0; i < 6; ++i) {
     w.FieldInput(i).SetText("");
-    for (const char* c = inputs[i]; *c; ++c) w.FieldInput(i).TypeKey(std::string(1, *c));
+    for (char c : inputs[i]) w.FieldInput(i).TypeKey(std::string(1, c));
   }
   if (!saveHome.isEmpty()) {
     w.PopupArrowDetails.SetValue(!detailsClosed);
     Pump(2500);
-    program.Application().FileQuit();
+    // The quit ends the event loop, so it is chosen from inside the loop.
+    QTimer::singleShot(0, [&program] { program.Application().FileQuit(); });
     return RunUntilQuit();
   }
   QWidget* field = host->ViewOf(w.FieldInput(4))->Widget();
@@ -210,6 +221,14 @@ int main(int argc, char** argv) {
       sinceKey.start();
       Key(field, digit);
       digit = !digit;
+      // With the details open every key clears the results and the rows until the waits have
+      // run, so the rows counted below are the new ones. (The previous key's schedule has as
+      // many rows, so the rows alone would not tell.)
+      if (details && (w.cv->ResultsCalculated || w.DetailField.ListCount() != 0)) {
+        std::fprintf(stderr, "key %d left the results or the rows (window %s)\n", k + 1,
+                     w.DeActivated ? "inactive" : "active");
+        std::exit(1);
+      }
       if (k + 1 < keys) {
         Pump(gap);
         r.busyPerKey.push_back(busy.LongestBusyMs());

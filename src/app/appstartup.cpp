@@ -18,6 +18,7 @@
 #include "app/currencymenu.h"
 #include "app/helpmenu.h"
 #include "app/menubar.h"
+#include "base/shownname.h"
 #include "currencies/currencystrings.h"
 #include "dates/dateglobals.h"
 #include "dates/datetexts.h"
@@ -55,7 +56,8 @@ void ShowFolderNotCreated(const std::filesystem::path& folder, const std::string
   platform::AlertRequest alert;
   alert.icon = platform::AlertRequest::Icon::Stop;
   alert.message = LocMessage::FolderNotCreated();
-  if (const auto at = alert.message.find('#'); at != std::string::npos) alert.message.replace(at, 1, folder.string());
+  if (const auto at = alert.message.find('#'); at != std::string::npos)
+    alert.message.replace(at, 1, platform::ShownName(folder.string()));
   alert.explanation = reason;
   platform::Alerts().Show(alert);
 }
@@ -65,7 +67,8 @@ void ShowFolderNotCreated(const std::filesystem::path& folder, const std::string
 void ShowSettingsNotMoved(const std::vector<MPreferences::FileNotMoved>& notMoved) {
   if (notMoved.empty()) return;
   const auto place = [](std::string text, const std::filesystem::path& folder) {
-    if (const auto at = text.find('#'); at != std::string::npos) text.replace(at, 1, folder.string());
+    if (const auto at = text.find('#'); at != std::string::npos)
+      text.replace(at, 1, platform::ShownName(folder.string()));
     return text;
   };
   platform::AlertRequest alert;
@@ -73,7 +76,7 @@ void ShowSettingsNotMoved(const std::vector<MPreferences::FileNotMoved>& notMove
   alert.message = place(LocMessage::SettingsNotMoved(), MPreferences::DataFolder());
   alert.explanation = place(LocMessage::SettingsLeftInPlace(), MPreferences::OldDataFolder());
   for (const MPreferences::FileNotMoved& file : notMoved)
-    alert.explanation += "\n" + file.file.filename().string() + ": " + file.reason;
+    alert.explanation += "\n" + platform::ShownName(file.file.filename().string()) + ": " + file.reason;
   platform::Alerts().Show(alert);
 }
 }  // namespace

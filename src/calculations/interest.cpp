@@ -1,5 +1,9 @@
 #include "calculations/interest.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
 #include "base/convert.h"
 #include "dates/actuarialdaycount.h"
 #include "dates/daycount.h"
@@ -31,6 +35,13 @@ ActuarialInterestResults InterestOverActuarialCount(const ActuarialInterestTerms
   InterestFromEndValue(t, t.startValue * factor, r.endValue, r.interest);
   return r;
 }
+
+// The period that holds the day, searched from period 1 and stopped at the last period.
+std::int32_t RateTablePeriodOf(const std::vector<std::int32_t>& starts, std::int32_t last, std::int32_t day) {
+  std::int32_t index = 1;
+  while (index < last && starts[static_cast<std::size_t>(index) + 1] <= day) ++index;
+  return index;
+}
 }  // namespace
 
 bool CountsActualDays(std::int32_t dayCount) {
@@ -53,6 +64,52 @@ ActuarialInterestResults ActuarialInterestDates(const ActuarialInterestTerms& te
   return InterestOverActuarialCount(terms, kInterestCompoundKind);
 }
 
+RateTableGrowth GrowOverRateTable(const RateTable& table, const InterestDatesTerms& terms, std::int32_t dayCount,
+                                  std::int32_t compoundingType) {
+  RateTableGrowth g;
+  RateTablePieces& p = g.pieces;
+  p.startDays = table.startDays;
+  p.ratesPercent = table.ratesPercent;
+  // Records 0 to N; a table whose arrays differ in length is read as far as both go.
+  const std::size_t records = std::min(p.startDays.size(), p.ratesPercent.size());
+  const std::int32_t n = records == 0 ? 0 : static_cast<std::int32_t>(records - 1);
+  p.days.assign(static_cast<std::size_t>(n) + 1, 0);
+  p.interest.assign(static_cast<std::size_t>(n) + 1, 0.0);
+  g.value = terms.startValue;
+  if (n < 1) {
+    p.startIndex = 1;
+    p.endIndex = 0;
+    return g;
+  }
+
+  // Periods 1 to N - 1 lie between records 1 and N; a table of the end record alone has its
+  // one period at index 1.
+  const std::int32_t last = std::max(n - 1, 1);
+  const std::int32_t startDay = terms.span.startDay;
+  const std::int32_t endDay = terms.span.endDay;
+  p.startIndex = RateTablePeriodOf(p.startDays, last, startDay);
+  p.endIndex = RateTablePeriodOf(p.startDays, last, endDay);
+
+  const bool actual = CountsActualDays(dayCount);
+  // One piece per period from startIndex to endIndex, split at the later periods' first days.
+  const std::int32_t pieces = std::max(p.endIndex - p.startIndex, 0) + 1;
+  std::int32_t from = startDay;
+  for (std::int32_t k = 0; k < pieces; ++k) {
+    const std::size_t at = static_cast<std::size_t>(p.startIndex + k);
+    const std::int32_t to = k + 1 < pieces ? p.startDays[at + 1] : endDay;
+    p.days[at] = InterestDays(dayCount, actual, from, to);
+    const double rate = p.ratesPercent[at] / 100.0 + terms.rate;
+    const double base = compoundingType == kSimpleCompounding ? terms.startValue : g.value;
+    const double grown = MNumberFormatting::RoundValue(
+        MCalcsFinancial::interestDatesFixedCompound(base, rate, terms.periodsPerYear, from, to, dayCount),
+        terms.decimals, terms.roundingMode);
+    p.interest[at] = grown - base;
+    g.value += grown - base;
+    from = to;
+  }
+  return g;
+}
+
 CompoundInterestResults CompoundInterestDates(const CompoundInterestTerms& terms) {
   const InterestDatesTerms& t = terms.dates;
   const std::int32_t from = t.span.startDay;
@@ -63,10 +120,12 @@ CompoundInterestResults CompoundInterestDates(const CompoundInterestTerms& terms
   // Counted as the variable-rate table counts its pieces, so that the days are always 365 times
   // the fraction the interest is computed on under act/365 NL.
   r.interestDays = InterestDays(terms.dayCount, r.actual, from, to);
-  if (terms.tableValue) {
-    // The table rounds the interest of each of its pieces itself.
-    r.endValue = *terms.tableValue;
+  if (terms.table) {
+    // Each piece's interest is rounded on its own; the sum is not rounded again.
+    RateTableGrowth g = GrowOverRateTable(*terms.table, t, terms.dayCount, terms.compoundingType);
+    r.endValue = g.value;
     r.interest = r.endValue - t.startValue;
+    r.pieces = std::move(g.pieces);
   } else {
     const double grown =
         MCalcsFinancial::interestDatesFixedCompound(t.startValue, t.rate, t.periodsPerYear, from, to, terms.dayCount);

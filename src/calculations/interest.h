@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "calculations/dates.h"
+#include "calculations/periodicterms.h"
 
 namespace calculations {
 
@@ -47,14 +49,54 @@ ActuarialInterestResults SimpleInterestDates(const ActuarialInterestTerms& terms
 // Compound interest over the whole periods and simple interest over the stub days.
 ActuarialInterestResults ActuarialInterestDates(const ActuarialInterestTerms& terms);
 
+// A variable-rate table: records 0 to N, parallel arrays. Period i (1 to N - 1) runs from
+// startDays[i] up to startDays[i + 1] at ratesPercent[i] percent; record 0 is empty and record N
+// only closes the last period.
+struct RateTable {
+  std::vector<std::int32_t> startDays{0};
+  std::vector<double> ratesPercent{0.0};
+};
+
+// What the table gives an interval: the table's periods (records 0 to N), the periods the
+// interval starts and ends in, and per period, at its index, its interest days and interest
+// (0 outside the interval). A table without periods has endIndex below startIndex.
+struct RateTablePieces {
+  std::vector<std::int32_t> startDays;
+  std::vector<double> ratesPercent;
+  std::int32_t startIndex = 0;
+  std::int32_t endIndex = 0;
+  std::vector<std::int32_t> days;
+  std::vector<double> interest;
+};
+
+// The value at the span's end day of the start value at its start day over the table: the span
+// splits at every period start between the two days, and each piece grows at its period's rate
+// plus the rate of the terms (a fraction) under the day count, compounded as the terms'
+// periods-per-year code says. Under simple compounding (compounding type 1) every piece earns
+// on the start value, otherwise on the value reached so far. Each piece's grown amount is
+// rounded to the terms' decimals by their rounding mode; the value is the start value plus the
+// interest of the pieces.
+//
+// A day before the table's first period counts in period 1, a day at or beyond its end in the
+// last period. A table without periods gives the start value and no piece.
+struct RateTableGrowth {
+  double value = 0;
+  RateTablePieces pieces;
+};
+RateTableGrowth GrowOverRateTable(const RateTable& table, const InterestDatesTerms& terms, std::int32_t dayCount,
+                                  std::int32_t compoundingType);
+
 // Compound interest over the year fraction of a day-count convention, compounded as chosen or
-// simple for "never"; or the value grown over the variable-rate table.
+// simple for "never"; or, with a table, the value grown over the variable-rate table at its rates
+// plus the rate of `dates`.
 struct CompoundInterestTerms {
   InterestDatesTerms dates;
   std::int32_t dayCount = 0;
-  // The value grown over the variable-rate table, already rounded piece by piece (the table step
-  // computes it); nullopt: the fixed rate of `dates`.
-  std::optional<double> tableValue;
+  // The variable-rate table; nullopt: the fixed rate of `dates`.
+  std::optional<RateTable> table;
+  // Over the table, one of the compounding type codes (periodicterms.h): under simple
+  // compounding every piece earns on the start value.
+  std::int32_t compoundingType = kDiscreteCompounding;
 };
 struct CompoundInterestResults {
   double endValue = 0;
@@ -66,6 +108,8 @@ struct CompoundInterestResults {
   std::int32_t interestDays = 0;
   // The 29 Februaries of the span.
   std::int32_t leapDays = 0;
+  // Over the table, the pieces of the span; nullopt at a fixed rate.
+  std::optional<RateTablePieces> pieces;
 };
 CompoundInterestResults CompoundInterestDates(const CompoundInterestTerms& terms);
 

@@ -1,6 +1,7 @@
 #include "calculations/interestschedules.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "finance/compoundinterestfactors.h"
 #include "formatting/numberformatting.h"
@@ -28,11 +29,11 @@ Schedule InterestDatesSchedule(const InterestDatesTerms& t, const ActuarialInter
 }
 
 Schedule CompoundInterestDatesSchedule(const CompoundInterestTerms& t, const CompoundInterestResults& r,
-                                       const RateTablePieces* pieces, ScheduleRun& run) {
+                                       ScheduleRun& run) {
   Schedule s;
   const std::int32_t first = t.dates.span.startDay;
   const std::int32_t last = t.dates.span.endDay;
-  if (pieces == nullptr) {
+  if (!r.pieces) {
     s.SetRowCount(1);
     s.Set(1, 1, ScheduleCell::Date(first));
     s.Set(1, 2, ScheduleCell::Date(last));
@@ -41,7 +42,7 @@ Schedule CompoundInterestDatesSchedule(const CompoundInterestTerms& t, const Com
     s.Set(1, 5, ScheduleCell::Amount(r.interest, t.dates.decimals));
     return s;
   }
-  const RateTablePieces& p = *pieces;
+  const RateTablePieces& p = *r.pieces;
   if (p.ratesPercent.size() < 3) return s;
   const std::int32_t n = p.endIndex - p.startIndex;
   const bool bar = n > kCompoundRowsWithoutBar;

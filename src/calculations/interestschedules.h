@@ -3,7 +3,6 @@
 // the variable-rate table that an interval touches, and the compound-interest factors period by
 // period.
 #include <cstdint>
-#include <vector>
 
 #include "calculations/interest.h"
 #include "calculations/schedule.h"
@@ -15,25 +14,14 @@ namespace calculations {
 // amounts' decimals.
 Schedule InterestDatesSchedule(const InterestDatesTerms& t, const ActuarialInterestResults& r);
 
-// What the variable-rate table step worked out for an interval: the table's periods (their first
-// days and rates in percent, records 0 to N), the periods the interval starts and ends in, and per
-// period its interest days and interest.
-struct RateTablePieces {
-  std::vector<std::int32_t> startDays;
-  std::vector<double> ratesPercent;
-  std::int32_t startIndex = 0;
-  std::int32_t endIndex = 0;
-  std::vector<std::int32_t> days;
-  std::vector<double> interest;
-};
-
-// Compound interest between dates: at a fixed rate (no pieces) one row with the two dates, the
-// interest days, the rate and the interest; over the variable-rate table one row per period the
-// interval touches, each with its days, the table's rate plus the rate typed, and its interest.
+// Compound interest between dates: at a fixed rate (no pieces in `r`) one row with the two dates,
+// the interest days, the rate and the interest; over the variable-rate table one row per period
+// the interval touches (the pieces of `r`), each with its days, the table's rate plus the rate
+// typed, and its interest.
 // A table without a period gives no rows at all (the list keeps what it showed). Rows past 48
 // show the progress bar.
 Schedule CompoundInterestDatesSchedule(const CompoundInterestTerms& t, const CompoundInterestResults& r,
-                                       const RateTablePieces* pieces, ScheduleRun& run);
+                                       ScheduleRun& run);
 
 // The compound-interest factors of the family for 1 to t.periods periods, the period in column 1.
 // The present worth of a future amount and the sinking-fund factor take the decimals the

@@ -7,6 +7,12 @@
 #include "finance/calcsfinancial.h"
 #include "formatting/numberformatting.h"
 
+namespace {
+// The recovery periods are whole or half years and the first-year parts eighths or 24ths of a
+// year, so the time left is a whole year only up to the rounding of these fractions.
+constexpr double kTimeTolerance = 1e-9;
+}  // namespace
+
 double OTDepreciation::R(double x) const { return MNumberFormatting::RoundValue(x, precision, 1); }
 
 double OTDepreciation::firstyearfraction() const {
@@ -164,20 +170,7 @@ void OTDepreciation::MacrsDecliningBalance(std::int32_t n, double factor) {
   dep[1] = R(std::max(d1, s1));
   bv[1] = R(bv[0] - dep[1]);
   acc[1] = acc[0] + dep[1];
-  for (std::int32_t y = 2; y <= n; ++y) {
-    const double d = bv[y - 1] * pctdeclining * pct;
-    // Straight line over the recovery period left at the start of year y.
-    const double s = bv[y - 1] / (life + 2 - f - y);
-    CheckCrossover(d, s, y);
-    dep[y] = R(std::max(d, s));
-    bv[y] = R(bv[y - 1] - dep[y]);
-    acc[y] = acc[y - 1] + dep[y];
-  }
-  // The closing row takes what remains; it counts as the crossover when no year did before.
-  CheckCrossover(0, 1, n + 1);
-  dep[n + 1] = bv[n];
-  bv[n + 1] = 0;
-  acc[n + 1] = cost;
+  MacrsLaterYears(n, f, true);
 }
 
 void OTDepreciation::MacrsStraightLine(std::int32_t n) {
@@ -189,27 +182,44 @@ void OTDepreciation::MacrsStraightLine(std::int32_t n) {
   dep[1] = R(cost * f / life);
   bv[1] = R(bv[0] - dep[1]);
   acc[1] = acc[0] + dep[1];
-  // The recovery period left at the start of year n (what the last pass below leaves).
-  double left = life + 2 - f - n;
-  for (std::int32_t y = 2; y <= n; ++y) {
-    left = life + 2 - f - y;
-    dep[y] = R(bv[y - 1] / left);
+  MacrsLaterYears(n, f, false);
+}
+
+void OTDepreciation::MacrsLaterYears(std::int32_t n, double f, bool decliningBalance) {
+  auto& dep = depreciationyear;
+  auto& bv = remainingbookvalue;
+  auto& acc = depreciationaccumulated;
+  // A year that starts with more than one year of the recovery period left is a full year: the
+  // book value spread evenly over the exact time left, or the declining-balance amount when that
+  // is larger. The time left decides, not the rounded amounts, so a half-year recovery period
+  // whose first year is below one half (third or fourth quarter, July to December) has one full
+  // year past its whole years before the closing row, whatever the amounts.
+  std::int32_t y = 2;
+  for (double left = life - f; left > 1 + kTimeTolerance; left -= 1, ++y) {
+    ExtendTo(y);
+    const double s = bv[y - 1] / left;
+    double amount = s;
+    if (decliningBalance) {
+      const double d = bv[y - 1] * pctdeclining * pct;
+      CheckCrossover(d, s, y);
+      amount = std::max(d, s);
+    }
+    dep[y] = R(amount);
     bv[y] = R(bv[y - 1] - dep[y]);
     acc[y] = acc[y - 1] + dep[y];
   }
-  if (dep[n] < bv[n]) {
-    // More than a full year is left (a half-year recovery period with a first year below one
-    // half): a full year, then a last row with the rest.
-    dep[n + 1] = R(bv[n] / (left - 1));
-    bv[n + 1] = R(bv[n] - dep[n + 1]);
-    acc[n + 1] = acc[n] + dep[n + 1];
-    dep.push_back(bv[n + 1]);
-    acc.push_back(cost);
-    depreciationpct.push_back(0);
-    bv.push_back(0);
-  } else {
-    dep[n + 1] = bv[n];
-    bv[n + 1] = 0;
-    acc[n + 1] = cost;
-  }
+  // The year that starts with one year or less left takes what remains; for the declining-balance
+  // methods it counts as the crossover when no year did before.
+  y = std::max(y, n + 1);
+  ExtendTo(y);
+  if (decliningBalance) CheckCrossover(0, 1, y);
+  dep[y] = bv[y - 1];
+  bv[y] = 0;
+  acc[y] = cost;
+}
+
+void OTDepreciation::ExtendTo(std::int32_t year) {
+  const auto size = static_cast<std::size_t>(year) + 1;
+  for (auto* column : {&depreciationyear, &remainingbookvalue, &depreciationaccumulated, &depreciationpct})
+    if (column->size() < size) column->resize(size, 0.0);
 }

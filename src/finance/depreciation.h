@@ -7,8 +7,10 @@
 // sinking fund, declining balance, declining balance switching to straight line. MACRS methods
 // (type 10 to 13): 200 % and 150 % declining balance switching to straight line, straight line
 // for other and for real property, each with a partial first year set by its convention and the
-// quarter or month placed in service, and one or two closing rows that take what remains. The
-// MACRS percentages are computed, not looked up.
+// quarter or month placed in service; every later year that starts with more than one year of
+// the recovery period left is a full year, and the year after them takes what remains, so a
+// schedule has 1 + (recovery period - first year), rounded up, years. The MACRS percentages are
+// computed, not looked up.
 //
 // Index 0 of the arrays is the start of the first year, index i the end of year i. Amounts are
 // rounded to `precision` decimals where the method says so; percentages are not rounded.
@@ -73,5 +75,9 @@ private:
   void DecliningBalance(std::int32_t n, bool switchToStraightLine);
   void MacrsDecliningBalance(std::int32_t n, double factor);
   void MacrsStraightLine(std::int32_t n);
+  // The years after the first of a MACRS schedule, up to the closing row that takes what remains.
+  void MacrsLaterYears(std::int32_t n, double f, bool decliningBalance);
+  // Grows the four arrays so that `year` is their upper bound at least.
+  void ExtendTo(std::int32_t year);
   double R(double x) const;
 };

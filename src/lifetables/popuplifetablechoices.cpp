@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/shownname.h"
 #include "lifetables/lifetablesdictionary.h"
 #include "plist/keyfold.h"
 #include "texts/locwindowtables.h"
@@ -147,7 +148,8 @@ std::string OTPopupLifeTableChoices::CountryNameExtraInfo(std::string_view count
 
 void OTPopupLifeTableChoices::AddRows(const std::vector<LifeTableRow>& rows) {
   for (const LifeTableRow& row : rows) {
-    AddRow(row.text);
+    // A year read from a file name shows as names from the file system show.
+    AddRow(platform::ShownName(row.text));
     TableFileNames.push_back(row.fileName);
   }
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "base/shownname.h"
 #include "formatting/numberformatting.h"
 #include "lifetables/lifetablefiles.h"
 #include "lifetables/lifetablereaders.h"
@@ -13,6 +14,7 @@
 #include "texts/locmenus.h"
 #include "texts/locwindowmain.h"
 #include "texts/locwindowtables.h"
+#include "widgets/listwindowcommands.h"
 #include "widgets/mwindowstuff.h"
 #include "widgets/otcolors.h"
 #include "widgets/platformrequests.h"
@@ -145,26 +147,8 @@ void WLifeTable::ResetForTests() { TheWindow().reset(); }
 void WLifeTable::SetMenuBar(platform::MenuBar* bar) { TheMenuBar() = bar; }
 
 void WLifeTable::AddMenuHandlers() {
-  // Like the application's own handlers, these leave the command unhandled.
-  SetMenuHandler("EditSelectAll", [this](platform::MenuItem&) {
-    EditSelectAll();
-    return false;
-  });
-  SetMenuHandler("EditCopy", [this](platform::MenuItem&) {
-    EditCopy();
-    return false;
-  });
-  SetMenuHandler("FilePrintResults", [this](platform::MenuItem&) {
-    PrintTable();
-    return false;
-  });
-  const std::pair<const char*, int> saves[] = {
-      {"FileSaveResults", 0}, {"FileSaveAsExcelDocument", 1}, {"FileSaveAsWordDocument", 2}};
-  for (const auto& [name, kind] : saves)
-    SetMenuHandler(name, [this, kind = kind](platform::MenuItem&) {
-      SaveTable(kind);
-      return false;
-    });
+  AnswerListWindowCommands(*this, {[this] { EditSelectAll(); }, [this] { EditCopy(); }, [this] { PrintTable(); },
+                                   [this](int kind) { SaveTable(kind); }});
 }
 
 void WLifeTable::Event_Open() {
@@ -243,7 +227,7 @@ void WLifeTable::DisplayWindowLifeTable() {
   const OTLifeTable& table = lifeTable;
   OutSource.SetText(table.source);
   OutDescription.SetText(table.description);
-  OutAbbreviation.SetText(prefs_.lifeTable);
+  OutAbbreviation.SetText(platform::ShownName(prefs_.lifeTable));
   // A table that could not be read is empty by now: the list empties with it, so that it never
   // shows another table's rows under this choice.
   ListLifeTable.DeleteAllRows();
@@ -291,7 +275,7 @@ void WLifeTable::SetYearFromCountry(const std::string& name) {
       PopupLifeTableYear.SetTable(key);
       return;
     }
-  const std::string text = year + " " + gender;
+  const std::string text = platform::ShownName(year + " " + gender);
   for (int r = 0; r < PopupLifeTableYear.ListCount(); ++r)
     if (PopupLifeTableYear.List(r) == text) {
       PopupLifeTableYear.SetListIndex(r);

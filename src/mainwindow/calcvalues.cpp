@@ -1,10 +1,3 @@
 #include "mainwindow/calcvalues.h"
 
-CXCalcValues::CXCalcValues()
-    : Factors(4, 0.0),
-      ButtonCalcsList(1, 0),
-      PeriodicDays(1, 0),
-      PeriodicInterestAmount(1, 0.0),
-      PeriodicInterestRate(1, 0.0) {
-  PaymentPeriods = 1;
-}
+CXCalcValues::CXCalcValues() : ButtonCalcsList(1, 0) {}

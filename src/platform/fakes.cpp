@@ -64,6 +64,20 @@ std::string FakeDateFormat::ShortDate(int year, int month, int day) {
   return out;
 }
 
+std::string FakeDateFormat::ShortDatePattern() {
+  std::string out;
+  for (char c : order) {
+    if (!out.empty()) out += "'" + separator + "'";
+    if (c == 'Y')
+      out += fourDigitYear ? "yyyy" : "yy";
+    else if (c == 'M')
+      out += leadingZeros ? "MM" : "M";
+    else
+      out += leadingZeros ? "dd" : "d";
+  }
+  return out;
+}
+
 int VirtualScheduler::Start(int periodMs, bool repeat, std::function<void()> fire) {
   entries_[++lastId_] = Entry{now_ + periodMs, periodMs, repeat, std::move(fire)};
   return lastId_;

@@ -90,6 +90,7 @@ public:
 class FakeDateFormat : public DateFormat {
 public:
   std::string ShortDate(int year, int month, int day) override;
+  std::string ShortDatePattern() override;
   std::string order = "MDY";
   std::string separator = "/";
   bool leadingZeros = false;

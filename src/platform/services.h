@@ -99,6 +99,14 @@ public:
   // The date written in the system's long date format, only ever shown to the user; unless a
   // platform says otherwise, in English ("Saturday, January 2, 1904").
   virtual std::string LongDate(int year, int month, int day);
+  // The patterns ShortDate and LongDate write by, for the files that keep a date with the format
+  // that shows it (a saved workbook): "d", "dd" the day, "ddd", "dddd" the weekday's short and
+  // long name, "M", "MM" the month, "MMM", "MMMM" its short and long name, "yy", "yyyy" the
+  // year, text in single quotes ("''" a quote itself); any other character stands as itself.
+  // Empty when the platform cannot say; the English long date's unless a platform says
+  // otherwise.
+  virtual std::string ShortDatePattern() { return {}; }
+  virtual std::string LongDatePattern() { return "dddd, MMMM d, yyyy"; }
 };
 
 // The interface languages the user prefers, most preferred first, as language codes ("de",

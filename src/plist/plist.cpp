@@ -49,6 +49,7 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback) 
 void plist::Read(const fs::path& file, const std::optional<fs::path>& fallback) {
   root.Reset();
   unreadable_ = false;
+  setAsideAs_.clear();
   opensPlist_ = true;
   savePath = file;
   std::error_code ec;
@@ -128,25 +129,31 @@ bool plist::Save(bool cleanup) {
   return saved;
 }
 
-bool plist::WriteTree() {
-  std::error_code ec;
+bool plist::SetAside() {
+  if (!unreadable_) return true;
   systemError = 0;
-  // A file kept as a symbolic link is set aside and written where the link leads.
+  // A file kept as a symbolic link is set aside where the link leads, and written there.
   const fs::path target = TargetFile();
-  if (unreadable_) {
-    if (fs::exists(target, ec) || fs::is_symlink(target, ec)) {
-      const fs::path aside = AsideName();
-      fs::rename(target, aside, ec);
-      if (ec) {
-        systemError = ec.value();
-        SetFailure("Could not set aside " + target.string() + ": " + ec.message());
-        return false;
-      }
+  std::error_code ec;
+  if (fs::exists(target, ec) || fs::is_symlink(target, ec)) {
+    const fs::path aside = AsideName();
+    ec = plistfiles::SetAside(target, aside);
+    if (ec) {
+      systemError = ec.value();
+      SetFailure("Could not set aside " + target.string() + ": " + ec.message());
+      return false;
     }
-    headers = StandardHeaders();
-    opensPlist_ = true;
-    unreadable_ = false;
+    setAsideAs_ = aside;
   }
+  headers = StandardHeaders();
+  opensPlist_ = true;
+  unreadable_ = false;
+  return true;
+}
+
+bool plist::WriteTree() {
+  systemError = 0;
+  if (!SetAside()) return false;
 
   PlistLineWriter out;
   for (const std::string& line : headers) out.WriteLine(line);

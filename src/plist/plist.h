@@ -18,8 +18,9 @@
 // replaces the file only once the new content is completely on disk (safefile.h), so a failed
 // or interrupted save leaves the previous file readable. A file that exists but holds no
 // property list, or a binary list that cannot be converted, is never overwritten: loading
-// leaves it alone, and the first save renames it aside (".unreadable" appended to its name)
-// before it writes the fresh tree with the standard header lines.
+// leaves it alone, and SetAside, or else the first save, renames it aside (".unreadable"
+// appended to its name) before the fresh tree is written with the standard header lines. While
+// the rename fails, every save fails with it and the file stays as it is under its own name.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -70,9 +71,16 @@ public:
   const std::vector<std::string>& Headers() const { return headers; }
 
   // The file read holds no property list this object could read: the tree started empty, and
-  // the first save sets the file aside, under the name AsideName gives now.
+  // the file is not yet set aside (SetAside, or the first save, sets it aside under the name
+  // AsideName gives then).
   bool Unreadable() const { return unreadable_; }
   std::filesystem::path AsideName() const;
+  // Sets the unreadable file aside now, as the first save would. False when the rename failed:
+  // the file stays where it is under its own name, Unreadable stays true, and error,
+  // errorMessage and systemError tell why. True too when there was nothing to set aside.
+  bool SetAside();
+  // The name the unreadable file was set aside under in this object's life; empty when none was.
+  const std::filesystem::path& SetAsideAs() const { return setAsideAs_; }
   // The file Save replaces: the file asked for, followed through its symbolic links.
   std::filesystem::path TargetFile() const;
 
@@ -109,6 +117,7 @@ private:
   // The file read held no property list (or could not be read or converted): the first save
   // renames it aside before it writes.
   bool unreadable_ = false;
+  std::filesystem::path setAsideAs_;
   // The header lines open a "<plist>" element, which a save closes after the root; a file read
   // without one is written back without one, so that it stays well-formed.
   bool opensPlist_ = true;

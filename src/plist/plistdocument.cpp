@@ -19,6 +19,13 @@
 // decoded, lines joined by CR, each line after a line break without its leading TABs and other
 // characters below code 32. A "data" value, Base64 text, is kept without any blank or line
 // break. A CDATA section inside a value is taken as it stands.
+//
+// Older releases wrote keys unencoded and "&" as it stands, so their files may hold a "<" that
+// opens no markup ("<key>old<raw</key>", "<string>1 < 2</string>"). Such a "<" is text of the
+// key or value, as it was for the line reader: one followed by no name (nor by "/", "?" or "!"
+// and a name, nor by "!--" or "![CDATA["), and one whose tag meets another "<" outside its
+// quoted text before its ">". No well-formed file holds either, so the rule changes nothing in
+// how those are read.
 #include "plist/plistdocument.h"
 
 #include <algorithm>
@@ -56,20 +63,33 @@ struct Item {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == npos; }
 
+// Whether the character at pos can begin an XML name: a letter, "_", ":" or any character
+// beyond ASCII (the first byte of its UTF-8 form).
+bool StartsName(std::string_view text, size_t pos) {
+  if (pos >= text.size()) return false;
+  const auto c = static_cast<unsigned char>(text[pos]);
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+}
+
+// MarkupEnd's answer for a "<" that opens no markup.
+constexpr size_t kNoMarkup = npos - 1;
+
 // The position after the ">" that ends the markup begun at from: quoted text is passed over,
-// and in a declaration a bracketed internal subset; npos when the text ends first.
+// and in a declaration a bracketed internal subset; npos when the text ends first, kNoMarkup
+// when a "<" outside them comes first.
 size_t MarkupEnd(std::string_view text, size_t from, bool declaration) {
   // Most tags hold no quote before their ">": found with one search for each.
   if (!declaration) {
-    const size_t close = text.find('>', from);
+    const size_t close = text.find_first_of("<>", from);
     if (close == npos) return npos;
     const std::string_view tag = text.substr(from, close - from);
-    if (tag.find('"') == npos && tag.find('\'') == npos) return close + 1;
+    if (tag.find('"') == npos && tag.find('\'') == npos) return text[close] == '<' ? kNoMarkup : close + 1;
   }
   char quote = 0;
   int brackets = 0;
   for (size_t i = from; i < text.size(); ++i) {
     const char c = text[i];
+    if (c == '<' && quote == 0 && brackets == 0) return kNoMarkup;
     if (quote) {
       if (c == quote) quote = 0;
     } else if (c == '"' || c == '\'') {
@@ -85,10 +105,15 @@ size_t MarkupEnd(std::string_view text, size_t from, bool declaration) {
   return npos;
 }
 
-// The element tag that begins at pos, "<name ...>", "<name .../>" or "</name>"; pos moves past it.
+// The element tag that begins at pos, "<name ...>", "<name .../>" or "</name>"; pos moves past
+// it. Kind::Text, with pos unchanged, when the "<" opens no tag.
 Item Tag(std::string_view text, size_t& pos, bool closing) {
   Item item;
   const size_t end = MarkupEnd(text, pos + 1, false);
+  if (end == kNoMarkup) {
+    item.kind = Kind::Text;
+    return item;
+  }
   if (end == npos) return item;
   std::string_view inner = text.substr(pos + 1, end - pos - 2);
   pos = end;
@@ -105,19 +130,20 @@ Item Tag(std::string_view text, size_t& pos, bool closing) {
   return item;
 }
 
-// The item that begins at pos (below the end of the text); pos moves past it.
-Item Next(std::string_view text, size_t& pos) {
+// The markup that begins with the "<" at pos; pos moves past it. Kind::Text, with pos
+// unchanged, when the "<" opens no markup.
+Item Markup(std::string_view text, size_t& pos) {
   Item item;
-  if (text[pos] != '<') {
-    const size_t stop = std::min(text.find('<', pos), text.size());
-    item.kind = Kind::Text;
-    item.body = text.substr(pos, stop - pos);
-    pos = stop;
-    return item;
-  }
+  const char second = pos + 1 < text.size() ? text[pos + 1] : '<';
   // An element's tag, the common case, needs none of the tests for the other kinds of markup.
-  const char second = pos + 1 < text.size() ? text[pos + 1] : '\0';
-  if (second != '!' && second != '?') return Tag(text, pos, second == '/');
+  if (second != '!' && second != '?') {
+    const bool closing = second == '/';
+    if (!StartsName(text, closing ? pos + 2 : pos + 1)) {
+      item.kind = Kind::Text;
+      return item;
+    }
+    return Tag(text, pos, closing);
+  }
   const std::string_view rest = text.substr(pos);
   auto delimited = [&](std::string_view open, std::string_view close, Kind kind) {
     const size_t end = text.find(close, pos + open.size());
@@ -129,13 +155,37 @@ Item Next(std::string_view text, size_t& pos) {
   };
   if (rest.starts_with("<!--")) return delimited("<!--", "-->", Kind::Other);
   if (rest.starts_with("<![CDATA[")) return delimited("<![CDATA[", "]]>", Kind::CData);
-  if (rest.starts_with("<?")) return delimited("<?", "?>", Kind::Other);
+  // A processing instruction or a declaration begins with a name: "<?xml", "<!DOCTYPE".
+  if (!StartsName(text, pos + 2)) {
+    item.kind = Kind::Text;
+    return item;
+  }
+  if (second == '?') return delimited("<?", "?>", Kind::Other);
 
   // A declaration.
   const size_t end = MarkupEnd(text, pos + 1, true);
+  if (end == kNoMarkup) {
+    item.kind = Kind::Text;
+    return item;
+  }
   if (end == npos) return item;
   pos = end;
   item.kind = Kind::Other;
+  return item;
+}
+
+// The item that begins at pos (below the end of the text); pos moves past it.
+Item Next(std::string_view text, size_t& pos) {
+  if (text[pos] == '<') {
+    const Item markup = Markup(text, pos);
+    if (markup.kind != Kind::Text) return markup;
+  }
+  // Character data up to the next "<" (a "<" at pos that opens no markup among it).
+  Item item;
+  const size_t stop = std::min(text.find('<', pos + 1), text.size());
+  item.kind = Kind::Text;
+  item.body = text.substr(pos, stop - pos);
+  pos = stop;
   return item;
 }
 

@@ -248,6 +248,13 @@ WriteResult WriteFileSafely(const fs::path& asked, std::string_view bytes, std::
   return created ? WriteResult::WriteFailed : WriteResult::CannotCreate;
 }
 
+std::error_code SetAside(const fs::path& file, const fs::path& aside) {
+  if (Faulted(SaveFault::Step::SetAside, file)) return std::error_code(errno, std::generic_category());
+  std::error_code ec;
+  fs::rename(file, aside, ec);
+  return ec;
+}
+
 fs::path FreeNameBeside(const fs::path& file, std::string_view suffix) {
   const std::string base = file.filename().string() + std::string(suffix);
   fs::path candidate = file.parent_path() / base;

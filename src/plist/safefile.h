@@ -90,14 +90,19 @@ std::filesystem::path FreeNameBeside(const std::filesystem::path& file, std::str
 // when it is no link; the last link's target when it leads nowhere yet).
 std::filesystem::path LinkTarget(const std::filesystem::path& file);
 
+// Renames file to aside (a name FreeNameBeside gave): how a file that cannot be read is set
+// aside before a fresh one takes its name. The system's error when the rename failed.
+std::error_code SetAside(const std::filesystem::path& file, const std::filesystem::path& aside);
+
 // While one lives, every save fails at the step given with the system's error given, as a disk
-// that is full (ENOSPC at Write) or a folder that refuses writes (EACCES at Create) would make
-// it fail: how tests reach those failures without such a disk or folder. Given a file name, only
-// the saves of files of that name fail. Given a number of bytes, the writes fail only once the
-// file holds that many, as on a disk that fills while the file is written.
+// that is full (ENOSPC at Write) or a folder that refuses writes (EACCES at Create, or at SetAside
+// for the rename of SetAside above) would make it fail: how tests reach those failures without
+// such a disk or folder, and whatever user runs them. Given a file name, only the saves of files
+// of that name fail. Given a number of bytes, the writes fail only once the file holds that many,
+// as on a disk that fills while the file is written.
 class SaveFault {
 public:
-  enum class Step { Create, Write };
+  enum class Step { Create, Write, SetAside };
   SaveFault(Step step, int systemError, std::string onlyFileName = {}, std::uintmax_t bytesBefore = 0);
   ~SaveFault();
   SaveFault(const SaveFault&) = delete;

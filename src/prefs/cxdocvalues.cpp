@@ -99,7 +99,11 @@ CXDocValues::CXDocValues(platform::Window* owner, const DocumentDefaults& defaul
   SavedInputValid.assign(DocumentDefaults::kSavedInputCount, false);
   SavedInputPrecision.assign(DocumentDefaults::kSavedInputCount, 0);
   ValuesPlist = std::make_unique<plist>(MPreferences::SettingsFile(MPreferences::kValuesFileName));
-  if (ValuesPlist->Unreadable()) MSavedFileAlerts::ShowValuesNotRead(*ValuesPlist);
+  // A file that could not be read is set aside now, so that the user hears what became of it.
+  if (ValuesPlist->Unreadable()) {
+    ValuesPlist->SetAside();
+    MSavedFileAlerts::ShowValuesNotRead(*ValuesPlist);
+  }
   // Nothing is saved here, even after an import of older preferences: saving the construction
   // values would wipe the saved inputs of an existing values file. Missing keys take the
   // fallbacks, which the import filled, and the file is written at close.

@@ -132,8 +132,11 @@ void PreferencesStore::ReadPreferences() {
   std::error_code ec;
   const bool exists = fs::exists(path, ec);
   file = std::make_unique<plist>(path);
-  // A file that could not be read is kept aside at the first save; the user hears of it now.
-  if (file->Unreadable()) MSavedFileAlerts::ShowPreferencesNotRead(*file);
+  // A file that could not be read is set aside now, so that the user hears what became of it.
+  if (file->Unreadable()) {
+    file->SetAside();
+    MSavedFileAlerts::ShowPreferencesNotRead(*file);
+  }
   if (!exists && fs::exists(platform::TheFolders().Preferences() / kResourceforkPrefsName, ec)) {
     ReadResourceforkPrefs();
     SavePrefsToPlist();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/shownname.h"
 #include "platform/services.h"
 #include "plist/plist.h"
 #include "texts/locsavedstate.h"
@@ -13,10 +14,13 @@ namespace MSavedFileAlerts {
 
 namespace {
 
+// The file's name and its folder as the alerts show them (base/shownname.h).
+std::string NameText(const fs::path& file) { return platform::ShownName(file.filename().string()); }
+
 std::string FolderText(const fs::path& file) {
   std::error_code ec;
   const fs::path absolute = fs::absolute(file, ec);
-  return (ec ? file : absolute).parent_path().string();
+  return platform::ShownName((ec ? file : absolute).parent_path().string());
 }
 
 struct FailedSave {
@@ -25,15 +29,19 @@ struct FailedSave {
   std::string reason;
 };
 
+// The reason of a failed file operation in words: the system's, or else the text given.
+std::string ReasonOf(const FailedSave& save) {
+  return save.systemError != 0 ? LocSystemReasons::ReasonInWords(save.systemError) : save.reason;
+}
+
 platform::AlertRequest NotSavedRequest(const std::vector<FailedSave>& saves) {
   platform::AlertRequest alert;
   alert.icon = platform::AlertRequest::Icon::Stop;
   std::vector<std::string> reasons;
   for (const FailedSave& save : saves) {
     if (!alert.message.empty()) alert.message += "\n";
-    alert.message += LocSavedState::NotSaved(save.file.filename().string(), FolderText(save.file));
-    std::string reason = LocSavedState::NotSavedReason(
-        save.systemError != 0 ? LocSystemReasons::ReasonInWords(save.systemError) : save.reason);
+    alert.message += LocSavedState::NotSaved(NameText(save.file), FolderText(save.file));
+    std::string reason = LocSavedState::NotSavedReason(ReasonOf(save));
     if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(std::move(reason));
   }
   for (const std::string& reason : reasons) {
@@ -48,6 +56,12 @@ std::string PlainReason(const plist& file) { return file.errorMessage; }
 
 FailedSave FailedSaveOf(const plist& file) { return {file.TargetFile(), file.systemError, PlainReason(file)}; }
 
+// The name the unreadable file was set aside under (the name a save would give it, when it was
+// gone before it could be renamed).
+std::string AsideNameOf(const plist& file) {
+  return (file.SetAsideAs().empty() ? file.AsideName() : file.SetAsideAs()).filename().string();
+}
+
 bool AskQuitAnywayFor(const std::vector<FailedSave>& saves) {
   platform::AlertRequest alert = NotSavedRequest(saves);
   alert.explanation += "\n\n" + LocSavedState::NotSavedAtQuit();
@@ -61,17 +75,19 @@ bool AskQuitAnywayFor(const std::vector<FailedSave>& saves) {
 void ShowNotRead(const fs::path& file, const std::string& explanation) {
   platform::AlertRequest alert;
   alert.icon = platform::AlertRequest::Icon::Caution;
-  alert.message = LocSavedState::NotRead(file.filename().string(), FolderText(file));
+  alert.message = LocSavedState::NotRead(NameText(file), FolderText(file));
   alert.explanation = explanation;
   platform::Alerts().Show(alert);
 }
 
 void ShowPreferencesNotRead(const plist& file) {
-  ShowNotRead(file.TargetFile(), LocSavedState::PreferencesSetAside(file.AsideName().filename().string()));
+  ShowNotRead(file.TargetFile(), file.Unreadable() ? LocSavedState::PreferencesLeftInPlace(ReasonOf(FailedSaveOf(file)))
+                                                   : LocSavedState::PreferencesSetAside(AsideNameOf(file)));
 }
 
 void ShowValuesNotRead(const plist& file) {
-  ShowNotRead(file.TargetFile(), LocSavedState::ValuesSetAside(file.AsideName().filename().string()));
+  ShowNotRead(file.TargetFile(), file.Unreadable() ? LocSavedState::ValuesLeftInPlace(ReasonOf(FailedSaveOf(file)))
+                                                   : LocSavedState::ValuesSetAside(AsideNameOf(file)));
 }
 
 void ShowNotSaved(const fs::path& file, int systemError, const std::string& reason) {

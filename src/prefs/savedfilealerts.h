@@ -13,7 +13,9 @@ namespace MSavedFileAlerts {
 
 // The file could not be read; explanation tells what became of it and what is used instead.
 void ShowNotRead(const std::filesystem::path& file, const std::string& explanation);
-// An unreadable preferences or values file, kept under the name its first save gives it.
+// An unreadable preferences or values file, after plist::SetAside: kept under the name it was
+// set aside under, or, when the rename failed, left where it is under its own name with the
+// system's reason (the saves then do not write over it).
 void ShowPreferencesNotRead(const plist& file);
 void ShowValuesNotRead(const plist& file);
 

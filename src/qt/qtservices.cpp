@@ -232,6 +232,15 @@ std::string QtDateFormat::LongDate(int year, int month, int day) {
   return FromQ(locale.value_or(QLocale::system()).toString(QDate(year, month, day), QLocale::LongFormat));
 }
 
+// Qt's date formats are written in the letters the platform's patterns use.
+std::string QtDateFormat::ShortDatePattern() {
+  const QString format = ProbeableShortDateFormat(locale.value_or(QLocale::system()));
+  return format.isEmpty() ? "yyyy-MM-dd" : FromQ(format);
+}
+std::string QtDateFormat::LongDatePattern() {
+  return FromQ(locale.value_or(QLocale::system()).dateFormat(QLocale::LongFormat));
+}
+
 std::vector<std::string> QtLanguages::Preferred() {
   std::vector<std::string> out;
   for (const QString& l : QLocale::system().uiLanguages()) out.push_back(FromQ(l));

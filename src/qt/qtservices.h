@@ -104,6 +104,8 @@ class QtDateFormat : public platform::DateFormat {
 public:
   std::string ShortDate(int year, int month, int day) override;
   std::string LongDate(int year, int month, int day) override;
+  std::string ShortDatePattern() override;
+  std::string LongDatePattern() override;
   // The locale whose formats are used; the system's, read afresh at each call, unless set.
   std::optional<QLocale> locale;
 };

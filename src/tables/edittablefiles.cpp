@@ -43,11 +43,12 @@ bool ReadEditTable(RateTableFolder& folder, const std::string& name, EditTable& 
     return false;
   }
   TableRecords records;
-  if (!ReadTableFile(*file, records)) {
+  TableFault fault = TableFault::Damaged;
+  if (!ReadTableFile(*file, records, &fault)) {
     if (tellOnce)
-      folder.TellUnreadableOnce(*file, LocSavedState::TableDamaged());
+      folder.TellUnreadableOnce(*file, RefusedTableText(fault));
     else
-      MSavedFileAlerts::ShowNotRead(*file, LocSavedState::TableDamaged());
+      MSavedFileAlerts::ShowNotRead(*file, RefusedTableText(fault));
     return false;
   }
   bool locked = false;

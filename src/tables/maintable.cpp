@@ -38,8 +38,9 @@ void MainTable::ReadMainTable(const std::string& name, RateTableFolder& folder) 
       MAlerts::ShowTableAlert(12, name);
     } else if (IsTableFile(file)) {
       TableRecords records;
-      if (!ReadTableFile(file, records)) {
-        folder.TellUnreadableOnce(file, LocSavedState::TableDamaged());
+      TableFault fault = TableFault::Damaged;
+      if (!ReadTableFile(file, records, &fault)) {
+        folder.TellUnreadableOnce(file, RefusedTableText(fault));
         return;
       }
       startDay = std::move(records.days);

@@ -58,7 +58,8 @@ TableByteOrder DetectByteOrder(std::string_view firstFour, std::uintmax_t fileSi
 
 TableByteOrder DetectByteOrder(std::string_view bytes) { return DetectByteOrder(bytes, bytes.size()); }
 
-bool DecodeTable(std::string_view bytes, TableRecords& out) {
+bool DecodeTable(std::string_view bytes, TableRecords& out, TableFault* fault) {
+  if (fault != nullptr) *fault = TableFault::Damaged;
   const TableByteOrder order = DetectByteOrder(bytes);
   if (order == TableByteOrder::None) return false;
   const auto n = static_cast<std::int32_t>(Get32(bytes, 0, order));
@@ -79,26 +80,34 @@ bool DecodeTable(std::string_view bytes, TableRecords& out) {
     if (read.days[0] != 0 || read.days[1] != 0 || read.rates[0] != 0.0 || read.rates[1] != 0.0) return false;
   } else {
     // The last period may end on the last day the dialog accepts: the closing record is the day
-    // after it.
-    if (read.days[1] < kFirstTableDay || read.days[static_cast<size_t>(n)] > kLastTableDay + 1) return false;
-    for (std::int32_t k = 2; k <= n; ++k)
-      if (read.days[static_cast<size_t>(k)] <= read.days[static_cast<size_t>(k) - 1]) return false;
+    // after it. Every day is checked, not only the first and the last, so that a table out of
+    // order is told so only when its days are all within the limits.
+    for (std::int32_t k = 1; k <= n; ++k) {
+      const std::int32_t day = read.days[static_cast<size_t>(k)];
+      if (day < kFirstTableDay || day > kLastTableDay + 1) return false;
+    }
     for (std::int32_t k = 1; k < n; ++k) {
       const double rate = read.rates[static_cast<size_t>(k)];
       if (rate < kMinimumTableRate || rate > kMaximumTableRate) return false;
     }
+    for (std::int32_t k = 2; k <= n; ++k)
+      if (read.days[static_cast<size_t>(k)] <= read.days[static_cast<size_t>(k) - 1]) {
+        if (fault != nullptr) *fault = TableFault::OutOfOrder;
+        return false;
+      }
   }
   out = std::move(read);
   return true;
 }
 
-bool ReadTableFile(const fs::path& file, TableRecords& out) {
+bool ReadTableFile(const fs::path& file, TableRecords& out, TableFault* fault) {
+  if (fault != nullptr) *fault = TableFault::Damaged;
   std::error_code ec;
   const std::uintmax_t size = fs::file_size(file, ec);
   if (ec || size > 4 + 12 * (static_cast<std::uintmax_t>(kMaxTablePeriods) + 2)) return false;
   try {
     std::string bytes, reason;
-    return plistfiles::ReadFile(file, bytes, reason) && DecodeTable(bytes, out);
+    return plistfiles::ReadFile(file, bytes, reason) && DecodeTable(bytes, out, fault);
   } catch (const std::bad_alloc&) {
     return false;
   }

@@ -45,17 +45,24 @@ TableByteOrder DetectByteOrder(std::string_view bytes);
 // The same from the file's first four bytes and its size.
 TableByteOrder DetectByteOrder(std::string_view firstFour, std::uintmax_t fileSize);
 
+// Why a table was refused: its periods out of order (a day from day(2) to day(N) not after the
+// day before it), or any other damage.
+enum class TableFault { Damaged, OutOfOrder };
+
 // Reads and checks a whole file image: a matching size, N >= 1, at most kMaxTablePeriods
 // periods, every rate a finite number, for N = 1 the two zero records of the empty table, for
 // N >= 2 days rising strictly from day(1) to day(N) (so no table has more periods than days)
 // within the days the period dialog accepts, and the rates of the periods within its rates. A
 // table that the editor could not have written, and could not show or save again as it is, is
-// damaged. out is changed only on success.
-bool DecodeTable(std::string_view bytes, TableRecords& out);
+// damaged. out is changed only on success; on a refusal fault (when given) tells why: out of
+// order only when every day and rate lies within the dialog's limits, so that each table has
+// one reason.
+bool DecodeTable(std::string_view bytes, TableRecords& out, TableFault* fault = nullptr);
 
-// Reads and decodes a table file; false when the file cannot be read or is refused. A file too
-// large for kMaxTablePeriods is refused before it is read; running out of memory is a refusal.
-bool ReadTableFile(const std::filesystem::path& file, TableRecords& out);
+// Reads and decodes a table file; false when the file cannot be read or is refused (fault, when
+// given, tells why). A file too large for kMaxTablePeriods is refused before it is read; running
+// out of memory is a refusal.
+bool ReadTableFile(const std::filesystem::path& file, TableRecords& out, TableFault* fault = nullptr);
 
 // The file image of the records, big-endian; the arrays must be of the same length >= 1.
 std::string EncodeTable(const std::vector<std::int32_t>& days, const std::vector<double>& rates);

@@ -50,6 +50,10 @@ std::vector<fs::path> FolderItems(const fs::path& folder) {
 
 }  // namespace
 
+std::string RefusedTableText(TableFault fault) {
+  return fault == TableFault::OutOfOrder ? LocSavedState::TableOutOfOrder() : LocSavedState::TableDamaged();
+}
+
 RateTableFolder::RateTableFolder() : own_(std::make_unique<Preferences>()), prefs_(own_.get()) {}
 RateTableFolder::RateTableFolder(Preferences& prefs) : prefs_(&prefs) {}
 
@@ -69,18 +73,19 @@ void RateTableFolder::ScanTablesFolder() {
     noTablesVisible.assign(1, false);
     int tables = 0;
     std::vector<fs::path> notTables;
-    std::vector<fs::path> damaged;
+    std::vector<std::pair<fs::path, TableFault>> damaged;
     for (const fs::path& item : FolderItems(*folder)) {
       const std::string name = item.filename().string();
       TableRecords records;
+      TableFault fault = TableFault::Damaged;
       const bool tableFile = IsTableFile(item);
-      if (tableFile && ReadTableFile(item, records)) {
+      if (tableFile && ReadTableFile(item, records, &fault)) {
         editTables.push_back(name);
         ++tables;
       } else if (tableFile) {
         noTables.push_back(name);
         noTablesVisible.push_back(name[0] != '.');
-        if (name[0] != '.') damaged.push_back(item);
+        if (name[0] != '.') damaged.emplace_back(item, fault);
       } else {
         noTables.push_back(name);
         noTablesVisible.push_back(name[0] != '.');
@@ -102,8 +107,8 @@ void RateTableFolder::ScanTablesFolder() {
     // An item set aside for the default table above is renamed, not left where it was.
     for (const fs::path& item : notTables)
       if (tables != 0 || item != defaultTable) TellUnreadableOnce(item, LocSavedState::TableNotATable());
-    for (const fs::path& item : damaged)
-      if (tables != 0 || item != defaultTable) TellUnreadableOnce(item, LocSavedState::TableDamaged());
+    for (const auto& [item, fault] : damaged)
+      if (tables != 0 || item != defaultTable) TellUnreadableOnce(item, RefusedTableText(fault));
   } else {
     fs::create_directory(*folder);
     std::error_code ec;

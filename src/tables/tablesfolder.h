@@ -9,8 +9,9 @@
 //
 // A table cut short (tablefile.h) is listed with the other items and told once per run in an
 // alert that names it and its folder; the file stays where it is. So is a damaged table, one of
-// the right size whose values no reader accepts (a rate that is no number, a date past 2200):
-// it is neither offered to the editor nor to the calculations. So is an item that is no table
+// the right size whose values no reader accepts (a rate that is no number, a date past 2200,
+// periods out of order), with its reason: it is neither offered to the editor nor to the
+// calculations. So is an item that is no table
 // (other bytes, a folder) but carries the name of the editor's or the main window's table: the
 // table the user chose can no longer be read.
 //
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "prefs/preferences.h"
+#include "tables/tablefile.h"
 #include "tables/tablesinuse.h"
 
 namespace MTables {
@@ -33,6 +35,9 @@ namespace MTables {
 inline const std::string kTablesFolderName = "Corvex Tables";
 inline const std::string kMakerFolderName = "Orvantek";
 inline const std::string kDefaultTableName = "Default Table";
+
+// What is wrong with a table that the readers refused, for the alert that tells it.
+std::string RefusedTableText(TableFault fault);
 
 // The tables folder as the program knows it in this run: the lists of its last scan, the
 // unreadable tables the user was told of, and the users of the tables. The application owns the

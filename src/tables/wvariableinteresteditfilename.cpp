@@ -1,5 +1,9 @@
 #include "tables/wvariableinteresteditfilename.h"
 
+#include <string>
+#include <string_view>
+
+#include "base/shownname.h"
 #include "base/utf8.h"
 #include "platform/services.h"
 #include "tables/edittablefiles.h"
@@ -30,6 +34,19 @@ std::string WithName(std::string message, const std::string& name) {
 }
 
 platform::Font SmallSystem(bool bold = false) { return {"SmallSystem", 0, bold, false}; }
+
+// The current table's row in each language: the caption's width holds its text whole in the small
+// system font, and the name starts at least 3 pixels after the caption's text and keeps its right
+// edge at 380. The German caption, the longest, needs 90 pixels.
+struct CurrentRowPlaces {
+  std::string_view language;
+  int captionWidth;
+  int nameLeft;
+};
+constexpr CurrentRowPlaces kCurrentRowPlaces[] = {
+    {"English", 85, 99}, {"French", 85, 102}, {"Italian", 85, 110}, {"Dutch", 85, 102}, {"German", 96, 120},
+};
+constexpr int kCurrentNameRight = 380;
 
 }  // namespace
 
@@ -101,9 +118,6 @@ WVariableInterestEditFilename::WVariableInterestEditFilename()
   OKButton.Open.Handle([this] { OKButton.SetEnabled(false); });
   OKButton.Action.Handle([this] { OKButton_Action(); });
   CancelButton.Action.Handle([this] { Close(); });
-  CurrentName.Open.Handle([this] {
-    if (LocLanguage::Language() == "French") CurrentName.SetLeft(102);
-  });
   Activate.Handle([this] { Event_Activate(); });
   EnableMenuItems.Handle([this](platform::MenuBar& bar) { Event_EnableMenuItems(bar); });
   CloseEvent.Handle([this] { Event_Close(); });
@@ -138,7 +152,13 @@ void WVariableInterestEditFilename::ShowMe(WVariableInterestEditTable& editor) {
 }
 
 void WVariableInterestEditFilename::LanguageSpecific() {
-  if (LocLanguage::Language() == "Italian") CurrentName.SetLeft(110);
+  const std::string language = LocLanguage::Language();
+  for (const CurrentRowPlaces& places : kCurrentRowPlaces) {
+    if (places.language != language) continue;
+    CurrentLabel.SetWidth(places.captionWidth);
+    CurrentName.SetBounds(places.nameLeft, CurrentName.Top(), kCurrentNameRight - places.nameLeft,
+                          CurrentName.Height());
+  }
 }
 
 void WVariableInterestEditFilename::SetOptimumSizes() {
@@ -156,13 +176,13 @@ void WVariableInterestEditFilename::SetUpMode() {
     case 2:
       LabelTitle.SetText(L::DuplicateTableTitle());
       CurrentLabel.SetText(L::CurrentTable());
-      CurrentName.SetText(current);
+      CurrentName.SetText(platform::ShownName(current));
       WhatToDo.SetText(L::Duplicate());
       break;
     case 3:
       LabelTitle.SetText(L::RenameTableTitle());
       CurrentLabel.SetText(L::CurrentTable());
-      CurrentName.SetText(current);
+      CurrentName.SetText(platform::ShownName(current));
       WhatToDo.SetText(L::Rename());
       break;
     case 4:
@@ -197,8 +217,7 @@ void WVariableInterestEditFilename::SetUpMode() {
 }
 
 void WVariableInterestEditFilename::AddTables() {
-  FilenameList.DeleteAllRows();
-  for (size_t i = 1; i < owner->Tables().editTables.size(); ++i) FilenameList.AddRow({owner->Tables().editTables[i]});
+  tableRows.Fill(FilenameList, MTables::ScannedNames(owner->Tables().editTables));
 }
 
 void WVariableInterestEditFilename::Event_Activate() {
@@ -262,7 +281,7 @@ void WVariableInterestEditFilename::Event_EnableMenuItems(platform::MenuBar& bar
 
 void WVariableInterestEditFilename::OKButton_Action() {
   const std::string typed = FilenameField.Text();
-  const std::string name = Mode() == 4 ? FilenameList.Cell(FilenameList.ListIndex(), 0) : typed;
+  const std::string name = Mode() == 4 ? tableRows.Name(FilenameList.ListIndex()) : typed;
   owner->Tables().CheckTablesFolder();
   if (Mode() != 4) {
     const auto& others = owner->Tables().noTables;

@@ -14,6 +14,7 @@
 
 #include "platform/kinds.h"
 #include "platform/window.h"
+#include "tables/tablerows.h"
 #include "widgets/oteditfilenamefield.h"
 
 class WVariableInterestEditTable;
@@ -30,6 +31,7 @@ public:
   void AddTables();
   // Whether the clipboard's text may be pasted into the name field.
   bool ClipboardOK() const;
+  // The current table's caption and name side by side without overlap in the language.
   void LanguageSpecific();
   void SetOptimumSizes();
 
@@ -49,6 +51,8 @@ public:
   bool doingUpdate = false;
   // The editor that opened the dialog.
   WVariableInterestEditTable* owner = nullptr;
+  // The tables of the list's rows, whose names the rows show.
+  MTables::TableRows tableRows;
 
 private:
   // The mode, 1 to 4.

@@ -14,6 +14,7 @@
 #include "texts/loclanguage.h"
 #include "texts/locmenus.h"
 #include "texts/locwindowtables.h"
+#include "widgets/listwindowcommands.h"
 #include "widgets/mwindowstuff.h"
 #include "widgets/platformrequests.h"
 
@@ -169,25 +170,8 @@ void WVariableInterestEditTable::AddMenuHandlers() {
     editing_.TableDelete();
     return false;
   });
-  SetMenuHandler("EditSelectAll", [this](platform::MenuItem&) {
-    EditSelectAll();
-    return false;
-  });
-  SetMenuHandler("EditCopy", [this](platform::MenuItem&) {
-    EditCopy();
-    return false;
-  });
-  SetMenuHandler("FilePrintResults", [this](platform::MenuItem&) {
-    PrintTable();
-    return false;
-  });
-  const std::pair<const char*, int> saves[] = {
-      {"FileSaveResults", 0}, {"FileSaveAsExcelDocument", 1}, {"FileSaveAsWordDocument", 2}};
-  for (const auto& [name, kind] : saves)
-    SetMenuHandler(name, [this, kind = kind](platform::MenuItem&) {
-      SaveTable(kind);
-      return false;
-    });
+  AnswerListWindowCommands(*this, {[this] { EditSelectAll(); }, [this] { EditCopy(); }, [this] { PrintTable(); },
+                                   [this](int kind) { SaveTable(kind); }});
 }
 
 void WVariableInterestEditTable::Event_Open() {
@@ -263,15 +247,9 @@ void WVariableInterestEditTable::Event_EnableMenuItems(platform::MenuBar& bar) {
 
 void WVariableInterestEditTable::CreateEditTableMenu() {
   folder_.CheckTablesFolder();
-  EditTableMenu.DeleteAllRows();
-  const std::string& current = MTables::CurrentEditTableName(folder_);
-  int position = -1;
-  for (size_t i = 1; i < folder_.editTables.size(); ++i) {
-    // Names show as the folder gives them: the file-name and text forms are the same here.
-    const std::string& name = folder_.editTables[i];
-    EditTableMenu.AddRow(name);
-    if (position < 0 && name == current) position = EditTableMenu.ListCount() - 1;
-  }
+  // The file-name and text forms of a name are the same here.
+  tableRows_.Fill(EditTableMenu, MTables::ScannedNames(folder_.editTables));
+  const int position = tableRows_.Row(MTables::CurrentEditTableName(folder_));
   if (EditTableMenu.ListCount() == 0) {
     // The folder check lists no default table that it creates in the same call: until the next
     // check lists one, the editor shows no table and keeps the current name.
@@ -279,12 +257,12 @@ void WVariableInterestEditTable::CreateEditTableMenu() {
     return;
   }
   EditTableMenu.SetListIndex(position < 0 ? 0 : position);
-  MTables::CurrentEditTableName(folder_) = EditTableMenu.Text();
+  MTables::CurrentEditTableName(folder_) = tableRows_.Name(EditTableMenu.ListIndex());
 }
 
 void WVariableInterestEditTable::EditTableMenu_Change() {
   if (EditTableMenu.ListIndex() < 0) return;
-  MTables::CurrentEditTableName(folder_) = EditTableMenu.Text();
+  MTables::CurrentEditTableName(folder_) = tableRows_.Name(EditTableMenu.ListIndex());
   ReadCurrentTable();
   tResetting = true;
   editing_.EditTableToList();

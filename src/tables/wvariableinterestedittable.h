@@ -18,6 +18,7 @@
 #include "platform/window.h"
 #include "prefs/preferences.h"
 #include "tables/edittablemodel.h"
+#include "tables/tablerows.h"
 #include "tables/tablesfolder.h"
 #include "widgets/cficonbutton.h"
 #include "widgets/exporttext.h"
@@ -67,6 +68,8 @@ public:
   MTables::EditTableModel& Editing() { return editing_; }
   // The rate-table folder whose tables the editor lists.
   MTables::RateTableFolder& Tables() { return folder_; }
+  // The tables of the pop-up's rows, whose names the rows show.
+  const MTables::TableRows& TableRows() const { return tableRows_; }
   // The last period dialog opened, or nullptr.
   WVariableInterestEditPeriod* PeriodDialog() const { return periodDialog_.get(); }
   // The last table-name dialog opened, or nullptr.
@@ -152,6 +155,7 @@ private:
   OutputSettings& output_;
   Preferences& prefs_;
   MTables::EditTableModel editing_;
+  MTables::TableRows tableRows_;
   // A new dialog for every period action; the last one stays until the next one or the editor
   // goes.
   std::unique_ptr<WVariableInterestEditPeriod> periodDialog_;

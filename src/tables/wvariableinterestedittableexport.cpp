@@ -2,6 +2,7 @@
 // spreadsheet or as a word-processor document.
 #include <vector>
 
+#include "base/shownname.h"
 #include "dates/date.h"
 #include "formatting/globalsandconstants.h"
 #include "tables/tablesprefs.h"
@@ -67,7 +68,8 @@ void WVariableInterestEditTable::SaveTableSetup() {
   out.SetText("");
   out.SetSelBold(true);
   out.SetSelTextSize(kTitleSize);
-  out.SetSelText(LocWindowTables::DefaultTableName() + ": " + MTables::CurrentEditTableName(folder_));
+  out.SetSelText(LocWindowTables::DefaultTableName() + ": " +
+                 platform::ShownName(MTables::CurrentEditTableName(folder_)));
   out.SetSelBold(false);
   out.SetSelTextSize(kTextSize);
   out.SetSelText("\n");

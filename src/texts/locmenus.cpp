@@ -34,6 +34,9 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMenuFile.QuitCorvex", "Quit Corvex"},
     {"LocMenuFile.VariableInterestTables", "Variable Interest Tables..."},
     {"LocMenuFile.MenuLifeTables", "Life Tables"},
+    {"LocMenuFile.TextFileType", "Text"},
+    {"LocMenuFile.WorkbookFileType", "Excel Workbook"},
+    {"LocMenuFile.RichTextFileType", "Rich Text Format"},
 };
 constexpr texts::TextModule kModule{"LocMenuFile", kTexts};
 }  // namespace
@@ -57,6 +60,9 @@ std::string VariableInterestTables(std::string_view lang) {
   return kModule.Text(kModule.Row("VariableInterestTables"), lang);
 }
 std::string MenuLifeTables(std::string_view lang) { return kModule.Text(kModule.Row("MenuLifeTables"), lang); }
+std::string TextFileType(std::string_view lang) { return kModule.Text(kModule.Row("TextFileType"), lang); }
+std::string WorkbookFileType(std::string_view lang) { return kModule.Text(kModule.Row("WorkbookFileType"), lang); }
+std::string RichTextFileType(std::string_view lang) { return kModule.Text(kModule.Row("RichTextFileType"), lang); }
 
 }  // namespace LocMenuFile
 

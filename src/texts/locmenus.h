@@ -28,6 +28,11 @@ std::string SaveAsWord(std::string_view lang = "");
 std::string QuitCorvex(std::string_view lang = "");
 std::string VariableInterestTables(std::string_view lang = "");
 std::string MenuLifeTables(std::string_view lang = "");
+// The names of the file types that the save dialogs of the three save commands offer, each
+// shown with its extension: plain text, the spreadsheet workbook and the RTF document.
+std::string TextFileType(std::string_view lang = "");
+std::string WorkbookFileType(std::string_view lang = "");
+std::string RichTextFileType(std::string_view lang = "");
 
 // The module's texts in its own order, with their English defaults.
 const texts::TextModule& Module();

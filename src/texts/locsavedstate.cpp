@@ -10,6 +10,13 @@ constexpr texts::NamedText kTexts[] = {
     {"LocSavedState.ValuesSetAside",
      "The file is kept unchanged as \"%1\" in the same folder. Corvex starts with its default calculation and no "
      "saved inputs instead."},
+    {"LocSavedState.PreferencesLeftInPlace",
+     "The file could not be renamed to set it aside, so it stays unchanged under its own name in the same folder "
+     "(reason: %1). Corvex uses its default preferences instead and does not save preferences over the file."},
+    {"LocSavedState.ValuesLeftInPlace",
+     "The file could not be renamed to set it aside, so it stays unchanged under its own name in the same folder "
+     "(reason: %1). Corvex starts with its default calculation and no saved inputs instead, and does not save values "
+     "over the file."},
     {"LocSavedState.TableNotRead",
      "The table is cut short. The file stays unchanged in the folder, but it cannot be opened or used for "
      "calculations."},
@@ -17,6 +24,9 @@ constexpr texts::NamedText kTexts[] = {
      "The table holds a value that is no number, or a rate or a date outside what the table editor accepts "
      "(rates from 0.01 % to 100 %, dates from 1905 to 2200). The file stays unchanged in the folder, but it "
      "cannot be opened or used for calculations."},
+    {"LocSavedState.TableOutOfOrder",
+     "The table's periods are out of order: each date must come after the one before it. The file stays unchanged "
+     "in the folder, but it cannot be opened or used for calculations."},
     {"LocSavedState.TableNotATable",
      "This is no longer a rate table that Corvex can read. The item stays unchanged in the folder, but it cannot be "
      "opened or used for calculations."},
@@ -48,9 +58,16 @@ std::string PreferencesSetAside(std::string_view asideName, std::string_view lan
 std::string ValuesSetAside(std::string_view asideName, std::string_view lang) {
   return Filled(kModule.Row("ValuesSetAside"), lang, asideName);
 }
+std::string PreferencesLeftInPlace(std::string_view reason, std::string_view lang) {
+  return Filled(kModule.Row("PreferencesLeftInPlace"), lang, reason);
+}
+std::string ValuesLeftInPlace(std::string_view reason, std::string_view lang) {
+  return Filled(kModule.Row("ValuesLeftInPlace"), lang, reason);
+}
 std::string TableNotRead(std::string_view lang) { return kModule.Text(kModule.Row("TableNotRead"), lang); }
 std::string TableNotATable(std::string_view lang) { return kModule.Text(kModule.Row("TableNotATable"), lang); }
 std::string TableDamaged(std::string_view lang) { return kModule.Text(kModule.Row("TableDamaged"), lang); }
+std::string TableOutOfOrder(std::string_view lang) { return kModule.Text(kModule.Row("TableOutOfOrder"), lang); }
 std::string NotSaved(std::string_view name, std::string_view folder, std::string_view lang) {
   return Filled(kModule.Row("NotSaved"), lang, name, folder);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The alerts about the files the user keeps between runs (preferences, document values, rate
-// tables): a file that could not be read and was set aside, and a save that failed. "%1" and
-// "%2" stand for a file's name and its folder; the functions below put them in place.
+// tables): a file that could not be read (set aside, or left where it was), and a save that
+// failed. "%1" and "%2" stand for a file's name and its folder (or a reason); the functions
+// below put them in place.
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ std::string NotRead(std::string_view name, std::string_view folder, std::string_
 // the program uses instead.
 std::string PreferencesSetAside(std::string_view asideName, std::string_view lang = "");
 std::string ValuesSetAside(std::string_view asideName, std::string_view lang = "");
+// The same when the file could not be renamed: it stays under its own name, for the reason
+// given (in words), and no save writes over it.
+std::string PreferencesLeftInPlace(std::string_view reason, std::string_view lang = "");
+std::string ValuesLeftInPlace(std::string_view reason, std::string_view lang = "");
 // A rate table cut short stays where it is, unused.
 std::string TableNotRead(std::string_view lang = "");
 // The same for an item that carries the name of a table the program remembers but is no table
@@ -23,6 +28,9 @@ std::string TableNotATable(std::string_view lang = "");
 // A table of the right size whose values no reader accepts: a rate that is no number, or a rate
 // or a day outside the period dialog's limits.
 std::string TableDamaged(std::string_view lang = "");
+// A table of the right size whose days do not rise from one period to the next (every day and
+// rate within the dialog's limits).
+std::string TableOutOfOrder(std::string_view lang = "");
 
 // "“NAME” could not be saved in the folder “FOLDER”."
 std::string NotSaved(std::string_view name, std::string_view folder, std::string_view lang = "");

@@ -15,15 +15,16 @@ namespace {
 // The alert whose explanation is the caller's text.
 constexpr std::int32_t kOwnTextAlert = 21;
 
-// The filter of each kind's save dialog: the name of the file format and its extension.
+// The filter of each kind's save dialog: the name of the file format in the interface language
+// and its extension.
 struct Filter {
-  const char* name;
+  std::string (*name)(std::string_view lang);
   const char* extension;
 };
 constexpr Filter kFilters[kKinds] = {
-    {"Text", "txt"},
-    {"Excel Workbook", "xlsx"},
-    {"Rich Text Format", "rtf"},
+    {LocMenuFile::TextFileType, "txt"},
+    {LocMenuFile::WorkbookFileType, "xlsx"},
+    {LocMenuFile::RichTextFileType, "rtf"},
 };
 
 bool KnownKind(int kind) { return kind >= 0 && kind < kKinds; }
@@ -53,7 +54,7 @@ std::optional<std::filesystem::path> AskFile(LastFolders& lastFolders, int kind,
                                  : kind == Spreadsheet ? LocMenuFile::SaveAsExcel()
                                                        : LocMenuFile::SaveAsWord());
   request.prompt = prompt;
-  request.filterName = kFilters[kind].name;
+  request.filterName = kFilters[kind].name("");
   request.extensions = {kFilters[kind].extension};
   request.folder = lastFolders[static_cast<size_t>(kind)];
   auto file = platform::TheFileDialogs().AskSaveFile(request);

@@ -321,6 +321,9 @@ std::vector<Line> LinesOf(const ExportText& area) {
 
 Conventions CurrentConventions() {
   Conventions c;
+  platform::DateFormat& dates = platform::TheDateFormat();
+  c.shortDateFormat = SpreadsheetDateFormat(dates.ShortDatePattern());
+  c.longDateFormat = SpreadsheetDateFormat(dates.LongDatePattern());
   // The separators the number formatting writes with.
   platform::NumberFormat& numbers = platform::TheNumberFormat();
   c.decimalSeparator = numbers.DecimalSeparator();
@@ -402,6 +405,76 @@ CellValue DateValue(int year, int month, int day, const Conventions& conventions
   v.month = month;
   v.day = day;
   v.format = kinds[0] + separator + kinds[1] + separator + kinds[2];
+  return v;
+}
+
+std::string SpreadsheetDateFormat(std::string_view pattern) {
+  std::string format;
+  // The literal characters waiting to be written, quoted as one run; a double quote cannot stand
+  // inside the quotes and is written escaped between two runs.
+  std::string literal;
+  auto flush = [&] {
+    if (!literal.empty()) format += "\"" + literal + "\"";
+    literal.clear();
+  };
+  auto add = [&](char c) {
+    if (c != '"') {
+      literal += c;
+      return;
+    }
+    flush();
+    format += "\\\"";
+  };
+  for (size_t at = 0; at < pattern.size();) {
+    const char c = pattern[at];
+    if (c == '\'') {
+      // Quoted text up to the closing quote, where two quotes stand for one.
+      size_t k = at + 1;
+      if (k < pattern.size() && pattern[k] == '\'') {
+        add('\'');
+        at = k + 1;
+        continue;
+      }
+      for (; k < pattern.size(); ++k) {
+        if (pattern[k] != '\'') {
+          add(pattern[k]);
+        } else if (k + 1 < pattern.size() && pattern[k + 1] == '\'') {
+          add('\'');
+          ++k;
+        } else {
+          break;
+        }
+      }
+      at = k + 1;
+      continue;
+    }
+    if (c != 'd' && c != 'M' && c != 'y') {
+      add(c);
+      ++at;
+      continue;
+    }
+    size_t run = 1;
+    while (at + run < pattern.size() && pattern[at + run] == c) ++run;
+    flush();
+    if (c == 'y' ? run != 2 && run != 4 : run > 4) return {};
+    format += std::string(run, c == 'M' ? 'm' : c);
+    at += run;
+  }
+  flush();
+  return format;
+}
+
+CellValue SystemDateValue(int year, int month, int day, DateLength length, const Conventions& conventions) {
+  const std::string& format = length == DateLength::Long ? conventions.longDateFormat : conventions.shortDateFormat;
+  CellValue v;
+  if (format.empty() || year < 1900 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+      day > DaysInMonth(year, month))
+    return v;
+  v.type = CellValue::Type::Date;
+  v.year = year;
+  v.month = month;
+  v.day = day;
+  v.format = format;
   return v;
 }
 

@@ -46,6 +46,9 @@ struct Conventions {
   // unknown, and then no text is read as a date.
   int day = -1, month = -1, year = -1;
   std::string dateSeparator = "/";
+  // The spreadsheet number formats that show a date as the system's short and long date texts
+  // show it ("m/d/yy", "dddd\", \"mmmm\" \"d\", \"yyyy"); empty when the system's pattern is unknown.
+  std::string shortDateFormat, longDateFormat;
   // The units that may follow a number besides the percent sign, each with its leading blank
   // (the currency suffix of a calculation, such as " USD"); a number followed by any other text
   // is text.
@@ -68,6 +71,15 @@ CellValue ShownNumberValue(double value, int decimals, const std::string& before
 // A calendar day as a date in the conventions' order, two digits for the day and the month; text
 // when the conventions know no order or the year is before 1900.
 CellValue DateValue(int year, int month, int day, const Conventions& conventions);
+// The spreadsheet number format of a date pattern of the platform (platform::DateFormat's
+// letters: "dddd, MMMM d, yyyy"): the day, weekday, month and year fields in the spreadsheet's
+// letters, every other character shown as itself. Empty for an empty pattern, one with a year of
+// another length than two or four, or a day or month of more than four letters.
+std::string SpreadsheetDateFormat(std::string_view pattern);
+// A calendar day as the system's short ("1/2/04") or long ("Saturday, January 2, 1904") date
+// text writes it; text when the conventions know no format for it or the year is before 1900.
+enum class DateLength { Short, Long };
+CellValue SystemDateValue(int year, int month, int day, DateLength length, const Conventions& conventions);
 // A text.
 CellValue TextValue();
 

@@ -1,5 +1,6 @@
 #include "widgets/malerts.h"
 
+#include "base/shownname.h"
 #include "finance/calcsfinancial.h"
 #include "platform/services.h"
 #include "texts/locapp.h"
@@ -93,9 +94,11 @@ void ShowTableAlert(std::int32_t code) {
   Present(a, false, false);
 }
 
+// The text names a table, a file or a folder, or is a whole message that names them: it shows as
+// names from the file system show.
 void ShowTableAlert(std::int32_t code, const std::string& text) {
   AlertRequest a;
-  Stop(a, TableExplanation(code, text));
+  Stop(a, TableExplanation(code, platform::ShownName(text)));
   Present(a, false, false);
 }
 
@@ -154,7 +157,7 @@ void ShowPrefsAlert(std::int32_t code, const std::string& text, std::int32_t num
 
 int AskTableAlert(std::int32_t code, const std::string& text) {
   AlertRequest a;
-  Caution(a, code == 1 ? LocMessage::SureToDeletePeriod() : code == 2 ? text : std::string());
+  Caution(a, code == 1 ? LocMessage::SureToDeletePeriod() : code == 2 ? platform::ShownName(text) : std::string());
   return Present(a, true, true);
 }
 

@@ -19,6 +19,8 @@ void ShowFinCalcsAlert(std::int32_t alertCode, std::int32_t value);
 void ShowFinCalcsAlertsOnInvalidTypes();
 
 // Rate tables (and the file errors of life tables): codes 1 to 23, each of one of the two forms.
+// The text names a table, a file or a folder (or is a message that names them) and shows as
+// names from the file system show (base/shownname.h), as does the text of AskTableAlert.
 void ShowTableAlert(std::int32_t code);
 void ShowTableAlert(std::int32_t code, const std::string& text);
 // Currencies: 1 connection error with its number (put in words, with the address it failed to

@@ -24,7 +24,7 @@ std::string Trim(const std::string& s) {
 }
 
 // A number that makes up the whole text, or false.
-bool WholeNumber(const std::string& s, double& value) {
+bool NumberOfWholeText(const std::string& s, double& value) {
   if (s.empty()) return false;
   char* end = nullptr;
   value = std::strtod(s.c_str(), &end);
@@ -36,12 +36,12 @@ WidthEntry ParseEntry(const std::string& raw) {
   WidthEntry e;
   double v = 0;
   if (!s.empty() && s.back() == '%') {
-    if (WholeNumber(Trim(s.substr(0, s.size() - 1)), v)) return {WidthEntry::Percent, v};
+    if (NumberOfWholeText(Trim(s.substr(0, s.size() - 1)), v)) return {WidthEntry::Percent, v};
   } else if (!s.empty() && s.back() == '*') {
     const std::string weight = Trim(s.substr(0, s.size() - 1));
     if (weight.empty()) return {WidthEntry::Star, 1};
-    if (WholeNumber(weight, v)) return {WidthEntry::Star, v};
-  } else if (WholeNumber(s, v)) {
+    if (NumberOfWholeText(weight, v)) return {WidthEntry::Star, v};
+  } else if (NumberOfWholeText(s, v)) {
     return {WidthEntry::Pixels, v};
   }
   return e;

@@ -55,7 +55,7 @@ bool InRange(std::int32_t value, const std::string& kind) {
   return value >= 1904 && value <= 9999;
 }
 
-std::int32_t WholeNumber(std::string_view part) {
+std::int32_t DatePartNumber(std::string_view part) {
   std::int32_t value = 0;
   std::from_chars(part.data(), part.data() + part.size(), value);
   return value;
@@ -93,7 +93,7 @@ void OTEditDateField::PropertiesDateString(bool visible, std::string_view minimu
     std::int32_t parts[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
       const size_t slash = dmy.find('/');
-      parts[i] = WholeNumber(dmy.substr(0, slash));
+      parts[i] = DatePartNumber(dmy.substr(0, slash));
       dmy = slash == std::string_view::npos ? std::string_view() : dmy.substr(slash + 1);
     }
     return MDates::DaynumberFromDayMonthYear(parts[0], parts[1], parts[2]);

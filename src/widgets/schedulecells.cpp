@@ -67,10 +67,12 @@ std::string Text(const calculations::Schedule& schedule, const calculations::Sch
 ExportFormats::CellValue Value(const calculations::ScheduleCell& cell, const ExportFormats::Conventions& conventions) {
   if (cell.IsNumber()) return ExportFormats::ShownNumberValue(cell.value, Decimals(cell), Prefix(cell.mark), "");
   if (cell.kind == CellKind::Date || cell.kind == CellKind::LongDate) {
-    // A long date is shown in words.
-    if (cell.kind == CellKind::LongDate) return ExportFormats::TextValue();
     const MDates::CivilDate d = MDates::DaysToCivil(cell.day);
     if (d.year < 1900 || d.year > 9999) return ExportFormats::TextValue();
+    // A long date is the system's long date text, in words.
+    if (cell.kind == CellKind::LongDate)
+      return ExportFormats::SystemDateValue(static_cast<int>(d.year), d.month, d.day, ExportFormats::DateLength::Long,
+                                            conventions);
     return ExportFormats::DateValue(static_cast<int>(d.year), d.month, d.day, conventions);
   }
   return ExportFormats::TextValue();

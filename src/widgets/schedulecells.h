@@ -14,7 +14,7 @@ namespace schedulecells {
 std::string Text(const calculations::Schedule& schedule, const calculations::ScheduleCell& cell);
 
 // The value a workbook keeps of a cell: a number with the number format the window shows it in
-// (its mark before it), a date, or a text.
+// (its mark before it), a date (a long date with the format of the system's long date), or a text.
 ExportFormats::CellValue Value(const calculations::ScheduleCell& cell, const ExportFormats::Conventions& conventions);
 
 // The decimals a number cell shows.

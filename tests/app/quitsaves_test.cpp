@@ -1,12 +1,14 @@
 // A quit whose saves fail: the alert names the file's folder and the system's reason and the
 // quit waits for the answer; going back leaves every window open, quitting anyway goes on and
 // asks no more.
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
 #include "app/applicationfixture.h"
 #include "plist/safefile.h"
 #include "plist/savefailures.h"
+#include "texts/locsavedstate.h"
 
 namespace apptest {
 namespace {
@@ -44,6 +46,28 @@ TEST_P(QuitSavesFailing, AFailedPreferencesSaveWaitsForTheAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderRefusingAndDiskFull, QuitSavesFailing, ::testing::ValuesIn(savefailures::kSaveFailures));
+
+// A damaged preferences file in a folder whose items cannot be renamed: told at start as left
+// under its own name, and the quit asks rather than write over it; quitting anyway leaves it as
+// it was.
+TEST_F(QuitSaves, ADamagedPreferencesFileThatCannotBeSetAsideIsNotWrittenOver) {
+  const std::string damaged = prefstest::PlistText("\t<key>General</key>\n\t<dict>\n").substr(0, 70);
+  prefstest::WriteFile(PrefsFile(), damaged);
+  plistfiles::SaveFault fault(plistfiles::SaveFault::Step::SetAside, EACCES);
+  App::Application& a = Start();
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  EXPECT_EQ(fakes.alerts.shown[0].explanation, LocSavedState::PreferencesLeftInPlace("permission denied"));
+  fakes.alerts.shown.clear();
+
+  fakes.alerts.answers = {3};  // Quit Anyway
+  EXPECT_FALSE(a.FileQuit());
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  ExpectAskedToQuitAnyway(fakes.alerts.shown[0], {MPreferences::kPreferencesFileName}, MPreferences::DataFolder(),
+                          "permission denied");
+  EXPECT_EQ(loopsEnded, 1);
+  EXPECT_EQ(prefstest::ReadFile(PrefsFile()), damaged);
+  EXPECT_FALSE(std::filesystem::exists(MPreferences::DataFolder() / "CorvexPreferences.plist.unreadable"));
+}
 
 TEST_F(QuitSaves, SavesThatSucceedAskNothing) {
   App::Application& a = Start();

@@ -69,6 +69,29 @@ TEST(DepreciationSchedule, MacrsPercentagesAreThoseOfTableA1) {
   }
 }
 
+// 150 %, 2.5 years, mid-quarter, third quarter (Table A-17 prints 22.50, 46.50, 27.56 and 3.44):
+// the recovery period ends 2.125 years after the first year, so the details show four years.
+TEST(DepreciationSchedule, HalfYearClassPlacedInServiceLateShowsItsLastYear) {
+  C::MACRSDepreciationTerms t;
+  t.method = 11;
+  t.cost = 100000;
+  t.recoveryYears = 2.5;
+  t.convention = 1;
+  t.start = 3;
+  t.amountDecimals = 2;
+  C::QuietRun run;
+  const C::Schedule s = C::DepreciationSchedule(C::DepreciationMACRS(t), true, run);
+  ASSERT_EQ(s.RowCount(), 5);
+  const double percent[] = {22.50, 46.50, 27.56, 3.44};
+  for (std::int32_t y = 1; y <= 4; ++y) {
+    EXPECT_EQ(s.Cell(y, 0), C::ScheduleCell::Count(y));
+    EXPECT_NEAR(s.Cell(y, 1).value, percent[y - 1], 0.0051) << "year " << y;
+  }
+  EXPECT_EQ(s.Cell(4, 2), C::ScheduleCell::Amount(3444.44, 2));
+  EXPECT_NEAR(s.Cell(4, 3).value, 100000, 1e-6);
+  EXPECT_NEAR(s.Cell(4, 4).value, 0, 1e-6);
+}
+
 TEST(DepreciationSchedule, ClassicMethodsAgreeWithSlnSydAndDdb) {
   struct Method {
     const char* name;

@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 #include "calculations/interest.h"
 #include "dates/daynumbers.h"
@@ -146,20 +145,6 @@ TEST(InterestCalculationTerms, CompoundInterestUnderEachCompoundingAndDayCount) 
     EXPECT_EQ(r.interestDays, c.interestDays) << "day count " << c.dayCount;
     EXPECT_EQ(r.leapDays, c.leapDays) << "day count " << c.dayCount;
   }
-}
-
-TEST(InterestCalculationTerms, OverTheRateTableTheGrownValueIsTakenAsItStands) {
-  calculations::CompoundInterestTerms t;
-  t.dates = InterestTestTerms(12, {InterestTestDay(15, 1, 2009), InterestTestDay(15, 7, 2009)});
-  t.dates.roundingMode = 1;
-  t.dayCount = 3;
-  // Already rounded piece by piece by the table: no second rounding.
-  t.tableValue = 1061.23456;
-  const calculations::CompoundInterestResults r = calculations::CompoundInterestDates(t);
-  EXPECT_DOUBLE_EQ(r.endValue, 1061.23456);
-  EXPECT_NEAR(r.interest, 61.23456, 1e-9);
-  EXPECT_EQ(r.interestDays, 180);
-  EXPECT_DOUBLE_EQ(r.yearFraction, 0.5);
 }
 
 TEST(InterestCalculationTerms, TheFactorsOfEachFamily) {

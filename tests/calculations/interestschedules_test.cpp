@@ -72,7 +72,7 @@ TEST(CompoundInterestDatesSchedule, AFixedRateGivesOneRowAndATableOneRowPerPerio
   t.dayCount = 0;
   const C::CompoundInterestResults r = C::CompoundInterestDates(t);
   C::QuietRun run;
-  const C::Schedule fixed = C::CompoundInterestDatesSchedule(t, r, nullptr, run);
+  const C::Schedule fixed = C::CompoundInterestDatesSchedule(t, r, run);
   ASSERT_EQ(fixed.RowCount(), 1);
   EXPECT_EQ(fixed.Cell(0, 2), C::ScheduleCell::Count(1259));
   EXPECT_EQ(fixed.Cell(0, 3), C::ScheduleCell::Rate(5));
@@ -88,7 +88,9 @@ TEST(CompoundInterestDatesSchedule, AFixedRateGivesOneRowAndATableOneRowPerPerio
   p.days = {0, 122, 62};
   p.interest = {0, 83.5, 59.4};
   t.dates = TenThousand(0.005, 1, Day(1, 3, 2010), Day(1, 9, 2010));
-  const C::Schedule table = C::CompoundInterestDatesSchedule(t, r, &p, run);
+  C::CompoundInterestResults overTable = r;
+  overTable.pieces = p;
+  const C::Schedule table = C::CompoundInterestDatesSchedule(t, overTable, run);
   ASSERT_EQ(table.RowCount(), 2);
   EXPECT_EQ(table.Cell(0, 0), C::ScheduleCell::Date(Day(1, 3, 2010)));
   EXPECT_EQ(table.Cell(0, 1), C::ScheduleCell::Date(Day(30, 6, 2010)));
@@ -100,8 +102,8 @@ TEST(CompoundInterestDatesSchedule, AFixedRateGivesOneRowAndATableOneRowPerPerio
   EXPECT_EQ(table.Cell(1, 4), C::ScheduleCell::Amount(59.4, 2));
 
   // A table of one record has no period: no rows, and the list keeps what it showed.
-  p.ratesPercent = {0, 2};
-  EXPECT_FALSE(C::CompoundInterestDatesSchedule(t, r, &p, run).RowsSet());
+  overTable.pieces->ratesPercent = {0, 2};
+  EXPECT_FALSE(C::CompoundInterestDatesSchedule(t, overTable, run).RowsSet());
 }
 
 TEST(FactorTableSchedule, TheFactorsAgreeWithTheClosedForms) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iomanip>
 #include <numeric>
@@ -248,6 +249,204 @@ TEST(Depreciation, AgreesWithTheIrsPercentageTables) {
   EXPECT_EQ(tables, 43);
   EXPECT_EQ(rows, 1013);
   EXPECT_EQ(differing, 62);
+}
+
+// The declining-balance percentage tables of the US tax authority (Publication 946, Appendix A:
+// A-1 to A-5 for 3- to 20-year property, A-14 to A-18 for 150 % and every class life from 2.5 to
+// 50 years, half-year and mid-quarter conventions) are all built by one rule:
+// - the rate is the factor (2 or 1.5) divided by the recovery period;
+// - the first year takes the rate times the cost times the part of the year after the
+//   convention's mid-point: 1/2 under half-year, 7/8, 5/8, 3/8 or 1/8 for an asset placed in
+//   service in quarter 1 to 4;
+// - each later year that starts with more than one year of the recovery period left takes the
+//   larger of the rate times the book value and the book value spread evenly over the time left
+//   (the recovery period less the first year's part and the full years since);
+// - the year that starts with one year or less left takes the remaining book value, so a schedule
+//   has 1 + the time left after the first year, rounded up, years;
+// - each year's percentage is rounded to the table's decimals and the next year starts from the
+//   rounded book value.
+// DecliningBalanceTable builds a table that way in whole units of its last decimal, with every
+// ratio exact, independently of the model's arithmetic. It is checked below against every printed
+// row at hand before the model is checked against it.
+struct TableKey {
+  int factorHalves;  // 4 for 200 %, 3 for 150 %
+  int lifeHalves;    // the recovery period in half years
+  int firstEighths;  // the first year's part in eighths: 4 half-year, 7, 5, 3, 1 quarters 1 to 4
+  int decimals;
+};
+
+std::vector<double> DecliningBalanceTable(const TableKey& k) {
+  // Rounds num / den (both positive) to the nearest whole unit, halves up.
+  const auto nearest = [](std::int64_t num, std::int64_t den) { return (2 * num + den) / (2 * den); };
+  std::int64_t unit = 1;
+  for (int i = 0; i < k.decimals; ++i) unit *= 10;
+  std::int64_t book = 100 * unit;
+  // rate = factor / life = (factorHalves / 2) / (lifeHalves / 2) = factorHalves / lifeHalves.
+  std::vector<std::int64_t> years{nearest(book * k.factorHalves * k.firstEighths, 8LL * k.lifeHalves)};
+  book -= years.back();
+  // The time left at the start of the year, in eighths of a year.
+  for (std::int64_t left = 4LL * k.lifeHalves - k.firstEighths; left > 8; left -= 8) {
+    // The declining balance is the larger when factorHalves / lifeHalves >= 8 / left.
+    const bool declining = k.factorHalves * left >= 8LL * k.lifeHalves;
+    years.push_back(declining ? nearest(book * k.factorHalves, k.lifeHalves) : nearest(book * 8, left));
+    book -= years.back();
+  }
+  years.push_back(book);
+  std::vector<double> percent;
+  for (std::int64_t y : years) percent.push_back(static_cast<double>(y) / static_cast<double>(unit));
+  return percent;
+}
+
+std::string Describe(const TableKey& k) {
+  std::ostringstream s;
+  s << (k.factorHalves == 4 ? "200 %" : "150 %") << ", " << k.lifeHalves / 2.0 << " years, "
+    << (k.firstEighths == 4 ? std::string("half-year") : "quarter " + std::to_string((9 - k.firstEighths) / 2));
+  return s.str();
+}
+
+std::string Row(const std::vector<double>& percent) {
+  std::ostringstream s;
+  for (double p : percent) s << " " << p;
+  return s.str();
+}
+
+// Printed rows against a table: as many years, and each year within one unit of the last printed
+// decimal (the printed tables adjust a last digit here and there: 17.85 % for the first year of
+// 7-year property placed in service in the second quarter, where 2 / 7 x 5 / 8 is 17.857 %).
+void ExpectPrinted(const TableKey& k, const std::vector<double>& printed, const std::string& source) {
+  const auto table = DecliningBalanceTable(k);
+  const std::string what = source + ", " + Describe(k) + "\n  printed:" + Row(printed) + "\n  built:  " + Row(table);
+  const double unit = std::pow(10.0, -k.decimals);
+  EXPECT_GE(table.size(), printed.size()) << what;
+  for (std::size_t y = 0; y < printed.size() && y < table.size(); ++y)
+    EXPECT_LE(std::fabs(table[y] - printed[y]), unit * 1.001) << what << "\n  year " << y + 1;
+}
+
+TEST(Depreciation, TheTableRuleGivesThePrintedTables) {
+  // The rows of the tables at hand in the data file (types 10 and 11, half-year and mid-quarter).
+  std::ifstream in(CORVEX_TEST_DATA_DIR "/finance/irs_macrs_percentages.txt");
+  ASSERT_TRUE(in);
+  int rows = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string table;
+    int type = 0, convention = 0, start = 0, decimals = 0;
+    double life = 0;
+    fields >> table >> type >> life >> convention >> start >> decimals;
+    if (type != 10 && type != 11) continue;
+    std::vector<double> printed;
+    for (double v; fields >> v;) printed.push_back(v);
+    const TableKey k{type == 10 ? 4 : 3, static_cast<int>(life * 2), convention == 0 ? 4 : 9 - 2 * start, decimals};
+    ExpectPrinted(k, printed, "Table " + table);
+    EXPECT_EQ(DecliningBalanceTable(k).size(), printed.size()) << "Table " << table << ", " << Describe(k);
+    ++rows;
+  }
+  EXPECT_EQ(rows, 19);
+
+  // Tables A-3 and A-5 (second and fourth quarter), the first five years of 3-, 5- and 7-year
+  // property as reprinted in a textbook's table of mid-quarter percentages ("Table 8.4,
+  // Accelerated Depreciation for Personal Property Assuming Mid-Quarter Convention").
+  const struct {
+    TableKey key;
+    std::vector<double> printed;
+  } reprinted[] = {
+      {{4, 6, 5, 2}, {41.67, 38.89, 14.14, 5.30}},         {{4, 10, 5, 2}, {25.00, 30.00, 18.00, 11.37, 11.37}},
+      {{4, 14, 5, 2}, {17.85, 23.47, 16.76, 11.97, 8.87}}, {{4, 6, 1, 2}, {8.33, 61.11, 20.37, 10.19}},
+      {{4, 10, 1, 2}, {5.00, 38.00, 22.80, 13.68, 10.94}}, {{4, 14, 1, 2}, {3.57, 27.55, 19.68, 14.06, 10.04}},
+  };
+  for (const auto& r : reprinted) ExpectPrinted(r.key, r.printed, "Table A-3 or A-5 as reprinted");
+  EXPECT_EQ(DecliningBalanceTable({4, 6, 5, 2}).size(), 4U);
+  EXPECT_EQ(DecliningBalanceTable({4, 6, 1, 2}).size(), 4U);
+
+  // Table A-17 (150 %, third quarter), 2.5 years, as quoted by a user: 60 % a year, 4.5 months in
+  // the first year, straight line over the 1.125 years left from year 3 on.
+  ExpectPrinted({3, 5, 3, 2}, {22.50, 46.50, 27.56, 3.44}, "Table A-17");
+  EXPECT_EQ(DecliningBalanceTable({3, 5, 3, 2}).size(), 4U);
+  // Table A-18 (150 %, fourth quarter), 6.5 years, worked by hand: the rate is 1.5 / 6.5 =
+  // 23.0769 %; year 1 is 1/8 of it, 2.88; year 2 23.0769 % of 97.12 = 22.41 (straight line over
+  // the 6.375 years left: 15.23); year 3 17.24 of 74.71 (13.90); year 4 13.26 of 57.47 (13.14);
+  // year 5 straight line, 44.21 / 3.375 = 13.10 (declining balance 10.20); year 6 31.11 / 2.375
+  // = 13.10; year 7 18.01 / 1.375 = 13.10; year 8 starts with 0.375 years left and takes 4.91.
+  ExpectPrinted({3, 13, 1, 2}, {2.88, 22.41, 17.24, 13.26, 13.10, 13.10, 13.10, 4.91}, "Table A-18 by hand");
+  EXPECT_EQ(DecliningBalanceTable({3, 13, 1, 2}).size(), 8U);
+}
+
+// The model's percentages, on a cost of 100 with the tables' decimals, against the tables for
+// every recovery period that the MACRS window offers the two declining-balance methods (200 %:
+// 3, 5, 7 and 10 years; 150 %: the class lives from 2.5 to 50 years), under the half-year
+// convention and for each quarter under the mid-quarter convention. The tables are built with two
+// decimals below 18 years and three from 18 years on (Table A-1 prints its 15-year column with
+// two and its 20-year column with three); each year agrees within one unit of the last decimal,
+// and the number of years agrees exactly.
+TEST(Depreciation, DecliningBalanceAgreesWithTheTablesForEveryOfferedLife) {
+  const std::vector<int> lives150{25,  30,  35,  40,  50,  60,  65,  70,  75,  80,  85,  90,  95,
+                                  100, 105, 110, 115, 120, 125, 130, 135, 140, 150, 160, 165, 170,
+                                  180, 190, 200, 220, 240, 250, 265, 280, 300, 350, 400, 450, 500};
+  const std::vector<int> lives200{30, 50, 70, 100};
+  int tables = 0;
+  int differing = 0;
+  for (int type : {10, 11})
+    for (int code : type == 10 ? lives200 : lives150)
+      for (int start = 0; start <= 4; ++start) {
+        const double life = code / 10.0;
+        const int decimals = life < 18 ? 2 : 3;
+        const TableKey k{type == 10 ? 4 : 3, code / 5, start == 0 ? 4 : 9 - 2 * start, decimals};
+        const auto table = DecliningBalanceTable(k);
+        const Inputs in{type, 100, 0, life, 0, decimals, start == 0 ? 0 : 1, start};
+        const auto d = Generate(in);
+        ++tables;
+        std::vector<double> model(d.depreciationpct.begin() + 1, d.depreciationpct.end());
+        const std::string what = Describe(k) + "\n  table:" + Row(table) + "\n  model:" + Row(model);
+        EXPECT_EQ(model.size(), table.size()) << what;
+        if (model.size() != table.size()) {
+          ++differing;
+          continue;
+        }
+        const double unit = std::pow(10.0, -decimals);
+        for (std::size_t y = 0; y < table.size(); ++y) {
+          EXPECT_LE(std::fabs(model[y] - table[y]), unit * 1.001) << what << "\n  year " << y + 1;
+          if (std::round((model[y] - table[y]) / unit) != 0) ++differing;
+        }
+      }
+  EXPECT_EQ(tables, 215);
+  EXPECT_EQ(differing, 0);
+}
+
+// The two schedules of the fault report at the user's cost: 150 %, mid-quarter, 100,000.
+TEST(Depreciation, HalfYearClassLivesLateInTheYearRunTheirFullRecoveryPeriod) {
+  const auto third = Generate({11, 100000, 0, 2.5, 0, 2, 1, 3});
+  ASSERT_EQ(Rows(third), 4);
+  ExpectRows(third.depreciationyear, {22500, 46500, 27555.56, 3444.44}, "2.5 years, quarter 3");
+  EXPECT_EQ(third.remainingbookvalue[4], 0);
+  EXPECT_EQ(third.depreciationaccumulated[4], 100000);
+
+  const auto fourth = Generate({11, 100000, 0, 6.5, 0, 2, 1, 4});
+  ASSERT_EQ(Rows(fourth), 8);
+  EXPECT_NEAR(fourth.depreciationpct[7], 13.0974, 5e-5);
+  EXPECT_NEAR(fourth.depreciationpct[8], 4.9115, 5e-5);
+  EXPECT_EQ(fourth.remainingbookvalue[8], 0);
+  EXPECT_EQ(fourth.depreciationaccumulated[8], 100000);
+  // The straight-line switch is recorded once, in the year it first pays (year 5 here).
+  EXPECT_EQ(fourth.crossover, 5);
+}
+
+// The straight-line methods end when the recovery period does, not when a rounded year first
+// covers the book value: amounts in whole units, worked by hand.
+// - 3.5 years, third quarter, cost 22: year 1 is 22 x 0.375 / 3.5 = 2.36, so 2; then 20 / 3.125 =
+//   6.4, so 6; 14 / 2.125 = 6.59, so 7; 7 / 1.125 = 6.22, so 6; the last 0.125 years take 1.
+// - real property, 31.5 years, placed in service in July (5.5 months in year 1), cost 750: the
+//   recovery period ends 0.5 months into year 33, which takes 1.
+TEST(Depreciation, StraightLineRowsFollowTheTimeLeft) {
+  const auto quarter = Generate({12, 22, 0, 3.5, 0, 0, 1, 3});
+  ASSERT_EQ(Rows(quarter), 5);
+  ExpectRows(quarter.depreciationyear, {2, 6, 7, 6, 1}, "straight line, 3.5 years, quarter 3, cost 22");
+
+  const auto july = Generate({13, 750, 0, 31.5, 0, 0, 2, 7});
+  ASSERT_EQ(Rows(july), 33);
+  EXPECT_EQ(july.depreciationyear[33], 1);
+  EXPECT_EQ(july.depreciationaccumulated[33], 750);
+  EXPECT_EQ(july.remainingbookvalue[33], 0);
 }
 
 }  // namespace

@@ -27,6 +27,16 @@ TEST_F(WLifeTableTest, OneRowTableShowsItsAgeAfterAPlus) {
   EXPECT_EQ(w.Title(), "Life Tables");
 }
 
+// The file's name, shown beside the pop-ups, reads as stored: a direction control in it shows as
+// a mark; the table is still read from that file.
+TEST_F(WLifeTableTest, TheFileNameReadsAsStored) {
+  Tables({"NCHS\u202Egnp US 2010 F"}, 1);
+  WLifeTable& w = Open();
+  EXPECT_EQ(prefs.lifeTable, "NCHS\u202Egnp US 2010 F");
+  EXPECT_EQ(w.OutAbbreviation.Text(), "NCHS[U+202E]gnp US 2010 F");
+  EXPECT_EQ(w.ListLifeTable.ListCount(), 1);
+}
+
 TEST_F(WLifeTableTest, ListShowsSevenRightAlignedColumnsWithTheLastAgeMarked) {
   Tables({"NCHS US 2010 F"}, 3);
   WLifeTable& w = Open();

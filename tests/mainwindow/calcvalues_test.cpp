@@ -1,4 +1,4 @@
-// The calculation record: its starting values and the engine objects it keeps.
+// The calculation record: its starting values and the calendar it keeps.
 #include <gtest/gtest.h>
 
 #include "mainwindow/calcvalues.h"
@@ -8,53 +8,26 @@
 
 namespace {
 
-TEST(CXCalcValues, StartsWithOnePaymentAndEmptyStateAndTheCarriedCompoundingIsDiscrete) {
+TEST(CXCalcValues, StartsWithEmptyStateAndTheCarriedCompoundingIsDiscrete) {
   EXPECT_EQ(CarriedInputs{}.CompoundingType, 2);
   const CXCalcValues cv;
-  EXPECT_EQ(cv.PaymentPeriods, 1);
   EXPECT_EQ(cv.ShowPeriodsDates, 0);
-  EXPECT_EQ(cv.DetailPeriods, 0);
-  EXPECT_EQ(cv.InputHolidaysYear, 0);
-  EXPECT_EQ(cv.PresentValue, 0.0);
+  EXPECT_EQ(cv.InputPaymentPeriods, 0);
   EXPECT_FALSE(cv.ResultsCalculated);
   EXPECT_FALSE(cv.ErrorNegativePayment);
   EXPECT_FALSE(cv.CanShowPeriodsDates);
   EXPECT_TRUE(cv.PctString.empty());
   EXPECT_TRUE(cv.CurString.empty());
-  EXPECT_EQ(cv.Factors, std::vector<double>(4, 0.0));
   EXPECT_EQ(cv.ButtonCalcsList, std::vector<std::int32_t>{0});
-  EXPECT_EQ(cv.PeriodicDays, std::vector<std::int32_t>{0});
-  EXPECT_EQ(cv.PeriodicInterestAmount, std::vector<double>{0.0});
-  EXPECT_EQ(cv.PeriodicInterestRate, std::vector<double>{0.0});
   EXPECT_EQ(cv.BankHolidays, nullptr);
-  EXPECT_EQ(cv.Depreciation, nullptr);
-  EXPECT_EQ(cv.OptionBlackScholes, nullptr);
 }
 
-// Each run puts a new object in the record; the record's object is the last run's.
-TEST(CXCalcValues, KeepsTheEngineObjectsOfTheLastRun) {
+TEST(CXCalcValues, KeepsTheBundledCalendar) {
   platform::FakeServices fakes;
   CXCalcValues cv;
   cv.BankHolidays = BundledBankHolidays();
   cv.BankHolidays->FillCountryKeyNameArrays();
   EXPECT_EQ(cv.BankHolidays->CountryKeys.size(), 14u);
-
-  cv.OptionBlackScholes = std::make_unique<OptionBlackScholes>();
-  cv.OptionBlackScholes->CalculateValues(0.05, 1.0, 100.0, 100.0, 0.2, 0.0);
-  const double firstCall = cv.OptionBlackScholes->callOptionValue;
-  cv.OptionBlackScholes = std::make_unique<OptionBlackScholes>();
-  cv.OptionBlackScholes->CalculateValues(0.05, 1.0, 100.0, 90.0, 0.2, 0.0);
-  EXPECT_GT(cv.OptionBlackScholes->callOptionValue, firstCall) << "a lower strike raises the call value";
-
-  cv.Depreciation = std::make_unique<OTDepreciation>();
-  cv.Depreciation->type = 0;
-  cv.Depreciation->cost = 1000;
-  cv.Depreciation->scrap = 100;
-  cv.Depreciation->life = 3;
-  cv.Depreciation->precision = 2;
-  cv.Depreciation->GenerateTable();
-  ASSERT_GE(cv.Depreciation->depreciationyear.size(), 2u);
-  EXPECT_DOUBLE_EQ(cv.Depreciation->depreciationyear[1], 300.0);
 }
 
 // What the calendar shows: the countries and their names, and the holidays of a few countries.

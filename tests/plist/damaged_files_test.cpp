@@ -149,6 +149,50 @@ TEST(DamagedFilesTest, EachFixtureReadsAsWrittenBeside) {
   }
 }
 
+// A settings file of older releases, whose writer wrote keys unencoded and "&" as it stands: a
+// "<" that opens no markup is text of its key or value, so every entry keeps its own key and
+// value, in order, as the line reader read them; a save writes the file back well-formed and
+// it reads again to the same entries.
+TEST(DamagedFilesTest, AnOldWritersUnencodedKeysAndValuesKeepEveryEntry) {
+  struct Expected {
+    std::string key;
+    std::string type;
+    std::string value;  // of a dict: none
+  };
+  const std::vector<Expected> root{
+      {"Before", "string", "kept"}, {"old<raw", "string", "Tom & Jerry"},      {"unknown", "integer", "7"},
+      {"Group", "dict", ""},        {"R&D <-> Q&A", "string", "1 << 2 & 3 <"}, {"After", "integer", "2"},
+  };
+  const std::vector<Expected> group{{"a < b", "string", "x <y"}, {"Left", "integer", "10"}};
+  auto check = [](plistDict& node, const std::vector<Expected>& entries, const std::string& what) {
+    ASSERT_EQ(node.count(), std::ssize(entries)) << what << "\n" << Written(node);
+    node.MoveFirst();
+    for (const Expected& e : entries) {
+      EXPECT_EQ(node.CurrentKey(), e.key) << what;
+      EXPECT_EQ(node.GetType(e.key), e.type) << what << ", key " << e.key;
+      if (e.type != "dict") {
+        EXPECT_EQ(node.RawValue(e.key), e.value) << what << ", key " << e.key;
+      }
+      node.MoveNext();
+    }
+  };
+  TempFolder folder;
+  const fs::path file = folder / "CorvexPreferences.plist";
+  WriteAll(file, ReadAll(kCorpus / "plist_xml" / "old_writer_raw_text.plist"));
+  {
+    plist p(file);
+    ASSERT_FALSE(p.error) << p.errorMessage;
+    check(p.root, root, "as read");
+    check(p.root.child("Group"), group, "as read, in Group");
+    ASSERT_TRUE(p.Save()) << p.errorMessage;
+  }
+  EXPECT_EQ(XmlFault(ReadAll(file)), "") << ReadAll(file);
+  plist again(file);
+  ASSERT_FALSE(again.error) << again.errorMessage;
+  check(again.root, root, "saved and read again");
+  check(again.root.child("Group"), group, "saved and read again, in Group");
+}
+
 TEST(DamagedFilesTest, TheWriterWritesOnlyPropertyListElements) {
   TempFolder folder;
   auto p = EmptyTree(folder);

@@ -260,6 +260,11 @@ TEST(LayoutsTest, EveryFileInTheStoresLayoutReadsAsTheLineReaderReadsIt) {
            "<key>p</key>\n<dict></dict>\n<key>d</key>\n<dict/>\n<key>a</key>\n<array/>\n<key>z</key>\n<false/>",
            "<key>list</key>\n<array>\n\t<string>0</string>\n\t<!-- not an element -->\n\t<dict>\n"
            "\t\t<key>k</key>\n\t\t<integer>1</integer>\n\t</dict>\n</array>",
+           // Keys and values of older releases, written unencoded: a "<" that opens no markup.
+           "<key>x<</key>\n<string>a</b</string>\n<key>old<raw</key>\n<string>Tom & Jerry</string>\n"
+           "<key>unknown</key>\n<integer>1</integer>",
+           "<key>a <-> b</key>\n<string>3 <> & <=</string>\n<key>z</key>\n<string>1 <? 2 <! 3 <</string>\n"
+           "<key>list</key>\n<array>\n\t<string>a<b</string>\n\t<string>c</string>\n</array>",
        })
     files.emplace_back(body, kLayoutHead + "<dict>\n" + body + "\n</dict>\n</plist>\n");
 

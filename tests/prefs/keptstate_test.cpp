@@ -3,6 +3,7 @@
 // bytes survive a load and a save; a failed save names the folder and the system's reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <random>
@@ -13,6 +14,7 @@
 #include "plist/savefailures.h"
 #include "prefs/cxdocvalues.h"
 #include "prefstest.h"
+#include "texts/locsavedstate.h"
 
 namespace {
 
@@ -87,6 +89,8 @@ TEST(KeptState, AnUnreadablePreferencesFileIsToldKeptAsideAndTheDefaultsUsed) {
     ExpectNotReadAlert(env.fakes.alerts, target, target.filename().string() + ".unreadable");
     EXPECT_NE(env.fakes.alerts.shown[0].explanation.find("default preferences"), std::string::npos);
     EXPECT_TRUE(env.prefs.saveValuesOnQuit) << "the default, nothing read in part";
+    EXPECT_TRUE(fs::exists(fs::symlink_status(target.parent_path() / (target.filename().string() + ".unreadable"))))
+        << "the file is set aside when the user is told so";
     env.store.WritePreferences();
     EXPECT_EQ(env.fakes.alerts.shown.size(), 1u) << "the save succeeds without a word";
     d.check(target.parent_path() / (target.filename().string() + ".unreadable"));
@@ -106,8 +110,71 @@ TEST(KeptState, AnUnreadableValuesFileIsToldKeptAsideAndTheDefaultsUsed) {
     const fs::path target = plistfiles::LinkTarget(env.ValuesFile());
     ExpectNotReadAlert(env.fakes.alerts, target, target.filename().string() + ".unreadable");
     EXPECT_NE(env.fakes.alerts.shown[0].explanation.find("no saved inputs"), std::string::npos);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(target.parent_path() / (target.filename().string() + ".unreadable"))))
+        << "the file is set aside when the user is told so";
     EXPECT_TRUE(values.SaveValuesToPlist());
     d.check(target.parent_path() / (target.filename().string() + ".unreadable"));
+  }
+}
+
+// Every item of the folder by name.
+std::vector<std::string> FolderNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A folder whose items cannot be renamed (a read-only folder, made with a fault so that the test
+// holds whatever user runs it): the damaged file cannot be set aside. The alert says it stays
+// under its own name and why; no save writes over it while the rename fails, and the first save
+// after the folder accepts the rename sets it aside before it writes.
+TEST(KeptState, AnUnreadableFileThatCannotBeSetAsideIsToldLeftInPlaceAndNeverWrittenOver) {
+  const std::string damaged = kGood.substr(0, kGood.find("QQ"));
+  struct Case {
+    const char* what;
+    fs::path (Env::*file)() const;
+    std::function<std::string(std::string_view)> explanation;
+    // Reads the file as the program does at start, then saves it.
+    std::function<bool(Env&)> readAndSave;
+  };
+  const Case cases[] = {
+      {"preferences", &Env::PrefsFile,
+       [](std::string_view reason) { return LocSavedState::PreferencesLeftInPlace(reason); },
+       [](Env& env) {
+         env.store.ReadPreferences();
+         EXPECT_TRUE(env.prefs.saveValuesOnQuit) << "the default, nothing read in part";
+         env.prefs.saveValuesOnQuit = false;
+         return env.store.SavePreferences();
+       }},
+      {"values", &Env::ValuesFile, [](std::string_view reason) { return LocSavedState::ValuesLeftInPlace(reason); },
+       [](Env& env) {
+         CXDocValues values(nullptr, env.prefs.documentDefaults);
+         values.SavePlistToValues(env.currencies);
+         return values.SaveValuesToPlist();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Env env;
+    const fs::path file = (env.*c.file)();
+    WriteFile(file, damaged);
+    {
+      plistfiles::SaveFault fault(plistfiles::SaveFault::Step::SetAside, EACCES);
+      EXPECT_FALSE(c.readAndSave(env)) << "the save does not write over the file";
+      ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
+      const platform::AlertRequest& alert = env.fakes.alerts.shown[0];
+      EXPECT_EQ(alert.message, "\"" + file.filename().string() + "\" in the folder \"" + file.parent_path().string() +
+                                   "\" could not be read.");
+      EXPECT_EQ(alert.explanation, c.explanation("permission denied"));
+      EXPECT_EQ(ReadFile(file), damaged);
+      EXPECT_EQ(FolderNames(file.parent_path()), std::vector<std::string>{file.filename().string()})
+          << "nothing set aside, no temporary file left";
+    }
+    env.fakes.alerts.shown.clear();
+    EXPECT_TRUE(c.readAndSave(env)) << "the rename allowed again";
+    EXPECT_EQ(ReadFile(file.parent_path() / (file.filename().string() + ".unreadable")), damaged);
+    EXPECT_FALSE(plist(file).Unreadable());
   }
 }
 

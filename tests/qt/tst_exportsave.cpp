@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QtTest>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -53,11 +54,13 @@ double Figure(QString text) {
   return ok ? value : qQNaN();
 }
 
-// A cell of a LibreOffice HTML export: its text and, for a spreadsheet's numeric cell, the value.
+// A cell of a LibreOffice HTML export: its text and, for a spreadsheet's numeric cell, the value
+// and the number format Calc shows it with (in Calc's own letters: "NNNN, D MMMM YYYY").
 struct HtmlCell {
   QString text;
   bool numeric = false;
   double value = 0;
+  QString format;
 };
 using HtmlRow = QVector<HtmlCell>;
 
@@ -70,6 +73,7 @@ QVector<HtmlRow> HtmlRows(const QString& html) {
   static const QRegularExpression cell(R"(<td([^>]*)>(.*?)</td>)", QRegularExpression::DotMatchesEverythingOption |
                                                                        QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression value(R"re(sdval="([^"]*)")re");
+  static const QRegularExpression format(R"re(sdnum="[^";]*;[^";]*;([^"]*)")re");
   QVector<HtmlRow> rows;
   for (auto r = row.globalMatch(html); r.hasNext();) {
     HtmlRow cells;
@@ -82,6 +86,8 @@ QVector<HtmlRow> HtmlRows(const QString& html) {
       if (v.hasMatch()) {
         out.numeric = true;
         out.value = v.captured(1).toDouble();
+        const auto f = format.match(m.captured(1));
+        if (f.hasMatch()) out.format = Plain(f.captured(1));
       }
       cells << out;
     }
@@ -93,8 +99,18 @@ QVector<HtmlRow> HtmlRows(const QString& html) {
 QString Describe(const HtmlRow& row) {
   QStringList cells;
   for (const HtmlCell& c : row)
-    cells << (c.numeric ? QString("[%1=%2]").arg(c.text).arg(c.value) : "\"" + c.text + "\"");
+    cells << (c.numeric ? QString("[%1=%2 %3]").arg(c.text).arg(c.value).arg(c.format) : "\"" + c.text + "\"");
   return cells.join(" ");
+}
+
+// A date cell as Calc reads it: a whole number of days with a format that shows the month ("M"
+// in the format letters of every language Calc speaks here; the day and year letters differ,
+// "T" and "J" in German), outside its quoted texts.
+bool IsDate(const HtmlCell& cell) {
+  QString letters = cell.format;
+  static const QRegularExpression quoted("\"[^\"]*\"");
+  letters.remove(quoted);
+  return cell.numeric && cell.value == std::floor(cell.value) && letters.contains('M');
 }
 
 // A figure of a schedule with the marks the rows may put before it ("+ 203.28", "> 1,000.00").
@@ -125,6 +141,7 @@ private slots:
   void textLeavingTheProgramEndsItsLinesWithLf();
   void libreOfficeReadsEverySavedFile();
   void libreOfficeReadsMarkedScheduleFiguresAsNumbers();
+  void libreOfficeReadsSavedDatesAsDates();
 
 private:
   WMain& Main() { return driver_.Main(); }
@@ -566,6 +583,127 @@ void ExportSaveTest::libreOfficeReadsMarkedScheduleFiguresAsNumbers() {
     }
     QVERIFY2(figures > static_cast<int>(s.shown.size()),
              qPrintable(QString::fromStdString(s.stem) + ": too few figures"));
+  }
+}
+
+// The dates of the date calculations saved as workbooks: the term date in figures and in words,
+// the date series' end date in words and the bank holidays of a year, listed in words. Calc reads
+// each as a date (a whole number of days with a date format) that it shows as the window does.
+void ExportSaveTest::libreOfficeReadsSavedDatesAsDates() {
+  const QString soffice = QStandardPaths::findExecutable("soffice");
+  QVERIFY2(!soffice.isEmpty(), "soffice is missing: scripts/install-deps.sh installs LibreOffice Calc and Writer");
+  WMain& w = Main();
+  const fs::path files = folder_ / "dates";
+  fs::create_directories(files);
+  if (WVariableInterestEditTable* editor = driver_.Program().Application().TableEditor().OpenEditor()) editor->Close();
+  Viewer().Close();
+  QCoreApplication::processEvents();
+  driver_.ActivateWindow();
+
+  // A result date: the caption of its button, the text it shows and its day in the spreadsheet's
+  // count (1 January 1900 is day 1, with the spreadsheet's 29 February 1900).
+  struct ShownDate {
+    QString caption, text;
+    double serial;
+  };
+  struct SavedResults {
+    std::string stem;
+    std::vector<ShownDate> results;
+  };
+  std::vector<SavedResults> saved;
+  auto calculate = [&](const char* group) -> const calculator::Case* {
+    const calculator::Case* c = nullptr;
+    for (const calculator::Case& k : calculator::Cases())
+      if (std::string(k.group) == group) c = &k;
+    [&] { QVERIFY2(c, group); }();
+    if (c == nullptr) return nullptr;
+    driver_.ChooseCalculation(c->id);
+    driver_.GiveAll(c->inputs);
+    [&] { QTRY_COMPARE_WITH_TIMEOUT(driver_.ResultText(0), QString::fromUtf8(c->results[0]), 5000); }();
+    return c;
+  };
+  auto caption = [&](int k) { return QString::fromStdString(w.BevelButtonResult(k).Caption()); };
+  auto save = [&](const std::string& stem) {
+    const fs::path file = this->Saved([&](int k) { w.SaveDetails(k); }, 1, files / (stem + ".xlsx"));
+    QVERIFY2(fs::exists(file), file.c_str());
+  };
+
+  // 29 February 2008 and 22 March 2009.
+  QVERIFY(calculate("dates: term date"));
+  if (QTest::currentTestFailed()) return;
+  saved.push_back({"term", {{caption(0), driver_.ResultText(0), 39507}, {caption(1), driver_.ResultText(1), 39507}}});
+  save("term");
+  QVERIFY(calculate("dates: date series"));
+  if (QTest::currentTestFailed()) return;
+  saved.push_back({"series", {{caption(0), driver_.ResultText(0), 39894}}});
+  save("series");
+
+  driver_.ChooseCalculation(Calc::BankHolidays);
+  driver_.GiveAll({calculator::Pick("PopupHolidayCountry", "Italy"), calculator::Type(1, "2024")});
+  if (QTest::currentTestFailed()) return;
+  driver_.ShowDetails(true);
+  QTRY_VERIFY_WITH_TIMEOUT(w.DetailField.ListCount() > 5, 5000);
+  QTRY_COMPARE(QString::fromStdString(w.DetailField.Cell(0, 0)), QString("Monday, 1 January 2024"));
+  std::vector<QString> holidays;
+  for (int r = 0; r < w.DetailField.ListCount(); ++r)
+    holidays.push_back(QString::fromStdString(w.DetailField.Cell(r, 0)));
+  const QString countryCaption = QString::fromStdString(w.LabelInput(0).Text());
+  const QString yearCaption = QString::fromStdString(w.LabelInput(1).Text());
+  save("holidays");
+  if (QTest::currentTestFailed()) return;
+
+  const QString profile = QString(CORVEX_BUILD_DIR) + "/libreoffice-profile";
+  QDir().mkpath(profile + "/user");
+  const QString out = QString::fromStdString((files / "html").string());
+  QStringList arguments;
+  for (const char* stem : {"term", "series", "holidays"})
+    arguments << QString::fromStdString((files / (std::string(stem) + ".xlsx")).string());
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(soffice, QStringList{"-env:UserInstallation=file://" + profile, "--headless", "--norestore",
+                                     "--convert-to", "html", "--outdir", out} +
+                             arguments);
+  QVERIFY2(process.waitForFinished(180000), "soffice did not finish within three minutes");
+  const QString log = QString::fromLocal8Bit(process.readAll());
+  QVERIFY2(process.exitCode() == 0, qPrintable(log));
+  auto rowsOf = [&](const std::string& stem) {
+    QFile file(out + "/" + QString::fromStdString(stem) + ".html");
+    [&] {
+      QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName() + " missing; soffice said:\n" + log));
+    }();
+    return HtmlRows(QString::fromUtf8(file.readAll()));
+  };
+
+  for (const SavedResults& s : saved) {
+    const QVector<HtmlRow> rows = rowsOf(s.stem);
+    if (QTest::currentTestFailed()) return;
+    for (const ShownDate& d : s.results) {
+      const int r = RowStartingWith(rows, d.caption);
+      QVERIFY2(r >= 0, qPrintable(QString::fromStdString(s.stem) + ": no row " + d.caption));
+      const HtmlRow& row = rows[r];
+      QVERIFY2(row.size() >= 2 && IsDate(row[1]) && row[1].value == d.serial && row[1].text == d.text,
+               qPrintable(QString("%1: %2 shows %3 (day %4): %5")
+                              .arg(QString::fromStdString(s.stem), d.caption, d.text)
+                              .arg(d.serial)
+                              .arg(Describe(row))));
+    }
+  }
+  // The list names its country and year; every holiday is a date, the first New Year's Day.
+  const QVector<HtmlRow> rows = rowsOf("holidays");
+  if (QTest::currentTestFailed()) return;
+  const int country = RowStartingWith(rows, countryCaption);
+  QVERIFY(country >= 0);
+  QCOMPARE(rows[country].value(1).text, QString("Italy"));
+  const HtmlRow& year = rows.value(RowStartingWith(rows, yearCaption));
+  QVERIFY2(year.size() >= 2 && year[1].numeric && year[1].value == 2024 && year[1].text == "2024",
+           qPrintable(Describe(year)));
+  QVERIFY(rows.size() >= static_cast<int>(holidays.size()));
+  const int first = rows.size() - static_cast<int>(holidays.size());
+  QCOMPARE(rows[first].value(0).value, 45292.0);
+  for (std::size_t k = 0; k < holidays.size(); ++k) {
+    const HtmlRow& row = rows[first + static_cast<int>(k)];
+    QVERIFY2(!row.isEmpty() && IsDate(row[0]) && row[0].text == holidays[k],
+             qPrintable(QString("holiday %1 shows %2: %3").arg(k).arg(holidays[k], Describe(row))));
   }
 }
 

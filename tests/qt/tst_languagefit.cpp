@@ -7,9 +7,14 @@
 // its room (tests/qt/textfit.h). A first test shows that the measure catches each kind of fault
 // on a window made to have them; a last one that Qt's own dialogs speak the language.
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QListView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QStandardItemModel>
@@ -17,6 +22,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -36,12 +42,14 @@
 #include "platform/kinds.h"
 #include "platform/services.h"
 #include "qt/qtmenubar.h"
+#include "tables/tablesfolder.h"
 #include "tables/wvariableinteresteditfilename.h"
 #include "tables/wvariableinteresteditperiod.h"
 #include "tables/wvariableinterestedittable.h"
 #include "temporaryhome.h"
 #include "textfit.h"
 #include "texts/localizedstring.h"
+#include "widgets/exportfile.h"
 
 namespace {
 
@@ -112,6 +120,7 @@ private slots:
   void theLifeTableViewer();
   void theAboutAndUpdateWindows();
   void qtsOwnDialogsSpeakTheLanguage();
+  void theSaveDialogsNameTheirFileTypesInTheLanguage();
 
 private:
   qtui::WindowHost* HostOf(const platform::Window& w) { return app_.Program().Hosts().HostOf(w); }
@@ -164,9 +173,10 @@ QStringList LanguageFitTest::Check(const platform::Window& w, const QString& nam
     file.replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
     host->window()->grab().save(shots + "/" + file + ".png");
   }
-  // The main window's unit symbols and their subscripts. In the preferences and the update
-  // window no caption is drawn smaller than its font to fit.
-  const bool wholeFont = name.startsWith("preferences") || name.startsWith("check for updates");
+  // The main window's unit symbols and their subscripts. In the preferences, the update window
+  // and the table-name dialog no caption is drawn smaller than its font to fit.
+  const bool wholeFont = name.startsWith("preferences") || name.startsWith("check for updates") ||
+                         name.startsWith("rate tables, table-name dialog");
   return textfit::Faults(*host, name, language_, {{"Prefix", "Notation"}}, wholeFont);
 }
 
@@ -452,20 +462,34 @@ void LanguageFitTest::theRateTableEditorAndItsDialogs() {
     dialog->Close();
     QCoreApplication::processEvents();
   }
-  // File > New Table, as the editor in front takes it.
+  // The table-name dialog in each of its modes, as the File menu's commands open it with the
+  // editor in front: the current table's caption and name stand side by side in two of them.
   QMenu* file = app_.Program().Menus().MenuOf("FileMenu");
   QVERIFY(file);
-  emit file->aboutToShow();
-  QAction* newTable = app_.MenuAction("FileNewTable");
-  QVERIFY(newTable && newTable->isEnabled());
-  newTable->trigger();
-  if (WVariableInterestEditFilename* dialog = editor->TableNameDialog(); dialog && dialog->Visible()) {
-    faults << Check(*dialog, "rate tables, table-name dialog");
-    dialog->Close();
-  } else {
-    faults << "no table-name dialog";
+  // A second table, so that one can be deleted.
+  MTables::RateTableFolder& tables = editor->Tables();
+  tables.CheckTablesFolder();
+  QVERIFY(tables.editTables.size() >= 2);
+  const auto first = MTables::TableFilePath(tables, tables.editTables[1]);
+  QVERIFY(first);
+  std::filesystem::copy_file(*first, first->parent_path() / "Second table");
+  editor->CreateEditTableMenu();
+  for (const char* command : {"FileNewTable", "FileDuplicateTable", "FileRenameTable", "FileDeleteTable"}) {
+    emit file->aboutToShow();
+    QAction* action = app_.MenuAction(command);
+    if (!action || !action->isEnabled()) {
+      faults << QString("%1 is not enabled").arg(command);
+      continue;
+    }
+    action->trigger();
+    if (WVariableInterestEditFilename* dialog = editor->TableNameDialog(); dialog && dialog->Visible()) {
+      faults << Check(*dialog, QString("rate tables, table-name dialog from %1").arg(command));
+      dialog->Close();
+    } else {
+      faults << QString("no table-name dialog from %1").arg(command);
+    }
+    QCoreApplication::processEvents();
   }
-  QCoreApplication::processEvents();
   editor->Close();
   QCoreApplication::processEvents();
   ExpectNone(faults);
@@ -561,6 +585,65 @@ void LanguageFitTest::qtsOwnDialogsSpeakTheLanguage() {
   QVERIFY(seen);
   QCOMPARE(lookIn, QString(words->lookIn));
   QCOMPARE(fileName, QString(words->fileName));
+}
+
+// The save dialogs of the three export kinds name their file type in the language, each with its
+// extension, and list only the files of that extension: a folder with a file of each kind shows
+// the one of the kind saved.
+void LanguageFitTest::theSaveDialogsNameTheirFileTypesInTheLanguage() {
+  struct Names {
+    const char* code;
+    const char* types[3];
+  };
+  const Names kNames[] = {
+      {"en", {"Text", "Excel Workbook", "Rich Text Format"}},
+      {"it", {"File di testo", "Cartella di lavoro di Excel", "Formato RTF"}},
+      {"fr", {"Fichier texte", "Classeur Excel", "Format RTF"}},
+      {"nl", {"Tekstbestand", "Excel-werkmap", "RTF-document"}},
+      {"de", {"Textdatei", "Excel-Arbeitsmappe", "RTF-Dokument"}},
+  };
+  const Names* names = nullptr;
+  for (const Names& n : kNames)
+    if (QByteArray(n.code) == Language().code) names = &n;
+  QVERIFY(names);
+  const QString folder = home_.path() + "/filetypes";
+  QVERIFY(QDir().mkpath(folder));
+  const char* const kExtensions[3] = {"txt", "xlsx", "rtf"};
+  for (const char* extension : kExtensions) {
+    QFile file(folder + "/kept." + extension);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  }
+  for (int kind = 0; kind < 3; ++kind) {
+    // The dialog is read once its list shows the folder's files (or after five seconds), then
+    // cancelled.
+    QString shownType;
+    QStringList listed;
+    bool seen = false;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      auto* list = dialog->findChild<QListView*>("listView");
+      const int rows = list && list->model() ? list->model()->rowCount(list->rootIndex()) : 0;
+      if (rows == 0 && waited.elapsed() < 5000) return;
+      poll.stop();
+      seen = true;
+      if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo")) shownType = types->currentText();
+      for (int r = 0; r < rows; ++r) listed << list->model()->index(r, 0, list->rootIndex()).data().toString();
+      dialog->reject();
+    });
+    poll.start();
+    ExportFile::LastFolders lastFolders;
+    lastFolders[static_cast<size_t>(kind)] = folder.toStdString();
+    QVERIFY(!ExportFile::AskFile(lastFolders, kind, "Corvex" + ExportFile::Extension(kind), "", "Save Results..."));
+    QVERIFY(seen);
+    const QString extension = kExtensions[kind];
+    QCOMPARE(shownType, QString::fromUtf8(names->types[kind]) + " (*." + extension + ")");
+    QCOMPARE(listed, QStringList{"kept." + extension});
+  }
 }
 
 // The language and the country's formats go into the environment before the application reads

@@ -9,9 +9,11 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,14 +50,43 @@ namespace {
 
 // The print dialog confirmed at once: the job prints into a PDF file as a job from the dialog,
 // showing its progress in the program's words.
+// A job whose pages wait while `held` is set once they are counted: its progress stays up,
+// redrawn after every slice, for as long as a test reads it, however slow the machine.
+class HeldJob : public MPrinting::Graphics {
+public:
+  HeldJob(std::unique_ptr<qtui::QtPrintJob> job, const bool& held) : job_(std::move(job)), held_(held) {}
+  void SetTextFont(const std::string& name) override { job_->SetTextFont(name); }
+  void SetTextSize(std::int32_t pixels) override { job_->SetTextSize(pixels); }
+  void SetBold(bool bold) override { job_->SetBold(bold); }
+  std::int32_t StringWidth(const std::string& text) override { return job_->StringWidth(text); }
+  void DrawString(const std::string& text, std::int32_t x, std::int32_t y) override { job_->DrawString(text, x, y); }
+  void SetPenHeight(std::int32_t pixels) override { job_->SetPenHeight(pixels); }
+  void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
+    job_->DrawLine(x1, y1, x2, y2);
+  }
+  void NextPage() override { job_->NextPage(); }
+  void RunSteps(std::function<bool(Progress&)> step) override {
+    job_->RunSteps([this, step = std::move(step)](Progress& progress) {
+      return held_ && progress.pages > 0 ? true : step(progress);
+    });
+  }
+
+private:
+  std::unique_ptr<qtui::QtPrintJob> job_;
+  const bool& held_;
+};
+
 class PdfJobs : public MPrinting::PrintingSystem {
 public:
   QString file;
+  // Whether the pages of the jobs wait (see HeldJob).
+  bool held = false;
   bool PageSetupDialog(MPrinting::PrinterSetup&) override { return false; }
   std::unique_ptr<MPrinting::Graphics> OpenPrinterDialog(const MPrinting::PrinterSetup&) override {
     auto job =
         std::make_unique<qtui::QtPrintJob>(pdfprinting::PdfPrinting::Printer(file), qtui::CataloguePrintJobWords());
     if (!job->IsActive()) return nullptr;
+    if (held) return std::make_unique<HeldJob>(std::move(job), held);
     return job;
   }
   MPrinting::PrinterSetup SetupFromString(const std::string&) override { return {}; }
@@ -192,8 +223,9 @@ void PrintProgressTest::aCancelAfterTheFirstPagesStopsThePrinting() {
   printing_.file = home_.filePath("cancelled.pdf");
   countedPages_ = 0;
   Main().PrintResults();
+  // The first slice is done; the pages are still to print. They are counted in the job's first
+  // steps, which a slow machine may not finish in its first slice.
   QCOMPARE(qtui::QtPrintJob::Running(), 1);
-  // The pages are counted; they are still to print.
   QTRY_VERIFY_WITH_TIMEOUT(countedPages_ > 0, 10000);
   const int total = countedPages_;
   QVERIFY2(total > 100, qPrintable(QString("pages: %1").arg(total)));
@@ -309,8 +341,12 @@ void PrintProgressTest::theProgressIsInTheUsersLanguage() {
   texts::SetCurrentLanguage("de");
   ScheduleOf(20000);
   printing_.file = home_.filePath("language.pdf");
+  printing_.held = true;
+  const auto release = qScopeGuard([this] { printing_.held = false; });
   countedPages_ = 0;
   Main().PrintResults();
+  // The pages are counted in the job's first steps, which a slow machine may not finish in its
+  // first slice.
   QTRY_VERIFY_WITH_TIMEOUT(countedPages_ > 0, 10000);
   const int total = countedPages_;
   QTRY_VERIFY_WITH_TIMEOUT(ProgressDialog() != nullptr, 10000);

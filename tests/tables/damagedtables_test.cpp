@@ -1,7 +1,7 @@
 // Damaged rate tables, the small ones seeds of the fuzz corpus (fuzz/corpus/ratetable/), and
-// tables of the right size holding values the editor would refuse: each is told once, naming the
-// file, its folder and what is wrong, stays on disk as it was, and is used neither by the editor
-// nor by the calculations.
+// tables of the right size holding values the editor would refuse or periods out of order: each
+// is told once, naming the file, its folder and what is wrong, stays on disk as it was, and is
+// used neither by the editor nor by the calculations.
 #include <gtest/gtest.h>
 
 #include "tablestestsupport.h"
@@ -29,23 +29,30 @@ std::string DailyPeriods(std::int32_t n) {
 
 class DamagedTables : public TablesTest {};
 
-TEST_F(DamagedTables, EachIsToldOnceKeptOnDiskAndNotUsed) {
+TEST_F(DamagedTables, EachIsToldOnceWithItsReasonKeptOnDiskAndNotUsed) {
   struct Case {
     const char* what;
     std::string bytes;
+    std::string explanation;
   };
+  const std::string damaged = LocSavedState::TableDamaged();
+  const std::string outOfOrder = LocSavedState::TableOutOfOrder();
   const std::vector<Case> cases{
-      {"nan_rate.tabl: a NaN rate", ReadCorpus("nan_rate.tabl")},
-      {"infinite_rate.tabl: an infinite rate", ReadCorpus("infinite_rate.tabl")},
+      {"nan_rate.tabl: a NaN rate", ReadCorpus("nan_rate.tabl"), damaged},
+      {"infinite_rate.tabl: an infinite rate", ReadCorpus("infinite_rate.tabl"), damaged},
       {"minus_infinite_closing_rate.tabl: the closing record's rate -infinity",
-       ReadCorpus("minus_infinite_closing_rate.tabl")},
-      {"100,001 one-day periods, more than any real table", DailyPeriods(kMaxTablePeriods + 1)},
+       ReadCorpus("minus_infinite_closing_rate.tabl"), damaged},
+      {"100,001 one-day periods, more than any real table", DailyPeriods(kMaxTablePeriods + 1), damaged},
       // Values the period dialog refuses: rates from 0.01 % to 100 %, days from 1905 to 2200.
-      {"a rate of -50 %", Image({{0, 0.0}, {1000, -50.0}, {2000, 0.0}})},
-      {"a rate of 0 %", Image({{0, 0.0}, {1000, 0.0}, {2000, 0.0}})},
-      {"a rate of 150 %", Image({{0, 0.0}, {1000, 4.0}, {1100, 150.0}, {2000, 0.0}})},
-      {"an end date in the year 5,881,514", Image({{0, 0.0}, {1000, 4.0}, {2147441278, 0.0}})},
-      {"a start in 1904", Image({{0, 0.0}, {365, 4.0}, {2000, 0.0}})},
+      {"a rate of -50 %", Image({{0, 0.0}, {1000, -50.0}, {2000, 0.0}}), damaged},
+      {"a rate of 0 %", Image({{0, 0.0}, {1000, 0.0}, {2000, 0.0}}), damaged},
+      {"a rate of 150 %", Image({{0, 0.0}, {1000, 4.0}, {1100, 150.0}, {2000, 0.0}}), damaged},
+      {"an end date in the year 5,881,514", Image({{0, 0.0}, {1000, 4.0}, {2147441278, 0.0}}), damaged},
+      {"a start in 1904", Image({{0, 0.0}, {365, 4.0}, {2000, 0.0}}), damaged},
+      // Periods out of order, every date within 1905 to 2200: from 31 December 2030 to 1 January
+      // 2020; two periods starting the same day.
+      {"the closing day before the start", Image({{0, 0.0}, {46387, 5.0}, {42369, 0.0}}), outOfOrder},
+      {"two periods on one day", Image({{0, 0.0}, {1000, 1.0}, {1000, 2.0}, {1200, 0.0}}), outOfOrder},
   };
   const Records sound{{0, 0.0}, {1000, 1.0}, {1100, 0.0}};
   for (const Case& c : cases) {
@@ -63,7 +70,7 @@ TEST_F(DamagedTables, EachIsToldOnceKeptOnDiskAndNotUsed) {
     const platform::AlertRequest& alert = fakes.alerts.shown[0];
     EXPECT_NE(alert.message.find("\"T\" in the folder \"" + Folder().string() + "\""), std::string::npos)
         << alert.message;
-    EXPECT_EQ(alert.explanation, LocSavedState::TableDamaged());
+    EXPECT_EQ(alert.explanation, c.explanation);
     Alerts();
     EXPECT_EQ(std::vector<std::string>(tables.editTables.begin() + 1, tables.editTables.end()),
               std::vector<std::string>{"Sound"})
@@ -84,10 +91,24 @@ TEST_F(DamagedTables, EachIsToldOnceKeptOnDiskAndNotUsed) {
     ASSERT_EQ(fakes.alerts.shown.size(), 1u);
     EXPECT_NE(fakes.alerts.shown[0].message.find("\"T\" in the folder \"" + Folder().string() + "\""),
               std::string::npos);
-    EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::TableDamaged()});
+    EXPECT_EQ(Alerts(), std::vector<std::string>{c.explanation});
     EXPECT_EQ(EditRecords(), sound) << "the editor keeps its table";
     EXPECT_EQ(Get("T"), c.bytes) << "the file is unchanged";
   }
+}
+
+// The alert names a damaged table as names show: a right-to-left override in its name shows as
+// a mark, and the name reads as stored.
+TEST_F(DamagedTables, TheAlertNamesTheFileAsItsNameIsStored) {
+  Put("Sound", Image({{0, 0.0}, {1000, 1.0}, {1100, 0.0}}));
+  Put("\u202Egnp.exe", Image({{0, 0.0}, {1000, -50.0}, {2000, 0.0}}));
+  tables.CheckTablesFolder();
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  const std::string& message = fakes.alerts.shown[0].message;
+  EXPECT_NE(message.find("\"[U+202E]gnp.exe\" in the folder \"" + Folder().string() + "\""), std::string::npos)
+      << message;
+  EXPECT_EQ(message.find("\u202E"), std::string::npos) << message;
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "\u202Egnp.exe")) << "the file stays as it is";
 }
 
 // The limits themselves are sound.

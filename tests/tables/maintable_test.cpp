@@ -84,9 +84,11 @@ TEST_F(MainTableRead, DamagedTableChangesNothing) {
   mainTable.ReadMainTable("T", tables);
   Put("Bad", Image({{0, 0.0}, {1000, 1.0}, {1000, 2.0}, {1200, 0.0}}));
   Put("HalfEmpty", Image({{0, 0.0}, {0, 3.0}}));
-  for (const std::string name : {"Bad", "HalfEmpty"}) {
+  const std::pair<std::string, std::string> cases[] = {{"Bad", LocSavedState::TableOutOfOrder()},
+                                                       {"HalfEmpty", LocSavedState::TableDamaged()}};
+  for (const auto& [name, explanation] : cases) {
     mainTable.ReadMainTable(name, tables);
-    EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::TableDamaged()}) << name;
+    EXPECT_EQ(Alerts(), std::vector<std::string>{explanation}) << name;
     mainTable.ReadMainTable(name, tables);
     EXPECT_TRUE(Alerts().empty()) << name << ": told once";
     EXPECT_EQ(MainRecords(), (Records{{0, 0.0}, {1000, 1.0}, {1100, 0.0}})) << name;

@@ -2,6 +2,8 @@
 // for an item of the tables folder.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tables/tablefile.h"
 #include "tablestestsupport.h"
 
@@ -52,29 +54,44 @@ TEST(TableFile, PrefersBigEndianWhenBothCountsMatch) {
   EXPECT_EQ(DetectByteOrder(Image(tablestest::kDefault, true)), TableByteOrder::Big);
 }
 
-TEST(TableFile, RefusesDamagedFilesAndLeavesTheTargetAlone) {
+// Each refused table with its reason: out of order when the days do not rise and every day and
+// rate lies within the dialog's limits, damaged otherwise.
+TEST(TableFile, RefusesDamagedFilesWithTheirReasonAndLeavesTheTargetAlone) {
   struct Case {
     const char* what;
     std::string bytes;
+    TableFault fault;
   };
+  const auto damaged = TableFault::Damaged;
+  const auto outOfOrder = TableFault::OutOfOrder;
   const std::string good = Image(tablestest::kDefault);
   const std::vector<Case> cases{
-      {"empty file", ""},
-      {"shorter than its count", good.substr(0, good.size() - 1)},
-      {"longer than its count", good + "x"},
-      {"negative count", Image(-1, {})},
-      {"huge count", Image(0x7FFFFFFF, {{0, 0.0}, {366, 1.0}})},
-      {"count 0", Image(0, {{0, 0.0}})},
-      {"days not rising", Image({{0, 0.0}, {1000, 1.0}, {1000, 2.0}, {1200, 0.0}})},
-      {"days falling", Image({{0, 0.0}, {1000, 1.0}, {900, 0.0}})},
-      {"first day before 1905", Image({{0, 0.0}, {365, 1.0}, {900, 0.0}})},
-      {"N = 1 not the empty table", Image({{0, 0.0}, {366, 10.0}})},
+      {"empty file", "", damaged},
+      {"shorter than its count", good.substr(0, good.size() - 1), damaged},
+      {"longer than its count", good + "x", damaged},
+      {"negative count", Image(-1, {}), damaged},
+      {"huge count", Image(0x7FFFFFFF, {{0, 0.0}, {366, 1.0}}), damaged},
+      {"count 0", Image(0, {{0, 0.0}}), damaged},
+      {"days not rising", Image({{0, 0.0}, {1000, 1.0}, {1000, 2.0}, {1200, 0.0}}), outOfOrder},
+      {"days falling", Image({{0, 0.0}, {1000, 1.0}, {900, 0.0}}), outOfOrder},
+      // 31 December 2030 then 1 January 2020, both within 1905 to 2200.
+      {"the closing day before the start", Image({{0, 0.0}, {46387, 5.0}, {42369, 0.0}}), outOfOrder},
+      {"a middle period back in time", Image({{0, 0.0}, {1000, 1.0}, {3000, 2.0}, {2000, 3.0}, {4000, 0.0}}),
+       outOfOrder},
+      {"first day before 1905", Image({{0, 0.0}, {365, 1.0}, {900, 0.0}}), damaged},
+      {"out of order and a day before 1905", Image({{0, 0.0}, {1000, 1.0}, {300, 0.0}}), damaged},
+      {"out of order and a day after 2200", Image({{0, 0.0}, {120000, 1.0}, {1000, 0.0}}), damaged},
+      {"out of order and a rate of 150 %", Image({{0, 0.0}, {2000, 150.0}, {1000, 0.0}}), damaged},
+      {"out of order and a NaN rate", Image({{0, 0.0}, {2000, std::nan("")}, {1000, 0.0}}), damaged},
+      {"N = 1 not the empty table", Image({{0, 0.0}, {366, 10.0}}), damaged},
   };
   for (const auto& c : cases) {
     TableRecords out;
     out.days = {7};
     out.rates = {7.0};
-    EXPECT_FALSE(DecodeTable(c.bytes, out)) << c.what;
+    TableFault fault = c.fault == damaged ? outOfOrder : damaged;
+    EXPECT_FALSE(DecodeTable(c.bytes, out, &fault)) << c.what;
+    EXPECT_EQ(fault, c.fault) << c.what << ": expected " << (c.fault == damaged ? "damaged" : "out of order");
     EXPECT_EQ(out.days, std::vector<std::int32_t>{7}) << c.what;
   }
 }

@@ -75,9 +75,9 @@ TEST_F(TablesFolder, ScanSortsItemsIntoTablesAndOthers) {
   Put("Broken", Image({{0, 0.0}, {1000, 1.0}, {900, 0.0}}));
   fs::create_directory(Folder() / "Sub");
   tables.CheckTablesFolder();
-  // The damaged table is a table by its size, but no reader accepts its days: it is told and
-  // offered neither to the editor nor to the calculations.
-  EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::TableDamaged()});
+  // The damaged table is a table by its size, but no reader accepts its days, out of order: it
+  // is told so and offered neither to the editor nor to the calculations.
+  EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::TableOutOfOrder()});
   EXPECT_EQ(List(tables.editTables), (std::vector<std::string>{"Empty", "Little", "Rates 2009"}));
   EXPECT_EQ(List(tables.mainTables), (std::vector<std::string>{"Little", "Rates 2009"}));
   EXPECT_EQ(List(tables.noTables), (std::vector<std::string>{".hidden", "Broken", "Sub", "notes.txt"}));
@@ -167,7 +167,7 @@ TEST_F(TablesFolder, ReadEditTableRefusesDamagedFilesAndKeepsTheTable) {
       {"Short", LocMessage::ErrorReadEditUnrecognised()},
       {"Huge", LocMessage::ErrorReadEditUnrecognised()},
       {"Dir", LocMessage::ErrorReadEditUnrecognised()},
-      {"Unsorted", LocSavedState::TableDamaged()},
+      {"Unsorted", LocSavedState::TableOutOfOrder()},
       {"HalfEmpty", LocSavedState::TableDamaged()},
       {"Missing", LocMessage::ErrorFNReadEditNotFound() + "Missing'."},
       {"", LocMessage::ErrorFNReadEditInvalid() + "'."},

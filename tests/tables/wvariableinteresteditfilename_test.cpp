@@ -389,14 +389,25 @@ TEST_F(NameDialog, QuitBeepsAndIsLeftToTheApplication) {
   EXPECT_FALSE(editor->Close());
 }
 
+// The current table's caption and name stand side by side in each language; the name keeps its
+// right edge. How the texts fit in the drawn font, tests/qt/tst_languagefit.cpp measures.
 TEST_F(NameDialog, CurrentNamePerLanguage) {
   Put("A", Image(kThree));
-  for (const auto& [lang, left] :
-       std::vector<std::pair<const char*, int>>{{"en", 99}, {"fr", 102}, {"it", 110}, {"de", 99}}) {
-    texts::SetCurrentLanguage(lang);
-    auto& d = Open("FileRenameTable");
-    EXPECT_EQ(d.CurrentName.Left(), left) << lang;
-    d.CancelButton.Push();
+  struct Places {
+    const char* lang;
+    int captionWidth, nameLeft;
+  };
+  for (const Places& p : {Places{"en", 85, 99}, Places{"fr", 85, 102}, Places{"it", 85, 110}, Places{"nl", 85, 102},
+                          Places{"de", 96, 120}}) {
+    texts::SetCurrentLanguage(p.lang);
+    for (const char* command : {"FileDuplicateTable", "FileRenameTable"}) {
+      auto& d = Open(command);
+      EXPECT_EQ(d.CurrentLabel.Left(), 20) << p.lang << " " << command;
+      EXPECT_EQ(d.CurrentLabel.Width(), p.captionWidth) << p.lang << " " << command;
+      EXPECT_EQ(d.CurrentName.Left(), p.nameLeft) << p.lang << " " << command;
+      EXPECT_EQ(d.CurrentName.Left() + d.CurrentName.Width(), 380) << p.lang << " " << command;
+      d.CancelButton.Push();
+    }
   }
 }
 

@@ -393,7 +393,7 @@ TEST_F(Editor, UnreadableTableIsNeverWritten) {
   Put("Bad", bad);
   Alerts();
   w.EditTableMenu.SetListIndex(1);
-  EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::TableDamaged()});
+  EXPECT_EQ(Alerts(), std::vector<std::string>{LocSavedState::TableOutOfOrder()});
   EXPECT_EQ(CurrentEditTableName(tables), "Bad");
   EXPECT_EQ(w.EditTableList.ListCount(), 0);
   EXPECT_EQ(w.IdxCnt.Text(), "0/0");

@@ -28,7 +28,10 @@ using CatalogueTest = TextsTest;
 // of their own, so the module tables hold that many fewer rows. LocMenuWindow holds the three
 // Window menu items that the desktop needs besides the menu's title; LocMessage the message for
 // a data folder that cannot be created and the one that names a rate table in use; LocPrinting
-// the progress of a print job and the alert when printing cannot be offered.
+// the progress of a print job and the alert when printing cannot be offered; LocMenuFile the names
+// of the file types its save commands offer; LocSavedState what became of an unreadable
+// preferences or values file that could not be set aside, and the rate table whose periods are
+// out of order.
 struct ModuleCount {
   const char* module;
   std::size_t texts;
@@ -43,7 +46,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocWindowTables", 45, 0},
     {"LocMenuCalculation", 76, 1},
     {"LocMenuApple", 1, 0},
-    {"LocMenuFile", 15, 0},
+    {"LocMenuFile", 15 + 3, 0},
     {"LocMenuEdit", 13, 0},
     {"LocMenuWindow", 1 + 3, 0},
     {"LocLinks", 2 + 1, 0},
@@ -59,7 +62,7 @@ constexpr ModuleCount kCounts[] = {
     {"OTBankHolidays", 1, 0},
     {"MDaycount", 7, 0},
     {"LocSystemReasons", 15 + 14, 0},
-    {"LocSavedState", 11, 0},
+    {"LocSavedState", 11 + 2 + 1, 0},
 };
 
 TEST_F(CatalogueTest, EachModuleHoldsItsNumberOfTexts) {

@@ -10,7 +10,9 @@
 #include <fstream>
 
 #include "platform/fakes.h"
+#include "testpaths.h"
 #include "texts/localizedstring.h"
+#include "texts/translations.h"
 #include "widgets/exportfile.h"
 #include "widgets/exporttext.h"
 
@@ -68,6 +70,37 @@ TEST_F(ExportFileTest, EachKindHasItsOwnFilterNamedAfterItsFormat) {
   EXPECT_EQ(ExportFile::Extension(3), "");
   EXPECT_FALSE(ExportFile::AskFile(lastFolders, 3, "x", "", "").has_value());
   EXPECT_TRUE(fakes.fileDialogs.asked.empty()) << "no dialog for an unknown kind";
+}
+
+// Each language of the bundle names the file types in its own words, and each name stays with its
+// extension; no name holds a parenthesis, which file dialogs read as the start of the patterns.
+TEST_F(ExportFileTest, EachLanguageNamesTheFileTypesInItsOwnWords) {
+  struct Case {
+    const char* language;
+    const char* names[ExportFile::kKinds];
+  };
+  const Case cases[] = {
+      {"en", {"Text", "Excel Workbook", "Rich Text Format"}},
+      {"it", {"File di testo", "Cartella di lavoro di Excel", "Formato RTF"}},
+      {"fr", {"Fichier texte", "Classeur Excel", "Format RTF"}},
+      {"nl", {"Tekstbestand", "Excel-werkmap", "RTF-document"}},
+      {"de", {"Textdatei", "Excel-Arbeitsmappe", "RTF-Dokument"}},
+  };
+  fakes.folders.resources = CORVEX_RESOURCES_DIR;
+  const char* const extensions[ExportFile::kKinds] = {"txt", "xlsx", "rtf"};
+  for (const Case& c : cases) {
+    texts::SetTranslations(c.language, texts::ReadBundleTranslations(c.language));
+    texts::SetCurrentLanguage(c.language);
+    for (int kind = 0; kind < ExportFile::kKinds; ++kind) {
+      fakes.fileDialogs.answers = {folder / "mine"};
+      fakes.fileDialogs.asked.clear();
+      ASSERT_TRUE(ExportFile::AskFile(lastFolders, kind, "Corvex", "", "Save Results...").has_value());
+      const platform::SaveFileRequest& asked = fakes.fileDialogs.asked.at(0);
+      EXPECT_EQ(asked.filterName, c.names[kind]) << c.language << " kind " << kind;
+      EXPECT_EQ(asked.extensions, std::vector<std::string>{extensions[kind]}) << c.language << " kind " << kind;
+      EXPECT_EQ(asked.filterName.find_first_of("()"), std::string::npos) << c.language << ": " << asked.filterName;
+    }
+  }
 }
 
 // The dialog of each kind opens where a file of that kind was last chosen; a cancelled dialog

@@ -158,9 +158,65 @@ TEST(ExportCells, TheConventionsFollowTheNumberFormatAndTheRecordedDateOrder) {
   EXPECT_EQ(c.decimalSeparator, ",");
   EXPECT_EQ(c.thousandsSeparator, ".");
   EXPECT_EQ(Describe(ExportFormats::ReadCell("2010-01-31", c)), Date(2010, 1, 31, "yyyy\\-mm\\-dd"));
+  // The system's own short and long date formats, from its patterns.
+  EXPECT_EQ(c.shortDateFormat, "m\"/\"d\"/\"yy");
+  EXPECT_EQ(c.longDateFormat, "dddd\", \"mmmm\" \"d\", \"yyyy");
+  fakes.dateFormat.order = "DMY";
+  fakes.dateFormat.separator = ".";
+  fakes.dateFormat.leadingZeros = fakes.dateFormat.fourDigitYear = true;
+  EXPECT_EQ(ExportFormats::CurrentConventions().shortDateFormat, "dd\".\"mm\".\"yyyy");
   MGlobalsAndConstants::gSystemFormat = "[yyyy-mm-]";
   EXPECT_EQ(Describe(ExportFormats::ReadCell("2010-01-31", ExportFormats::CurrentConventions())), "text")
       << "an order the probe did not recognise reads no dates";
+}
+
+// The system's date patterns (the short and long formats of Qt's locales, from the Unicode CLDR)
+// in the letters of the workbook's number formats (ECMA-376, SpreadsheetML): d, dd the day, ddd,
+// dddd the weekday, m to mmmm the month, yy, yyyy the year; everything else quoted as it stands.
+TEST(ExportCells, TheSystemsDatePatternsBecomeTheFormatsThatShowThem) {
+  struct Case {
+    const char* pattern;
+    const char* format;
+  };
+  const std::vector<Case> cases{
+      {"dddd, MMMM d, yyyy", "dddd\", \"mmmm\" \"d\", \"yyyy"},                      // en_US long
+      {"dddd, d. MMMM yyyy", "dddd\", \"d\". \"mmmm\" \"yyyy"},                      // de_DE long
+      {"dddd d MMMM yyyy", "dddd\" \"d\" \"mmmm\" \"yyyy"},                          // fr_FR, it_IT, nl_NL long
+      {"M/d/yy", "m\"/\"d\"/\"yy"},                                                  // en_US short
+      {"dd.MM.yy", "dd\".\"mm\".\"yy"},                                              // de_DE short
+      {"yyyy-MM-dd", "yyyy\"-\"mm\"-\"dd"},                                          // ISO 8601
+      {"ddd d MMM yyyy", "ddd\" \"d\" \"mmm\" \"yyyy"},                              // short names
+      {"dddd, d 'de' MMMM 'de' yyyy", "dddd\", \"d\" de \"mmmm\" de \"yyyy"},        // es_ES long
+      {"yyyy\u5E74M\u6708d\u65E5dddd", "yyyy\"\u5E74\"m\"\u6708\"d\"\u65E5\"dddd"},  // ja_JP long
+      {"d 'o''clock' MMM", "d\" o'clock \"mmm"},                                     // a quote in quotes
+      {"d '' MMM", "d\" ' \"mmm"},                                                   // a quote alone
+      {"d \"x\" M", "d\" \"\\\"\"x\"\\\"\" \"m"},                                    // a double quote
+      {"", ""},
+      {"d/M/y", ""},
+      {"d/M/yyy", ""},
+      {"ddddd MMMM yyyy", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ExportFormats::SpreadsheetDateFormat(c.pattern), c.format) << "pattern \"" << c.pattern << "\"";
+}
+
+// A day shown as the system's short or long date is that date with the format of that date;
+// text where the conventions know no such format or the spreadsheet has no such day.
+TEST(ExportCells, SystemDatesAreDatesWithTheSystemsFormat) {
+  Conventions c = English();
+  c.shortDateFormat = "m\"/\"d\"/\"yy";
+  c.longDateFormat = "dddd\", \"mmmm\" \"d\", \"yyyy";
+  using ExportFormats::DateLength;
+  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(2024, 3, 1, DateLength::Short, c)),
+            Date(2024, 3, 1, c.shortDateFormat));
+  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(2024, 2, 29, DateLength::Long, c)),
+            Date(2024, 2, 29, c.longDateFormat));
+  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(1899, 12, 31, DateLength::Long, c)), "text") << "before 1900";
+  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(2023, 2, 29, DateLength::Long, c)), "text") << "no such day";
+  c.longDateFormat.clear();
+  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(2024, 3, 1, DateLength::Long, c)), "text") << "no long format";
+  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(2024, 3, 1, DateLength::Short, c)),
+            Date(2024, 3, 1, c.shortDateFormat));
 }
 
 TEST(ExportLines, LinesEndAtLfCrOrCrLfAndKnowTheirStyleAndTheTable) {

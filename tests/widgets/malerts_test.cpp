@@ -45,6 +45,11 @@ TEST_F(Alerts, EachCodeShowsItsMessage) {
        "The table could not be found in the tables folder: 'Rates 2008'."},
       {"table 21", [] { MAlerts::ShowTableAlert(21, "A file named 'x' exists."); }, Icon::Stop, "Error",
        "A file named 'x' exists."},
+      // A name with a right-to-left override reads as stored, not as "exe.png".
+      {"table 9, a name with a direction control", [] { MAlerts::ShowTableAlert(9, "\u202Egnp.exe"); }, Icon::Stop,
+       "Error", "The table could not be found in the tables folder: '[U+202E]gnp.exe'."},
+      {"table 21, a message naming such a file", [] { MAlerts::ShowTableAlert(21, "A file named '\u2067x\u2069'."); },
+       Icon::Stop, "Error", "A file named '[U+2067]x[U+2069]'."},
       {"table 22", [] { MAlerts::ShowTableAlert(22); }, Icon::Stop, "Error",
        "Corvex could not find a valid table. A new default Variable Interest Table has been created."},
       {"table 4 with text (other form)", [] { MAlerts::ShowTableAlert(4, "x"); }, Icon::Stop, "Error", ""},
@@ -152,6 +157,7 @@ TEST_F(Alerts, QuestionsReportTheButtonPressed) {
       {1, "", 1, 1, "Are you sure you want to delete this period?"},
       {1, "", 2, 2, "Are you sure you want to delete this period?"},
       {2, "Delete table 'A'?", 2, 2, "Delete table 'A'?"},
+      {2, "Delete table '\u202Egnp.exe'?", 1, 1, "Delete table '[U+202E]gnp.exe'?"},
       {7, "ignored", 1, 1, ""},  // no row: shown anyway, with an empty explanation
       {7, "", 2, 2, ""},
       {1, "", 5, 0, "Are you sure you want to delete this period?"},  // no such button

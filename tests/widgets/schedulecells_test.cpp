@@ -35,6 +35,7 @@ ExportFormats::Conventions English() {
   ExportFormats::Conventions c;
   c.month = 0, c.day = 1, c.year = 2;
   c.dateSeparator = "/";
+  c.longDateFormat = "dddd\", \"mmmm\" \"d\", \"yyyy";
   return c;
 }
 
@@ -93,7 +94,9 @@ TEST_F(ScheduleCells, AWorkbookKeepsTheShownNumberWithItsFormatTheDateAndTheRest
       {ScheduleCell::Amount(203.284, 2).With(CellMark::ExtraPayment), "number 203.280000 [\"+ \"#,##0.00]"},
       {ScheduleCell::Amount(10000, 2).With(CellMark::AtLeast), "number 10000.000000 [\"> \"#,##0.00]"},
       {ScheduleCell::Date(day), "date 2010-3-15 [mm\\/dd\\/yyyy]"},
-      {ScheduleCell::LongDate(day), "text"},
+      // A date in words is the date with the format of the system's long date.
+      {ScheduleCell::LongDate(day), "date 2010-3-15 [dddd\", \"mmmm\" \"d\", \"yyyy]"},
+      {ScheduleCell::LongDate(static_cast<std::int32_t>(MDates::CivilToDays(1899, 12, 31))), "text"},
       {ScheduleCell::Amount(1e16, 2), "text"},
       {ScheduleCell::Marked(CellMark::Unknown), "text"},
       {s.Text("Monthly"), "text"},

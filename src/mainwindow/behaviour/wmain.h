@@ -32,6 +32,7 @@
 #include "mainwindow/schedule/schedulework.h"
 #include "prefs/cxdocvalues.h"
 #include "tables/maintable.h"
+#include "tables/tablerows.h"
 #include "tables/tablesfolder.h"
 #include "widgets/exporttext.h"
 
@@ -70,6 +71,10 @@ public:
   bool DeActivated = false;
   // Saved inputs are being written back into the fields.
   bool IsRestoring = false;
+  // The window calculates for its start (its whole first set-up, and its first activation):
+  // nothing was typed, so it calculates at once with the details open, and a long schedule that
+  // waits after a key is shown as soon as the worker has computed it.
+  bool CalculatingAtStart = false;
   // The date-options sheet is attached to the window.
   bool sheetshown = false;
   // The current calculation has a details schedule (its caption row says so).
@@ -90,8 +95,8 @@ public:
   // icon on the current calculation's group, blank on the other groups.
   std::string MenuGroupSelectedPicture;
   std::string MenuGroupDeselectedPicture;
-  // Read by WindowPosition; nothing sets it, so a first start keeps the place the form gave
-  // the window.
+  // Set while the window opens (Event_Open) until WindowPosition has placed it: a first start,
+  // with no stored place, centres the window horizontally on its screen.
   bool isInitializing = false;
   std::unique_ptr<CXDocValues> values;
   std::unique_ptr<CXCalcValues> cv;
@@ -99,6 +104,8 @@ public:
   // The rate table chosen in the table pop-up, read when it is chosen: the variable interest
   // between dates calculates with it and the dates stay within its span.
   MTables::MainTable mainTable;
+  // The tables of the table pop-up's rows, whose names the rows show.
+  MTables::TableRows mainTableRows;
   // The life table chosen in the life-table pop-ups, read when it is chosen: the life
   // calculations and their age limits read it.
   OTLifeTable lifeTable;
@@ -337,6 +344,28 @@ private:
   void DateAdjustmentForPaymentPeriods(std::int32_t paymentPeriods, std::int32_t rule);
   // The rate field and the table pop-up for fixed or variable interest.
   void FixedVariableInterestLayout();
+  // How an option pop-up's change carries the typed inputs across the field layout its code
+  // brings (CarryInputsAcross): the handlers share the shape and differ in these four.
+  struct InputCarry {
+    // DoingUpdate held from before the inputs are kept aside, from just after, only over the
+    // layout (clear again before the inputs are written back), or not at all.
+    enum class Updating { BeforeSave, AfterSave, LayoutOnly, Never };
+    // The results and details reset before the inputs are written back, after, or not here.
+    enum class Outputs { ResetBefore, ResetAfter, Kept };
+    // The recalculation that ends the change, or none here.
+    enum class Recalculation { InputChanged, CalculateIfFilled, Calculate, None };
+    Updating updating = Updating::AfterSave;
+    Outputs outputs = Outputs::ResetAfter;
+    Recalculation recalculation = Recalculation::InputChanged;
+    // The keyboard focus put back into its field once the inputs are back.
+    bool restoreFocus = false;
+  };
+  // The user branch of an option pop-up's change: the typed inputs kept aside, `store` (the
+  // chosen code stored, after what must come before it), `layout` (the steps that lay the fields
+  // out for the code; none when empty), the inputs written back into the fields now shown, then
+  // the recalculation; DoingUpdate, the outputs and the focus as `how` says.
+  void CarryInputsAcross(const InputCarry& how, const std::function<void()>& store,
+                         const std::function<void()>& layout);
   // The end of both factor handlers: the result rows, the details, the calculation.
   void FactorsChanged();
   void Event_Open();

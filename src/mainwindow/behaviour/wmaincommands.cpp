@@ -67,7 +67,7 @@ bool WMain::FileVariableInterestTables() {
   // A calculation with a variable rate shows the table it uses; the editor opens on that table,
   // or, already open, switches to it as it comes to the front.
   if (PopupMainTable.Visible() && PopupMainTable.ListIndex() >= 0)
-    MTables::CurrentEditTableName(RateTables()) = PopupMainTable.Text();
+    MTables::CurrentEditTableName(RateTables()) = mainTableRows.Name(PopupMainTable.ListIndex());
   return false;
 }
 

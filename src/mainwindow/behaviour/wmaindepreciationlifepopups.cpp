@@ -44,17 +44,19 @@ void WMain::PopupDepreciationType_Change() {
   }
   if (DoingUpdate) return;
   if (id == Calc::DepreciationClassic) {
-    InputSave();
-    values->DepreciationTypeClassic = PopupDepreciationType.ValueSet;
-    DoingUpdate = true;
-    ChangeFieldProperties();
-    ChangeLabels();
-    ChangeISOCodes();
-    ChangeNotation();
-    InputClear();
-    InputRestoreSaved(0);
-    InputRestoreFocusField();
-    DoingUpdate = false;
+    CarryInputsAcross(
+        {.updating = InputCarry::Updating::AfterSave,
+         .outputs = InputCarry::Outputs::Kept,
+         .recalculation = InputCarry::Recalculation::None,
+         .restoreFocus = true},
+        [this] { values->DepreciationTypeClassic = PopupDepreciationType.ValueSet; },
+        [this] {
+          ChangeFieldProperties();
+          ChangeLabels();
+          ChangeISOCodes();
+          ChangeNotation();
+          InputClear();
+        });
   } else if (id == Calc::DepreciationMACRS) {
     values->DepreciationTypeMACRS = PopupDepreciationType.ValueSet;
     PopupMACRSSetup();

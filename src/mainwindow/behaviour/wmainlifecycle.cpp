@@ -18,6 +18,7 @@
 #include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculationids.h"
+#include "platform/services.h"
 #include "prefs/savedfilealerts.h"
 #include "tables/tablesfolder.h"
 #include "texts/locmenucalculation.h"
@@ -53,6 +54,7 @@ void WMain::Event_Open() {
     MAlerts::ShowLifeTableAlert(kNoLifeTablesAlert);
     values->Calculation = Calc::Amortization;
   }
+  isInitializing = true;
   Initialisation();
   // The window opens hidden and the application shows and selects it once it is set up; a
   // hidden window brought to the front would be activated while nobody sees it.
@@ -80,6 +82,7 @@ void WMain::Initialisation() {
   if (UnknownCalculation(values->Calculation)) values->Calculation = Calc::CapitalizedCost;
   // The fields are still empty: the first switch must not save them over the stored inputs.
   IsRestoring = true;
+  CalculatingAtStart = true;
   ChangeCalculation(values->Calculation);
   ButtonCalcsInitialize();
   HeaderButtonsEnabled(true);
@@ -87,7 +90,9 @@ void WMain::Initialisation() {
   MenuGroupSelectedPicture = MenuIcons::IconName(LoadPictures::GetGroupMenuIcon().value_or(LoadPictures::Picture{}),
                                                  kGroupIconSize, kGroupIconSize);
   MenuChange("Calculation");
+  // Recalculates, as a change of the rounding does: at once, as the switch did.
   RoundingMenuUpdate(values->RoundInterestType);
+  CalculatingAtStart = false;
   Application().Flags().startingUp = false;
 }
 
@@ -109,9 +114,13 @@ void WMain::Event_Activate() {
   lifeTables_.Rebuild();
   if (PopupDepreciationMACRSLife.Visible()) RefillMACRSLife();
   // Results that depend on today follow a change of date; LastToday is 0 until the first
-  // deactivation, so the first activation always calculates.
+  // deactivation, so the first activation always calculates, as part of the start.
   MDates::SetupToday();
-  if (cv->LastToday != G::gToday) Calculate();
+  if (cv->LastToday != G::gToday) {
+    CalculatingAtStart = cv->LastToday == 0;
+    Calculate();
+    CalculatingAtStart = false;
+  }
   for (TBBevelButtonResult& button : BevelButtonResult) button.SetButtonEnabled(true);
   InputRestoreFocusField();
   RefreshFields();

@@ -5,11 +5,8 @@
 // set-up or a restore of saved inputs selected the row) only brings the window in line with the
 // code: captions, field properties, notation; it never saves or restores inputs and never
 // calculates. The user branch (IsRestoring clear and, for most handlers, DoingUpdate clear)
-// carries the typed inputs across a change of field layout: InputSave first, the code stored,
-// the layout steps, then InputRestoreSaved(0) writes the inputs back into the fields now shown;
-// DoingUpdate is set around the steps that rewrite fields. Each handler ends with one of three
-// recalculations: InputChanged, Calculate when the inputs are filled, or Calculate, which tests
-// the inputs and the flags itself.
+// carries the typed inputs across a change of field layout (CarryInputsAcross, in
+// wmaincarryinputs.cpp, which the depreciation and life pop-ups share).
 //
 // A handler whose change shows other inputs (a field appears, goes or changes its meaning)
 // resets the outputs before it recalculates: results and details belong to the inputs shown,
@@ -180,38 +177,35 @@ void WMain::PopupDuration_Change() {
 }
 
 void WMain::PopupAnnuity_Change() {
-  if (IsRestoring) {
+  const auto layout = [this] {
     ChangeFieldProperties();
     ChangeLabels();
-    return;
-  }
+  };
+  if (IsRestoring) return layout();
   if (DoingUpdate) return;
-  InputSave();
-  DoingUpdate = true;
-  values->AnnuityType = PopupAnnuity.ValueSet;
-  ChangeFieldProperties();
-  ChangeLabels();
-  InputRestoreSaved(0);
-  DoingUpdate = false;
-  OutputReset();
-  InputChanged();
+  CarryInputsAcross(
+      {.updating = InputCarry::Updating::AfterSave,
+       .outputs = InputCarry::Outputs::ResetAfter,
+       .recalculation = InputCarry::Recalculation::InputChanged},
+      [this] { values->AnnuityType = PopupAnnuity.ValueSet; }, layout);
 }
 
 // The only handler that recalculates while DoingUpdate is set.
 void WMain::PopupGradient_Change() {
-  if (IsRestoring) {
-    values->GradientType = PopupGradient.ValueSet;
+  const auto store = [this] { values->GradientType = PopupGradient.ValueSet; };
+  const auto layout = [this] {
     ChangeFieldProperties();
     ChangeISOCodes();
-    return;
+  };
+  if (IsRestoring) {
+    store();
+    return layout();
   }
   if (!DoingUpdate) {
-    InputSave();
-    values->GradientType = PopupGradient.ValueSet;
-    ChangeFieldProperties();
-    ChangeISOCodes();
-    InputRestoreSaved(0);
-    OutputReset();
+    CarryInputsAcross({.updating = InputCarry::Updating::Never,
+                       .outputs = InputCarry::Outputs::ResetAfter,
+                       .recalculation = InputCarry::Recalculation::None},
+                      store, layout);
   }
   InputChanged();
 }
@@ -228,32 +222,33 @@ void WMain::FixedVariableInterestLayout() {
 // Fixed or variable interest of the compound interest between dates: a variable rate is the
 // margin added to the rates of the chosen table.
 void WMain::PopupFixedVariableInterest_Change() {
-  if (IsRestoring) {
+  const auto layout = [this] {
     FixedVariableInterestLayout();
     DateProperties(0);
     ChangeISOCodes();
     ChangeNotation();
-    return;
-  }
+  };
+  if (IsRestoring) return layout();
   if (DoingUpdate) return;
-  InputSave();
-  DoingUpdate = true;
-  InputClear();
-  PopupMainTableSetup();
-  values->FixedVariableInterest = PopupFixedVariableInterest.ValueSet;
-  FixedVariableInterestLayout();
-  DateProperties(0);
-  ChangeISOCodes();
-  ChangeNotation();
-  OutputReset();
-  InputRestoreSaved(0);
-  InputRestoreFocusField();
-  DoingUpdate = false;
-  if (InputFilled()) Calculate();
+  CarryInputsAcross(
+      {.updating = InputCarry::Updating::AfterSave,
+       .outputs = InputCarry::Outputs::ResetBefore,
+       .recalculation = InputCarry::Recalculation::CalculateIfFilled,
+       .restoreFocus = true},
+      [this] {
+        InputClear();
+        PopupMainTableSetup();
+        values->FixedVariableInterest = PopupFixedVariableInterest.ValueSet;
+      },
+      layout);
 }
 
 // The dates stay in their fields across the change of the span the table covers; the handler
 // does not calculate. A missing or damaged table is reported by the table reader.
+// The switch to a variable rate refills this pop-up while it has the inputs cleared and set
+// aside (DoingUpdate set): the selection then leaves the dates to that switch, which writes
+// them back itself. Keeping the empty fields aside here would write them over the dates the
+// user typed, in this calculation and in every other that shows the same dates.
 void WMain::PopupMainTable_Change() {
   if (PopupMainTable.ListIndex() < 0) return;
   // Before any table was chosen the document names none: there is nothing to read, and the table
@@ -265,31 +260,29 @@ void WMain::PopupMainTable_Change() {
     DateProperties(0);
     return;
   }
-  values->MainWindowInterestTablename = PopupMainTable.Text();
-  InputSaveDates(false);
+  values->MainWindowInterestTablename = mainTableRows.Name(PopupMainTable.ListIndex());
+  const bool keepDates = !DoingUpdate;
+  if (keepDates) InputSaveDates(false);
   mainTable.ReadMainTable(values->MainWindowInterestTablename, tables_);
   DateProperties(0);
-  InputRestoreDates();
+  if (keepDates) InputRestoreDates();
 }
 
 // Payments as a percentage of the balance or as an amount: the typed payment is checked again
 // against the limits of its new kind, the caret after its last character.
 void WMain::PopupCreditCardPayment_Change() {
-  if (IsRestoring) {
+  const auto layout = [this] {
     ChangeFieldProperties();
     ChangeLabels();
     ChangeISOCodes();
-    return;
-  }
+  };
+  if (IsRestoring) return layout();
   if (DoingUpdate) return;
-  InputSave();
-  values->CreditCardPaymentType = PopupCreditCardPayment.ValueSet;
-  DoingUpdate = true;
-  ChangeFieldProperties();
-  ChangeLabels();
-  ChangeISOCodes();
-  DoingUpdate = false;
-  InputRestoreSaved(0);
+  CarryInputsAcross(
+      {.updating = InputCarry::Updating::LayoutOnly,
+       .outputs = InputCarry::Outputs::Kept,
+       .recalculation = InputCarry::Recalculation::None},
+      [this] { values->CreditCardPaymentType = PopupCreditCardPayment.ValueSet; }, layout);
   OTEditNumberField& payment = FieldInput(4);
   payment.SetText(payment.Text());
   payment.SetSelStart(payment.Length());
@@ -298,40 +291,34 @@ void WMain::PopupCreditCardPayment_Change() {
 }
 
 void WMain::PopupFindRatePayment_Change() {
-  if (IsRestoring) {
-    values->FindRatePaymentType = PopupFindRatePayment.ValueSet;
-    return;
-  }
+  const auto store = [this] { values->FindRatePaymentType = PopupFindRatePayment.ValueSet; };
+  if (IsRestoring) return store();
   if (DoingUpdate) return;
-  InputSave();
-  values->FindRatePaymentType = PopupFindRatePayment.ValueSet;
-  DoingUpdate = true;
-  ChangeFieldProperties();
-  ChangeLabels();
-  ChangePopups();
-  InputRestoreSaved(0);
-  DoingUpdate = false;
-  OutputReset();
-  InputChanged();
+  CarryInputsAcross({.updating = InputCarry::Updating::AfterSave,
+                     .outputs = InputCarry::Outputs::ResetAfter,
+                     .recalculation = InputCarry::Recalculation::InputChanged},
+                    store, [this] {
+                      ChangeFieldProperties();
+                      ChangeLabels();
+                      ChangePopups();
+                    });
 }
 
 void WMain::PopupFindValue_Change() {
-  if (IsRestoring) {
-    values->FindValueType = PopupFindValue.ValueSet;
+  const auto store = [this] { values->FindValueType = PopupFindValue.ValueSet; };
+  const auto layout = [this] {
     ChangeFieldProperties();
     ChangeLabels();
-    return;
+  };
+  if (IsRestoring) {
+    store();
+    return layout();
   }
   if (DoingUpdate) return;
-  DoingUpdate = true;
-  InputSave();
-  values->FindValueType = PopupFindValue.ValueSet;
-  ChangeFieldProperties();
-  ChangeLabels();
-  InputRestoreSaved(0);
-  DoingUpdate = false;
-  OutputReset();
-  InputChanged();
+  CarryInputsAcross({.updating = InputCarry::Updating::BeforeSave,
+                     .outputs = InputCarry::Outputs::ResetAfter,
+                     .recalculation = InputCarry::Recalculation::InputChanged},
+                    store, layout);
 }
 
 // Coupons per year, shown as the notation of the yield and of the coupon rate.
@@ -348,15 +335,15 @@ void WMain::PopupBondCouponFrequency_Change() {
 // Tests only DoingUpdate: a restore that selects a row runs the whole change.
 void WMain::PopupBondYieldQuote_Change() {
   if (DoingUpdate) return;
-  DoingUpdate = true;
-  InputSave();
-  values->BondYieldQuote = PopupBondYieldQuote.ValueSet;
-  ChangeFieldProperties();
-  ChangeLabels();
-  InputRestoreSaved(0);
-  DoingUpdate = false;
-  OutputReset();
-  Calculate();
+  CarryInputsAcross(
+      {.updating = InputCarry::Updating::BeforeSave,
+       .outputs = InputCarry::Outputs::ResetAfter,
+       .recalculation = InputCarry::Recalculation::Calculate},
+      [this] { values->BondYieldQuote = PopupBondYieldQuote.ValueSet; },
+      [this] {
+        ChangeFieldProperties();
+        ChangeLabels();
+      });
 }
 
 // Tests no flag.
@@ -372,30 +359,26 @@ void WMain::PopupDayCount_Change() {
 }
 
 void WMain::PopupInvestmentOccurs_Change() {
-  if (IsRestoring) {
+  const auto layout = [this] {
     ChangeFieldProperties();
     ChangeLabels();
     ChangeISOCodes();
-    return;
-  }
+  };
+  if (IsRestoring) return layout();
   if (DoingUpdate) return;
-  InputSave();
-  DoingUpdate = true;
-  values->InvestmentOccurs = PopupInvestmentOccurs.ValueSet;
-  ChangeFieldProperties();
-  ChangeLabels();
-  ChangeISOCodes();
-  InputRestoreSaved(0);
-  DoingUpdate = false;
-  InputChanged();
+  CarryInputsAcross(
+      {.updating = InputCarry::Updating::AfterSave,
+       .outputs = InputCarry::Outputs::Kept,
+       .recalculation = InputCarry::Recalculation::InputChanged},
+      [this] { values->InvestmentOccurs = PopupInvestmentOccurs.ValueSet; }, layout);
 }
 
 void WMain::PopupOptionCallPut_Change() {
   if (IsRestoring || DoingUpdate) return;
-  InputSave();
-  values->OptionCallPut = PopupOptionCallPut.ValueSet;
-  InputRestoreSaved(0);
-  if (InputFilled()) Calculate();
+  CarryInputsAcross({.updating = InputCarry::Updating::Never,
+                     .outputs = InputCarry::Outputs::Kept,
+                     .recalculation = InputCarry::Recalculation::CalculateIfFilled},
+                    [this] { values->OptionCallPut = PopupOptionCallPut.ValueSet; }, {});
 }
 
 void WMain::PopupYearLength_Change() {

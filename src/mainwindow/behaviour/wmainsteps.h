@@ -8,7 +8,7 @@
 // names (w.ChangeLabels(), w.DateProperties(k), w.InputFilled()), each of which only calls its slot.
 //
 // Every slot starts with a placeholder: a step without a result does nothing, InputFilled,
-// InputNumbersFilled and InputDatesFilled answer false, CalculateTable returns its start value.
+// InputNumbersFilled and InputDatesFilled answer false.
 // With placeholders only, the window opens, switches calculations and takes typing, and
 // calculates nothing. Each folder puts its steps in with one function (BindFieldsSteps, ...),
 // and BindMainWindowSteps (mainwindow/composition/mainwindowsteps.h) calls all of them for the program.

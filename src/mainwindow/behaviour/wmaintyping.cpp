@@ -1,7 +1,8 @@
 // Typing and deferred calculation: results follow the inputs. Every edit of a number or date
 // field clears the results, updates the limits that depend on other inputs and, once the
 // calculation's inputs are complete, calculates: at once while the details area is closed,
-// otherwise 500 ms after the last edit, the schedule another 500 ms later.
+// otherwise 500 ms after the last edit, the schedule another 500 ms later. The calculations of
+// the start (nothing typed yet) run at once and show their schedule as soon as it is computed.
 //
 // Arming a timer that already waits restarts its period (Timer::SetMode), so the calculation
 // runs 500 ms after the last keystroke. Nothing cancels an armed timer when the calculation
@@ -75,9 +76,10 @@ void WMain::FieldDate_TextChange(OTEditDateField& field) {
   if (InputFilled()) InputChanged();
 }
 
+// At start nothing was typed: no wait for more input.
 void WMain::InputChanged() {
   if (InputFilled() && !IsRestoring) {
-    if (values->DetailShown)
+    if (values->DetailShown && !CalculatingAtStart)
       TimerWaitForMoreInput.SetMode(platform::Timer::ModeSingle);
     else
       Calculate();

@@ -1,7 +1,6 @@
 #include "mainwindow/calculate/assets.h"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "calculations/assets.h"
@@ -22,27 +21,17 @@ namespace N = MNumberFormatting;
 // The recovery-period pop-up codes years times 10 (275 for 27.5 years).
 constexpr double kRecoveryPeriodScale = 10;
 
-// What the results, the record's readers and the schedule keep of the capitalized cost.
-void KeepCapitalizedCost(CXCalcValues& cv, const calculations::CapitalizedCostTerms& t,
-                         const calculations::CapitalizedCostResults& r, std::int32_t d, std::int32_t perUnitDecimals) {
-  cv.InputUsefulLife = t.life;
-  cv.CapCost = r.capitalizedCost;
-  cv.CapCostPerUnit = r.perUnit;
-  cv.Precision = d;
-  cv.PrecisionAmt = perUnitDecimals;
-}
-
-// The record keeps the last run's depreciation with its amounts' decimals, and its years, which
-// choose between showing the schedule at once and the wait; the schedule is bound to the run's
-// own results.
-void KeepDepreciationAndBindSchedule(WMain& w, std::int32_t id, calculations::DepreciationResults&& r) {
+// The schedule is bound to the run's own results, its years choosing between showing it at once
+// and the wait.
+void BindDepreciationSchedule(WMain& w, std::int32_t id, calculations::DepreciationResults&& r) {
   const bool macrs = id == Calc::DepreciationMACRS;
-  w.cv->PrecisionAmt = r.schedule.precision;
-  w.cv->Depreciation = std::make_unique<OTDepreciation>(r.schedule);
-  w.cv->DetailPeriods = calculations::DepreciationYears(r, macrs);
-  w.scheduleJob = {id, [r = std::move(r), macrs](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
-                     return calculations::DepreciationSchedule(r, macrs, run);
-                   }};
+  const std::int32_t years = calculations::DepreciationYears(r, macrs);
+  w.scheduleJob.Bind(
+      id,
+      [r = std::move(r), macrs](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+        return calculations::DepreciationSchedule(r, macrs, run);
+      },
+      years);
 }
 
 ResultTexts SeeDepreciationDetails(const ResultText& first) {
@@ -65,7 +54,6 @@ void CapitalizedCost(WMain& w) {
                         MNumberFormatting::kAmountPrecision);
   const std::int32_t perUnitDecimals =
       r.perUnitApplicable ? N::PrecisionFinal(r.perUnit, d, MNumberFormatting::kAmountPrecision) : d;
-  KeepCapitalizedCost(*w.cv, t, r, d, perUnitDecimals);
   const ResultFormat f = ResultFormatOf(w);
   const ResultText undefined = UndefinedResult(f.currency);
   ResultText perUnit = LocWindowMain::NotApplicable();
@@ -89,7 +77,7 @@ void DepreciationClassic(WMain& w) {
       r.percentageSolved
           ? NumberResult(r.fixedPercentage, MGlobalsAndConstants::gPercentageRounding, "", w.cv->PctString)
           : ResultText("");
-  KeepDepreciationAndBindSchedule(w, Calc::DepreciationClassic, std::move(r));
+  BindDepreciationSchedule(w, Calc::DepreciationClassic, std::move(r));
   calculate::WriteResults(w, SeeDepreciationDetails(first));
 }
 
@@ -101,7 +89,7 @@ void DepreciationMACRS(WMain& w) {
   t.convention = w.values->DepreciationMACRSConvention;
   t.start = w.PopupMACRSStart.ValueSet;
   t.amountDecimals = std::max(TypedDecimals(w, MACRSDepreciationFields::cost), N::PrecisionCur());
-  KeepDepreciationAndBindSchedule(w, Calc::DepreciationMACRS, calculations::DepreciationMACRS(t));
+  BindDepreciationSchedule(w, Calc::DepreciationMACRS, calculations::DepreciationMACRS(t));
   calculate::WriteResults(w, SeeDepreciationDetails(""));
 }
 

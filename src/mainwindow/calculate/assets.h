@@ -1,7 +1,7 @@
 #pragma once
 // The Assets group: the capitalized cost of an asset replaced for ever, and depreciation
-// schedules by the classic and the MACRS methods. The depreciation calculations keep their
-// schedule in cv.Depreciation, a new object each run, and hand it to the details.
+// schedules by the classic and the MACRS methods, which the depreciation calculations bind to
+// the details.
 #include <cstdint>
 
 class WMain;

@@ -17,7 +17,6 @@
 namespace calculate {
 
 namespace {
-namespace C = calculations;
 namespace N = MNumberFormatting;
 
 // The fields of the coupon bond's price, yield, book value and duration: the yield or the quote,
@@ -35,19 +34,10 @@ struct ZeroBondFields {
 };
 constexpr std::int32_t kBondYieldGiven = 0;
 
-// The yield v with `decimals`, which the output rule fits to it when it shows v itself.
-ResultText YieldText(const std::string& percent, double v, bool boundBelowZero, std::int32_t& decimals) {
-  const std::int32_t n = decimals;
-  if (v < 0) return boundBelowZero ? BelowResult(0, n, percent) : NumberResult(0, n, "", percent);
-  if (v > 1) return AboveResult(100, n, percent);
-  decimals = N::PrecisionFinal(100.0 * v, n, MNumberFormatting::kPercentPrecision);
-  return NumberResult(100.0 * v, decimals, "", percent);
-}
-
 // The coupon bond's dates, coupons a year, coupon rate, face and redemption value; the yield or
 // the quote is read by the calculation that uses it.
-C::CouponBondTerms CouponBondTermsOf(WMain& w) {
-  C::CouponBondTerms t;
+calculations::CouponBondTerms CouponBondTermsOf(WMain& w) {
+  calculations::CouponBondTerms t;
   t.settlementDay = w.FieldDate(CouponBondFields::settlementDate).DayNumber;
   t.redemptionDay = w.FieldDate(CouponBondFields::redemptionDate).DayNumber;
   t.couponsPerYear = w.values->BondCouponFrequency;
@@ -57,8 +47,8 @@ C::CouponBondTerms CouponBondTermsOf(WMain& w) {
   return t;
 }
 
-C::CouponBondTerms AtRequiredYield(WMain& w) {
-  C::CouponBondTerms t = CouponBondTermsOf(w);
+calculations::CouponBondTerms AtRequiredYield(WMain& w) {
+  calculations::CouponBondTerms t = CouponBondTermsOf(w);
   t.requiredYield = PercentInput(w, CouponBondFields::yieldOrQuote);
   return t;
 }
@@ -69,13 +59,10 @@ std::int32_t CouponBondAmountDecimals(WMain& w) {
                   N::PrecisionCur());
 }
 
-// The coupons left choose between showing the schedule at once and the wait.
-void KeepCouponsLeft(CXCalcValues& cv, std::int32_t couponsLeft) { cv.DetailPeriods = couponsLeft; }
-
 // The zero-coupon bond's dates, redemption value and compoundings a year; the yield or the quote
 // is read by the calculation that uses it.
-C::ZeroBondTerms ZeroBondTermsOf(WMain& w) {
-  C::ZeroBondTerms t;
+calculations::ZeroBondTerms ZeroBondTermsOf(WMain& w) {
+  calculations::ZeroBondTerms t;
   t.settlementDay = w.FieldDate(ZeroBondFields::settlementDate).DayNumber;
   t.redemptionDay = w.FieldDate(ZeroBondFields::redemptionDate).DayNumber;
   t.redemptionValue = NumberInput(w, ZeroBondFields::redemptionValue);
@@ -91,23 +78,27 @@ std::int32_t ZeroBondAmountDecimals(WMain& w) {
 }
 }  // namespace
 
-ResultText YieldResult(CXCalcValues& cv, double v, bool boundBelowZero) {
-  return YieldText(cv.PctString, v, boundBelowZero, cv.PrecisionPct);
+ResultText YieldText(const std::string& percent, double v, bool boundBelowZero, std::int32_t& decimals) {
+  const std::int32_t n = decimals;
+  if (v < 0) return boundBelowZero ? BelowResult(0, n, percent) : NumberResult(0, n, "", percent);
+  if (v > 1) return AboveResult(100, n, percent);
+  decimals = N::PrecisionFinal(100.0 * v, n, MNumberFormatting::kPercentPrecision);
+  return NumberResult(100.0 * v, decimals, "", percent);
 }
 
 void BondPrice(WMain& w) {
-  C::CouponBondTerms t = CouponBondTermsOf(w);
+  calculations::CouponBondTerms t = CouponBondTermsOf(w);
   const double yieldOrQuote = PercentInput(w, CouponBondFields::yieldOrQuote);
   if (w.values->BondYieldQuote == kBondYieldGiven) {
     t.requiredYield = yieldOrQuote;
   } else {
-    t.given = C::BondGiven::marketQuote;
+    t.given = calculations::BondGiven::marketQuote;
     t.quote = yieldOrQuote;
   }
-  const C::BondPriceResults r = C::BondPrice(t);
+  const calculations::BondPriceResults r = calculations::BondPrice(t);
   const ResultFormat format = ResultFormatOf(w);
   const std::int32_t d = CouponBondAmountDecimals(w);
-  if (t.given == C::BondGiven::requiredYield) {
+  if (t.given == calculations::BondGiven::requiredYield) {
     WriteResults(w, {format.Amount(r.cleanPrice, d), format.Amount(r.accruedInterest, d),
                      MCalcsFinancial::bondQuote(r.cleanPricePercent), format.Amount(r.purchasePrice, d)});
     return;
@@ -115,40 +106,41 @@ void BondPrice(WMain& w) {
   // The yield starts from the decimals typed in the coupon rate.
   std::int32_t yieldDecimals = TypedDecimals(w, CouponBondFields::couponRate);
   WriteResults(w, {format.Amount(r.cleanPrice, d), format.Amount(r.accruedInterest, d),
-                   r.status == C::BondStatus::noYieldInRange
+                   r.status == calculations::BondStatus::noYieldInRange
                        ? UndefinedResult(format.percent)
                        : YieldText(format.percent, r.yieldToMaturity, false, yieldDecimals),
                    format.Amount(r.purchasePrice, d)});
 }
 
 void BondYield(WMain& w) {
-  C::CouponBondTerms t = CouponBondTermsOf(w);
+  calculations::CouponBondTerms t = CouponBondTermsOf(w);
   t.quote = PercentInput(w, CouponBondFields::yieldOrQuote);
-  const C::BondYieldResults r = C::BondYield(t);
+  const calculations::BondYieldResults r = calculations::BondYield(t);
   const ResultFormat format = ResultFormatOf(w);
   std::int32_t decimals =
       std::max(TypedDecimals(w, CouponBondFields::couponRate), MGlobalsAndConstants::gPercentageRounding);
   const ResultText price = format.Amount(r.quotedPrice, CouponBondAmountDecimals(w));
   const ResultText current = format.Percent(r.currentYield, decimals);
-  if (r.status == C::BondStatus::noYieldInRange) {
+  if (r.status == calculations::BondStatus::noYieldInRange) {
     WriteResults(w, {price, current, UndefinedResult(format.percent), UndefinedResult(format.percent)});
     return;
   }
-  // The record keeps the maturity yield found.
-  w.cv->EffMaturityYield = r.yieldToMaturity;
   // The maturity yield's decimals start from those the average yield chose.
   const ResultText average = YieldText(format.percent, r.averageYield, true, decimals);
   WriteResults(w, {price, current, average, YieldText(format.percent, r.yieldToMaturity, false, decimals)});
 }
 
 void BondBookValue(WMain& w) {
-  const C::CouponBondTerms t = AtRequiredYield(w);
-  const C::BondBookValueResults r = C::BondBookValue(t);
+  const calculations::CouponBondTerms t = AtRequiredYield(w);
+  const calculations::BondBookValueResults r = calculations::BondBookValue(t);
   const std::int32_t d = CouponBondAmountDecimals(w);
-  KeepCouponsLeft(*w.cv, r.couponsLeft);
-  w.scheduleJob = {Calc::BondBookValue, [t, r, d](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
-                     return C::BondBookValueSchedule(t, r, d, run);
-                   }};
+  // The coupons left choose between showing the schedule at once and the wait.
+  w.scheduleJob.Bind(
+      Calc::BondBookValue,
+      [t, r, d](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+        return calculations::BondBookValueSchedule(t, r, d, run);
+      },
+      r.couponsLeft);
   // The caption stays until the result captions are set again.
   w.BevelButtonResult(1).SetCaption(r.premium >= 0 ? LocWindowMain::Premium() : LocWindowMain::Discount());
   const ResultFormat format = ResultFormatOf(w);
@@ -157,34 +149,35 @@ void BondBookValue(WMain& w) {
 }
 
 void BondDuration(WMain& w) {
-  const C::CouponBondTerms t = AtRequiredYield(w);
-  const C::BondDurationResults r = C::BondDuration(t);
+  const calculations::CouponBondTerms t = AtRequiredYield(w);
+  const calculations::BondDurationResults r = calculations::BondDuration(t);
   const std::int32_t d = CouponBondAmountDecimals(w);
-  KeepCouponsLeft(*w.cv, r.couponsLeft);
-  // The times take the percentage decimals the settings give when the schedule runs.
-  w.scheduleJob = {Calc::BondDuration, [t, r, d](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
-                     return C::BondDurationSchedule(t, r, d + 1, MGlobalsAndConstants::gPercentageRounding, run);
-                   }};
+  // The times take the percentage decimals the settings give when the schedule runs; the coupons
+  // left choose between showing the schedule at once and the wait.
+  w.scheduleJob.Bind(
+      Calc::BondDuration,
+      [t, r, d](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+        return calculations::BondDurationSchedule(t, r, d + 1, MGlobalsAndConstants::gPercentageRounding, run);
+      },
+      r.couponsLeft);
   WriteResults(w, {FactorResult(r.macaulay, d + 1), FactorResult(r.modified, d + 1), std::nullopt, std::nullopt});
 }
 
 void ZeroBondPrice(WMain& w) {
-  C::ZeroBondTerms t = ZeroBondTermsOf(w);
+  calculations::ZeroBondTerms t = ZeroBondTermsOf(w);
   t.requiredYield = PercentInput(w, ZeroBondFields::yieldOrQuote);
-  const C::ZeroBondResults r = C::ZeroBondPrice(t);
-  // The record keeps the price as the present value.
-  w.cv->PresentValue = r.price;
+  const calculations::ZeroBondResults r = calculations::ZeroBondPrice(t);
   WriteResults(w, {ResultFormatOf(w).Amount(r.price, ZeroBondAmountDecimals(w)),
                    MCalcsFinancial::bondQuote(r.pricePercent), std::nullopt, std::nullopt});
 }
 
 void ZeroBondYield(WMain& w) {
-  C::ZeroBondTerms t = ZeroBondTermsOf(w);
+  calculations::ZeroBondTerms t = ZeroBondTermsOf(w);
   t.quote = PercentInput(w, ZeroBondFields::yieldOrQuote);
-  const C::ZeroBondResults r = C::ZeroBondYield(t);
+  const calculations::ZeroBondResults r = calculations::ZeroBondYield(t);
   const ResultFormat format = ResultFormatOf(w);
   const ResultText price = format.Amount(r.price, ZeroBondAmountDecimals(w));
-  if (r.status == C::BondStatus::noTimeToRedemption) {
+  if (r.status == calculations::BondStatus::noTimeToRedemption) {
     WriteResults(w, {price, UndefinedResult(format.percent), std::nullopt, std::nullopt});
     return;
   }

@@ -4,7 +4,6 @@
 // bond run prices a bond of its own, made for the run and gone when it ends.
 #include "mainwindow/calculate/resultformats.h"
 
-class CXCalcValues;
 class WMain;
 
 namespace calculate {
@@ -30,9 +29,9 @@ void ZeroBondPrice(WMain& w);
 // redemption value; "?" when the dates lie no day apart on 30-day months.
 void ZeroBondYield(WMain& w);
 
-// A bond yield v (a fraction a year) with cv.PrecisionPct decimals: below 0 it shows 0, or
-// "< 0" when `boundBelowZero`; above 1 it shows "> 100"; otherwise v itself, its decimals (kept
-// in cv.PrecisionPct for the next yield) fitted to it by the output rule.
-ResultText YieldResult(CXCalcValues& cv, double v, bool boundBelowZero);
+// A bond yield v (a fraction a year) with `decimals` decimals and the percent suffix: below 0 it
+// shows 0, or "< 0" when `boundBelowZero`; above 1 it shows "> 100"; otherwise v itself, its
+// decimals (kept in `decimals` for the next yield) fitted to it by the output rule.
+ResultText YieldText(const std::string& percent, double v, bool boundBelowZero, std::int32_t& decimals);
 
 }  // namespace calculate

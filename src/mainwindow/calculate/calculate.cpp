@@ -100,8 +100,12 @@ void StartDetails(WMain& w) {
     w.Calculating(false);
     return;
   }
-  // The schedule step closes the calculating state itself.
-  if (!schedulework::ScheduleWaits(id, *w.cv)) {
+  // The schedule step closes the calculating state itself. The waits are for more input: the
+  // schedule of the start, when nothing was typed, is shown as soon as the worker has it.
+  if (!schedulework::ScheduleWaits(id, w.scheduleJob)) {
+    w.CalculateDetails();
+  } else if (w.CalculatingAtStart) {
+    w.ProgressBarCalculating.start();
     w.CalculateDetails();
   } else {
     w.WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);

@@ -7,7 +7,6 @@
 
 #include "calculations/dates.h"
 #include "calculations/dateschedules.h"
-#include "dates/datetexts.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
@@ -51,18 +50,6 @@ ResultText ActuarialCountText(const calculations::ActuarialCount& count, std::in
   return count.continuous ? ResultText("-") : CountResult(value);
 }
 
-// What the record keeps of the calculation.
-void KeepInRecord(CXCalcValues& cv, const calculations::TimeResults& r) {
-  cv.ExactTime = r.exactDays;
-  cv.ApproximateTime = r.approximateDays;
-}
-void KeepInRecord(CXCalcValues& cv, const calculations::TermDateTerms& t) { cv.InputExactTime = t.days; }
-void KeepInRecord(CXCalcValues& cv, const calculations::DateSeriesTerms& t, const calculations::DateSeriesResults& r) {
-  cv.InputPPY = t.periodsPerYear;
-  cv.EndDay = r.endDay;
-}
-void KeepInRecord(CXCalcValues& cv, const calculations::PeriodsDaysTerms& t) { cv.InputPPY = t.periodsPerYear; }
-
 // The rows of the compounding pop-up, each with its code, as the periods-and-days schedule lists
 // them.
 std::vector<calculations::CompoundingRow> CompoundingRowsOf(WMain& w, std::int32_t k) {
@@ -79,7 +66,6 @@ std::vector<calculations::CompoundingRow> CompoundingRowsOf(WMain& w, std::int32
 void Time(WMain& w) {
   using F = TimeFields;
   const calculations::TimeResults r = calculations::Time(DateSpanOf(w, F::startDate, F::endDate));
-  KeepInRecord(*w.cv, r);
   WriteResults(w, {CountResult(r.exactDays), CountResult(r.approximateDays), std::nullopt, std::nullopt});
 }
 
@@ -87,9 +73,7 @@ void TermDate(WMain& w) {
   using F = TermDateFields;
   const calculations::TermDateTerms t{DayOfField(w, F::startDate), CountInput(w, F::days)};
   const calculations::TermDateResults r = calculations::TermDate(t);
-  KeepInRecord(*w.cv, t);
-  WriteResults(
-      w, {MDates::ShortDateFromDaynumber(r.day), MDates::LongDateFromDaynumber(r.day), std::nullopt, std::nullopt});
+  WriteResults(w, {ShortDateResult(r.day), LongDateResult(r.day), std::nullopt, std::nullopt});
 }
 
 void DateSeries(WMain& w) {
@@ -100,21 +84,19 @@ void DateSeries(WMain& w) {
   t.periodsPerYear = PeriodsInput(w, F::periodsPopup);
   t.dateRule = w.values->DateAdjustmentDateSeries;
   const calculations::DateSeriesResults r = calculations::DateSeries(t);
-  KeepInRecord(*w.cv, t, r);
-  w.scheduleJob = {Calc::DateSeries, [t](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
-                     return calculations::DateSeriesSchedule(t, run);
-                   }};
-  WriteResults(w, {MDates::LongDateFromDaynumber(r.endDay), std::nullopt, CountResult(r.approximateDays),
-                   CountResult(r.exactDays)});
+  w.scheduleJob.Bind(Calc::DateSeries, [t](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+    return calculations::DateSeriesSchedule(t, run);
+  });
+  WriteResults(w, {LongDateResult(r.endDay), std::nullopt, CountResult(r.approximateDays), CountResult(r.exactDays)});
 }
 
 void YearFraction(WMain& w) {
   using F = YearFractionFields;
   const calculations::DateSpan span = DateSpanOf(w, F::startDate, F::endDate);
   const calculations::YearFractionResults r = calculations::YearFraction(span);
-  w.scheduleJob = {Calc::YearFraction, [span](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-                     return calculations::YearFractionsSchedule(span);
-                   }};
+  w.scheduleJob.Bind(Calc::YearFraction, [span](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+    return calculations::YearFractionsSchedule(span);
+  });
   WriteResults(w, {CountResult(r.leapDays), CountResult(r.leapYears), std::nullopt, std::nullopt});
 }
 
@@ -122,11 +104,10 @@ void PeriodsDays(WMain& w) {
   using F = PeriodsDaysFields;
   const calculations::PeriodsDaysTerms t{DateSpanOf(w, F::startDate, F::endDate), PeriodsInput(w, F::periodsPopup)};
   const calculations::ActuarialCount r = calculations::PeriodsDays(t);
-  KeepInRecord(*w.cv, t);
-  w.scheduleJob = {Calc::PeriodsDays, [span = t.span, rows = CompoundingRowsOf(w, F::periodsPopup)](
-                                          const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-                     return calculations::PeriodsDaysSchedule(span, rows);
-                   }};
+  w.scheduleJob.Bind(Calc::PeriodsDays, [span = t.span, rows = CompoundingRowsOf(w, F::periodsPopup)](
+                                            const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+    return calculations::PeriodsDaysSchedule(span, rows);
+  });
   WriteResults(w, {ActuarialCountText(r, r.fullPeriods), ActuarialCountText(r, r.stubDays), "", ""});
 }
 
@@ -134,13 +115,12 @@ void PeriodsDays(WMain& w) {
 // from the window's calendar (none before the window's first set-up: no holidays).
 void BankHolidays(WMain& w) {
   const std::int32_t year = CountInput(w, BankHolidaysFields::year);
-  w.cv->InputHolidaysYear = year;
   calculations::HolidayList holidays;
   if (w.cv->BankHolidays) holidays = calculations::BankHolidays(*w.cv->BankHolidays, w.Prefs().holidayCountryKey, year);
-  w.scheduleJob = {Calc::BankHolidays,
-                   [holidays = std::move(holidays)](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-                     return calculations::BankHolidaysSchedule(holidays);
-                   }};
+  w.scheduleJob.Bind(Calc::BankHolidays,
+                     [holidays = std::move(holidays)](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+                       return calculations::BankHolidaysSchedule(holidays);
+                     });
   WriteResults(w, {"", LocWindowMain::SeeDetails(), "", ""});
 }
 

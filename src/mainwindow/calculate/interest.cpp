@@ -52,35 +52,9 @@ ResultTexts InterestValueTexts(WMain& w, std::int32_t decimals, double endValue,
   return {format.Amount(endValue, decimals), format.Amount(interest, decimals), std::nullopt, std::nullopt};
 }
 
-// What the record keeps of the calculation: the interest and its decimals, the end value, the
-// counts, and the rate added to a table's rates.
-void KeepInRecord(CXCalcValues& cv, const calculations::InterestDatesTerms& t, double endValue, double interest) {
-  cv.Precision = t.decimals;
-  cv.FutureValue = endValue;
-  cv.Interest = interest;
-}
-void KeepInRecord(CXCalcValues& cv, const calculations::ActuarialInterestTerms& t,
-                  const calculations::ActuarialInterestResults& r) {
-  KeepInRecord(cv, t.dates, r.endValue, r.interest);
-  cv.FullPeriods = r.count.fullPeriods;
-}
-void KeepInRecord(CXCalcValues& cv, const calculations::CompoundInterestTerms& t,
-                  const calculations::CompoundInterestResults& r) {
-  // Over the table the rate typed is added to the table's rates.
-  if (t.tableValue) cv.InputAddRate = t.dates.rate;
-  KeepInRecord(cv, t.dates, r.endValue, r.interest);
-  cv.Actual = r.actual;
-  cv.Fraction = r.yearFraction;
-  cv.Days = r.interestDays;
-}
-void KeepInRecord(CXCalcValues& cv, const calculations::FactorTerms& t, std::int32_t decimals,
-                  const calculations::FactorResults& r) {
-  cv.Precision = decimals;
-  cv.DetailPeriods = t.periods;
-  // A family of two leaves the last two factors of an earlier run as they were.
-  if (cv.Factors.size() < 4) cv.Factors.resize(4);
-  for (std::int32_t k = 0; k < r.count; ++k)
-    cv.Factors[static_cast<std::size_t>(k)] = r.factors[static_cast<std::size_t>(k)];
+// Over the table the compounding pop-up's code stays in the record for the window's rules.
+void KeepInRecord(CXCalcValues& cv, const calculations::CompoundInterestTerms& t) {
+  if (t.table) cv.InputCompoundingPeriods = t.dates.periodsPerYear;
 }
 
 void InterestOverActuarialCount(
@@ -90,10 +64,9 @@ void InterestOverActuarialCount(
   t.dates = InterestDatesTermsOf(w);
   t.yearLength = w.values->YearLength;
   const calculations::ActuarialInterestResults r = compute(t);
-  KeepInRecord(*w.cv, t, r);
-  w.scheduleJob = {id, [terms = t.dates, r](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-                     return calculations::InterestDatesSchedule(terms, r);
-                   }};
+  w.scheduleJob.Bind(id, [terms = t.dates, r](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+    return calculations::InterestDatesSchedule(terms, r);
+  });
   ResultTexts texts = InterestValueTexts(w, t.dates.decimals, r.endValue, r.interest);
   // Under continuous compounding the counts show "-".
   texts[2] = r.count.continuous ? "-" : CountResult(r.count.fullPeriods);
@@ -101,22 +74,6 @@ void InterestOverActuarialCount(
   WriteResults(w, texts);
 }
 
-// The value grown over the variable-rate table chosen for calculations. The table is the
-// window's: its step reads the day count's kind, the decimals and the compounding from cv, rounds
-// each piece itself and leaves the pieces in cv, where the schedule's share of them is taken.
-double GrowOverRateTable(WMain& w, const calculations::CompoundInterestTerms& t) {
-  CXCalcValues& cv = *w.cv;
-  cv.Actual = calculations::CountsActualDays(t.dayCount);
-  cv.Precision = t.dates.decimals;
-  cv.InputCompoundingPeriods = t.dates.periodsPerYear;
-  return w.CalculateTable(t.dates.startValue, t.dates.span.startDay, t.dates.span.endDay, t.dates.rate);
-}
-
-calculations::RateTablePieces PiecesOf(const WMain& w) {
-  const CXCalcValues& cv = *w.cv;
-  return {w.mainTable.startDay, w.mainTable.rate, cv.StartIndex,
-          cv.EndIndex,          cv.PeriodicDays,  cv.PeriodicInterestAmount};
-}
 }  // namespace
 
 void SimpleInterestDates(WMain& w) {
@@ -131,17 +88,18 @@ void CompoundInterestDates(WMain& w) {
   calculations::CompoundInterestTerms t;
   t.dates = InterestDatesTermsOf(w);
   t.dayCount = w.values->DayCountMethod;
-  std::optional<calculations::RateTablePieces> pieces;
+  // Over the variable-rate table chosen for calculations, with the compounding type the window
+  // carries.
   if (w.values->FixedVariableInterest != kInterestFixedRate) {
-    t.tableValue = GrowOverRateTable(w, t);
-    pieces = PiecesOf(w);
+    t.table = calculations::RateTable{w.mainTable.startDay, w.mainTable.rate};
+    t.compoundingType = w.carried.CompoundingType;
   }
   const calculations::CompoundInterestResults r = calculations::CompoundInterestDates(t);
-  KeepInRecord(*w.cv, t, r);
-  w.scheduleJob = {Calc::CompoundInterestDates,
-                   [t, r, pieces](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
-                     return calculations::CompoundInterestDatesSchedule(t, r, pieces ? &*pieces : nullptr, run);
-                   }};
+  KeepInRecord(*w.cv, t);
+  w.scheduleJob.Bind(Calc::CompoundInterestDates,
+                     [t, r](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+                       return calculations::CompoundInterestDatesSchedule(t, r, run);
+                     });
   ResultTexts texts = InterestValueTexts(w, t.dates.decimals, r.endValue, r.interest);
   texts[2] = CountResult(r.interestDays);
   texts[3] = CountResult(r.leapDays);
@@ -159,10 +117,12 @@ void Factors(WMain& w) {
   // The captions and the result layout of the family come first.
   w.ChangeLabelsFactors(t.compounding, t.family);
   const calculations::FactorResults r = calculations::Factors(t);
-  KeepInRecord(*w.cv, t, decimals, r);
-  w.scheduleJob = {Calc::Factors, [t, decimals](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
-                     return calculations::FactorTableSchedule(t, decimals, run);
-                   }};
+  w.scheduleJob.Bind(
+      Calc::Factors,
+      [t, decimals](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+        return calculations::FactorTableSchedule(t, decimals, run);
+      },
+      t.periods);
   ResultTexts texts;
   for (std::int32_t k = 0; k < r.count; ++k) {
     const double factor = r.factors[static_cast<std::size_t>(k)];

@@ -18,14 +18,13 @@ namespace calculate {
 
 namespace {
 namespace N = MNumberFormatting;
-namespace C = calculations;
 
 // Factors show at least this many decimals, more when the rate was typed with more.
 constexpr std::int32_t kLifeFactorDecimals = 6;
 constexpr std::int32_t kLifePercentKind = 1;
 
 // The main window's life table as the calculations read it; a refused file leaves it empty.
-C::LifeTableFigures LifeTableOfWindow(const WMain& w) {
+calculations::LifeTableFigures LifeTableOfWindow(const WMain& w) {
   const OTLifeTable& table = w.lifeTable;
   return {table.lx, table.dx};
 }
@@ -44,50 +43,6 @@ ResultTexts LifeUndefinedAmountAndFactor(const ResultFormat& f) {
   return {UndefinedResult(f.currency), UndefinedResult(""), std::nullopt, std::nullopt};
 }
 
-// The record keeps the inputs of the last life calculation and, when there was a table, its
-// factor and decimals; no schedule follows a life calculation.
-void KeepProbabilityInRecord(CXCalcValues& cv, const C::ProbabilityTerms& t) {
-  cv.InputCurrentAge = t.currentAge;
-  cv.InputTargetAgeX = t.ageX;
-  cv.InputTargetAgeY = t.ageY;
-}
-
-void KeepPureEndowmentInRecord(CXCalcValues& cv, const C::PureEndowmentTerms& t, const C::PureEndowmentResults& r,
-                               std::int32_t factorDecimals, std::int32_t amountDecimals) {
-  cv.InputCurrentAge = t.currentAge;
-  cv.InputTargetAgeX = t.paymentAge;
-  cv.InputPayment = t.amount;
-  cv.InputNAR = t.rate;
-  if (r.status != C::LifeStatus::Computed) return;
-  cv.PureEndowmentFactor = r.factor;
-  cv.Precision = factorDecimals;
-  cv.PrecisionAmt = amountDecimals;
-}
-
-void KeepLifeAnnuityInRecord(CXCalcValues& cv, const C::LifeAnnuityTerms& t, const C::LifeAnnuityResults& r,
-                             std::int32_t factorDecimals) {
-  cv.InputCurrentAge = t.currentAge;
-  cv.InputTargetAgeX = t.firstPaymentAge;
-  cv.InputPPY = t.paymentsPerYear;
-  cv.InputPayment = r.yearlyAmount;
-  cv.InputNAR = t.rate;
-  if (r.status != C::LifeStatus::Computed) return;
-  cv.LifeAnnuityFactor = r.factor;
-  cv.Precision = factorDecimals;
-}
-
-void KeepInsuranceInRecord(CXCalcValues& cv, const C::InsuranceTerms& t, const C::InsuranceResults& r, bool wholeLife,
-                           std::int32_t factorDecimals) {
-  cv.InputCurrentAge = t.currentAge;
-  if (!wholeLife) cv.InputTerm = t.termYears;
-  cv.InputPayment = t.faceValue;
-  cv.InputNAR = t.rate;
-  if (r.status != C::LifeStatus::Computed) return;
-  cv.LifeInsuranceFactor = r.insuranceFactor;
-  if (r.pureEndowmentFactor) cv.PureEndowmentFactor = *r.pureEndowmentFactor;
-  cv.Precision = factorDecimals;
-}
-
 // A table that ends before the last payment or the end of the term says what it computed with.
 void WarnOfShortenedTerm(const std::optional<std::int64_t>& payments, const std::optional<std::int64_t>& years) {
   if (payments) MLifeTables::LifeTableWarning("Calculating with " + std::to_string(*payments) + " payments!");
@@ -95,97 +50,92 @@ void WarnOfShortenedTerm(const std::optional<std::int64_t>& payments, const std:
 }
 
 // Ids 35 and 38.
-void PureEndowmentOnWindow(WMain& w, C::PureEndowmentResults (*calculation)(const C::PureEndowmentTerms&)) {
+void PureEndowmentOnWindow(WMain& w,
+                           calculations::PureEndowmentResults (*calculation)(const calculations::PureEndowmentTerms&)) {
   using F = PureEndowmentFields;
-  const C::PureEndowmentTerms terms{LifeTableOfWindow(w), CountInput(w, F::currentAge), CountInput(w, F::paymentAge),
-                                    NumberInput(w, F::amount), PercentInput(w, F::rate)};
-  const C::PureEndowmentResults r = calculation(terms);
+  const calculations::PureEndowmentTerms terms{LifeTableOfWindow(w), CountInput(w, F::currentAge),
+                                               CountInput(w, F::paymentAge), NumberInput(w, F::amount),
+                                               PercentInput(w, F::rate)};
+  const calculations::PureEndowmentResults r = calculation(terms);
   const ResultFormat f = ResultFormatOf(w);
   ResultTexts texts = LifeUndefinedAmountAndFactor(f);
-  std::int32_t factorDecimals = 0;
-  std::int32_t amountDecimals = 0;
-  if (r.status == C::LifeStatus::Computed) {
-    factorDecimals = LifeFactorDecimals(w, F::rate, r.factor);
-    amountDecimals = AmountDecimals(w, {F::amount}, r.amount);
-    texts = LifeAmountAndFactor(f, r.amount, amountDecimals, r.factor, factorDecimals);
-  }
-  KeepPureEndowmentInRecord(*w.cv, terms, r, factorDecimals, amountDecimals);
+  if (r.status == calculations::LifeStatus::Computed)
+    texts = LifeAmountAndFactor(f, r.amount, AmountDecimals(w, {F::amount}, r.amount), r.factor,
+                                LifeFactorDecimals(w, F::rate, r.factor));
   WriteResults(w, texts);
 }
 
 // Ids 36 and 39 (WholeLifeAnnuityFields), 37 and 40 (TemporaryLifeAnnuityFields, with the
 // duration in years).
 template <typename Fields>
-void LifeAnnuityOnWindow(WMain& w, C::LifeAnnuityResults (*calculation)(const C::LifeAnnuityTerms&)) {
-  C::LifeAnnuityTerms terms{
+void LifeAnnuityOnWindow(WMain& w,
+                         calculations::LifeAnnuityResults (*calculation)(const calculations::LifeAnnuityTerms&)) {
+  calculations::LifeAnnuityTerms terms{
       LifeTableOfWindow(w),           CountInput(w, Fields::currentAge), CountInput(w, Fields::firstPaymentAge),
       w.PopupLifeAnnuityPPY.ValueSet, NumberInput(w, Fields::amount),    PercentInput(w, Fields::rate)};
   if constexpr (requires { Fields::years; }) terms.years = CountInput(w, Fields::years);
-  const C::LifeAnnuityResults r = calculation(terms);
+  const calculations::LifeAnnuityResults r = calculation(terms);
   WarnOfShortenedTerm(r.shortenedToPayments, std::nullopt);
   const ResultFormat f = ResultFormatOf(w);
   ResultTexts texts = LifeUndefinedAmountAndFactor(f);
-  std::int32_t factorDecimals = 0;
-  if (r.status == C::LifeStatus::Computed) {
-    factorDecimals = LifeFactorDecimals(w, Fields::rate, r.factor);
-    texts = LifeAmountAndFactor(f, r.amount, N::PrecisionCur(), r.factor, factorDecimals);
-  }
-  KeepLifeAnnuityInRecord(*w.cv, terms, r, factorDecimals);
+  if (r.status == calculations::LifeStatus::Computed)
+    texts =
+        LifeAmountAndFactor(f, r.amount, N::PrecisionCur(), r.factor, LifeFactorDecimals(w, Fields::rate, r.factor));
   WriteResults(w, texts);
 }
 
 // Ids 50 (WholeLifeInsuranceFields), 51 and 52 (TermInsuranceFields). The endowment shows its
 // factor with the decimals of the insurance factor alone.
 template <typename Fields>
-void InsuranceOnWindow(WMain& w, C::InsuranceResults (*calculation)(const C::InsuranceTerms&)) {
+void InsuranceOnWindow(WMain& w, calculations::InsuranceResults (*calculation)(const calculations::InsuranceTerms&)) {
   constexpr bool wholeLife = !requires { Fields::term; };
-  C::InsuranceTerms terms{LifeTableOfWindow(w), CountInput(w, Fields::currentAge)};
+  calculations::InsuranceTerms terms{LifeTableOfWindow(w), CountInput(w, Fields::currentAge)};
   if constexpr (!wholeLife) terms.termYears = CountInput(w, Fields::term);
   terms.faceValue = NumberInput(w, Fields::faceValue);
   terms.rate = PercentInput(w, Fields::rate);
-  const C::InsuranceResults r = calculation(terms);
+  const calculations::InsuranceResults r = calculation(terms);
   WarnOfShortenedTerm(std::nullopt, r.shortenedToYears);
   const ResultFormat f = ResultFormatOf(w);
   ResultTexts texts = LifeUndefinedAmountAndFactor(f);
-  std::int32_t factorDecimals = 0;
-  if (r.status == C::LifeStatus::Computed) {
-    factorDecimals = LifeFactorDecimals(w, Fields::rate, r.insuranceFactor);
-    texts = LifeAmountAndFactor(f, r.premium, N::PrecisionCur(), r.factor, factorDecimals);
-  }
-  KeepInsuranceInRecord(*w.cv, terms, r, wholeLife, factorDecimals);
+  if (r.status == calculations::LifeStatus::Computed)
+    texts = LifeAmountAndFactor(f, r.premium, N::PrecisionCur(), r.factor,
+                                LifeFactorDecimals(w, Fields::rate, r.insuranceFactor));
   WriteResults(w, texts);
 }
 }  // namespace
 
 void Probability(WMain& w) {
   using F = ProbabilityFields;
-  const C::ProbabilityTerms terms{LifeTableOfWindow(w), CountInput(w, F::currentAge), CountInput(w, F::ageX),
-                                  CountInput(w, F::ageY)};
-  const C::ProbabilityResults r = C::Probability(terms);
-  KeepProbabilityInRecord(*w.cv, terms);
+  const calculations::ProbabilityTerms terms{LifeTableOfWindow(w), CountInput(w, F::currentAge), CountInput(w, F::ageX),
+                                             CountInput(w, F::ageY)};
+  const calculations::ProbabilityResults r = calculations::Probability(terms);
   const ResultFormat f = ResultFormatOf(w);
   const ResultText undefined = UndefinedResult(f.percent);
   const std::int32_t d = MGlobalsAndConstants::gPercentageRounding;
-  WriteResults(w, r.status == C::LifeStatus::Computed
+  WriteResults(w, r.status == calculations::LifeStatus::Computed
                       ? ResultTexts{f.Percent(r.survivalToX, d), f.Percent(r.survivalToY, d),
                                     f.Percent(r.deathBeforeX, d), f.Percent(r.deathBetweenXAndY, d)}
                       : ResultTexts{undefined, undefined, undefined, undefined});
 }
 
-void PureEndowmentPremium(WMain& w) { PureEndowmentOnWindow(w, C::PureEndowmentPremium); }
-void PureEndowmentPayment(WMain& w) { PureEndowmentOnWindow(w, C::PureEndowmentPayment); }
-void WholeLifeAnnuityPremium(WMain& w) { LifeAnnuityOnWindow<WholeLifeAnnuityFields>(w, C::WholeLifeAnnuityPremium); }
-void WholeLifeAnnuityPayment(WMain& w) { LifeAnnuityOnWindow<WholeLifeAnnuityFields>(w, C::WholeLifeAnnuityPayment); }
+void PureEndowmentPremium(WMain& w) { PureEndowmentOnWindow(w, calculations::PureEndowmentPremium); }
+void PureEndowmentPayment(WMain& w) { PureEndowmentOnWindow(w, calculations::PureEndowmentPayment); }
+void WholeLifeAnnuityPremium(WMain& w) {
+  LifeAnnuityOnWindow<WholeLifeAnnuityFields>(w, calculations::WholeLifeAnnuityPremium);
+}
+void WholeLifeAnnuityPayment(WMain& w) {
+  LifeAnnuityOnWindow<WholeLifeAnnuityFields>(w, calculations::WholeLifeAnnuityPayment);
+}
 void TemporaryLifeAnnuityPremium(WMain& w) {
-  LifeAnnuityOnWindow<TemporaryLifeAnnuityFields>(w, C::TemporaryLifeAnnuityPremium);
+  LifeAnnuityOnWindow<TemporaryLifeAnnuityFields>(w, calculations::TemporaryLifeAnnuityPremium);
 }
 void TemporaryLifeAnnuityPayment(WMain& w) {
-  LifeAnnuityOnWindow<TemporaryLifeAnnuityFields>(w, C::TemporaryLifeAnnuityPayment);
+  LifeAnnuityOnWindow<TemporaryLifeAnnuityFields>(w, calculations::TemporaryLifeAnnuityPayment);
 }
 void WholeLifeInsurancePremium(WMain& w) {
-  InsuranceOnWindow<WholeLifeInsuranceFields>(w, C::WholeLifeInsurancePremium);
+  InsuranceOnWindow<WholeLifeInsuranceFields>(w, calculations::WholeLifeInsurancePremium);
 }
-void NYearTermInsurance(WMain& w) { InsuranceOnWindow<TermInsuranceFields>(w, C::NYearTermInsurance); }
-void NYearTermEndowment(WMain& w) { InsuranceOnWindow<TermInsuranceFields>(w, C::NYearTermEndowment); }
+void NYearTermInsurance(WMain& w) { InsuranceOnWindow<TermInsuranceFields>(w, calculations::NYearTermInsurance); }
+void NYearTermEndowment(WMain& w) { InsuranceOnWindow<TermInsuranceFields>(w, calculations::NYearTermEndowment); }
 
 }  // namespace calculate

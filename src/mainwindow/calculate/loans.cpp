@@ -17,7 +17,6 @@
 namespace calculate {
 
 namespace {
-namespace LoanMath = calculations;
 
 // The periods-a-year pop-ups of every loan but the lease.
 struct LoanPopups {
@@ -61,8 +60,8 @@ struct LeaseFields {
 
 // The rate of field `rateField`, the pop-ups' compounding and payments a year and the compounding
 // type chosen; no term.
-LoanMath::PeriodicTerms LoanRateTermsRead(WMain& w, std::int32_t rateField) {
-  LoanMath::PeriodicTerms t;
+calculations::PeriodicTerms LoanRateTermsRead(WMain& w, std::int32_t rateField) {
+  calculations::PeriodicTerms t;
   t.rate = PercentInput(w, rateField);
   t.compoundingsPerYear = PeriodsInput(w, LoanPopups::compounding);
   t.paymentsPerYear = PeriodsInput(w, LoanPopups::payments);
@@ -71,45 +70,48 @@ LoanMath::PeriodicTerms LoanRateTermsRead(WMain& w, std::int32_t rateField) {
 }
 
 // The same with the term of field `termField`, in years or payment periods as chosen.
-LoanMath::PeriodicTerms LoanPeriodicTermsRead(WMain& w, std::int32_t rateField, std::int32_t termField) {
-  LoanMath::PeriodicTerms t = LoanRateTermsRead(w, rateField);
+calculations::PeriodicTerms LoanPeriodicTermsRead(WMain& w, std::int32_t rateField, std::int32_t termField) {
+  calculations::PeriodicTerms t = LoanRateTermsRead(w, rateField);
   t.term = CountInput(w, termField);
   t.termInPayments = w.values->DurationType != 0;
   return t;
 }
 
-LoanMath::LoanTerms LoanTermsRead(WMain& w) {
+calculations::LoanTerms LoanTermsRead(WMain& w) {
   return {LoanPeriodicTermsRead(w, LoanFields::rate, LoanFields::term), NumberInput(w, LoanFields::loan)};
 }
 
 // The pop-ups' codes stay in cv for the window's rules; `withTerm` carries the term over (without
-// it the term an earlier calculation left stands). The parameter step leaves in cv the number of
-// payments in parts (term, period factor) and the rows the window waits for before it shows a
-// schedule.
-void RunLoanParameterStep(WMain& w, const LoanMath::PeriodicTerms& t, bool withTerm = true) {
+// it the term an earlier calculation left stands and goes to the step). The parameter step
+// counts the rows the schedule's job expects.
+void RunLoanParameterStep(WMain& w, calculations::PeriodicTerms t, bool withTerm = true) {
   CXCalcValues& cv = *w.cv;
   cv.InputCompoundingPeriods = t.compoundingsPerYear;
   cv.InputPaymentPeriods = t.paymentsPerYear;
-  if (withTerm) w.carried.InputYearsPeriods = t.term;
-  w.CalculateParameters(rules::ParameterTerms(w, t));
+  if (withTerm)
+    w.carried.InputYearsPeriods = t.term;
+  else
+    t.term = w.carried.InputYearsPeriods;
+  w.scheduleJob.rowCount = w.CalculateParameters(rules::ParameterTerms(w, t));
 }
 
-// Binds `schedule` to the values the calculation took and worked out, for calculation `id`.
+// Binds `schedule` to the values the calculation took and worked out, for calculation `id`; the
+// job keeps the rows the parameter step counted.
 template <class Rows>
 void SetScheduleJob(WMain& w, std::int32_t id, Rows schedule) {
-  w.scheduleJob = {id, std::move(schedule)};
+  w.scheduleJob.Bind(id, std::move(schedule));
 }
 
-// The rows the window waits for before it shows a schedule: the payments counted, where they are
-// not the typed term the parameter step left.
-void KeepScheduleRows(WMain& w, std::int32_t rows) { w.cv->DetailPeriods = rows; }
+// The rows the schedule's job expects: the payments counted, where they are not the typed term
+// the parameter step counted.
+void KeepScheduleRows(WMain& w, std::int32_t rows) { w.scheduleJob.rowCount = rows; }
 
 // The installment loan and the rule of 78 share the inputs, the payment and the results.
 template <class ScheduleOf>
 void LevelPaymentLoan(WMain& w, std::int32_t id, ScheduleOf schedule) {
-  const LoanMath::LoanTerms terms = LoanTermsRead(w);
+  const calculations::LoanTerms terms = LoanTermsRead(w);
   RunLoanParameterStep(w, terms.periodic);
-  const LoanMath::AmortizationResults r = LoanMath::Amortization(terms);
+  const calculations::AmortizationResults r = calculations::Amortization(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
   SetScheduleJob(w, id,
                  [terms, r, d, schedule](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
@@ -120,40 +122,40 @@ void LevelPaymentLoan(WMain& w, std::int32_t id, ScheduleOf schedule) {
 }
 }  // namespace
 
-void Amortization(WMain& w) { LevelPaymentLoan(w, Calc::Amortization, LoanMath::AmortizationSchedule); }
+void Amortization(WMain& w) { LevelPaymentLoan(w, Calc::Amortization, calculations::AmortizationSchedule); }
 
-void RuleOf78(WMain& w) { LevelPaymentLoan(w, Calc::RuleOf78, LoanMath::RuleOf78Schedule); }
+void RuleOf78(WMain& w) { LevelPaymentLoan(w, Calc::RuleOf78, calculations::RuleOf78Schedule); }
 
 void Balloon(WMain& w) {
-  LoanMath::BalloonTerms terms;
+  calculations::BalloonTerms terms;
   terms.periodic = LoanPeriodicTermsRead(w, BalloonFields::rate, BalloonFields::term);
   terms.loan = NumberInput(w, BalloonFields::loan);
   terms.balloon = NumberInput(w, BalloonFields::balloon);
   RunLoanParameterStep(w, terms.periodic);
-  const LoanMath::BalloonResults r = LoanMath::Balloon(terms);
-  if (r.status == LoanMath::LoanStatus::kNegativePayment) {
+  const calculations::BalloonResults r = calculations::Balloon(terms);
+  if (r.status == calculations::LoanStatus::kNegativePayment) {
     w.cv->ErrorNegativePayment = true;
-    w.scheduleJob = {};
+    w.scheduleJob.Drop();
     return;
   }
   const std::int32_t d = std::max(AmountDecimals(w, {BalloonFields::loan, BalloonFields::balloon}, r.payment),
                                   MNumberFormatting::PrecisionCur());
   SetScheduleJob(w, Calc::Balloon,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
-                   return LoanMath::BalloonSchedule(terms, r, d, start, run);
+                   return calculations::BalloonSchedule(terms, r, d, start, run);
                  });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.payment, d), f.Amount(r.amortized, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
 void InterestOnlyLoan(WMain& w) {
-  const LoanMath::LoanTerms terms = LoanTermsRead(w);
+  const calculations::LoanTerms terms = LoanTermsRead(w);
   RunLoanParameterStep(w, terms.periodic);
-  const LoanMath::InterestOnlyResults r = LoanMath::InterestOnlyLoan(terms);
+  const calculations::InterestOnlyResults r = calculations::InterestOnlyLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
   SetScheduleJob(w, Calc::InterestOnlyLoan,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
-                   return LoanMath::InterestOnlyLoanSchedule(terms, r, d, start, run);
+                   return calculations::InterestOnlyLoanSchedule(terms, r, d, start, run);
                  });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.payment, d), f.Percent(r.periodicRate, MGlobalsAndConstants::gPercentageRounding),
@@ -161,13 +163,13 @@ void InterestOnlyLoan(WMain& w) {
 }
 
 void FixedPrincipalLoan(WMain& w) {
-  const LoanMath::LoanTerms terms = LoanTermsRead(w);
+  const calculations::LoanTerms terms = LoanTermsRead(w);
   RunLoanParameterStep(w, terms.periodic);
-  const LoanMath::FixedPrincipalResults r = LoanMath::FixedPrincipalLoan(terms);
+  const calculations::FixedPrincipalResults r = calculations::FixedPrincipalLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.principalPayment);
   SetScheduleJob(w, Calc::FixedPrincipalLoan,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
-                   return LoanMath::FixedPrincipalLoanSchedule(terms, r, d, start, run);
+                   return calculations::FixedPrincipalLoanSchedule(terms, r, d, start, run);
                  });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(
@@ -175,17 +177,17 @@ void FixedPrincipalLoan(WMain& w) {
 }
 
 void SinkingFundLoan(WMain& w) {
-  LoanMath::SinkingFundLoanTerms terms;
+  calculations::SinkingFundLoanTerms terms;
   terms.fund = LoanPeriodicTermsRead(w, SinkingFundLoanFields::fundRate, SinkingFundLoanFields::term);
   terms.loanRate = PercentInput(w, SinkingFundLoanFields::loanRate);
   terms.loan = NumberInput(w, SinkingFundLoanFields::loan);
   // The parameter step works on the fund's rate.
   RunLoanParameterStep(w, terms.fund);
-  const LoanMath::SinkingFundLoanResults r = LoanMath::SinkingFundLoan(terms);
+  const calculations::SinkingFundLoanResults r = calculations::SinkingFundLoan(terms);
   const std::int32_t d = AmountDecimals(w, {SinkingFundLoanFields::loan}, r.payment);
   SetScheduleJob(w, Calc::SinkingFundLoan,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
-                   return LoanMath::SinkingFundLoanSchedule(terms, r, d, start, run);
+                   return calculations::SinkingFundLoanSchedule(terms, r, d, start, run);
                  });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(
@@ -193,13 +195,13 @@ void SinkingFundLoan(WMain& w) {
 }
 
 void PrepaidInterestLoan(WMain& w) {
-  const LoanMath::LoanTerms terms = LoanTermsRead(w);
+  const calculations::LoanTerms terms = LoanTermsRead(w);
   RunLoanParameterStep(w, terms.periodic);
-  const LoanMath::PrepaidInterestResults r = LoanMath::PrepaidInterestLoan(terms);
+  const calculations::PrepaidInterestResults r = calculations::PrepaidInterestLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.laterPayment);
   SetScheduleJob(w, Calc::PrepaidInterestLoan,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
-                   return LoanMath::PrepaidInterestLoanSchedule(terms, r, d, start, run);
+                   return calculations::PrepaidInterestLoanSchedule(terms, r, d, start, run);
                  });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(
@@ -207,25 +209,27 @@ void PrepaidInterestLoan(WMain& w) {
 }
 
 void ExtraPrincipalPaymentsLoan(WMain& w) {
-  LoanMath::ExtraPrincipalTerms terms;
+  calculations::ExtraPrincipalTerms terms;
   terms.loan = LoanTermsRead(w);
   terms.extra = NumberInput(w, ExtraPrincipalFields::extra);
   terms.extrasPerYear = w.values->LoanExtraPmtPPY;
   RunLoanParameterStep(w, terms.loan.periodic);
-  const LoanMath::ExtraPrincipalResults r = LoanMath::ExtraPrincipalPaymentsLoan(terms);
+  const calculations::ExtraPrincipalResults r = calculations::ExtraPrincipalPaymentsLoan(terms);
   // The typed decimals alone: whole amounts typed give whole amounts shown.
   const std::int32_t d = MostTypedDecimals(w, {ExtraPrincipalFields::loan, ExtraPrincipalFields::extra});
-  KeepScheduleRows(w, WholeNumber(r.paymentsNeeded));
+  KeepScheduleRows(w, NearestInt32(r.paymentsNeeded));
   SetScheduleJob(w, Calc::ExtraPrincipalPaymentsLoan,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
-                   return LoanMath::ExtraPrincipalPaymentsLoanSchedule(terms, r, d, start, run);
+                   return calculations::ExtraPrincipalPaymentsLoanSchedule(terms, r, d, start, run);
                  });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w,
                {f.Amount(r.payment, d), CountResult(r.paymentsNeeded), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
-bool DebtUnbounded(double lastBalance, double initialDebt) { return LoanMath::DebtUnbounded(lastBalance, initialDebt); }
+bool DebtUnbounded(double lastBalance, double initialDebt) {
+  return calculations::DebtUnbounded(lastBalance, initialDebt);
+}
 
 namespace {
 // The most payment periods a card debt is worked out over: the maximum step's figure for the
@@ -237,11 +241,11 @@ std::int32_t CardMaxTermCarriedOver(WMain& w) {
 }  // namespace
 
 void CreditCards(WMain& w) {
-  LoanMath::CreditCardTerms terms;
+  calculations::CreditCardTerms terms;
   terms.periodic = LoanRateTermsRead(w, CreditCardFields::rate);
   terms.debt = NumberInput(w, CreditCardFields::debt);
   const bool percentage = w.values->CreditCardPaymentType == 0;
-  terms.paymentKind = percentage ? LoanMath::CardPayment::kPercentage : LoanMath::CardPayment::kFixedAmount;
+  terms.paymentKind = percentage ? calculations::CardPayment::kPercentage : calculations::CardPayment::kFixedAmount;
   if (percentage) {
     terms.minimumShare = PercentInput(w, CreditCardFields::minimum);
     terms.absoluteMinimum = NumberInput(w, CreditCardFields::absoluteMinimum);
@@ -250,7 +254,7 @@ void CreditCards(WMain& w) {
   }
   RunLoanParameterStep(w, terms.periodic, false);
   terms.maxTerm = CardMaxTermCarriedOver(w);
-  const LoanMath::CreditCardResults r = LoanMath::CreditCards(terms);
+  const calculations::CreditCardResults r = calculations::CreditCards(terms);
 
   const std::int32_t percentDecimals =
       std::max(MGlobalsAndConstants::gPercentageRounding,
@@ -262,14 +266,14 @@ void CreditCards(WMain& w) {
   const ResultFormat f = ResultFormatOf(w);
   const ResultText rate = f.Percent(r.periodicRate, percentDecimals);
   // An open debt's schedule shows the periods worked out and a closing row.
-  const bool aboveMaxTerm = r.status == LoanMath::LoanStatus::kAboveMaxTerm;
+  const bool aboveMaxTerm = r.status == calculations::LoanStatus::kAboveMaxTerm;
   KeepScheduleRows(w, aboveMaxTerm ? r.payments + 1 : r.payments);
   const std::int32_t d =
       aboveMaxTerm ? typedDecimals
                    : MNumberFormatting::PrecisionFinal(r.interest, typedDecimals, MNumberFormatting::kAmountPrecision);
   SetScheduleJob(w, Calc::CreditCards,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
-                   return LoanMath::CreditCardsSchedule(terms, r, d, start, run);
+                   return calculations::CreditCardsSchedule(terms, r, d, start, run);
                  });
   if (aboveMaxTerm) {
     const ResultText open = r.unbounded ? InfiniteResult(f.currency) : UndefinedResult(f.currency);
@@ -280,7 +284,7 @@ void CreditCards(WMain& w) {
 }
 
 void EquipmentLease(WMain& w) {
-  LoanMath::LeaseTerms terms;
+  calculations::LeaseTerms terms;
   terms.rate = PercentInput(w, LeaseFields::rate);
   terms.cost = NumberInput(w, LeaseFields::cost);
   terms.points = NumberInput(w, LeaseFields::points);
@@ -288,23 +292,23 @@ void EquipmentLease(WMain& w) {
   terms.months = NumberInput(w, LeaseFields::months);
   terms.advancePayments = CountInput(w, LeaseFields::advance);
   // The level payment in arrears sets the decimals, so that they come from this lease alone.
-  terms.decimals = MNumberFormatting::PrecisionFinal(LoanMath::LeasePaymentInArrears(terms),
+  terms.decimals = MNumberFormatting::PrecisionFinal(calculations::LeasePaymentInArrears(terms),
                                                      MostTypedDecimals(w, {LeaseFields::cost, LeaseFields::residual}),
                                                      MNumberFormatting::kAmountPrecision);
-  const LoanMath::LeaseResults r = LoanMath::EquipmentLease(terms);
+  const calculations::LeaseResults r = calculations::EquipmentLease(terms);
 
   // The lease's term is in months.
   w.values->DurationType = 1;
   // The term stays even when the residual stops the lease: a perpetuity after it takes it over.
-  KeepScheduleRows(w, WholeNumber(terms.months));
-  if (r.status == LoanMath::LoanStatus::kNegativePayment) {
+  KeepScheduleRows(w, NearestInt32(terms.months));
+  if (r.status == calculations::LoanStatus::kNegativePayment) {
     w.cv->ErrorNegativePayment = true;
-    w.scheduleJob = {};
+    w.scheduleJob.Drop();
     return;
   }
   SetScheduleJob(w, Calc::EquipmentLease,
                  [terms, r](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
-                   return LoanMath::EquipmentLeaseSchedule(terms, r, start, run);
+                   return calculations::EquipmentLeaseSchedule(terms, r, start, run);
                  });
   const std::int32_t d = terms.decimals;
   const ResultFormat f = ResultFormatOf(w);

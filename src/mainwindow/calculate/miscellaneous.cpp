@@ -16,7 +16,6 @@
 namespace calculate {
 
 namespace {
-namespace MiscCalc = calculations;
 
 // The frequency pop-ups.
 constexpr std::int32_t kMiscellaneousCompoundingPopup = 0;
@@ -26,8 +25,8 @@ constexpr std::int32_t kInvestmentsAtStart = 0;
 
 // The rate typed in rateField, compoundings and payments a year in the frequency pop-ups, the
 // compounding type the compounding pop-up keeps, the term unit of the duration pop-up.
-MiscCalc::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_t rateField, std::int32_t term) {
-  MiscCalc::PeriodicTerms t;
+calculations::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_t rateField, std::int32_t term) {
+  calculations::PeriodicTerms t;
   t.rate = PercentInput(w, rateField);
   t.compoundingsPerYear = PeriodsInput(w, kMiscellaneousCompoundingPopup);
   t.paymentsPerYear = PeriodsInput(w, kMiscellaneousPaymentsPopup);
@@ -37,51 +36,36 @@ MiscCalc::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_t ra
   return t;
 }
 
-// The parameter step works out cv.DetailPeriods (by which the details wait or not), cv.Periods
-// and cv.PeriodFactor from the terms; the pop-ups' codes stay in cv for the window's rules and
-// the term is carried over.
-void HandMiscellaneousParameters(WMain& w, const MiscCalc::PeriodicTerms& t) {
+// The parameter step counts the rows the schedule's job expects (by which the details wait or
+// not) from the terms; the pop-ups' codes stay in cv for the window's rules and the term is
+// carried over.
+void HandMiscellaneousParameters(WMain& w, const calculations::PeriodicTerms& t) {
   CXCalcValues& cv = *w.cv;
   cv.InputCompoundingPeriods = t.compoundingsPerYear;
   cv.InputPaymentPeriods = t.paymentsPerYear;
   w.carried.InputYearsPeriods = t.term;
-  w.CalculateParameters(rules::ParameterTerms(w, t));
+  w.scheduleJob.rowCount = w.CalculateParameters(rules::ParameterTerms(w, t));
 }
 
 // The perpetuity, the savings goal and the periodic withdrawals have no term field: they take over
 // the term an earlier calculation left (CarriedInputs::InputYearsPeriods), which the parameter
-// step turns into cv.DetailPeriods and cv.Periods. The savings goal and the withdrawals then put
-// the periods they count in cv.DetailPeriods; the perpetuity leaves it as it comes, and its
-// schedule, which always runs to many rows, does not wait on it.
+// step counts as the schedule's rows. The savings goal and the withdrawals then count the
+// periods they step through; the perpetuity leaves the count as it comes, and its schedule,
+// which always runs to many rows, does not wait on it.
 
-MiscCalc::AnnuityGiven AnnuityGivenOf(std::int32_t annuityType) {
-  if (annuityType == 0) return MiscCalc::AnnuityGiven::Payment;
-  return annuityType == 1 ? MiscCalc::AnnuityGiven::FutureValue : MiscCalc::AnnuityGiven::PresentValue;
+calculations::AnnuityGiven AnnuityGivenOf(std::int32_t annuityType) {
+  if (annuityType == 0) return calculations::AnnuityGiven::Payment;
+  return annuityType == 1 ? calculations::AnnuityGiven::FutureValue : calculations::AnnuityGiven::PresentValue;
 }
 
-MiscCalc::PaymentChange MiscellaneousPaymentChangeOf(std::int32_t gradientType) {
-  if (gradientType == 1) return MiscCalc::PaymentChange::kPercentage;
-  return gradientType == 2 ? MiscCalc::PaymentChange::kAmount : MiscCalc::PaymentChange::kNone;
+calculations::PaymentChange MiscellaneousPaymentChangeOf(std::int32_t gradientType) {
+  if (gradientType == 1) return calculations::PaymentChange::kPercentage;
+  return gradientType == 2 ? calculations::PaymentChange::kAmount : calculations::PaymentChange::kNone;
 }
 
 // Stepped periods past the maximum term leave one more row for the "..." line.
 std::int32_t MiscellaneousScheduleRows(std::int32_t periods, bool beyondMaxTerm) {
   return beyondMaxTerm ? periods + 1 : periods;
-}
-
-// The record keeps the rows the savings goal and the withdrawals step (the details wait by them)
-// and the balance they end with; the withdrawals also their totals and decimals.
-void KeepSavingsGoalResults(CXCalcValues& cv, const MiscCalc::SavingsGoalResults& r) {
-  cv.DetailPeriods = MiscellaneousScheduleRows(r.periods, r.beyondMaxTerm);
-  cv.Balance = r.balance;
-}
-
-void KeepWithdrawalsResults(CXCalcValues& cv, const MiscCalc::WithdrawalsResults& r, std::int32_t d) {
-  cv.DetailPeriods = MiscellaneousScheduleRows(r.periods, r.beyondMaxTerm);
-  cv.Paid = r.withdrawn;
-  cv.Interest = r.interest;
-  cv.Balance = r.balance;
-  cv.Precision = d;
 }
 
 using calculations::ScheduleRun;
@@ -90,47 +74,47 @@ using calculations::ScheduleStart;
 
 void Annuity(WMain& w) {
   using F = AnnuityFields;
-  MiscCalc::AnnuityTerms t;
+  calculations::AnnuityTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.given = AnnuityGivenOf(w.values->AnnuityType);
   t.amount = NumberInput(w, F::amount);
   t.deferment = CountInput(w, F::timing);
   HandMiscellaneousParameters(w, t.periodic);
-  const MiscCalc::AnnuityResults r = MiscCalc::Annuity(t);
+  const calculations::AnnuityResults r = calculations::Annuity(t);
   // The first result is the present value when the payment is typed, else the payment; its
   // decimals are the decimals of all four.
-  const bool paymentGiven = t.given == MiscCalc::AnnuityGiven::Payment;
+  const bool paymentGiven = t.given == calculations::AnnuityGiven::Payment;
   const double first = paymentGiven ? r.presentValue : r.payment;
-  const double second = t.given == MiscCalc::AnnuityGiven::FutureValue ? r.presentValue : r.futureValue;
+  const double second = t.given == calculations::AnnuityGiven::FutureValue ? r.presentValue : r.futureValue;
   const std::int32_t d = AmountDecimals(w, {F::amount}, first);
-  w.scheduleJob = {Calc::Annuity, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-                     return MiscCalc::AnnuitySchedule(t, r, d, start, run);
-                   }};
+  w.scheduleJob.Bind(Calc::Annuity, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+    return calculations::AnnuitySchedule(t, r, d, start, run);
+  });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(first, d), f.Amount(second, d), f.Amount(r.totalPaid, d), f.Amount(r.interest, d)});
 }
 
 void Perpetuity(WMain& w) {
   using F = PerpetuityFields;
-  MiscCalc::PerpetuityTerms t;
+  calculations::PerpetuityTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, w.carried.InputYearsPeriods);
   t.change = MiscellaneousPaymentChangeOf(w.values->GradientType);
   t.deferment = CountInput(w, F::timing);
   t.payment = NumberInput(w, F::payment);
-  t.gradient = t.change == MiscCalc::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
+  t.gradient = t.change == calculations::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
   HandMiscellaneousParameters(w, t.periodic);
-  const MiscCalc::PerpetuityResults r = MiscCalc::Perpetuity(t);
+  const calculations::PerpetuityResults r = calculations::Perpetuity(t);
   std::int32_t d = 0;
-  if (t.change == MiscCalc::PaymentChange::kAmount)
+  if (t.change == calculations::PaymentChange::kAmount)
     d = AmountDecimals(w, {F::payment, F::change}, r.presentValue);
   else if (r.presentValueFinite)
     d = AmountDecimals(w, {F::payment}, r.presentValue);
   // No present value to take decimals from: those of the currency or of the payment typed.
   else
     d = std::max(MNumberFormatting::PrecisionCur(), TypedDecimals(w, F::payment));
-  w.scheduleJob = {Calc::Perpetuity, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-                     return MiscCalc::PerpetuitySchedule(t, r, d, start, run);
-                   }};
+  w.scheduleJob.Bind(Calc::Perpetuity, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+    return calculations::PerpetuitySchedule(t, r, d, start, run);
+  });
   const ResultFormat f = ResultFormatOf(w);
   const ResultText infinite = InfiniteResult(f.currency);
   WriteResults(w, {r.presentValueFinite ? f.Amount(r.presentValue, d) : infinite,
@@ -139,7 +123,7 @@ void Perpetuity(WMain& w) {
 
 void SavingsGoal(WMain& w) {
   using F = SavingsGoalFields;
-  MiscCalc::SavingsGoalTerms t;
+  calculations::SavingsGoalTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, w.carried.InputYearsPeriods);
   t.balance = NumberInput(w, F::balance);
   t.deposit = NumberInput(w, F::deposit);
@@ -147,14 +131,16 @@ void SavingsGoal(WMain& w) {
   HandMiscellaneousParameters(w, t.periodic);
   rules::CalculateMaxTerm(w);
   t.maxTerm = w.carried.MaxTerm;
-  const MiscCalc::SavingsGoalResults r = MiscCalc::SavingsGoal(t);
+  const calculations::SavingsGoalResults r = calculations::SavingsGoal(t);
   const std::int32_t rateDecimals = RateDecimals(w, F::rate, r.periodicRate);
   std::int32_t d = MostTypedDecimals(w, {F::balance, F::deposit, F::goal});
   if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, MNumberFormatting::kAmountPrecision);
-  KeepSavingsGoalResults(*w.cv, r);
-  w.scheduleJob = {Calc::SavingsGoal, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-                     return MiscCalc::SavingsGoalSchedule(t, r, d, start, run);
-                   }};
+  w.scheduleJob.Bind(
+      Calc::SavingsGoal,
+      [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+        return calculations::SavingsGoalSchedule(t, r, d, start, run);
+      },
+      MiscellaneousScheduleRows(r.periods, r.beyondMaxTerm));
   const ResultFormat f = ResultFormatOf(w);
   const ResultText rate = f.Percent(r.periodicRate, rateDecimals);
   if (r.beyondMaxTerm) {
@@ -167,15 +153,15 @@ void SavingsGoal(WMain& w) {
 
 void SinkingFund(WMain& w) {
   using F = SinkingFundFields;
-  MiscCalc::SinkingFundTerms t;
+  calculations::SinkingFundTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.futureValue = NumberInput(w, F::futureValue);
   HandMiscellaneousParameters(w, t.periodic);
-  const MiscCalc::SinkingFundResults r = MiscCalc::SinkingFund(t);
+  const calculations::SinkingFundResults r = calculations::SinkingFund(t);
   const std::int32_t d = AmountDecimals(w, {F::futureValue}, r.payment);
-  w.scheduleJob = {Calc::SinkingFund, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-                     return MiscCalc::SinkingFundSchedule(t, r, d, start, run);
-                   }};
+  w.scheduleJob.Bind(Calc::SinkingFund, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+    return calculations::SinkingFundSchedule(t, r, d, start, run);
+  });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(
       w, {f.Amount(r.payment, d), f.Amount(r.presentValue, d), f.Amount(r.totalPaid, d), f.Amount(r.interest, d)});
@@ -184,19 +170,17 @@ void SinkingFund(WMain& w) {
 void Investments(WMain& w) {
   using F = InvestmentsFields;
   const std::int32_t timing = w.PopupInvestmentOccurs.ValueSet;
-  MiscCalc::InvestmentsTerms t;
+  calculations::InvestmentsTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.payment = NumberInput(w, F::payment);
   t.balance = NumberInput(w, F::balance);
   t.atStart = timing == kInvestmentsAtStart;
   HandMiscellaneousParameters(w, t.periodic);
-  const MiscCalc::InvestmentsResults r = MiscCalc::Investments(t);
+  const calculations::InvestmentsResults r = calculations::Investments(t);
   const std::int32_t d = AmountDecimals(w, {F::payment}, r.presentValue);
-  // The record keeps the pop-up's timing.
-  w.cv->InputDefermentPeriods = timing;
-  w.scheduleJob = {Calc::Investments, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-                     return MiscCalc::InvestmentsSchedule(t, r, d, start, run);
-                   }};
+  w.scheduleJob.Bind(Calc::Investments, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+    return calculations::InvestmentsSchedule(t, r, d, start, run);
+  });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.presentValue, d), f.Amount(r.futureValue, d), f.Amount(r.totalInvested, d),
                    f.Amount(r.interest, d)});
@@ -204,25 +188,27 @@ void Investments(WMain& w) {
 
 void PeriodicWithdrawals(WMain& w) {
   using F = PeriodicWithdrawalsFields;
-  MiscCalc::WithdrawalsTerms t;
+  calculations::WithdrawalsTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, w.carried.InputYearsPeriods);
   t.change = MiscellaneousPaymentChangeOf(w.values->GradientType);
   t.balance = NumberInput(w, F::balance);
   t.withdrawal = NumberInput(w, F::withdrawal);
-  t.gradient = t.change == MiscCalc::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
+  t.gradient = t.change == calculations::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
   HandMiscellaneousParameters(w, t.periodic);
   rules::CalculateMaxTerm(w);
   t.maxTerm = w.carried.MaxTerm;
-  const MiscCalc::WithdrawalsResults r = MiscCalc::PeriodicWithdrawals(t);
+  const calculations::WithdrawalsResults r = calculations::PeriodicWithdrawals(t);
   const ResultFormat f = ResultFormatOf(w);
   const ResultText rate = f.Percent(r.periodicRate, RateDecimals(w, F::rate, r.periodicRate));
   // Over the limit the totals keep the decimals typed in the balance and the withdrawal.
   std::int32_t d = MostTypedDecimals(w, {F::balance, F::withdrawal});
   if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, MNumberFormatting::kAmountPrecision);
-  KeepWithdrawalsResults(*w.cv, r, d);
-  w.scheduleJob = {Calc::PeriodicWithdrawals, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-                     return MiscCalc::PeriodicWithdrawalsSchedule(t, r, d, start, run);
-                   }};
+  w.scheduleJob.Bind(
+      Calc::PeriodicWithdrawals,
+      [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+        return calculations::PeriodicWithdrawalsSchedule(t, r, d, start, run);
+      },
+      MiscellaneousScheduleRows(r.periods, r.beyondMaxTerm));
   if (r.beyondMaxTerm) {
     const ResultText total = r.endless ? InfiniteResult(f.currency) : UndefinedResult(f.currency);
     WriteResults(w, {r.endless ? InfiniteResult("") : AboveResult(t.maxTerm, 0, ""), rate, total, total});
@@ -233,15 +219,15 @@ void PeriodicWithdrawals(WMain& w) {
 
 void FractionalWithdrawals(WMain& w) {
   using F = FractionalWithdrawalsFields;
-  MiscCalc::FractionalWithdrawalsTerms t;
+  calculations::FractionalWithdrawalsTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.balance = NumberInput(w, F::balance);
   HandMiscellaneousParameters(w, t.periodic);
-  const MiscCalc::FractionalWithdrawalsResults r = MiscCalc::FractionalWithdrawals(t);
+  const calculations::FractionalWithdrawalsResults r = calculations::FractionalWithdrawals(t);
   const std::int32_t d = AmountDecimals(w, {F::balance}, r.withdrawn);
-  w.scheduleJob = {Calc::FractionalWithdrawals, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-                     return MiscCalc::FractionalWithdrawalsSchedule(t, r, d, start, run);
-                   }};
+  w.scheduleJob.Bind(Calc::FractionalWithdrawals, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+    return calculations::FractionalWithdrawalsSchedule(t, r, d, start, run);
+  });
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.withdrawn, d), f.Amount(r.interest, d), std::nullopt, std::nullopt});
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <cstdint>
 
 #include "calculations/options.h"
 #include "calculations/optionschedules.h"
@@ -40,41 +40,23 @@ calculations::OptionTerms MarketOf(WMain& w) {
   return t;
 }
 
-// The record keeps the valuation, and the inputs and prices the pricing read and found.
-void KeepPricing(CXCalcValues& cv, const calculations::OptionTerms& t, const calculations::OptionPricingResults& r) {
-  cv.InputOptionDividend = t.dividendYield;
-  cv.InputOptionVolatility = t.volatility;
-  cv.OptionBlackScholes = std::make_unique<::OptionBlackScholes>(r.valuation);
-  cv.OptionCallValue = r.call;
-  cv.OptionPutValue = r.put;
-}
-
-// The implied volatility only searches: the record's valuation is a new one with nothing computed.
-void KeepImpliedVolatility(CXCalcValues& cv, const calculations::OptionTerms& t,
-                           const calculations::ImpliedVolatilityResults& r) {
-  cv.InputOptionCallValue = t.optionPrice;
-  cv.OptionBlackScholes = std::make_unique<::OptionBlackScholes>();
-  cv.OptionVolatility = 100 * r.volatility;
-}
 }  // namespace
 
 void BSOptionPricing(WMain& w) {
   calculations::OptionTerms t = MarketOf(w);
   t.volatility = PercentInput(w, OptionFields::volatilityOrPrice);
   const calculations::OptionPricingResults r = calculations::BSOptionPricing(t);
-  CXCalcValues& cv = *w.cv;
-  KeepPricing(cv, t, r);
-  w.scheduleJob = {Calc::BSOptionPricing,
-                   [valuation = r.valuation](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-                     return calculations::OptionGreeksSchedule(valuation);
-                   }};
+  w.scheduleJob.Bind(Calc::BSOptionPricing,
+                     [valuation = r.valuation](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+                       return calculations::OptionGreeksSchedule(valuation);
+                     });
   // The stock price's decimals do not count: the prices follow the strike and the yield.
   const std::int32_t typed =
       std::max(MostTypedDecimals(w, {OptionFields::dividendYield, OptionFields::strike}), kPriceDecimals);
-  cv.Precision = N::PrecisionFinal(r.call, typed, MNumberFormatting::kAmountPrecision);
-  cv.PrecisionAmt = N::PrecisionFinal(r.put, cv.Precision, MNumberFormatting::kAmountPrecision);
+  const std::int32_t callDecimals = N::PrecisionFinal(r.call, typed, MNumberFormatting::kAmountPrecision);
+  const std::int32_t putDecimals = N::PrecisionFinal(r.put, callDecimals, MNumberFormatting::kAmountPrecision);
   const ResultFormat format = ResultFormatOf(w);
-  WriteResults(w, {format.Amount(r.call, cv.Precision), format.Amount(std::fabs(r.put), cv.PrecisionAmt), std::nullopt,
+  WriteResults(w, {format.Amount(r.call, callDecimals), format.Amount(std::fabs(r.put), putDecimals), std::nullopt,
                    std::nullopt});
 }
 
@@ -86,7 +68,6 @@ void BSImpliedVolatility(WMain& w) {
   // Two digits more than shown, so that the percentage is exact to its last shown decimal.
   t.searchDigits = decimals + 2;
   const calculations::ImpliedVolatilityResults r = calculations::BSImpliedVolatility(t);
-  KeepImpliedVolatility(*w.cv, t, r);
   const std::string percent = ResultFormatOf(w).percent;
   const ResultText text = r.status == calculations::VolatilityStatus::aboveSearchRange
                               ? AboveResult(kShownHighestVolatility, decimals, percent)

@@ -1,7 +1,7 @@
 #pragma once
 // The Options group: European calls and puts on a stock with a continuous dividend yield, valued
-// with the Black-Scholes model. Each run keeps its valuation object in cv.OptionBlackScholes,
-// replacing the previous one; the details schedule reads the Greeks from it.
+// with the Black-Scholes model. The pricing binds its valuation to the details schedule, which
+// lists the Greeks.
 class WMain;
 
 namespace calculate {

@@ -19,17 +19,17 @@ constexpr std::int32_t kPaymentsAmountChange = 2;
 
 // Reads the rate, the periods pop-ups, the term and the amount. The pop-ups' codes stay in cv
 // for the window's rules (the periods notation), the term is carried over (the perpetuity takes
-// it), and the parameter step works out the rows the schedule waits for.
+// it), and the parameter step counts the rows the schedule's job expects.
 calculations::PaymentTerms ReadPaymentTerms(WMain& w) {
   CXCalcValues& cv = *w.cv;
   calculations::PaymentTerms t;
   t.periodic.rate = PercentInput(w, PaymentFields::rate);
   t.periodic.compoundingsPerYear = cv.InputCompoundingPeriods = PeriodsInput(w, 0);
   t.periodic.paymentsPerYear = cv.InputPaymentPeriods = PeriodsInput(w, 1);
-  w.carried.InputYearsPeriods = CountInput(w, PaymentFields::term);
+  t.periodic.term = w.carried.InputYearsPeriods = CountInput(w, PaymentFields::term);
   t.periodic = rules::ParameterTerms(w, t.periodic);
-  t.payment = cv.InputPayment = NumberInput(w, PaymentFields::payment);
-  w.CalculateParameters(t.periodic);
+  t.payment = NumberInput(w, PaymentFields::payment);
+  w.scheduleJob.rowCount = w.CalculateParameters(t.periodic);
   return t;
 }
 
@@ -50,10 +50,10 @@ void SinglePayment(WMain& w) {
   const calculations::PaymentTerms t = ReadPaymentTerms(w);
   const calculations::PaymentResults r = calculations::SinglePayment(t);
   const std::int32_t d = AmountDecimals(w, {PaymentFields::payment}, r.presentValue);
-  w.scheduleJob = {Calc::SinglePayment,
-                   [t, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
-                     return calculations::SinglePaymentSchedule(t, r, d, start, run);
-                   }};
+  w.scheduleJob.Bind(Calc::SinglePayment,
+                     [t, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                       return calculations::SinglePaymentSchedule(t, r, d, start, run);
+                     });
   WritePaymentResults(w, r, d);
 }
 
@@ -74,10 +74,10 @@ void PeriodicPayments(WMain& w) {
   const std::int32_t d = t.change == calculations::PaymentChange::kAmount
                              ? AmountDecimals(w, {PaymentFields::payment, PaymentFields::change}, r.presentValue)
                              : AmountDecimals(w, {PaymentFields::payment}, r.presentValue);
-  w.scheduleJob = {Calc::PeriodicPayments,
-                   [t, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
-                     return calculations::PeriodicPaymentsSchedule(t, r, d, start, run);
-                   }};
+  w.scheduleJob.Bind(Calc::PeriodicPayments,
+                     [t, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+                       return calculations::PeriodicPaymentsSchedule(t, r, d, start, run);
+                     });
   WritePaymentResults(w, r, d);
 }
 

@@ -33,10 +33,10 @@ void EffectiveRates(WMain& w) {
   const calculations::RateConversionResults r = calculations::EffectiveRates(t);
   const std::int32_t d = RateDecimals(w, RateConversionFields::rate, r.effectiveAnnual);
   // The schedule lists the effective rate of every frequency with the decimals of the results.
-  w.scheduleJob = {Calc::EffectiveRates,
-                   [rate = t.rate, d](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-                     return calculations::EffectiveRatesSchedule(rate, d);
-                   }};
+  w.scheduleJob.Bind(Calc::EffectiveRates,
+                     [rate = t.rate, d](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+                       return calculations::EffectiveRatesSchedule(rate, d);
+                     });
   const ResultFormat f = ResultFormatOf(w);
   calculate::WriteResults(
       w, {f.Percent(r.effectiveAnnual, d), r.periodicDefined ? f.Percent(r.periodic, d) : UndefinedResult(f.percent),
@@ -85,14 +85,15 @@ void FindRate(WMain& w) {
   CXCalcValues& cv = *w.cv;
   const CXDocValues& values = *w.values;
   using Fields = FindRateFields;
-  // The pop-ups' codes stay in cv for the window's rules; the term is carried over.
+  // The pop-ups' codes stay in cv for the window's rules; the term is carried over. There is no
+  // schedule, but the parameter step's count stays for the calculations after it.
   calculations::FindRateTerms t;
   t.periodic.compoundingsPerYear = cv.InputCompoundingPeriods = PeriodsInput(w, 0);
   t.periodic.paymentsPerYear = cv.InputPaymentPeriods = PeriodsInput(w, 1);
-  w.carried.InputYearsPeriods = CountInput(w, Fields::term);
+  t.periodic.term = w.carried.InputYearsPeriods = CountInput(w, Fields::term);
   // The rate is what is sought: none goes in.
   t.periodic = rules::ParameterTerms(w, t.periodic);
-  w.CalculateParameters(t.periodic);
+  w.scheduleJob.rowCount = w.CalculateParameters(t.periodic);
   if (values.FindRatePaymentType == 0) {
     t.kind = calculations::FoundRateKind::kSinglePayment;
     t.presentValue = NumberInput(w, Fields::firstAmount);

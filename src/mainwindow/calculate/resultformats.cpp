@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/convert.h"
+#include "dates/date.h"
+#include "dates/datetexts.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
 #include "formatting/standardstrings.h"
@@ -20,13 +22,13 @@ double NumberInput(WMain& w, std::int32_t k) { return OTEditNumberField::NumberO
 
 double PercentInput(WMain& w, std::int32_t k) { return NumberInput(w, k) / 100.0; }
 
-std::int32_t CountInput(WMain& w, std::int32_t k) { return WholeNumber(NumberInput(w, k)); }
+std::int32_t CountInput(WMain& w, std::int32_t k) { return NearestInt32(NumberInput(w, k)); }
 
 std::int32_t TypedDecimals(WMain& w, std::int32_t k) { return w.FieldInput(k).Precision; }
 
 std::int32_t PeriodsInput(WMain& w, std::int32_t k) { return w.PopupPeriods(k).ValueSet; }
 
-std::int32_t WholeNumber(double value) { return platform::RoundCInt32(value); }
+std::int32_t NearestInt32(double value) { return platform::RoundCInt32(value); }
 
 std::int32_t RateDecimals(WMain& w, std::int32_t k, double r) {
   const std::int32_t d = std::min(
@@ -52,6 +54,22 @@ std::int32_t AmountDecimals(WMain& w, std::initializer_list<std::int32_t> fields
 ResultText NumberResult(double v, std::int32_t d, const std::string& before, const std::string& after) {
   // A single figure: its format groups thousands only where its text does.
   return {before + N::FormatDoubleWP(v, d) + after, ExportFormats::ShownNumberValue(v, d, before, after, false)};
+}
+
+namespace {
+ResultText DateResult(std::int32_t day, std::string text, ExportFormats::DateLength length) {
+  const MDates::CivilDate d = MDates::DaysToCivil(day);
+  if (d.year < 1 || d.year > 9999) return text;
+  return {std::move(text), ExportFormats::SystemDateValue(static_cast<int>(d.year), d.month, d.day, length,
+                                                          ExportFormats::CurrentConventions())};
+}
+}  // namespace
+
+ResultText ShortDateResult(std::int32_t day) {
+  return DateResult(day, MDates::ShortDateFromDaynumber(day), ExportFormats::DateLength::Short);
+}
+ResultText LongDateResult(std::int32_t day) {
+  return DateResult(day, MDates::LongDateFromDaynumber(day), ExportFormats::DateLength::Long);
 }
 
 ResultText CountResult(double v) { return NumberResult(v, 0, "", ""); }

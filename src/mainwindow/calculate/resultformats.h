@@ -29,9 +29,7 @@ std::int32_t PeriodsInput(WMain& w, std::int32_t k);
 // A computed real as a 32-bit integer: to the nearest whole number (halves away from zero),
 // saturating, so that a product that is whole up to rounding error (years times payments per
 // year) never loses one.
-std::int32_t WholeNumber(double value);
-// The number of payments of the term: periods times the period factor.
-inline double Payments(const CXCalcValues& cv) { return cv.Periods * cv.PeriodFactor; }
+std::int32_t NearestInt32(double value);
 
 // Decimals.
 // Rate decimals of field k for the rate r (a fraction).
@@ -47,7 +45,7 @@ std::int32_t AmountDecimals(WMain& w, std::initializer_list<std::int32_t> fields
 // (a number with the format that shows it as the text does, or the text itself).
 struct ResultText {
   ResultText() = default;
-  // A result that is text only ("?", the infinity sign, a date in words).
+  // A result that is text only ("?", the infinity sign).
   ResultText(std::string text) : text(std::move(text)) {}
   ResultText(const char* text) : text(text) {}
   ResultText(std::string text, ExportFormats::CellValue value) : text(std::move(text)), value(std::move(value)) {}
@@ -59,6 +57,11 @@ struct ResultText {
 
 // v with d decimals as the window shows it, `before` and `after` it.
 ResultText NumberResult(double v, std::int32_t d, const std::string& before, const std::string& after);
+
+// The day as the system's short ("1/2/04") or long ("Saturday, January 2, 1904") date text; the
+// workbook keeps it as that date in the same form.
+ResultText ShortDateResult(std::int32_t day);
+ResultText LongDateResult(std::int32_t day);
 
 // Results that take no suffix of the window's, or the one given (the amounts and percentages with
 // the window's suffixes are ResultFormat's, resultwriter.h).

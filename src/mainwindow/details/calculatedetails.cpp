@@ -179,7 +179,7 @@ void CalculateDetails(WMain& w) {
 
   const calculations::ScheduleStart start = StartOf(*w.cv, *w.values, startDay);
   const std::int32_t id = w.values->Calculation;
-  if (w.scheduleJob.For(id) && schedulework::ScheduleWaits(id, *w.cv) && !w.scheduleWork.Released() &&
+  if (w.scheduleJob.For(id) && schedulework::ScheduleWaits(id, w.scheduleJob) && !w.scheduleWork.Released() &&
       w.scheduleWork.Computes(id, start)) {
     w.scheduleWork.Release();
     if (w.scheduleWork.Ended())
@@ -194,7 +194,7 @@ void CalculateDetails(WMain& w) {
     CloseRun(w);
     return;
   }
-  if (!schedulework::ScheduleWaits(id, *w.cv)) {
+  if (!schedulework::ScheduleWaits(id, w.scheduleJob)) {
     ProgressBarSteps progress(w.ProgressBarCalculating);
     ShowScheduleInLists(w, RunScheduleJob(w.scheduleJob, *w.cv, *w.values, startDay, progress));
     CloseRun(w);
@@ -205,7 +205,7 @@ void CalculateDetails(WMain& w) {
 
 void ComputeAhead(WMain& w) {
   const std::int32_t id = w.values->Calculation;
-  if (gRunning || !w.HasSchedule || !w.scheduleJob.For(id) || !schedulework::ScheduleWaits(id, *w.cv)) return;
+  if (gRunning || !w.HasSchedule || !w.scheduleJob.For(id) || !schedulework::ScheduleWaits(id, w.scheduleJob)) return;
   MDates::SetupToday();
   StartRun(w, StartOf(*w.cv, *w.values, ScheduleStartDay(*w.values, MGlobalsAndConstants::gToday)), false);
 }

@@ -36,7 +36,7 @@ std::string_view Field(std::string_view text, char separator, std::int32_t k) {
 }
 
 // A width field as a whole number: leading blanks skipped, the digits that follow; 0 when none.
-std::int32_t WholeNumber(std::string_view field) {
+std::int32_t LeadingInteger(std::string_view field) {
   while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
   double value = 0;
   bool negative = false;
@@ -92,7 +92,7 @@ std::vector<ScheduleColumn> ScheduleColumns(const CXCalcValues& cv, const CXDocV
   const std::array<Align, 5> alignments = AlignmentsOf(values);
   for (std::int32_t k = 1; k <= std::min(layout->count, kMaxColumns); ++k) {
     const Align a = alignments[static_cast<size_t>(k - 1)];
-    columns.push_back({std::string(Field(layout->headings, '@', k)), WholeNumber(Field(layout->widths, ',', k)),
+    columns.push_back({std::string(Field(layout->headings, '@', k)), LeadingInteger(Field(layout->widths, ',', k)),
                        a == Left    ? ScheduleAlign::Left
                        : a == Right ? ScheduleAlign::Right
                                     : ScheduleAlign::Keep});
@@ -108,7 +108,7 @@ void DetailColumnsAndWidths(WMain& w, std::int32_t count, const std::string& wid
     return;
   }
   const std::int32_t columns = std::min(count, kMaxColumns);
-  for (std::int32_t k = 1; k <= columns; ++k) At(w.DetailsColumnWidthMin, k) = WholeNumber(Field(widths, ',', k));
+  for (std::int32_t k = 1; k <= columns; ++k) At(w.DetailsColumnWidthMin, k) = LeadingInteger(Field(widths, ',', k));
   for (std::int32_t k = columns + 1; k <= kMaxColumns; ++k) {
     At(w.DetailsColumnWidthMin, k) = 0;
     At(w.DetailsColumnWidth, k) = 0;

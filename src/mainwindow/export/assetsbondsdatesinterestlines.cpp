@@ -134,10 +134,11 @@ void AddAssetsBondsDatesInterestLines(Table& t) {
       CaptionOnly({}).If(Label3Hidden).Only(Medium::Print),
   };
   t[Calc::PeriodsDays] = {DateLine(0, 0), DateLine(1, 1), PopupLine(2, Popup::Periods0).Blank()};
-  // The saved text names the country and the year as "??"; the printout has no input lines.
+  // The saved list names the country chosen and the year typed, so that it tells whose holidays
+  // of which year it holds; the printout has no input lines.
   t[Calc::BankHolidays] = {
-      Line({Label(0)}, {Text("??")}).Only(Medium::Export),
-      Line({Label(1)}, {Text("??")}).Only(Medium::Export),
+      PopupLine(0, Popup::HolidayCountry).Only(Medium::Export),
+      Line({Label(1)}, {Year(1)}).Only(Medium::Export),
   };
 
   const Lines actuarial = Join(Join({NumberLine(0, Suffix::Percent).With(Notation(0))}, InterestDatesLines()),

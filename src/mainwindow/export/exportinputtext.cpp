@@ -35,6 +35,12 @@ ExportText::TypedCell ValueCell(WMain& w, const InputLine& line, const ExportFor
               ExportFormats::NumberValue(field.Value, field.Precision, "", suffix)};
     }
   }
+  // A year is the whole number typed, shown as typed: without a thousands separator.
+  if (line.value.size() == 1 && line.value[0].kind == Piece::Kind::Year && suffix.empty()) {
+    const OTEditNumberField& field = w.FieldInput(line.value[0].index);
+    if (field.IsValid && !field.IsEmpty && field.Precision == 0 && HoldsItsNumber(field))
+      return {field.Text(), ExportFormats::NumberValue(field.Value, 0, "", "", false)};
+  }
   if (line.value.size() == 1 && line.value[0].kind == Piece::Kind::Date && suffix.empty()) {
     const OTEditDateField& field = w.FieldDate(line.value[0].index);
     if (field.IsValid && !field.IsEmpty) {

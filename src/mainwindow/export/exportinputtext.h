@@ -4,8 +4,8 @@
 // caption and LF. Empty for an id without input lines.
 //
 // A value that is one number field is written as the window writes numbers (grouped, with the
-// decimals typed) and kept as that number for the workbook; one date field is kept as its date;
-// any other value is text.
+// decimals typed) and kept as that number for the workbook; a year is written as typed and kept
+// as that whole number; one date field is kept as its date; any other value is text.
 #include <string>
 #include <vector>
 

@@ -34,6 +34,7 @@ platform::PopupMenu& PopupOf(WMain& w, Popup p) {
     case Popup::BondCouponFrequency: return w.PopupBondCouponFrequency;
     case Popup::BondYieldQuote: return w.PopupBondYieldQuote;
     case Popup::DateAdjustmentDateSeries: return w.PopupDateAdjustmentDateSeries;
+    case Popup::HolidayCountry: return w.PopupHolidayCountry;
     case Popup::YearLength: return w.PopupYearLength;
     case Popup::FixedVariableInterest: return w.PopupFixedVariableInterest;
     case Popup::MainTable: return w.PopupMainTable;
@@ -56,7 +57,8 @@ bool CaptionFirst() {
 std::string PieceText(WMain& w, const Piece& p) {
   switch (p.kind) {
     case Piece::Kind::Label: return w.LabelInput(p.index).Text();
-    case Piece::Kind::Field: return w.FieldInput(p.index).Text();
+    case Piece::Kind::Field:
+    case Piece::Kind::Year: return w.FieldInput(p.index).Text();
     case Piece::Kind::Date: return w.FieldDate(p.index).Text();
     case Piece::Kind::Fixed: return w.LabelFixed(p.index).Text();
     case Piece::Kind::Row: return PopupOf(w, p.popup).Text();

@@ -42,6 +42,7 @@ enum class Popup {
   BondCouponFrequency,
   BondYieldQuote,
   DateAdjustmentDateSeries,
+  HolidayCountry,
   YearLength,
   FixedVariableInterest,
   MainTable,
@@ -55,6 +56,7 @@ struct Piece {
   enum class Kind {
     Label,            // caption of LabelInput(index)
     Field,            // text of FieldInput(index)
+    Year,             // text of FieldInput(index), a year: kept as typed, never grouped
     Date,             // text of FieldDate(index)
     Fixed,            // text of LabelFixed(index)
     Row,              // selected row of the pop-up; empty when none is selected
@@ -73,6 +75,7 @@ struct Piece {
 
 inline Piece Label(std::int32_t i) { return {Piece::Kind::Label, i}; }
 inline Piece Field(std::int32_t i) { return {Piece::Kind::Field, i}; }
+inline Piece Year(std::int32_t i) { return {Piece::Kind::Year, i}; }
 inline Piece Date(std::int32_t i) { return {Piece::Kind::Date, i}; }
 inline Piece Fixed(std::int32_t i) { return {Piece::Kind::Fixed, i}; }
 inline Piece Row(Popup p) { return {Piece::Kind::Row, 0, p}; }

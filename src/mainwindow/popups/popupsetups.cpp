@@ -1,5 +1,8 @@
 #include "mainwindow/popups/popupsetups.h"
 
+#include <string>
+#include <vector>
+
 #include "dates/bankholidays.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/textconverters.h"
@@ -20,17 +23,17 @@ void PopupMainTableSetup(WMain& w) {
   MTables::RateTableFolder& tables = w.RateTables();
   tables.CheckTablesFolder();
   platform::PopupMenu& popup = w.PopupMainTable;
-  popup.DeleteAllRows();
+  std::vector<std::string> names;
   int chosen = 0;
   for (std::size_t i = 1; i < tables.mainTables.size(); ++i) {
     const std::string& file = tables.mainTables[i];
-    const std::string text = G::gConvertFilenameToText ? G::gConvertFilenameToText->Convert(file) : file;
-    popup.AddRow(text);
-    if (text == w.values->MainWindowInterestTablename) chosen = static_cast<int>(i) - 1;
+    names.push_back(G::gConvertFilenameToText ? G::gConvertFilenameToText->Convert(file) : file);
+    if (names.back() == w.values->MainWindowInterestTablename) chosen = static_cast<int>(i) - 1;
   }
+  w.mainTableRows.Fill(popup, std::move(names));
   if (popup.ListCount() == 0) return;
   popup.SetListIndex(chosen);
-  w.values->MainWindowInterestTablename = popup.List(chosen);
+  w.values->MainWindowInterestTablename = w.mainTableRows.Name(chosen);
   w.mainTable.ReadMainTable(w.values->MainWindowInterestTablename, tables);
 }
 

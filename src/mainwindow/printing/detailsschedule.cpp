@@ -6,7 +6,7 @@
 
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/details/detailcolumns.h"
-#include "mainwindow/printing/printjob.h"
+#include "mainwindow/printing/printstyles.h"
 #include "mainwindow/rules/periodsdatescolumn.h"
 #include "texts/locprinting.h"
 #include "texts/locwindowmaindetails.h"

@@ -7,12 +7,7 @@
 // The periods-and-dates layout (for schedules that carry a period and a date on every row)
 // prints the period and the date of the companion table in place of the table's first column;
 // the table layout follows the table's columns as the screen shows them.
-class WMain;
-namespace MPrinting {
-class Graphics;
-class PrintPage;
-}  // namespace MPrinting
-struct PrintTitles;
+#include "mainwindow/printing/printstyles.h"
 
 // The rows the schedule prints: the details table's, none while it is hidden.
 int PrintedDetailsRows(WMain& w);

@@ -4,11 +4,7 @@
 #include <cstdint>
 #include <string>
 
-class WMain;
-namespace MPrinting {
-class Graphics;
-class PrintPage;
-}  // namespace MPrinting
+#include "mainwindow/printing/printstyles.h"
 
 // One printed input line: a left text at the left margin, an optional notation at the middle,
 // a right text right-aligned at the right margin, then the line advances (1, or 2 to leave an

@@ -29,23 +29,6 @@ std::string PrintTitleSuffix(WMain& w) {
 
 PrintTitles MakePrintTitles(WMain& w) { return {LocPrinting::CorvexResults(), PrintTitleSuffix(w)}; }
 
-void PrintHeadingStyle(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g) {
-  page.SetPrintTextProperties(g, w.cv->PrintTextSize, true);
-}
-
-void PrintTextStyle(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g) {
-  page.SetPrintTextProperties(g, w.cv->PrintTextSize, false);
-}
-
-void PrintPageHeader(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g, const PrintTitles& titles) {
-  page.SetPrintTextProperties(g, kPrintFont, kPrintTitleSize, true);
-  page.PrintText(g, titles.title, 0, false, 1);
-  page.PrintText(g, w.CalculationTitle.Text() + titles.titleSuffix, 0, false, 0);
-  PrintTextStyle(w, page, g);
-  page.PrintPageNumber(g);
-  page.PrintLine(g);
-}
-
 bool ResultsCopyPages::Next(MPrinting::PrintPage& page, MPrinting::Graphics& g) {
   if (nextRow_ < 0) {
     PrintPageHeader(w_, page, g, titles_);

@@ -1,44 +1,21 @@
 #pragma once
-// The results printout of the main window: the print command, the page frame that every copy
-// fills (page header, "Input" heading, input lines, results section, details schedule) and the
-// type styles that its sections share. The layout draws through the page of the print run
-// (MPrinting::PrintPage), which the run hands to every section.
+// The results printout of the main window: the print command and the page frame that every copy
+// fills (page header, "Input" heading, input lines, results section, details schedule); the type
+// styles its sections share are in printstyles.h. The layout draws through the page of the print
+// run (MPrinting::PrintPage), which the run hands to every section.
 #include <cstdint>
 #include <string>
 #include <utility>
 
-class WMain;
-namespace MPrinting {
-class Graphics;
-class PrintPage;
-}  // namespace MPrinting
+#include "mainwindow/printing/printstyles.h"
 
 // Appended to percentages by the input lines and the title suffix.
 inline constexpr const char* kPrintPercentSuffix = " %";
-// Font of the whole printout; the page header sets it, every later style keeps it.
-inline constexpr const char* kPrintFont = "Lucida Grande";
-// Size in points of the two title lines of each page.
-inline constexpr std::int32_t kPrintTitleSize = 12;
-
-// The texts of one print command, prepared before any dialog opens.
-struct PrintTitles {
-  std::string title;        // first line of every page
-  std::string titleSuffix;  // after the calculation title
-};
 
 PrintTitles MakePrintTitles(WMain& w);
 // For the factors: " - ", the rate of the first field read as a number and written back in its
 // shortest exact form (the system's decimal separator, no grouping), and " %". Else empty.
 std::string PrintTitleSuffix(WMain& w);
-
-// The section headings and the details column headings: the body size, bold.
-void PrintHeadingStyle(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g);
-// The page number, input lines, result lines and schedule rows: the body size, not bold.
-void PrintTextStyle(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g);
-
-// Title, calculation title with the page number on its baseline, and a rule; leaves the text
-// style set and the position one line below the rule.
-void PrintPageHeader(WMain& w, MPrinting::PrintPage& page, MPrinting::Graphics& g, const PrintTitles& titles);
 
 // One copy of the printout laid out a page at a time, from the top of its first page: header,
 // "Input" and its rule, the input lines of the current calculation, the results section and the

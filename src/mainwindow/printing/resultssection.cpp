@@ -1,7 +1,7 @@
 #include "mainwindow/printing/resultssection.h"
 
 #include "mainwindow/behaviour/wmain.h"
-#include "mainwindow/printing/printjob.h"
+#include "mainwindow/printing/printstyles.h"
 #include "texts/locprinting.h"
 #include "widgets/mprinting.h"
 

@@ -20,17 +20,11 @@ constexpr MaxTermRow kMaxTerms[] = {
 
 calculations::PeriodicTerms ParameterTerms(const WMain& w, calculations::PeriodicTerms t) {
   t.compoundingType = w.carried.CompoundingType;
-  t.term = w.carried.InputYearsPeriods;
   t.termInPayments = w.values->DurationType != 0;
   return t;
 }
 
-void CalculateParameters(WMain& w, const calculations::PeriodicTerms& t) {
-  CXCalcValues& cv = *w.cv;
-  cv.DetailPeriods = t.term;
-  cv.Periods = static_cast<double>(t.term);
-  cv.PeriodFactor = calculations::PeriodFactor(t);
-}
+std::int32_t CalculateParameters(WMain&, const calculations::PeriodicTerms& t) { return t.term; }
 
 std::int32_t MaxTermFor(std::int32_t paymentsPerYear, std::int32_t previous) {
   for (const MaxTermRow& row : kMaxTerms)

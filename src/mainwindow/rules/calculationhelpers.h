@@ -10,14 +10,14 @@ class WMain;
 
 namespace rules {
 
-// The terms as the parameter step takes them: `t` with the compounding type and the term that
-// the window carries (CarriedInputs) and the term unit of values.DurationType.
+// The terms as the parameter step takes them: `t`, its term as given, with the compounding type
+// that the window carries (CarriedInputs) and the term unit of values.DurationType.
 calculations::PeriodicTerms ParameterTerms(const WMain& w, calculations::PeriodicTerms t);
 
-// From the terms: DetailPeriods and Periods are the typed term, PeriodFactor the payments per year
-// with the term in years and 1 with the term in periods. The number of payment periods is
-// Periods x PeriodFactor. The rate per payment period is the calculation's own (its results).
-void CalculateParameters(WMain& w, const calculations::PeriodicTerms& t);
+// The rows the schedule of a time-value calculation is counted to have: the term as typed, in
+// years or payment periods, whichever the term unit. The number of payment periods and the rate
+// per payment period are the calculation's own (its results).
+std::int32_t CalculateParameters(WMain& w, const calculations::PeriodicTerms& t);
 
 // carried.MaxTerm from the payments per year: 100 years of payments, but 50 years of weeks (as many
 // as 26 a year) and 10 years of days. Any other code (0 never, 999 continuously) keeps the value

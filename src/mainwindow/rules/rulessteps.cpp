@@ -6,7 +6,6 @@
 #include "mainwindow/rules/periodsdatescolumn.h"
 #include "mainwindow/rules/requiredinputs.h"
 #include "mainwindow/rules/termlimits.h"
-#include "mainwindow/rules/variablerateinterest.h"
 #include "mainwindow/rules/yearsperiods.h"
 
 void BindRulesSteps(WMainSteps& steps) {
@@ -17,7 +16,6 @@ void BindRulesSteps(WMainSteps& steps) {
   steps.CalculateParameters.Bind(rules::CalculateParameters);
   steps.CheckTooBig.Bind(rules::CheckTooBig);
   steps.Calculating.Bind(rules::Calculating);
-  steps.CalculateTable.Bind(rules::CalculateTable);
   steps.CurrencyConvert.Bind(rules::CurrencyConvert);
   steps.ShowPeriodsDates.Bind(rules::ShowPeriodsDates);
   steps.UpdatePeriodsDatesRow.Bind(rules::UpdatePeriodsDatesRow);

@@ -24,7 +24,7 @@ bool ConvertsTerm(std::int32_t id) {
 }
 
 // The field's text read as the field reads it, truncated toward zero.
-std::int32_t WholeNumber(const OTEditNumberField& field) {
+std::int32_t TruncatedFieldNumber(const OTEditNumberField& field) {
   return platform::CInt32(OTEditNumberField::NumberOfText(field.Text()));
 }
 
@@ -53,7 +53,7 @@ void YearsPeriodsChangeFromPaymentPeriods(WMain& w) {
   w.DoingUpdate = true;
   const std::int32_t id = w.values->Calculation;
   OTEditNumberField& term = w.FieldInput(id == Calc::DateSeries ? 1 : 3);
-  const std::int32_t n = WholeNumber(term);
+  const std::int32_t n = TruncatedFieldNumber(term);
   w.YearsPeriodsChangeProperties();
   CXCalcValues& cv = *w.cv;
   if (w.carried.LastPaymentPeriodsPerYear == 0) w.carried.LastPaymentPeriodsPerYear = 1;
@@ -77,7 +77,7 @@ void YearsPeriodsChangeFromPaymentPeriods(WMain& w) {
 
 void YearsPeriodsChangeFromYearsPeriodsInputLabel(WMain& w) {
   OTEditNumberField& term = w.FieldInput(3);
-  const std::int32_t n = WholeNumber(term);
+  const std::int32_t n = TruncatedFieldNumber(term);
   w.YearsPeriodsChangeProperties();
   CXCalcValues& cv = *w.cv;
   if (cv.InputPaymentPeriods == 0) cv.InputPaymentPeriods = 1;

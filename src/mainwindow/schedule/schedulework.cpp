@@ -4,14 +4,14 @@
 
 #include "base/convert.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/calcvalues.h"
+#include "mainwindow/schedule/schedulejob.h"
 #include "platform/services.h"
 
 namespace schedulework {
 
-bool ScheduleWaits(std::int32_t id, const CXCalcValues& cv) {
+bool ScheduleWaits(std::int32_t id, const ScheduleJob& job) {
   if (id == Calc::EffectiveRates || id == Calc::CompoundInterestDates) return false;
-  return id == Calc::Perpetuity || cv.DetailPeriods > 1;
+  return id == Calc::Perpetuity || job.rowCount > 1;
 }
 
 void ScheduleShare::Report(Step step, std::int32_t value) {

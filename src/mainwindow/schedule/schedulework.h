@@ -15,15 +15,16 @@
 #include "calculations/schedule.h"
 #include "mainwindow/schedule/scheduletable.h"
 
-class CXCalcValues;
+struct ScheduleJob;
 
 namespace schedulework {
 
 // Whether the schedule of calculation `id` waits behind the deferred-schedule timer and is
-// computed on the worker; the others are short and fill the lists at once, on the window's
-// thread. The perpetuity writes no term, so DetailPeriods holds what an earlier calculation
-// left; its schedule always runs to many rows past the first payment, so it always waits.
-bool ScheduleWaits(std::int32_t id, const CXCalcValues& cv);
+// computed on the worker: when the job expects more than one row. The others are short and fill
+// the lists at once, on the window's thread. The perpetuity has no term of its own, so its count
+// is the term an earlier calculation left; its schedule always runs to many rows past the first
+// payment, so it always waits.
+bool ScheduleWaits(std::int32_t id, const ScheduleJob& job);
 
 class ScheduleShare {
 public:

@@ -65,6 +65,20 @@ xml(
     "\t<key>Tiny</key>\n\t<real>1e-400</real>\n"
     "\t<key>After</key>\n\t<integer>2</integer>\n",
 )
+# A settings file of older releases, whose writer wrote keys unencoded and "&" as it stands: a
+# "<" that opens no markup is text of its key or value.
+xml(
+    "old_writer_raw_text.plist",
+    "\t<key>Before</key>\n\t<string>kept</string>\n"
+    "\t<key>old<raw</key>\n\t<string>Tom & Jerry</string>\n"
+    "\t<key>unknown</key>\n\t<integer>7</integer>\n"
+    "\t<key>Group</key>\n\t<dict>\n"
+    "\t\t<key>a < b</key>\n\t\t<string>x <y</string>\n"
+    "\t\t<key>Left</key>\n\t\t<integer>10</integer>\n"
+    "\t</dict>\n"
+    "\t<key>R&D <-> Q&A</key>\n\t<string>1 << 2 & 3 <</string>\n"
+    "\t<key>After</key>\n\t<integer>2</integer>\n",
+)
 
 # Well-formed lists laid out as other tools write them: all on one line, with nothing after the
 # closing tag; with attributes and CR LF line ends; nested deeper than the reader reads, without

@@ -1,14 +1,20 @@
 // The handlers of the general option pop-ups, the periods pop-ups, the rate-table pop-up and the
 // details triangle: which branch runs under which flag, what is stored, the order of the other
-// folders' steps (the recording table's) and the nested runs of program selections.
+// folders' steps (the recording table's) and the nested runs of program selections. Last, the
+// option switches in the whole window: what the user typed is still there after a switch there
+// and back.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "mainwindow/wholewindow.h"
 #include "tables/maintable.h"
 #include "tables/tablesfolder.h"
 #include "tables/tablesprefs.h"
@@ -240,7 +246,7 @@ TEST_F(OptionPopups, ChoosingATableReadsItAndPutsTheDatesBackWithoutCalculating)
   rateTables.CheckTablesFolder();
   rateTables.CheckTablesFolder();
   ASSERT_EQ(rateTables.mainTables.size(), 2u) << "the default table";
-  w.PopupMainTable.AddRow("Default Table");
+  w.mainTableRows.Fill(w.PopupMainTable, {"Default Table"});
   std::int32_t spanAtLimits = -1;
   log.watch = [&](WMain&, const std::string& call) {
     if (call == "DateProperties(0)") spanAtLimits = w.mainTable.maximumDay - w.mainTable.minimumDay;
@@ -254,12 +260,21 @@ TEST_F(OptionPopups, ChoosingATableReadsItAndPutsTheDatesBackWithoutCalculating)
   // A restore before any table was chosen reads nothing and reports nothing.
   log.Clear();
   w.values->MainWindowInterestTablename.clear();
-  w.PopupMainTable.AddRow("Other");
+  w.mainTableRows.Fill(w.PopupMainTable, {"Default Table", "Other"});
   w.IsRestoring = true;
   w.PopupMainTable.SetListIndex(1);
   w.IsRestoring = false;
   EXPECT_EQ(log.calls, (std::vector<std::string>{"InputSaveDates(false)", "DateProperties(0)"}));
   EXPECT_TRUE(fakes.alerts.shown.empty());
+
+  // The fixed/variable switch refills the pop-up with the inputs cleared and set aside: the
+  // table is read and the limits follow, the dates are left to the switch.
+  log.Clear();
+  w.DoingUpdate = true;
+  w.PopupMainTable.SetListIndex(0);
+  w.DoingUpdate = false;
+  EXPECT_EQ(w.values->MainWindowInterestTablename, "Default Table");
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"DateProperties(0)"}));
 
   // No row: nothing happens.
   log.Clear();
@@ -462,4 +477,138 @@ TEST_F(DetailsTriangle, ClosingDuringTheScheduleWaitStopsTheBar) {
   w.WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
   w.PopupArrowDetails.SetValue(true);
   EXPECT_EQ(w.WaitDetailCalculate.Mode(), platform::Timer::ModeSingle);
+}
+
+namespace {
+
+struct OptionSwitches : ::testing::Test, WholeWindow {
+  // The tables folder with its default table, as the program makes it at its first start: the
+  // variable rate has a table to choose.
+  OptionSwitches() {
+    std::filesystem::create_directories(fakes.folders.Documents());
+    MTables::SetTablesFolderLocationCode(rateTables, 0);
+    rateTables.CheckTablesFolder();
+  }
+  // Inputs written "k=keys" for number field k and "dk=keys" for date field k, separated by
+  // spaces: each calls `each(date, k, keys)`.
+  template <class Each>
+  static void ForEachInput(const std::string& inputs, Each each) {
+    std::size_t at = 0;
+    while (at < inputs.size()) {
+      std::size_t end = inputs.find(' ', at);
+      if (end == std::string::npos) end = inputs.size();
+      const std::string input = inputs.substr(at, end - at);
+      const bool date = input.front() == 'd';
+      const std::size_t equals = input.find('=');
+      each(date, std::stoi(input.substr(date ? 1 : 0, equals)), input.substr(equals + 1));
+      at = end + 1;
+    }
+  }
+  void TypeInputs(const std::string& inputs) {
+    ForEachInput(inputs, [this](bool date, std::int32_t k, const std::string& keys) {
+      if (date)
+        TypeDate(k, keys);
+      else
+        Type(k, keys);
+    });
+  }
+  // Each input still shows what was typed; `where` names the moment in the failure message.
+  void ExpectShown(const std::string& inputs, const std::string& where) {
+    ForEachInput(inputs, [&](bool date, std::int32_t k, const std::string& keys) {
+      EXPECT_EQ(date ? w().FieldDate(k).Text() : w().FieldInput(k).Text(), keys)
+          << (date ? "date field " : "field ") << k << ", " << where;
+    });
+  }
+  // Every input field the window shows, with its text.
+  std::vector<std::string> ShownInputs() {
+    std::vector<std::string> shown;
+    for (std::int32_t k = 0; k < 6; ++k)
+      if (w().FieldInput(k).Visible()) shown.push_back(std::to_string(k) + "=" + w().FieldInput(k).Text());
+    for (std::int32_t k = 0; k < 2; ++k)
+      if (w().FieldDate(k).Visible()) shown.push_back("d" + std::to_string(k) + "=" + w().FieldDate(k).Text());
+    return shown;
+  }
+};
+
+}  // namespace
+
+// The option pop-ups whose change keeps the typed inputs aside, lays the fields out again and
+// writes the inputs back: the inputs typed under the first choice, then those that only the
+// second choice shows, survive the switch there and back and the switch again; the results are
+// those of the same inputs. The dates of the compound interest and of the bonds are also the
+// dates of the other date calculations: they are still there in Time between Dates.
+TEST_F(OptionSwitches, NoTypedInputIsLostAcrossASwitchThereAndBack) {
+  using Popup = PopupChoices& (*)(WMain&);
+  struct Case {
+    const char* name;
+    std::int32_t calculation;
+    Popup popup;
+    std::int32_t first, second;
+    std::string typedFirst, typedSecond;
+    std::int32_t sharedWith = 0;  // a calculation that shows the same dates
+    Popup shownBy = nullptr;      // the pop-up whose choice shows `popup`
+    std::int32_t shownByChoice = 0;
+  };
+  const Popup fixedVariable = [](WMain& w) -> PopupChoices& { return w.PopupFixedVariableInterest; };
+  const Popup gradient = [](WMain& w) -> PopupChoices& { return w.PopupGradient; };
+  const Popup findRatePayment = [](WMain& w) -> PopupChoices& { return w.PopupFindRatePayment; };
+  const std::string dates = "d0=09/07/2033 d1=10/07/2033";
+  const Case cases[] = {
+      {"fixed to variable rate", Calc::CompoundInterestDates, fixedVariable, 0, 1, dates + " 0=5.0000 4=75,000.00",
+       "0=1.5000", Calc::Time},
+      {"variable to fixed rate", Calc::CompoundInterestDates, fixedVariable, 1, 0, dates + " 0=1.5000 4=75,000.00",
+       "0=5.0000", Calc::Time},
+      {"depreciation method", Calc::DepreciationClassic,
+       [](WMain& w) -> PopupChoices& { return w.PopupDepreciationType; }, 0, 4, "1=100,000.00 2=5 3=10,000.00",
+       "4=150.00"},
+      {"annuity kind", Calc::Annuity, [](WMain& w) -> PopupChoices& { return w.PopupAnnuity; }, 0, 2,
+       "0=6.0000 3=10 4=1,000.00 5=2", ""},
+      {"gradient of the payments", Calc::PeriodicPayments, gradient, 0, 1, "0=6.0000 3=10 4=100.00", "5=2.0000"},
+      {"gradient of the perpetuity", Calc::Perpetuity, gradient, 0, 2, "0=6.0000 3=2 4=100.00", "5=10.00"},
+      {"gradient of the withdrawals", Calc::PeriodicWithdrawals, gradient, 0, 1, "0=6.0000 3=10,000.00 4=1,000.00",
+       "5=3.0000"},
+      {"credit card payment", Calc::CreditCards, [](WMain& w) -> PopupChoices& { return w.PopupCreditCardPayment; }, 0,
+       1, "0=18.0000 3=5,000.00 4=3.0000 5=25.00", ""},
+      {"find rate payment", Calc::FindRate, findRatePayment, 0, 1, "3=10 4=1,000.00 5=2,000.00", "5=150.00"},
+      {"find value", Calc::FindRate, [](WMain& w) -> PopupChoices& { return w.PopupFindValue; }, 0, 1,
+       "3=10 4=1,000.00 5=150.00", "4=2,000.00", 0, findRatePayment, 1},
+      {"yield or quote", Calc::BondPrice, [](WMain& w) -> PopupChoices& { return w.PopupBondYieldQuote; }, 0, 1,
+       dates + " 0=5.0000 3=6.0000 4=1,000.00 5=1,000.00", "0=98.0000", Calc::Time},
+      {"investment occurs", Calc::Investments, [](WMain& w) -> PopupChoices& { return w.PopupInvestmentOccurs; }, 0, 1,
+       "0=6.0000 3=10 4=100.00 5=1,000.00", ""},
+      {"call or put", Calc::BSImpliedVolatility, [](WMain& w) -> PopupChoices& { return w.PopupOptionCallPut; }, 0, 1,
+       "0=3.0000 1=0.5000 2=100.00 3=1.0000 4=95.00 5=8.00", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose(c.calculation);
+    if (c.shownBy) Pick(c.shownBy(w()), c.shownByChoice);
+    PopupChoices& popup = c.popup(w());
+    ASSERT_TRUE(popup.Visible());
+    Pick(popup, c.first);
+    TypeInputs(c.typedFirst);
+    Settle();
+    const std::vector<std::string> shownFirst = ShownInputs();
+    const std::array<std::string, 4> resultsFirst = Results();
+    ASSERT_NE(resultsFirst, (std::array<std::string, 4>{})) << "the inputs are complete";
+    Pick(popup, c.second);
+    TypeInputs(c.typedSecond);
+    Settle();
+    const std::vector<std::string> shownSecond = ShownInputs();
+
+    for (const std::int32_t choice : {c.first, c.second}) {
+      Pick(popup, choice);
+      Settle();
+      const std::string where = "back at choice " + std::to_string(choice);
+      ExpectShown(choice == c.first ? c.typedFirst : c.typedSecond, where);
+      EXPECT_EQ(ShownInputs(), choice == c.first ? shownFirst : shownSecond) << where;
+      if (choice == c.first) {
+        EXPECT_EQ(Results(), resultsFirst) << where;
+      }
+    }
+    if (c.sharedWith != 0) {
+      Choose(c.sharedWith);
+      ExpectShown(dates, "in calculation " + std::to_string(c.sharedWith));
+    }
+  }
 }

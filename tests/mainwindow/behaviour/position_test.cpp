@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "mainwindow/composition/mainwindowsteps.h"
 #include "mainwindow/mainwindowfixture.h"
 
 namespace {
@@ -121,6 +122,19 @@ TEST_F(Position, AFirstStartStoresTheRectangleTheWindowWasCreatedWith) {
   EXPECT_EQ(Stored(), created);
   EXPECT_EQ(OnScreen(), created);
   EXPECT_GE(created.top, kMain.AvailableTop + 22);
+}
+
+TEST_F(Position, AFirstStartOpensCentredHorizontallyAtTheWidthTheLanguageLayoutGave) {
+  desktop.screens.screens = {kMain};
+  // The whole window: its language layout widens the form's 440 pixels to the language's
+  // minimum width before the window is placed.
+  WMain& w = Open([](WMainSteps& s) { BindMainWindowSteps(s); }, WMain::Opening::FirstSetUp);
+  ASSERT_TRUE(w.values->HasWindowPositionData());
+  ASSERT_GT(w.Width(), 440) << OnScreen();
+  // Centred in the 1440 pixels of the main screen at that width, the fraction dropped.
+  EXPECT_EQ(w.Left(), (1440 - w.Width()) / 2) << OnScreen();
+  EXPECT_EQ(Stored(), OnScreen());
+  EXPECT_FALSE(w.isInitializing) << "cleared once the window is placed";
 }
 
 TEST_F(Position, ACheckStoresTheRectangleTheUserGaveTheWindow) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dates/daynumbers.h"
 #include "mainwindow/calculationids.h"
@@ -192,4 +193,69 @@ TEST_F(RateTablesInUse, TheTablesCommandOpensTheEditorOnTheTableInUse) {
   MTables::CurrentEditTableName(rateTables) = "Default Table";
   w().HandleMenu(command);
   EXPECT_EQ(MTables::CurrentEditTableName(rateTables), "Default Table") << "a fixed rate uses no table";
+}
+
+// A table whose name holds a right-to-left override: the table pop-up, the editor's pop-up, the
+// table-name dialog and the question before deleting it show its characters in the order they
+// are stored, the override as a mark ("[U+202E]gnp.exe", not "exe.png"); choosing, opening,
+// renaming and deleting it still find the file by its name.
+TEST_F(RateTablesInUse, ANameWithADirectionControlReadsAsStoredAndStillFindsItsFile) {
+  const std::string stored = "\u202Egnp.exe";
+  const std::string shown = "[U+202E]gnp.exe";
+  const std::int32_t start = MDates::DaynumberFromDayMonthYear(1, 1, 2000);
+  const std::int32_t end = MDates::DaynumberFromDayMonthYear(1, 1, 2030);
+  Put(stored, tablestest::Image({{0, 0.0}, {start, 6.0}, {end, 0.0}}));
+  // Its row in the calculation's pop-up, chosen by what it shows.
+  InterestOn(shown);
+  EXPECT_EQ(w().values->MainWindowInterestTablename, stored);
+  ASSERT_EQ(Results()[0].substr(0, 9), "11,236.00") << "two years at the table's 6 %";
+
+  // File > Variable Interest Tables opens the editor on it.
+  platform::MenuItem command("FileVariableInterestTables");
+  w().HandleMenu(command);
+  EXPECT_EQ(MTables::CurrentEditTableName(rateTables), stored);
+  editor = std::make_unique<WVariableInterestEditTable>(rateTables, application.output, application.prefs);
+  editor->Show();
+  EXPECT_EQ(editor->EditTableMenu.Text(), shown);
+  EXPECT_EQ(editor->EditTableList.ListCount(), 1) << "its one period read";
+  EXPECT_EQ(MTables::CurrentEditTableName(rateTables), stored);
+
+  // The rename dialog names it as shown and lists it so.
+  WVariableInterestEditFilename& rename = NameDialog(3, stored);
+  EXPECT_EQ(rename.CurrentName.Text(), shown);
+  std::vector<std::string> rows;
+  for (int row = 0; row < rename.FilenameList.ListCount(); ++row) rows.push_back(rename.FilenameList.Cell(row, 0));
+  EXPECT_EQ(rows, (std::vector<std::string>{"Default Table", "Prime", shown}));
+  rename.Close();
+
+  // Deleted from its row: the question names it as shown, and the file goes.
+  WVariableInterestEditFilename& d = NameDialog(4, "Default Table");
+  for (int row = 0; row < d.FilenameList.ListCount(); ++row)
+    if (d.FilenameList.Cell(row, 0) == shown) d.FilenameList.SetListIndex(row);
+  fakes.alerts.answers = {1};
+  fakes.alerts.shown.clear();
+  d.OKButton.Push();
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  EXPECT_EQ(fakes.alerts.shown[0].explanation, "The table \"" + shown +
+                                                   "\" is used by a calculation, which will use another table.\r" +
+                                                   "Are you sure you want to delete the table \"" + shown + "\"?");
+  EXPECT_FALSE(std::filesystem::exists(Folder() / stored));
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "Prime"));
+}
+
+// Renamed through the dialog, the table moves to the typed name and the calculation follows it.
+TEST_F(RateTablesInUse, ATableNamedWithADirectionControlIsRenamedByItsName) {
+  const std::string stored = "\u202Egnp.exe";
+  Put(stored, tablestest::Image({{0, 0.0},
+                                 {MDates::DaynumberFromDayMonthYear(1, 1, 2000), 6.0},
+                                 {MDates::DaynumberFromDayMonthYear(1, 1, 2030), 0.0}}));
+  InterestOn("[U+202E]gnp.exe");
+  const auto results = Results();
+  Rename(stored, "Six");
+  EXPECT_FALSE(std::filesystem::exists(Folder() / stored));
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "Six"));
+  BackToTheWindow();
+  EXPECT_EQ(w().values->MainWindowInterestTablename, "Six");
+  EXPECT_EQ(w().PopupMainTable.Text(), "Six");
+  EXPECT_EQ(Results(), results);
 }

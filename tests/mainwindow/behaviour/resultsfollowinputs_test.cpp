@@ -16,9 +16,9 @@ namespace {
 using Texts = std::array<std::string, 4>;
 const Texts kEmpty{"", "", "", ""};
 
-constexpr std::int32_t kStraightLine = 0;
-constexpr std::int32_t kDecliningBalance = 4;
-constexpr std::int32_t kSumOfDigits = 2;
+constexpr std::int32_t kMethodStraightLine = 0;
+constexpr std::int32_t kMethodDecliningBalance = 4;
+constexpr std::int32_t kMethodSumOfDigits = 2;
 
 struct ResultsFollowInputs : ::testing::Test, WholeWindow {
   // Classic depreciation: cost 100,000, five years, salvage 10,000.
@@ -45,14 +45,14 @@ TEST_F(ResultsFollowInputs, ADepreciationMethodWhoseFactorIsEmptyShowsNoResultsO
   for (const bool detailsShown : {false, true}) {
     SCOPED_TRACE(detailsShown ? "details shown" : "details hidden");
     ShowDetails(detailsShown);
-    Depreciation(kStraightLine);
+    Depreciation(kMethodStraightLine);
     Settle();
     ASSERT_NE(Results(), kEmpty);
     if (detailsShown) {
       ASSERT_EQ(Cell(2, 3), "18,000.00");
     }
 
-    Pick(w().PopupDepreciationType, kDecliningBalance);
+    Pick(w().PopupDepreciationType, kMethodDecliningBalance);
     Settle();
     ASSERT_TRUE(w().FieldInput(4).Visible());
     ASSERT_EQ(w().FieldInput(4).Text(), "");
@@ -68,7 +68,7 @@ TEST_F(ResultsFollowInputs, ADepreciationMethodWhoseFactorIsEmptyShowsNoResultsO
     }
 
     // A method that needs no factor: complete inputs, its own results at once.
-    Pick(w().PopupDepreciationType, kSumOfDigits);
+    Pick(w().PopupDepreciationType, kMethodSumOfDigits);
     Settle();
     EXPECT_NE(Results(), kEmpty);
     if (detailsShown) {
@@ -76,7 +76,7 @@ TEST_F(ResultsFollowInputs, ADepreciationMethodWhoseFactorIsEmptyShowsNoResultsO
     }
 
     // The factor emptied for the next round.
-    Pick(w().PopupDepreciationType, kDecliningBalance);
+    Pick(w().PopupDepreciationType, kMethodDecliningBalance);
     Type(4, "");
   }
 }

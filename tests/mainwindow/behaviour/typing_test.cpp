@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mainwindow/calculationids.h"
+#include "mainwindow/composition/mainwindowsteps.h"
 #include "mainwindow/form/mminmax.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "mainwindow/wholewindow.h"
 
 namespace {
 
@@ -35,7 +38,7 @@ struct Typing : ::testing::Test, MainWindowFixture {
         resultsBefore.push_back(w.BevelButtonResult(0).Result());
         w.BevelButtonResult(0).SetResult("599.55");
         if (w.values->DetailShown && !w.cv->ErrorNegativePayment) {
-          if (w.cv->DetailPeriods > 1) {
+          if (w.scheduleJob.rowCount > 1) {
             w.WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
             w.ProgressBarCalculating.start();
           } else {
@@ -79,7 +82,7 @@ TEST_F(Typing, WithTheDetailsClosedEveryKeystrokeCalculatesAfterClearingTheResul
 TEST_F(Typing, WithTheDetailsOpenTheCalculationWaitsForThePauseAndTheScheduleFollows) {
   WMain& w = OpenTyping();
   w.values->DetailShown = true;
-  w.cv->DetailPeriods = 360;
+  w.scheduleJob.rowCount = 360;
   w.HasSchedule = true;
   const long long t0 = fakes.scheduler.NowMs();
   for (char key : std::string("1200")) {
@@ -111,7 +114,7 @@ TEST_F(Typing, WithTheDetailsOpenTheCalculationWaitsForThePauseAndTheScheduleFol
 TEST_F(Typing, InputsRemovedDuringTheScheduleWaitFinishTheBarAndFillNothing) {
   WMain& w = OpenTyping();
   w.values->DetailShown = true;
-  w.cv->DetailPeriods = 360;
+  w.scheduleJob.rowCount = 360;
   Type(w.FieldInput(4), "12");
   fakes.scheduler.Advance(500);
   ASSERT_EQ(calculated.size(), 1u);
@@ -324,3 +327,88 @@ TEST_F(Typing, TheArrowTimerShowsTriangleAndCaptionOnlyForASchedule) {
     EXPECT_EQ(w.TimerShowArrowDetails.Mode(), platform::Timer::ModeOff);
   }
 }
+
+// A start with the details open: the user typed nothing, so the schedule of the stored
+// calculation fills as soon as it is computed; the waits for more input belong to typing. The
+// program's start is played through: the daily annuity of 100 years (36,501 rows) is set up with
+// the details open, the window closes as at a quit, and a new window opens from the values file
+// and shows, which activates it. The fake worker ends a run inside its start.
+namespace scheduleatstarttest {
+
+constexpr int kHundredYears = 36501;
+constexpr int kOneYear = 366;
+
+struct ScheduleAtStart : ::testing::Test, WholeWindow {
+  void PickText(PopupChoices& popup, const std::string& text) {
+    for (int row = 0; row < popup.ListCount(); ++row)
+      if (popup.List(row) == text) {
+        popup.SetListIndex(row);
+        return;
+      }
+    FAIL() << "no row \"" << text << "\" in " << popup.Name();
+  }
+  // The annuity at 12.5 % compounded and paid daily, payments of 100 over `years`, left with the
+  // details open at the quit; then the program starts again from the values file.
+  void StartWithAnnuityOpen(const std::string& years) {
+    if (!window) Start();
+    Choose(Calc::Annuity);
+    Pick(w().PopupPeriods(0), 365);
+    Pick(w().PopupPeriods(1), 365);
+    PickText(w().PopupDuration, "years:");
+    PickText(w().PopupAnnuity, "Periodic payment:");
+    Type(0, "12.5");
+    Type(3, years);
+    Type(4, "100");
+    ShowDetails();
+    ASSERT_TRUE(w().values->DetailShown);
+    ASSERT_TRUE(w().SaveValuesAtQuit() == nullptr) << "the values file was not written";
+    w().Event_Close();
+    window.reset();
+    Start();
+  }
+  // The program's start: the window opens on the stored calculation, shows and is activated.
+  void Start() {
+    application.Flags().startingUp = true;
+    Open([](WMainSteps& s) { BindMainWindowSteps(s); }, WMain::Opening::FirstSetUp);
+    w().Show();
+  }
+  // The timers of the two waits that are armed.
+  std::string Waiting() {
+    std::string armed;
+    if (w().TimerWaitForMoreInput.Mode() != platform::Timer::ModeOff) armed += "TimerWaitForMoreInput ";
+    if (w().WaitDetailCalculate.Mode() != platform::Timer::ModeOff) armed += "WaitDetailCalculate";
+    return armed;
+  }
+};
+
+TEST_F(ScheduleAtStart, TheStoredScheduleFillsWithoutWaitingAndTypingKeepsBothWaits) {
+  for (const auto& [years, rows] : {std::pair<std::string, int>{"100", kHundredYears}, {"1", kOneYear}}) {
+    StartWithAnnuityOpen(years);
+    ASSERT_EQ(w().values->Calculation, Calc::Annuity) << years << " years";
+    ASSERT_TRUE(w().values->DetailShown) << years << " years";
+    EXPECT_NE(Result(0), "") << years << " years: the start calculates";
+    EXPECT_EQ(Rows(), rows) << years << " years: at start the rows come as soon as the worker has them, no time "
+                            << "having passed (" << fakes.scheduler.NowMs() << " ms on the clock)";
+    EXPECT_EQ(Waiting(), "") << years << " years: nothing was typed, nothing waits";
+    EXPECT_FALSE(w().ProgressBarCalculating.Visible()) << years << " years";
+
+    // A key: the results wait 500 ms for more input, the schedule another 500 ms.
+    const long long key = fakes.scheduler.NowMs();
+    w().FieldInput(4).SetFocus();
+    w().FieldInput(4).TypeKey("5");
+    EXPECT_EQ(Rows(), 0) << years << " years: the key empties the list";
+    fakes.scheduler.Advance(499);
+    EXPECT_EQ(Result(0), "") << years << " years, 499 ms after the key";
+    fakes.scheduler.Advance(1);
+    EXPECT_NE(Result(0), "") << years << " years, 500 ms after the key";
+    if (rows == kHundredYears) {
+      fakes.scheduler.Advance(499);
+      EXPECT_EQ(Rows(), 0) << years << " years, 999 ms after the key: the schedule waits";
+      fakes.scheduler.Advance(1);
+    }
+    EXPECT_EQ(Rows(), rows) << years << " years, " << fakes.scheduler.NowMs() - key << " ms after the key";
+    window.reset();
+  }
+}
+
+}  // namespace scheduleatstarttest

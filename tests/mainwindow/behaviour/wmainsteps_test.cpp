@@ -30,7 +30,6 @@ TEST_F(StepTable, PlaceholdersAnswerNothingAndTheWindowStillWorks) {
   EXPECT_FALSE(w.InputNumbersFilled());
   EXPECT_FALSE(w.InputDatesFilled());
   EXPECT_FALSE(w.DetailField_MouseDown(3, 4));
-  EXPECT_EQ(w.CalculateTable(1234.5, 40000, 40365, 0.25), 1234.5);
   platform::DragItem drag{"kept", std::nullopt};
   EXPECT_FALSE(w.DetailField_DragRow(drag, 1));
   EXPECT_EQ(drag.text, "kept");
@@ -57,7 +56,7 @@ TEST_F(StepTable, EverySlotHasItsOwnNameAndIsFoundByIt) {
                            "DateProperties",
                            "PropertiesAge",
                            "YearsPeriodsChangeProperties",
-                           "CalculateTable",
+                           "CalculateParameters",
                            "Calculate",
                            "ChangeLabels",
                            "ChangeISOCodes",
@@ -83,19 +82,19 @@ TEST_F(StepTable, RecordsEachCallWithItsArguments) {
   w.DateProperties(1);
   w.DetailShow(true);
   w.UpdatePeriodsDatesRow(3, "01/03/2010", "3");
-  w.CalculateTable(100, 38000, 38365, 0.5);
+  w.ChangeLabelsFactors(3, 4);
   w.ChangeLabelsFactorValues(1, 2);
   w.InputSaveDates(false);
   const std::vector<std::string> expected = {"DateProperties(1)",
                                              "DetailShow(true)",
                                              "UpdatePeriodsDatesRow(3, \"01/03/2010\", \"3\")",
-                                             "CalculateTable(100, 38000, 38365, 0.5)",
+                                             "ChangeLabelsFactors(3, 4)",
                                              "ChangeLabelsFactorValues(1, 2)",
                                              "InputSaveDates(false)"};
   EXPECT_EQ(log.calls, expected);
   EXPECT_EQ(log.Count("DetailShow"), 1);
   EXPECT_EQ(log.Count("DetailShow(false)"), 0);
-  EXPECT_EQ(log.Position("CalculateTable"), 3);
+  EXPECT_EQ(log.Position("ChangeLabelsFactors"), 3);
   EXPECT_EQ(log.Position("DateProperties", 1), -1);
   EXPECT_EQ(log.Names()[2], "UpdatePeriodsDatesRow");
 }

@@ -93,10 +93,16 @@ struct AssetCalculations : ::testing::Test, CalculateBench {
     w().values->DepreciationMACRSConvention = convention;
     Amount(1, cost, 0.01);
   }
-  const OTDepreciation& Schedule() {
-    EXPECT_NE(w().cv->Depreciation, nullptr);
-    return *w().cv->Depreciation;
+  // The depreciation of each year, from year 0 (none) to the last, as the schedule the
+  // calculation bound lists it (its year column 3).
+  std::vector<double> YearlyDepreciation() {
+    const calculations::Schedule s = ScheduleOfJob();
+    std::vector<double> years{0};
+    for (std::int32_t row = 1; row < s.RowCount(); ++row) years.push_back(s.Cell(row, 2).value);
+    return years;
   }
+  // The decimals of the schedule's amounts.
+  std::int32_t ScheduleDecimals() { return ScheduleOfJob().Cell(1, 2).decimals; }
 };
 
 }  // namespace
@@ -120,21 +126,14 @@ TEST_F(AssetCalculations, CapitalizedCost) {
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe();
   }
-  const CXCalcValues& cv = *w().cv;
-  EXPECT_EQ(cv.InputUsefulLife, 3);
-  EXPECT_EQ(cv.CapCostPerUnit, 0) << "no units";
-  EXPECT_EQ(cv.PrecisionAmt, cv.Precision) << "no units";
 }
 
 TEST_F(AssetCalculations, AUsefulLifeOfZeroHasNoCapitalizedCost) {
   for (const char* units : {"100", "0"}) {
     CapitalizedCost("10,000.00", "0", "500.00", "0", units);
-    w().cv->CapCost = w().cv->CapCostPerUnit = 7;
     Compute();
     const std::string perUnit = std::string(units) == "0" ? "not applicable" : "? $";
     EXPECT_EQ(Results(), (Texts{"? $", perUnit, "", ""})) << Describe();
-    EXPECT_EQ(w().cv->CapCost, 0);
-    EXPECT_EQ(w().cv->CapCostPerUnit, 0);
   }
 }
 
@@ -157,29 +156,20 @@ TEST_F(AssetCalculations, TheFixedPercentageIsSolvedOtherMethodsPointToTheSchedu
   }
 }
 
-TEST_F(AssetCalculations, EachClassicRunKeepsANewScheduleWithTheTypedDecimals) {
+TEST_F(AssetCalculations, EachClassicRunBindsItsOwnScheduleWithTheTypedDecimals) {
+  // Declining balance at 200 % over 5 years: 40 % of 10,000 in the first year.
   Classic(kDecliningBalance, "10,000.000", "1,000", "5", "200");
   Compute();
-  const OTDepreciation* first = w().cv->Depreciation.get();
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->type, kDecliningBalance);
-  EXPECT_EQ(first->life, 5);
-  EXPECT_EQ(first->cost, 10000);
-  EXPECT_EQ(first->scrap, 1000);
-  EXPECT_DOUBLE_EQ(first->pct, 2);
-  EXPECT_EQ(first->precision, 3);
-  EXPECT_EQ(w().cv->PrecisionAmt, 3);
-  EXPECT_EQ(first->depreciationyear.at(1), 4000);
+  const std::vector<double> first = YearlyDepreciation();
+  ASSERT_EQ(first.size(), 6u) << Describe();
+  EXPECT_EQ(first.at(1), 4000);
+  EXPECT_EQ(ScheduleDecimals(), 3);
 
   // No currency minimum: whole amounts typed give a schedule without decimals.
   Classic(kStraightLine, "10,000", "0", "3");
   Compute();
-  ASSERT_NE(w().cv->Depreciation, nullptr);
-  EXPECT_NE(w().cv->Depreciation.get(), first);
-  EXPECT_EQ(Schedule().precision, 0);
-  const std::vector<double>& years = Schedule().depreciationyear;
-  ASSERT_GE(years.size(), 4u);
-  EXPECT_EQ(std::vector<double>(years.begin(), years.begin() + 4), (std::vector<double>{0, 3333, 3333, 3334}));
+  EXPECT_EQ(ScheduleDecimals(), 0);
+  EXPECT_EQ(YearlyDepreciation(), (std::vector<double>{0, 3333, 3333, 3334}));
 }
 
 TEST_F(AssetCalculations, ClassicSchedulesAgreeWithTheSpreadsheetFunctions) {
@@ -201,7 +191,7 @@ TEST_F(AssetCalculations, ClassicSchedulesAgreeWithTheSpreadsheetFunctions) {
             function == "DDB" ? std::to_string(factor * 100) : "");
     Compute();
     // Every year is rounded to cents, so the book value, and the next year, drifts by a cent or so.
-    EXPECT_NEAR(Schedule().depreciationyear.at(static_cast<std::size_t>(period)), value, 0.01 * period)
+    EXPECT_NEAR(YearlyDepreciation().at(static_cast<std::size_t>(period)), value, 0.01 * period)
         << Describe() << "; spreadsheet: " << line;
     ++compared;
   }
@@ -212,19 +202,16 @@ TEST_F(AssetCalculations, AMACRSScheduleFromThePopUps) {
   MACRS(kMACRS200, 50, kMidYear, 1, "10,000.00");
   Compute();
   EXPECT_EQ(Results(), (Texts{"", "see details", "", ""})) << Describe();
-  const OTDepreciation& s = Schedule();
-  EXPECT_EQ(s.type, kMACRS200);
-  EXPECT_EQ(s.life, 5);
-  EXPECT_EQ(s.convention, kMidYear);
-  EXPECT_EQ(s.start, 1);
-  EXPECT_EQ(s.depreciationyear, (std::vector<double>{0, 2000, 3200, 1920, 1152, 1152, 576}));
-  EXPECT_EQ(w().cv->PrecisionAmt, 2) << "at least the currency decimals";
+  // 5-year property, 200 % declining balance, half a year in the first: 20 %, 32 %, 19.2 %,
+  // 11.52 %, 11.52 %, 5.76 % of the cost.
+  EXPECT_EQ(YearlyDepreciation(), (std::vector<double>{0, 2000, 3200, 1920, 1152, 1152, 576}));
+  EXPECT_EQ(ScheduleDecimals(), 2) << "at least the currency decimals";
 
+  // Mid-quarter, placed in service in the fourth quarter: 1.5 of 12 months at 40 %, 5 %.
   MACRS(kMACRS200, 50, kMidQuarter, 4, "10,000.000");
   Compute();
-  EXPECT_EQ(Schedule().convention, kMidQuarter);
-  EXPECT_EQ(Schedule().start, 4);
-  EXPECT_EQ(Schedule().precision, 3);
+  EXPECT_EQ(YearlyDepreciation().at(1), 500) << Describe();
+  EXPECT_EQ(ScheduleDecimals(), 3);
 }
 
 TEST_F(AssetCalculations, RealPropertyTakesTheMidMonthConvention) {
@@ -232,9 +219,12 @@ TEST_F(AssetCalculations, RealPropertyTakesTheMidMonthConvention) {
     MACRS(kMACRSReal, 275, convention, 7, "100,000");
     Compute();
     EXPECT_EQ(Results(), (Texts{"", "see details", "", ""})) << Describe();
-    EXPECT_EQ(Schedule().convention, 2) << "convention " << convention;
-    EXPECT_DOUBLE_EQ(Schedule().life, 27.5);
-    EXPECT_EQ(Schedule().start, 7);
-    EXPECT_EQ(Schedule().precision, 2);
+    // Mid-month from July: 5.5 of 12 months of 100,000 / 27.5 in the first year, a whole year's
+    // 3,636.36 in the second.
+    const std::vector<double> years = YearlyDepreciation();
+    ASSERT_GE(years.size(), 3u) << "convention " << convention;
+    EXPECT_NEAR(years[1], 1666.67, 1e-9) << "convention " << convention;
+    EXPECT_NEAR(years[2], 3636.36, 1e-9) << "convention " << convention;
+    EXPECT_EQ(ScheduleDecimals(), 2);
   }
 }

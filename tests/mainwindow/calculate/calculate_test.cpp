@@ -129,7 +129,7 @@ TEST_F(CalculationFrame, AScheduleOfOnePeriodOrOfOneAndTenFillsAtOnce) {
   w().Steps().InputFilled.Answer(true);
   for (const std::int32_t id : {Calc::EffectiveRates, Calc::CompoundInterestDates}) {
     Calculation(id);
-    w().cv->DetailPeriods = 30;
+    w().scheduleJob.rowCount = 30;
     log.Clear();
     Compute();
     EXPECT_EQ(log.Count("CalculateDetails"), 1) << "calculation " << id;
@@ -147,11 +147,11 @@ TEST_F(CalculationFrame, ACaseThatLeavesTheScheduleLengthDecidesByTheLastOne) {
   };
   for (const Case c : {Case{2, true}, Case{1, false}, Case{0, false}, Case{-3, false}}) {
     w().WaitDetailCalculate.SetMode(platform::Timer::ModeOff);
-    w().cv->DetailPeriods = c.left;
+    w().scheduleJob.rowCount = c.left;
     log.Clear();
     Compute();
-    EXPECT_EQ(TimerArmed(), c.waits) << "DetailPeriods " << c.left;
-    EXPECT_EQ(log.Count("CalculateDetails"), c.waits ? 0 : 1) << "DetailPeriods " << c.left;
+    EXPECT_EQ(TimerArmed(), c.waits) << "rows counted " << c.left;
+    EXPECT_EQ(log.Count("CalculateDetails"), c.waits ? 0 : 1) << "rows counted " << c.left;
   }
 }
 
@@ -161,7 +161,8 @@ TEST_F(CalculationFrame, AnExceptionInACaseEmptiesTheResultsAndSkipsTheTail) {
   ASSERT_EQ(Result(0), "599.55 $");
   w().values->DetailShown = true;
   w().cv->ResultsCalculated = false;
-  w().Steps().CalculateParameters.Bind([](WMain&, const calculations::PeriodicTerms&) { throw std::bad_alloc(); });
+  w().Steps().CalculateParameters.Bind(
+      [](WMain&, const calculations::PeriodicTerms&) -> std::int32_t { throw std::bad_alloc(); });
   log.Clear();
   repaints = 0;
   EXPECT_NO_THROW(Compute());

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculations/schedule.h"
 #include "mainwindow/calculate/calculatesteps.h"
 #include "mainwindow/mainwindowfixture.h"
 #include "mainwindow/memory/memorysteps.h"
@@ -134,6 +135,12 @@ public:
   }
 
   void Compute() { w().Calculate(); }
+  // The rows of the schedule the last calculation bound, started on day 0, as calculations/
+  // writes them.
+  calculations::Schedule ScheduleOfJob() {
+    calculations::QuietRun run;
+    return w().scheduleJob.rows(calculations::ScheduleStart{}, run);
+  }
   const std::string& Result(std::int32_t k) { return w().BevelButtonResult(k).Result(); }
   std::array<std::string, 4> Results() { return {Result(0), Result(1), Result(2), Result(3)}; }
   // "calculation 7: field 0 "6" ... gave "599.55 $" | ..." for failure messages.

@@ -63,22 +63,17 @@ TEST_F(DateCalculations, ExactAndApproximateDaysInEitherOrder) {
     const char* end;
     const char* exact;
     const char* approximate;
-    std::int32_t exactDays, approximateDays;
   };
   const Case cases[] = {
-      {"1/31/2009", "3/1/2009", "29", "30", 29, 30},
-      {"3/1/2009", "1/31/2009", "29", "30", 29, 30},
-      {"1/31/2008", "3/1/2008", "30", "30", 30, 30},
-      {"1/31/2009", "2/1/2009", "1", "0", 1, 0},
-      {"3/15/2007", "6/10/2010", "1,183", "1,165", 1183, 1165},
+      {"1/31/2009", "3/1/2009", "29", "30"},        {"3/1/2009", "1/31/2009", "29", "30"},
+      {"1/31/2008", "3/1/2008", "30", "30"},        {"1/31/2009", "2/1/2009", "1", "0"},
+      {"3/15/2007", "6/10/2010", "1,183", "1,165"},
   };
   for (const Case& c : cases) {
     Span(Calc::Time, c.start, c.end);
     Mark();
     Compute();
     EXPECT_EQ(Results(), (Texts{c.exact, c.approximate, "x", "x"})) << Said();
-    EXPECT_EQ(w().cv->ExactTime, c.exactDays) << Said();
-    EXPECT_EQ(w().cv->ApproximateTime, c.approximateDays) << Said();
   }
 }
 
@@ -100,7 +95,6 @@ TEST_F(DateCalculations, TheTermDateInShortAndLongForm) {
     Mark();
     Compute();
     EXPECT_EQ(Results(), c.expected) << Said();
-    EXPECT_EQ(w().cv->InputExactTime, std::stoi(c.days)) << Said();
   }
 }
 
@@ -112,7 +106,6 @@ TEST_F(DateCalculations, TheEndOfADateSeries) {
       Mark();
       Compute();
       EXPECT_EQ(Results(), (Texts{"Thursday, January 15, 2009", "x", "0", "0"})) << Said();
-      EXPECT_EQ(w().cv->EndDay, Day(15, 1, 2009)) << Said();
     }
     Series("1/15/2009", "3", 52, rule);
     Compute();
@@ -171,7 +164,6 @@ TEST_F(DateCalculations, WholePeriodsAndStubDays) {
     Mark();
     Compute();
     EXPECT_EQ(Results(), (Texts{c.periods, c.stub, "", ""})) << Said();
-    EXPECT_EQ(w().cv->InputPPY, c.code) << Said();
   }
 }
 
@@ -181,7 +173,6 @@ TEST_F(DateCalculations, TheBankHolidaysAreInTheDetails) {
   Mark();
   Compute();
   EXPECT_EQ(Results(), (Texts{"", "see details", "", ""})) << Said();
-  EXPECT_EQ(w().cv->InputHolidaysYear, 2009);
 }
 
 TEST_F(DateCalculations, NoneSetsTheLengthOfTheSchedule) {
@@ -193,10 +184,10 @@ TEST_F(DateCalculations, NoneSetsTheLengthOfTheSchedule) {
     if (id == Calc::BankHolidays) Number(1, "2009", 2000, 2050, kCount, true);
     Periods(0, 12);
     Periods(1, 12);
-    w().cv->DetailPeriods = 77;
+    w().scheduleJob.rowCount = 77;
     w().cv->ResultsCalculated = false;
     Compute();
     EXPECT_TRUE(w().cv->ResultsCalculated) << Said();
-    EXPECT_EQ(w().cv->DetailPeriods, 77) << Said();
+    EXPECT_EQ(w().scheduleJob.rowCount, 77) << Said();
   }
 }

@@ -17,6 +17,7 @@
 #include "dates/quantlibyearfractions.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculate/resultformats.h"
+#include "mainwindow/calculate/resultwriter.h"
 #include "mainwindow/calculationids.h"
 #include "tables/maintable.h"
 #include "testpaths.h"
@@ -128,8 +129,8 @@ TEST_F(InterestCalculations, SimpleAndActuarialInterestOverWholePeriodsAndStubDa
     Span(c.id, "10", c.code, c.start, c.end);
     Compute();
     EXPECT_EQ(Results(), c.expected) << Said() << " year length " << c.yearLength;
-    EXPECT_EQ(w().cv->FullPeriods, std::stoi(c.expected[2] == "-" ? "365" : c.expected[2])) << Said();
-    EXPECT_DOUBLE_EQ(w().cv->Interest, w().cv->FutureValue - 1000) << Said();
+    // The schedule's one row holds the same interest, unrounded by the display.
+    EXPECT_EQ(calculate::ResultFormatOf(w()).Amount(ScheduleOfJob().Cell(0, 4).value, 2).text, Result(1)) << Said();
   }
 }
 
@@ -171,10 +172,8 @@ TEST_F(InterestCalculations, TheInterestRoundingModeRoundsTheEndValueBeforeTheIn
     Compound("10", 12, 3, "1/15/2009", "7/15/2009");
     Compute();
     EXPECT_EQ(Results(), (Texts{c.value, c.interest, "180", "0"})) << Said() << " rounding mode " << c.mode;
-    EXPECT_NEAR(w().cv->FutureValue, c.stored, 1e-9) << Said() << " rounding mode " << c.mode;
-    EXPECT_NEAR(w().cv->Interest, c.stored - 1000, 1e-9) << Said() << " rounding mode " << c.mode;
-    EXPECT_DOUBLE_EQ(w().cv->Fraction, 0.5) << Said();
-    EXPECT_FALSE(w().cv->Actual) << Said();
+    // The schedule takes the interest of the rounded end value.
+    EXPECT_NEAR(ScheduleOfJob().Cell(0, 4).value, c.stored - 1000, 1e-9) << Said() << " rounding mode " << c.mode;
   }
   // The typed decimals of the start value raise the decimals the value is rounded to.
   w().values->RoundInterestType = 2;
@@ -182,7 +181,6 @@ TEST_F(InterestCalculations, TheInterestRoundingModeRoundsTheEndValueBeforeTheIn
   Number(4, "1,000.0000", 0.01, kMaxAmount, kAmount);
   Compute();
   EXPECT_EQ(Result(0), "1,051.0534 $") << Said();
-  EXPECT_EQ(w().cv->Precision, 4) << Said();
 }
 
 TEST_F(InterestCalculations, InterestDaysUnderEachKindOfDayCountAndTheLeapDaysUnderEvery) {
@@ -205,7 +203,6 @@ TEST_F(InterestCalculations, InterestDaysUnderEachKindOfDayCountAndTheLeapDaysUn
     Compound("10", 1, c.dayCount, c.start, c.end);
     Compute();
     EXPECT_EQ(Results(), (Texts{c.value, Result(1), c.days, c.leapDays})) << Said();
-    EXPECT_EQ(w().cv->Days, std::stoi(c.days)) << Said();
   }
 }
 
@@ -246,16 +243,16 @@ TEST_F(InterestCalculations, AVariableRateWithinOnePeriodGrowsAsTheFixedRatePlus
     Compound("6", c.code, c.dayCount, c.start, c.end);
     Compute();
     const Texts fixed = Results();
-    const double fixedValue = w().cv->FutureValue;
+    const double fixedInterest = ScheduleOfJob().Cell(0, 4).value;
     Compound("1", c.code, c.dayCount, c.start, c.end, kVariable);
     Compute();
     EXPECT_EQ(Results(), fixed) << Said() << " rounding " << c.rounding;
-    EXPECT_NEAR(w().cv->FutureValue, fixedValue, 1e-9) << Said();
-    EXPECT_DOUBLE_EQ(w().cv->InputAddRate, 0.01) << Said();
-    EXPECT_EQ(w().cv->StartIndex, 1) << Said();
-    EXPECT_EQ(w().cv->EndIndex, 1) << Said();
-    EXPECT_EQ(w().cv->PeriodicDays.at(1), w().cv->Days) << Said();
-    EXPECT_NEAR(w().cv->PeriodicInterestAmount.at(1), w().cv->Interest, 1e-9) << Said();
+    // The schedule's one row: the span's interest days and the whole interest at 5 % + 1 %.
+    const calculations::Schedule s = ScheduleOfJob();
+    ASSERT_EQ(s.RowCount(), 1) << Said();
+    EXPECT_EQ(calculate::CountResult(s.Cell(0, 2).value).text, Result(2)) << Said();
+    EXPECT_NEAR(s.Cell(0, 3).value, 6, 1e-12) << Said();
+    EXPECT_NEAR(s.Cell(0, 4).value, fixedInterest, 1e-9) << Said();
   }
 }
 
@@ -323,7 +320,7 @@ TEST_F(FactorCalculations, TheFactorsOfEachFamily) {
     for (std::int32_t k = 0; k < 4; ++k) w().BevelButtonResult(k).SetResult("");
     Compute();
     EXPECT_EQ(Results(), c.expected) << Said();
-    EXPECT_EQ(w().cv->DetailPeriods, std::stoi(c.periods)) << Said();
+    EXPECT_EQ(w().scheduleJob.rowCount, std::stoi(c.periods)) << Said();
   }
 }
 
@@ -340,15 +337,14 @@ TEST_F(FactorCalculations, WithoutTheTypedDecimalsOnlyTheGradientsAGKeepsTheRate
 TEST_F(FactorCalculations, AFamilyOfTwoLeavesTheLastTwoFactorsOfTheUniformSeries) {
   Factors("10", "10", 1, 0);
   Compute();
-  const std::vector<double> uniform = w().cv->Factors;
+  const Texts uniform = Results();
   for (const std::int32_t family : {0, 2}) {
     Factors("5", "20", family, 1);
     Compute();
-    ASSERT_EQ(w().cv->Factors.size(), 4u) << Said();
-    EXPECT_EQ(w().cv->Factors[2], uniform[2]) << Said();
-    EXPECT_EQ(w().cv->Factors[3], uniform[3]) << Said();
-    EXPECT_NE(w().cv->Factors[0], uniform[0]) << Said();
-    EXPECT_EQ(w().cv->DetailPeriods, 20) << Said();
+    EXPECT_EQ(Result(2), uniform[2]) << Said();
+    EXPECT_EQ(Result(3), uniform[3]) << Said();
+    EXPECT_NE(Result(0), uniform[0]) << Said();
+    EXPECT_EQ(w().scheduleJob.rowCount, 20) << Said();
   }
 }
 
@@ -356,10 +352,10 @@ TEST_F(FactorCalculations, EveryRunRenewsTheCaptionsBeforeItWritesTheFactors) {
   for (const std::int32_t family : {0, 1, 2}) {
     for (const std::int32_t compounding : {0, 1}) {
       Factors("10", "10", family, compounding);
-      w().cv->Factors = {0, 0, 0, 0};
-      std::vector<double> factorsAtCall;
+      for (std::int32_t k = 0; k < 4; ++k) w().BevelButtonResult(k).SetResult("");
+      std::string firstAtCall = "not called";
       log.watch = [&](WMain& window, const std::string& call) {
-        if (call.rfind("ChangeLabelsFactors", 0) == 0) factorsAtCall = window.cv->Factors;
+        if (call.rfind("ChangeLabelsFactors", 0) == 0) firstAtCall = window.BevelButtonResult(0).Result();
       };
       log.Clear();
       Compute();
@@ -368,8 +364,8 @@ TEST_F(FactorCalculations, EveryRunRenewsTheCaptionsBeforeItWritesTheFactors) {
           "ChangeLabelsFactors(" + std::to_string(compounding) + ", " + std::to_string(family) + ")";
       EXPECT_EQ(log.Count("ChangeLabelsFactors"), 1) << Said();
       EXPECT_EQ(log.Count(call), 1) << Said();
-      EXPECT_EQ(factorsAtCall, (std::vector<double>{0, 0, 0, 0})) << Said();
-      EXPECT_NE(w().cv->Factors[0], 0) << Said();
+      EXPECT_EQ(firstAtCall, "") << Said();
+      EXPECT_NE(Result(0), "") << Said();
     }
   }
 }

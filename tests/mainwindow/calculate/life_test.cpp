@@ -152,7 +152,6 @@ TEST_F(LifeCalculations, Probabilities) {
     Probabilities(c.x, c.X, c.Y);
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe();
-    EXPECT_EQ(w().cv->InputTargetAgeY, c.Y);
   }
 }
 
@@ -207,32 +206,19 @@ TEST_F(LifeCalculations, Insurances) {
     EXPECT_EQ(Results(), (Texts{c.premium, c.factor, "", ""})) << Describe();
     EXPECT_TRUE(fakes.alerts.shown.empty()) << Describe() << ": " << Messages();
   }
-  EXPECT_NEAR(w().cv->LifeInsuranceFactor, 0.512397, 5e-7);
-  EXPECT_NEAR(w().cv->PureEndowmentFactor, 0.330579, 5e-7);
-  EXPECT_DOUBLE_EQ(w().cv->InputTerm, 2);
 }
 
-TEST_F(LifeCalculations, TheRecordHoldsTheYearlyAmountAndTheFactor) {
+TEST_F(LifeCalculations, TheAnnuityShowsItsFactorAndTheTypedDecimalsCarryOver) {
   WholeLifeAnnuity(Calc::WholeLifeAnnuityPremium, 0, 1, 4, "25.00", "5");
   Compute();
-  const CXCalcValues& cv = *w().cv;
-  EXPECT_EQ(cv.InputPPY, 4);
-  EXPECT_EQ(cv.InputCurrentAge, 0);
-  EXPECT_EQ(cv.InputTargetAgeX, 1);
-  EXPECT_DOUBLE_EQ(cv.InputPayment, 100);
-  EXPECT_DOUBLE_EQ(cv.InputNAR, 0.05);
-  EXPECT_NEAR(cv.LifeAnnuityFactor, Commutation(0.05).Annuity(0, 1, 4), 1e-12);
-  EXPECT_EQ(cv.Precision, 6);
-
-  WholeLifeAnnuity(Calc::WholeLifeAnnuityPayment, 0, 1, 4, "1,000.00", "5");
-  Compute();
-  EXPECT_DOUBLE_EQ(cv.InputPayment, 250) << "the premium per payment";
+  const std::string factor = Result(1);
+  ASSERT_NE(factor.find('.'), std::string::npos) << Describe();
+  EXPECT_EQ(factor.size() - factor.find('.') - 1, 6u) << "six decimals: " << Describe();
+  EXPECT_NEAR(OTEditNumberField::NumberOfText(factor), Commutation(0.05).Annuity(0, 1, 4), 5e-7) << Describe();
 
   PureEndowment(Calc::PureEndowmentPremium, 0, 2, "1,000.000", "10.00000000");
   Compute();
   EXPECT_EQ(Results(), (Texts{"330.579 $", "0.33057851", "", ""})) << "typed decimals kept: " << Describe();
-  EXPECT_EQ(cv.PrecisionAmt, 3);
-  EXPECT_EQ(cv.Precision, 8);
 }
 
 TEST_F(LifeCalculations, TermsPastTheTableAreShortenedWithAMessage) {
@@ -319,8 +305,6 @@ TEST_F(LifeCalculations, WithoutATableEveryLifeCalculationShowsTheUndefinedResul
       Calc::WholeLifeAnnuityPayment,   Calc::TemporaryLifeAnnuityPremium, Calc::TemporaryLifeAnnuityPayment,
       Calc::WholeLifeInsurancePremium, Calc::NYearTermInsurance,          Calc::NYearTermEndowment};
   for (const std::int32_t id : ids) {
-    CXCalcValues& cv = *w().cv;
-    cv.PureEndowmentFactor = cv.LifeAnnuityFactor = cv.LifeInsuranceFactor = 7;
     if (id == Calc::PureEndowmentPremium || id == Calc::PureEndowmentPayment)
       PureEndowment(id, 0, 0, "100.00");
     else if (id == Calc::WholeLifeAnnuityPremium || id == Calc::WholeLifeAnnuityPayment)
@@ -333,8 +317,5 @@ TEST_F(LifeCalculations, WithoutATableEveryLifeCalculationShowsTheUndefinedResul
     EXPECT_EQ(Result(0), "? $") << Describe();
     EXPECT_EQ(Result(1), "?") << Describe();
     EXPECT_TRUE(w().BevelButtonResult(0).ButtonEnabled()) << id;
-    EXPECT_EQ(cv.PureEndowmentFactor, 7) << id;
-    EXPECT_EQ(cv.LifeAnnuityFactor, 7) << id;
-    EXPECT_EQ(cv.LifeInsuranceFactor, 7) << id;
   }
 }

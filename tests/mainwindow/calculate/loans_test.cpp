@@ -47,7 +47,7 @@ TEST_F(LoanCalculations, InstallmentAndRuleOf78LoansShowTheSameFourAmounts) {
     Loan(c.id, "6", 12, 12, c.term, "100,000.00", "", c.durationType);
     Compute();
     EXPECT_EQ(Results(), expected) << Describe();
-    EXPECT_EQ(w().cv->DetailPeriods, std::stoi(c.term)) << Describe();
+    EXPECT_EQ(w().scheduleJob.rowCount, std::stoi(c.term)) << Describe();
   }
   // Compounded annually: i = 1.06^(1/12) - 1.
   Loan(Calc::Amortization, "6", 1, 12, "30", "100,000.00");
@@ -205,7 +205,7 @@ TEST_F(LoanVariants, TheLoansThatRepayOtherwiseShowTheirFourResults) {
       Loan(c.id, "6", c.compounding, 12, term, c.loan, "", durationType);
       Compute();
       EXPECT_EQ(Results(), c.expected) << Describe();
-      EXPECT_EQ(w().cv->DetailPeriods, std::stoi(term)) << Describe();
+      EXPECT_EQ(w().scheduleJob.rowCount, std::stoi(term)) << Describe();
     }
   }
   Loan(Calc::FixedPrincipalLoan, "6", 12, 12, "10", "120,000.00");
@@ -263,7 +263,7 @@ TEST_F(LoanVariants, ExtraPrincipalPaymentsShortenTheLoan) {
     ExtraInputs(12, c.loan, c.extra, c.extrasPerYear);
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe();
-    EXPECT_EQ(w().cv->DetailPeriods, std::stoi(c.expected[1])) << Describe();
+    EXPECT_EQ(w().scheduleJob.rowCount, std::stoi(c.expected[1])) << Describe();
   }
 }
 
@@ -314,7 +314,7 @@ TEST_F(LoanVariants, CreditCardDebtsRepaidByMinimumPayments) {
     CardInputs(c.rate, c.periods, "1,000.00", c.minimum, c.absoluteMinimum);
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe();
-    EXPECT_EQ(w().cv->DetailPeriods, c.detailPeriods) << Describe();
+    EXPECT_EQ(w().scheduleJob.rowCount, c.detailPeriods) << Describe();
   }
 }
 
@@ -371,7 +371,7 @@ TEST_F(LoanVariants, TheLeasePaymentWithNoOneOrSeveralAdvancePayments) {
     Compute();
     EXPECT_EQ(Results(), expected) << Describe();
     EXPECT_EQ(w().values->DurationType, 1) << Describe();
-    EXPECT_EQ(w().cv->DetailPeriods, 36) << Describe();
+    EXPECT_EQ(w().scheduleJob.rowCount, 36) << Describe();
     // Month rows, twelve of them a year.
     EXPECT_EQ(ScheduleRows().Cell(12, 0).day, MDates::DaynumberFromDayMonthYear(15, 3, 2010)) << Describe();
   }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "calculations/miscellaneousschedules.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculationids.h"
 #include "testpaths.h"
@@ -21,9 +22,16 @@ namespace {
 
 using Texts = std::array<std::string, 4>;
 
-constexpr double kMaxAmount = 1e13;
+constexpr double kLargestAmount = 1e13;
 
 struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
+  // The balance in the last row of the schedule the calculation bound, and the decimals of its
+  // first row's balance.
+  double LastBalance() {
+    const calculations::Schedule s = ScheduleOfJob();
+    return s.RowCount() == 0 ? -1 : s.Cell(s.RowCount() - 1, calculations::kFlowBalance - 1).value;
+  }
+  std::int32_t BalanceDecimals() { return ScheduleOfJob().Cell(0, calculations::kFlowBalance - 1).decimals; }
   // Rates show at least 4 decimals, so that the savings goal's periodic rate shows its digits.
   MiscellaneousCalculations() { MGlobalsAndConstants::gPercentageRounding = 4; }
 
@@ -64,7 +72,7 @@ struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
     Periods(0, periods);
     Periods(1, periods);
     Number(3, years, 1, 100, kCount, true);
-    Number(4, amount, 0.01, kMaxAmount, kAmount);
+    Number(4, amount, 0.01, kLargestAmount, kAmount);
     Number(5, timing, 0, 3650, kCount, true);
   }
   // Id 6 at the rate compounded and paid yearly: the gradient pop-up's row (0 none, 1 percentage,
@@ -81,9 +89,9 @@ struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
     Periods(0, 1);
     Periods(1, 1);
     Number(3, timing, 1, 100, kCount, true);
-    Number(4, payment, gradientType == 2 ? 0 : 0.01, kMaxAmount, kAmount);
+    Number(4, payment, gradientType == 2 ? 0 : 0.01, kLargestAmount, kAmount);
     if (gradientType == 1) Number(5, change, -25, 25, kPercent);
-    if (gradientType == 2) Number(5, change, 0.01, kMaxAmount, kAmount);
+    if (gradientType == 2) Number(5, change, 0.01, kLargestAmount, kAmount);
   }
   // Id 17: rate, compounding and deposits per year, current balance, deposit and goal.
   void SavingsGoal(const std::string& rate, std::int32_t compounding, std::int32_t deposits, const std::string& balance,
@@ -93,9 +101,9 @@ struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
     Number(0, rate, 0.01, 100, kPercent);
     Periods(0, compounding);
     Periods(1, deposits);
-    Number(3, balance, 0, kMaxAmount, kAmount);
-    Number(4, deposit, 0.01, kMaxAmount, kAmount);
-    Number(5, goal, 0.01, kMaxAmount, kAmount);
+    Number(3, balance, 0, kLargestAmount, kAmount);
+    Number(4, deposit, 0.01, kLargestAmount, kAmount);
+    Number(5, goal, 0.01, kLargestAmount, kAmount);
   }
   // Id 8: rate, compounding and payments per year, term (years with durationType 0, payments
   // with 1) and the future value.
@@ -113,7 +121,7 @@ struct MiscellaneousCalculations : ::testing::Test, CalculateBench {
     Periods(0, periods);
     Periods(1, periods);
     Number(3, term, 1, durationType == 0 ? 100 : 36500, kCount, true);
-    Number(4, amount, 0.01, kMaxAmount, kAmount);
+    Number(4, amount, 0.01, kLargestAmount, kAmount);
   }
 };
 
@@ -139,7 +147,7 @@ TEST_F(MiscellaneousCalculations, TheAnnuityFindsTheTwoAmountsNotGivenAndTheTimi
     Annuity(c.type, "12", 12, "1", c.amount, c.timing);
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe() << " (annuity type " << c.type << ")";
-    EXPECT_EQ(w().cv->DetailPeriods, 1) << Describe();
+    EXPECT_EQ(w().scheduleJob.rowCount, 1) << Describe();
   }
 }
 
@@ -197,10 +205,8 @@ TEST_F(MiscellaneousCalculations, ThePerpetuitysPresentValueAndTotalPaid) {
 TEST_F(MiscellaneousCalculations, APerpetuityWithATimingOrRateBelowItsFieldsMinimumComputesNothing) {
   for (const auto& [rate, timing] : {std::pair{"5", "0"}, std::pair{"0", "1"}}) {
     Perpetuity(0, rate, timing, "100.00");
-    w().cv->PresentValue = -1;
     Compute();
     EXPECT_EQ(Results(), (Texts{"", "", "", ""})) << Describe();
-    EXPECT_EQ(w().cv->PresentValue, -1) << Describe();
   }
 }
 
@@ -214,7 +220,7 @@ TEST_F(MiscellaneousCalculations, ThePerpetuitysScheduleWaitsBehindTheTimerWhate
     Compute();
     EXPECT_EQ(w().WaitDetailCalculate.Mode(), platform::Timer::ModeSingle) << "term left before " << leftOver;
     EXPECT_EQ(log.Count("CalculateDetails"), 0) << "term left before " << leftOver;
-    EXPECT_EQ(w().cv->DetailPeriods, leftOver);
+    EXPECT_EQ(w().scheduleJob.rowCount, leftOver);
   }
 }
 
@@ -237,8 +243,8 @@ TEST_F(MiscellaneousCalculations, TheSavingsGoalStepsToTheGoalWithTheLastDeposit
     SavingsGoal("12", 12, 12, c.balance, c.deposit, "1,000");
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe();
-    EXPECT_NEAR(w().cv->Balance, c.finalBalance, 1e-9) << Describe();
-    EXPECT_EQ(w().cv->DetailPeriods, std::stoi(c.expected[0])) << Describe();
+    EXPECT_NEAR(LastBalance(), c.finalBalance, 1e-9) << Describe();
+    EXPECT_EQ(w().scheduleJob.rowCount, std::stoi(c.expected[0])) << Describe();
   }
 }
 
@@ -246,25 +252,25 @@ TEST_F(MiscellaneousCalculations, ASavingsGoalBeyondTheLongestTermShowsTheBoundA
   SavingsGoal("5", 12, 12, "0", "0.01", "1,000,000,000");
   Compute();
   EXPECT_EQ(Results(), (Texts{"> 1,200", "0.4167 % ", "? $", "? $"})) << Describe();
-  EXPECT_EQ(w().cv->DetailPeriods, 1202) << Describe();
+  EXPECT_EQ(w().scheduleJob.rowCount, 1202) << Describe();
 
   // Yearly deposits of 100 at 1 %: the balance is 17,048.14 after 99 periods, 17,318.62 after
   // 100 and 17,591.81 after 101; the longest term is 100 periods.
   SavingsGoal("1", 1, 1, "0", "100", "17,300");
   Compute();
   EXPECT_EQ(Result(0), "100") << Describe();
-  EXPECT_EQ(w().cv->DetailPeriods, 100) << Describe();
+  EXPECT_EQ(w().scheduleJob.rowCount, 100) << Describe();
   SavingsGoal("1", 1, 1, "0", "100", "17,400");
   Compute();
   EXPECT_EQ(Result(0), "> 100") << Describe();
-  EXPECT_EQ(w().cv->DetailPeriods, 102) << Describe();
+  EXPECT_EQ(w().scheduleJob.rowCount, 102) << Describe();
 
   // Weekly deposits stop at 50 years of weeks, as 26 deposits a year do.
   for (const std::int32_t deposits : {26, 52}) {
     SavingsGoal("5", 12, deposits, "0", "0.01", "1,000,000,000");
     Compute();
     EXPECT_EQ(Result(0), "> 2,600") << Describe();
-    EXPECT_EQ(w().cv->DetailPeriods, 2602) << Describe();
+    EXPECT_EQ(w().scheduleJob.rowCount, 2602) << Describe();
   }
 }
 
@@ -272,7 +278,7 @@ TEST_F(MiscellaneousCalculations, TheSinkingFundsPaymentReachesTheFutureValue) {
   SinkingFund("6", 1, "10", "10,000");
   Compute();
   EXPECT_EQ(Results(), (Texts{"758.68 $", "5,583.95 $", "7,586.80 $", "2,413.20 $"})) << Describe();
-  EXPECT_EQ(w().cv->DetailPeriods, 10);
+  EXPECT_EQ(w().scheduleJob.rowCount, 10);
 
   for (const auto& [term, durationType] : {std::pair{"10", 0}, std::pair{"120", 1}}) {
     SinkingFund("6", 12, term, "10,000", durationType);
@@ -300,8 +306,8 @@ struct FlowCalculations : MiscellaneousCalculations {
     Periods(0, compounding);
     Periods(1, investments);
     Number(3, term, 1, durationType == 0 ? 100 : 36500, kCount, true);
-    Number(4, payment, 0.01, kMaxAmount, kAmount);
-    Number(5, balance, 0, kMaxAmount, kAmount);
+    Number(4, payment, 0.01, kLargestAmount, kAmount);
+    Number(5, balance, 0, kLargestAmount, kAmount);
   }
   // Id 18: rate, compounding and withdrawals per year, balance, first withdrawal and its change
   // (gradient type 0 none, 1 percentage, 2 amount).
@@ -313,10 +319,10 @@ struct FlowCalculations : MiscellaneousCalculations {
     Number(0, rate, 0.01, 100, kPercent);
     Periods(0, periods);
     Periods(1, periods);
-    Number(3, balance, 0.01, kMaxAmount, kAmount);
-    Number(4, withdrawal, 0.01, kMaxAmount, kAmount);
+    Number(3, balance, 0.01, kLargestAmount, kAmount);
+    Number(4, withdrawal, 0.01, kLargestAmount, kAmount);
     if (gradientType == 1) Number(5, change, -25, 25, kPercent);
-    if (gradientType == 2) Number(5, change, 0, kMaxAmount, kAmount);
+    if (gradientType == 2) Number(5, change, 0, kLargestAmount, kAmount);
   }
   // Id 57: rate, compounding and withdrawals per year, term (years with durationType 0,
   // withdrawals with 1) and balance.
@@ -347,8 +353,7 @@ TEST_F(FlowCalculations, InvestmentsAtTheStartOrTheEndOfEachPeriodOnTopOfABalanc
     Investments("6", 12, 12, c.term, "100", c.balance, c.timing, c.durationType);
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe() << " timing " << c.timing;
-    EXPECT_EQ(w().cv->DetailPeriods, std::stoi(c.term)) << Describe();
-    EXPECT_EQ(w().cv->InputDefermentPeriods, c.timing) << Describe();
+    EXPECT_EQ(w().scheduleJob.rowCount, std::stoi(c.term)) << Describe();
   }
 }
 
@@ -387,9 +392,10 @@ TEST_F(FlowCalculations, WithdrawalsLastUntilTheBalanceIsUsedUp) {
     Withdrawals(c.rate, c.periods, "100,000", c.withdrawal, c.gradientType, c.change);
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe() << " gradient type " << c.gradientType;
-    EXPECT_NEAR(w().cv->Paid - w().cv->Interest, 100000, 1e-6) << Describe();
-    EXPECT_EQ(w().cv->DetailPeriods, std::stoi(c.expected[0])) << Describe();
-    EXPECT_EQ(w().cv->Balance, 0) << Describe();
+    EXPECT_NEAR(OTEditNumberField::NumberOfText(Result(2)) - OTEditNumberField::NumberOfText(Result(3)), 100000, 1e-6)
+        << Describe();
+    EXPECT_EQ(w().scheduleJob.rowCount, std::stoi(c.expected[0])) << Describe();
+    EXPECT_EQ(LastBalance(), 0) << Describe();
   }
 }
 
@@ -415,15 +421,18 @@ TEST_F(FlowCalculations, ABalanceThatOutlastsTheLongestTermIsEndlessOrBeyondTheB
     Withdrawals(c.rate, c.periods, "100,000", c.withdrawal, c.gradientType, c.change);
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe() << " gradient type " << c.gradientType;
-    EXPECT_EQ(w().cv->DetailPeriods, c.detailPeriods) << Describe();
-    // Over the limit the totals keep the decimals typed in the balance and the withdrawal.
-    EXPECT_EQ(w().cv->Precision, 0) << Describe();
+    EXPECT_EQ(w().scheduleJob.rowCount, c.detailPeriods) << Describe();
+    // Over the limit the amounts keep the decimals typed in the balance and the withdrawal.
+    EXPECT_EQ(BalanceDecimals(), 0) << Describe();
   }
   Withdrawals("6", 1, "100,000.000", "6,001");
   Compute();
-  EXPECT_EQ(w().cv->Precision, 3) << Describe();
-  // After 101 periods of 6,001: 100,000 - 1 x ((1.06^101 - 1) / 0.06).
-  EXPECT_NEAR(w().cv->Balance, 94022.33, 0.005) << Describe();
+  EXPECT_EQ(BalanceDecimals(), 3) << Describe();
+  // The schedule's last period, the 100th, before the row that stands for the rest: after 100
+  // withdrawals of 6,001 the balance is 100,000 - 1 x ((1.06^100 - 1) / 0.06).
+  const calculations::Schedule s = ScheduleOfJob();
+  ASSERT_GE(s.RowCount(), 102) << Describe();
+  EXPECT_NEAR(s.Cell(100, calculations::kFlowBalance - 1).value, 94361.63, 0.005) << Describe();
 }
 
 TEST_F(FlowCalculations, FractionalWithdrawalsDrawTheBalanceDownToNothing) {
@@ -453,6 +462,6 @@ TEST_F(FlowCalculations, FractionalWithdrawalsDrawTheBalanceDownToNothing) {
   // A hundred years of daily withdrawals run to their end.
   Fractional("5", 365, "100", "1,000,000");
   Compute();
-  EXPECT_EQ(w().cv->DetailPeriods, 100) << Describe();
+  EXPECT_EQ(w().scheduleJob.rowCount, 100) << Describe();
   EXPECT_GT(OTEditNumberField::NumberOfText(Result(0)), 1000000) << Describe();
 }

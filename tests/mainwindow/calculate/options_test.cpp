@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calculations/options.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/form/mminmax.h"
@@ -79,13 +80,6 @@ TEST_F(OptionCalculations, CallAndPutPrices) {
     Compute();
     EXPECT_EQ(Results(), c.expected) << Describe();
   }
-  const CXCalcValues& cv = *w().cv;
-  EXPECT_DOUBLE_EQ(cv.InputOptionDividend, 0.03);
-  EXPECT_DOUBLE_EQ(cv.InputOptionVolatility, 0.2);
-  EXPECT_NEAR(cv.OptionCallValue, 8.652526, 5e-7);
-  EXPECT_NEAR(cv.OptionPutValue, 6.730915, 5e-7);
-  EXPECT_EQ(cv.Precision, 6);
-  EXPECT_EQ(cv.PrecisionAmt, 6);
 }
 
 TEST_F(OptionCalculations, TheStrikeAndTheYieldSetTheDecimalsTheStockPriceDoesNot) {
@@ -115,28 +109,32 @@ TEST_F(OptionCalculations, APutThatComesOutJustBelowZeroShowsNoSign) {
   // Deep in the money for the call: the put's two terms cancel to about -5e-15.
   Market(Calc::BSOptionPricing, "10", "1", "200", "0", "100", "10");
   Compute();
-  ASSERT_LT(w().cv->OptionPutValue, 0) << "the case no longer produces a negative put";
+  calculations::OptionTerms t;
+  t.riskFreeRate = 0.1;
+  t.years = 1;
+  t.stockPrice = 200;
+  t.strike = 100;
+  t.volatility = 0.1;
+  ASSERT_LT(calculations::BSOptionPricing(t).put, 0) << "the case no longer produces a negative put";
   EXPECT_EQ(Result(1).find('-'), std::string::npos) << Describe();
   EXPECT_EQ(Result(1).substr(0, 4), "0.00") << Describe();
 }
 
-TEST_F(OptionCalculations, EachRunKeepsANewValuationObject) {
+TEST_F(OptionCalculations, EachPricingBindsItsOwnGreeksToTheDetails) {
   Pricing("0");
   Compute();
-  const ::OptionBlackScholes* first = w().cv->OptionBlackScholes.get();
-  ASSERT_NE(first, nullptr);
-  EXPECT_TRUE(first->calculated);
-  EXPECT_NEAR(first->greekCallDelta, 0.636831, 1e-6) << "N(d1) with d1 = 0.35";
+  ASSERT_TRUE(w().scheduleJob.For(Calc::BSOptionPricing));
+  const calculations::Schedule first = ScheduleOfJob();
+  ASSERT_EQ(first.RowCount(), 5);
+  EXPECT_NEAR(first.Cell(0, 1).value, 0.636831, 1e-6) << "the call's delta N(d1) with d1 = 0.35";
   Pricing("3");
   Compute();
-  ASSERT_NE(w().cv->OptionBlackScholes, nullptr);
-  EXPECT_NE(w().cv->OptionBlackScholes.get(), first);
-  EXPECT_NEAR(w().cv->OptionBlackScholes->callOptionValue, 8.652526, 5e-7);
+  EXPECT_NE(ScheduleOfJob().Cell(0, 1).value, first.Cell(0, 1).value) << "the dividend yield lowers the delta";
 
+  // The implied volatility only searches: it binds no schedule of its own.
   ImpliedVolatility(kCall, "10.450576");
   Compute();
-  ASSERT_NE(w().cv->OptionBlackScholes, nullptr);
-  EXPECT_FALSE(w().cv->OptionBlackScholes->calculated) << "the implied volatility only searches";
+  EXPECT_FALSE(w().scheduleJob.For(Calc::BSImpliedVolatility));
 }
 
 TEST_F(OptionCalculations, ImpliedVolatility) {
@@ -152,11 +150,10 @@ TEST_F(OptionCalculations, ImpliedVolatility) {
     w().BevelButtonResult(0).SetResult("untouched");
     Compute();
     EXPECT_EQ(Results(), (Texts{"untouched", c.expected, "", ""})) << Describe();
-    EXPECT_DOUBLE_EQ(w().cv->InputOptionCallValue, OTEditNumberField::NumberOfText(c.price));
   }
   ImpliedVolatility(kPut, "5.573518");
   Compute();
-  EXPECT_NEAR(w().cv->OptionVolatility, 20, 1e-4);
+  EXPECT_NEAR(OTEditNumberField::NumberOfText(Result(1)), 20, 1e-4) << Describe();
 }
 
 TEST_F(OptionCalculations, PricesAgreeWithTheClosedFormAndGiveBackTheirVolatility) {
@@ -179,7 +176,7 @@ TEST_F(OptionCalculations, PricesAgreeWithTheClosedFormAndGiveBackTheirVolatilit
             w().values->OptionCallPut = kCall;
             Market(Calc::BSImpliedVolatility, r, T, "100", q, K, call.substr(0, call.find(' ')));
             Compute();
-            EXPECT_NEAR(w().cv->OptionVolatility, number(sigma), 1e-4) << Describe();
+            EXPECT_NEAR(number(Result(1).c_str()), number(sigma), 1e-4) << Describe();
           }
         }
       }

@@ -65,10 +65,10 @@ TEST_F(ResultFormats, InputsAreReadInTheSystemsFormatAndCountsRoundToTheNearest)
   EXPECT_EQ(TypedDecimals(w(), 4), 3);
   EXPECT_DOUBLE_EQ(PercentInput(w(), 0), 0.0525);
   // Whole up to rounding error: truncation would lose one.
-  EXPECT_EQ(WholeNumber(0.1 * 3 * 10), 3);
-  EXPECT_EQ(WholeNumber(359.99999999999994), 360);
-  EXPECT_EQ(WholeNumber(-2.5), -3);
-  EXPECT_EQ(WholeNumber(1e12), 2147483647);
+  EXPECT_EQ(NearestInt32(0.1 * 3 * 10), 3);
+  EXPECT_EQ(NearestInt32(359.99999999999994), 360);
+  EXPECT_EQ(NearestInt32(-2.5), -3);
+  EXPECT_EQ(NearestInt32(1e12), 2147483647);
 
   // Decimals: typed decimals raise the result's only under the keep-input-decimals preference.
   EXPECT_EQ(AmountDecimals(w(), {4, 0}, 599.55), 2);

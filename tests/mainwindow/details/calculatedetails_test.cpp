@@ -43,8 +43,8 @@ struct ScheduleDriver : ::testing::Test, MainWindowFixture {
   // A loan of 100,000 at 0.5 % a month (or `rate` per payment of `perYear` a year) as its
   // calculation leaves it: `rows` years, or `rows` payments when the term is in periods.
   void Loan(std::int32_t rows, bool termInPeriods = false, std::int32_t perYear = 12, double rate = 0.005) {
-    w().cv->DetailPeriods = rows;
     w().scheduleJob = InstallmentLoanJob(rate, 100000, perYear, rows, termInPeriods);
+    w().scheduleJob.rowCount = rows;
     w().values->DurationType = termInPeriods ? 1 : 0;
   }
   void SavedStart(std::int32_t day) {
@@ -320,7 +320,8 @@ ScheduleJob NotingStop(const ScheduleJob& inner, bool& stopAtStart) {
           [rows = inner.rows, &stopAtStart](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
             stopAtStart = run.Stop();
             return rows(start, run);
-          }};
+          },
+          inner.rowCount};
 }
 }  // namespace
 
@@ -372,12 +373,13 @@ TEST_F(ScheduleDriver, TheProgressOfARunReachesTheBarFromTheWindowsTimer) {
   fakes.worker.hold = true;
   Loan(100, /*termInPeriods=*/true);
   std::int32_t maximumDuringWork = -1;
-  w().scheduleJob = {Calc::Amortization, [rows = w().scheduleJob.rows, this, &maximumDuringWork](
-                                             const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
-                       calculations::Schedule s = rows(start, run);
-                       maximumDuringWork = w().ProgressBarCalculating.Maximum();
-                       return s;
-                     }};
+  w().scheduleJob.Bind(Calc::Amortization,
+                       [rows = w().scheduleJob.rows, this, &maximumDuringWork](const calculations::ScheduleStart& start,
+                                                                               calculations::ScheduleRun& run) {
+                         calculations::Schedule s = rows(start, run);
+                         maximumDuringWork = w().ProgressBarCalculating.Maximum();
+                         return s;
+                       });
   w().ProgressBarCalculating.start();
   w().CalculateDetails();
   ASSERT_TRUE(fakes.worker.RunWork());

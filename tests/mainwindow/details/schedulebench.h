@@ -90,7 +90,6 @@ public:
   ScheduleBench() {
     field.SetColumns(5, "75, 80, 80, 80, 80");
     periodsDates.SetColumns(2, "75, 75");
-    cv.Precision = 2;
     // 15 March 2009, a Sunday.
     startDay = MDates::DaynumberFromDayMonthYear(15, 3, 2009);
   }

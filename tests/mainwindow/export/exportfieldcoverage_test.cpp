@@ -31,11 +31,7 @@ struct Exception {
 };
 
 TEST_F(ExportFieldCoverage, EverySavedFieldIsWrittenOnce) {
-  auto always = [](const CXDocValues&) { return true; };
-  const std::vector<Exception> exceptions = {
-      // The bank-holiday lines write "??" where the country and the year stand.
-      {Calc::BankHolidays, "F1", always, 0, "the year's line writes \"??\""},
-  };
+  const std::vector<Exception> exceptions = {};
 
   struct Option {
     std::int32_t CXDocValues::*member;

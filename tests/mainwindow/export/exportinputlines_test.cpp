@@ -88,7 +88,7 @@ TEST_F(ExportInputLines, FixedBlocks) {
       {Calc::TermDate, {"L0\tD0", "L1\tF1"}},
       {Calc::DateSeries, {"L0\tPeriods1", "L1\tF1", "L2\tD0", "L3\tDateAdjustment"}},
       {Calc::PeriodsDays, {"L0\tD0", "L1\tD1", "L2\tPeriods0"}},
-      {Calc::BankHolidays, {"L0\t??", "L1\t??"}},
+      {Calc::BankHolidays, {"L0\tHolidayCountry", "L1\tF1"}},
       {Calc::ActuarialInterestDates,
        with(with({"L0\tF0 %"}, interestDates), {"L5\tYearLength", "Rounding:\tno rounding"})},
       {Calc::SimpleInterestDates,

@@ -43,6 +43,7 @@ struct ExportLinesFixture : MainWindowFixture {
       {inputlines::Popup::BondCouponFrequency, "CouponFrequency"},
       {inputlines::Popup::BondYieldQuote, "YieldQuote"},
       {inputlines::Popup::DateAdjustmentDateSeries, "DateAdjustment"},
+      {inputlines::Popup::HolidayCountry, "HolidayCountry"},
       {inputlines::Popup::YearLength, "YearLength"},
       {inputlines::Popup::FixedVariableInterest, "FixedVariable"},
       {inputlines::Popup::MainTable, "MainTable"},

@@ -22,7 +22,7 @@ struct CalculationHelpers : ::testing::Test, MainWindowFixture {
 
 }  // namespace
 
-TEST_F(CalculationHelpers, TheTermInYearsCountsThePaymentsPerYearInPeriodsOne) {
+TEST_F(CalculationHelpers, TheParameterStepCountsTheTermItIsGivenAndTheUnitSetsThePeriodFactor) {
   WMain& w = OpenRules();
   struct Case {
     std::int32_t durationType;
@@ -32,18 +32,21 @@ TEST_F(CalculationHelpers, TheTermInYearsCountsThePaymentsPerYearInPeriodsOne) {
   };
   for (const Case c : {Case{0, 30, 12, 12.0}, Case{1, 360, 12, 1.0}, Case{0, 5, 4, 4.0}, Case{1, 7, 52, 1.0}}) {
     w.values->DurationType = c.durationType;
-    w.carried.InputYearsPeriods = c.term;
+    // An earlier calculation's term, which the step must not take for the one it is given.
+    w.carried.InputYearsPeriods = 99;
     w.carried.CompoundingType = 2;
     calculations::PeriodicTerms t;
     t.rate = 0.06;
     t.compoundingsPerYear = 12;
     t.paymentsPerYear = c.paymentsPerYear;
-    w.CalculateParameters(rules::ParameterTerms(w, t));
+    t.term = c.term;
+    const calculations::PeriodicTerms taken = rules::ParameterTerms(w, t);
     const std::string input = "term " + std::to_string(c.term) + (c.durationType == 0 ? " years, " : " periods, ") +
                               std::to_string(c.paymentsPerYear) + " a year";
-    EXPECT_EQ(w.cv->DetailPeriods, c.term) << input;
-    EXPECT_EQ(w.cv->Periods, static_cast<double>(c.term)) << input;
-    EXPECT_EQ(w.cv->PeriodFactor, c.factor) << input;
+    EXPECT_EQ(w.CalculateParameters(taken), c.term) << input;
+    EXPECT_EQ(taken.term, c.term) << input;
+    EXPECT_EQ(calculations::PeriodFactor(taken), c.factor) << input;
+    EXPECT_EQ(calculations::PaymentCount(taken), c.term * c.factor) << input;
   }
 }
 

@@ -46,8 +46,10 @@ struct CompoundInterestDates : ::testing::Test, ScheduleBench {
   }
   // The schedule over the table (or at the fixed rate of `terms`).
   void Write(bool overTable = true) {
-    WriteJob([t = terms, r = results, p = pieces, overTable](const C::ScheduleStart&, C::ScheduleRun& run) {
-      return C::CompoundInterestDatesSchedule(t, r, overTable ? &p : nullptr, run);
+    C::CompoundInterestResults r = results;
+    if (overTable) r.pieces = pieces;
+    WriteJob([t = terms, r](const C::ScheduleStart&, C::ScheduleRun& run) {
+      return C::CompoundInterestDatesSchedule(t, r, run);
     });
   }
 };

@@ -75,6 +75,18 @@ public:
   // nothing was typed, so it calculates at once with the details open, and a long schedule that
   // waits after a key is shown as soon as the worker has computed it.
   bool CalculatingAtStart = false;
+  // The start's schedule is computed once, for the last of the first set-up's calculations: each
+  // of them asks for it (DetailsAfterOpening), the set-up starts it at its end. The first
+  // activation's calculation, when nothing was calculated since and the day is the same, repeats
+  // the set-up's (RepeatsStart): the schedule under way, or shown, is already its own.
+  bool OpeningWindow = false;
+  bool DetailsAfterOpening = false;
+  bool RepeatsStart = false;
+  // Calculations run so far (those that got past the input checks), and their count and the day
+  // at the end of the first set-up.
+  std::uint64_t CalculationsRun = 0;
+  std::uint64_t CalculationsAtOpen = 0;
+  std::int32_t TodayAtOpen = 0;
   // The date-options sheet is attached to the window.
   bool sheetshown = false;
   // The current calculation has a details schedule (its caption row says so).

@@ -83,6 +83,7 @@ void WMain::Initialisation() {
   // The fields are still empty: the first switch must not save them over the stored inputs.
   IsRestoring = true;
   CalculatingAtStart = true;
+  OpeningWindow = true;
   ChangeCalculation(values->Calculation);
   ButtonCalcsInitialize();
   HeaderButtonsEnabled(true);
@@ -92,7 +93,11 @@ void WMain::Initialisation() {
   MenuChange("Calculation");
   // Recalculates, as a change of the rounding does: at once, as the switch did.
   RoundingMenuUpdate(values->RoundInterestType);
+  OpeningWindow = false;
+  if (std::exchange(DetailsAfterOpening, false)) CalculateDetails();
   CalculatingAtStart = false;
+  CalculationsAtOpen = CalculationsRun;
+  TodayAtOpen = G::gToday;
   Application().Flags().startingUp = false;
 }
 
@@ -118,8 +123,10 @@ void WMain::Event_Activate() {
   MDates::SetupToday();
   if (cv->LastToday != G::gToday) {
     CalculatingAtStart = cv->LastToday == 0;
+    RepeatsStart = CalculatingAtStart && CalculationsRun == CalculationsAtOpen && G::gToday == TodayAtOpen;
     Calculate();
     CalculatingAtStart = false;
+    RepeatsStart = false;
   }
   for (TBBevelButtonResult& button : BevelButtonResult) button.SetButtonEnabled(true);
   InputRestoreFocusField();

@@ -96,6 +96,8 @@ void EmptyResults(WMain& w) {
 
 void StartDetails(WMain& w) {
   const std::int32_t id = w.values->Calculation;
+  // A later calculation of the first set-up decides alone.
+  w.DetailsAfterOpening = false;
   if (!w.values->DetailShown || w.cv->ErrorNegativePayment) {
     w.Calculating(false);
     return;
@@ -105,8 +107,13 @@ void StartDetails(WMain& w) {
   if (!schedulework::ScheduleWaits(id, w.scheduleJob)) {
     w.CalculateDetails();
   } else if (w.CalculatingAtStart) {
+    // The first activation's repeat of the set-up's calculation keeps the set-up's schedule.
+    if (w.RepeatsStart) return;
     w.ProgressBarCalculating.start();
-    w.CalculateDetails();
+    if (w.OpeningWindow)
+      w.DetailsAfterOpening = true;
+    else
+      w.CalculateDetails();
   } else {
     w.WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
     w.ProgressBarCalculating.start();
@@ -138,6 +145,7 @@ void Calculate(WMain& w) {
     // A schedule started ahead holds the job this calculation replaces.
     if (w.scheduleWork.Busy() && !w.scheduleWork.Released()) w.scheduleWork.Cancel();
     w.InputSave();
+    ++w.CalculationsRun;
     w.Calculating(true);
     bool completed = true;
     if (const Case run = CaseOf(w.values->Calculation)) {

@@ -368,10 +368,14 @@ struct ScheduleAtStart : ::testing::Test, WholeWindow {
   }
   // The program's start: the window opens on the stored calculation, shows and is activated.
   void Start() {
+    runsBeforeStart = fakes.worker.LastRun();
     application.Flags().startingUp = true;
     Open([](WMainSteps& s) { BindMainWindowSteps(s); }, WMain::Opening::FirstSetUp);
     w().Show();
   }
+  // The worker's runs since the start began.
+  int RunsSinceStart() const { return fakes.worker.LastRun() - runsBeforeStart; }
+  int runsBeforeStart = 0;
   // The timers of the two waits that are armed.
   std::string Waiting() {
     std::string armed;
@@ -390,6 +394,10 @@ TEST_F(ScheduleAtStart, TheStoredScheduleFillsWithoutWaitingAndTypingKeepsBothWa
     EXPECT_EQ(Rows(), rows) << years << " years: at start the rows come as soon as the worker has them, no time "
                             << "having passed (" << fakes.scheduler.NowMs() << " ms on the clock)";
     EXPECT_EQ(Waiting(), "") << years << " years: nothing was typed, nothing waits";
+    // The 1 year's rows are few enough to be computed on the window's thread.
+    EXPECT_EQ(RunsSinceStart(), rows == kHundredYears ? 1 : 0)
+        << years << " years: the set-up's calculations and the first activation's, which repeats them, compute "
+        << "the schedule once";
     EXPECT_FALSE(w().ProgressBarCalculating.Visible()) << years << " years";
 
     // A key: the results wait 500 ms for more input, the schedule another 500 ms.

@@ -71,6 +71,8 @@
 #include <valgrind/callgrind.h>
 #endif
 
+#include "busywatch.h"
+
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "mainwindow/behaviour/wmain.h"
@@ -193,36 +195,6 @@ public:
   MPrinting::PrinterSetup SetupFromString(const std::string&) override { return {}; }
 };
 
-// The longest gaps between the ticks of a 1 ms timer on the window's thread, from Mark on.
-class StallWatch {
-public:
-  StallWatch() {
-    timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      const qint64 now = clock_.nsecsElapsed();
-      if (marked_) longest_ = std::max(longest_, now - last_);
-      last_ = now;
-    });
-    clock_.start();
-    last_ = clock_.nsecsElapsed();
-    timer_.start(1);
-  }
-  // From now on (the stretch under way included).
-  void Mark() {
-    marked_ = true;
-    longest_ = 0;
-  }
-  // The longest stall since Mark in ms, less the timer's millisecond.
-  double LongestMs() const { return std::max(0.0, longest_ / 1e6 - 1.0); }
-
-private:
-  QTimer timer_;
-  QElapsedTimer clock_;
-  qint64 last_ = 0;
-  qint64 longest_ = 0;
-  bool marked_ = false;
-};
-
 // The stalls child: prints the annuity of `years` years through both dialogs, into keep when
 // given. One line: rows, pages, ms from the click to the file, peak growth in MB, longest stall.
 int StallsChild(int years, const QString& keep) {
@@ -235,7 +207,7 @@ int StallsChild(int years, const QString& keep) {
   const QString file = keep.isEmpty() ? window.FilePath("schedule.pdf") : keep;
   QFile::remove(file);
 
-  StallWatch stalls;
+  BusyWatch stalls;
   QElapsedTimer sinceClick;
   long before = 0;
   bool setupConfirmed = false, chosen = false, clicked = false, returned = false;
@@ -277,7 +249,7 @@ int StallsChild(int years, const QString& keep) {
   const long ms = sinceClick.elapsed();
   const long peak = StatusKb("VmHWM:");
   std::printf("%d %d %ld %.1f %.1f\n", window.Rows(), window.pages, ms, std::max(0L, peak - before) / 1024.0,
-              stalls.LongestMs());
+              stalls.LongestBusyMs());
   return QFile::exists(file) ? 0 : 4;
 }
 

@@ -36,6 +36,8 @@
 #include <string>
 #include <vector>
 
+#include "busywatch.h"
+
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "mainwindow/behaviour/wmain.h"
@@ -50,44 +52,6 @@
 namespace {
 
 constexpr int kRows = 36501;
-
-// The longest gap between the ticks of a 1 ms timer on the window's thread since Restart.
-class BusyWatch : public QObject {
-public:
-  BusyWatch() {
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(1);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      const qint64 now = clock_.nsecsElapsed();
-      if (now - last_ > longest_) {
-        longest_ = now - last_;
-        longestEnd_ = now;
-      }
-      last_ = now;
-    });
-    clock_.start();
-    last_ = clock_.nsecsElapsed();
-    timer_.start();
-  }
-  void Restart() {
-    last_ = clock_.nsecsElapsed();
-    start_ = last_;
-    longest_ = 0;
-    longestEnd_ = last_;
-  }
-  // When the longest stretch began, in ms after Restart.
-  double LongestAtMs() const { return (longestEnd_ - longest_ - start_) / 1e6; }
-  // In ms, less the timer's own millisecond.
-  double LongestBusyMs() const { return std::max(0.0, longest_ / 1e6 - 1.0); }
-
-private:
-  QElapsedTimer clock_;
-  QTimer timer_;
-  qint64 last_ = 0;
-  qint64 longest_ = 0;
-  qint64 longestEnd_ = 0;
-  qint64 start_ = 0;
-};
 
 // Counts the paints of a widget.
 class PaintCount : public QObject {

@@ -99,6 +99,8 @@ private:
   std::shared_ptr<PrintOutput> output_;
 };
 
+// The white-space characters of the PDF format, as a file read back may hold them: its line ends
+// may be CR, LF or both, whichever program wrote it.
 bool IsPdfBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\0'; }
 
 // count bytes of in from at; fewer at the end of the file.

@@ -129,6 +129,40 @@ int RowStartingWith(const QVector<HtmlRow>& rows, const QString& first) {
   return -1;
 }
 
+// Converts `files` to HTML in folder `out` with soffice, in a profile of its own under the build
+// folder that knows this version already, so that the first start skips the graphics tests it
+// runs after an upgrade. `log` gets what soffice said; the test fails when it did not convert.
+void ConvertToHtml(const QString& soffice, const QStringList& files, const QString& out, QString& log) {
+  const QString profile = QString(CORVEX_BUILD_DIR) + "/libreoffice-profile";
+  QDir().mkpath(profile + "/user");
+  QFile seed(profile + "/user/registrymodifications.xcu");
+  if (!seed.exists()) {
+    QVERIFY(seed.open(QIODevice::WriteOnly));
+    seed.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Setup/Product"><prop oor:name="ooSetupLastVersion" oor:op="fuse"><value>99.9</value></prop></item>
+</oor:items>
+)");
+    seed.close();
+  }
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(soffice, QStringList{"-env:UserInstallation=file://" + profile, "--headless", "--norestore",
+                                     "--convert-to", "html", "--outdir", out} +
+                             files);
+  QVERIFY2(process.waitForFinished(180000), "soffice did not finish within three minutes");
+  log = QString::fromLocal8Bit(process.readAll());
+  QVERIFY2(process.exitCode() == 0, qPrintable(log));
+}
+
+// The HTML that ConvertToHtml wrote into `out` for the file named `stem`; empty, and the test
+// failed, when there is none.
+QString ConvertedHtml(const QString& out, const std::string& stem, const QString& log) {
+  QFile file(out + "/" + QString::fromStdString(stem) + ".html");
+  [&] { QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName() + " missing; soffice said:\n" + log)); }();
+  return QString::fromUtf8(file.readAll());
+}
+
 }  // namespace
 
 class ExportSaveTest : public QObject {
@@ -371,36 +405,11 @@ void ExportSaveTest::libreOfficeReadsEverySavedFile() {
       arguments << QString::fromStdString(file.string());
     }
   }
-  // A profile of its own that knows this version already, so that the first start skips the
-  // graphics tests it runs after an upgrade.
-  const QString profile = QString(CORVEX_BUILD_DIR) + "/libreoffice-profile";
-  QDir().mkpath(profile + "/user");
-  QFile seed(profile + "/user/registrymodifications.xcu");
-  if (!seed.exists()) {
-    QVERIFY(seed.open(QIODevice::WriteOnly));
-    seed.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Setup/Product"><prop oor:name="ooSetupLastVersion" oor:op="fuse"><value>99.9</value></prop></item>
-</oor:items>
-)");
-    seed.close();
-  }
   const QString out = QString::fromStdString((files / "html").string());
-  QProcess process;
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(soffice, QStringList{"-env:UserInstallation=file://" + profile, "--headless", "--norestore",
-                                     "--convert-to", "html", "--outdir", out} +
-                             arguments);
-  QVERIFY2(process.waitForFinished(180000), "soffice did not finish within three minutes");
-  const QString log = QString::fromLocal8Bit(process.readAll());
-  QVERIFY2(process.exitCode() == 0, qPrintable(log));
-  auto html = [&](const std::string& stem) {
-    QFile file(out + "/" + QString::fromStdString(stem) + ".html");
-    [&] {
-      QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName() + " missing; soffice said:\n" + log));
-    }();
-    return QString::fromUtf8(file.readAll());
-  };
+  QString log;
+  ConvertToHtml(soffice, arguments, out, log);
+  if (QTest::currentTestFailed()) return;
+  auto html = [&](const std::string& stem) { return ConvertedHtml(out, stem, log); };
 
   // The loan as a spreadsheet: the payment a number beside its caption; below the headings one
   // row per schedule row, each figure a number in its own column.
@@ -543,23 +552,15 @@ void ExportSaveTest::libreOfficeReadsMarkedScheduleFiguresAsNumbers() {
     QVERIFY2(fs::exists(file), file.c_str());
     saved.push_back(std::move(s));
   }
-  const QString profile = QString(CORVEX_BUILD_DIR) + "/libreoffice-profile";
-  QDir().mkpath(profile + "/user");
   const QString out = QString::fromStdString((files / "html").string());
   QStringList arguments;
   for (const SavedSchedule& s : saved) arguments << QString::fromStdString((files / (s.stem + ".xlsx")).string());
-  QProcess process;
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(soffice, QStringList{"-env:UserInstallation=file://" + profile, "--headless", "--norestore",
-                                     "--convert-to", "html", "--outdir", out} +
-                             arguments);
-  QVERIFY2(process.waitForFinished(180000), "soffice did not finish within three minutes");
-  const QString log = QString::fromLocal8Bit(process.readAll());
-  QVERIFY2(process.exitCode() == 0, qPrintable(log));
+  QString log;
+  ConvertToHtml(soffice, arguments, out, log);
+  if (QTest::currentTestFailed()) return;
   for (const SavedSchedule& s : saved) {
-    QFile file(out + "/" + QString::fromStdString(s.stem) + ".html");
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName() + " missing; soffice said:\n" + log));
-    const QVector<HtmlRow> rows = HtmlRows(QString::fromUtf8(file.readAll()));
+    const QVector<HtmlRow> rows = HtmlRows(ConvertedHtml(out, s.stem, log));
+    if (QTest::currentTestFailed()) return;
     // The schedule's rows are the last rows of the sheet.
     QVERIFY2(rows.size() >= static_cast<int>(s.shown.size()), s.stem.c_str());
     const int first = rows.size() - static_cast<int>(s.shown.size());
@@ -652,27 +653,14 @@ void ExportSaveTest::libreOfficeReadsSavedDatesAsDates() {
   save("holidays");
   if (QTest::currentTestFailed()) return;
 
-  const QString profile = QString(CORVEX_BUILD_DIR) + "/libreoffice-profile";
-  QDir().mkpath(profile + "/user");
   const QString out = QString::fromStdString((files / "html").string());
   QStringList arguments;
   for (const char* stem : {"term", "series", "holidays"})
     arguments << QString::fromStdString((files / (std::string(stem) + ".xlsx")).string());
-  QProcess process;
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(soffice, QStringList{"-env:UserInstallation=file://" + profile, "--headless", "--norestore",
-                                     "--convert-to", "html", "--outdir", out} +
-                             arguments);
-  QVERIFY2(process.waitForFinished(180000), "soffice did not finish within three minutes");
-  const QString log = QString::fromLocal8Bit(process.readAll());
-  QVERIFY2(process.exitCode() == 0, qPrintable(log));
-  auto rowsOf = [&](const std::string& stem) {
-    QFile file(out + "/" + QString::fromStdString(stem) + ".html");
-    [&] {
-      QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName() + " missing; soffice said:\n" + log));
-    }();
-    return HtmlRows(QString::fromUtf8(file.readAll()));
-  };
+  QString log;
+  ConvertToHtml(soffice, arguments, out, log);
+  if (QTest::currentTestFailed()) return;
+  auto rowsOf = [&](const std::string& stem) { return HtmlRows(ConvertedHtml(out, stem, log)); };
 
   for (const SavedResults& s : saved) {
     const QVector<HtmlRow> rows = rowsOf(s.stem);

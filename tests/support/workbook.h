@@ -37,6 +37,14 @@ struct Sheet {
     auto found = cells.find(reference);
     return found == cells.end() ? nullptr : &found->second;
   }
+  // The row whose column A holds the text; 0 when none does.
+  int RowOf(const std::string& text) const {
+    for (int r = 1; r <= rows; ++r) {
+      const Cell* cell = At("A" + std::to_string(r));
+      if (cell != nullptr && cell->kind == Cell::Text && cell->text == text) return r;
+    }
+    return 0;
+  }
 };
 
 // "A" + row for column 0, "B" for 1 ...

@@ -41,14 +41,6 @@ struct SavedDates : ::testing::Test, WholeWindow {
     EXPECT_TRUE(workbook::Read(Save(1, "dates.xlsx"), sheet, error)) << error;
     return sheet;
   }
-  // The row whose column A holds the text; 0 when none does.
-  static int RowOf(const workbook::Sheet& sheet, const std::string& text) {
-    for (int r = 1; r <= sheet.rows; ++r) {
-      const workbook::Cell* cell = sheet.At("A" + std::to_string(r));
-      if (cell != nullptr && cell->kind == workbook::Cell::Text && cell->text == text) return r;
-    }
-    return 0;
-  }
   // Expects the cell to be the date with the format: the spreadsheet's day number, counted from
   // 1 January 1900 as day 1 (with its 29 February 1900).
   static void ExpectDate(const workbook::Cell* cell, double serial, const std::string& format,
@@ -89,7 +81,7 @@ TEST_F(SavedDates, TheBankHolidayListNamesItsCountryAndYearAndKeepsItsDays) {
   EXPECT_EQ(text.find("??"), std::string::npos) << text;
 
   const workbook::Sheet sheet = SavedWorkbook();
-  const int countryRow = RowOf(sheet, country), yearRow = RowOf(sheet, year);
+  const int countryRow = sheet.RowOf(country), yearRow = sheet.RowOf(year);
   ASSERT_GT(countryRow, 0);
   ASSERT_EQ(yearRow, countryRow + 1);
   EXPECT_EQ(sheet.At("B" + std::to_string(countryRow))->text, "Italy");
@@ -114,7 +106,7 @@ TEST_F(SavedDates, TheDateSeriesKeepsItsEndDateAsADate) {
   Settle();
   ASSERT_EQ(Result(0), "Friday, January 31, 2025") << "twelve months on";
   const workbook::Sheet sheet = SavedWorkbook();
-  const int end = RowOf(sheet, w().BevelButtonResult(0).Caption());
+  const int end = sheet.RowOf(w().BevelButtonResult(0).Caption());
   ASSERT_GT(end, 0);
   ExpectDate(sheet.At("B" + std::to_string(end)), 45688, kLongDate, "31 January 2025");
 }
@@ -128,7 +120,7 @@ TEST_F(SavedDates, TheTermDateKeepsBothItsDatesAsDates) {
   ASSERT_EQ(Result(1), "Friday, March 1, 2024");
   const workbook::Sheet sheet = SavedWorkbook();
   for (int k = 0; k < 2; ++k) {
-    const int row = RowOf(sheet, w().BevelButtonResult(k).Caption());
+    const int row = sheet.RowOf(w().BevelButtonResult(k).Caption());
     ASSERT_GT(row, 0) << k;
     ExpectDate(sheet.At("B" + std::to_string(row)), 45352, k == 0 ? kShortDate : kLongDate, Result(k));
   }

@@ -39,14 +39,6 @@ struct SavedFiles : ::testing::Test, ExportFixture {
     EXPECT_TRUE(fs::exists(file)) << file;
     return file;
   }
-  // The row of the sheet whose column A holds the text; 0 when none does.
-  static int RowOf(const workbook::Sheet& sheet, const std::string& text) {
-    for (int r = 1; r <= sheet.rows; ++r) {
-      const workbook::Cell* cell = sheet.At("A" + std::to_string(r));
-      if (cell != nullptr && cell->kind == workbook::Cell::Text && cell->text == text) return r;
-    }
-    return 0;
-  }
   fs::path folder = fakes.folders.root / "Documents";
 };
 }  // namespace
@@ -55,7 +47,7 @@ TEST_F(SavedFiles, TheWorkbookHoldsThePaymentAsANumberWithItsFormat) {
   workbook::Sheet sheet;
   std::string error;
   ASSERT_TRUE(workbook::Read(Save(1, "Corvex Results.xlsx"), sheet, error)) << error;
-  const int payment = RowOf(sheet, "Payment");
+  const int payment = sheet.RowOf("Payment");
   ASSERT_GT(payment, 0);
   const workbook::Cell* value = sheet.At("B" + std::to_string(payment));
   ASSERT_NE(value, nullptr);
@@ -63,7 +55,7 @@ TEST_F(SavedFiles, TheWorkbookHoldsThePaymentAsANumberWithItsFormat) {
   EXPECT_DOUBLE_EQ(value->number, 1000);
   EXPECT_EQ(value->format, "#,##0.00\" " + kEuro + "\"");
 
-  const int heading = RowOf(sheet, "Year");
+  const int heading = sheet.RowOf("Year");
   ASSERT_GT(heading, payment);
   const std::vector<std::string> headings{"Year", "Date", "Payment", "Interest", "Balance"};
   for (int c = 0; c < 5; ++c) EXPECT_EQ(sheet.At(workbook::Reference(c, heading))->text, headings[c]);

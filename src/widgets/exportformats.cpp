@@ -321,9 +321,8 @@ std::vector<Line> LinesOf(const ExportText& area) {
 
 Conventions CurrentConventions() {
   Conventions c;
-  platform::DateFormat& dates = platform::TheDateFormat();
-  c.shortDateFormat = SpreadsheetDateFormat(dates.ShortDatePattern());
-  c.longDateFormat = SpreadsheetDateFormat(dates.LongDatePattern());
+  c.shortDateFormat = SystemDateFormat(DateLength::Short);
+  c.longDateFormat = SystemDateFormat(DateLength::Long);
   // The separators the number formatting writes with.
   platform::NumberFormat& numbers = platform::TheNumberFormat();
   c.decimalSeparator = numbers.DecimalSeparator();
@@ -390,22 +389,30 @@ CellValue ShownNumberValue(double value, int decimals, const std::string& before
   return NumberValue(rounded, shown, before, after, grouped);
 }
 
-CellValue DateValue(int year, int month, int day, const Conventions& conventions) {
+namespace {
+// A date cell of the day with the format; text for a day the spreadsheet has not (before 1900, or
+// no such day) or an empty format.
+CellValue DateCell(int year, int month, int day, std::string format) {
   CellValue v;
-  if (conventions.day < 0 || year < 1900 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
-    return v;
+  if (format.empty() || year < 1900 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return v;
+  v.type = CellValue::Type::Date;
+  v.year = year;
+  v.month = month;
+  v.day = day;
+  v.format = std::move(format);
+  return v;
+}
+}  // namespace
+
+CellValue DateValue(int year, int month, int day, const Conventions& conventions) {
+  if (conventions.day < 0) return {};
   std::string kinds[3];
   kinds[conventions.day] = "dd";
   kinds[conventions.month] = "mm";
   kinds[conventions.year] = "yyyy";
   std::string separator;
   for (char ch : conventions.dateSeparator) separator += std::string("\\") + ch;
-  v.type = CellValue::Type::Date;
-  v.year = year;
-  v.month = month;
-  v.day = day;
-  v.format = kinds[0] + separator + kinds[1] + separator + kinds[2];
-  return v;
+  return DateCell(year, month, day, kinds[0] + separator + kinds[1] + separator + kinds[2]);
 }
 
 std::string SpreadsheetDateFormat(std::string_view pattern) {
@@ -464,18 +471,14 @@ std::string SpreadsheetDateFormat(std::string_view pattern) {
   return format;
 }
 
-CellValue SystemDateValue(int year, int month, int day, DateLength length, const Conventions& conventions) {
-  const std::string& format = length == DateLength::Long ? conventions.longDateFormat : conventions.shortDateFormat;
-  CellValue v;
-  if (format.empty() || year < 1900 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-      day > DaysInMonth(year, month))
-    return v;
-  v.type = CellValue::Type::Date;
-  v.year = year;
-  v.month = month;
-  v.day = day;
-  v.format = format;
-  return v;
+std::string SystemDateFormat(DateLength length) {
+  platform::DateFormat& dates = platform::TheDateFormat();
+  return SpreadsheetDateFormat(length == DateLength::Long ? dates.LongDatePattern() : dates.ShortDatePattern());
+}
+
+CellValue SystemDateValue(int year, int month, int day, const std::string& format) {
+  if (year > 9999) return {};
+  return DateCell(year, month, day, format);
 }
 
 CellValue TextValue() { return {}; }

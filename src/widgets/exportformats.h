@@ -76,10 +76,14 @@ CellValue DateValue(int year, int month, int day, const Conventions& conventions
 // letters, every other character shown as itself. Empty for an empty pattern, one with a year of
 // another length than two or four, or a day or month of more than four letters.
 std::string SpreadsheetDateFormat(std::string_view pattern);
-// A calendar day as the system's short ("1/2/04") or long ("Saturday, January 2, 1904") date
-// text writes it; text when the conventions know no format for it or the year is before 1900.
+// The spreadsheet format of the system's short ("1/2/04") or long ("Saturday, January 2, 1904")
+// date; empty when it has none (SpreadsheetDateFormat).
 enum class DateLength { Short, Long };
-CellValue SystemDateValue(int year, int month, int day, DateLength length, const Conventions& conventions);
+std::string SystemDateFormat(DateLength length);
+// A calendar day as the system's short or long date text writes it, `format` being that date's
+// (SystemDateFormat, or the conventions' shortDateFormat or longDateFormat); text when the format
+// is empty or the year is before 1900 or after 9999.
+CellValue SystemDateValue(int year, int month, int day, const std::string& format);
 // A text.
 CellValue TextValue();
 

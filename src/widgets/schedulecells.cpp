@@ -71,8 +71,7 @@ ExportFormats::CellValue Value(const calculations::ScheduleCell& cell, const Exp
     if (d.year < 1900 || d.year > 9999) return ExportFormats::TextValue();
     // A long date is the system's long date text, in words.
     if (cell.kind == CellKind::LongDate)
-      return ExportFormats::SystemDateValue(static_cast<int>(d.year), d.month, d.day, ExportFormats::DateLength::Long,
-                                            conventions);
+      return ExportFormats::SystemDateValue(static_cast<int>(d.year), d.month, d.day, conventions.longDateFormat);
     return ExportFormats::DateValue(static_cast<int>(d.year), d.month, d.day, conventions);
   }
   return ExportFormats::TextValue();

@@ -206,16 +206,15 @@ TEST(ExportCells, SystemDatesAreDatesWithTheSystemsFormat) {
   Conventions c = English();
   c.shortDateFormat = "m\"/\"d\"/\"yy";
   c.longDateFormat = "dddd\", \"mmmm\" \"d\", \"yyyy";
-  using ExportFormats::DateLength;
-  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(2024, 3, 1, DateLength::Short, c)),
+  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(2024, 3, 1, c.shortDateFormat)),
             Date(2024, 3, 1, c.shortDateFormat));
-  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(2024, 2, 29, DateLength::Long, c)),
+  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(2024, 2, 29, c.longDateFormat)),
             Date(2024, 2, 29, c.longDateFormat));
-  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(1899, 12, 31, DateLength::Long, c)), "text") << "before 1900";
-  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(2023, 2, 29, DateLength::Long, c)), "text") << "no such day";
+  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(1899, 12, 31, c.longDateFormat)), "text") << "before 1900";
+  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(2023, 2, 29, c.longDateFormat)), "text") << "no such day";
   c.longDateFormat.clear();
-  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(2024, 3, 1, DateLength::Long, c)), "text") << "no long format";
-  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(2024, 3, 1, DateLength::Short, c)),
+  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(2024, 3, 1, c.longDateFormat)), "text") << "no long format";
+  EXPECT_EQ(Describe(ExportFormats::SystemDateValue(2024, 3, 1, c.shortDateFormat)),
             Date(2024, 3, 1, c.shortDateFormat));
 }
 

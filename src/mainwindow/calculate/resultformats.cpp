@@ -60,8 +60,8 @@ namespace {
 ResultText DateResult(std::int32_t day, std::string text, ExportFormats::DateLength length) {
   const MDates::CivilDate d = MDates::DaysToCivil(day);
   if (d.year < 1 || d.year > 9999) return text;
-  return {std::move(text), ExportFormats::SystemDateValue(static_cast<int>(d.year), d.month, d.day, length,
-                                                          ExportFormats::CurrentConventions())};
+  return {std::move(text), ExportFormats::SystemDateValue(static_cast<int>(d.year), d.month, d.day,
+                                                          ExportFormats::SystemDateFormat(length))};
 }
 }  // namespace
 

@@ -82,11 +82,9 @@ public:
   bool OpeningWindow = false;
   bool DetailsAfterOpening = false;
   bool RepeatsStart = false;
-  // Calculations run so far (those that got past the input checks), and their count and the day
-  // at the end of the first set-up.
-  std::uint64_t CalculationsRun = 0;
-  std::uint64_t CalculationsAtOpen = 0;
-  std::int32_t TodayAtOpen = 0;
+  // The day the first set-up calculated on; 0 again once a later calculation got past the input
+  // checks.
+  std::int32_t SetUpDay = 0;
   // The date-options sheet is attached to the window.
   bool sheetshown = false;
   // The current calculation has a details schedule (its caption row says so).
@@ -359,9 +357,9 @@ private:
   // How an option pop-up's change carries the typed inputs across the field layout its code
   // brings (CarryInputsAcross): the handlers share the shape and differ in these four.
   struct InputCarry {
-    // DoingUpdate held from before the inputs are kept aside, from just after, only over the
-    // layout (clear again before the inputs are written back), or not at all.
-    enum class Updating { BeforeSave, AfterSave, LayoutOnly, Never };
+    // DoingUpdate held from when the inputs are kept aside, only over the layout (clear again
+    // before the inputs are written back), or not at all.
+    enum class Updating { AfterSave, LayoutOnly, Never };
     // The results and details reset before the inputs are written back, after, or not here.
     enum class Outputs { ResetBefore, ResetAfter, Kept };
     // The recalculation that ends the change, or none here.

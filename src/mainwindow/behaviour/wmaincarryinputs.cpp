@@ -7,14 +7,11 @@
 
 #include "mainwindow/behaviour/wmain.h"
 
-// InputSave rewrites no field, so whether DoingUpdate is set before or after it shows nowhere;
-// each handler still names its own place for it.
 void WMain::CarryInputsAcross(const InputCarry& how, const std::function<void()>& store,
                               const std::function<void()>& layout) {
   using Updating = InputCarry::Updating;
-  if (how.updating == Updating::BeforeSave) DoingUpdate = true;
   InputSave();
-  if (how.updating == Updating::AfterSave || how.updating == Updating::LayoutOnly) DoingUpdate = true;
+  if (how.updating != Updating::Never) DoingUpdate = true;
   store();
   if (layout) layout();
   if (how.updating == Updating::LayoutOnly) DoingUpdate = false;

@@ -96,8 +96,7 @@ void WMain::Initialisation() {
   OpeningWindow = false;
   if (std::exchange(DetailsAfterOpening, false)) CalculateDetails();
   CalculatingAtStart = false;
-  CalculationsAtOpen = CalculationsRun;
-  TodayAtOpen = G::gToday;
+  SetUpDay = G::gToday;
   Application().Flags().startingUp = false;
 }
 
@@ -123,7 +122,7 @@ void WMain::Event_Activate() {
   MDates::SetupToday();
   if (cv->LastToday != G::gToday) {
     CalculatingAtStart = cv->LastToday == 0;
-    RepeatsStart = CalculatingAtStart && CalculationsRun == CalculationsAtOpen && G::gToday == TodayAtOpen;
+    RepeatsStart = CalculatingAtStart && SetUpDay == G::gToday;
     Calculate();
     CalculatingAtStart = false;
     RepeatsStart = false;

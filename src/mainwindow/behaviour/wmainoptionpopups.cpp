@@ -315,7 +315,7 @@ void WMain::PopupFindValue_Change() {
     return layout();
   }
   if (DoingUpdate) return;
-  CarryInputsAcross({.updating = InputCarry::Updating::BeforeSave,
+  CarryInputsAcross({.updating = InputCarry::Updating::AfterSave,
                      .outputs = InputCarry::Outputs::ResetAfter,
                      .recalculation = InputCarry::Recalculation::InputChanged},
                     store, layout);
@@ -336,7 +336,7 @@ void WMain::PopupBondCouponFrequency_Change() {
 void WMain::PopupBondYieldQuote_Change() {
   if (DoingUpdate) return;
   CarryInputsAcross(
-      {.updating = InputCarry::Updating::BeforeSave,
+      {.updating = InputCarry::Updating::AfterSave,
        .outputs = InputCarry::Outputs::ResetAfter,
        .recalculation = InputCarry::Recalculation::Calculate},
       [this] { values->BondYieldQuote = PopupBondYieldQuote.ValueSet; },

@@ -145,7 +145,7 @@ void Calculate(WMain& w) {
     // A schedule started ahead holds the job this calculation replaces.
     if (w.scheduleWork.Busy() && !w.scheduleWork.Released()) w.scheduleWork.Cancel();
     w.InputSave();
-    ++w.CalculationsRun;
+    w.SetUpDay = 0;
     w.Calculating(true);
     bool completed = true;
     if (const Case run = CaseOf(w.values->Calculation)) {

@@ -51,13 +51,18 @@ namespace App {
 
 namespace {
 
+// The text with the folder's name in place of its "#".
+std::string WithFolder(std::string text, const std::filesystem::path& folder) {
+  if (const auto at = text.find('#'); at != std::string::npos)
+    text.replace(at, 1, platform::ShownName(folder.string()));
+  return text;
+}
+
 // The maker's folder could not be made: the program cannot keep its files and stops.
 void ShowFolderNotCreated(const std::filesystem::path& folder, const std::string& reason) {
   platform::AlertRequest alert;
   alert.icon = platform::AlertRequest::Icon::Stop;
-  alert.message = LocMessage::FolderNotCreated();
-  if (const auto at = alert.message.find('#'); at != std::string::npos)
-    alert.message.replace(at, 1, platform::ShownName(folder.string()));
+  alert.message = WithFolder(LocMessage::FolderNotCreated(), folder);
   alert.explanation = reason;
   platform::Alerts().Show(alert);
 }
@@ -66,15 +71,10 @@ void ShowFolderNotCreated(const std::filesystem::path& folder, const std::string
 // goes on with them where they are and says which stayed and why.
 void ShowSettingsNotMoved(const std::vector<MPreferences::FileNotMoved>& notMoved) {
   if (notMoved.empty()) return;
-  const auto place = [](std::string text, const std::filesystem::path& folder) {
-    if (const auto at = text.find('#'); at != std::string::npos)
-      text.replace(at, 1, platform::ShownName(folder.string()));
-    return text;
-  };
   platform::AlertRequest alert;
   alert.icon = platform::AlertRequest::Icon::Caution;
-  alert.message = place(LocMessage::SettingsNotMoved(), MPreferences::DataFolder());
-  alert.explanation = place(LocMessage::SettingsLeftInPlace(), MPreferences::OldDataFolder());
+  alert.message = WithFolder(LocMessage::SettingsNotMoved(), MPreferences::DataFolder());
+  alert.explanation = WithFolder(LocMessage::SettingsLeftInPlace(), MPreferences::OldDataFolder());
   for (const MPreferences::FileNotMoved& file : notMoved)
     alert.explanation += "\n" + platform::ShownName(file.file.filename().string()) + ": " + file.reason;
   platform::Alerts().Show(alert);

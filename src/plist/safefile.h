@@ -54,9 +54,7 @@ public:
   // The temporary file with every byte written (its data on the disk unless sync says otherwise),
   // renamed over the file; false, the temporary file removed, when that or a write failed.
   bool PutInPlace(Sync sync = Sync::BeforeRename);
-  // Every byte written so far in the temporary file (false when a write failed).
-  bool Flush();
-  // Every byte written so far on the disk: Flush, then the system's sync of the temporary file;
+  // Every byte written so far on the disk: the buffer written out, then the system's sync of the temporary file;
   // false when either failed. May run on another thread while nothing else uses the writer; a
   // PutInPlace without sync then puts a file in place whose data are on the disk.
   bool SyncData();
@@ -71,6 +69,8 @@ public:
   const std::string& Reason() const { return reason_; }
 
 private:
+  // Every byte written so far in the temporary file (false when a write failed).
+  bool Flush();
   bool WriteOut(std::string_view bytes);
   bool Fail(const char* step);
   std::filesystem::path file_;

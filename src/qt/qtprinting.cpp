@@ -202,8 +202,6 @@ private:
     dialog_->setRange(0, 0);
     if (words_.cancel) dialog_->setCancelButtonText(words_.cancel());
     connect(dialog_, &QProgressDialog::canceled, this, [this] { Stop(false); });
-    shown_.invalidate();
-    ShowProgress();
     dialog_->show();
   }
 

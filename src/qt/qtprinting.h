@@ -74,12 +74,11 @@ public:
   // Runs the steps from the event loop, the first of them after the caller returned.
   void RunSteps(std::function<bool(Progress&)> step) override;
 
-  // Ends the job: complete, the printer's file goes in place (or the alert says why not); else
-  // the job is aborted and its temporary file removed. Whether the file (if any) is in place.
-  bool Finish(bool complete);
-  // The same, without the window's thread waiting for the disk of a PDF file
-  // (MPrinting::PrintFile::FinishLater): done runs once the file is in place or the alert said why
-  // not, on the event loop (at once for a job without a file). The job may go before.
+  // Ends the job: complete, the printer's file goes in place (or the alert says why not); else the
+  // job is aborted and its temporary file removed. The window's thread does not wait for the disk
+  // of a PDF file (MPrinting::PrintFile::FinishLater): done runs once the file is in place or the
+  // alert said why not, on the event loop (at once for a job without a file). The job may go
+  // before.
   void FinishLater(bool complete, std::function<void()> done);
 
   // The jobs still printing from the event loop.
@@ -90,6 +89,8 @@ public:
   static constexpr int kSliceMs = 25;
 
 private:
+  // FinishLater with the wait: whether the file (if any) is in place.
+  bool Finish(bool complete);
   // What the pages are drawn on: the PDF writer of a job into a file, else the printer.
   QPagedPaintDevice& Paper();
   // Ends the painting, which writes the rest of the file; whether it ended well.

@@ -68,8 +68,6 @@ public:
   MTables::EditTableModel& Editing() { return editing_; }
   // The rate-table folder whose tables the editor lists.
   MTables::RateTableFolder& Tables() { return folder_; }
-  // The tables of the pop-up's rows, whose names the rows show.
-  const MTables::TableRows& TableRows() const { return tableRows_; }
   // The last period dialog opened, or nullptr.
   WVariableInterestEditPeriod* PeriodDialog() const { return periodDialog_.get(); }
   // The last table-name dialog opened, or nullptr.

@@ -28,7 +28,7 @@ public:
   // Ends the printout as Finish does, without the window's thread waiting for the disk: done gets
   // whether the file is in place, on the event loop (after the alert, if any). Meanwhile nothing
   // else uses the print file; it may go before done.
-  virtual void FinishLater(bool complete, std::function<void(bool inPlace)> done) { done(Finish(complete)); }
+  virtual void FinishLater(bool complete, std::function<void(bool inPlace)> done) = 0;
 };
 
 // The print file for file (followed through its symbolic links, as a safe save follows them).

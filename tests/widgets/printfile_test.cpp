@@ -3,8 +3,6 @@
 // was complete could not be saved.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "platform/fakes.h"
+#include "plist/plisttest.h"
 #include "plist/safefile.h"
 #include "widgets/printfile.h"
 
@@ -32,12 +31,8 @@ const std::string kSmallPdf =
 
 const std::string kEarlier = "%PDF-1.4 the earlier printout\n";
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+using plisttest::ReadAll;
+using plisttest::WriteAll;
 
 std::vector<std::string> FilesIn(const fs::path& folder) {
   std::vector<std::string> names;
@@ -69,7 +64,8 @@ struct PrintFileTest : ::testing::Test {
 };
 
 TEST(WholePdfTest, APdfCutShortAnywhereIsNotWhole) {
-  const fs::path file = fs::temp_directory_path() / ("corvex-wholepdf-" + std::to_string(::getpid()) + ".pdf");
+  const plisttest::TempFolder folder;
+  const fs::path file = folder / "whole.pdf";
   const struct {
     std::string what;
     std::string bytes;

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "median.h"
+
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "mainwindow/behaviour/wmain.h"
@@ -156,12 +158,6 @@ public:
   }
   std::map<int, double> corvex, reference;
 };
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 }  // namespace
 

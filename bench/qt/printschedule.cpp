@@ -72,6 +72,7 @@
 #endif
 
 #include "busywatch.h"
+#include "median.h"
 
 #include "app/application.h"
 #include "app/appmainwindow.h"
@@ -80,6 +81,7 @@
 #include "mainwindow/composition/mainwindowapp.h"
 #include "mainwindow/composition/mainwindowsteps.h"
 #include "mainwindow/printing/printjob.h"
+#include "qt/pdfprinting.h"
 #include "qt/program.h"
 #include "qt/qtdesktop.h"
 #include "qt/qtprinting.h"
@@ -531,12 +533,6 @@ std::optional<QList<double>> RunChild(const QStringList& arguments) {
   return figures;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  if (v.empty()) return 0;
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 QString Range(const std::vector<double>& v, const char* format) {
   const auto [low, high] = std::minmax_element(v.begin(), v.end());
   return QString::asprintf(format, *low) + " to " + QString::asprintf(format, *high);
@@ -569,13 +565,7 @@ bool Stalls(int pairs, const QString& keep) {
 }
 
 bool SamePages(const QString& a, const QString& b) {
-  auto pages = [](const QString& pdf) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished(120000);
-    return QString::fromUtf8(p.readAllStandardOutput()).split('\f');
-  };
-  const QStringList x = pages(a), y = pages(b);
+  const QStringList x = pdfprinting::PdfPages(a), y = pdfprinting::PdfPages(b);
   if (x.size() != y.size()) {
     std::printf("the reference printed %lld pages, Corvex %lld\n", qlonglong(y.size()), qlonglong(x.size()));
     return false;
@@ -585,7 +575,7 @@ bool SamePages(const QString& a, const QString& b) {
       std::printf("the reference's page %lld differs from Corvex's\n", qlonglong(k + 1));
       return false;
     }
-  std::printf("the reference's %lld pages read as Corvex's, text for text\n", qlonglong(x.size() - 1));
+  std::printf("the reference's %lld pages read as Corvex's, text for text\n", qlonglong(x.size()));
   return true;
 }
 

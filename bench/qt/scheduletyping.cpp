@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "busywatch.h"
+#include "median.h"
 
 #include "app/application.h"
 #include "app/appmainwindow.h"
@@ -95,12 +96,6 @@ struct Round {
   std::vector<double> busyAt;
   double lastKeyToRowsMs = -1;
 };
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  if (v.empty()) return 0;
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
 
 }  // namespace
 

@@ -21,67 +21,70 @@
 
 namespace qtui {
 
-QtPrinterGraphics::QtPrinterGraphics(QPrinter& printer) { Begin(printer); }
-
-QtPrinterGraphics::QtPrinterGraphics(std::unique_ptr<QPrinter> printer) : owned_(std::move(printer)) { Begin(*owned_); }
-
-void QtPrinterGraphics::Begin(QPrinter& printer) {
-  printer_ = &printer;
-  painter_.begin(&printer);
+void PaintedPages::BeginPainting(QPagedPaintDevice& paper) {
+  paper_ = &paper;
+  painter_.begin(&paper);
   painter_.setRenderHint(QPainter::TextAntialiasing);
   font_ = painter_.font();
   font_.setPixelSize(12);
   painter_.setFont(font_);
 }
 
-QtPrinterGraphics::~QtPrinterGraphics() {
-  if (painter_.isActive()) painter_.end();
-}
-
-void QtPrinterGraphics::SetTextFont(const std::string& name) {
+void PaintedPages::SetTextFont(const std::string& name) {
+  metrics_.reset();
   font_.setFamily(ToQ(name));
   painter_.setFont(font_);
 }
 
-void QtPrinterGraphics::SetTextSize(std::int32_t pixels) {
+void PaintedPages::SetTextSize(std::int32_t pixels) {
+  metrics_.reset();
   font_.setPixelSize(std::max<std::int32_t>(1, pixels));
   painter_.setFont(font_);
 }
 
-void QtPrinterGraphics::SetBold(bool bold) {
+void PaintedPages::SetBold(bool bold) {
+  metrics_.reset();
   font_.setBold(bold);
   painter_.setFont(font_);
 }
 
-std::int32_t QtPrinterGraphics::StringWidth(const std::string& text) {
-  return QFontMetrics(font_, printer_).horizontalAdvance(ToQ(text));
+std::int32_t PaintedPages::StringWidth(const std::string& text) {
+  if (!metrics_) metrics_.emplace(font_, paper_);
+  measuredText_ = text;
+  measured_ = ToQ(text);
+  return metrics_->horizontalAdvance(measured_);
 }
 
-void QtPrinterGraphics::DrawString(const std::string& text, std::int32_t x, std::int32_t y) {
-  painter_.drawText(QPoint(x, y), ToQ(text));
+void PaintedPages::DrawString(const std::string& text, std::int32_t x, std::int32_t y) {
+  // A right-aligned text is drawn right after its width was asked.
+  painter_.drawText(QPoint(x, y), text == measuredText_ ? measured_ : ToQ(text));
 }
 
-void QtPrinterGraphics::SetPenHeight(std::int32_t pixels) {
+void PaintedPages::SetPenHeight(std::int32_t pixels) {
   QPen pen = painter_.pen();
   pen.setWidth(pixels);
   painter_.setPen(pen);
 }
 
-void QtPrinterGraphics::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+void PaintedPages::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   painter_.drawLine(x1, y1, x2, y2);
 }
 
-void QtPrinterGraphics::NextPage() { printer_->newPage(); }
+void PaintedPages::NextPage() { paper_->newPage(); }
+
+QtPrinterGraphics::QtPrinterGraphics(QPrinter& printer) { BeginPainting(printer); }
+
+QtPrinterGraphics::QtPrinterGraphics(std::unique_ptr<QPrinter> printer) : owned_(std::move(printer)) {
+  BeginPainting(*owned_);
+}
+
+QtPrinterGraphics::~QtPrinterGraphics() {
+  if (painter_.isActive()) painter_.end();
+}
 
 namespace {
 
 int gRunningJobs = 0;
-
-QFont PrinterFont(const QPainter& painter) {
-  QFont font = painter.font();
-  font.setPixelSize(12);
-  return font;
-}
 
 // The device a PDF printout is written to: every byte goes to the print file, whose failed
 // writes are the device's.
@@ -241,10 +244,7 @@ QtPrintJob::QtPrintJob(std::unique_ptr<QPrinter> printer, PrintJobWords words)
     device_ = std::make_unique<PrintFileDevice>(*file_);
     pdf_ = PdfWriterLike(*printer_, *device_);
   }
-  painter_.begin(&Paper());
-  painter_.setRenderHint(QPainter::TextAntialiasing);
-  font_ = PrinterFont(painter_);
-  painter_.setFont(font_);
+  BeginPainting(Paper());
 }
 
 QtPrintJob::~QtPrintJob() { Finish(true); }
@@ -253,8 +253,6 @@ QPagedPaintDevice& QtPrintJob::Paper() {
   if (pdf_) return *pdf_;
   return *printer_;
 }
-
-bool QtPrintJob::IsActive() const { return painter_.isActive(); }
 
 int QtPrintJob::Running() { return gRunningJobs; }
 
@@ -286,48 +284,6 @@ void QtPrintJob::FinishLater(bool complete, std::function<void()> done) {
 }
 
 void QtPrintJob::RunSteps(std::function<bool(Progress&)> step) { new PageStreamer(*this, std::move(step), words_); }
-
-void QtPrintJob::SetTextFont(const std::string& name) {
-  metrics_.reset();
-  font_.setFamily(ToQ(name));
-  painter_.setFont(font_);
-}
-
-void QtPrintJob::SetTextSize(std::int32_t pixels) {
-  metrics_.reset();
-  font_.setPixelSize(std::max<std::int32_t>(1, pixels));
-  painter_.setFont(font_);
-}
-
-void QtPrintJob::SetBold(bool bold) {
-  metrics_.reset();
-  font_.setBold(bold);
-  painter_.setFont(font_);
-}
-
-std::int32_t QtPrintJob::StringWidth(const std::string& text) {
-  if (!metrics_) metrics_.emplace(font_, &Paper());
-  measuredText_ = text;
-  measured_ = ToQ(text);
-  return metrics_->horizontalAdvance(measured_);
-}
-
-void QtPrintJob::DrawString(const std::string& text, std::int32_t x, std::int32_t y) {
-  // A right-aligned text is drawn right after its width was asked.
-  painter_.drawText(QPoint(x, y), text == measuredText_ ? measured_ : ToQ(text));
-}
-
-void QtPrintJob::SetPenHeight(std::int32_t pixels) {
-  QPen pen = painter_.pen();
-  pen.setWidth(pixels);
-  painter_.setPen(pen);
-}
-
-void QtPrintJob::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  painter_.drawLine(x1, y1, x2, y2);
-}
-
-void QtPrintJob::NextPage() { Paper().newPage(); }
 
 namespace {
 const char kFormName[] = "corvex-page 1";

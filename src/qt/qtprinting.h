@@ -18,14 +18,11 @@
 
 namespace qtui {
 
-// Draws the layout onto a printer (or a PDF file): positions and sizes are device pixels.
-class QtPrinterGraphics : public MPrinting::Graphics {
+// Draws the layout with a painter on paged paper, a printer or a PDF writer: positions and sizes
+// are device pixels. A text is measured with one font metrics for each font set, and a text drawn
+// right after its width was asked (a right-aligned one) is converted once for both.
+class PaintedPages : public MPrinting::Graphics {
 public:
-  // Starts painting on the printer, which must outlive the graphics; the job ends with them.
-  explicit QtPrinterGraphics(QPrinter& printer);
-  // For a job from the print dialog: the graphics own their printer.
-  explicit QtPrinterGraphics(std::unique_ptr<QPrinter> printer);
-  ~QtPrinterGraphics() override;
   bool IsActive() const { return painter_.isActive(); }
 
   void SetTextFont(const std::string& name) override;
@@ -37,12 +34,32 @@ public:
   void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
   void NextPage() override;
 
-private:
-  void Begin(QPrinter& printer);
-  std::unique_ptr<QPrinter> owned_;
-  QPrinter* printer_ = nullptr;
+protected:
+  // Starts painting on paper, which must outlive the painting, in its font at 12 pixels.
+  void BeginPainting(QPagedPaintDevice& paper);
   QPainter painter_;
+
+private:
+  QPagedPaintDevice* paper_ = nullptr;
   QFont font_;
+  // The measures of the font on the paper, made once for each font set.
+  std::optional<QFontMetrics> metrics_;
+  // The text last measured, in both forms.
+  std::string measuredText_;
+  QString measured_;
+};
+
+// Draws the layout onto a printer (or a PDF file).
+class QtPrinterGraphics : public PaintedPages {
+public:
+  // Starts painting on the printer, which must outlive the graphics; the job ends with them.
+  explicit QtPrinterGraphics(QPrinter& printer);
+  // For a job from the print dialog: the graphics own their printer.
+  explicit QtPrinterGraphics(std::unique_ptr<QPrinter> printer);
+  ~QtPrinterGraphics() override;
+
+private:
+  std::unique_ptr<QPrinter> owned_;
 };
 
 // A job from the print dialog. It draws straight onto the printer, a page at a time: a layout
@@ -55,22 +72,13 @@ private:
 // which puts it in place only when every page is done and every byte written: a cancelled or
 // failed job leaves an older file as it was. Qt's PDF engine does not tell a failed write, so the
 // job's PDF writer writes to a device of its own, which hands the print file every byte.
-class QtPrintJob : public MPrinting::Graphics {
+class QtPrintJob : public PaintedPages {
 public:
   // Starts the job on the printer. The progress shows the words given.
   explicit QtPrintJob(std::unique_ptr<QPrinter> printer, PrintJobWords words = {});
   // A job drawn at once ends here: its file is put in place.
   ~QtPrintJob() override;
-  bool IsActive() const;
 
-  void SetTextFont(const std::string& name) override;
-  void SetTextSize(std::int32_t pixels) override;
-  void SetBold(bool bold) override;
-  std::int32_t StringWidth(const std::string& text) override;
-  void DrawString(const std::string& text, std::int32_t x, std::int32_t y) override;
-  void SetPenHeight(std::int32_t pixels) override;
-  void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
-  void NextPage() override;
   // Runs the steps from the event loop, the first of them after the caller returned.
   void RunSteps(std::function<bool(Progress&)> step) override;
 
@@ -101,13 +109,6 @@ private:
   std::unique_ptr<MPrinting::PrintFile> file_;
   std::unique_ptr<QIODevice> device_;
   std::unique_ptr<QPdfWriter> pdf_;
-  QPainter painter_;
-  QFont font_;
-  // The measures of the font on the paper, made once for each font set.
-  std::optional<QFontMetrics> metrics_;
-  // The text last measured, in both forms: converted once for the measure and the drawing.
-  std::string measuredText_;
-  QString measured_;
   bool finished_ = false;
 };
 

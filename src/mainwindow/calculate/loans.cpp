@@ -82,16 +82,13 @@ calculations::LoanTerms LoanTermsRead(WMain& w) {
 }
 
 // The pop-ups' codes stay in cv for the window's rules; `withTerm` carries the term over (without
-// it the term an earlier calculation left stands and goes to the step). The parameter step
-// counts the rows the schedule's job expects.
-void RunLoanParameterStep(WMain& w, calculations::PeriodicTerms t, bool withTerm = true) {
+// it, for the credit cards, which count their rows themselves, the term an earlier calculation
+// left stands). The parameter step counts the rows the schedule's job expects.
+void RunLoanParameterStep(WMain& w, const calculations::PeriodicTerms& t, bool withTerm = true) {
   CXCalcValues& cv = *w.cv;
   cv.InputCompoundingPeriods = t.compoundingsPerYear;
   cv.InputPaymentPeriods = t.paymentsPerYear;
-  if (withTerm)
-    w.carried.InputYearsPeriods = t.term;
-  else
-    t.term = w.carried.InputYearsPeriods;
+  if (withTerm) w.carried.InputYearsPeriods = t.term;
   w.scheduleJob.rowCount = w.CalculateParameters(rules::ParameterTerms(w, t));
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/popups/popupsetups.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "mainwindow/macrscodes.h"
 #include "platform/services.h"
 #include "tables/maintable.h"
+#include "tables/tablerows.h"
 #include "tables/tablesfolder.h"
 #include "texts/locwindowmain.h"
 
@@ -23,15 +25,13 @@ void PopupMainTableSetup(WMain& w) {
   MTables::RateTableFolder& tables = w.RateTables();
   tables.CheckTablesFolder();
   platform::PopupMenu& popup = w.PopupMainTable;
-  std::vector<std::string> names;
-  int chosen = 0;
-  for (std::size_t i = 1; i < tables.mainTables.size(); ++i) {
-    const std::string& file = tables.mainTables[i];
-    names.push_back(G::gConvertFilenameToText ? G::gConvertFilenameToText->Convert(file) : file);
-    if (names.back() == w.values->MainWindowInterestTablename) chosen = static_cast<int>(i) - 1;
-  }
+  std::vector<std::string> names = MTables::ScannedNames(tables.mainTables);
+  if (G::gConvertFilenameToText)
+    for (std::string& name : names) name = G::gConvertFilenameToText->Convert(name);
   w.mainTableRows.Fill(popup, std::move(names));
   if (popup.ListCount() == 0) return;
+  // The stored table, or the first when it has gone.
+  const int chosen = std::max(w.mainTableRows.Row(w.values->MainWindowInterestTablename), 0);
   popup.SetListIndex(chosen);
   w.values->MainWindowInterestTablename = w.mainTableRows.Name(chosen);
   w.mainTable.ReadMainTable(w.values->MainWindowInterestTablename, tables);

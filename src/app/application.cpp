@@ -235,10 +235,12 @@ void Application::DoQuitClosingMainWindow() {
 
 // The other windows close first, front to back, so that one that refuses leaves the main window
 // open. A window is asked at most once; one whose close is under way (the main window asking the
-// quit sequence from its close handler) closes on its own afterwards.
+// quit sequence from its close handler) closes on its own afterwards. A printout still printing
+// is stopped first, as its Cancel would, since the windows it prints from are about to close.
 void Application::QuitPlatform() {
   if (closingWindows_) return;
   closingWindows_ = true;
+  MPrinting::ThePrintingSystem().StopJobs();
   platform::Window* main = mainWindow_ ? &mainWindow_->Window() : nullptr;
   std::vector<const platform::Window*> asked;
   bool refused = false;

@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,18 +85,45 @@ bool IsSaveTemporary(std::string_view name) {
   return name.substr(mark, kTemporaryMark.size()) == kTemporaryMark;
 }
 
-int RemoveLeftoverTemporaries(const fs::path& folder) {
+namespace {
+
+// Removes the temporary file at path when no save is writing it any more: a writer holds a lock
+// on its temporary file for as long as it lives, and the system drops the lock of a program that
+// was killed. Whether it was removed.
+bool RemoveUnlessWritten(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool removed = false;
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+    removed = ::unlink(path.c_str()) == 0;
+  ::close(fd);
+  return removed;
+}
+
+// The temporary files in folder that `kept` accepts by name and that no save is writing.
+int RemoveLeftovers(const fs::path& folder, const std::function<bool(std::string_view name)>& kept) {
   int removed = 0;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& path = it->path();
     std::error_code typeError;
-    if (!IsSaveTemporary(path.filename().string()) || !it->is_regular_file(typeError) || it->is_symlink(typeError))
-      continue;
-    std::error_code removeError;
-    if (fs::remove(path, removeError)) ++removed;
+    if (!kept(path.filename().string()) || !it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+    if (RemoveUnlessWritten(path)) ++removed;
   }
   return removed;
+}
+
+}  // namespace
+
+int RemoveLeftoverTemporaries(const fs::path& folder) { return RemoveLeftovers(folder, IsSaveTemporary); }
+
+int RemoveLeftoverTemporariesOf(const fs::path& file) {
+  const std::string prefix = "." + file.filename().string() + std::string(kTemporaryMark);
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  return RemoveLeftovers(folder, [&prefix](std::string_view name) {
+    return name.size() == prefix.size() + kTemporaryRandom && name.starts_with(prefix);
+  });
 }
 
 bool ReadFile(const fs::path& file, std::string& bytes, std::string& reason) {
@@ -125,12 +154,14 @@ WriteResult WriteFileSafely(const fs::path& file, std::string_view bytes, std::s
 
 SafeFileWriter::SafeFileWriter(const fs::path& asked) : file_(LinkTarget(asked)) {
   const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+  // What an earlier save of the file left when its program was killed goes now.
+  RemoveLeftoverTemporariesOf(file_);
   std::string pattern =
       (folder / ("." + file_.filename().string() + std::string(kTemporaryMark) + std::string(kTemporaryRandom, 'X')))
           .string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  const int fd = Faulted(SaveFault::Step::Create, file_) ? -1 : ::mkstemp(name.data());
+  const int fd = Faulted(SaveFault::Step::Create, file_) ? -1 : ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) {
     systemError_ = errno;
     reason_ = std::strerror(errno);
@@ -138,6 +169,8 @@ SafeFileWriter::SafeFileWriter(const fs::path& asked) : file_(LinkTarget(asked))
   }
   fd_ = fd;
   temporary_ = name.data();
+  // Held until the file is closed: the temporary file is in use, not a leftover.
+  ::flock(fd_, LOCK_EX | LOCK_NB);
   struct stat old;
   const mode_t mode = ::stat(file_.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
   if (::fchmod(fd_, mode) != 0) Fail("chmod");
@@ -203,15 +236,23 @@ bool SafeFileWriter::PutInPlace(Sync sync) {
   }
   const int fd = fd_;
   fd_ = -1;
+  // The lock stays on the temporary file until it has its name, so that no other save takes it
+  // for a leftover in between.
+  const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  const auto unlock = [lock] {
+    if (lock >= 0) ::close(lock);
+  };
   if (::close(fd) != 0) {
     Fail("close");
     std::error_code ignored;
     fs::remove(temporary_, ignored);
     temporary_.clear();
+    unlock();
     return false;
   }
   std::error_code ec;
   fs::rename(temporary_, file_, ec);
+  unlock();
   if (ec) {
     systemError_ = ec.value();
     reason_ = "rename: " + ec.message();

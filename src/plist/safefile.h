@@ -119,7 +119,13 @@ private:
 
 // Whether a name is one of the temporary files of a save (see above).
 bool IsSaveTemporary(std::string_view name);
-// Removes the temporary files that interrupted saves left in folder; the number removed.
+// Removes the temporary files that interrupted saves left in folder; the number removed. A
+// temporary file that a save (of this program or another) is still writing is locked by it and
+// stays.
 int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+// The same for the saves of one file only (file as a writer finds it, its links followed): what
+// every save and printout into a file does first, so that the leftovers of an earlier write of
+// it that was killed halfway do not stay for good.
+int RemoveLeftoverTemporariesOf(const std::filesystem::path& file);
 
 }  // namespace plistfiles

@@ -21,6 +21,7 @@
 #include "texts/localizedstring.h"
 #include "texts/mlocalizedstrings.h"
 #include "widgets/bundledbankholidays.h"
+#include "widgets/mprinting.h"
 
 namespace qtui {
 
@@ -54,6 +55,8 @@ Program::Program(WMain::Binder bind) {
 }
 
 Program::~Program() {
+  // However the event loop ended, no printout outlives the windows it prints from.
+  MPrinting::ThePrintingSystem().StopJobs();
   QObject::disconnect(stateChanges_);
   hosts_.SetMenus(nullptr);
   menus_.reset();

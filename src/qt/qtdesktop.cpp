@@ -146,6 +146,11 @@ MPrinting::PrinterSetup PluginPrintingSystem::SetupFromString(const std::string&
   return setup;
 }
 
+// No printout runs before the plugin is loaded.
+void PluginPrintingSystem::StopJobs() {
+  if (system_) system_->StopJobs();
+}
+
 QtDesktopServices::QtDesktopServices() : previous_(platform::InstalledDesktopServices()) {
   platform::InstallDesktopServices(platform::DesktopServiceSet{&screens, &windows});
   MPrinting::InstallPrintingSystem(&printing);

@@ -50,6 +50,7 @@ public:
   bool PageSetupDialog(MPrinting::PrinterSetup& setup) override;
   std::unique_ptr<MPrinting::Graphics> OpenPrinterDialog(const MPrinting::PrinterSetup& setup) override;
   MPrinting::PrinterSetup SetupFromString(const std::string& setupString) override;
+  void StopJobs() override;
 
 private:
   // The plugin's printing system; nullptr without it, after an alert when `tell`.

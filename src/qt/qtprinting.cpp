@@ -84,7 +84,12 @@ QtPrinterGraphics::~QtPrinterGraphics() {
 
 namespace {
 
-int gRunningJobs = 0;
+class PageStreamer;
+// The jobs printing from the event loop, or waiting for their file to be in place.
+std::vector<PageStreamer*>& Streamers() {
+  static std::vector<PageStreamer*> streamers;
+  return streamers;
+}
 
 // The device a PDF printout is written to: every byte goes to the print file, whose failed
 // writes are the device's.
@@ -127,7 +132,7 @@ class PageStreamer : public QObject {
 public:
   PageStreamer(QtPrintJob& job, std::function<bool(MPrinting::Graphics::Progress&)> step, PrintJobWords words)
       : QObject(qApp), job_(job), step_(std::move(step)), words_(std::move(words)) {
-    ++gRunningJobs;
+    Streamers().push_back(this);
     // A zero-interval timer runs when the event loop has nothing else to do: the window's
     // drawing and input go first. (A queued call would be posted anew at every turn, and under
     // X11 posted events come before the window system's: the window would not redraw.) It is
@@ -143,8 +148,11 @@ public:
     // A job still under way when the program ends is stopped, not left half-sent.
     End(false, [] {});
     delete dialog_.data();
-    --gRunningJobs;
+    std::erase(Streamers(), this);
   }
+
+  // What the progress's Cancel does; a job whose pages are done keeps its file's later finish.
+  void Cancel() { Stop(false); }
 
 private:
   void Turn() {
@@ -254,7 +262,17 @@ QPagedPaintDevice& QtPrintJob::Paper() {
   return *printer_;
 }
 
-int QtPrintJob::Running() { return gRunningJobs; }
+int QtPrintJob::Running() { return static_cast<int>(Streamers().size()); }
+
+// The jobs go at once, with their progress: the program may be on its way out, and the windows
+// and the application object with it.
+void QtPrintJob::StopAll() {
+  const std::vector<PageStreamer*> running = Streamers();
+  for (PageStreamer* streamer : running) {
+    streamer->Cancel();
+    delete streamer;
+  }
+}
 
 bool QtPrintJob::EndPainting(bool complete) {
   const bool began = painter_.isActive();

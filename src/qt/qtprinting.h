@@ -89,8 +89,12 @@ public:
   // before.
   void FinishLater(bool complete, std::function<void()> done);
 
-  // The jobs still printing from the event loop.
+  // The jobs still printing from the event loop, or waiting for their file to be in place.
   static int Running();
+  // Stops every job still printing from the event loop as its progress's Cancel does (a job whose
+  // pages are all printed and whose file waits for the disk keeps its file's later finish), and
+  // closes their progress dialogs: what the program does before it quits.
+  static void StopAll();
   // The longest a slice of printing holds the event loop, in milliseconds: a slice stops before a
   // step that would end later if it took as long as the step before (a page takes longer only
   // when one page alone does).
@@ -124,6 +128,7 @@ public:
   bool PageSetupDialog(MPrinting::PrinterSetup& setup) override;
   std::unique_ptr<MPrinting::Graphics> OpenPrinterDialog(const MPrinting::PrinterSetup& setup) override;
   MPrinting::PrinterSetup SetupFromString(const std::string& setupString) override;
+  void StopJobs() override { QtPrintJob::StopAll(); }
 
   // The text form of a printer's page choices ("corvex-page 1;size=A4;orientation=portrait;
   // margins=l,t,r,b;units=mm;printer=name") and back.

@@ -77,6 +77,10 @@ public:
   // A page setup made from a stored text form; the resolutions and printable size are the
   // platform's for those choices.
   virtual PrinterSetup SetupFromString(const std::string& setupString) = 0;
+  // Stops every printout that still prints (Graphics::RunSteps) as its Cancel would: no page
+  // more, and a printout into a file leaves the file as it was and no temporary file. What the
+  // quit does before the windows close.
+  virtual void StopJobs() {}
 };
 
 // The installed printing system; with none installed, the dialogs are cancelled at once.

@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <map>
 #include <optional>
 #include <random>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "plist/bplist.h"
 #include "plist/safefile.h"
@@ -218,6 +222,91 @@ TEST(KeptFilesTest, LeftoversOfInterruptedSavesAreRemovedAndNothingElse) {
   EXPECT_EQ(files.count(".CorvexValues.plist.Ab12Cd"), 1u);
   EXPECT_EQ(files.count(".dir.corvexsave-Ab12Cd"), 1u);
   EXPECT_EQ(plistfiles::RemoveLeftoverTemporaries(folder / "missing"), 0);
+}
+
+// A save of a file takes away what earlier saves of that same file left behind when they were
+// killed, and nothing else: the leftovers of other files, names that only look alike, and the
+// temporary file of a save of the file that is still being written all stay. The start's
+// clean-up of a whole folder leaves a save that is being written alone as well.
+TEST(KeptFilesTest, ASaveRemovesTheLeftoversOfEarlierSavesOfThatFileOnly) {
+  TempFolder folder;
+  const fs::path file = folder / "print.pdf";
+  WriteAll(file, "%PDF-1.4 the earlier printout\n");
+  const std::map<std::string, std::string> others = {
+      {".other.pdf.corvexsave-Ab12Cd", "another file's leftover"},
+      {".print.pdf.corvexsave-Ab12C", "one character short"},
+      {"print.pdf.corvexsave-Ab12Cd", "not hidden"},
+      {".print.pdf.Ab12Cd", "mkstemp's plain pattern"},
+      {"..print.pdf.corvexsave-Ab12Cd", "another name"},
+  };
+  for (const auto& [name, bytes] : others) WriteAll(folder / name, bytes);
+  WriteAll(folder / ".print.pdf.corvexsave-Ab12Cd", "%PDF-1.4 a printout cut short");
+  WriteAll(folder / ".print.pdf.corvexsave-zZ9yY8", "");
+
+  plistfiles::SafeFileWriter stillWriting(file);
+  ASSERT_TRUE(stillWriting.IsOpen());
+  ASSERT_TRUE(stillWriting.Write("the printout under way"));
+  const std::string live = stillWriting.Temporary().filename().string();
+  auto expected = others;
+  expected["print.pdf"] = "%PDF-1.4 the earlier printout\n";
+  expected[live] = "";
+  EXPECT_EQ(Contents(folder.path), expected) << "the first writer removed both leftovers";
+
+  std::string reason;
+  ASSERT_EQ(plistfiles::WriteFileSafely(file, "the new printout", reason), plistfiles::WriteResult::Written) << reason;
+  expected["print.pdf"] = "the new printout";
+  EXPECT_EQ(Contents(folder.path), expected) << "a second save of the file";
+
+  // Of the right pattern: another file's leftover and "..print.pdf…"; not the save under way.
+  EXPECT_EQ(plistfiles::RemoveLeftoverTemporaries(folder.path), 2);
+  expected.erase(".other.pdf.corvexsave-Ab12Cd");
+  expected.erase("..print.pdf.corvexsave-Ab12Cd");
+  EXPECT_EQ(Contents(folder.path), expected) << "the start's clean-up of the folder";
+
+  ASSERT_TRUE(stillWriting.PutInPlace());
+  expected.erase(live);
+  expected["print.pdf"] = "the printout under way";
+  EXPECT_EQ(Contents(folder.path), expected);
+}
+
+// A program killed while it writes a file (kill -9 here; a power cut alike) leaves its temporary
+// file; the next save of the file leaves the folder holding that file only.
+TEST(KeptFilesTest, TheNextSaveOfAFileWhoseWriterWasKilledHalfwayLeavesTheFileOnly) {
+  TempFolder folder;
+  const fs::path file = folder / "schedule.txt";
+  WriteAll(file, "the earlier schedule");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    plistfiles::SafeFileWriter out(file);
+    // Past the writer's buffer, so that bytes are on the disk.
+    const bool written = out.IsOpen() && out.Write(std::string(200000, 'r'));
+    const char sign = written ? 'w' : 'f';
+    (void)!::write(ready[1], &sign, 1);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char sign = 0;
+  ASSERT_EQ(::read(ready[0], &sign, 1), 1);
+  ::close(ready[0]);
+  EXPECT_EQ(sign, 'w');
+  ASSERT_EQ(::kill(child, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  auto left = Contents(folder.path);
+  ASSERT_EQ(left.size(), 2u) << "the killed writer left its temporary file";
+  for (const auto& [name, bytes] : left) {
+    if (name == "schedule.txt") continue;
+    EXPECT_EQ(bytes.size(), 200000u) << name;
+  }
+
+  std::string reason;
+  ASSERT_EQ(plistfiles::WriteFileSafely(file, "the new schedule", reason), plistfiles::WriteResult::Written) << reason;
+  EXPECT_EQ(Contents(folder.path), (std::map<std::string, std::string>{{"schedule.txt", "the new schedule"}}));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 // runs 500 ms after the last keystroke. Nothing cancels an armed timer when the calculation
 // changes: each timer's action tests the inputs and the flags again when it fires.
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstddef>
 
 #include "dates/datetexts.h"
 #include "formatting/globalsandconstants.h"
@@ -28,6 +30,29 @@ std::string PlainNumber(double value) {
   std::string plain(text, std::to_chars(text, text + sizeof text, value).ptr);
   if (const auto point = plain.find('.'); point != std::string::npos) plain.replace(point, 1, G::gDecSep);
   return plain;
+}
+
+// A valid number written again in the system's format: an amount with at least the currency's
+// decimals, a percentage with at least the percentage decimals, a count without decimals (a
+// year of the bank holidays without grouping). The rewrite raises the field's TextChange.
+void WriteInSystemFormat(OTEditNumberField& field, std::int32_t calculation) {
+  switch (field.Type) {
+    case kTypingAmount:
+      field.Precision = std::max(field.Precision, MNumberFormatting::PrecisionCur());
+      field.SetText(MNumberFormatting::FormatDoubleWP(field.Value, field.Precision));
+      break;
+    case kTypingPercent:
+      field.Precision = std::max(field.Precision, G::gPercentageRounding);
+      field.SetText(MNumberFormatting::FormatDoubleWP(field.Value, field.Precision));
+      break;
+    case kTypingCount:
+      if (calculation == Calc::BankHolidays)
+        field.SetText(PlainNumber(field.Value));
+      else
+        field.SetText(MNumberFormatting::FormatDoubleWP(field.Value, 0));
+      break;
+    default: break;
+  }
 }
 }  // namespace
 
@@ -58,7 +83,16 @@ void WMain::FieldInput_TextChange(OTEditNumberField& field) {
   if (values->Calculation == Calc::Factors) {
     ChangeLabelsFactorValues(values->FactorCompoundingType, values->FactorPaymentTypeValue);
   } else {
+    std::array<bool, 6> wasValid{};
+    for (std::size_t j = 0; j < wasValid.size(); ++j) wasValid[j] = FieldInput(static_cast<int>(j)).IsValid;
     CrossFieldLimits(k);
+    // A field the user left while it was out of the range another input sets kept its text as
+    // typed; brought into range by this edit, it is written as leaving it would have written it.
+    for (std::size_t j = 0; j < wasValid.size(); ++j) {
+      OTEditNumberField& other = FieldInput(static_cast<int>(j));
+      if (static_cast<int>(j) != k && !wasValid[j] && other.IsValid && !other.HasFocus && other.Visible())
+        WriteInSystemFormat(other, values->Calculation);
+    }
   }
   DoingUpdate = false;
   OutputReset();
@@ -149,32 +183,12 @@ void WMain::FieldInput_SelChange(OTEditNumberField&) {
   if (values->DetailShown) DetailField.DeSelectAll();
 }
 
-// A valid number is written again in the system's format when the user leaves its field: an
-// amount with at least the currency's decimals, a percentage with at least the percentage
-// decimals, a count without decimals (a year of the bank holidays without grouping). The
+// A valid number is written again in the system's format when the user leaves its field. The
 // rewrite raises the field's TextChange, which the window ignores while DoingUpdate is set.
 void WMain::FieldInput_LostFocus(OTEditNumberField& field) {
   field.HasFocus = false;
   DoingUpdate = true;
-  if (field.IsValid) {
-    switch (field.Type) {
-      case kTypingAmount:
-        field.Precision = std::max(field.Precision, MNumberFormatting::PrecisionCur());
-        field.SetText(MNumberFormatting::FormatDoubleWP(field.Value, field.Precision));
-        break;
-      case kTypingPercent:
-        field.Precision = std::max(field.Precision, G::gPercentageRounding);
-        field.SetText(MNumberFormatting::FormatDoubleWP(field.Value, field.Precision));
-        break;
-      case kTypingCount:
-        if (values->Calculation == Calc::BankHolidays)
-          field.SetText(PlainNumber(field.Value));
-        else
-          field.SetText(MNumberFormatting::FormatDoubleWP(field.Value, 0));
-        break;
-      default: break;
-    }
-  }
+  if (field.IsValid) WriteInSystemFormat(field, values->Calculation);
   DoingUpdate = false;
 }
 

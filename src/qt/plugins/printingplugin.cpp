@@ -8,7 +8,7 @@ namespace {
 
 class CorvexPrintingPlugin : public QObject, public qtui::PrintingPlugin {
   Q_OBJECT
-  Q_PLUGIN_METADATA(IID "org.orvantek.corvex.PrintingPlugin/3")
+  Q_PLUGIN_METADATA(IID "org.orvantek.corvex.PrintingPlugin/4")
   Q_INTERFACES(qtui::PrintingPlugin)
 public:
   std::unique_ptr<MPrinting::PrintingSystem> CreatePrintingSystem(qtui::PrintJobWords words) override {

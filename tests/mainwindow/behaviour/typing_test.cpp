@@ -420,3 +420,57 @@ TEST_F(ScheduleAtStart, TheStoredScheduleFillsWithoutWaitingAndTypingKeepsBothWa
 }
 
 }  // namespace scheduleatstarttest
+
+// A field the user leaves while its number is out of the range another field sets stays as
+// typed. When an edit of the other field brings it into range, it is written in the system's
+// format as leaving it would have written it, before its value is used: a figure the user sees
+// and saves is never left without its decimals. Each case: the bounding field holds an amount
+// that puts the left field out of range, the left field is typed and left, the bounding field is
+// typed again, the rate typed in between.
+namespace leftoutofrangetest {
+
+struct LeftOutOfRange : ::testing::Test, WholeWindow {};
+
+TEST_F(LeftOutOfRange, AFieldBroughtIntoRangeLaterIsWrittenInTheSystemsFormat) {
+  struct Case {
+    std::int32_t calculation;
+    std::int32_t left, bounding;
+    const char* boundingFirst;
+    const char* typed;
+    const char* boundingThen;
+    const char* shown;
+  };
+  // The equipment cost at least the residual value; the asset cost at least the salvage value.
+  const Case cases[] = {
+      {Calc::EquipmentLease, 1, 3, "50000", "48500", "9000", "48,500.00"},
+      {Calc::CapitalizedCost, 1, 3, "50000", "48500", "9000", "48,500.00"},
+      {Calc::CapitalizedCost, 1, 3, "50000", "48500.125", "9000", "48,500.125"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "calculation " << c.calculation << ", typed " << c.typed);
+    Choose(c.calculation);
+    Type(c.bounding, c.boundingFirst);
+    Type(c.left, c.typed);
+    Type(0, "7.5");
+    OTEditNumberField& left = w().FieldInput(c.left);
+    EXPECT_FALSE(left.IsValid);
+    EXPECT_EQ(left.Text(), c.typed) << "out of range: left as typed";
+    Type(c.bounding, c.boundingThen);
+    EXPECT_TRUE(left.IsValid);
+    EXPECT_EQ(left.Text(), c.shown);
+    EXPECT_EQ(left.Precision, c.shown == std::string("48,500.00") ? 2 : 3);
+  }
+}
+
+// The field the user is typing in is written only when they leave it.
+TEST_F(LeftOutOfRange, TheFieldBeingTypedInKeepsItsTextUntilItIsLeft) {
+  Choose(Calc::EquipmentLease);
+  Type(3, "50000");
+  Type(1, "60000");
+  EXPECT_EQ(w().FieldInput(1).Text(), "60000");
+  Type(3, "9000");
+  EXPECT_EQ(w().FieldInput(1).Text(), "60,000.00");
+  EXPECT_EQ(w().FieldInput(3).Text(), "9000") << "still being typed in";
+}
+
+}  // namespace leftoutofrangetest

@@ -46,7 +46,8 @@ int ProgressPages() {
 
 // The program in the child process: prints a schedule of many pages into `file` and, once the
 // printout's temporary file holds its first pages, does what `how` says: "quit" (the Quit menu
-// item), "close" (the main window's close box), "wait" (nothing: the parent kills it) or
+// item), "close" (the main window's close box), "exit" (the event loop ends without the quit
+// sequence), "wait" (nothing: the parent kills it) or
 // "finish" (lets the printout finish, then quits). Its status is the program's.
 int RunProgram(int argc, char** argv, const QString& how, const QString& home, const QString& file) {
   QApplication application(argc, argv);
@@ -103,6 +104,8 @@ int RunProgram(int argc, char** argv, const QString& how, const QString& home, c
     }
     if (how == "close") {
       program.Hosts().HostOf(w)->close();
+    } else if (how == "exit") {
+      QCoreApplication::exit(0);
     } else if (how == "quit" || how == "finish") {
       QMenu* fileMenu = program.Menus().MenuOf("FileMenu");
       emit fileMenu->aboutToShow();
@@ -154,6 +157,9 @@ void QuitWhilePrintingTest::aQuitWhileAPrintoutPrintsStopsItAndQuits_data() {
   QTest::addColumn<QString>("how");
   QTest::newRow("the Quit menu item") << "quit";
   QTest::newRow("the main window's close box") << "close";
+  // The event loop ended without the quit sequence, as the toolkit may end it when the desktop
+  // session ends.
+  QTest::newRow("the event loop ended") << "exit";
 }
 
 void QuitWhilePrintingTest::aQuitWhileAPrintoutPrintsStopsItAndQuits() {

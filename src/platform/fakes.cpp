@@ -3,8 +3,12 @@
 #include <unistd.h>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <random>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -17,6 +21,48 @@ int FakeAlertPresenter::Show(const AlertRequest& request) {
 }
 
 namespace {
+// The fresh roots not yet removed, with the process that made each: a child forked by a test
+// exits with its parent's list and must leave the parent's folders alone.
+struct MadeRoots {
+  std::mutex lock;
+  std::vector<std::pair<pid_t, std::filesystem::path>> roots;
+};
+
+MadeRoots& Made() {
+  // Never destroyed, so that the exit handler and the destructors of static FakeFolders that run
+  // after it still find it.
+  static MadeRoots* made = new MadeRoots;
+  return *made;
+}
+
+void RemoveRootsLeftAtExit() {
+  MadeRoots& made = Made();
+  const std::lock_guard<std::mutex> hold(made.lock);
+  for (const auto& [pid, root] : made.roots) {
+    std::error_code ec;
+    if (pid == ::getpid()) std::filesystem::remove_all(root, ec);
+  }
+  made.roots.clear();
+}
+
+void KeepMadeRoot(const std::filesystem::path& root) {
+  static const bool handlerSet = std::atexit(RemoveRootsLeftAtExit) == 0;
+  (void)handlerSet;
+  MadeRoots& made = Made();
+  const std::lock_guard<std::mutex> hold(made.lock);
+  made.roots.emplace_back(::getpid(), root);
+}
+
+void RemoveMadeRoot(const std::filesystem::path& root) {
+  MadeRoots& made = Made();
+  {
+    const std::lock_guard<std::mutex> hold(made.lock);
+    std::erase_if(made.roots, [&](const auto& entry) { return entry.first == ::getpid() && entry.second == root; });
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(root, ec);
+}
+
 std::filesystem::path FreshTempRoot() {
   static std::atomic<int> counter{0};
   std::error_code ec;
@@ -35,13 +81,16 @@ std::filesystem::path FreshTempRoot() {
 }
 }  // namespace
 
-FakeFolders::FakeFolders() : root(FreshTempRoot()) {
+FakeFolders::FakeFolders() : root(FreshTempRoot()), made_(root) {
 #ifdef CORVEX_RESOURCES_DIR
   resources = CORVEX_RESOURCES_DIR;
 #else
   resources = root / "Resources";
 #endif
+  KeepMadeRoot(made_);
 }
+
+FakeFolders::~FakeFolders() { RemoveMadeRoot(made_); }
 
 std::string FakeDateFormat::ShortDate(int year, int month, int day) {
   auto two = [&](int v) {

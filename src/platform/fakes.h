@@ -58,10 +58,16 @@ public:
 };
 
 // Folders under one root (a fresh temporary folder unless the test names one); the resources
-// are the source tree's bundle when the test build defines CORVEX_RESOURCES_DIR.
+// are the source tree's bundle when the test build defines CORVEX_RESOURCES_DIR. The fresh
+// folder goes with its FakeFolders, or at the program's exit for one that is never destroyed
+// (the stand-ins of services.cpp, the fuzz targets' services): a test run leaves the system's
+// temporary folder as it found it.
 class FakeFolders : public Folders {
 public:
   FakeFolders();
+  ~FakeFolders() override;
+  FakeFolders(const FakeFolders&) = delete;
+  FakeFolders& operator=(const FakeFolders&) = delete;
   std::filesystem::path ApplicationData() override { return root / "AppData"; }
   std::filesystem::path Documents() override { return root / "Documents"; }
   std::filesystem::path ApplicationFolder() override { return root / "Application"; }
@@ -69,6 +75,10 @@ public:
   std::filesystem::path Preferences() override { return root / "Preferences"; }
   std::filesystem::path root;
   std::filesystem::path resources;
+
+private:
+  // The folder made for root, removed even when the test has named another root since.
+  std::filesystem::path made_;
 };
 
 class FakeClock : public Clock {

@@ -81,6 +81,10 @@ TEST(WholePdfTest, APdfCutShortAnywhereIsNotWhole) {
       {"cut inside the cross-reference table", kSmallPdf.substr(0, 250), false},
       {"cut before startxref", kSmallPdf.substr(0, kSmallPdf.find("startxref")), false},
       {"cut inside the end-of-file mark", kSmallPdf.substr(0, kSmallPdf.size() - 3), false},
+      // startxref and its offset still lead to the table: only the mark tells these apart from
+      // a whole file.
+      {"cut before the mark's last letter", kSmallPdf.substr(0, kSmallPdf.size() - 2), false},
+      {"another comment in place of the mark", kSmallPdf.substr(0, kSmallPdf.size() - 6) + "%%END\n", false},
       {"no PDF header", "%!PS-Adobe" + kSmallPdf.substr(5), false},
       {"an offset past the end", kSmallPdf.substr(0, kSmallPdf.find("186")) + "999\n%%EOF\n", false},
       {"an offset that is not the table's", kSmallPdf.substr(0, kSmallPdf.find("186")) + "185\n%%EOF\n", false},

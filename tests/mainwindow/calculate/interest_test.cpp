@@ -256,6 +256,31 @@ TEST_F(InterestCalculations, AVariableRateWithinOnePeriodGrowsAsTheFixedRatePlus
   }
 }
 
+TEST_F(InterestCalculations, CompoundingNeverOverARateTableTakesEachPeriodsInterestOnTheStartValue) {
+  // Three periods from 1 January 2009: 50 days at 4 %, 200 days at 5 %, 100 days at 6 %, the
+  // table ending on 1 January 2010.
+  const std::int32_t first = InterestDay(1, 1, 2009);
+  w().mainTable.startDay = {0, first, first + 50, first + 250, InterestDay(1, 1, 2010)};
+  w().mainTable.rate = {0, 4, 5, 6, 0};
+  // 10,000 from 1/1/2009 to 12/17/2009 (350 days) on act/365 fixed, no margin added, each
+  // period's interest rounded to the nearest cent. Compounding never is simple interest period
+  // by period on the start value: 10,000 x 0.04 x 50 / 365 = 54.79, 10,000 x 0.05 x 200 / 365 =
+  // 273.97, 10,000 x 0.06 x 100 / 365 = 164.38; 493.14 in all. Compounded, each period would
+  // take its interest on the value grown by the periods before: 54.79 + 275.47 + 169.81 = 500.07.
+  w().values->RoundInterestType = 1;
+  Compound("0", 0, 0, "1/1/2009", "12/17/2009", kVariable);
+  // The margin field over a table, as the fixed-or-variable pop-up sets it.
+  Number(0, "0", 0, 10, kPercent);
+  Number(4, "10,000.00", 0.01, kMaxAmount, kAmount);
+  Compute();
+  EXPECT_EQ(Results(), (Texts{"10,493.14 $", "493.14 $", "350", "0"})) << Said();
+  const calculations::Schedule s = ScheduleOfJob();
+  ASSERT_EQ(s.RowCount(), 3) << Said();
+  const double interest[] = {54.79, 273.97, 164.38};
+  for (std::int32_t row = 0; row < 3; ++row)
+    EXPECT_NEAR(s.Cell(row, 4).value, interest[row], 1e-9) << Said() << " period " << row + 1;
+}
+
 TEST_F(InterestCalculations, CompoundInterestAgreesWithQuantLibsYearFractions) {
   // Codes whose year fractions are QuantLib's: the end value at 10 % compounded yearly is
   // 1,000 x 1.1^t, the interest days the actual days or 360 t.

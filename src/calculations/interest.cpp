@@ -20,9 +20,15 @@ constexpr std::int32_t kInterestActual365NoLeap = 21;  // day-count code act/365
 constexpr std::int32_t kInterestCompoundKind = 1;
 constexpr std::int32_t kInterestSimpleKind = 2;
 
+// An amount rounded by the interest rounding mode. A code that names no mode, which only a
+// document can bring, gives 0: what the window has always shown for it.
+double RoundedInterestAmount(const InterestDatesTerms& t, double amount) {
+  return MNumberFormatting::RoundValue(amount, t.decimals, MNumberFormatting::RoundingMode{t.roundingMode}).value_or(0);
+}
+
 // The end value rounded by the interest rounding mode, and the interest taken from it.
 void InterestFromEndValue(const InterestDatesTerms& t, double grown, double& endValue, double& interest) {
-  endValue = MNumberFormatting::RoundValue(grown, t.decimals, t.roundingMode);
+  endValue = RoundedInterestAmount(t, grown);
   interest = endValue - t.startValue;
 }
 
@@ -100,9 +106,8 @@ RateTableGrowth GrowOverRateTable(const RateTable& table, const InterestDatesTer
     p.days[at] = InterestDays(dayCount, actual, from, to);
     const double rate = p.ratesPercent[at] / 100.0 + terms.rate;
     const double base = compoundingType == kSimpleCompounding ? terms.startValue : g.value;
-    const double grown = MNumberFormatting::RoundValue(
-        MCalcsFinancial::interestDatesFixedCompound(base, rate, terms.periodsPerYear, from, to, dayCount),
-        terms.decimals, terms.roundingMode);
+    const double grown = RoundedInterestAmount(
+        terms, MCalcsFinancial::interestDatesFixedCompound(base, rate, terms.periodsPerYear, from, to, dayCount));
     p.interest[at] = grown - base;
     g.value += grown - base;
     from = to;

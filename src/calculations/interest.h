@@ -21,7 +21,8 @@ bool CountsActualDays(std::int32_t dayCount);
 std::int32_t InterestDays(std::int32_t dayCount, bool actual, std::int32_t from, std::int32_t to);
 
 // A start value grown between two dates; the end value is rounded to `decimals` by the interest
-// rounding mode (0 none, 1 to the nearest, 2 up, 3 down) before the interest is taken from it.
+// rounding mode (0 none, 1 to the nearest, 2 up, 3 down) before the interest is taken from it. A
+// rounding code that names no mode gives an end value of 0.
 struct InterestDatesTerms {
   // Nominal annual rate, a fraction.
   double rate = 0;
@@ -74,8 +75,8 @@ struct RateTablePieces {
 // plus the rate of the terms (a fraction) under the day count, compounded as the terms'
 // periods-per-year code says. Under simple compounding (compounding type 1) every piece earns
 // on the start value, otherwise on the value reached so far. Each piece's grown amount is
-// rounded to the terms' decimals by their rounding mode; the value is the start value plus the
-// interest of the pieces.
+// rounded to the terms' decimals by their rounding mode (0 for a code that names no mode); the
+// value is the start value plus the interest of the pieces.
 //
 // A day before the table's first period counts in period 1, a day at or beyond its end in the
 // last period. A table without periods gives the start value and no piece.

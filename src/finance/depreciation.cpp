@@ -17,7 +17,9 @@ constexpr double kTimeTolerance = 1e-9;
 std::int32_t Years(std::size_t years) { return static_cast<std::int32_t>(years); }
 }  // namespace
 
-double OTDepreciation::R(double x) const { return MNumberFormatting::RoundValue(x, precision, 1); }
+double OTDepreciation::R(double x) const {
+  return MNumberFormatting::RoundValue(x, precision, MNumberFormatting::RoundingMode::kNearest).value();
+}
 
 double OTDepreciation::firstyearfraction() const {
   switch (convention) {

@@ -83,8 +83,10 @@ TEST(InterestCalculationTerms, TheRoundingModeRoundsTheEndValueBeforeTheInterest
     std::int32_t mode, decimals;
     double endValue;
   };
-  const Case cases[] = {{0, 2, 1051.053313320165}, {1, 2, 1051.05},   {2, 2, 1051.06},
-                        {3, 2, 1051.05},           {2, 4, 1051.0534}, {1, 0, 1051}};
+  // A code that names no mode, which only a document brings, leaves an end value of 0 and the
+  // whole start value as the interest lost, as the window has always shown.
+  const Case cases[] = {{0, 2, 1051.053313320165}, {1, 2, 1051.05}, {2, 2, 1051.06}, {3, 2, 1051.05},
+                        {2, 4, 1051.0534},         {1, 0, 1051},    {4, 2, 0},       {-1, 2, 0}};
   for (const Case& c : cases) {
     calculations::CompoundInterestTerms t;
     t.dates = InterestTestTerms(12, {InterestTestDay(15, 1, 2009), InterestTestDay(15, 7, 2009)});

@@ -210,6 +210,17 @@ TEST(RateTableGrowth, InterestDaysAgreeWithTheDayCountOfTheSpan) {
   }
 }
 
+TEST(RateTableGrowth, ARoundingCodeWithoutAModeLeavesEachPieceAtZero) {
+  // A document's rounding code that names no mode: each grown piece is 0, as the window has
+  // always shown it, so the first piece loses the start value and the value stays at 0.
+  const C::RateTable table = Table({1000, 1365, 1730}, {5, 6});
+  C::InterestDatesTerms t = Terms(1000, 1000, 1730);
+  t.roundingMode = 9;
+  const C::RateTableGrowth g = Grow(table, t, kAct365F);
+  EXPECT_EQ(Pieces(g.pieces), "365/-1000.00 365/0.00");
+  EXPECT_EQ(g.value, 0);
+}
+
 TEST(RateTableGrowth, DaysOutsideTheTableStayWithinItsArrays) {
   const C::RateTable table = Table({1000, 1365, 1730}, {5, 6});
   // Before the first period: counted in period 1 from the start day.

@@ -13,8 +13,8 @@ inline ScheduleTable RunDailyAnnuity() {
   // 3.65 % a year compounded and paid daily: 0.01 % a day, payments of 10 at the end of each day.
   calculations::AnnuityTerms t;
   t.periodic.rate = 0.0365;
-  t.periodic.compoundingsPerYear = 365;
-  t.periodic.paymentsPerYear = 365;
+  t.periodic.compoundingsPerYear = calculations::PeriodsPerYear::kDaily;
+  t.periodic.paymentsPerYear = calculations::PeriodsPerYear::kDaily;
   t.periodic.term = 100;
   t.amount = 10;
   t.deferment = 1;

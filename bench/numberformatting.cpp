@@ -61,7 +61,7 @@ void BM_RoundValue(benchmark::State& state) {
   const auto values = Values();
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(MNumberFormatting::RoundValue(values[i], 2, 1));
+    benchmark::DoNotOptimize(MNumberFormatting::RoundValue(values[i], 2, MNumberFormatting::RoundingMode::kNearest));
     i = (i + 1) % values.size();
   }
 }

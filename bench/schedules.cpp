@@ -38,8 +38,8 @@ void WriteJob(ScheduleBench& bench, const ScheduleJob& job) {
 calculations::PeriodicTerms DailyTerms(std::int32_t term, bool inPayments) {
   calculations::PeriodicTerms t;
   t.rate = 0.0365;
-  t.compoundingsPerYear = 365;
-  t.paymentsPerYear = 365;
+  t.compoundingsPerYear = calculations::PeriodsPerYear::kDaily;
+  t.paymentsPerYear = calculations::PeriodsPerYear::kDaily;
   t.term = term;
   t.termInPayments = inPayments;
   return t;
@@ -98,7 +98,7 @@ BENCHMARK(BM_AmortizationValue)->Arg(36500)->Unit(benchmark::kMillisecond);
 void BM_RuleOf78Years(benchmark::State& state) {
   ScheduleBench bench;
   calculations::LoanTerms t;
-  t.periodic.paymentsPerYear = 365;
+  t.periodic.paymentsPerYear = calculations::PeriodsPerYear::kDaily;
   t.periodic.term = 100;
   t.loan = 100000;
   calculations::AmortizationResults r;
@@ -158,7 +158,7 @@ BENCHMARK_CAPTURE(BM_PaymentPeriodJob, FractionalWithdrawals, Calc::FractionalWi
 void BM_ExtraPrincipalRows(benchmark::State& state) {
   ScheduleBench bench;
   calculations::ExtraPrincipalTerms t;
-  t.loan.periodic.paymentsPerYear = 365;
+  t.loan.periodic.paymentsPerYear = calculations::PeriodsPerYear::kDaily;
   t.loan.periodic.term = 100;
   t.loan.loan = 100000;
   calculations::ExtraPrincipalResults r;
@@ -212,9 +212,9 @@ BENCHMARK_CAPTURE(BM_CappedDailyJob, PeriodicWithdrawals, Calc::PeriodicWithdraw
 void BM_CappedCreditCards(benchmark::State& state) {
   ScheduleBench bench;
   calculations::CreditCardTerms t;
-  t.periodic.paymentsPerYear = 365;
+  t.periodic.paymentsPerYear = calculations::PeriodsPerYear::kDaily;
   t.periodic.rate = 0.0001 * 365;
-  t.periodic.compoundingType = calculations::kSimpleCompounding;
+  t.periodic.compoundingType = calculations::CompoundingType::kSimple;
   t.debt = 100000;
   t.minimumShare = 0.0001;
   t.absoluteMinimum = 1;

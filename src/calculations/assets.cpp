@@ -35,7 +35,7 @@ DepreciationResults DepreciationMACRS(const MACRSDepreciationTerms& t) {
   s.type = t.method;
   s.cost = t.cost;
   s.life = t.recoveryYears;
-  s.convention = t.method == kMACRSRealProperty ? kMACRSMidMonthConvention : t.convention;
+  s.convention = Code(t.method == kMACRSRealProperty ? MACRSConvention::kMidMonth : t.convention);
   s.start = t.start;
   s.precision = t.amountDecimals;
   s.GenerateTable();

@@ -3,6 +3,7 @@
 // and depreciation schedules by the classic and the MACRS methods.
 #include <cstdint>
 
+#include "calculations/conventions.h"
 #include "finance/depreciation.h"
 
 namespace calculations {
@@ -56,9 +57,15 @@ struct ClassicDepreciationTerms {
   std::int32_t amountDecimals = 0;
 };
 
-// The MACRS methods' codes and the conventions.
+// The MACRS methods' codes.
 constexpr std::int32_t kMACRSRealProperty = 13;
-constexpr std::int32_t kMACRSMidMonthConvention = 2;
+
+// The part of the first year a MACRS schedule counts, by the pop-up's codes.
+enum class MACRSConvention : std::int32_t {
+  kMidYear = 0,
+  kMidQuarter = 1,
+  kMidMonth = 2,
+};
 
 struct MACRSDepreciationTerms {
   // 10 200 % declining balance, 11 150 % declining balance, 12 straight line (other property),
@@ -67,8 +74,8 @@ struct MACRSDepreciationTerms {
   double cost = 0;
   // The recovery period in years, whole or half (27.5).
   double recoveryYears = 0;
-  // 0 mid-year, 1 mid-quarter, 2 mid-month; real property always takes mid-month.
-  std::int32_t convention = 0;
+  // Real property always takes mid-month.
+  MACRSConvention convention = MACRSConvention::kMidYear;
   // The quarter (1 to 4) or month (1 to 12) placed in service.
   std::int32_t start = 1;
   std::int32_t amountDecimals = 0;

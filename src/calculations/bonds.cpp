@@ -15,7 +15,7 @@ constexpr std::int32_t kBondSearchDigits = 0;
 // The bond at the annual `yield`; the yield searches start from the coupon rate in its place.
 OTBond BondAt(const CouponBondTerms& t, double yield) {
   OTBond bond;
-  bond.Properties(t.couponsPerYear, yield, t.couponRate, t.settlementDay, t.redemptionDay, t.faceValue,
+  bond.Properties(PerYear(t.couponsPerYear), yield, t.couponRate, t.settlementDay, t.redemptionDay, t.faceValue,
                   t.redemptionValue);
   return bond;
 }
@@ -46,7 +46,7 @@ BondPriceResults BondPrice(const CouponBondTerms& t) {
   r.cleanPrice = bond.quotedprice;
   r.accruedInterest = bond.accruedinterest;
   r.purchasePrice = bond.quotedprice + bond.accruedinterest;
-  r.yieldToMaturity = bond.i * t.couponsPerYear;
+  r.yieldToMaturity = bond.i * PerYear(t.couponsPerYear);
   return r;
 }
 
@@ -57,7 +57,7 @@ BondYieldResults BondYield(const CouponBondTerms& t) {
   r.quotedPrice = bond.quotedprice;
   r.currentYield = bond.currentyield;
   r.averageYield = bond.averageYield;
-  r.yieldToMaturity = bond.i * t.couponsPerYear;
+  r.yieldToMaturity = bond.i * PerYear(t.couponsPerYear);
   return r;
 }
 
@@ -87,11 +87,12 @@ BondDurationResults BondDuration(const CouponBondTerms& t) {
 
 ZeroBondResults ZeroBondPrice(const ZeroBondTerms& t) {
   constexpr std::int32_t kZeroBondDaysPerYear = 360;
+  const std::int32_t type = Code(t.compoundingType);
   const double rate =
-      MCalcsFinancial::iper(t.requiredYield, t.compoundingsPerYear, kZeroBondDaysPerYear, t.compoundingType);
+      MCalcsFinancial::iper(t.requiredYield, PerYear(t.compoundingsPerYear), kZeroBondDaysPerYear, type);
   const std::int32_t days = MDates::ApproximateTimeDays(t.settlementDay, t.redemptionDay);
   ZeroBondResults r;
-  r.price = t.redemptionValue * MCalcsFinancial::factorSinglePaymentPresentValue(rate, days, t.compoundingType);
+  r.price = t.redemptionValue * MCalcsFinancial::factorSinglePaymentPresentValue(rate, days, type);
   r.pricePercent = r.price / t.redemptionValue * 100;
   return r;
 }
@@ -105,7 +106,7 @@ ZeroBondResults ZeroBondYield(const ZeroBondTerms& t) {
     r.status = BondStatus::noTimeToRedemption;
     return r;
   }
-  r.nominalYield = MCalcsFinancial::rateSinglePayment(r.price, t.redemptionValue, t.compoundingsPerYear,
+  r.nominalYield = MCalcsFinancial::rateSinglePayment(r.price, t.redemptionValue, PerYear(t.compoundingsPerYear),
                                                       days / kZeroBondDaysPerYear);
   return r;
 }

@@ -7,6 +7,8 @@
 // Days are day numbers; amounts are in the currency of the inputs.
 #include <cstdint>
 
+#include "calculations/conventions.h"
+
 namespace calculations {
 
 // What the user gave for the coupon bond's price: the yield it must earn or its market quote.
@@ -25,8 +27,8 @@ enum class BondStatus {
 struct CouponBondTerms {
   std::int32_t settlementDay = 0;
   std::int32_t redemptionDay = 0;
-  // Coupons a year: 1, 2 or 4.
-  std::int32_t couponsPerYear = 2;
+  // Annually, semiannually or quarterly.
+  PeriodsPerYear couponsPerYear = PeriodsPerYear::kSemiannually;
   // Annual coupon rate.
   double couponRate = 0;
   double faceValue = 0;
@@ -91,9 +93,9 @@ struct ZeroBondTerms {
   std::int32_t settlementDay = 0;
   std::int32_t redemptionDay = 0;
   double redemptionValue = 0;
-  // Compoundings a year (the periods code) and the compounding type it goes with.
-  std::int32_t compoundingsPerYear = 1;
-  std::int32_t compoundingType = 2;
+  // Compoundings a year and the compounding type it goes with.
+  PeriodsPerYear compoundingsPerYear = PeriodsPerYear::kAnnually;
+  CompoundingType compoundingType = CompoundingType::kDiscrete;
   // The annual yield the price is computed at, compounded compoundingsPerYear times a year.
   double requiredYield = 0;
   // The price as a fraction of the redemption value, for the yield.

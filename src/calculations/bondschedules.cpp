@@ -9,15 +9,14 @@
 namespace calculations {
 
 namespace {
-constexpr std::int32_t kBond30360Code = 3;
-constexpr std::int32_t kBondDiscreteType = 2;
+constexpr std::int32_t kBondDiscreteType = Code(CompoundingType::kDiscrete);
 }  // namespace
 
 Schedule BondBookValueSchedule(const CouponBondTerms& t, const BondBookValueResults& r, std::int32_t decimals,
                                ScheduleRun& run) {
   Schedule s;
   const std::int32_t n = r.couponsLeft;
-  const std::int32_t f = t.couponsPerYear;
+  const std::int32_t f = PerYear(t.couponsPerYear);
   const double coupon = r.coupon;
   s.SetRowCount(n + 1);
   run.Reset(n);
@@ -48,7 +47,7 @@ Schedule BondDurationSchedule(const CouponBondTerms& t, const BondDurationResult
                               std::int32_t timeDecimals, ScheduleRun& run) {
   Schedule s;
   const std::int32_t n = r.couponsLeft;
-  const std::int32_t f = t.couponsPerYear;
+  const std::int32_t f = PerYear(t.couponsPerYear);
   const double coupon = r.coupon;
   const double price = r.price;
   s.SetRowCount(n + 2);
@@ -77,11 +76,11 @@ Schedule BondDurationSchedule(const CouponBondTerms& t, const BondDurationResult
       return s;
     }
     const std::int32_t couponDay = MDates::PreviousCouponDay(t.redemptionDay, f, n - i);
-    const double time = MDaycount::Daycount(kBond30360Code, t.settlementDay, couponDay);
+    const double time = MDaycount::Daycount(DayCount::k30360, t.settlementDay, couponDay);
     run.Increment(i + 1);
     flow(i + 1, time, coupon);
   }
-  const double time = MDaycount::Daycount(kBond30360Code, t.settlementDay, t.redemptionDay);
+  const double time = MDaycount::Daycount(DayCount::k30360, t.settlementDay, t.redemptionDay);
   run.Increment(n + 3);
   flow(n + 1, time, coupon + t.redemptionValue);
 

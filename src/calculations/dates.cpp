@@ -6,10 +6,6 @@
 
 namespace calculations {
 
-namespace {
-constexpr std::int32_t kDatesContinuousCode = 999;
-}  // namespace
-
 TimeResults Time(const DateSpan& span) {
   return {MDates::ExactTimeDays(span.startDay, span.endDay), MDates::ApproximateTimeDays(span.startDay, span.endDay)};
 }
@@ -18,7 +14,7 @@ TermDateResults TermDate(const TermDateTerms& terms) { return {terms.startDay + 
 
 DateSeriesResults DateSeries(const DateSeriesTerms& terms) {
   DateSeriesResults r;
-  r.endDay = MDates::AdjustDate(terms.startDay, terms.periodsPerYear, terms.periods, terms.dateRule);
+  r.endDay = MDates::AdjustDate(terms.startDay, PerYear(terms.periodsPerYear), terms.periods, terms.dateRule);
   r.exactDays = MDates::ExactTimeDays(terms.startDay, r.endDay);
   r.approximateDays = MDates::ApproximateTimeDays(terms.startDay, r.endDay);
   return r;
@@ -32,10 +28,10 @@ YearFractionResults YearFraction(const DateSpan& span) {
 ActuarialCount PeriodsDays(const PeriodsDaysTerms& terms) {
   OTActuarialDaycount count;
   ActuarialCount r;
-  r.counted = count.CalculateDaycount(terms.span.startDay, terms.span.endDay, terms.periodsPerYear);
+  r.counted = count.CalculateDaycount(terms.span.startDay, terms.span.endDay, PerYear(terms.periodsPerYear));
   r.fullPeriods = count.fullPeriods;
   r.stubDays = count.oddDays;
-  r.continuous = terms.periodsPerYear == kDatesContinuousCode;
+  r.continuous = terms.periodsPerYear == PeriodsPerYear::kContinuously;
   return r;
 }
 

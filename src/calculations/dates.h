@@ -4,6 +4,8 @@
 // actuarial day count. Dates are day numbers; their texts are the window's.
 #include <cstdint>
 
+#include "calculations/conventions.h"
+
 namespace calculations {
 
 // Two days, in either order.
@@ -34,13 +36,13 @@ struct DateSeriesTerms {
   std::int32_t startDay = 0;
   // Periods forward (negative: back).
   std::int32_t periods = 0;
-  // The periods-per-year code of their length.
-  std::int32_t periodsPerYear = 12;
+  // Their length: a year over this (no length: never and continuously).
+  PeriodsPerYear periodsPerYear = PeriodsPerYear::kMonthly;
   // The date rule of the series (0 none, 1 month ends, 2 to 5 the business-day rules).
   std::int32_t dateRule = 0;
 };
 struct DateSeriesResults {
-  // The end of the series, moved by the date rule; 0 for a code that has no period length.
+  // The end of the series, moved by the date rule; 0 for periods that have no length.
   std::int32_t endDay = 0;
   // From the start to the end: on 30-day months and in actual days.
   std::int32_t approximateDays = 0;
@@ -58,8 +60,8 @@ YearFractionResults YearFraction(const DateSpan& span);
 
 struct PeriodsDaysTerms {
   DateSpan span;
-  // The periods-per-year code of the periods counted (999: continuously).
-  std::int32_t periodsPerYear = 12;
+  // The periods counted.
+  PeriodsPerYear periodsPerYear = PeriodsPerYear::kMonthly;
 };
 // The actuarial day count of a span: whole periods counted back from the later day, and the odd
 // days left at the start.

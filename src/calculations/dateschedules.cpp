@@ -17,9 +17,6 @@ constexpr std::int32_t kSeriesExactDays = 2;
 constexpr std::int32_t kSeries30360Days = 3;
 constexpr std::int32_t kSeries30E360Days = 4;
 constexpr std::int32_t kSeriesActuarialDays = 5;
-constexpr std::int32_t kSeries30360Code = 3;
-constexpr std::int32_t kSeries30E360Code = 4;
-constexpr std::int32_t kPeriodsContinuousCode = 999;
 constexpr std::int32_t kYearFractionDecimals = 9;
 
 enum class FractionLineKind { Empty, Caption, Daycount, Actuarial };
@@ -28,71 +25,75 @@ struct FractionLine {
   FractionLineKind kind;
   std::string (*text)(std::string_view lang);  // captions and frequency words
   const char* name;                            // the conventions' own names
-  std::int32_t code;                           // day-count code, or periods per year
-  std::int32_t yearLength;
+  DayCount dayCount;
+  PeriodsPerYear periodsPerYear;
+  YearLength yearLength;
 };
 
 std::string NoFractionText(std::string_view) { return ""; }
 
-constexpr FractionLine FractionGap() { return {FractionLineKind::Empty, NoFractionText, "", 0, 0}; }
+constexpr FractionLine FractionGap() { return {FractionLineKind::Empty, NoFractionText, "", {}, {}, {}}; }
 constexpr FractionLine FractionCaption(std::string (*text)(std::string_view)) {
-  return {FractionLineKind::Caption, text, "", 0, 0};
+  return {FractionLineKind::Caption, text, "", {}, {}, {}};
 }
-constexpr FractionLine FractionConvention(const char* name, std::int32_t code) {
-  return {FractionLineKind::Daycount, NoFractionText, name, code, 0};
+constexpr FractionLine FractionConvention(const char* name, DayCount dayCount) {
+  return {FractionLineKind::Daycount, NoFractionText, name, dayCount, {}, {}};
 }
-constexpr FractionLine FractionActuarial(std::string (*word)(std::string_view), std::int32_t ppy, std::int32_t year) {
-  return {FractionLineKind::Actuarial, word, "", ppy, year};
+constexpr FractionLine FractionActuarial(std::string (*word)(std::string_view), PeriodsPerYear ppy, YearLength year) {
+  return {FractionLineKind::Actuarial, word, "", {}, ppy, year};
 }
 
+using D = DayCount;
+using P = PeriodsPerYear;
+using Y = YearLength;
 const FractionLine kFractionLines[] = {
     FractionCaption(MDaycount::DaycountActGroup),
-    FractionConvention("act/act", 2),
-    FractionConvention("act/act EUR", 22),
-    FractionConvention("act/365 F", 0),
-    FractionConvention("act/365 L", 23),
-    FractionConvention("act/365 NL", 21),
-    FractionConvention("act/360", 1),
+    FractionConvention("act/act", D::kActAct),
+    FractionConvention("act/act EUR", D::kActActEur),
+    FractionConvention("act/365 F", D::kAct365Fixed),
+    FractionConvention("act/365 L", D::kAct365Leap),
+    FractionConvention("act/365 NL", D::kAct365NoLeap),
+    FractionConvention("act/360", D::kAct360),
     FractionGap(),
     FractionCaption(MDaycount::Daycount30Group),
-    FractionConvention("30/360", 3),
-    FractionConvention("30E/360", 4),
-    FractionConvention("30E+/360", 5),
-    FractionConvention("30/360 ISDA", 6),
-    FractionConvention("30/360 US Bond", 12),
+    FractionConvention("30/360", D::k30360),
+    FractionConvention("30E/360", D::k30E360),
+    FractionConvention("30E+/360", D::k30EPlus360),
+    FractionConvention("30/360 ISDA", D::k30360Isda),
+    FractionConvention("30/360 US Bond", D::k30360UsBond),
     FractionGap(),
     FractionCaption(MDaycount::Daycount30FebGroup),
-    FractionConvention("30E/360 ISDA", 8),
-    FractionConvention("30/360 US", 9),
-    FractionConvention("30/360 SIA", 10),
-    FractionConvention("30/360 BMA", 11),
-    FractionConvention("30/360 IT", 7),
+    FractionConvention("30E/360 ISDA", D::k30E360Isda),
+    FractionConvention("30/360 US", D::k30360Us),
+    FractionConvention("30/360 SIA", D::k30360Sia),
+    FractionConvention("30/360 BMA", D::k30360Bma),
+    FractionConvention("30/360 IT", D::k30360It),
     FractionGap(),
     FractionCaption(MDaycount::DaycountActuarial365DayYearGroup),
-    FractionActuarial(LocPopups::FrequencyAnnually, 1, 365),
-    FractionActuarial(LocPopups::FrequencySemiannually, 2, 365),
-    FractionActuarial(LocPopups::FrequencyQuarterly, 4, 365),
-    FractionActuarial(LocPopups::FrequencyBiMonthly, 6, 365),
-    FractionActuarial(LocPopups::FrequencyMonthly, 12, 365),
-    FractionActuarial(LocPopups::FrequencySemiMonthly, 24, 365),
-    FractionActuarial(LocPopups::FrequencyBiWeekly, 26, 365),
-    FractionActuarial(LocPopups::FrequencyWeekly, 52, 365),
-    FractionActuarial(LocPopups::FrequencyDaily, 365, 365),
+    FractionActuarial(LocPopups::FrequencyAnnually, P::kAnnually, Y::k365Days),
+    FractionActuarial(LocPopups::FrequencySemiannually, P::kSemiannually, Y::k365Days),
+    FractionActuarial(LocPopups::FrequencyQuarterly, P::kQuarterly, Y::k365Days),
+    FractionActuarial(LocPopups::FrequencyBiMonthly, P::kBimonthly, Y::k365Days),
+    FractionActuarial(LocPopups::FrequencyMonthly, P::kMonthly, Y::k365Days),
+    FractionActuarial(LocPopups::FrequencySemiMonthly, P::kSemimonthly, Y::k365Days),
+    FractionActuarial(LocPopups::FrequencyBiWeekly, P::kBiweekly, Y::k365Days),
+    FractionActuarial(LocPopups::FrequencyWeekly, P::kWeekly, Y::k365Days),
+    FractionActuarial(LocPopups::FrequencyDaily, P::kDaily, Y::k365Days),
     FractionGap(),
     FractionCaption(MDaycount::DaycountActuarial364DayYearGroup),
-    FractionActuarial(LocPopups::FrequencyBiWeekly, 26, 364),
-    FractionActuarial(LocPopups::FrequencyWeekly, 52, 364),
+    FractionActuarial(LocPopups::FrequencyBiWeekly, P::kBiweekly, Y::k364Days),
+    FractionActuarial(LocPopups::FrequencyWeekly, P::kWeekly, Y::k364Days),
     FractionGap(),
     FractionCaption(MDaycount::DaycountActuarial360DayYearGroup),
-    FractionActuarial(LocPopups::FrequencyAnnually, 1, 360),
-    FractionActuarial(LocPopups::FrequencySemiannually, 2, 360),
-    FractionActuarial(LocPopups::FrequencyQuarterly, 4, 360),
-    FractionActuarial(LocPopups::FrequencyBiMonthly, 6, 360),
-    FractionActuarial(LocPopups::FrequencyMonthly, 12, 360),
-    FractionActuarial(LocPopups::FrequencySemiMonthly, 24, 360),
-    FractionActuarial(LocPopups::PeriodsBiWeekly, 26, 360),
-    FractionActuarial(LocPopups::FrequencyWeekly, 52, 360),
-    FractionActuarial(LocPopups::FrequencyDaily, 365, 360),
+    FractionActuarial(LocPopups::FrequencyAnnually, P::kAnnually, Y::k360Days),
+    FractionActuarial(LocPopups::FrequencySemiannually, P::kSemiannually, Y::k360Days),
+    FractionActuarial(LocPopups::FrequencyQuarterly, P::kQuarterly, Y::k360Days),
+    FractionActuarial(LocPopups::FrequencyBiMonthly, P::kBimonthly, Y::k360Days),
+    FractionActuarial(LocPopups::FrequencyMonthly, P::kMonthly, Y::k360Days),
+    FractionActuarial(LocPopups::FrequencySemiMonthly, P::kSemimonthly, Y::k360Days),
+    FractionActuarial(LocPopups::PeriodsBiWeekly, P::kBiweekly, Y::k360Days),
+    FractionActuarial(LocPopups::FrequencyWeekly, P::kWeekly, Y::k360Days),
+    FractionActuarial(LocPopups::FrequencyDaily, P::kDaily, Y::k360Days),
 };
 }  // namespace
 
@@ -100,7 +101,7 @@ Schedule DateSeriesSchedule(const DateSeriesTerms& t, ScheduleRun& run) {
   Schedule s;
   const std::int32_t n = std::abs(t.periods);
   const std::int32_t direction = t.periods > 0 ? 1 : t.periods < 0 ? -1 : 0;
-  const std::int32_t ppy = t.periodsPerYear;
+  const std::int32_t ppy = PerYear(t.periodsPerYear);
   OTActuarialDaycount actuarial;
 
   s.SetRowCount(n + 1);
@@ -119,8 +120,8 @@ Schedule DateSeriesSchedule(const DateSeriesTerms& t, ScheduleRun& run) {
     const std::int32_t from = direction > 0 ? previous : day;
     const std::int32_t to = direction > 0 ? day : previous;
     s.Set(i + 1, kSeriesExactDays, ScheduleCell::Count(MDates::ExactTimeDays(from, to)));
-    s.Set(i + 1, kSeries30360Days, ScheduleCell::Count(MDaycount::Daycount(kSeries30360Code, from, to) * 360));
-    s.Set(i + 1, kSeries30E360Days, ScheduleCell::Count(MDaycount::Daycount(kSeries30E360Code, from, to) * 360));
+    s.Set(i + 1, kSeries30360Days, ScheduleCell::Count(MDaycount::Daycount(DayCount::k30360, from, to) * 360));
+    s.Set(i + 1, kSeries30E360Days, ScheduleCell::Count(MDaycount::Daycount(DayCount::k30E360, from, to) * 360));
     s.Set(i + 1, kSeriesActuarialDays, ScheduleCell::Count(actuarial.DaysBetween(from, to, ppy)));
     previous = day;
   }
@@ -140,12 +141,14 @@ Schedule YearFractionsSchedule(const DateSpan& span) {
       case FractionLineKind::Daycount:
         s.Set(row, 1, s.Text(line.name));
         s.Set(row, 2,
-              ScheduleCell::Factor(MDaycount::Daycount(line.code, span.startDay, span.endDay), kYearFractionDecimals));
+              ScheduleCell::Factor(MDaycount::Daycount(line.dayCount, span.startDay, span.endDay),
+                                   kYearFractionDecimals));
         break;
       case FractionLineKind::Actuarial:
         s.Set(row, 1, s.Text(line.text("")));
         s.Set(row, 2,
-              ScheduleCell::Factor(actuarial.YearFraction(span.startDay, span.endDay, line.code, line.yearLength),
+              ScheduleCell::Factor(actuarial.YearFraction(span.startDay, span.endDay, PerYear(line.periodsPerYear),
+                                                          Days(line.yearLength)),
                                    kYearFractionDecimals));
         break;
     }
@@ -159,10 +162,10 @@ Schedule PeriodsDaysSchedule(const DateSpan& span, const std::vector<Compounding
   OTActuarialDaycount actuarial;
   s.SetRowCount(static_cast<std::int32_t>(compoundings.size()));
   std::int32_t row = 1;
-  for (const auto& [text, code] : compoundings) {
-    // The count keeps the code even where it refuses it.
-    actuarial.CalculateDaycount(span.startDay, span.endDay, code);
-    const bool continuous = code == kPeriodsContinuousCode;
+  for (const auto& [text, perYear] : compoundings) {
+    // The count keeps the frequency even where it refuses it.
+    actuarial.CalculateDaycount(span.startDay, span.endDay, PerYear(perYear));
+    const bool continuous = perYear == PeriodsPerYear::kContinuously;
     s.Set(row, 1, s.Text(text));
     s.Set(row, 2, continuous ? s.Text("-") : ScheduleCell::Count(actuarial.fullPeriods));
     s.Set(row, 3, continuous ? s.Text("-") : ScheduleCell::Count(actuarial.oddDays));

@@ -25,11 +25,11 @@ Schedule DateSeriesSchedule(const DateSeriesTerms& t, ScheduleRun& run);
 // days, each with its year fraction of the span, nine decimals.
 Schedule YearFractionsSchedule(const DateSpan& span);
 
-// A compounding as the pop-up lists it: its text and its periods-per-year code.
-using CompoundingRow = std::pair<std::string, std::int32_t>;
+// A compounding as the pop-up lists it: its text and its compoundings a year.
+using CompoundingRow = std::pair<std::string, PeriodsPerYear>;
 
 // One row per compounding: its text, the whole periods and the odd days of the span ("-" under
-// continuous compounding). A code the count refuses shows what the count held before it.
+// continuous compounding). A frequency the count refuses shows what the count held before it.
 Schedule PeriodsDaysSchedule(const DateSpan& span, const std::vector<CompoundingRow>& compoundings);
 
 // A country's bank holidays of a year that fall on weekdays, by day, each with its name.

@@ -15,14 +15,19 @@
 namespace calculations {
 
 namespace {
-constexpr std::int32_t kInterestActual365NoLeap = 21;  // day-count code act/365 NL
 // Kinds of OTActuarialDaycount::InterestFactor.
 constexpr std::int32_t kInterestCompoundKind = 1;
 constexpr std::int32_t kInterestSimpleKind = 2;
 
+// An amount rounded by the interest rounding mode. A code that names no mode, which only a
+// document can bring, gives 0: what the window has always shown for it.
+double RoundedInterestAmount(const InterestDatesTerms& t, double amount) {
+  return MNumberFormatting::RoundValue(amount, t.decimals, t.roundingMode).value_or(0);
+}
+
 // The end value rounded by the interest rounding mode, and the interest taken from it.
 void InterestFromEndValue(const InterestDatesTerms& t, double grown, double& endValue, double& interest) {
-  endValue = MNumberFormatting::RoundValue(grown, t.decimals, t.roundingMode);
+  endValue = RoundedInterestAmount(t, grown);
   interest = endValue - t.startValue;
 }
 
@@ -30,8 +35,8 @@ ActuarialInterestResults InterestOverActuarialCount(const ActuarialInterestTerms
   const InterestDatesTerms& t = terms.dates;
   ActuarialInterestResults r;
   r.count = PeriodsDays({t.span, t.periodsPerYear});
-  const double factor = OTActuarialDaycount::InterestFactor(t.rate, r.count.fullPeriods, r.count.stubDays,
-                                                            t.periodsPerYear, terms.yearLength, kind, false);
+  const double factor = OTActuarialDaycount::InterestFactor(
+      t.rate, r.count.fullPeriods, r.count.stubDays, PerYear(t.periodsPerYear), Days(terms.yearLength), kind, false);
   InterestFromEndValue(t, t.startValue * factor, r.endValue, r.interest);
   return r;
 }
@@ -44,14 +49,22 @@ std::int32_t RateTablePeriodOf(const std::vector<std::int32_t>& starts, std::int
 }
 }  // namespace
 
-bool CountsActualDays(std::int32_t dayCount) {
-  return dayCount == 2 || dayCount == 0 || dayCount == 23 || dayCount == 21 || dayCount == 22 || dayCount == 1;
+bool CountsActualDays(DayCount dayCount) {
+  switch (dayCount) {
+    case DayCount::kActAct:
+    case DayCount::kAct365Fixed:
+    case DayCount::kAct365Leap:
+    case DayCount::kAct365NoLeap:
+    case DayCount::kActActEur:
+    case DayCount::kAct360: return true;
+    default: return false;
+  }
 }
 
-std::int32_t InterestDays(std::int32_t dayCount, bool actual, std::int32_t from, std::int32_t to) {
+std::int32_t InterestDays(DayCount dayCount, bool actual, std::int32_t from, std::int32_t to) {
   if (actual) {
     const std::int32_t days = to - from;
-    return dayCount == kInterestActual365NoLeap ? days - MDaycount::LeapDaysLeftOut(from, to) : days;
+    return dayCount == DayCount::kAct365NoLeap ? days - MDaycount::LeapDaysLeftOut(from, to) : days;
   }
   return platform::RoundCInt32(MDaycount::Daycount(dayCount, from, to) * 360.0);
 }
@@ -64,8 +77,8 @@ ActuarialInterestResults ActuarialInterestDates(const ActuarialInterestTerms& te
   return InterestOverActuarialCount(terms, kInterestCompoundKind);
 }
 
-RateTableGrowth GrowOverRateTable(const RateTable& table, const InterestDatesTerms& terms, std::int32_t dayCount,
-                                  std::int32_t compoundingType) {
+RateTableGrowth GrowOverRateTable(const RateTable& table, const InterestDatesTerms& terms, DayCount dayCount,
+                                  CompoundingType compoundingType) {
   RateTableGrowth g;
   RateTablePieces& p = g.pieces;
   p.startDays = table.startDays;
@@ -99,10 +112,10 @@ RateTableGrowth GrowOverRateTable(const RateTable& table, const InterestDatesTer
     const std::int32_t to = k + 1 < pieces ? p.startDays[at + 1] : endDay;
     p.days[at] = InterestDays(dayCount, actual, from, to);
     const double rate = p.ratesPercent[at] / 100.0 + terms.rate;
-    const double base = compoundingType == kSimpleCompounding ? terms.startValue : g.value;
-    const double grown = MNumberFormatting::RoundValue(
-        MCalcsFinancial::interestDatesFixedCompound(base, rate, terms.periodsPerYear, from, to, dayCount),
-        terms.decimals, terms.roundingMode);
+    const double base = compoundingType == CompoundingType::kSimple ? terms.startValue : g.value;
+    const double grown = RoundedInterestAmount(
+        terms,
+        MCalcsFinancial::interestDatesFixedCompound(base, rate, PerYear(terms.periodsPerYear), from, to, dayCount));
     p.interest[at] = grown - base;
     g.value += grown - base;
     from = to;
@@ -127,8 +140,8 @@ CompoundInterestResults CompoundInterestDates(const CompoundInterestTerms& terms
     r.interest = r.endValue - t.startValue;
     r.pieces = std::move(g.pieces);
   } else {
-    const double grown =
-        MCalcsFinancial::interestDatesFixedCompound(t.startValue, t.rate, t.periodsPerYear, from, to, terms.dayCount);
+    const double grown = MCalcsFinancial::interestDatesFixedCompound(t.startValue, t.rate, PerYear(t.periodsPerYear),
+                                                                     from, to, terms.dayCount);
     InterestFromEndValue(t, grown, r.endValue, r.interest);
   }
   r.leapDays = MDates::LeapDaysBetweenDaynumbers(from, to);
@@ -139,7 +152,7 @@ FactorResults Factors(const FactorTerms& terms) {
   namespace CIT = MCompoundInterestFactors;
   const double i = terms.rate;
   const std::int32_t n = terms.periods;
-  const std::int32_t c = terms.compounding;
+  const std::int32_t c = Code(terms.compounding);
   FactorResults r;
   if (terms.family == kSinglePaymentFactors) {
     r.factors[0] = CIT::CITSinglePF(i, n, c);

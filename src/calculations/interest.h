@@ -11,33 +11,34 @@
 
 namespace calculations {
 
-// Day-count codes that count actual days (act/act, act/365 F, act/365 L, act/365 NL, act/act EUR
+// The day counts that count actual days (act/act, act/365 F, act/365 L, act/365 NL, act/act EUR
 // and act/360); the others count 30-day months.
-bool CountsActualDays(std::int32_t dayCount);
-// The interest days from `from` to `to`. Day-count codes that count actual days (`actual`): the
-// days between, less the 29 Februaries that act/365 NL (code 21) leaves out of its year
-// fractions. The 30/360 family: the code's year fraction times 360, to the nearest day (the
-// product is whole up to rounding error, which truncation would turn into a lost day).
-std::int32_t InterestDays(std::int32_t dayCount, bool actual, std::int32_t from, std::int32_t to);
+bool CountsActualDays(DayCount dayCount);
+// The interest days from `from` to `to`. Day counts that count actual days (`actual`): the days
+// between, less the 29 Februaries that act/365 NL leaves out of its year fractions. The 30/360
+// family: the day count's year fraction times 360, to the nearest day (the product is whole up to
+// rounding error, which truncation would turn into a lost day).
+std::int32_t InterestDays(DayCount dayCount, bool actual, std::int32_t from, std::int32_t to);
 
 // A start value grown between two dates; the end value is rounded to `decimals` by the interest
-// rounding mode (0 none, 1 to the nearest, 2 up, 3 down) before the interest is taken from it.
+// rounding mode before the interest is taken from it. A rounding code that names no mode gives an
+// end value of 0.
 struct InterestDatesTerms {
   // Nominal annual rate, a fraction.
   double rate = 0;
   double startValue = 0;
   DateSpan span;
-  // The compounding periods-per-year code (0: never, 999: continuously).
-  std::int32_t periodsPerYear = 1;
+  // The compoundings a year (never: simple interest).
+  PeriodsPerYear periodsPerYear = PeriodsPerYear::kAnnually;
   std::int32_t decimals = 2;
-  std::int32_t roundingMode = 0;
+  RoundingMode roundingMode = RoundingMode::kNone;
 };
 
 // Simple and actuarial interest: over the whole periods and stub days of the actuarial day
 // count, the stub days counted on a year of yearLength days.
 struct ActuarialInterestTerms {
   InterestDatesTerms dates;
-  std::int32_t yearLength = 365;
+  YearLength yearLength = YearLength::k365Days;
 };
 struct ActuarialInterestResults {
   double endValue = 0;
@@ -72,9 +73,9 @@ struct RateTablePieces {
 // The value at the span's end day of the start value at its start day over the table: the span
 // splits at every period start between the two days, and each piece grows at its period's rate
 // plus the rate of the terms (a fraction) under the day count, compounded as the terms'
-// periods-per-year code says. Under simple compounding (compounding type 1) every piece earns
-// on the start value, otherwise on the value reached so far. Each piece's grown amount is
-// rounded to the terms' decimals by their rounding mode; the value is the start value plus the
+// periods a year say. Under simple compounding every piece earns on the start value, otherwise
+// on the value reached so far. Each piece's grown amount is rounded to the terms' decimals by
+// their rounding mode (0 for a code that names no mode); the value is the start value plus the
 // interest of the pieces.
 //
 // A day before the table's first period counts in period 1, a day at or beyond its end in the
@@ -83,20 +84,19 @@ struct RateTableGrowth {
   double value = 0;
   RateTablePieces pieces;
 };
-RateTableGrowth GrowOverRateTable(const RateTable& table, const InterestDatesTerms& terms, std::int32_t dayCount,
-                                  std::int32_t compoundingType);
+RateTableGrowth GrowOverRateTable(const RateTable& table, const InterestDatesTerms& terms, DayCount dayCount,
+                                  CompoundingType compoundingType);
 
 // Compound interest over the year fraction of a day-count convention, compounded as chosen or
 // simple for "never"; or, with a table, the value grown over the variable-rate table at its rates
 // plus the rate of `dates`.
 struct CompoundInterestTerms {
   InterestDatesTerms dates;
-  std::int32_t dayCount = 0;
+  DayCount dayCount = DayCount::kAct365Fixed;
   // The variable-rate table; nullopt: the fixed rate of `dates`.
   std::optional<RateTable> table;
-  // Over the table, one of the compounding type codes (periodicterms.h): under simple
-  // compounding every piece earns on the start value.
-  std::int32_t compoundingType = kDiscreteCompounding;
+  // Over the table: under simple compounding every piece earns on the start value.
+  CompoundingType compoundingType = CompoundingType::kDiscrete;
 };
 struct CompoundInterestResults {
   double endValue = 0;
@@ -124,8 +124,7 @@ struct FactorTerms {
   std::int32_t periods = 0;
   // One of the families above.
   std::int32_t family = kSinglePaymentFactors;
-  // The factors' compounding: 0 discrete, 1 continuous.
-  std::int32_t compounding = 0;
+  FactorCompounding compounding = FactorCompounding::kDiscrete;
 };
 struct FactorResults {
   // Single payment: P/F, F/P; uniform series: A/P, P/A, A/F, F/A; arithmetic gradient: A/G, P/G.

@@ -76,7 +76,7 @@ Schedule FactorTableSchedule(const FactorTerms& t, std::int32_t decimals, Schedu
   Schedule s;
   const std::int32_t n = t.periods;
   const double i = t.rate;
-  const std::int32_t type = t.compounding;
+  const std::int32_t type = Code(t.compounding);
   const auto factor = [&](std::int32_t row, std::int32_t column, double value, bool asAmount) {
     const std::int32_t d =
         asAmount ? MNumberFormatting::PrecisionFinal(value, decimals, MNumberFormatting::kAmountPrecision) : decimals;

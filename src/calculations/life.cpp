@@ -99,15 +99,16 @@ PureEndowmentResults LifePureEndowmentOf(const PureEndowmentTerms& t, LifeOperat
 // payments of a year, the payment to the premium per payment.
 LifeAnnuityResults LifeAnnuityOf(const LifeAnnuityTerms& t, LifeOperation operation, bool temporary) {
   LifeAnnuityResults r;
-  const double m = t.paymentsPerYear;
+  const double m = PerYear(t.paymentsPerYear);
   r.yearlyAmount = operation == LifeOperation::Premium ? t.amount * m : t.amount / m;
   if (t.table.lx.empty()) {
     r.status = LifeStatus::NoTable;
     return r;
   }
-  r.factor = temporary ? LifeTemporaryAnnuity(t.table, t.currentAge, t.firstPaymentAge, t.rate, t.years,
-                                              t.paymentsPerYear, r.shortenedToPayments)
-                       : LifeWholeAnnuity(t.table, t.currentAge, t.firstPaymentAge, t.rate, t.paymentsPerYear);
+  const std::int32_t perYear = PerYear(t.paymentsPerYear);
+  r.factor = temporary ? LifeTemporaryAnnuity(t.table, t.currentAge, t.firstPaymentAge, t.rate, t.years, perYear,
+                                              r.shortenedToPayments)
+                       : LifeWholeAnnuity(t.table, t.currentAge, t.firstPaymentAge, t.rate, perYear);
   r.amount = LifeApply(operation, r.yearlyAmount, r.factor);
   return r;
 }

@@ -14,6 +14,8 @@
 #include <span>
 #include <vector>
 
+#include "calculations/conventions.h"
+
 namespace calculations {
 
 // The figures of a life table that the calculations read.
@@ -108,7 +110,7 @@ struct LifeAnnuityTerms {
   LifeTableFigures table;
   std::int32_t currentAge = 0;
   std::int32_t firstPaymentAge = 0;
-  std::int32_t paymentsPerYear = 1;
+  PeriodsPerYear paymentsPerYear = PeriodsPerYear::kAnnually;
   double amount = 0;
   double rate = 0;
   std::int32_t years = 0;

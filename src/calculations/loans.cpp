@@ -31,8 +31,9 @@ AmortizationResults Amortization(const LoanTerms& t) {
   AmortizationResults r;
   r.periodicRate = p.rate;
   r.payments = p.payments;
-  r.payment = t.loan * LoanFinance::factorUniformSeriesAmortization(p.rate, p.count, t.periodic.compoundingType);
-  r.futureValue = r.payment * LoanFinance::factorUniformSeriesFutureValue(p.rate, p.count, t.periodic.compoundingType);
+  r.payment = t.loan * LoanFinance::factorUniformSeriesAmortization(p.rate, p.count, Code(t.periodic.compoundingType));
+  r.futureValue =
+      r.payment * LoanFinance::factorUniformSeriesFutureValue(p.rate, p.count, Code(t.periodic.compoundingType));
   r.paid = p.payments * r.payment;
   r.interest = r.paid - t.loan;
   return r;
@@ -45,7 +46,7 @@ BalloonResults Balloon(const BalloonTerms& t) {
   BalloonResults r;
   r.periodicRate = p.rate;
   r.payments = p.payments;
-  const double factor = LoanFinance::factorUniformSeriesAmortization(p.rate, p.count, t.periodic.compoundingType);
+  const double factor = LoanFinance::factorUniformSeriesAmortization(p.rate, p.count, Code(t.periodic.compoundingType));
   r.amortized = t.loan - t.balloon;
   if (r.amortized < 0) {
     r.status = LoanStatus::kNegativePayment;
@@ -95,10 +96,10 @@ SinkingFundLoanResults SinkingFundLoan(const SinkingFundLoanTerms& t) {
   r.payments = n;
   // A fund that earns nothing needs L / N a period: the limit of i / ((1 + i)^N - 1) as i goes to 0.
   const double factor =
-      i == 0 ? 1 / n : LoanFinance::factorUniformSeriesSinkingFund(i, p.count, t.fund.compoundingType);
+      i == 0 ? 1 / n : LoanFinance::factorUniformSeriesSinkingFund(i, p.count, Code(t.fund.compoundingType));
   r.deposit = L * factor;
   // The loan's interest is its nominal rate shared over the payments, whatever the compounding.
-  r.interestPart = L * t.loanRate / t.fund.paymentsPerYear;
+  r.interestPart = L * t.loanRate / PerYear(t.fund.paymentsPerYear);
   r.payment = r.deposit + r.interestPart;
   r.paid = n * r.payment;
   r.interest = r.paid - L;
@@ -111,10 +112,11 @@ PrepaidInterestResults PrepaidInterestLoan(const LoanTerms& t) {
   PrepaidInterestResults r;
   r.periodicRate = i;
   r.payments = p.payments;
-  r.levelPayment = t.loan * LoanFinance::factorUniformSeriesAmortization(i, p.count, t.periodic.compoundingType);
+  r.levelPayment = t.loan * LoanFinance::factorUniformSeriesAmortization(i, p.count, Code(t.periodic.compoundingType));
   // L i / (1 + i): the first period's interest, paid at the start.
   r.firstPayment = r.levelPayment * LoanFinance::factorPrepaidFirstInterest(i, p.count);
-  r.laterPayment = r.levelPayment * LoanFinance::factorSinglePaymentPresentValue(i, 1, t.periodic.compoundingType);
+  r.laterPayment =
+      r.levelPayment * LoanFinance::factorSinglePaymentPresentValue(i, 1, Code(t.periodic.compoundingType));
   r.paid = r.firstPayment + p.payments * r.laterPayment;
   r.interest = r.paid - t.loan;
   return r;
@@ -127,9 +129,11 @@ ExtraPrincipalResults ExtraPrincipalPaymentsLoan(const ExtraPrincipalTerms& t) {
   const double i = p.rate;
   ExtraPrincipalResults r;
   r.periodicRate = i;
-  r.payment = L * LoanFinance::factorUniformSeriesAmortization(i, p.count, t.loan.periodic.compoundingType);
+  r.payment = L * LoanFinance::factorUniformSeriesAmortization(i, p.count, Code(t.loan.periodic.compoundingType));
   const double P = r.payment;
-  r.paymentsPerExtra = t.extrasPerYear == 0 ? 0 : t.loan.periodic.paymentsPerYear / t.extrasPerYear;
+  r.paymentsPerExtra = t.extrasPerYear == PeriodsPerYear::kNever
+                           ? 0
+                           : PerYear(t.loan.periodic.paymentsPerYear) / PerYear(t.extrasPerYear);
   if (!(E > 0)) {
     r.paymentsNeeded = p.payments;
     r.paid = p.payments * P;
@@ -212,7 +216,7 @@ CreditCardResults CreditCards(const CreditCardTerms& t) {
 }
 
 namespace {
-constexpr std::int32_t kLeaseCompounding = kDiscreteCompounding;
+constexpr std::int32_t kLeaseCompounding = Code(CompoundingType::kDiscrete);
 
 // The payment at which the lease's downward search stops, on the grid start, start - u, ...: the
 // first trial payment whose present value x (a + F) + rv no longer exceeds P, or the first below 0;

@@ -122,7 +122,7 @@ struct ExtraPrincipalTerms {
   LoanTerms loan;
   // Paid after every k-th payment, k the payments a year over the extras a year (none when 0).
   double extra = 0;
-  std::int32_t extrasPerYear = 0;
+  PeriodsPerYear extrasPerYear = PeriodsPerYear::kNever;
 };
 struct ExtraPrincipalResults {
   double periodicRate = 0;

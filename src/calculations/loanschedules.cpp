@@ -281,7 +281,7 @@ Schedule SinkingFundLoanSchedule(const SinkingFundLoanTerms& t, const SinkingFun
   // divides 0 by 0.
   const auto fundAfter = [&](std::int32_t deposits) {
     if (rate == 0) return deposit * deposits;
-    return deposit * MCalcsFinancial::factorUniformSeriesFutureValue(rate, deposits, t.fund.compoundingType);
+    return deposit * MCalcsFinancial::factorUniformSeriesFutureValue(rate, deposits, Code(t.fund.compoundingType));
   };
 
   s.SetRowCount(rows.n + 1);
@@ -394,7 +394,6 @@ Schedule CreditCardsSchedule(const CreditCardTerms& t, const CreditCardResults& 
 
 Schedule EquipmentLeaseSchedule(const LeaseTerms& t, const LeaseResults& r, const ScheduleStart& start,
                                 ScheduleRun& run) {
-  constexpr std::int32_t kLeaseMonthsAYear = 12;
   Schedule s;
   const std::int32_t n = platform::RoundCInt32(t.months);
   const std::int32_t advance = t.advancePayments;
@@ -403,7 +402,7 @@ Schedule EquipmentLeaseSchedule(const LeaseTerms& t, const LeaseResults& r, cons
   const std::int32_t paymentMonths = std::max(0, n - advance);
   const std::int32_t decimals = t.decimals;
   const double rate = r.periodicRate;
-  const ScheduleDates dates(start, kLeaseMonthsAYear);
+  const ScheduleDates dates(start, PeriodsPerYear::kMonthly);
   const auto amount = [decimals](double v) { return ScheduleCell::Amount(v, decimals); };
   const auto monthColumn = [&](std::int32_t row, std::int32_t month) {
     s.SetFirst(row, ScheduleCell::Date(dates.Day(month)), ScheduleCell::Count(month));

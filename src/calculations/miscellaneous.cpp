@@ -17,7 +17,7 @@ AnnuityResults Annuity(const AnnuityTerms& t) {
   AnnuityResults r;
   const double i = PeriodicRate(t.periodic);
   const std::int32_t n = MiscellaneousPaymentCount(t.periodic);
-  const std::int32_t type = t.periodic.compoundingType;
+  const std::int32_t type = Code(t.periodic.compoundingType);
   const double fa = MiscF::factorAnnuityFutureValue(i, n, t.deferment, type);
   const double pa = MiscF::factorAnnuityPresentValue(i, n, t.deferment, type);
   r.periodicRate = i;
@@ -47,7 +47,7 @@ PerpetuityResults Perpetuity(const PerpetuityTerms& t) {
   PerpetuityResults r;
   const double i = PeriodicRate(t.periodic);
   const double p = t.payment;
-  const double deferral = MiscF::factorDueDeferred(i, t.deferment, t.periodic.compoundingType);
+  const double deferral = MiscF::factorDueDeferred(i, t.deferment, Code(t.periodic.compoundingType));
   r.periodicRate = i;
   switch (t.change) {
     case PaymentChange::kNone:
@@ -106,7 +106,7 @@ SinkingFundResults SinkingFund(const SinkingFundTerms& t) {
   SinkingFundResults r;
   const double i = PeriodicRate(t.periodic);
   const std::int32_t n = MiscellaneousPaymentCount(t.periodic);
-  const std::int32_t type = t.periodic.compoundingType;
+  const std::int32_t type = Code(t.periodic.compoundingType);
   r.periodicRate = i;
   r.payment = t.futureValue * MiscF::factorUniformSeriesSinkingFund(i, n, type);
   r.presentValue = r.payment * MiscF::factorUniformSeriesPresentValue(i, n, type);
@@ -118,7 +118,7 @@ SinkingFundResults SinkingFund(const SinkingFundTerms& t) {
 InvestmentsResults Investments(const InvestmentsTerms& t) {
   InvestmentsResults r;
   const double i = PeriodicRate(t.periodic);
-  const std::int32_t type = t.periodic.compoundingType;
+  const std::int32_t type = Code(t.periodic.compoundingType);
   const double payments = PaymentCount(t.periodic);
   const std::int32_t n = MiscellaneousPaymentCount(t.periodic);
   r.periodicRate = i;
@@ -167,7 +167,7 @@ WithdrawalsResults PeriodicWithdrawals(const WithdrawalsTerms& t) {
 FractionalWithdrawalsResults FractionalWithdrawals(const FractionalWithdrawalsTerms& t) {
   FractionalWithdrawalsResults r;
   const double i = PeriodicRate(t.periodic);
-  const double growth = MiscF::factorSinglePaymentFutureValue(i, 1, kDiscreteCompounding);
+  const double growth = MiscF::factorSinglePaymentFutureValue(i, 1, Code(CompoundingType::kDiscrete));
   const std::int32_t n = MiscellaneousPaymentCount(t.periodic);
   double balance = t.balance;
   r.periodicRate = i;

@@ -59,7 +59,7 @@ Schedule AnnuitySchedule(const AnnuityTerms& t, const AnnuityResults& r, std::in
   const std::int32_t rows = platform::CInt32(payments + deferment);
   const double payment = r.payment;
   const double rate = r.periodicRate;
-  const std::int32_t type = t.periodic.compoundingType;
+  const std::int32_t type = Code(t.periodic.compoundingType);
   const ScheduleDates dates(start, t.periodic.paymentsPerYear);
 
   s.SetRowCount(rows);
@@ -96,7 +96,7 @@ Schedule SinkingFundSchedule(const SinkingFundTerms& t, const SinkingFundResults
   const double perRow = PeriodFactor(t.periodic);
   const double deposit = r.payment;
   const double rate = r.periodicRate;
-  const std::int32_t type = t.periodic.compoundingType;
+  const std::int32_t type = Code(t.periodic.compoundingType);
   const ScheduleDates dates(start, t.periodic.paymentsPerYear);
 
   s.SetRowCount(n + 1);
@@ -122,7 +122,7 @@ Schedule FractionalWithdrawalsSchedule(const FractionalWithdrawalsTerms& t, cons
                                        std::int32_t decimals, const ScheduleStart& start, ScheduleRun& run) {
   Schedule s;
   const std::int32_t n = platform::CInt32(PaymentCount(t.periodic));
-  const double growth = F::factorSinglePaymentFutureValue(r.periodicRate, 1, kDiscreteCompounding) - 1;
+  const double growth = F::factorSinglePaymentFutureValue(r.periodicRate, 1, Code(CompoundingType::kDiscrete)) - 1;
   const ScheduleDates dates(start, t.periodic.paymentsPerYear);
 
   s.SetRowCount(n);
@@ -153,7 +153,7 @@ Schedule InvestmentsSchedule(const InvestmentsTerms& t, const InvestmentsResults
   const std::int32_t timing = t.atStart ? 0 : 1;
   const double balance = t.balance;
   const double rate = r.periodicRate;
-  const std::int32_t type = t.periodic.compoundingType;
+  const std::int32_t type = Code(t.periodic.compoundingType);
   const std::int32_t rows = platform::CInt32(periods + 1);
   const ScheduleDates dates(start, t.periodic.paymentsPerYear);
   double paid = balance;
@@ -194,7 +194,7 @@ Schedule PerpetuitySchedule(const PerpetuityTerms& t, const PerpetuityResults& r
   const std::int32_t d = t.deferment;
   const double perRow = PeriodFactor(t.periodic);
   const double rate = r.periodicRate;
-  const std::int32_t type = t.periodic.compoundingType;
+  const std::int32_t type = Code(t.periodic.compoundingType);
   const bool percent = t.change == PaymentChange::kPercentage;
   const std::int32_t rows = d + kPerpetuityPaymentRows + 2;
   const ScheduleDates dates(start, t.periodic.paymentsPerYear);
@@ -213,7 +213,7 @@ Schedule PerpetuitySchedule(const PerpetuityTerms& t, const PerpetuityResults& r
     const std::int32_t n = platform::CInt32(i * perRow);
     const std::int32_t n0 = platform::CInt32((i - 1) * perRow);
     const std::int32_t m = platform::CInt32((i - 1 + d) * perRow);
-    last = PaymentSeriesAfter(t.change, t.gradient, t.payment, rate, type, n, n0);
+    last = PaymentSeriesAfter(t.change, t.gradient, t.payment, rate, t.periodic.compoundingType, n, n0);
     // Discounted from the row's last payment to the start, across the deferment.
     last.presentValue = last.futureValue * F::factorSinglePaymentPresentValue(rate, m, type);
     run.Increment(d + i + 2);

@@ -51,7 +51,7 @@ PaymentResults EqualPaymentSeries(double P, double i, double n, std::int32_t typ
 PaymentResults SinglePayment(const PaymentTerms& t) {
   const double n = PaymentCount(t.periodic);
   const double i = PeriodicRate(t.periodic);
-  const std::int32_t type = t.periodic.compoundingType;
+  const std::int32_t type = Code(t.periodic.compoundingType);
   PaymentResults r;
   r.periodicRate = i;
   r.presentValue = t.payment * PF::factorSinglePaymentPresentValue(i, platform::RoundCInt32(n), type);
@@ -64,7 +64,7 @@ PaymentResults SinglePayment(const PaymentTerms& t) {
 PaymentResults PeriodicPayments(const PaymentTerms& t) {
   const double n = PaymentCount(t.periodic);
   const double i = PeriodicRate(t.periodic);
-  const std::int32_t type = t.periodic.compoundingType;
+  const std::int32_t type = Code(t.periodic.compoundingType);
   PaymentResults r;
   switch (t.change) {
     case PaymentChange::kNone: r = EqualPaymentSeries(t.payment, i, n, type); break;

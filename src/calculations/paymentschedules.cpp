@@ -46,11 +46,12 @@ PaymentSeriesRow ArithmeticSeriesRow(double i, double a, double change, std::int
 }  // namespace
 
 PaymentSeriesRow PaymentSeriesAfter(PaymentChange change, double changeBy, double first, double periodicRate,
-                                    std::int32_t compoundingType, std::int32_t paid, std::int32_t paidBefore) {
+                                    CompoundingType compoundingType, std::int32_t paid, std::int32_t paidBefore) {
+  const std::int32_t type = Code(compoundingType);
   if (change == PaymentChange::kPercentage)
-    return GeometricSeriesRow(periodicRate, first, changeBy, compoundingType, paid, paidBefore);
-  return ArithmeticSeriesRow(periodicRate, first, change == PaymentChange::kNone ? 0.0 : changeBy, compoundingType,
-                             paid, paidBefore);
+    return GeometricSeriesRow(periodicRate, first, changeBy, type, paid, paidBefore);
+  return ArithmeticSeriesRow(periodicRate, first, change == PaymentChange::kNone ? 0.0 : changeBy, type, paid,
+                             paidBefore);
 }
 
 Schedule SinglePaymentSchedule(const PaymentTerms& t, const PaymentResults& r, std::int32_t decimals,
@@ -59,7 +60,7 @@ Schedule SinglePaymentSchedule(const PaymentTerms& t, const PaymentResults& r, s
   const std::int32_t n = t.periodic.term;
   const double amount = t.payment;
   const double rate = r.periodicRate;
-  const std::int32_t type = t.periodic.compoundingType;
+  const std::int32_t type = Code(t.periodic.compoundingType);
   const double perRow = PeriodFactor(t.periodic);
   const ScheduleDates dates(start, t.periodic.paymentsPerYear);
 
@@ -91,7 +92,6 @@ Schedule PeriodicPaymentsSchedule(const PaymentTerms& t, const PaymentResults& r
   Schedule s;
   const std::int32_t n = t.periodic.term;
   const double rate = r.periodicRate;
-  const std::int32_t type = t.periodic.compoundingType;
   const double perRow = PeriodFactor(t.periodic);
   const ScheduleDates dates(start, t.periodic.paymentsPerYear);
 
@@ -106,7 +106,8 @@ Schedule PeriodicPaymentsSchedule(const PaymentTerms& t, const PaymentResults& r
     run.Increment(k);
     const std::int32_t paid = platform::CInt32(k * perRow);
     const std::int32_t paidBefore = platform::CInt32((k - 1) * perRow);
-    const PaymentSeriesRow row = PaymentSeriesAfter(t.change, t.changeBy, t.payment, rate, type, paid, paidBefore);
+    const PaymentSeriesRow row =
+        PaymentSeriesAfter(t.change, t.changeBy, t.payment, rate, t.periodic.compoundingType, paid, paidBefore);
     SeriesPeriodColumn(s, dates, k + 1, k, perRow);
     s.Set(k + 1, kSeriesPayments, ScheduleCell::Amount(row.payments, decimals));
     s.Set(k + 1, kSeriesTotalPaid, ScheduleCell::Amount(row.totalPaid, decimals));

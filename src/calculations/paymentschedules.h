@@ -32,7 +32,7 @@ struct PaymentSeriesRow {
   double presentValue = 0;
 };
 PaymentSeriesRow PaymentSeriesAfter(PaymentChange change, double changeBy, double first, double periodicRate,
-                                    std::int32_t compoundingType, std::int32_t paid, std::int32_t paidBefore);
+                                    CompoundingType compoundingType, std::int32_t paid, std::int32_t paidBefore);
 
 // Single payment: the start row shows the amount; each later row the interest earned so far,
 // the future value of the amount then and the present value of the amount due then (whose

@@ -4,14 +4,15 @@
 
 namespace calculations {
 
-double PeriodFactor(const PeriodicTerms& t) { return t.termInPayments ? 1.0 : static_cast<double>(t.paymentsPerYear); }
+double PeriodFactor(const PeriodicTerms& t) { return t.termInPayments ? 1.0 : PerYear(t.paymentsPerYear); }
 
 double PaymentCount(const PeriodicTerms& t) { return static_cast<double>(t.term) * PeriodFactor(t); }
 
 double PeriodicRate(const PeriodicTerms& t) {
   // Continuous compounding has no frequency of its own.
-  const std::int32_t compoundings = t.compoundingType == kContinuousCompounding ? 1 : t.compoundingsPerYear;
-  return MCalcsFinancial::iper(t.rate, compoundings, t.paymentsPerYear, t.compoundingType);
+  const std::int32_t compoundings =
+      t.compoundingType == CompoundingType::kContinuous ? 1 : PerYear(t.compoundingsPerYear);
+  return MCalcsFinancial::iper(t.rate, compoundings, PerYear(t.paymentsPerYear), Code(t.compoundingType));
 }
 
 }  // namespace calculations

@@ -7,22 +7,17 @@
 // terms, calls the function and formats the results; the schedules take the same terms.
 #include <cstdint>
 
-namespace calculations {
+#include "calculations/conventions.h"
 
-// Compounding type codes of the time-value factors.
-constexpr std::int32_t kSimpleCompounding = 1;
-constexpr std::int32_t kDiscreteCompounding = 2;
-constexpr std::int32_t kContinuousCompounding = 3;
+namespace calculations {
 
 struct PeriodicTerms {
   // Nominal annual rate, a fraction (5 % is 0.05).
   double rate = 0;
   // Compoundings a year as chosen (ignored under continuous compounding).
-  std::int32_t compoundingsPerYear = 1;
-  // Payments a year.
-  std::int32_t paymentsPerYear = 1;
-  // One of the compounding type codes above.
-  std::int32_t compoundingType = kDiscreteCompounding;
+  PeriodsPerYear compoundingsPerYear = PeriodsPerYear::kAnnually;
+  PeriodsPerYear paymentsPerYear = PeriodsPerYear::kAnnually;
+  CompoundingType compoundingType = CompoundingType::kDiscrete;
   // The term as typed: years, or payment periods when termInPayments.
   std::int32_t term = 0;
   bool termInPayments = false;

@@ -14,24 +14,26 @@ constexpr double kRatesLargestNominal = 50;
 
 RateConversionResults EffectiveRates(const RateConversionTerms& t) {
   RateConversionResults r;
-  r.effectiveAnnual = RF::iper(t.rate, t.compoundingsPerYear, 1, t.compoundingType);
-  r.periodic = t.rate / static_cast<double>(t.compoundingsPerYear);
-  r.periodicDefined = t.compoundingType != kContinuousCompounding;
+  r.effectiveAnnual = RF::iper(t.rate, PerYear(t.compoundingsPerYear), 1, Code(t.compoundingType));
+  r.periodic = t.rate / PerYear(t.compoundingsPerYear);
+  r.periodicDefined = t.compoundingType != CompoundingType::kContinuous;
   return r;
 }
 
 RateConversionResults EquivalentRates(const RateConversionTerms& t) {
   RateConversionResults r;
-  r.periodic = RF::iper(t.rate, t.compoundingsPerYear, t.otherPeriodsPerYear, t.compoundingType);
-  r.nominal = r.periodic * t.otherPeriodsPerYear;
+  r.periodic =
+      RF::iper(t.rate, PerYear(t.compoundingsPerYear), PerYear(t.otherPeriodsPerYear), Code(t.compoundingType));
+  r.nominal = r.periodic * PerYear(t.otherPeriodsPerYear);
   return r;
 }
 
 RateConversionResults PeriodicToAnnualRates(const RateConversionTerms& t) {
   RateConversionResults r;
-  r.nominal = t.rate * t.compoundingsPerYear;
+  r.nominal = t.rate * PerYear(t.compoundingsPerYear);
   r.effectiveDefined = r.nominal < kRatesLargestNominal;
-  if (r.effectiveDefined) r.effectiveAnnual = RF::iper(r.nominal, t.compoundingsPerYear, 1, t.compoundingType);
+  if (r.effectiveDefined)
+    r.effectiveAnnual = RF::iper(r.nominal, PerYear(t.compoundingsPerYear), 1, Code(t.compoundingType));
   return r;
 }
 
@@ -45,8 +47,8 @@ InflationResults Inflation(const InflationTerms& t) {
 }
 
 FindRateResults FindRate(const FindRateTerms& t) {
-  const double m = t.periodic.compoundingsPerYear;
-  const double p = t.periodic.paymentsPerYear;
+  const double m = PerYear(t.periodic.compoundingsPerYear);
+  const double p = PerYear(t.periodic.paymentsPerYear);
   FindRateResults r;
   if (t.kind == FoundRateKind::kSinglePayment) {
     // The engine takes the term in years.
@@ -58,7 +60,7 @@ FindRateResults FindRate(const FindRateTerms& t) {
                     ? RF::findRateMultipleFV(t.payment, t.futureValue, m, p, n)
                     : RF::findRateMultiplePV(t.payment, t.presentValue, m, p, n);
   }
-  r.effectiveAnnual = RF::iper(r.nominal, t.periodic.compoundingsPerYear, 1, t.periodic.compoundingType);
+  r.effectiveAnnual = RF::iper(r.nominal, PerYear(t.periodic.compoundingsPerYear), 1, Code(t.periodic.compoundingType));
   r.found = !(r.effectiveAnnual < 0);
   return r;
 }

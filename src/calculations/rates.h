@@ -12,12 +12,11 @@ struct RateConversionTerms {
   // The rate given: a nominal annual rate, or a periodic rate for the periodic-to-annual
   // conversion.
   double rate = 0;
-  // Compoundings a year as chosen (999 continuously, 0 never) and the compounding type code
-  // that follows from it.
-  std::int32_t compoundingsPerYear = 1;
-  std::int32_t compoundingType = kDiscreteCompounding;
+  // Compoundings a year as chosen and the compounding type that follows from it.
+  PeriodsPerYear compoundingsPerYear = PeriodsPerYear::kAnnually;
+  CompoundingType compoundingType = CompoundingType::kDiscrete;
   // The other frequency of the equivalent rates.
-  std::int32_t otherPeriodsPerYear = 1;
+  PeriodsPerYear otherPeriodsPerYear = PeriodsPerYear::kAnnually;
 };
 
 struct RateConversionResults {

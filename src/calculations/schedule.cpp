@@ -131,7 +131,7 @@ ScheduleCell Schedule::Text(std::string text) {
 }
 
 std::int32_t ScheduleDates::Day(std::int32_t m) const {
-  return MDates::AdjustDate(startDay, periodsPerYear, m, adjustment);
+  return MDates::AdjustDate(startDay, PerYear(periodsPerYear), m, adjustment);
 }
 
 }  // namespace calculations

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "calculations/conventions.h"
+
 namespace calculations {
 
 enum class CellKind : std::uint8_t {
@@ -208,10 +210,10 @@ struct ScheduleStart {
 // the 31st does not drift after a shorter month.
 struct ScheduleDates {
   std::int32_t startDay = 0;
-  std::int32_t periodsPerYear = 12;
+  PeriodsPerYear periodsPerYear = PeriodsPerYear::kMonthly;
   std::int32_t adjustment = 0;
   ScheduleDates() = default;
-  ScheduleDates(const ScheduleStart& start, std::int32_t perYear)
+  ScheduleDates(const ScheduleStart& start, PeriodsPerYear perYear)
       : startDay(start.startDay), periodsPerYear(perYear), adjustment(start.adjustment) {}
   // The day of payment period m.
   std::int32_t Day(std::int32_t m) const;

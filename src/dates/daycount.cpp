@@ -67,7 +67,7 @@ std::int32_t LeapDaysLeftOut(std::int32_t start, std::int32_t end) {
   return static_cast<std::int32_t>(start <= end ? count : -count);
 }
 
-double Daycount(std::int32_t code, std::int32_t start, std::int32_t end) {
+double Daycount(DayCount code, std::int32_t start, std::int32_t end) {
   // No time has passed, whatever the convention: the adjustments of 30E+/360 and US Bond would
   // move a 31st at the end but not the same 31st at the start, BMA a last of February at the
   // start only, and act/act would leave a rounding residue.
@@ -76,61 +76,61 @@ double Daycount(std::int32_t code, std::int32_t start, std::int32_t end) {
   std::int32_t d1 = a.day, d2 = b.day, m2 = b.month;
   const double n = static_cast<double>(end) - start;
   switch (code) {
-    case 3:
+    case DayCount::k30360:
       if (d2 == 31 && (d1 == 30 || d1 == 31)) d2 = 30;
       if (d1 == 31) d1 = 30;
       return static_cast<double>((std::int64_t{b.year} - a.year) * 360 + (m2 - a.month) * 30 + (d2 - d1)) / 360.0;
-    case 4:
+    case DayCount::k30E360:
       if (d2 == 31) d2 = 30;
       if (d1 == 31) d1 = 30;
       return Thirty(a, d1, d2, m2, b);
-    case 5:
+    case DayCount::k30EPlus360:
       if (d1 == 31) d1 = 30;
       if (d2 == 31) {
         d2 = 1;
         ++m2;
       }
       return Thirty(a, d1, d2, m2, b);
-    case 6:
+    case DayCount::k30360Isda:
       if (d1 == 31) d1 = 30;
       if (d1 == 30 && d2 == 31) d2 = 30;
       return Thirty(a, d1, d2, m2, b);
-    case 12:
+    case DayCount::k30360UsBond:
       if (d1 == 31) d1 = 30;
       if (d2 == 31 && d1 < 30) {
         d2 = 1;
         ++m2;
       }
       return Thirty(a, d1, d2, m2, b);
-    case 7:
+    case DayCount::k30360It:
       if ((a.month == 2 && d1 > 27) || d1 == 31) d1 = 30;
       if ((b.month == 2 && d2 > 27) || d2 == 31) d2 = 30;
       return Thirty(a, d1, d2, m2, b);
-    case 8:
+    case DayCount::k30E360Isda:
       if (d1 == 31 || a.lastOfFebruary) d1 = 30;
       if (d2 == 31 || b.lastOfFebruary) d2 = 30;
       return Thirty(a, d1, d2, m2, b);
-    case 9:
+    case DayCount::k30360Us:
       if (d1 == 31 || a.lastOfFebruary) d1 = 30;
       if (d2 == 31 || (a.lastOfFebruary && b.lastOfFebruary)) d2 = 30;
       return Thirty(a, d1, d2, m2, b);
-    case 10:
+    case DayCount::k30360Sia:
       if (d1 == 31 || a.lastOfFebruary) d1 = 30;
       if (a.lastOfFebruary && b.lastOfFebruary) d2 = 30;
       if (d1 == 30 && d2 == 31) d2 = 30;
       return Thirty(a, d1, d2, m2, b);
-    case 11:
+    case DayCount::k30360Bma:
       if (d1 == 31 || a.lastOfFebruary) d1 = 30;
       if (d1 == 30 && d2 == 31) d2 = 30;
       return Thirty(a, d1, d2, m2, b);
-    case 1: return n / 360.0;
-    case 0: return n / 365.0;
-    case 2: return ActualActual(start, end);
-    case 23: return n / MDates::DaysInYear(b.year);
-    case 21: return (n - LeapDaysLeftOut(start, end)) / 365.0;
-    case 22: return ActualActualAfb(start, end);
-    default: return 0;
+    case DayCount::kAct360: return n / 360.0;
+    case DayCount::kAct365Fixed: return n / 365.0;
+    case DayCount::kActAct: return ActualActual(start, end);
+    case DayCount::kAct365Leap: return n / MDates::DaysInYear(b.year);
+    case DayCount::kAct365NoLeap: return (n - LeapDaysLeftOut(start, end)) / 365.0;
+    case DayCount::kActActEur: return ActualActualAfb(start, end);
   }
+  return 0;
 }
 
 }  // namespace MDaycount

@@ -131,13 +131,13 @@ std::int32_t OTBond::CalculateYieldBiSection(double target, std::int32_t /*digit
 
 void OTBond::CalculateDuration() {
   const double base = 1 + MCalcsFinancial::iper(rate, periodsperyear, 1, 2);
-  const double T = MDaycount::Daycount(3, settlementday, redemptionday);
+  const double T = MDaycount::Daycount(MDaycount::DayCount::k30360, settlementday, redemptionday);
   const double finalValue = (redemptvalue + coupon) / std::pow(base, T);
   double price = finalValue;
   double weighted = T * finalValue;
   for (std::int32_t k = 1; k <= bondperiods - 1; ++k) {
     const std::int32_t day = MDates::PreviousCouponDay(redemptionday, periodsperyear, bondperiods - k);
-    const double t = MDaycount::Daycount(3, settlementday, day);
+    const double t = MDaycount::Daycount(MDaycount::DayCount::k30360, settlementday, day);
     const double value = coupon / std::pow(base, t);
     price += value;
     weighted += t * value;

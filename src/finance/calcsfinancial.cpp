@@ -215,7 +215,7 @@ double equipmentCapitalizedCost(double i, double cost, double salvage, double an
 double rateSinglePayment(double pv, double fv, double m, double t) { return m * (std::pow(fv / pv, 1 / (m * t)) - 1); }
 
 double interestDatesFixedCompound(double amount, double r, std::int32_t m, std::int32_t start, std::int32_t end,
-                                  std::int32_t dayCount) {
+                                  MDaycount::DayCount dayCount) {
   const std::int32_t type = m == 0 ? 1 : 2;
   const double j = iper(r, m, 1, type);
   const double t = MDaycount::Daycount(dayCount, start, end);

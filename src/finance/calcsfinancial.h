@@ -17,6 +17,8 @@
 // factor at i = 0 is 0/0), and they are returned as they are.
 #include <cstdint>
 
+#include "dates/daycount.h"
+
 namespace MCalcsFinancial {
 
 // Told the compounding type each time a factor function is handed one it does not compute; the
@@ -79,8 +81,8 @@ double rateSinglePayment(double pv, double fv, double m, double t);
 
 // The amount grown, interest included, from the start day to the end day at the nominal annual
 // rate r: simple interest for m = 0, otherwise compounded m times a year (999 included), over the
-// year fraction of the day-count code.
+// year fraction of the day count.
 double interestDatesFixedCompound(double amount, double r, std::int32_t m, std::int32_t start, std::int32_t end,
-                                  std::int32_t dayCount);
+                                  MDaycount::DayCount dayCount);
 
 }  // namespace MCalcsFinancial

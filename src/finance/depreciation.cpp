@@ -11,9 +11,15 @@ namespace {
 // The recovery periods are whole or half years and the first-year parts eighths or 24ths of a
 // year, so the time left is a whole year only up to the rounding of these fractions.
 constexpr double kTimeTolerance = 1e-9;
+
+// A count of years as the factor functions take it: a schedule's rows are far below the 32-bit
+// bound.
+std::int32_t Years(std::size_t years) { return static_cast<std::int32_t>(years); }
 }  // namespace
 
-double OTDepreciation::R(double x) const { return MNumberFormatting::RoundValue(x, precision, 1); }
+double OTDepreciation::R(double x) const {
+  return MNumberFormatting::RoundValue(x, precision, MNumberFormatting::RoundingMode::kNearest).value();
+}
 
 double OTDepreciation::firstyearfraction() const {
   switch (convention) {
@@ -24,24 +30,24 @@ double OTDepreciation::firstyearfraction() const {
   }
 }
 
-void OTDepreciation::CheckCrossover(double d, double s, std::int32_t year) {
+void OTDepreciation::CheckCrossover(double d, double s, std::size_t year) {
   if (!crossoveroccured && !(s < d)) {
-    crossover = year;
+    crossover = Years(year);
     crossoveroccured = true;
   }
 }
 
-void OTDepreciation::CheckScrap(std::int32_t year) {
+void OTDepreciation::CheckScrap(std::size_t year) {
   if (!scrapoccured) {
-    scrapyear = year;
+    scrapyear = Years(year);
     scrapoccured = true;
   }
 }
 
 bool OTDepreciation::GenerateTable() {
-  const std::int32_t n = std::max<std::int32_t>(platform::CInt32(life), 0);
+  const auto n = static_cast<std::size_t>(std::max<std::int32_t>(platform::CInt32(life), 0));
   for (auto* column : {&depreciationyear, &remainingbookvalue, &depreciationaccumulated, &depreciationpct})
-    column->resize(static_cast<std::size_t>(n) + 2, 0.0);
+    column->resize(n + 2, 0.0);
 
   auto& dep = depreciationyear;
   const bool known = (type >= 0 && type <= 5) || (type >= 10 && type <= 13);
@@ -65,28 +71,28 @@ bool OTDepreciation::GenerateTable() {
   return true;
 }
 
-void OTDepreciation::StraightLine(std::int32_t n) {
+void OTDepreciation::StraightLine(std::size_t n) {
   auto& dep = depreciationyear;
   auto& bv = remainingbookvalue;
   auto& acc = depreciationaccumulated;
   const double a = (cost - scrap) / life;
-  for (std::int32_t i = 1; i <= n - 1; ++i) {
+  for (std::size_t i = 1; i < n; ++i) {
     dep[i] = R(a);
     acc[i] = acc[i - 1] + dep[i];
     bv[i] = cost - acc[i];
   }
-  if (n < 1) return;
+  if (n == 0) return;
   // The last year takes every rounding difference, so the book value ends at the scrap value.
   dep[n] = bv[n - 1] - scrap;
   acc[n] = acc[n - 1] + dep[n];
   bv[n] = cost - acc[n];
 }
 
-void OTDepreciation::FixedPercentage(std::int32_t n) {
+void OTDepreciation::FixedPercentage(std::size_t n) {
   auto& dep = depreciationyear;
   auto& bv = remainingbookvalue;
   auto& acc = depreciationaccumulated;
-  for (std::int32_t i = 1; i <= n; ++i) {
+  for (std::size_t i = 1; i <= n; ++i) {
     dep[i] = R(bv[i - 1] * pct);
     bv[i] = bv[i - 1] - dep[i];
     if (bv[i] < scrap) {
@@ -98,45 +104,45 @@ void OTDepreciation::FixedPercentage(std::int32_t n) {
   result1 = (1 - std::pow(scrap / cost, 1 / life)) * 100;
 }
 
-void OTDepreciation::SumOfTheYearsDigits(std::int32_t n) {
+void OTDepreciation::SumOfTheYearsDigits(std::size_t n) {
   auto& dep = depreciationyear;
   auto& bv = remainingbookvalue;
   auto& acc = depreciationaccumulated;
   const double digits = platform::CInt32(life * (life + 1) / 2);
-  for (std::int32_t i = 1; i <= n; ++i) {
+  for (std::size_t i = 1; i <= n; ++i) {
     dep[i] = R((cost - scrap) * (life - i + 1) / digits);
     bv[i] = bv[i - 1] - dep[i];
     acc[i] = acc[i - 1] + dep[i];
   }
 }
 
-void OTDepreciation::SinkingFund(std::int32_t n) {
+void OTDepreciation::SinkingFund(std::size_t n) {
   auto& dep = depreciationyear;
   auto& bv = remainingbookvalue;
   auto& acc = depreciationaccumulated;
   if (pct == 0) {
     // The sinking-fund factors are 0/0 without interest; the fund then grows in equal steps.
-    for (std::int32_t i = 1; i <= n; ++i) {
+    for (std::size_t i = 1; i <= n; ++i) {
       dep[i] = (cost - scrap) / life;
       acc[i] = acc[i - 1] + dep[i];
       bv[i] = cost - acc[i];
     }
     return;
   }
-  const double f = MCalcsFinancial::factorUniformSeriesSinkingFund(pct, n, 2);
-  for (std::int32_t i = 1; i <= n; ++i) {
-    acc[i] = R((cost - scrap) * f * MCalcsFinancial::factorUniformSeriesFutureValue(pct, i, 2));
+  const double f = MCalcsFinancial::factorUniformSeriesSinkingFund(pct, Years(n), 2);
+  for (std::size_t i = 1; i <= n; ++i) {
+    acc[i] = R((cost - scrap) * f * MCalcsFinancial::factorUniformSeriesFutureValue(pct, Years(i), 2));
     bv[i] = cost - acc[i];
     dep[i] = bv[i - 1] - bv[i];
   }
 }
 
-void OTDepreciation::DecliningBalance(std::int32_t n, bool switchToStraightLine) {
+void OTDepreciation::DecliningBalance(std::size_t n, bool switchToStraightLine) {
   auto& dep = depreciationyear;
   auto& bv = remainingbookvalue;
   auto& acc = depreciationaccumulated;
   pctdeclining = 1 / life;
-  for (std::int32_t i = 1; i <= n; ++i) {
+  for (std::size_t i = 1; i <= n; ++i) {
     const double d = R(bv[i - 1] * pctdeclining * pct);
     if (switchToStraightLine) {
       // The whole book value spread over the years left, this one included.
@@ -156,7 +162,7 @@ void OTDepreciation::DecliningBalance(std::int32_t n, bool switchToStraightLine)
   }
 }
 
-void OTDepreciation::MacrsDecliningBalance(std::int32_t n, double factor) {
+void OTDepreciation::MacrsDecliningBalance(std::size_t n, double factor) {
   auto& dep = depreciationyear;
   auto& bv = remainingbookvalue;
   auto& acc = depreciationaccumulated;
@@ -173,7 +179,7 @@ void OTDepreciation::MacrsDecliningBalance(std::int32_t n, double factor) {
   MacrsLaterYears(n, f, true);
 }
 
-void OTDepreciation::MacrsStraightLine(std::int32_t n) {
+void OTDepreciation::MacrsStraightLine(std::size_t n) {
   auto& dep = depreciationyear;
   auto& bv = remainingbookvalue;
   auto& acc = depreciationaccumulated;
@@ -185,7 +191,7 @@ void OTDepreciation::MacrsStraightLine(std::int32_t n) {
   MacrsLaterYears(n, f, false);
 }
 
-void OTDepreciation::MacrsLaterYears(std::int32_t n, double f, bool decliningBalance) {
+void OTDepreciation::MacrsLaterYears(std::size_t n, double f, bool decliningBalance) {
   auto& dep = depreciationyear;
   auto& bv = remainingbookvalue;
   auto& acc = depreciationaccumulated;
@@ -194,7 +200,7 @@ void OTDepreciation::MacrsLaterYears(std::int32_t n, double f, bool decliningBal
   // is larger. The time left decides, not the rounded amounts, so a half-year recovery period
   // whose first year is below one half (third or fourth quarter, July to December) has one full
   // year past its whole years before the closing row, whatever the amounts.
-  std::int32_t y = 2;
+  std::size_t y = 2;
   for (double left = life - f; left > 1 + kTimeTolerance; left -= 1, ++y) {
     ExtendTo(y);
     const double s = bv[y - 1] / left;
@@ -218,8 +224,8 @@ void OTDepreciation::MacrsLaterYears(std::int32_t n, double f, bool decliningBal
   acc[y] = cost;
 }
 
-void OTDepreciation::ExtendTo(std::int32_t year) {
-  const auto size = static_cast<std::size_t>(year) + 1;
+void OTDepreciation::ExtendTo(std::size_t year) {
+  const std::size_t size = year + 1;
   for (auto* column : {&depreciationyear, &remainingbookvalue, &depreciationaccumulated, &depreciationpct})
     if (column->size() < size) column->resize(size, 0.0);
 }

@@ -14,6 +14,7 @@
 //
 // Index 0 of the arrays is the start of the first year, index i the end of year i. Amounts are
 // rounded to `precision` decimals where the method says so; percentages are not rounded.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -63,21 +64,22 @@ protected:
   double firstyearfraction() const;
   // Records the first year whose straight-line amount s is not below the declining-balance
   // amount d.
-  void CheckCrossover(double d, double s, std::int32_t year);
+  void CheckCrossover(double d, double s, std::size_t year);
   // Records the first year held up at the scrap value.
-  void CheckScrap(std::int32_t year);
+  void CheckScrap(std::size_t year);
 
 private:
-  void StraightLine(std::int32_t n);
-  void FixedPercentage(std::int32_t n);
-  void SumOfTheYearsDigits(std::int32_t n);
-  void SinkingFund(std::int32_t n);
-  void DecliningBalance(std::int32_t n, bool switchToStraightLine);
-  void MacrsDecliningBalance(std::int32_t n, double factor);
-  void MacrsStraightLine(std::int32_t n);
+  // n is the whole years of the life: the rows 1 to n the classic methods fill.
+  void StraightLine(std::size_t n);
+  void FixedPercentage(std::size_t n);
+  void SumOfTheYearsDigits(std::size_t n);
+  void SinkingFund(std::size_t n);
+  void DecliningBalance(std::size_t n, bool switchToStraightLine);
+  void MacrsDecliningBalance(std::size_t n, double factor);
+  void MacrsStraightLine(std::size_t n);
   // The years after the first of a MACRS schedule, up to the closing row that takes what remains.
-  void MacrsLaterYears(std::int32_t n, double f, bool decliningBalance);
+  void MacrsLaterYears(std::size_t n, double f, bool decliningBalance);
   // Grows the four arrays so that `year` is their upper bound at least.
-  void ExtendTo(std::int32_t year);
+  void ExtendTo(std::size_t year);
   double R(double x) const;
 };

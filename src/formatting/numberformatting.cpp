@@ -170,16 +170,16 @@ double PrecisionRound(double x, std::int32_t n) {
   return std::round(FifteenDigits(x * scale)) / scale;
 }
 
-double RoundValue(double x, std::int32_t n, std::int32_t mode) {
+std::optional<double> RoundValue(double x, std::int32_t n, RoundingMode mode) {
   // The scale is a 32-bit integer, so at most 9 decimals; fewer than none means none.
   const double s = platform::CInt32(std::pow(10.0, std::clamp<std::int32_t>(n, 0, 9)));
   switch (mode) {
-    case 0: return x;
-    case 1: return std::round(FifteenDigits(x * s)) / s;
-    case 2: return std::ceil(FifteenDigits(x * s)) / s;
-    case 3: return std::floor(FifteenDigits(x * s)) / s;
-    default: return 0;
+    case RoundingMode::kNone: return x;
+    case RoundingMode::kNearest: return std::round(FifteenDigits(x * s)) / s;
+    case RoundingMode::kUp: return std::ceil(FifteenDigits(x * s)) / s;
+    case RoundingMode::kDown: return std::floor(FifteenDigits(x * s)) / s;
   }
+  return std::nullopt;
 }
 
 void SetDecSep() {

@@ -9,9 +9,8 @@
 // read at each call.
 //
 // Precision kind: 0 currency amount, 1 percentage, any other value plain number.
-// Rounding mode: 0 none, 1 to the nearest, 2 up (toward plus infinity), 3 down (toward minus
-// infinity).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +19,17 @@ namespace MNumberFormatting {
 // The precision kinds by name.
 constexpr std::int32_t kAmountPrecision = 0;
 constexpr std::int32_t kPercentPrecision = 1;
+
+// How an amount is rounded to its decimals. The values are the codes documents store and the
+// interest rounding pop-up offers; a document may hold any other code.
+enum class RoundingMode : std::int32_t {
+  kNone = 0,
+  kNearest = 1,
+  // Toward plus infinity.
+  kUp = 2,
+  // Toward minus infinity.
+  kDown = 3,
+};
 
 // The mask for n decimals (n clamped to 0..15): "-#," or "-#,." followed by n zeros.
 std::string DecimalsFormat(std::int32_t n);
@@ -52,8 +62,8 @@ std::int32_t PrecisionCur();
 
 // x rounded to n decimals, halves away from zero.
 double PrecisionRound(double x, std::int32_t n);
-// x rounded to n decimals (0 to 9) by the rounding mode; 0 for an unknown mode.
-double RoundValue(double x, std::int32_t n, std::int32_t mode);
+// x rounded to n decimals (0 to 9) by the rounding mode; nullopt for a code that names no mode.
+std::optional<double> RoundValue(double x, std::int32_t n, RoundingMode mode);
 
 // Reads the system's separators into gDecSep, gThouSep and gSameDecThouSep.
 void SetDecSep();

@@ -100,7 +100,7 @@ TEST(AssetsCalculations, MACRSSchedules) {
   t.method = 10;
   t.cost = 10000;
   t.recoveryYears = 5;
-  t.convention = 0;
+  t.convention = calculations::MACRSConvention::kMidYear;
   t.start = 1;
   t.amountDecimals = 2;
   calculations::DepreciationResults r = calculations::DepreciationMACRS(t);
@@ -108,16 +108,17 @@ TEST(AssetsCalculations, MACRSSchedules) {
   EXPECT_FALSE(r.percentageSolved);
 
   // Real property takes the mid-month convention whatever convention is given.
-  for (const std::int32_t convention : {0, 1}) {
+  for (const auto convention : {calculations::MACRSConvention::kMidYear, calculations::MACRSConvention::kMidQuarter}) {
+    const std::int32_t code = calculations::Code(convention);
     t.method = calculations::kMACRSRealProperty;
     t.cost = 100000;
     t.recoveryYears = 27.5;
     t.convention = convention;
     t.start = 7;
     r = calculations::DepreciationMACRS(t);
-    EXPECT_EQ(r.schedule.convention, calculations::kMACRSMidMonthConvention) << convention;
+    EXPECT_EQ(r.schedule.convention, calculations::Code(calculations::MACRSConvention::kMidMonth)) << code;
     ASSERT_GE(r.schedule.depreciationyear.size(), 3u);
-    EXPECT_NEAR(r.schedule.depreciationyear[1], 1666.67, 1e-9) << convention;
-    EXPECT_NEAR(r.schedule.depreciationyear[2], 3636.36, 1e-9) << convention;
+    EXPECT_NEAR(r.schedule.depreciationyear[1], 1666.67, 1e-9) << code;
+    EXPECT_NEAR(r.schedule.depreciationyear[2], 3636.36, 1e-9) << code;
   }
 }

@@ -45,7 +45,7 @@ TEST(DepreciationSchedule, MacrsPercentagesAreThoseOfTableA1) {
     t.method = c.method;
     t.cost = 10000;
     t.recoveryYears = c.years;
-    t.convention = 0;
+    t.convention = C::MACRSConvention::kMidYear;
     t.amountDecimals = 2;
     const C::DepreciationResults r = C::DepreciationMACRS(t);
     C::QuietRun run;
@@ -76,7 +76,7 @@ TEST(DepreciationSchedule, HalfYearClassPlacedInServiceLateShowsItsLastYear) {
   t.method = 11;
   t.cost = 100000;
   t.recoveryYears = 2.5;
-  t.convention = 1;
+  t.convention = C::MACRSConvention::kMidQuarter;
   t.start = 3;
   t.amountDecimals = 2;
   C::QuietRun run;

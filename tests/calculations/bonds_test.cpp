@@ -20,6 +20,7 @@ namespace {
 using calculations::BondGiven;
 using calculations::BondStatus;
 using calculations::CouponBondTerms;
+using calculations::PeriodsPerYear;
 using calculations::ZeroBondTerms;
 
 std::int32_t Day(int year, int month, int day) { return MDates::DaynumberFromDayMonthYear(day, month, year); }
@@ -29,7 +30,7 @@ CouponBondTerms SixPercentBond(std::int32_t settlement, double requiredYield) {
   CouponBondTerms t;
   t.settlementDay = settlement;
   t.redemptionDay = Day(2011, 3, 15);
-  t.couponsPerYear = 2;
+  t.couponsPerYear = PeriodsPerYear::kSemiannually;
   t.couponRate = 0.06;
   t.faceValue = 100;
   t.redemptionValue = 100;
@@ -49,7 +50,7 @@ ZeroBondTerms ZeroBond(std::int32_t settlement, std::int32_t redemption, std::in
   t.settlementDay = settlement;
   t.redemptionDay = redemption;
   t.redemptionValue = 1000;
-  t.compoundingsPerYear = compoundings;
+  t.compoundingsPerYear = PeriodsPerYear{compoundings};
   return t;
 }
 
@@ -195,7 +196,7 @@ TEST(BondCalculations, CouponBondsAgreeWithQuantLib) {
     CouponBondTerms t;
     t.settlementDay = Day(b.settlementYear, b.settlementMonth, b.settlementDay);
     t.redemptionDay = Day(b.maturityYear, b.maturityMonth, b.maturityDay);
-    t.couponsPerYear = b.frequency;
+    t.couponsPerYear = PeriodsPerYear{b.frequency};
     t.couponRate = b.coupon;
     t.faceValue = 100;
     t.redemptionValue = b.redemption;

@@ -22,7 +22,7 @@ C::CouponBondTerms WorkedExample() {
   C::CouponBondTerms t;
   t.settlementDay = MDates::DaynumberFromDayMonthYear(15, 3, 2009);
   t.redemptionDay = MDates::DaynumberFromDayMonthYear(15, 3, 2011);
-  t.couponsPerYear = 2;
+  t.couponsPerYear = C::PeriodsPerYear::kSemiannually;
   t.couponRate = 0.06;
   t.faceValue = 100;
   t.redemptionValue = 100;

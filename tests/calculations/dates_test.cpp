@@ -82,7 +82,7 @@ TEST(DateCalculationTerms, TheEndOfADateSeriesFollowsItsDateRule) {
   };
   for (const Case& c : cases) {
     const calculations::DateSeriesResults r =
-        calculations::DateSeries({c.start.Number(), c.periods, c.periodsPerYear, c.rule});
+        calculations::DateSeries({c.start.Number(), c.periods, calculations::PeriodsPerYear{c.periodsPerYear}, c.rule});
     EXPECT_EQ(r.endDay, c.end.Number()) << c.periods << " of code " << c.periodsPerYear << " rule " << c.rule;
     EXPECT_EQ(r.approximateDays, c.approximate) << c.periods << " of code " << c.periodsPerYear << " rule " << c.rule;
     EXPECT_EQ(r.exactDays, c.exact) << c.periods << " of code " << c.periodsPerYear << " rule " << c.rule;
@@ -135,7 +135,8 @@ TEST(DateCalculationTerms, WholePeriodsAndStubDaysOfTheActuarialCount) {
       {{15, 1, 2009}, {20, 3, 2009}, 0, {0, 0, false, false}},
   };
   for (const Case& c : cases) {
-    const calculations::ActuarialCount r = calculations::PeriodsDays({{c.start.Number(), c.end.Number()}, c.code});
+    const calculations::ActuarialCount r =
+        calculations::PeriodsDays({{c.start.Number(), c.end.Number()}, calculations::PeriodsPerYear{c.code}});
     EXPECT_EQ(r.fullPeriods, c.expected.fullPeriods) << "code " << c.code;
     EXPECT_EQ(r.stubDays, c.expected.stubDays) << "code " << c.code;
     EXPECT_EQ(r.continuous, c.expected.continuous) << "code " << c.code;

@@ -36,7 +36,7 @@ TEST(DateSeriesSchedule, MonthlyFromTheEndOfJanuaryCountedFourWays) {
   };
   const Row rows[] = {{28, 2, 28, 28, 28, 30}, {31, 3, 31, 33, 32, 30}, {30, 4, 30, 30, 30, 30}};
   C::QuietRun run;
-  const C::Schedule s = C::DateSeriesSchedule({Day(31, 1, 2009), 3, 12, 0}, run);
+  const C::Schedule s = C::DateSeriesSchedule({Day(31, 1, 2009), 3, C::PeriodsPerYear::kMonthly, 0}, run);
   ASSERT_EQ(s.RowCount(), 4);
   EXPECT_EQ(s.Cell(0, 0), C::ScheduleCell::Date(Day(31, 1, 2009)));
   EXPECT_EQ(s.Row(0)->period, C::ScheduleCell::Count(0));
@@ -52,7 +52,7 @@ TEST(DateSeriesSchedule, MonthlyFromTheEndOfJanuaryCountedFourWays) {
     }
   }
   // Backward: the periods count up, the days stay positive.
-  const C::Schedule back = C::DateSeriesSchedule({Day(15, 3, 2009), -2, 12, 0}, run);
+  const C::Schedule back = C::DateSeriesSchedule({Day(15, 3, 2009), -2, C::PeriodsPerYear::kMonthly, 0}, run);
   ASSERT_EQ(back.RowCount(), 3);
   EXPECT_EQ(back.Cell(2, 0), C::ScheduleCell::Date(Day(15, 1, 2009)));
   EXPECT_EQ(back.Row(2)->period, C::ScheduleCell::Count(2));
@@ -101,8 +101,12 @@ TEST(PeriodsDaysSchedule, WholePeriodsAndOddDaysForEveryCompounding) {
   struct Expected {
     std::int32_t periods, days;
   };
-  const std::vector<C::CompoundingRow> rows = {
-      {"Monthly", 12}, {"Yearly", 1}, {"Weekly", 52}, {"Daily", 365}, {"Continuously", 999}};
+  using P = C::PeriodsPerYear;
+  const std::vector<C::CompoundingRow> rows = {{"Monthly", P::kMonthly},
+                                               {"Yearly", P::kAnnually},
+                                               {"Weekly", P::kWeekly},
+                                               {"Daily", P::kDaily},
+                                               {"Continuously", P::kContinuously}};
   // 15 January to 20 July 2009, 186 days: six months back from 20 July and 5 days; no whole
   // year; 26 weeks and 4 days; 186 days.
   const Expected expected[] = {{6, 5}, {0, 186}, {26, 4}, {186, 0}};

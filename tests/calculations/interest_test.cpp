@@ -24,9 +24,9 @@ calculations::InterestDatesTerms InterestTestTerms(std::int32_t code, calculatio
   t.rate = 0.1;
   t.startValue = 1000;
   t.span = span;
-  t.periodsPerYear = code;
+  t.periodsPerYear = calculations::PeriodsPerYear{code};
   t.decimals = 2;
-  t.roundingMode = 0;
+  t.roundingMode = calculations::RoundingMode::kNone;
   return t;
 }
 
@@ -65,7 +65,8 @@ TEST(InterestCalculationTerms, SimpleAndActuarialInterestOverWholePeriodsAndStub
       {kActuarialInterest, 12, {y2009, y2009}, 365, 1000, 0, 0},
   };
   for (const Case& c : cases) {
-    const calculations::ActuarialInterestTerms t{InterestTestTerms(c.code, c.span), c.yearLength};
+    const calculations::ActuarialInterestTerms t{InterestTestTerms(c.code, c.span),
+                                                 calculations::YearLength{c.yearLength}};
     const calculations::ActuarialInterestResults r =
         c.simple ? calculations::SimpleInterestDates(t) : calculations::ActuarialInterestDates(t);
     const char* kind = c.simple ? "simple" : "actuarial";
@@ -83,14 +84,16 @@ TEST(InterestCalculationTerms, TheRoundingModeRoundsTheEndValueBeforeTheInterest
     std::int32_t mode, decimals;
     double endValue;
   };
-  const Case cases[] = {{0, 2, 1051.053313320165}, {1, 2, 1051.05},   {2, 2, 1051.06},
-                        {3, 2, 1051.05},           {2, 4, 1051.0534}, {1, 0, 1051}};
+  // A code that names no mode, which only a document brings, leaves an end value of 0 and the
+  // whole start value as the interest lost, as the window has always shown.
+  const Case cases[] = {{0, 2, 1051.053313320165}, {1, 2, 1051.05}, {2, 2, 1051.06}, {3, 2, 1051.05},
+                        {2, 4, 1051.0534},         {1, 0, 1051},    {4, 2, 0},       {-1, 2, 0}};
   for (const Case& c : cases) {
     calculations::CompoundInterestTerms t;
     t.dates = InterestTestTerms(12, {InterestTestDay(15, 1, 2009), InterestTestDay(15, 7, 2009)});
-    t.dates.roundingMode = c.mode;
+    t.dates.roundingMode = calculations::RoundingMode{c.mode};
     t.dates.decimals = c.decimals;
-    t.dayCount = 3;
+    t.dayCount = calculations::DayCount::k30360;
     const calculations::CompoundInterestResults r = calculations::CompoundInterestDates(t);
     EXPECT_NEAR(r.endValue, c.endValue, 1e-9) << "mode " << c.mode << ", " << c.decimals << " decimals";
     EXPECT_NEAR(r.interest, c.endValue - 1000, 1e-9) << "mode " << c.mode;
@@ -100,8 +103,9 @@ TEST(InterestCalculationTerms, TheRoundingModeRoundsTheEndValueBeforeTheInterest
   }
   // The same rounding under the actuarial count: 1,046.342... up to cents.
   calculations::ActuarialInterestTerms t{
-      InterestTestTerms(4, {InterestTestDay(15, 1, 2009), InterestTestDay(1, 7, 2009)}), 365};
-  t.dates.roundingMode = 2;
+      InterestTestTerms(4, {InterestTestDay(15, 1, 2009), InterestTestDay(1, 7, 2009)}),
+      calculations::YearLength::k365Days};
+  t.dates.roundingMode = calculations::RoundingMode::kUp;
   EXPECT_DOUBLE_EQ(calculations::ActuarialInterestDates(t).endValue, 1046.35);
 }
 
@@ -137,7 +141,7 @@ TEST(InterestCalculationTerms, CompoundInterestUnderEachCompoundingAndDayCount) 
   for (const Case& c : cases) {
     calculations::CompoundInterestTerms t;
     t.dates = InterestTestTerms(c.code, c.span);
-    t.dayCount = c.dayCount;
+    t.dayCount = calculations::DayCount{c.dayCount};
     const calculations::CompoundInterestResults r = calculations::CompoundInterestDates(t);
     EXPECT_NEAR(r.endValue, c.endValue, 1e-9) << "code " << c.code << " day count " << c.dayCount;
     EXPECT_NEAR(r.yearFraction, c.yearFraction, 1e-15) << "code " << c.code << " day count " << c.dayCount;
@@ -145,6 +149,20 @@ TEST(InterestCalculationTerms, CompoundInterestUnderEachCompoundingAndDayCount) 
     EXPECT_EQ(r.interestDays, c.interestDays) << "day count " << c.dayCount;
     EXPECT_EQ(r.leapDays, c.leapDays) << "day count " << c.dayCount;
   }
+}
+
+TEST(InterestCalculationTerms, TheActualDayCountsAreTheSixOfTheActualGroup) {
+  // The day-count pop-up's first group (act/act, act/act EUR, act/365 F, act/365 L, act/365 NL,
+  // act/360) counts actual days; the 30-day groups and a code that names no day count do not.
+  struct Case {
+    std::int32_t code;
+    bool actual;
+  };
+  const Case cases[] = {{2, true},   {22, true}, {0, true},   {23, true},  {21, true},  {1, true},  {3, false},
+                        {4, false},  {5, false}, {6, false},  {12, false}, {8, false},  {9, false}, {10, false},
+                        {11, false}, {7, false}, {13, false}, {20, false}, {24, false}, {-1, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(calculations::CountsActualDays(calculations::DayCount{c.code}), c.actual) << "code " << c.code;
 }
 
 TEST(InterestCalculationTerms, TheFactorsOfEachFamily) {
@@ -167,7 +185,8 @@ TEST(InterestCalculationTerms, TheFactorsOfEachFamily) {
       {0.1, 10, 3, 0, 0, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
-    const calculations::FactorResults r = calculations::Factors({c.rate, c.periods, c.family, c.compounding});
+    const calculations::FactorResults r =
+        calculations::Factors({c.rate, c.periods, c.family, calculations::FactorCompounding{c.compounding}});
     ASSERT_EQ(r.count, c.count) << "family " << c.family;
     for (std::size_t k = 0; k < 4; ++k)
       EXPECT_NEAR(r.factors[k], c.factors[k], 1e-12 * (1 + c.factors[k]))

@@ -29,7 +29,7 @@ C::InterestDatesTerms TenThousand(double rate, std::int32_t perYear, std::int32_
   t.rate = rate;
   t.startValue = 10000;
   t.span = {from, to};
-  t.periodsPerYear = perYear;
+  t.periodsPerYear = C::PeriodsPerYear{perYear};
   t.decimals = 2;
   return t;
 }
@@ -69,7 +69,7 @@ TEST(InterestDatesSchedule, OneRowWithTheDatesCountsRateAndInterest) {
 TEST(CompoundInterestDatesSchedule, AFixedRateGivesOneRowAndATableOneRowPerPeriodTouched) {
   C::CompoundInterestTerms t;
   t.dates = TenThousand(0.05, 1, Day(10, 3, 2009), Day(20, 8, 2012));
-  t.dayCount = 0;
+  t.dayCount = C::DayCount::kAct365Fixed;
   const C::CompoundInterestResults r = C::CompoundInterestDates(t);
   C::QuietRun run;
   const C::Schedule fixed = C::CompoundInterestDatesSchedule(t, r, run);
@@ -133,7 +133,7 @@ TEST(FactorTableSchedule, TheFactorsAgreeWithTheClosedForms) {
       {C::kSinglePaymentFactors, 2, 0}, {C::kUniformSeriesFactors, 4, 2}, {C::kArithmeticGradientFactors, 2, 6}};
   for (const Family& family : families) {
     C::QuietRun run;
-    const C::Schedule s = C::FactorTableSchedule({0.1, 4, family.family, 0}, 6, run);
+    const C::Schedule s = C::FactorTableSchedule({0.1, 4, family.family, C::FactorCompounding::kDiscrete}, 6, run);
     ASSERT_EQ(s.RowCount(), 4);
     for (const Row& row : rows) {
       const std::int32_t at = row.n - 1;

@@ -18,6 +18,7 @@
 
 namespace {
 namespace C = calculations;
+constexpr C::PeriodsPerYear kYearly = C::PeriodsPerYear::kAnnually;
 
 const C::LifeTableFigures kSixAges{{1000, 950, 880, 760, 500, 150}, {50, 70, 120, 260, 350, 150}};
 const C::LifeTableFigures kFourAges{{100000, 80000, 40000, 10000}, {20000, 40000, 30000, 10000}};
@@ -85,7 +86,7 @@ TEST(LifeCalculations, LifeAnnuitiesAgreeWithTheCommutationColumns) {
        1.8251462209905034},
   };
   for (const Case& c : cases) {
-    const C::LifeAnnuityTerms terms{kSixAges, c.x, c.s, c.m, 120, kSixAgesRate, c.years};
+    const C::LifeAnnuityTerms terms{kSixAges, c.x, c.s, C::PeriodsPerYear{c.m}, 120, kSixAgesRate, c.years};
     const C::LifeAnnuityResults premium = c.premium(terms);
     EXPECT_NEAR(premium.factor, c.factor, kExact) << c.what;
     EXPECT_DOUBLE_EQ(premium.yearlyAmount, 120.0 * c.m) << c.what;
@@ -132,7 +133,8 @@ TEST(LifeCalculations, InsurancesAgreeWithTheCommutationColumns) {
 
 TEST(LifeCalculations, TheWindowsFiguresOnTheFourAgeTable) {
   const auto annuity = [](auto calculation, std::int32_t m, double amount, std::int32_t years = 0) {
-    const C::LifeAnnuityResults r = calculation(C::LifeAnnuityTerms{kFourAges, 0, 0, m, amount, 0.1, years});
+    const C::LifeAnnuityResults r =
+        calculation(C::LifeAnnuityTerms{kFourAges, 0, 0, C::PeriodsPerYear{m}, amount, 0.1, years});
     return std::pair{r.amount, r.factor};
   };
   const auto insurance = [](auto calculation, std::int32_t x, std::int32_t term) {
@@ -172,13 +174,15 @@ TEST(LifeCalculations, TheWindowsFiguresOnTheFourAgeTable) {
 
 TEST(LifeCalculations, ATableThatEndsBeforeTheTermSaysWhatItComputedWith) {
   // The four-age table at 10 %: five yearly payments from 0 are the four of the whole annuity.
-  const C::LifeAnnuityResults five = C::TemporaryLifeAnnuityPremium({kFourAges, 0, 0, 1, 100, 0.1, 5});
+  const C::LifeAnnuityResults five = C::TemporaryLifeAnnuityPremium({kFourAges, 0, 0, kYearly, 100, 0.1, 5});
   ASSERT_TRUE(five.shortenedToPayments);
   EXPECT_EQ(*five.shortenedToPayments, 4);
-  EXPECT_EQ(five.factor, C::WholeLifeAnnuityPremium({kFourAges, 0, 0, 1, 100, 0.1}).factor);
-  EXPECT_EQ(*C::TemporaryLifeAnnuityPayment({kFourAges, 0, 2, 4, 100, 0.1, 3}).shortenedToPayments, 2);
+  EXPECT_EQ(five.factor, C::WholeLifeAnnuityPremium({kFourAges, 0, 0, kYearly, 100, 0.1}).factor);
+  EXPECT_EQ(*C::TemporaryLifeAnnuityPayment({kFourAges, 0, 2, C::PeriodsPerYear::kQuarterly, 100, 0.1, 3})
+                 .shortenedToPayments,
+            2);
   // A first payment past the table leaves no payment and a factor of 0.
-  const C::LifeAnnuityResults past = C::TemporaryLifeAnnuityPremium({kFourAges, 0, 5, 1, 100, 0.1, 1});
+  const C::LifeAnnuityResults past = C::TemporaryLifeAnnuityPremium({kFourAges, 0, 5, kYearly, 100, 0.1, 1});
   EXPECT_EQ(*past.shortenedToPayments, 0);
   EXPECT_EQ(past.factor, 0);
 
@@ -213,7 +217,7 @@ TEST(LifeCalculations, WithoutATableNothingIsComputed) {
   }
   for (auto* calculation : {C::WholeLifeAnnuityPremium, C::WholeLifeAnnuityPayment, C::TemporaryLifeAnnuityPremium,
                             C::TemporaryLifeAnnuityPayment}) {
-    const C::LifeAnnuityResults r = calculation({none, 0, 0, 4, 100, 0.05, 30});
+    const C::LifeAnnuityResults r = calculation({none, 0, 0, C::PeriodsPerYear::kQuarterly, 100, 0.05, 30});
     EXPECT_EQ(r.status, C::LifeStatus::NoTable);
     EXPECT_FALSE(r.shortenedToPayments) << "no table, no message";
     // The record still keeps the amount the factor would apply to.

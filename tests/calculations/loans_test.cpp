@@ -22,8 +22,8 @@ LoanCalc::PeriodicTerms LoanMonthlyTerms(double rate, std::int32_t compoundings,
                                          bool inPayments = false) {
   LoanCalc::PeriodicTerms t;
   t.rate = rate;
-  t.compoundingsPerYear = compoundings;
-  t.paymentsPerYear = 12;
+  t.compoundingsPerYear = LoanCalc::PeriodsPerYear{compoundings};
+  t.paymentsPerYear = LoanCalc::PeriodsPerYear::kMonthly;
   t.term = term;
   t.termInPayments = inPayments;
   return t;
@@ -145,7 +145,7 @@ TEST(LoanCalculations, TheSinkingFundLoanPaysTheLoansInterestAndALevelDeposit) {
        }) {
     LoanCalc::SinkingFundLoanTerms t;
     t.fund = LoanMonthlyTerms(c.fundRate, c.compoundings, c.term);
-    t.fund.paymentsPerYear = c.payments;
+    t.fund.paymentsPerYear = LoanCalc::PeriodsPerYear{c.payments};
     t.loanRate = 0.08;
     t.loan = 100000;
     const LoanCalc::SinkingFundLoanResults r = LoanCalc::SinkingFundLoan(t);
@@ -175,8 +175,8 @@ TEST(LoanCalculations, ExtraPrincipalPaymentsShortenTheLoan) {
            // After payments 12, 24, ...
            Case{1000, 1, 12, 267, 181634.9136408683, 81634.91364086831},
        }) {
-    const LoanCalc::ExtraPrincipalResults r =
-        LoanCalc::ExtraPrincipalPaymentsLoan({{LoanMonthlyTerms(0.06, 12, 30), 100000}, c.extra, c.extrasPerYear});
+    const LoanCalc::ExtraPrincipalResults r = LoanCalc::ExtraPrincipalPaymentsLoan(
+        {{LoanMonthlyTerms(0.06, 12, 30), 100000}, c.extra, LoanCalc::PeriodsPerYear{c.extrasPerYear}});
     ExpectLoanFigure(r.payment, 599.5505251527569, "payment");
     EXPECT_EQ(r.paymentsPerExtra, c.paymentsPerExtra) << c.extra;
     EXPECT_EQ(r.paymentsNeeded, c.paymentsNeeded) << c.extra;
@@ -188,8 +188,9 @@ TEST(LoanCalculations, ExtraPrincipalPaymentsShortenTheLoan) {
   for (const auto& [payments, extrasPerYear, after] :
        {std::tuple{6, 4, 1}, std::tuple{24, 12, 2}, std::tuple{12, 1, 12}}) {
     LoanCalc::PeriodicTerms t = LoanMonthlyTerms(0.06, 12, 30);
-    t.paymentsPerYear = payments;
-    const LoanCalc::ExtraPrincipalResults r = LoanCalc::ExtraPrincipalPaymentsLoan({{t, 10000}, 10000, extrasPerYear});
+    t.paymentsPerYear = LoanCalc::PeriodsPerYear{payments};
+    const LoanCalc::ExtraPrincipalResults r =
+        LoanCalc::ExtraPrincipalPaymentsLoan({{t, 10000}, 10000, LoanCalc::PeriodsPerYear{extrasPerYear}});
     EXPECT_EQ(r.paymentsNeeded, after) << payments;
     EXPECT_NEAR(r.paid - r.interest, 10000, 1e-9) << payments;
   }
@@ -225,7 +226,7 @@ TEST(LoanCalculations, CreditCardDebtsRepaidByMinimumPayments) {
        }) {
     LoanCalc::CreditCardTerms t;
     t.periodic = LoanMonthlyTerms(c.rate, c.periods, 0);
-    t.periodic.paymentsPerYear = c.periods;
+    t.periodic.paymentsPerYear = LoanCalc::PeriodsPerYear{c.periods};
     t.debt = 1000;
     t.paymentKind = c.kind;
     t.minimumShare = c.minimum;

@@ -44,8 +44,8 @@ std::int32_t Day(std::int32_t day, std::int32_t month, std::int32_t year) {
 
 C::PeriodicTerms Periodic(std::int32_t perYear, std::int32_t term, bool inPayments = false) {
   C::PeriodicTerms p;
-  p.paymentsPerYear = perYear;
-  p.compoundingsPerYear = perYear;
+  p.paymentsPerYear = C::PeriodsPerYear{perYear};
+  p.compoundingsPerYear = C::PeriodsPerYear{perYear};
   p.term = term;
   p.termInPayments = inPayments;
   return p;
@@ -416,7 +416,7 @@ TEST_F(LoanSchedules, TheExtraPrincipalLoanMarksEveryPaymentThatCarriesAnExtra) 
   C::ExtraPrincipalTerms t;
   t.loan = Loan(10000, 12, 5);
   t.extra = 500;
-  t.extrasPerYear = 1;
+  t.extrasPerYear = C::PeriodsPerYear::kAnnually;
   C::ExtraPrincipalResults r;
   r.periodicRate = 0.005;
   r.payment = Pmt(0.005, 60, 10000);
@@ -495,7 +495,7 @@ C::CreditCardTerms Card(double rate, double debt, std::int32_t maxTerm) {
   C::CreditCardTerms t;
   t.periodic = Periodic(12, 0);
   t.periodic.rate = rate * 12;
-  t.periodic.compoundingType = C::kSimpleCompounding;
+  t.periodic.compoundingType = C::CompoundingType::kSimple;
   t.debt = debt;
   t.maxTerm = maxTerm;
   return t;
@@ -755,7 +755,7 @@ TEST_F(LoanSchedules, EveryLoanEndsAtItsClosingBalanceAndSplitsEveryPayment) {
     split(prepaid, last - 1, "prepaid interest");
 
     // A yearly extra of 2 % of the loan, the payments counted by the calculation.
-    C::ExtraPrincipalTerms et{t, loan * 0.02, 1};
+    C::ExtraPrincipalTerms et{t, loan * 0.02, C::PeriodsPerYear::kAnnually};
     et.loan.periodic.rate = g.rate * g.perYear;
     const C::ExtraPrincipalResults er = C::ExtraPrincipalPaymentsLoan(et);
     const Schedule extra = C::ExtraPrincipalPaymentsLoanSchedule(et, er, 2, Start(), run);

@@ -26,8 +26,8 @@ namespace C = calculations;
 C::PeriodicTerms MiscTestTerms(double rate, std::int32_t perYear, std::int32_t years, bool inPayments = false) {
   C::PeriodicTerms t;
   t.rate = rate;
-  t.compoundingsPerYear = perYear;
-  t.paymentsPerYear = perYear;
+  t.compoundingsPerYear = C::PeriodsPerYear{perYear};
+  t.paymentsPerYear = C::PeriodsPerYear{perYear};
   t.term = years;
   t.termInPayments = inPayments;
   return t;
@@ -277,7 +277,7 @@ TEST(MiscellaneousResults, WithdrawalsLastUntilTheBalanceIsUsedUpOrOutlastTheMax
     bool beyond, endless;
     double withdrawn;  // checked when the balance is used up
     double finalBalance;
-    std::int32_t compoundingType = C::kDiscreteCompounding;
+    C::CompoundingType compoundingType = C::CompoundingType::kDiscrete;
   };
   // A balance of 100,000.
   const Case cases[] = {
@@ -294,7 +294,7 @@ TEST(MiscellaneousResults, WithdrawalsLastUntilTheBalanceIsUsedUpOrOutlastTheMax
       {0.06, 1, 10000, C::PaymentChange::kPercentage, -25, 100, 101, true, true, 0, -1},
       // Exactly the interest (simple compounding: i = 6 % to the last bit): the balance never
       // moves, and that is endless too.
-      {0.06, 1, 6000, C::PaymentChange::kNone, 0, 100, 101, true, true, 0, -1, C::kSimpleCompounding},
+      {0.06, 1, 6000, C::PaymentChange::kNone, 0, 100, 101, true, true, 0, -1, C::CompoundingType::kSimple},
       // 1 more than the interest: after 101 periods 100,000 - (1.06^101 - 1) / 0.06 is left.
       {0.06, 1, 6001, C::PaymentChange::kNone, 0, 100, 101, true, false, 0, 94022.3298579082},
   };
@@ -329,16 +329,16 @@ TEST(MiscellaneousResults, FractionalWithdrawalsDrawTheBalanceDownToNothing) {
     double rate;
     std::int32_t perYear, term;
     bool inPayments;
-    std::int32_t compoundingType;
+    C::CompoundingType compoundingType;
     double balance, withdrawn;
   };
   const Case cases[] = {
-      {0.12, 12, 1, false, C::kDiscreteCompounding, 1200, 1268.2503013197},
-      {0.12, 12, 12, true, C::kDiscreteCompounding, 1200, 1268.2503013197},
-      {0.06, 1, 5, false, C::kDiscreteCompounding, 10000, 11274.18592},
-      {0.06, 1, 1, false, C::kDiscreteCompounding, 10000, 10000},
+      {0.12, 12, 1, false, C::CompoundingType::kDiscrete, 1200, 1268.2503013197},
+      {0.12, 12, 12, true, C::CompoundingType::kDiscrete, 1200, 1268.2503013197},
+      {0.06, 1, 5, false, C::CompoundingType::kDiscrete, 10000, 11274.18592},
+      {0.06, 1, 1, false, C::CompoundingType::kDiscrete, 10000, 10000},
       // Continuous compounding sets the rate, e^0.06 - 1; the withdrawals then compound it.
-      {0.06, 1, 2, false, C::kContinuousCompounding, 10000, 10309.1827327268},
+      {0.06, 1, 2, false, C::CompoundingType::kContinuous, 10000, 10309.1827327268},
   };
   for (const Case& c : cases) {
     C::FractionalWithdrawalsTerms t;

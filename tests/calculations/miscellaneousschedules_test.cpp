@@ -40,8 +40,8 @@ namespace C = calculations;
 PeriodicTerms Periodic(double rate, std::int32_t perYear, std::int32_t term, bool inPayments) {
   PeriodicTerms t;
   t.rate = rate;
-  t.compoundingsPerYear = perYear;
-  t.paymentsPerYear = perYear;
+  t.compoundingsPerYear = calculations::PeriodsPerYear{perYear};
+  t.paymentsPerYear = calculations::PeriodsPerYear{perYear};
   t.term = term;
   t.termInPayments = inPayments;
   return t;
@@ -183,7 +183,7 @@ TEST(SinkingFundSchedule, TheFundGrowsToTheTarget) {
 TEST(FractionalWithdrawalsSchedule, EachWithdrawalTakesItsShareOfTheBalance) {
   C::FractionalWithdrawalsTerms t;
   t.periodic = Periodic(0.06, 12, 2, false);
-  t.periodic.compoundingType = C::kContinuousCompounding;  // the interest is discrete whatever the type
+  t.periodic.compoundingType = C::CompoundingType::kContinuous;  // the interest is discrete whatever the type
   t.balance = 24000;
   // Under continuous compounding the rate per period is e^(0.06 / 12) - 1; the withdrawals still
   // compound it discretely, once a period.

@@ -17,13 +17,13 @@ using calculations::PaymentResults;
 using calculations::PaymentStatus;
 using calculations::PaymentTerms;
 
-PaymentTerms PaymentsTermsOf(double rate, std::int32_t compoundings, std::int32_t type, std::int32_t payments,
-                             std::int32_t term, bool termInPayments, double payment) {
+PaymentTerms PaymentsTermsOf(double rate, std::int32_t compoundings, calculations::CompoundingType type,
+                             std::int32_t payments, std::int32_t term, bool termInPayments, double payment) {
   PaymentTerms t;
   t.periodic.rate = rate;
-  t.periodic.compoundingsPerYear = compoundings;
+  t.periodic.compoundingsPerYear = calculations::PeriodsPerYear{compoundings};
   t.periodic.compoundingType = type;
-  t.periodic.paymentsPerYear = payments;
+  t.periodic.paymentsPerYear = calculations::PeriodsPerYear{payments};
   t.periodic.term = term;
   t.periodic.termInPayments = termInPayments;
   t.payment = payment;
@@ -39,9 +39,9 @@ void ExpectPaymentResults(const PaymentResults& r, const PaymentResults& expecte
   EXPECT_PRED2(near, r.interest, expected.interest) << what << ": interest";
 }
 
-constexpr std::int32_t kPaymentsSimple = calculations::kSimpleCompounding;
-constexpr std::int32_t kPaymentsDiscrete = calculations::kDiscreteCompounding;
-constexpr std::int32_t kPaymentsContinuous = calculations::kContinuousCompounding;
+constexpr calculations::CompoundingType kPaymentsSimple = calculations::CompoundingType::kSimple;
+constexpr calculations::CompoundingType kPaymentsDiscrete = calculations::CompoundingType::kDiscrete;
+constexpr calculations::CompoundingType kPaymentsContinuous = calculations::CompoundingType::kContinuous;
 constexpr PaymentStatus kPaymentsComputed = PaymentStatus::kComputed;
 }  // namespace
 

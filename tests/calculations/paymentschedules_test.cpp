@@ -29,11 +29,11 @@ using schedulecheck::Period;
 namespace C = calculations;
 
 PaymentTerms Terms(double rate, std::int32_t perYear, std::int32_t term, bool inPayments, double payment,
-                   std::int32_t type = C::kDiscreteCompounding) {
+                   C::CompoundingType type = C::CompoundingType::kDiscrete) {
   PaymentTerms t;
   t.periodic.rate = rate;
-  t.periodic.compoundingsPerYear = perYear;
-  t.periodic.paymentsPerYear = perYear;
+  t.periodic.compoundingsPerYear = C::PeriodsPerYear{perYear};
+  t.periodic.paymentsPerYear = C::PeriodsPerYear{perYear};
   t.periodic.compoundingType = type;
   t.periodic.term = term;
   t.periodic.termInPayments = inPayments;
@@ -85,8 +85,8 @@ TEST(SinglePaymentSchedule, YearRowsMatchTheSpreadsheetsFutureAndPresentValues) 
 // Simple interest (12 % a year paid monthly): 1,000 (1 + 0.12 k) and 1,000 / (1 + 0.12 k).
 // Continuous compounding at 6 %: 1,000 e^(0.06 k) and 1,000 e^(-0.06 k).
 TEST(SinglePaymentSchedule, SimpleAndContinuousCompoundingFollowTheirFormulas) {
-  const Schedule simple = Single(Terms(0.12, 12, 4, false, 1000, C::kSimpleCompounding), 4);
-  const Schedule continuous = Single(Terms(0.06, 12, 4, false, 1000, C::kContinuousCompounding), 4);
+  const Schedule simple = Single(Terms(0.12, 12, 4, false, 1000, C::CompoundingType::kSimple), 4);
+  const Schedule continuous = Single(Terms(0.06, 12, 4, false, 1000, C::CompoundingType::kContinuous), 4);
   const double growth[] = {1061.8365465453596, 1127.4968515793757, 1197.2173631218102, 1271.2491503214048};
   const double discount[] = {941.7645335842487, 886.9204367171575, 835.270211411272, 786.6278610665535};
   for (std::int32_t k = 1; k <= 4; ++k) {

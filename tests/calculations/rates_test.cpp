@@ -12,15 +12,15 @@ namespace {
 using calculations::FoundRateKind;
 using calculations::RateConversionTerms;
 
-constexpr std::int32_t kRatesDiscrete = calculations::kDiscreteCompounding;
-constexpr std::int32_t kRatesContinuous = calculations::kContinuousCompounding;
+constexpr calculations::CompoundingType kRatesDiscrete = calculations::CompoundingType::kDiscrete;
+constexpr calculations::CompoundingType kRatesContinuous = calculations::CompoundingType::kContinuous;
 
 RateConversionTerms ConversionTermsOf(double rate, std::int32_t compoundings, std::int32_t other = 1) {
   RateConversionTerms t;
   t.rate = rate;
-  t.compoundingsPerYear = compoundings;
+  t.compoundingsPerYear = calculations::PeriodsPerYear{compoundings};
   t.compoundingType = compoundings == 999 ? kRatesContinuous : kRatesDiscrete;
-  t.otherPeriodsPerYear = other;
+  t.otherPeriodsPerYear = calculations::PeriodsPerYear{other};
   return t;
 }
 }  // namespace
@@ -129,8 +129,8 @@ TEST(RatesCalculations, TheRateThatLinksTheValues) {
   for (const Case& c : cases) {
     calculations::FindRateTerms t;
     t.kind = c.kind;
-    t.periodic.compoundingsPerYear = c.compoundings;
-    t.periodic.paymentsPerYear = c.payments;
+    t.periodic.compoundingsPerYear = calculations::PeriodsPerYear{c.compoundings};
+    t.periodic.paymentsPerYear = calculations::PeriodsPerYear{c.payments};
     t.periodic.term = c.term;
     t.periodic.termInPayments = c.termInPayments;
     t.presentValue = c.presentValue;

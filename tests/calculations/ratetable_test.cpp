@@ -21,9 +21,9 @@
 namespace {
 namespace C = calculations;
 
-constexpr std::int32_t kAct365F = 0;
-constexpr std::int32_t kAct365NoLeap = 21;
-constexpr std::int32_t kThirty360 = 3;
+constexpr C::DayCount kAct365F = C::DayCount::kAct365Fixed;
+constexpr C::DayCount kAct365NoLeap = C::DayCount::kAct365NoLeap;
+constexpr C::DayCount kThirty360 = C::DayCount::k30360;
 
 std::int32_t Day(std::int32_t day, std::int32_t month, std::int32_t year) {
   return MDates::DaynumberFromDayMonthYear(day, month, year);
@@ -48,15 +48,17 @@ C::InterestDatesTerms Terms(double startValue, std::int32_t from, std::int32_t t
   t.rate = added;
   t.startValue = startValue;
   t.span = {from, to};
-  t.periodsPerYear = code;
+  t.periodsPerYear = C::PeriodsPerYear{code};
   t.decimals = 2;
-  t.roundingMode = 1;
+  t.roundingMode = C::RoundingMode::kNearest;
   return t;
 }
 
-std::int32_t CompoundingOf(std::int32_t code) { return code == 0 ? C::kSimpleCompounding : C::kDiscreteCompounding; }
+C::CompoundingType CompoundingOf(C::PeriodsPerYear p) {
+  return p == C::PeriodsPerYear::kNever ? C::CompoundingType::kSimple : C::CompoundingType::kDiscrete;
+}
 
-C::RateTableGrowth Grow(const C::RateTable& table, const C::InterestDatesTerms& t, std::int32_t dayCount) {
+C::RateTableGrowth Grow(const C::RateTable& table, const C::InterestDatesTerms& t, C::DayCount dayCount) {
   return C::GrowOverRateTable(table, t, dayCount, CompoundingOf(t.periodsPerYear));
 }
 
@@ -85,7 +87,7 @@ TEST(RateTableGrowth, HandWorkedCasesOverThreePeriodsUnderBothDayCountFamilies) 
   struct Case {
     const char* what;
     C::RateTable table;
-    std::int32_t dayCount;
+    C::DayCount dayCount;
     C::InterestDatesTerms terms;
     std::int32_t startIndex, endIndex;
     const char* pieces;
@@ -202,12 +204,23 @@ TEST(RateTableGrowth, InterestDaysAgreeWithTheDayCountOfTheSpan) {
       {4, false, Day(1, 1, 2008), Day(3, 3, 2008), 62},
   };
   for (const Case& c : cases) {
-    const std::int32_t days = C::InterestDays(c.code, c.actual, c.from, c.to);
+    const std::int32_t days = C::InterestDays(C::DayCount{c.code}, c.actual, c.from, c.to);
     EXPECT_EQ(days, c.days) << "code " << c.code << " from day " << c.from << " to day " << c.to;
     // The code's own year fraction gives the same days.
     const double perYear = c.actual ? 365.0 : 360.0;
-    EXPECT_NEAR(MDaycount::Daycount(c.code, c.from, c.to) * perYear, days, 1e-9) << "code " << c.code;
+    EXPECT_NEAR(MDaycount::Daycount(C::DayCount{c.code}, c.from, c.to) * perYear, days, 1e-9) << "code " << c.code;
   }
+}
+
+TEST(RateTableGrowth, ARoundingCodeWithoutAModeLeavesEachPieceAtZero) {
+  // A document's rounding code that names no mode: each grown piece is 0, as the window has
+  // always shown it, so the first piece loses the start value and the value stays at 0.
+  const C::RateTable table = Table({1000, 1365, 1730}, {5, 6});
+  C::InterestDatesTerms t = Terms(1000, 1000, 1730);
+  t.roundingMode = C::RoundingMode{9};
+  const C::RateTableGrowth g = Grow(table, t, kAct365F);
+  EXPECT_EQ(Pieces(g.pieces), "365/-1000.00 365/0.00");
+  EXPECT_EQ(g.value, 0);
 }
 
 TEST(RateTableGrowth, DaysOutsideTheTableStayWithinItsArrays) {

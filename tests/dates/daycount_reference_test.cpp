@@ -102,7 +102,7 @@ TEST(DaycountReference, EveryCodeWithACounterpartAgrees) {
       const double offset = p.start == p.end ? 0 : m.offset(s, e);
       if (offset != 0) ++departures;
       const double expected = p.reference.at(m.column) + offset;
-      const double actual = MDaycount::Daycount(m.code, p.start, p.end);
+      const double actual = MDaycount::Daycount(MDaycount::DayCount{m.code}, p.start, p.end);
       if (std::abs(actual - expected) > 1e-12 && ++failures <= 5)
         ADD_FAILURE() << "code " << m.code << " from " << CountedText(s) << " to " << CountedText(e) << ": reference "
                       << m.column << " " << p.reference.at(m.column)

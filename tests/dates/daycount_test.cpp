@@ -10,9 +10,12 @@
 #include "platform/fakes.h"
 #include "texts/localizedstring.h"
 
-using MDaycount::Daycount;
-
 namespace {
+// The cases name the conventions by the codes documents store, unknown codes among them.
+double Daycount(int code, std::int32_t start, std::int32_t end) {
+  return MDaycount::Daycount(MDaycount::DayCount{code}, start, end);
+}
+
 std::int32_t CountDay(int day, int month, int year) { return MDates::DaynumberFromDayMonthYear(day, month, year); }
 
 constexpr int kAllCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 22, 23};

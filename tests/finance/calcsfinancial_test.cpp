@@ -214,21 +214,25 @@ TEST(CalcsFinancialSeries, PaymentSeriesAndPerpetuity) {
 TEST(CalcsFinancialSeries, AmountGrownBetweenTwoDates) {
   platform::FakeServices fakes;
   RecordInvalidTypes told;
+  using D = MDaycount::DayCount;
   const int s = MDates::DaynumberFromDayMonthYear(15, 3, 2009);
   const int leap = MDates::DaynumberFromDayMonthYear(1, 1, 2008);
   CheckValues({
-      {"simple, act/365 F, 365 days", interestDatesFixedCompound(1000, 0.1, 0, s, s + 365, 0), 1100, 1e-9},
-      {"yearly, act/365 F, 365 days", interestDatesFixedCompound(1000, 0.1, 1, s, s + 365, 0), 1100, 1e-9},
-      {"monthly, act/365 F, 365 days", interestDatesFixedCompound(1000, 0.1, 12, s, s + 365, 0),
-       1000 * std::pow(1 + 0.1 / 12, 12), 1e-9},
-      {"simple, act/360, 90 days", interestDatesFixedCompound(1000, 0.08, 0, s, s + 90, 1), 1020, 1e-9},
-      {"quarterly, 30/360, half a year", interestDatesFixedCompound(1000, 0.08, 4, s, s + 184, 3), 1000 * 1.02 * 1.02,
+      {"simple, act/365 F, 365 days", interestDatesFixedCompound(1000, 0.1, 0, s, s + 365, D::kAct365Fixed), 1100,
        1e-9},
+      {"yearly, act/365 F, 365 days", interestDatesFixedCompound(1000, 0.1, 1, s, s + 365, D::kAct365Fixed), 1100,
+       1e-9},
+      {"monthly, act/365 F, 365 days", interestDatesFixedCompound(1000, 0.1, 12, s, s + 365, D::kAct365Fixed),
+       1000 * std::pow(1 + 0.1 / 12, 12), 1e-9},
+      {"simple, act/360, 90 days", interestDatesFixedCompound(1000, 0.08, 0, s, s + 90, D::kAct360), 1020, 1e-9},
+      {"quarterly, 30/360, half a year", interestDatesFixedCompound(1000, 0.08, 4, s, s + 184, D::k30360),
+       1000 * 1.02 * 1.02, 1e-9},
       // Every frequency but 0 compounds, 999 as 999 times a year.
-      {"999 a year, act/365 F, 365 days", interestDatesFixedCompound(1000, 0.1, 999, s, s + 365, 0),
+      {"999 a year, act/365 F, 365 days", interestDatesFixedCompound(1000, 0.1, 999, s, s + 365, D::kAct365Fixed),
        1000 * std::pow(1 + 0.1 / 999, 999), 1e-8},
-      {"yearly, act/act, a leap year", interestDatesFixedCompound(1000, 0.1, 1, leap, leap + 366, 2), 1100, 1e-9},
-      {"same day", interestDatesFixedCompound(1000, 0.1, 12, s, s, 0), 1000, 0},
+      {"yearly, act/act, a leap year", interestDatesFixedCompound(1000, 0.1, 1, leap, leap + 366, D::kActAct), 1100,
+       1e-9},
+      {"same day", interestDatesFixedCompound(1000, 0.1, 12, s, s, D::kAct365Fixed), 1000, 0},
   });
   EXPECT_TRUE(ToldTypes().empty());
 }

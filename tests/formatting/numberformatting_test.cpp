@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -291,34 +292,54 @@ TEST_F(NumberFormattingTest, FinalDecimalsFollowTheTwoPrecisionFlags) {
 }
 
 TEST_F(NumberFormattingTest, RoundValueByMode) {
+  using M = RoundingMode;
   struct Case {
     double x;
-    int n, mode;
+    int n;
+    M mode;
     double expected;
   } cases[] = {
-      {2.341, 2, 2, 2.35},
-      {-2.349, 2, 2, -2.34},
-      {2.349, 2, 3, 2.34},
-      {-2.341, 2, 3, -2.35},
-      {2.349, 2, 0, 2.349},
-      {2.349, 2, 7, 0},
-      {2.349, 2, -1, 0},
-      {2.345, 2, 1, 2.35},
-      {-2.345, 2, 1, -2.35},
-      {1.005, 2, 1, 1.01},  // 1.005 * 100 is 100.49999999999999 in binary
-      {2.35, 2, 2, 2.35},   // 2.35 * 100 is 235.00000000000003
-      {0.29, 2, 3, 0.29},   // 0.29 * 100 is 28.999999999999996
-      {0.1 + 0.2, 2, 2, 0.3},
-      {2.5, 0, 1, 3},
-      {1234.56789, 9, 1, 1234.56789},
-      {2.4, -1, 2, 3},                       // fewer than no decimals count as none
-      {0.123456789012, 12, 1, 0.123456789},  // at most 9 decimals
+      {2.341, 2, M::kUp, 2.35},
+      {-2.349, 2, M::kUp, -2.34},
+      {2.349, 2, M::kDown, 2.34},
+      {-2.341, 2, M::kDown, -2.35},
+      {2.349, 2, M::kNone, 2.349},
+      {2.345, 2, M::kNearest, 2.35},
+      {-2.345, 2, M::kNearest, -2.35},
+      {1.005, 2, M::kNearest, 1.01},  // 1.005 * 100 is 100.49999999999999 in binary
+      {2.35, 2, M::kUp, 2.35},        // 2.35 * 100 is 235.00000000000003
+      {0.29, 2, M::kDown, 0.29},      // 0.29 * 100 is 28.999999999999996
+      {0.1 + 0.2, 2, M::kUp, 0.3},
+      {2.5, 0, M::kNearest, 3},
+      {1234.56789, 9, M::kNearest, 1234.56789},
+      {2.4, -1, M::kUp, 3},                            // fewer than no decimals count as none
+      {0.123456789012, 12, M::kNearest, 0.123456789},  // at most 9 decimals
   };
-  for (const auto& c : cases)
-    EXPECT_DOUBLE_EQ(RoundValue(c.x, c.n, c.mode), c.expected)
-        << "RoundValue(" << c.x << ", " << c.n << ", " << c.mode << ")";
-  EXPECT_TRUE(std::isnan(RoundValue(kNaN, 2, 1)));
-  EXPECT_EQ(RoundValue(kInf, 2, 2), kInf);
+  for (const auto& c : cases) {
+    const std::optional<double> rounded = RoundValue(c.x, c.n, c.mode);
+    ASSERT_TRUE(rounded.has_value()) << "RoundValue(" << c.x << ", " << c.n << ", mode " << static_cast<int>(c.mode)
+                                     << ") gave no value";
+    EXPECT_DOUBLE_EQ(*rounded, c.expected)
+        << "RoundValue(" << c.x << ", " << c.n << ", mode " << static_cast<int>(c.mode) << ")";
+  }
+  const std::optional<double> nan = RoundValue(kNaN, 2, M::kNearest);
+  EXPECT_TRUE(nan.has_value() && std::isnan(*nan));
+  EXPECT_EQ(RoundValue(kInf, 2, M::kUp), kInf);
+}
+
+// A document may hold a rounding code no pop-up offers: the answer says there is no rounding rather
+// than passing a figure off as rounded.
+TEST_F(NumberFormattingTest, RoundValueOfAnUnknownModeHasNoValue) {
+  struct Case {
+    double x;
+    int n;
+    std::int32_t code;
+  } cases[] = {{2.349, 2, 4}, {2.349, 2, 7}, {2.349, 2, -1}, {0, 0, 999}, {kInf, 2, 5}};
+  for (const auto& c : cases) {
+    const std::optional<double> rounded = RoundValue(c.x, c.n, RoundingMode{c.code});
+    EXPECT_FALSE(rounded.has_value()) << "RoundValue(" << c.x << ", " << c.n << ", code " << c.code << ") gave "
+                                      << rounded.value_or(0);
+  }
 }
 
 TEST_F(NumberFormattingTest, PrecisionRoundHalvesAwayFromZero) {
@@ -347,11 +368,11 @@ TEST_F(NumberFormattingTest, TheProcessLocaleChangesNothing) {
       break;
     }
   const std::string text = FormatDoubleWP(1234.5678, 2);
-  const double rounded = RoundValue(2.341, 2, 2);
+  const std::optional<double> rounded = RoundValue(2.341, 2, RoundingMode::kUp);
   std::setlocale(LC_ALL, keep.c_str());
   if (!switched) GTEST_SKIP() << "no comma-decimal locale installed";
   EXPECT_EQ(text, "1,234.57");
-  EXPECT_DOUBLE_EQ(rounded, 2.35);
+  EXPECT_DOUBLE_EQ(rounded.value_or(0), 2.35);
 }
 
 // The property: for random values and decimals, the text has at most 15 digits, groups its

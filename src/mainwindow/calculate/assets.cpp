@@ -86,7 +86,7 @@ void DepreciationMACRS(WMain& w) {
   t.method = w.PopupDepreciationType.ValueSet;
   t.cost = NumberInput(w, MACRSDepreciationFields::cost);
   t.recoveryYears = w.PopupDepreciationMACRSLife.ValueSet / kRecoveryPeriodScale;
-  t.convention = w.values->DepreciationMACRSConvention;
+  t.convention = calculations::MACRSConvention{w.values->DepreciationMACRSConvention};
   t.start = w.PopupMACRSStart.ValueSet;
   t.amountDecimals = std::max(TypedDecimals(w, MACRSDepreciationFields::cost), N::PrecisionCur());
   BindDepreciationSchedule(w, Calc::DepreciationMACRS, calculations::DepreciationMACRS(t));

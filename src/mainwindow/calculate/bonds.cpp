@@ -40,7 +40,7 @@ calculations::CouponBondTerms CouponBondTermsOf(WMain& w) {
   calculations::CouponBondTerms t;
   t.settlementDay = w.FieldDate(CouponBondFields::settlementDate).DayNumber;
   t.redemptionDay = w.FieldDate(CouponBondFields::redemptionDate).DayNumber;
-  t.couponsPerYear = w.values->BondCouponFrequency;
+  t.couponsPerYear = calculations::PeriodsPerYear{w.values->BondCouponFrequency};
   t.couponRate = PercentInput(w, CouponBondFields::couponRate);
   t.faceValue = NumberInput(w, CouponBondFields::faceValue);
   t.redemptionValue = NumberInput(w, CouponBondFields::redemptionValue);
@@ -66,10 +66,10 @@ calculations::ZeroBondTerms ZeroBondTermsOf(WMain& w) {
   t.settlementDay = w.FieldDate(ZeroBondFields::settlementDate).DayNumber;
   t.redemptionDay = w.FieldDate(ZeroBondFields::redemptionDate).DayNumber;
   t.redemptionValue = NumberInput(w, ZeroBondFields::redemptionValue);
-  t.compoundingsPerYear = PeriodsInput(w, ZeroBondFields::compoundingsPopup);
+  t.compoundingsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, ZeroBondFields::compoundingsPopup)};
   // Not a field of its own: the compounding type the periods pop-up set when its choice last
   // changed (or was restored).
-  t.compoundingType = w.carried.CompoundingType;
+  t.compoundingType = calculations::CompoundingType{w.carried.CompoundingType};
   return t;
 }
 

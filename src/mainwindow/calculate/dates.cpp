@@ -57,7 +57,7 @@ std::vector<calculations::CompoundingRow> CompoundingRowsOf(WMain& w, std::int32
   std::vector<calculations::CompoundingRow> rows;
   for (std::int32_t row = 0; row < popup.ListCount(); ++row) {
     const auto at = static_cast<std::size_t>(row);
-    rows.emplace_back(popup.List(row), at < popup.Values.size() ? popup.Values[at] : 0);
+    rows.emplace_back(popup.List(row), calculations::PeriodsPerYear{at < popup.Values.size() ? popup.Values[at] : 0});
   }
   return rows;
 }
@@ -81,7 +81,7 @@ void DateSeries(WMain& w) {
   calculations::DateSeriesTerms t;
   t.startDay = DayOfField(w, F::startDate);
   t.periods = CountInput(w, F::periods);
-  t.periodsPerYear = PeriodsInput(w, F::periodsPopup);
+  t.periodsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, F::periodsPopup)};
   t.dateRule = w.values->DateAdjustmentDateSeries;
   const calculations::DateSeriesResults r = calculations::DateSeries(t);
   w.scheduleJob.Bind(Calc::DateSeries, [t](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
@@ -102,7 +102,8 @@ void YearFraction(WMain& w) {
 
 void PeriodsDays(WMain& w) {
   using F = PeriodsDaysFields;
-  const calculations::PeriodsDaysTerms t{DateSpanOf(w, F::startDate, F::endDate), PeriodsInput(w, F::periodsPopup)};
+  const calculations::PeriodsDaysTerms t{DateSpanOf(w, F::startDate, F::endDate),
+                                         calculations::PeriodsPerYear{PeriodsInput(w, F::periodsPopup)}};
   const calculations::ActuarialCount r = calculations::PeriodsDays(t);
   w.scheduleJob.Bind(Calc::PeriodsDays, [span = t.span, rows = CompoundingRowsOf(w, F::periodsPopup)](
                                             const calculations::ScheduleStart&, calculations::ScheduleRun&) {

@@ -40,9 +40,9 @@ calculations::InterestDatesTerms InterestDatesTermsOf(WMain& w) {
   t.rate = PercentInput(w, F::rate);
   t.startValue = NumberInput(w, F::startValue);
   t.span = {w.FieldDate(F::startDate).DayNumber, w.FieldDate(F::endDate).DayNumber};
-  t.periodsPerYear = PeriodsInput(w, F::compoundingPopup);
+  t.periodsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, F::compoundingPopup)};
   t.decimals = std::max(TypedDecimals(w, F::startValue), MNumberFormatting::PrecisionCur());
-  t.roundingMode = w.values->RoundInterestType;
+  t.roundingMode = calculations::RoundingMode{w.values->RoundInterestType};
   return t;
 }
 
@@ -54,7 +54,7 @@ ResultTexts InterestValueTexts(WMain& w, std::int32_t decimals, double endValue,
 
 // Over the table the compounding pop-up's code stays in the record for the window's rules.
 void KeepInRecord(CXCalcValues& cv, const calculations::CompoundInterestTerms& t) {
-  if (t.table) cv.InputCompoundingPeriods = t.dates.periodsPerYear;
+  if (t.table) cv.InputCompoundingPeriods = calculations::Code(t.dates.periodsPerYear);
 }
 
 void InterestOverActuarialCount(
@@ -62,7 +62,7 @@ void InterestOverActuarialCount(
     calculations::ActuarialInterestResults (*compute)(const calculations::ActuarialInterestTerms&)) {
   calculations::ActuarialInterestTerms t;
   t.dates = InterestDatesTermsOf(w);
-  t.yearLength = w.values->YearLength;
+  t.yearLength = calculations::YearLength{w.values->YearLength};
   const calculations::ActuarialInterestResults r = compute(t);
   w.scheduleJob.Bind(id, [terms = t.dates, r](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
     return calculations::InterestDatesSchedule(terms, r);
@@ -87,12 +87,12 @@ void ActuarialInterestDates(WMain& w) {
 void CompoundInterestDates(WMain& w) {
   calculations::CompoundInterestTerms t;
   t.dates = InterestDatesTermsOf(w);
-  t.dayCount = w.values->DayCountMethod;
+  t.dayCount = calculations::DayCount{w.values->DayCountMethod};
   // Over the variable-rate table chosen for calculations, with the compounding type the window
   // carries.
   if (w.values->FixedVariableInterest != kInterestFixedRate) {
     t.table = calculations::RateTable{w.mainTable.startDay, w.mainTable.rate};
-    t.compoundingType = w.carried.CompoundingType;
+    t.compoundingType = calculations::CompoundingType{w.carried.CompoundingType};
   }
   const calculations::CompoundInterestResults r = calculations::CompoundInterestDates(t);
   KeepInRecord(*w.cv, t);
@@ -109,13 +109,13 @@ void CompoundInterestDates(WMain& w) {
 void Factors(WMain& w) {
   using F = FactorFields;
   calculations::FactorTerms t;
-  t.compounding = w.values->FactorCompoundingType;
+  t.compounding = calculations::FactorCompounding{w.values->FactorCompoundingType};
   t.family = w.values->FactorPaymentTypeValue;
   t.rate = PercentInput(w, F::rate);
   t.periods = CountInput(w, F::periods);
   const std::int32_t decimals = std::max(kFactorDecimals, TypedDecimals(w, F::rate));
   // The captions and the result layout of the family come first.
-  w.ChangeLabelsFactors(t.compounding, t.family);
+  w.ChangeLabelsFactors(calculations::Code(t.compounding), t.family);
   const calculations::FactorResults r = calculations::Factors(t);
   w.scheduleJob.Bind(
       Calc::Factors,

@@ -70,9 +70,12 @@ void PureEndowmentOnWindow(WMain& w,
 template <typename Fields>
 void LifeAnnuityOnWindow(WMain& w,
                          calculations::LifeAnnuityResults (*calculation)(const calculations::LifeAnnuityTerms&)) {
-  calculations::LifeAnnuityTerms terms{
-      LifeTableOfWindow(w),           CountInput(w, Fields::currentAge), CountInput(w, Fields::firstPaymentAge),
-      w.PopupLifeAnnuityPPY.ValueSet, NumberInput(w, Fields::amount),    PercentInput(w, Fields::rate)};
+  calculations::LifeAnnuityTerms terms{LifeTableOfWindow(w),
+                                       CountInput(w, Fields::currentAge),
+                                       CountInput(w, Fields::firstPaymentAge),
+                                       calculations::PeriodsPerYear{w.PopupLifeAnnuityPPY.ValueSet},
+                                       NumberInput(w, Fields::amount),
+                                       PercentInput(w, Fields::rate)};
   if constexpr (requires { Fields::years; }) terms.years = CountInput(w, Fields::years);
   const calculations::LifeAnnuityResults r = calculation(terms);
   WarnOfShortenedTerm(r.shortenedToPayments, std::nullopt);

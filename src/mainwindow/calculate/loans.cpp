@@ -63,9 +63,9 @@ struct LeaseFields {
 calculations::PeriodicTerms LoanRateTermsRead(WMain& w, std::int32_t rateField) {
   calculations::PeriodicTerms t;
   t.rate = PercentInput(w, rateField);
-  t.compoundingsPerYear = PeriodsInput(w, LoanPopups::compounding);
-  t.paymentsPerYear = PeriodsInput(w, LoanPopups::payments);
-  t.compoundingType = w.carried.CompoundingType;
+  t.compoundingsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, LoanPopups::compounding)};
+  t.paymentsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, LoanPopups::payments)};
+  t.compoundingType = calculations::CompoundingType{w.carried.CompoundingType};
   return t;
 }
 
@@ -86,8 +86,8 @@ calculations::LoanTerms LoanTermsRead(WMain& w) {
 // left stands). The parameter step counts the rows the schedule's job expects.
 void RunLoanParameterStep(WMain& w, const calculations::PeriodicTerms& t, bool withTerm = true) {
   CXCalcValues& cv = *w.cv;
-  cv.InputCompoundingPeriods = t.compoundingsPerYear;
-  cv.InputPaymentPeriods = t.paymentsPerYear;
+  cv.InputCompoundingPeriods = calculations::Code(t.compoundingsPerYear);
+  cv.InputPaymentPeriods = calculations::Code(t.paymentsPerYear);
   if (withTerm) w.carried.InputYearsPeriods = t.term;
   w.scheduleJob.rowCount = w.CalculateParameters(rules::ParameterTerms(w, t));
 }
@@ -209,7 +209,7 @@ void ExtraPrincipalPaymentsLoan(WMain& w) {
   calculations::ExtraPrincipalTerms terms;
   terms.loan = LoanTermsRead(w);
   terms.extra = NumberInput(w, ExtraPrincipalFields::extra);
-  terms.extrasPerYear = w.values->LoanExtraPmtPPY;
+  terms.extrasPerYear = calculations::PeriodsPerYear{w.values->LoanExtraPmtPPY};
   RunLoanParameterStep(w, terms.loan.periodic);
   const calculations::ExtraPrincipalResults r = calculations::ExtraPrincipalPaymentsLoan(terms);
   // The typed decimals alone: whole amounts typed give whole amounts shown.

@@ -28,9 +28,9 @@ constexpr std::int32_t kInvestmentsAtStart = 0;
 calculations::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_t rateField, std::int32_t term) {
   calculations::PeriodicTerms t;
   t.rate = PercentInput(w, rateField);
-  t.compoundingsPerYear = PeriodsInput(w, kMiscellaneousCompoundingPopup);
-  t.paymentsPerYear = PeriodsInput(w, kMiscellaneousPaymentsPopup);
-  t.compoundingType = w.carried.CompoundingType;
+  t.compoundingsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, kMiscellaneousCompoundingPopup)};
+  t.paymentsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, kMiscellaneousPaymentsPopup)};
+  t.compoundingType = calculations::CompoundingType{w.carried.CompoundingType};
   t.term = term;
   t.termInPayments = w.values->DurationType != 0;
   return t;
@@ -41,8 +41,8 @@ calculations::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_
 // carried over.
 void HandMiscellaneousParameters(WMain& w, const calculations::PeriodicTerms& t) {
   CXCalcValues& cv = *w.cv;
-  cv.InputCompoundingPeriods = t.compoundingsPerYear;
-  cv.InputPaymentPeriods = t.paymentsPerYear;
+  cv.InputCompoundingPeriods = calculations::Code(t.compoundingsPerYear);
+  cv.InputPaymentPeriods = calculations::Code(t.paymentsPerYear);
   w.carried.InputYearsPeriods = t.term;
   w.scheduleJob.rowCount = w.CalculateParameters(rules::ParameterTerms(w, t));
 }

@@ -24,8 +24,8 @@ calculations::PaymentTerms ReadPaymentTerms(WMain& w) {
   CXCalcValues& cv = *w.cv;
   calculations::PaymentTerms t;
   t.periodic.rate = PercentInput(w, PaymentFields::rate);
-  t.periodic.compoundingsPerYear = cv.InputCompoundingPeriods = PeriodsInput(w, 0);
-  t.periodic.paymentsPerYear = cv.InputPaymentPeriods = PeriodsInput(w, 1);
+  t.periodic.compoundingsPerYear = calculations::PeriodsPerYear{cv.InputCompoundingPeriods = PeriodsInput(w, 0)};
+  t.periodic.paymentsPerYear = calculations::PeriodsPerYear{cv.InputPaymentPeriods = PeriodsInput(w, 1)};
   t.periodic.term = w.carried.InputYearsPeriods = CountInput(w, PaymentFields::term);
   t.periodic = rules::ParameterTerms(w, t.periodic);
   t.payment = NumberInput(w, PaymentFields::payment);

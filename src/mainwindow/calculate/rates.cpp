@@ -22,8 +22,8 @@ namespace {
 calculations::RateConversionTerms ReadRateConversion(WMain& w) {
   calculations::RateConversionTerms t;
   t.rate = PercentInput(w, RateConversionFields::rate);
-  t.compoundingsPerYear = w.cv->InputCompoundingPeriods = PeriodsInput(w, 0);
-  t.compoundingType = w.carried.CompoundingType;
+  t.compoundingsPerYear = calculations::PeriodsPerYear{w.cv->InputCompoundingPeriods = PeriodsInput(w, 0)};
+  t.compoundingType = calculations::CompoundingType{w.carried.CompoundingType};
   return t;
 }
 }  // namespace
@@ -46,7 +46,7 @@ void EffectiveRates(WMain& w) {
 void EquivalentRates(WMain& w) {
   calculations::RateConversionTerms t = ReadRateConversion(w);
   w.cv->InputPaymentPeriods = PeriodsInput(w, 1);
-  t.otherPeriodsPerYear = w.cv->InputPaymentPeriods;
+  t.otherPeriodsPerYear = calculations::PeriodsPerYear{w.cv->InputPaymentPeriods};
   const calculations::RateConversionResults r = calculations::EquivalentRates(t);
   const std::int32_t d = RateDecimals(w, RateConversionFields::rate, r.periodic);
   const ResultFormat f = ResultFormatOf(w);
@@ -88,8 +88,8 @@ void FindRate(WMain& w) {
   // The pop-ups' codes stay in cv for the window's rules; the term is carried over. There is no
   // schedule, but the parameter step's count stays for the calculations after it.
   calculations::FindRateTerms t;
-  t.periodic.compoundingsPerYear = cv.InputCompoundingPeriods = PeriodsInput(w, 0);
-  t.periodic.paymentsPerYear = cv.InputPaymentPeriods = PeriodsInput(w, 1);
+  t.periodic.compoundingsPerYear = calculations::PeriodsPerYear{cv.InputCompoundingPeriods = PeriodsInput(w, 0)};
+  t.periodic.paymentsPerYear = calculations::PeriodsPerYear{cv.InputPaymentPeriods = PeriodsInput(w, 1)};
   t.periodic.term = w.carried.InputYearsPeriods = CountInput(w, Fields::term);
   // The rate is what is sought: none goes in.
   t.periodic = rules::ParameterTerms(w, t.periodic);

@@ -19,7 +19,7 @@ constexpr MaxTermRow kMaxTerms[] = {
 }  // namespace
 
 calculations::PeriodicTerms ParameterTerms(const WMain& w, calculations::PeriodicTerms t) {
-  t.compoundingType = w.carried.CompoundingType;
+  t.compoundingType = calculations::CompoundingType{w.carried.CompoundingType};
   t.termInPayments = w.values->DurationType != 0;
   return t;
 }

@@ -71,7 +71,7 @@ struct ListCopy {
 inline ScheduleJob InstallmentLoanJob(double rate, double loan, std::int32_t paymentsPerYear, std::int32_t units,
                                       bool termInPeriods = false, std::int32_t decimals = 2) {
   calculations::LoanTerms t;
-  t.periodic.paymentsPerYear = paymentsPerYear;
+  t.periodic.paymentsPerYear = calculations::PeriodsPerYear{paymentsPerYear};
   t.periodic.term = units;
   t.periodic.termInPayments = termInPeriods;
   t.loan = loan;

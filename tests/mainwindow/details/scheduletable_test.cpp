@@ -155,8 +155,8 @@ TEST_F(ScheduleRunColumns, ColumnsKeepTheirCountWidthsAndAlignmentByCalculation)
   // The annuity counts periods whatever the term's unit.
   calculations::AnnuityTerms annuity;
   annuity.periodic.rate = 0.12;
-  annuity.periodic.compoundingsPerYear = 12;
-  annuity.periodic.paymentsPerYear = 12;
+  annuity.periodic.compoundingsPerYear = calculations::PeriodsPerYear::kMonthly;
+  annuity.periodic.paymentsPerYear = calculations::PeriodsPerYear::kMonthly;
   annuity.periodic.term = 1;
   annuity.amount = 10;
   annuity.deferment = 0;

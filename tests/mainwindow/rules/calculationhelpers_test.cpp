@@ -37,8 +37,8 @@ TEST_F(CalculationHelpers, TheParameterStepCountsTheTermItIsGivenAndTheUnitSetsT
     w.carried.CompoundingType = 2;
     calculations::PeriodicTerms t;
     t.rate = 0.06;
-    t.compoundingsPerYear = 12;
-    t.paymentsPerYear = c.paymentsPerYear;
+    t.compoundingsPerYear = calculations::PeriodsPerYear::kMonthly;
+    t.paymentsPerYear = calculations::PeriodsPerYear{c.paymentsPerYear};
     t.term = c.term;
     const calculations::PeriodicTerms taken = rules::ParameterTerms(w, t);
     const std::string input = "term " + std::to_string(c.term) + (c.durationType == 0 ? " years, " : " periods, ") +
@@ -69,8 +69,8 @@ TEST_F(CalculationHelpers, ThePeriodicRateFollowsTheCompoundingType) {
   for (const Case& c : cases) {
     calculations::PeriodicTerms t;
     t.rate = 0.12;
-    t.paymentsPerYear = 12;
-    t.compoundingsPerYear = c.compoundings;
+    t.paymentsPerYear = calculations::PeriodsPerYear::kMonthly;
+    t.compoundingsPerYear = calculations::PeriodsPerYear{c.compoundings};
     // The compounding type is the one the window carries.
     w.carried.CompoundingType = c.type;
     EXPECT_NEAR(calculations::PeriodicRate(rules::ParameterTerms(w, t)), c.rate, 1e-12)

@@ -28,7 +28,8 @@ struct Bonds : ::testing::Test, ScheduleBench {
   C::BondDurationResults duration;
   void Bond(std::int32_t f, double yield, double coupon, std::int32_t settlement, std::int32_t redemption, double face,
             double redemptionValue) {
-    terms = {settlement, redemption, f, coupon, face, redemptionValue, yield, 0, C::BondGiven::requiredYield};
+    terms = {settlement, redemption, C::PeriodsPerYear{f},       coupon, face, redemptionValue,
+             yield,      0,          C::BondGiven::requiredYield};
     bookValue = C::BondBookValue(terms);
     duration = C::BondDuration(terms);
   }

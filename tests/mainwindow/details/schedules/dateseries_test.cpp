@@ -25,7 +25,7 @@ struct DateTables : ::testing::Test, ScheduleBench {
   C::DateSeriesTerms series;
   void Series(std::int32_t day, std::int32_t month, std::int32_t year, std::int32_t ppy, std::int32_t periods) {
     series.startDay = MDates::DaynumberFromDayMonthYear(day, month, year);
-    series.periodsPerYear = ppy;
+    series.periodsPerYear = C::PeriodsPerYear{ppy};
     series.periods = periods;
   }
   void WriteSeries() {
@@ -82,7 +82,9 @@ TEST_F(DateTables, FromFifteenJanuaryToFifteenFebruaryCountsFourWays) {
 TEST_F(DateTables, PeriodsAndDaysForEveryFrequencyOfThePopUp) {
   const std::int32_t start = MDates::DaynumberFromDayMonthYear(1, 3, 2009);
   const C::DateSpan span{start, start + 10};
-  const std::vector<C::CompoundingRow> rows = {{"weekly", 52}, {"biweekly", 26}, {"daily", 365}, {"continuously", 999}};
+  using P = C::PeriodsPerYear;
+  const std::vector<C::CompoundingRow> rows = {
+      {"weekly", P::kWeekly}, {"biweekly", P::kBiweekly}, {"daily", P::kDaily}, {"continuously", P::kContinuously}};
   WriteJob([span, rows](const C::ScheduleStart&, C::ScheduleRun&) { return C::PeriodsDaysSchedule(span, rows); });
   ASSERT_EQ(field.ListCount(), 4);
   EXPECT_EQ(Cell(4, 2), "-");

@@ -25,7 +25,7 @@ struct FactorTable : ::testing::Test, ScheduleBench {
   }
   // The table of `group` for 1 to n periods at `rate`, the factors with 6 decimals.
   void Factors(double rate, std::int32_t n, std::int32_t group, std::int32_t type) {
-    const calculations::FactorTerms t{rate, n, group, type};
+    const calculations::FactorTerms t{rate, n, group, calculations::FactorCompounding{type}};
     WriteJob([t](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
       return calculations::FactorTableSchedule(t, 6, run);
     });

@@ -74,11 +74,11 @@ ScheduleJob JobOf(std::int32_t id, const Terms& terms, const Results& results, s
 
 // Compounded as often as paid: discretely, or simply (a rate per period of exactly r / p).
 calculations::PeriodicTerms Periodic(double rate, std::int32_t perYear, std::int32_t term, bool inPayments,
-                                     std::int32_t type = calculations::kDiscreteCompounding) {
+                                     calculations::CompoundingType type = calculations::CompoundingType::kDiscrete) {
   calculations::PeriodicTerms t;
   t.rate = rate;
-  t.compoundingsPerYear = perYear;
-  t.paymentsPerYear = perYear;
+  t.compoundingsPerYear = calculations::PeriodsPerYear{perYear};
+  t.paymentsPerYear = calculations::PeriodsPerYear{perYear};
   t.compoundingType = type;
   t.term = term;
   t.termInPayments = inPayments;
@@ -222,7 +222,7 @@ TEST_F(ScheduleTables, TheTimeValueSchedules) {
       {"periodic withdrawals that the interest pays for ever",
        [] {
          calculations::WithdrawalsTerms t;
-         t.periodic = Periodic(0.05, 1, 0, true, calculations::kSimpleCompounding);
+         t.periodic = Periodic(0.05, 1, 0, true, calculations::CompoundingType::kSimple);
          t.balance = 1000;
          t.withdrawal = 50;
          t.maxTerm = 100;

@@ -15,7 +15,7 @@
 #include "platform/window.h"
 
 #include "qt/edgeguard.h"
-#include "qt/qtservices.h"
+#include "qt/qttext.h"
 #include "qt/windowhost.h"
 
 namespace qtui {

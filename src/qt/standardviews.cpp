@@ -24,7 +24,6 @@
 
 #include "platform/kinds.h"
 #include "qt/controlview.h"
-#include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
 #include "qt/fieldviews.h"
 #include "qt/progressbarview.h"

@@ -11,9 +11,10 @@
 
 #include "platform/kinds.h"
 #include "qt/edgeguard.h"
+#include "qt/onscreen.h"
 #include "qt/programicon.h"
 #include "qt/qtmenubar.h"
-#include "qt/qtservices.h"
+#include "qt/qttext.h"
 
 namespace qtui {
 
@@ -302,18 +303,6 @@ void WindowHost::KeepOnScreen() {
   }
   MoveOntoScreen(*this);
   PullGeometry(false);
-}
-
-void MoveOntoScreen(QWidget& window) {
-  if (!window.screen()) return;
-  const QRect area = window.screen()->availableGeometry();
-  QRect moved = window.frameGeometry();
-  if (moved.right() > area.right()) moved.moveRight(area.right());
-  if (moved.left() < area.left()) moved.moveLeft(area.left());
-  if (moved.bottom() > area.bottom()) moved.moveBottom(area.bottom());
-  // Last, so that the title bar stays reachable when the window cannot fit.
-  if (moved.top() < area.top()) moved.moveTop(area.top());
-  if (moved.topLeft() != window.frameGeometry().topLeft()) window.move(moved.topLeft());
 }
 
 // The model has already made the next window the front one and activated it; Qt follows, so the

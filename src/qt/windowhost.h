@@ -28,10 +28,6 @@ class QMenuBar;
 
 namespace qtui {
 
-// Moves a shown top-level widget so that its frame lies wholly in the available area of its
-// screen; where it cannot fit, its title bar stays below the area's top.
-void MoveOntoScreen(QWidget& window);
-
 class MenuBarRenderer;
 
 class WindowHost : public QWidget {

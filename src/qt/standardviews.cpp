@@ -1,5 +1,4 @@
-// Views of the framework's standard kinds of control.
-#include <algorithm>
+#include "qt/standardviews.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -10,11 +10,13 @@
 #include <map>
 
 #include "platform/kinds.h"
+#include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
+#include "qt/listboxview.h"
 #include "qt/onscreen.h"
 #include "qt/programicon.h"
-#include "qt/qtmenubar.h"
 #include "qt/qttext.h"
+#include "qt/standardviews.h"
 
 namespace qtui {
 
@@ -46,10 +48,17 @@ bool LiesOnTop(const platform::Control& c) {
 bool HasMenuBar(platform::WindowFrame frame) {
   return frame == platform::WindowFrame::Document || frame == platform::WindowFrame::Floating;
 }
+
+// The views of every kind of control, registered once, before the first host makes a view.
+void RegisterViews() {
+  static const bool registered = (RegisterStandardViews(), RegisterListBoxViews(), RegisterCustomCanvasViews(), true);
+  (void)registered;
+}
 }  // namespace
 
-WindowHost::WindowHost(platform::Window& model, MenuBarRenderer* menus, QWidget* parent)
+WindowHost::WindowHost(platform::Window& model, MenuBars* menus, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model) {
+  RegisterViews();
   // Made here, once every member holds its value: a new child sends the host an event, and the
   // host's event handler reads its flags.
   content_ = new QWidget(this);

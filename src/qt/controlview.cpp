@@ -15,8 +15,7 @@
 #include "platform/window.h"
 
 #include "qt/edgeguard.h"
-#include "qt/qtservices.h"
-#include "qt/windowhost.h"
+#include "qt/qttext.h"
 
 namespace qtui {
 
@@ -44,7 +43,7 @@ protected:
         // Nor does a pop-up or button take the focus from the field the model keeps it in.
         if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && model_.FocusFromKeysOnly() && window &&
             window->Focus() && window->Focus() != &model_) {
-          auto* host = qobject_cast<WindowHost*>(static_cast<QWidget*>(watched)->window());
+          const auto* host = dynamic_cast<const ControlViews*>(static_cast<QWidget*>(watched)->window());
           if (const ControlView* kept = host ? host->ViewOf(*window->Focus()) : nullptr) {
             kept->Widget()->setFocus(Qt::OtherFocusReason);
             return;
@@ -179,13 +178,7 @@ std::map<std::string, ViewFactory>& Factories() {
 
 void RegisterViewFactory(const std::string& kind, ViewFactory factory) { Factories()[kind] = std::move(factory); }
 
-void RegisterStandardViews();      // standardviews.cpp
-void RegisterListBoxViews();       // listboxview.cpp
-void RegisterCustomCanvasViews();  // customcanvasview.cpp
-
 std::unique_ptr<ControlView> MakeView(platform::Control& control, QWidget* parent) {
-  static bool registered = (RegisterStandardViews(), RegisterListBoxViews(), RegisterCustomCanvasViews(), true);
-  (void)registered;
   auto it = Factories().find(std::string(control.Kind()));
   if (it == Factories().end()) return nullptr;
   auto view = it->second(control, parent);

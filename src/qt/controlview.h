@@ -48,10 +48,20 @@ private:
   int observer_ = 0;
 };
 
+// The window widget that holds the views of its controls (WindowHost, which comes later): a view
+// finds through it the view of another control of its window.
+class ControlViews {
+public:
+  virtual ~ControlViews() = default;
+  // The view of a control of the window, or nullptr for a kind that shows nothing.
+  virtual ControlView* ViewOf(const platform::Control& control) const = 0;
+};
+
 // Makes the view of a control inside the given parent widget; one factory per kind of control.
 using ViewFactory = std::function<std::unique_ptr<ControlView>(platform::Control&, QWidget* parent)>;
 void RegisterViewFactory(const std::string& kind, ViewFactory factory);
-// The view for the control, or nullptr for kinds that show nothing (timers).
+// The view for the control, or nullptr for kinds that show nothing (timers). The views of every
+// kind are registered first (WindowHost does it before it makes any).
 std::unique_ptr<ControlView> MakeView(platform::Control& control, QWidget* parent);
 
 // Raises the model's MouseEnter and MouseExit as the pointer enters and leaves the widget (the

@@ -19,9 +19,9 @@
 #include <string_view>
 
 #include "qt/controlview.h"
-#include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
-#include "qt/qtservices.h"
+#include "qt/pictures.h"
+#include "qt/qttext.h"
 #include "widgets/detailtable.h"
 #include "widgets/menuicons.h"
 #include "widgets/mextendlistbox.h"

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "qt/customcanvasview.h"
+#include "qt/pictures.h"
 #include "widgets/loadpictures.h"
 
 namespace qtui {

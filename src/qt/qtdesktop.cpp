@@ -8,7 +8,7 @@
 #include "platform/window.h"
 #include "qt/controlview.h"
 #include "qt/plugins.h"
-#include "qt/qtservices.h"
+#include "qt/qttext.h"
 #include "qt/windowhost.h"
 #include "texts/locapp.h"
 #include "texts/locprinting.h"

@@ -14,8 +14,8 @@
 
 #include "app/menubar.h"
 #include "qt/controlview.h"
-#include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
+#include "qt/pictures.h"
 #include "qt/textfieldview.h"
 #include "qt/windowhost.h"
 #include "widgets/menuicons.h"

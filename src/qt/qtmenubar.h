@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/menu.h"
+#include "qt/windowhost.h"
 
 class QAction;
 class QEvent;
@@ -35,14 +36,14 @@ QString DisplayShortcut(const std::string& shortcut);
 std::vector<std::string> ShortcutTextsOf(const QKeyEvent& event);
 
 // No signals or slots of its own: it filters events and connects lambdas, so it needs no moc.
-class MenuBarRenderer : public QObject {
+class MenuBarRenderer : public QObject, public MenuBars {
 public:
   // Installs the key filter on the application; the router and its menubar must outlive this.
   explicit MenuBarRenderer(platform::CommandRouter& router, QObject* parent = nullptr);
   ~MenuBarRenderer() override;
 
   // A menubar for one window, showing the shared menus.
-  QMenuBar* CreateMenuBar(QWidget* window);
+  QMenuBar* CreateMenuBar(QWidget* window) override;
   // The menu of a top-level menu of the model, by name; nullptr when there is none.
   QMenu* MenuOf(const std::string& name) const;
   // The enabling pass, then every menu synchronised with the model.

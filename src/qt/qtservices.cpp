@@ -23,8 +23,8 @@
 
 #include "dates/datetexts.h"
 #include "qt/edgeguard.h"
+#include "qt/onscreen.h"
 #include "qt/programicon.h"
-#include "qt/windowhost.h"
 
 namespace qtui {
 

@@ -1,5 +1,4 @@
-// Views of the framework's standard kinds of control.
-#include <algorithm>
+#include "qt/standardviews.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -24,7 +23,6 @@
 
 #include "platform/kinds.h"
 #include "qt/controlview.h"
-#include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
 #include "qt/fieldviews.h"
 #include "qt/progressbarview.h"

@@ -10,10 +10,13 @@
 #include <map>
 
 #include "platform/kinds.h"
+#include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
+#include "qt/listboxview.h"
+#include "qt/onscreen.h"
 #include "qt/programicon.h"
-#include "qt/qtmenubar.h"
-#include "qt/qtservices.h"
+#include "qt/qttext.h"
+#include "qt/standardviews.h"
 
 namespace qtui {
 
@@ -45,10 +48,17 @@ bool LiesOnTop(const platform::Control& c) {
 bool HasMenuBar(platform::WindowFrame frame) {
   return frame == platform::WindowFrame::Document || frame == platform::WindowFrame::Floating;
 }
+
+// The views of every kind of control, registered once, before the first host makes a view.
+void RegisterViews() {
+  static const bool registered = (RegisterStandardViews(), RegisterListBoxViews(), RegisterCustomCanvasViews(), true);
+  (void)registered;
+}
 }  // namespace
 
-WindowHost::WindowHost(platform::Window& model, MenuBarRenderer* menus, QWidget* parent)
+WindowHost::WindowHost(platform::Window& model, MenuBars* menus, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model) {
+  RegisterViews();
   // Made here, once every member holds its value: a new child sends the host an event, and the
   // host's event handler reads its flags.
   content_ = new QWidget(this);
@@ -302,18 +312,6 @@ void WindowHost::KeepOnScreen() {
   }
   MoveOntoScreen(*this);
   PullGeometry(false);
-}
-
-void MoveOntoScreen(QWidget& window) {
-  if (!window.screen()) return;
-  const QRect area = window.screen()->availableGeometry();
-  QRect moved = window.frameGeometry();
-  if (moved.right() > area.right()) moved.moveRight(area.right());
-  if (moved.left() < area.left()) moved.moveLeft(area.left());
-  if (moved.bottom() > area.bottom()) moved.moveBottom(area.bottom());
-  // Last, so that the title bar stays reachable when the window cannot fit.
-  if (moved.top() < area.top()) moved.moveTop(area.top());
-  if (moved.topLeft() != window.frameGeometry().topLeft()) window.move(moved.topLeft());
 }
 
 // The model has already made the next window the front one and activated it; Qt follows, so the

@@ -28,23 +28,26 @@ class QMenuBar;
 
 namespace qtui {
 
-// Moves a shown top-level widget so that its frame lies wholly in the available area of its
-// screen; where it cannot fit, its title bar stays below the area's top.
-void MoveOntoScreen(QWidget& window);
+// The menus that give a window its menubar (MenuBarRenderer, which comes later: its keys find
+// the host of the window they were typed in).
+class MenuBars {
+public:
+  virtual ~MenuBars() = default;
+  // A menubar for one window, showing the menus.
+  virtual QMenuBar* CreateMenuBar(QWidget* window) = 0;
+};
 
-class MenuBarRenderer;
-
-class WindowHost : public QWidget {
+class WindowHost : public QWidget, public ControlViews {
   Q_OBJECT
 public:
   // With menus, a window that is not a dialog or a sheet shows their menubar.
-  explicit WindowHost(platform::Window& model, MenuBarRenderer* menus = nullptr, QWidget* parent = nullptr);
+  explicit WindowHost(platform::Window& model, MenuBars* menus = nullptr, QWidget* parent = nullptr);
   ~WindowHost() override;
 
   platform::Window& Model() const { return model_; }
-  // The view of a control of the window, or nullptr for a kind that shows nothing. A control
-  // hidden when the window was made gets its view when it first shows, or when asked for here.
-  ControlView* ViewOf(const platform::Control& control) const;
+  // A control hidden when the window was made gets its view when it first shows, or when asked
+  // for here.
+  ControlView* ViewOf(const platform::Control& control) const override;
   // The host that shows the window model, or nullptr.
   static WindowHost* Of(const platform::Window& window);
   // The model is going away: the host lets go of it and of its controls and hides. The host

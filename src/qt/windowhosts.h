@@ -11,7 +11,7 @@ class Window;
 
 namespace qtui {
 
-class MenuBarRenderer;
+class MenuBars;
 class WindowHost;
 
 class WindowHosts {
@@ -21,7 +21,7 @@ public:
   WindowHosts(const WindowHosts&) = delete;
   WindowHosts& operator=(const WindowHosts&) = delete;
   // The menus whose bar the hosts made from now on show; none gives no window a menubar.
-  void SetMenus(MenuBarRenderer* menus) { menus_ = menus; }
+  void SetMenus(MenuBars* menus) { menus_ = menus; }
   // Hosts a window that is open already.
   void Host(platform::Window& window);
   WindowHost* HostOf(const platform::Window& window) const;
@@ -29,7 +29,7 @@ public:
 
 private:
   std::map<const platform::Window*, std::unique_ptr<WindowHost>> hosts_;
-  MenuBarRenderer* menus_ = nullptr;
+  MenuBars* menus_ = nullptr;
   int opened_ = 0;
   int destroyed_ = 0;
 };

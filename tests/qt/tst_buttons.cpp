@@ -8,7 +8,7 @@
 
 #include "platform/fakes.h"
 #include "platform/window.h"
-#include "qt/customcanvasview.h"
+#include "qt/pictures.h"
 #include "qt/qtservices.h"
 #include "qt/windowhost.h"
 #include "widgets/cficonbutton.h"

@@ -12,6 +12,7 @@
 #include "platform/fakes.h"
 #include "platform/menu.h"
 #include "platform/window.h"
+#include "qt/onscreen.h"
 #include "qt/qtmenubar.h"
 #include "qt/windowhost.h"
 

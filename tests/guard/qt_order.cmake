@@ -1,0 +1,72 @@
+# Fails when a file of the renderer (src/qt/) includes a header of a later place in the renderer's
+# order (src/CMakeLists.txt, CORVEX_QT_ORDER), or when a file of src/qt/ has no place in it. A
+# place is a file's name without its extension (controlview.h and controlview.cpp are
+# "controlview"), or a subfolder of src/qt/ with its slash ("plugins/"). A file may include
+# headers of its own place and of the places before it, written as "qt/..." or beside it.
+# QT_ORDER is the list of places separated by "|", SOURCE_DIR the source tree.
+cmake_minimum_required(VERSION 3.25)
+if(NOT DEFINED SOURCE_DIR OR NOT DEFINED QT_ORDER)
+  message(FATAL_ERROR "SOURCE_DIR and QT_ORDER must be set")
+endif()
+string(REPLACE "|" ";" order "${QT_ORDER}")
+set(qt ${SOURCE_DIR}/src/qt)
+
+# The place of a file given by its path under src/qt/.
+function(place_of path out)
+  if(path MATCHES "/")
+    string(REGEX REPLACE "/.*$" "/" place "${path}")
+  else()
+    string(REGEX REPLACE "\\.[^.]*$" "" place "${path}")
+  endif()
+  set(${out} "${place}" PARENT_SCOPE)
+endfunction()
+
+set(offenders)
+file(GLOB_RECURSE files RELATIVE ${qt} ${qt}/*.h ${qt}/*.cpp)
+foreach(f IN LISTS files)
+  place_of("${f}" place)
+  if(NOT place IN_LIST order)
+    list(APPEND offenders "src/qt/${f} has no place in the renderer's order (${place})")
+  endif()
+endforeach()
+
+set(checked 0)
+foreach(f IN LISTS files)
+  place_of("${f}" own)
+  list(FIND order "${own}" own_place)
+  if(own_place LESS 0)
+    continue()  # reported above
+  endif()
+  get_filename_component(folder "${f}" DIRECTORY)
+  file(STRINGS ${qt}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" header "${line}")
+    if(header MATCHES "^qt/")
+      string(REGEX REPLACE "^qt/" "" target "${header}")
+    elseif(NOT header MATCHES "/" AND EXISTS ${qt}/${folder}/${header})
+      # A header beside the file; one the build generates (a .moc) is not there.
+      if(folder)
+        set(target "${folder}/${header}")
+      else()
+        set(target "${header}")
+      endif()
+    else()
+      continue()  # another library's header (guard.library_order), or a generated one
+    endif()
+    math(EXPR checked "${checked} + 1")
+    if(target MATCHES "^\\.\\./|/\\.\\./")
+      list(APPEND offenders "src/qt/${f}: ${header} climbs out of its folder")
+      continue()
+    endif()
+    place_of("${target}" theirs)
+    list(FIND order "${theirs}" their_place)
+    if(their_place GREATER own_place)
+      list(APPEND offenders "src/qt/${f}: ${header} (${theirs} comes after ${own})")
+    endif()
+  endforeach()
+endforeach()
+if(offenders)
+  string(REPLACE ";" "\n" text "${offenders}")
+  message(FATAL_ERROR "includes against the renderer's order:\n${text}")
+endif()
+message(STATUS "${checked} includes inside src/qt/ follow the renderer's order")

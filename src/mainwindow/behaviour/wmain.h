@@ -179,8 +179,7 @@ public:
   void InputChanged();
   void OutputReset();
   // Drops the schedule being computed or waiting to be, whose input is no longer the last: its
-  // rows are never shown, and the calculating state and the progress bar close as at the end of
-  // a run.
+  // rows are never shown, and the progress bar closes as at the end of a run.
   void CancelSchedule();
   void TimerWaitForMoreInput_Action();
   void WaitDetailCalculate_Action();

@@ -98,12 +98,9 @@ void StartDetails(WMain& w) {
   const std::int32_t id = w.values->Calculation;
   // A later calculation of the first set-up decides alone.
   w.DetailsAfterOpening = false;
-  if (!w.values->DetailShown || w.cv->ErrorNegativePayment) {
-    w.Calculating(false);
-    return;
-  }
-  // The schedule step closes the calculating state itself. The waits are for more input: the
-  // schedule of the start, when nothing was typed, is shown as soon as the worker has it.
+  if (!w.values->DetailShown || w.cv->ErrorNegativePayment) return;
+  // The waits are for more input: the schedule of the start, when nothing was typed, is shown as
+  // soon as the worker has it.
   if (!schedulework::ScheduleWaits(id, w.scheduleJob)) {
     w.CalculateDetails();
   } else if (w.CalculatingAtStart) {
@@ -146,7 +143,6 @@ void Calculate(WMain& w) {
     if (w.scheduleWork.Busy() && !w.scheduleWork.Released()) w.scheduleWork.Cancel();
     w.InputSave();
     w.SetUpDay = 0;
-    w.Calculating(true);
     bool completed = true;
     if (const Case run = CaseOf(w.values->Calculation)) {
       // No case throws by design; should one (out of memory), the window's handler must not see

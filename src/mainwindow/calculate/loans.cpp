@@ -83,24 +83,24 @@ calculations::LoanTerms LoanTermsRead(WMain& w) {
 
 // The pop-ups' codes stay in cv for the window's rules; `withTerm` carries the term over (without
 // it, for the credit cards, which count their rows themselves, the term an earlier calculation
-// left stands). The parameter step counts the rows the schedule's job expects.
+// left stands). The schedule's job expects a row for each period of the term.
 void RunLoanParameterStep(WMain& w, const calculations::PeriodicTerms& t, bool withTerm = true) {
   CXCalcValues& cv = *w.cv;
   cv.InputCompoundingPeriods = t.compoundingsPerYear;
   cv.InputPaymentPeriods = t.paymentsPerYear;
   if (withTerm) w.carried.InputYearsPeriods = t.term;
-  w.scheduleJob.rowCount = w.CalculateParameters(rules::ParameterTerms(w, t));
+  w.scheduleJob.rowCount = t.term;
 }
 
 // Binds `schedule` to the values the calculation took and worked out, for calculation `id`; the
-// job keeps the rows the parameter step counted.
+// job keeps the rows counted from the term.
 template <class Rows>
 void SetScheduleJob(WMain& w, std::int32_t id, Rows schedule) {
   w.scheduleJob.Bind(id, std::move(schedule));
 }
 
 // The rows the schedule's job expects: the payments counted, where they are not the typed term
-// the parameter step counted.
+// counted from the term.
 void KeepScheduleRows(WMain& w, std::int32_t rows) { w.scheduleJob.rowCount = rows; }
 
 // The installment loan and the rule of 78 share the inputs, the payment and the results.
@@ -178,7 +178,6 @@ void SinkingFundLoan(WMain& w) {
   terms.fund = LoanPeriodicTermsRead(w, SinkingFundLoanFields::fundRate, SinkingFundLoanFields::term);
   terms.loanRate = PercentInput(w, SinkingFundLoanFields::loanRate);
   terms.loan = NumberInput(w, SinkingFundLoanFields::loan);
-  // The parameter step works on the fund's rate.
   RunLoanParameterStep(w, terms.fund);
   const calculations::SinkingFundLoanResults r = calculations::SinkingFundLoan(terms);
   const std::int32_t d = AmountDecimals(w, {SinkingFundLoanFields::loan}, r.payment);

@@ -36,20 +36,19 @@ calculations::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_
   return t;
 }
 
-// The parameter step counts the rows the schedule's job expects (by which the details wait or
-// not) from the terms; the pop-ups' codes stay in cv for the window's rules and the term is
-// carried over.
+// The schedule's job expects a row for each period of the term (by which the details wait or
+// not); the pop-ups' codes stay in cv for the window's rules and the term is carried over.
 void HandMiscellaneousParameters(WMain& w, const calculations::PeriodicTerms& t) {
   CXCalcValues& cv = *w.cv;
   cv.InputCompoundingPeriods = t.compoundingsPerYear;
   cv.InputPaymentPeriods = t.paymentsPerYear;
   w.carried.InputYearsPeriods = t.term;
-  w.scheduleJob.rowCount = w.CalculateParameters(rules::ParameterTerms(w, t));
+  w.scheduleJob.rowCount = t.term;
 }
 
 // The perpetuity, the savings goal and the periodic withdrawals have no term field: they take over
-// the term an earlier calculation left (CarriedInputs::InputYearsPeriods), which the parameter
-// step counts as the schedule's rows. The savings goal and the withdrawals then count the
+// the term an earlier calculation left (CarriedInputs::InputYearsPeriods), which counts as the
+// schedule's rows. The savings goal and the withdrawals then count the
 // periods they step through; the perpetuity leaves the count as it comes, and its schedule,
 // which always runs to many rows, does not wait on it.
 

@@ -6,7 +6,6 @@
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/rules/calculationhelpers.h"
 #include "widgets/malerts.h"
 
 namespace calculate {
@@ -19,7 +18,7 @@ constexpr std::int32_t kPaymentsAmountChange = 2;
 
 // Reads the rate, the periods pop-ups, the term and the amount. The pop-ups' codes stay in cv
 // for the window's rules (the periods notation), the term is carried over (the perpetuity takes
-// it), and the parameter step counts the rows the schedule's job expects.
+// it), and the schedule's job expects a row for each period of the term.
 calculations::PaymentTerms ReadPaymentTerms(WMain& w) {
   CXCalcValues& cv = *w.cv;
   calculations::PaymentTerms t;
@@ -27,9 +26,10 @@ calculations::PaymentTerms ReadPaymentTerms(WMain& w) {
   t.periodic.compoundingsPerYear = cv.InputCompoundingPeriods = PeriodsInput(w, 0);
   t.periodic.paymentsPerYear = cv.InputPaymentPeriods = PeriodsInput(w, 1);
   t.periodic.term = w.carried.InputYearsPeriods = CountInput(w, PaymentFields::term);
-  t.periodic = rules::ParameterTerms(w, t.periodic);
+  t.periodic.termInPayments = w.values->DurationType != 0;
+  t.periodic.compoundingType = w.carried.CompoundingType;
   t.payment = NumberInput(w, PaymentFields::payment);
-  w.scheduleJob.rowCount = w.CalculateParameters(t.periodic);
+  w.scheduleJob.rowCount = t.periodic.term;
   return t;
 }
 

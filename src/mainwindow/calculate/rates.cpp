@@ -10,7 +10,6 @@
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/rules/calculationhelpers.h"
 #include "texts/locmessage.h"
 
 namespace calculate {
@@ -86,14 +85,15 @@ void FindRate(WMain& w) {
   const CXDocValues& values = *w.values;
   using Fields = FindRateFields;
   // The pop-ups' codes stay in cv for the window's rules; the term is carried over. There is no
-  // schedule, but the parameter step's count stays for the calculations after it.
+  // schedule, but the count of the term stays for the calculations after it.
   calculations::FindRateTerms t;
   t.periodic.compoundingsPerYear = cv.InputCompoundingPeriods = PeriodsInput(w, 0);
   t.periodic.paymentsPerYear = cv.InputPaymentPeriods = PeriodsInput(w, 1);
   t.periodic.term = w.carried.InputYearsPeriods = CountInput(w, Fields::term);
+  t.periodic.termInPayments = w.values->DurationType != 0;
   // The rate is what is sought: none goes in.
-  t.periodic = rules::ParameterTerms(w, t.periodic);
-  w.scheduleJob.rowCount = w.CalculateParameters(t.periodic);
+  t.periodic.compoundingType = w.carried.CompoundingType;
+  w.scheduleJob.rowCount = t.periodic.term;
   if (values.FindRatePaymentType == 0) {
     t.kind = calculations::FoundRateKind::kSinglePayment;
     t.presentValue = NumberInput(w, Fields::firstAmount);

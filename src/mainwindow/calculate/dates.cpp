@@ -1,6 +1,7 @@
 #include "mainwindow/calculate/dates.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,9 +85,13 @@ void DateSeries(WMain& w) {
   t.periodsPerYear = PeriodsInput(w, F::periodsPopup);
   t.dateRule = w.values->DateAdjustmentDateSeries;
   const calculations::DateSeriesResults r = calculations::DateSeries(t);
-  w.scheduleJob.Bind(Calc::DateSeries, [t](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
-    return calculations::DateSeriesSchedule(t, run);
-  });
+  // A row for each period, after the start's.
+  w.scheduleJob.Bind(
+      Calc::DateSeries,
+      [t](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+        return calculations::DateSeriesSchedule(t, run);
+      },
+      std::abs(t.periods));
   WriteResults(w, {LongDateResult(r.endDay), std::nullopt, CountResult(r.approximateDays), CountResult(r.exactDays)});
 }
 
@@ -94,9 +99,12 @@ void YearFraction(WMain& w) {
   using F = YearFractionFields;
   const calculations::DateSpan span = DateSpanOf(w, F::startDate, F::endDate);
   const calculations::YearFractionResults r = calculations::YearFraction(span);
-  w.scheduleJob.Bind(Calc::YearFraction, [span](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-    return calculations::YearFractionsSchedule(span);
-  });
+  w.scheduleJob.Bind(
+      Calc::YearFraction,
+      [span](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+        return calculations::YearFractionsSchedule(span);
+      },
+      calculations::kYearFractionsRows);
   WriteResults(w, {CountResult(r.leapDays), CountResult(r.leapYears), std::nullopt, std::nullopt});
 }
 
@@ -104,10 +112,14 @@ void PeriodsDays(WMain& w) {
   using F = PeriodsDaysFields;
   const calculations::PeriodsDaysTerms t{DateSpanOf(w, F::startDate, F::endDate), PeriodsInput(w, F::periodsPopup)};
   const calculations::ActuarialCount r = calculations::PeriodsDays(t);
-  w.scheduleJob.Bind(Calc::PeriodsDays, [span = t.span, rows = CompoundingRowsOf(w, F::periodsPopup)](
-                                            const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-    return calculations::PeriodsDaysSchedule(span, rows);
-  });
+  std::vector<calculations::CompoundingRow> rows = CompoundingRowsOf(w, F::periodsPopup);
+  const auto count = static_cast<std::int32_t>(rows.size());
+  w.scheduleJob.Bind(
+      Calc::PeriodsDays,
+      [span = t.span, rows = std::move(rows)](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+        return calculations::PeriodsDaysSchedule(span, rows);
+      },
+      count);
   WriteResults(w, {ActuarialCountText(r, r.fullPeriods), ActuarialCountText(r, r.stubDays), "", ""});
 }
 
@@ -117,10 +129,13 @@ void BankHolidays(WMain& w) {
   const std::int32_t year = CountInput(w, BankHolidaysFields::year);
   calculations::HolidayList holidays;
   if (w.cv->BankHolidays) holidays = calculations::BankHolidays(*w.cv->BankHolidays, w.Prefs().holidayCountryKey, year);
-  w.scheduleJob.Bind(Calc::BankHolidays,
-                     [holidays = std::move(holidays)](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-                       return calculations::BankHolidaysSchedule(holidays);
-                     });
+  const auto count = static_cast<std::int32_t>(holidays.days.size());
+  w.scheduleJob.Bind(
+      Calc::BankHolidays,
+      [holidays = std::move(holidays)](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+        return calculations::BankHolidaysSchedule(holidays);
+      },
+      count);
   WriteResults(w, {"", LocWindowMain::SeeDetails(), "", ""});
 }
 

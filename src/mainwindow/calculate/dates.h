@@ -1,7 +1,7 @@
 #pragma once
 // The Dates group: days between two dates, a date some days away, the end of a series of
 // periods, the leap days and leap years of a span, whole periods and stub days, and the bank
-// holidays of a year. None of them counts its schedule's rows.
+// holidays of a year.
 class WMain;
 
 namespace calculate {

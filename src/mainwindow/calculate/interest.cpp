@@ -64,9 +64,13 @@ void InterestOverActuarialCount(
   t.dates = InterestDatesTermsOf(w);
   t.yearLength = w.values->YearLength;
   const calculations::ActuarialInterestResults r = compute(t);
-  w.scheduleJob.Bind(id, [terms = t.dates, r](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-    return calculations::InterestDatesSchedule(terms, r);
-  });
+  // One row: the span.
+  w.scheduleJob.Bind(
+      id,
+      [terms = t.dates, r](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+        return calculations::InterestDatesSchedule(terms, r);
+      },
+      1);
   ResultTexts texts = InterestValueTexts(w, t.dates.decimals, r.endValue, r.interest);
   // Under continuous compounding the counts show "-".
   texts[2] = r.count.continuous ? "-" : CountResult(r.count.fullPeriods);
@@ -96,10 +100,15 @@ void CompoundInterestDates(WMain& w) {
   }
   const calculations::CompoundInterestResults r = calculations::CompoundInterestDates(t);
   KeepInRecord(*w.cv, t);
-  w.scheduleJob.Bind(Calc::CompoundInterestDates,
-                     [t, r](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
-                       return calculations::CompoundInterestDatesSchedule(t, r, run);
-                     });
+  // One row for the span at a fixed rate, one for each period of the table it touches over the
+  // table.
+  const std::int32_t rows = r.pieces ? r.pieces->endIndex - r.pieces->startIndex + 1 : 1;
+  w.scheduleJob.Bind(
+      Calc::CompoundInterestDates,
+      [t, r](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
+        return calculations::CompoundInterestDatesSchedule(t, r, run);
+      },
+      rows);
   ResultTexts texts = InterestValueTexts(w, t.dates.decimals, r.endValue, r.interest);
   texts[2] = CountResult(r.interestDays);
   texts[3] = CountResult(r.leapDays);

@@ -82,26 +82,20 @@ calculations::LoanTerms LoanTermsRead(WMain& w) {
 }
 
 // The pop-ups' codes stay in cv for the window's rules; `withTerm` carries the term over (without
-// it, for the credit cards, which count their rows themselves, the term an earlier calculation
-// left stands). The schedule's job expects a row for each period of the term.
+// it, for the credit cards, which have no term, the term an earlier calculation left stands).
 void RunLoanParameterStep(WMain& w, const calculations::PeriodicTerms& t, bool withTerm = true) {
   CXCalcValues& cv = *w.cv;
   cv.InputCompoundingPeriods = t.compoundingsPerYear;
   cv.InputPaymentPeriods = t.paymentsPerYear;
   if (withTerm) w.carried.InputYearsPeriods = t.term;
-  w.scheduleJob.rowCount = t.term;
 }
 
-// Binds `schedule` to the values the calculation took and worked out, for calculation `id`; the
-// job keeps the rows counted from the term.
+// Binds `schedule` to the values the calculation took and worked out, for calculation `id`, with
+// the rows it expects: a row for each period of the typed term, or the payments counted.
 template <class Rows>
-void SetScheduleJob(WMain& w, std::int32_t id, Rows schedule) {
-  w.scheduleJob.Bind(id, std::move(schedule));
+void SetScheduleJob(WMain& w, std::int32_t id, std::int32_t rows, Rows schedule) {
+  w.scheduleJob.Bind(id, std::move(schedule), rows);
 }
-
-// The rows the schedule's job expects: the payments counted, where they are not the typed term
-// counted from the term.
-void KeepScheduleRows(WMain& w, std::int32_t rows) { w.scheduleJob.rowCount = rows; }
 
 // The installment loan and the rule of 78 share the inputs, the payment and the results.
 template <class ScheduleOf>
@@ -110,7 +104,7 @@ void LevelPaymentLoan(WMain& w, std::int32_t id, ScheduleOf schedule) {
   RunLoanParameterStep(w, terms.periodic);
   const calculations::AmortizationResults r = calculations::Amortization(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
-  SetScheduleJob(w, id,
+  SetScheduleJob(w, id, terms.periodic.term,
                  [terms, r, d, schedule](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return schedule(terms, r, d, start, run);
                  });
@@ -137,7 +131,7 @@ void Balloon(WMain& w) {
   }
   const std::int32_t d = std::max(AmountDecimals(w, {BalloonFields::loan, BalloonFields::balloon}, r.payment),
                                   MNumberFormatting::PrecisionCur());
-  SetScheduleJob(w, Calc::Balloon,
+  SetScheduleJob(w, Calc::Balloon, terms.periodic.term,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return calculations::BalloonSchedule(terms, r, d, start, run);
                  });
@@ -150,7 +144,7 @@ void InterestOnlyLoan(WMain& w) {
   RunLoanParameterStep(w, terms.periodic);
   const calculations::InterestOnlyResults r = calculations::InterestOnlyLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
-  SetScheduleJob(w, Calc::InterestOnlyLoan,
+  SetScheduleJob(w, Calc::InterestOnlyLoan, terms.periodic.term,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return calculations::InterestOnlyLoanSchedule(terms, r, d, start, run);
                  });
@@ -164,7 +158,7 @@ void FixedPrincipalLoan(WMain& w) {
   RunLoanParameterStep(w, terms.periodic);
   const calculations::FixedPrincipalResults r = calculations::FixedPrincipalLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.principalPayment);
-  SetScheduleJob(w, Calc::FixedPrincipalLoan,
+  SetScheduleJob(w, Calc::FixedPrincipalLoan, terms.periodic.term,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return calculations::FixedPrincipalLoanSchedule(terms, r, d, start, run);
                  });
@@ -181,7 +175,7 @@ void SinkingFundLoan(WMain& w) {
   RunLoanParameterStep(w, terms.fund);
   const calculations::SinkingFundLoanResults r = calculations::SinkingFundLoan(terms);
   const std::int32_t d = AmountDecimals(w, {SinkingFundLoanFields::loan}, r.payment);
-  SetScheduleJob(w, Calc::SinkingFundLoan,
+  SetScheduleJob(w, Calc::SinkingFundLoan, terms.fund.term,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return calculations::SinkingFundLoanSchedule(terms, r, d, start, run);
                  });
@@ -195,7 +189,7 @@ void PrepaidInterestLoan(WMain& w) {
   RunLoanParameterStep(w, terms.periodic);
   const calculations::PrepaidInterestResults r = calculations::PrepaidInterestLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.laterPayment);
-  SetScheduleJob(w, Calc::PrepaidInterestLoan,
+  SetScheduleJob(w, Calc::PrepaidInterestLoan, terms.periodic.term,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return calculations::PrepaidInterestLoanSchedule(terms, r, d, start, run);
                  });
@@ -213,8 +207,7 @@ void ExtraPrincipalPaymentsLoan(WMain& w) {
   const calculations::ExtraPrincipalResults r = calculations::ExtraPrincipalPaymentsLoan(terms);
   // The typed decimals alone: whole amounts typed give whole amounts shown.
   const std::int32_t d = MostTypedDecimals(w, {ExtraPrincipalFields::loan, ExtraPrincipalFields::extra});
-  KeepScheduleRows(w, NearestInt32(r.paymentsNeeded));
-  SetScheduleJob(w, Calc::ExtraPrincipalPaymentsLoan,
+  SetScheduleJob(w, Calc::ExtraPrincipalPaymentsLoan, NearestInt32(r.paymentsNeeded),
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return calculations::ExtraPrincipalPaymentsLoanSchedule(terms, r, d, start, run);
                  });
@@ -263,11 +256,10 @@ void CreditCards(WMain& w) {
   const ResultText rate = f.Percent(r.periodicRate, percentDecimals);
   // An open debt's schedule shows the periods worked out and a closing row.
   const bool aboveMaxTerm = r.status == calculations::LoanStatus::kAboveMaxTerm;
-  KeepScheduleRows(w, aboveMaxTerm ? r.payments + 1 : r.payments);
   const std::int32_t d =
       aboveMaxTerm ? typedDecimals
                    : MNumberFormatting::PrecisionFinal(r.interest, typedDecimals, MNumberFormatting::kAmountPrecision);
-  SetScheduleJob(w, Calc::CreditCards,
+  SetScheduleJob(w, Calc::CreditCards, aboveMaxTerm ? r.payments + 1 : r.payments,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return calculations::CreditCardsSchedule(terms, r, d, start, run);
                  });
@@ -295,14 +287,12 @@ void EquipmentLease(WMain& w) {
 
   // The lease's term is in months.
   w.values->DurationType = 1;
-  // The term stays even when the residual stops the lease: a perpetuity after it takes it over.
-  KeepScheduleRows(w, NearestInt32(terms.months));
   if (r.status == calculations::LoanStatus::kNegativePayment) {
     w.cv->ErrorNegativePayment = true;
     w.scheduleJob.Drop();
     return;
   }
-  SetScheduleJob(w, Calc::EquipmentLease,
+  SetScheduleJob(w, Calc::EquipmentLease, NearestInt32(terms.months),
                  [terms, r](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return calculations::EquipmentLeaseSchedule(terms, r, start, run);
                  });

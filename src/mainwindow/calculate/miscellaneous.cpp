@@ -36,21 +36,19 @@ calculations::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_
   return t;
 }
 
-// The schedule's job expects a row for each period of the term (by which the details wait or
-// not); the pop-ups' codes stay in cv for the window's rules and the term is carried over.
+// The pop-ups' codes stay in cv for the window's rules and the term is carried over.
 void HandMiscellaneousParameters(WMain& w, const calculations::PeriodicTerms& t) {
   CXCalcValues& cv = *w.cv;
   cv.InputCompoundingPeriods = t.compoundingsPerYear;
   cv.InputPaymentPeriods = t.paymentsPerYear;
   w.carried.InputYearsPeriods = t.term;
-  w.scheduleJob.rowCount = t.term;
 }
 
-// The perpetuity, the savings goal and the periodic withdrawals have no term field: they take over
-// the term an earlier calculation left (CarriedInputs::InputYearsPeriods), which counts as the
-// schedule's rows. The savings goal and the withdrawals then count the
-// periods they step through; the perpetuity leaves the count as it comes, and its schedule,
-// which always runs to many rows, does not wait on it.
+// The schedules over the term expect a row for each of its periods. The perpetuity, the savings
+// goal and the periodic withdrawals have no term field: they take over the term an earlier
+// calculation left (CarriedInputs::InputYearsPeriods). The savings goal and the withdrawals
+// count the periods they step through; the perpetuity counts the term it took over, and its
+// schedule, which always runs to many rows, does not wait on it.
 
 calculations::AnnuityGiven AnnuityGivenOf(std::int32_t annuityType) {
   if (annuityType == 0) return calculations::AnnuityGiven::Payment;
@@ -86,9 +84,12 @@ void Annuity(WMain& w) {
   const double first = paymentGiven ? r.presentValue : r.payment;
   const double second = t.given == calculations::AnnuityGiven::FutureValue ? r.presentValue : r.futureValue;
   const std::int32_t d = AmountDecimals(w, {F::amount}, first);
-  w.scheduleJob.Bind(Calc::Annuity, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-    return calculations::AnnuitySchedule(t, r, d, start, run);
-  });
+  w.scheduleJob.Bind(
+      Calc::Annuity,
+      [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+        return calculations::AnnuitySchedule(t, r, d, start, run);
+      },
+      t.periodic.term);
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(first, d), f.Amount(second, d), f.Amount(r.totalPaid, d), f.Amount(r.interest, d)});
 }
@@ -111,9 +112,12 @@ void Perpetuity(WMain& w) {
   // No present value to take decimals from: those of the currency or of the payment typed.
   else
     d = std::max(MNumberFormatting::PrecisionCur(), TypedDecimals(w, F::payment));
-  w.scheduleJob.Bind(Calc::Perpetuity, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-    return calculations::PerpetuitySchedule(t, r, d, start, run);
-  });
+  w.scheduleJob.Bind(
+      Calc::Perpetuity,
+      [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+        return calculations::PerpetuitySchedule(t, r, d, start, run);
+      },
+      t.periodic.term);
   const ResultFormat f = ResultFormatOf(w);
   const ResultText infinite = InfiniteResult(f.currency);
   WriteResults(w, {r.presentValueFinite ? f.Amount(r.presentValue, d) : infinite,
@@ -158,9 +162,12 @@ void SinkingFund(WMain& w) {
   HandMiscellaneousParameters(w, t.periodic);
   const calculations::SinkingFundResults r = calculations::SinkingFund(t);
   const std::int32_t d = AmountDecimals(w, {F::futureValue}, r.payment);
-  w.scheduleJob.Bind(Calc::SinkingFund, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-    return calculations::SinkingFundSchedule(t, r, d, start, run);
-  });
+  w.scheduleJob.Bind(
+      Calc::SinkingFund,
+      [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+        return calculations::SinkingFundSchedule(t, r, d, start, run);
+      },
+      t.periodic.term);
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(
       w, {f.Amount(r.payment, d), f.Amount(r.presentValue, d), f.Amount(r.totalPaid, d), f.Amount(r.interest, d)});
@@ -177,9 +184,12 @@ void Investments(WMain& w) {
   HandMiscellaneousParameters(w, t.periodic);
   const calculations::InvestmentsResults r = calculations::Investments(t);
   const std::int32_t d = AmountDecimals(w, {F::payment}, r.presentValue);
-  w.scheduleJob.Bind(Calc::Investments, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-    return calculations::InvestmentsSchedule(t, r, d, start, run);
-  });
+  w.scheduleJob.Bind(
+      Calc::Investments,
+      [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+        return calculations::InvestmentsSchedule(t, r, d, start, run);
+      },
+      t.periodic.term);
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.presentValue, d), f.Amount(r.futureValue, d), f.Amount(r.totalInvested, d),
                    f.Amount(r.interest, d)});
@@ -224,9 +234,12 @@ void FractionalWithdrawals(WMain& w) {
   HandMiscellaneousParameters(w, t.periodic);
   const calculations::FractionalWithdrawalsResults r = calculations::FractionalWithdrawals(t);
   const std::int32_t d = AmountDecimals(w, {F::balance}, r.withdrawn);
-  w.scheduleJob.Bind(Calc::FractionalWithdrawals, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-    return calculations::FractionalWithdrawalsSchedule(t, r, d, start, run);
-  });
+  w.scheduleJob.Bind(
+      Calc::FractionalWithdrawals,
+      [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+        return calculations::FractionalWithdrawalsSchedule(t, r, d, start, run);
+      },
+      t.periodic.term);
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.withdrawn, d), f.Amount(r.interest, d), std::nullopt, std::nullopt});
 }

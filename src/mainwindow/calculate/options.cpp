@@ -46,10 +46,12 @@ void BSOptionPricing(WMain& w) {
   calculations::OptionTerms t = MarketOf(w);
   t.volatility = PercentInput(w, OptionFields::volatilityOrPrice);
   const calculations::OptionPricingResults r = calculations::BSOptionPricing(t);
-  w.scheduleJob.Bind(Calc::BSOptionPricing,
-                     [valuation = r.valuation](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-                       return calculations::OptionGreeksSchedule(valuation);
-                     });
+  w.scheduleJob.Bind(
+      Calc::BSOptionPricing,
+      [valuation = r.valuation](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+        return calculations::OptionGreeksSchedule(valuation);
+      },
+      calculations::kOptionGreeksRows);
   // The stock price's decimals do not count: the prices follow the strike and the yield.
   const std::int32_t typed =
       std::max(MostTypedDecimals(w, {OptionFields::dividendYield, OptionFields::strike}), kPriceDecimals);

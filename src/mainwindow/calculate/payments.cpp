@@ -17,8 +17,8 @@ constexpr std::int32_t kPaymentsNoChange = 0;
 constexpr std::int32_t kPaymentsAmountChange = 2;
 
 // Reads the rate, the periods pop-ups, the term and the amount. The pop-ups' codes stay in cv
-// for the window's rules (the periods notation), the term is carried over (the perpetuity takes
-// it), and the schedule's job expects a row for each period of the term.
+// for the window's rules (the periods notation), and the term is carried over (the perpetuity
+// takes it).
 calculations::PaymentTerms ReadPaymentTerms(WMain& w) {
   CXCalcValues& cv = *w.cv;
   calculations::PaymentTerms t;
@@ -29,7 +29,6 @@ calculations::PaymentTerms ReadPaymentTerms(WMain& w) {
   t.periodic.termInPayments = w.values->DurationType != 0;
   t.periodic.compoundingType = w.carried.CompoundingType;
   t.payment = NumberInput(w, PaymentFields::payment);
-  w.scheduleJob.rowCount = t.periodic.term;
   return t;
 }
 
@@ -50,10 +49,12 @@ void SinglePayment(WMain& w) {
   const calculations::PaymentTerms t = ReadPaymentTerms(w);
   const calculations::PaymentResults r = calculations::SinglePayment(t);
   const std::int32_t d = AmountDecimals(w, {PaymentFields::payment}, r.presentValue);
-  w.scheduleJob.Bind(Calc::SinglePayment,
-                     [t, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
-                       return calculations::SinglePaymentSchedule(t, r, d, start, run);
-                     });
+  w.scheduleJob.Bind(
+      Calc::SinglePayment,
+      [t, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+        return calculations::SinglePaymentSchedule(t, r, d, start, run);
+      },
+      t.periodic.term);
   WritePaymentResults(w, r, d);
 }
 
@@ -74,10 +75,12 @@ void PeriodicPayments(WMain& w) {
   const std::int32_t d = t.change == calculations::PaymentChange::kAmount
                              ? AmountDecimals(w, {PaymentFields::payment, PaymentFields::change}, r.presentValue)
                              : AmountDecimals(w, {PaymentFields::payment}, r.presentValue);
-  w.scheduleJob.Bind(Calc::PeriodicPayments,
-                     [t, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
-                       return calculations::PeriodicPaymentsSchedule(t, r, d, start, run);
-                     });
+  w.scheduleJob.Bind(
+      Calc::PeriodicPayments,
+      [t, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
+        return calculations::PeriodicPaymentsSchedule(t, r, d, start, run);
+      },
+      t.periodic.term);
   WritePaymentResults(w, r, d);
 }
 

@@ -32,10 +32,12 @@ void EffectiveRates(WMain& w) {
   const calculations::RateConversionResults r = calculations::EffectiveRates(t);
   const std::int32_t d = RateDecimals(w, RateConversionFields::rate, r.effectiveAnnual);
   // The schedule lists the effective rate of every frequency with the decimals of the results.
-  w.scheduleJob.Bind(Calc::EffectiveRates,
-                     [rate = t.rate, d](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-                       return calculations::EffectiveRatesSchedule(rate, d);
-                     });
+  w.scheduleJob.Bind(
+      Calc::EffectiveRates,
+      [rate = t.rate, d](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+        return calculations::EffectiveRatesSchedule(rate, d);
+      },
+      calculations::kEffectiveRatesRows);
   const ResultFormat f = ResultFormatOf(w);
   calculate::WriteResults(
       w, {f.Percent(r.effectiveAnnual, d), r.periodicDefined ? f.Percent(r.periodic, d) : UndefinedResult(f.percent),
@@ -84,8 +86,7 @@ void FindRate(WMain& w) {
   CXCalcValues& cv = *w.cv;
   const CXDocValues& values = *w.values;
   using Fields = FindRateFields;
-  // The pop-ups' codes stay in cv for the window's rules; the term is carried over. There is no
-  // schedule, but the count of the term stays for the calculations after it.
+  // The pop-ups' codes stay in cv for the window's rules; the term is carried over.
   calculations::FindRateTerms t;
   t.periodic.compoundingsPerYear = cv.InputCompoundingPeriods = PeriodsInput(w, 0);
   t.periodic.paymentsPerYear = cv.InputPaymentPeriods = PeriodsInput(w, 1);
@@ -93,7 +94,6 @@ void FindRate(WMain& w) {
   t.periodic.termInPayments = w.values->DurationType != 0;
   // The rate is what is sought: none goes in.
   t.periodic.compoundingType = w.carried.CompoundingType;
-  w.scheduleJob.rowCount = t.periodic.term;
   if (values.FindRatePaymentType == 0) {
     t.kind = calculations::FoundRateKind::kSinglePayment;
     t.presentValue = NumberInput(w, Fields::firstAmount);

@@ -387,13 +387,15 @@ TEST_F(ScheduleDriver, TheProgressOfARunReachesTheBarFromTheWindowsTimer) {
   fakes.worker.hold = true;
   Loan(100, /*termInPeriods=*/true);
   std::int32_t maximumDuringWork = -1;
-  w().scheduleJob.Bind(Calc::Amortization,
-                       [rows = w().scheduleJob.rows, this, &maximumDuringWork](const calculations::ScheduleStart& start,
-                                                                               calculations::ScheduleRun& run) {
-                         calculations::Schedule s = rows(start, run);
-                         maximumDuringWork = w().ProgressBarCalculating.Maximum();
-                         return s;
-                       });
+  w().scheduleJob.Bind(
+      Calc::Amortization,
+      [rows = w().scheduleJob.rows, this, &maximumDuringWork](const calculations::ScheduleStart& start,
+                                                              calculations::ScheduleRun& run) {
+        calculations::Schedule s = rows(start, run);
+        maximumDuringWork = w().ProgressBarCalculating.Maximum();
+        return s;
+      },
+      100);
   w().ProgressBarCalculating.start();
   w().CalculateDetails();
   ASSERT_TRUE(fakes.worker.RunWork());

@@ -52,11 +52,6 @@ ResultTexts InterestValueTexts(WMain& w, std::int32_t decimals, double endValue,
   return {format.Amount(endValue, decimals), format.Amount(interest, decimals), std::nullopt, std::nullopt};
 }
 
-// Over the table the compounding pop-up's code stays in the record for the window's rules.
-void KeepInRecord(CXCalcValues& cv, const calculations::CompoundInterestTerms& t) {
-  if (t.table) cv.InputCompoundingPeriods = t.dates.periodsPerYear;
-}
-
 void InterestOverActuarialCount(
     WMain& w, std::int32_t id,
     calculations::ActuarialInterestResults (*compute)(const calculations::ActuarialInterestTerms&)) {
@@ -99,7 +94,6 @@ void CompoundInterestDates(WMain& w) {
     t.compoundingType = w.carried.CompoundingType;
   }
   const calculations::CompoundInterestResults r = calculations::CompoundInterestDates(t);
-  KeepInRecord(*w.cv, t);
   // One row for the span at a fixed rate, one for each period of the table it touches over the
   // table.
   const std::int32_t rows = r.pieces ? r.pieces->endIndex - r.pieces->startIndex + 1 : 1;

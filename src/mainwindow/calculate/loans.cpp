@@ -81,11 +81,10 @@ calculations::LoanTerms LoanTermsRead(WMain& w) {
   return {LoanPeriodicTermsRead(w, LoanFields::rate, LoanFields::term), NumberInput(w, LoanFields::loan)};
 }
 
-// The pop-ups' codes stay in cv for the window's rules; `withTerm` carries the term over (without
+// The payment pop-up's code stays in cv for the window's rules; `withTerm` carries the term over (without
 // it, for the credit cards, which have no term, the term an earlier calculation left stands).
-void RunLoanParameterStep(WMain& w, const calculations::PeriodicTerms& t, bool withTerm = true) {
+void KeepLoanPeriods(WMain& w, const calculations::PeriodicTerms& t, bool withTerm = true) {
   CXCalcValues& cv = *w.cv;
-  cv.InputCompoundingPeriods = t.compoundingsPerYear;
   cv.InputPaymentPeriods = t.paymentsPerYear;
   if (withTerm) w.carried.InputYearsPeriods = t.term;
 }
@@ -101,7 +100,7 @@ void SetScheduleJob(WMain& w, std::int32_t id, std::int32_t rows, Rows schedule)
 template <class ScheduleOf>
 void LevelPaymentLoan(WMain& w, std::int32_t id, ScheduleOf schedule) {
   const calculations::LoanTerms terms = LoanTermsRead(w);
-  RunLoanParameterStep(w, terms.periodic);
+  KeepLoanPeriods(w, terms.periodic);
   const calculations::AmortizationResults r = calculations::Amortization(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
   SetScheduleJob(w, id, terms.periodic.term,
@@ -122,7 +121,7 @@ void Balloon(WMain& w) {
   terms.periodic = LoanPeriodicTermsRead(w, BalloonFields::rate, BalloonFields::term);
   terms.loan = NumberInput(w, BalloonFields::loan);
   terms.balloon = NumberInput(w, BalloonFields::balloon);
-  RunLoanParameterStep(w, terms.periodic);
+  KeepLoanPeriods(w, terms.periodic);
   const calculations::BalloonResults r = calculations::Balloon(terms);
   if (r.status == calculations::LoanStatus::kNegativePayment) {
     w.cv->ErrorNegativePayment = true;
@@ -141,7 +140,7 @@ void Balloon(WMain& w) {
 
 void InterestOnlyLoan(WMain& w) {
   const calculations::LoanTerms terms = LoanTermsRead(w);
-  RunLoanParameterStep(w, terms.periodic);
+  KeepLoanPeriods(w, terms.periodic);
   const calculations::InterestOnlyResults r = calculations::InterestOnlyLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
   SetScheduleJob(w, Calc::InterestOnlyLoan, terms.periodic.term,
@@ -155,7 +154,7 @@ void InterestOnlyLoan(WMain& w) {
 
 void FixedPrincipalLoan(WMain& w) {
   const calculations::LoanTerms terms = LoanTermsRead(w);
-  RunLoanParameterStep(w, terms.periodic);
+  KeepLoanPeriods(w, terms.periodic);
   const calculations::FixedPrincipalResults r = calculations::FixedPrincipalLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.principalPayment);
   SetScheduleJob(w, Calc::FixedPrincipalLoan, terms.periodic.term,
@@ -172,7 +171,7 @@ void SinkingFundLoan(WMain& w) {
   terms.fund = LoanPeriodicTermsRead(w, SinkingFundLoanFields::fundRate, SinkingFundLoanFields::term);
   terms.loanRate = PercentInput(w, SinkingFundLoanFields::loanRate);
   terms.loan = NumberInput(w, SinkingFundLoanFields::loan);
-  RunLoanParameterStep(w, terms.fund);
+  KeepLoanPeriods(w, terms.fund);
   const calculations::SinkingFundLoanResults r = calculations::SinkingFundLoan(terms);
   const std::int32_t d = AmountDecimals(w, {SinkingFundLoanFields::loan}, r.payment);
   SetScheduleJob(w, Calc::SinkingFundLoan, terms.fund.term,
@@ -186,7 +185,7 @@ void SinkingFundLoan(WMain& w) {
 
 void PrepaidInterestLoan(WMain& w) {
   const calculations::LoanTerms terms = LoanTermsRead(w);
-  RunLoanParameterStep(w, terms.periodic);
+  KeepLoanPeriods(w, terms.periodic);
   const calculations::PrepaidInterestResults r = calculations::PrepaidInterestLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.laterPayment);
   SetScheduleJob(w, Calc::PrepaidInterestLoan, terms.periodic.term,
@@ -203,7 +202,7 @@ void ExtraPrincipalPaymentsLoan(WMain& w) {
   terms.loan = LoanTermsRead(w);
   terms.extra = NumberInput(w, ExtraPrincipalFields::extra);
   terms.extrasPerYear = w.values->LoanExtraPmtPPY;
-  RunLoanParameterStep(w, terms.loan.periodic);
+  KeepLoanPeriods(w, terms.loan.periodic);
   const calculations::ExtraPrincipalResults r = calculations::ExtraPrincipalPaymentsLoan(terms);
   // The typed decimals alone: whole amounts typed give whole amounts shown.
   const std::int32_t d = MostTypedDecimals(w, {ExtraPrincipalFields::loan, ExtraPrincipalFields::extra});
@@ -241,7 +240,7 @@ void CreditCards(WMain& w) {
   } else {
     terms.fixedPayment = NumberInput(w, CreditCardFields::minimum);
   }
-  RunLoanParameterStep(w, terms.periodic, false);
+  KeepLoanPeriods(w, terms.periodic, false);
   terms.maxTerm = CardMaxTermCarriedOver(w);
   const calculations::CreditCardResults r = calculations::CreditCards(terms);
 

@@ -36,10 +36,9 @@ calculations::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_
   return t;
 }
 
-// The pop-ups' codes stay in cv for the window's rules and the term is carried over.
-void HandMiscellaneousParameters(WMain& w, const calculations::PeriodicTerms& t) {
+// The payment pop-up's code stays in cv for the window's rules and the term is carried over.
+void KeepMiscellaneousPeriods(WMain& w, const calculations::PeriodicTerms& t) {
   CXCalcValues& cv = *w.cv;
-  cv.InputCompoundingPeriods = t.compoundingsPerYear;
   cv.InputPaymentPeriods = t.paymentsPerYear;
   w.carried.InputYearsPeriods = t.term;
 }
@@ -76,7 +75,7 @@ void Annuity(WMain& w) {
   t.given = AnnuityGivenOf(w.values->AnnuityType);
   t.amount = NumberInput(w, F::amount);
   t.deferment = CountInput(w, F::timing);
-  HandMiscellaneousParameters(w, t.periodic);
+  KeepMiscellaneousPeriods(w, t.periodic);
   const calculations::AnnuityResults r = calculations::Annuity(t);
   // The first result is the present value when the payment is typed, else the payment; its
   // decimals are the decimals of all four.
@@ -102,7 +101,7 @@ void Perpetuity(WMain& w) {
   t.deferment = CountInput(w, F::timing);
   t.payment = NumberInput(w, F::payment);
   t.gradient = t.change == calculations::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
-  HandMiscellaneousParameters(w, t.periodic);
+  KeepMiscellaneousPeriods(w, t.periodic);
   const calculations::PerpetuityResults r = calculations::Perpetuity(t);
   std::int32_t d = 0;
   if (t.change == calculations::PaymentChange::kAmount)
@@ -131,7 +130,7 @@ void SavingsGoal(WMain& w) {
   t.balance = NumberInput(w, F::balance);
   t.deposit = NumberInput(w, F::deposit);
   t.goal = NumberInput(w, F::goal);
-  HandMiscellaneousParameters(w, t.periodic);
+  KeepMiscellaneousPeriods(w, t.periodic);
   rules::CalculateMaxTerm(w);
   t.maxTerm = w.carried.MaxTerm;
   const calculations::SavingsGoalResults r = calculations::SavingsGoal(t);
@@ -159,7 +158,7 @@ void SinkingFund(WMain& w) {
   calculations::SinkingFundTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.futureValue = NumberInput(w, F::futureValue);
-  HandMiscellaneousParameters(w, t.periodic);
+  KeepMiscellaneousPeriods(w, t.periodic);
   const calculations::SinkingFundResults r = calculations::SinkingFund(t);
   const std::int32_t d = AmountDecimals(w, {F::futureValue}, r.payment);
   w.scheduleJob.Bind(
@@ -181,7 +180,7 @@ void Investments(WMain& w) {
   t.payment = NumberInput(w, F::payment);
   t.balance = NumberInput(w, F::balance);
   t.atStart = timing == kInvestmentsAtStart;
-  HandMiscellaneousParameters(w, t.periodic);
+  KeepMiscellaneousPeriods(w, t.periodic);
   const calculations::InvestmentsResults r = calculations::Investments(t);
   const std::int32_t d = AmountDecimals(w, {F::payment}, r.presentValue);
   w.scheduleJob.Bind(
@@ -203,7 +202,7 @@ void PeriodicWithdrawals(WMain& w) {
   t.balance = NumberInput(w, F::balance);
   t.withdrawal = NumberInput(w, F::withdrawal);
   t.gradient = t.change == calculations::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
-  HandMiscellaneousParameters(w, t.periodic);
+  KeepMiscellaneousPeriods(w, t.periodic);
   rules::CalculateMaxTerm(w);
   t.maxTerm = w.carried.MaxTerm;
   const calculations::WithdrawalsResults r = calculations::PeriodicWithdrawals(t);
@@ -231,7 +230,7 @@ void FractionalWithdrawals(WMain& w) {
   calculations::FractionalWithdrawalsTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.balance = NumberInput(w, F::balance);
-  HandMiscellaneousParameters(w, t.periodic);
+  KeepMiscellaneousPeriods(w, t.periodic);
   const calculations::FractionalWithdrawalsResults r = calculations::FractionalWithdrawals(t);
   const std::int32_t d = AmountDecimals(w, {F::balance}, r.withdrawn);
   w.scheduleJob.Bind(

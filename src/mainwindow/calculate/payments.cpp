@@ -16,14 +16,13 @@ namespace {
 constexpr std::int32_t kPaymentsNoChange = 0;
 constexpr std::int32_t kPaymentsAmountChange = 2;
 
-// Reads the rate, the periods pop-ups, the term and the amount. The pop-ups' codes stay in cv
-// for the window's rules (the periods notation), and the term is carried over (the perpetuity
-// takes it).
+// Reads the rate, the periods pop-ups, the term and the amount. The payment pop-up's code stays
+// in cv for the window's rules, and the term is carried over (the perpetuity takes it).
 calculations::PaymentTerms ReadPaymentTerms(WMain& w) {
   CXCalcValues& cv = *w.cv;
   calculations::PaymentTerms t;
   t.periodic.rate = PercentInput(w, PaymentFields::rate);
-  t.periodic.compoundingsPerYear = cv.InputCompoundingPeriods = PeriodsInput(w, 0);
+  t.periodic.compoundingsPerYear = PeriodsInput(w, 0);
   t.periodic.paymentsPerYear = cv.InputPaymentPeriods = PeriodsInput(w, 1);
   t.periodic.term = w.carried.InputYearsPeriods = CountInput(w, PaymentFields::term);
   t.periodic.termInPayments = w.values->DurationType != 0;

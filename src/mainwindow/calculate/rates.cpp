@@ -16,12 +16,11 @@ namespace calculate {
 
 namespace {
 
-// The rate and its compounding; the compounding pop-up's code stays in cv as well, where the
-// periods notation reads it.
+// The rate and its compounding.
 calculations::RateConversionTerms ReadRateConversion(WMain& w) {
   calculations::RateConversionTerms t;
   t.rate = PercentInput(w, RateConversionFields::rate);
-  t.compoundingsPerYear = w.cv->InputCompoundingPeriods = PeriodsInput(w, 0);
+  t.compoundingsPerYear = PeriodsInput(w, 0);
   t.compoundingType = w.carried.CompoundingType;
   return t;
 }
@@ -86,9 +85,9 @@ void FindRate(WMain& w) {
   CXCalcValues& cv = *w.cv;
   const CXDocValues& values = *w.values;
   using Fields = FindRateFields;
-  // The pop-ups' codes stay in cv for the window's rules; the term is carried over.
+  // The payment pop-up's code stays in cv for the window's rules; the term is carried over.
   calculations::FindRateTerms t;
-  t.periodic.compoundingsPerYear = cv.InputCompoundingPeriods = PeriodsInput(w, 0);
+  t.periodic.compoundingsPerYear = PeriodsInput(w, 0);
   t.periodic.paymentsPerYear = cv.InputPaymentPeriods = PeriodsInput(w, 1);
   t.periodic.term = w.carried.InputYearsPeriods = CountInput(w, Fields::term);
   t.periodic.termInPayments = w.values->DurationType != 0;

@@ -8,7 +8,6 @@
 
 #include "calculations/dates.h"
 #include "calculations/dateschedules.h"
-#include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "mainwindow/calculationids.h"
@@ -39,11 +38,9 @@ struct BankHolidaysFields {
   static constexpr std::int32_t year = 1;
 };
 
-std::int32_t DayOfField(WMain& w, std::int32_t k) { return w.FieldDate(k).DayNumber; }
-
 // The two date fields of a span.
-calculations::DateSpan DateSpanOf(WMain& w, std::int32_t start, std::int32_t end) {
-  return {DayOfField(w, start), DayOfField(w, end)};
+calculations::DateSpan DateSpanOf(CalculationWindow& w, std::int32_t start, std::int32_t end) {
+  return {w.Day(start), w.Day(end)};
 }
 
 // The whole periods and stub days as the window shows them: "-" under continuous compounding.
@@ -51,42 +48,31 @@ ResultText ActuarialCountText(const calculations::ActuarialCount& count, std::in
   return count.continuous ? ResultText("-") : CountResult(value);
 }
 
-// The rows of the compounding pop-up, each with its code, as the periods-and-days schedule lists
-// them.
-std::vector<calculations::CompoundingRow> CompoundingRowsOf(WMain& w, std::int32_t k) {
-  const PopupChoices& popup = w.PopupPeriods(k);
-  std::vector<calculations::CompoundingRow> rows;
-  for (std::int32_t row = 0; row < popup.ListCount(); ++row) {
-    const auto at = static_cast<std::size_t>(row);
-    rows.emplace_back(popup.List(row), at < popup.Values.size() ? popup.Values[at] : 0);
-  }
-  return rows;
-}
 }  // namespace
 
-void Time(WMain& w) {
+void Time(CalculationWindow& w) {
   using F = TimeFields;
   const calculations::TimeResults r = calculations::Time(DateSpanOf(w, F::startDate, F::endDate));
   WriteResults(w, {CountResult(r.exactDays), CountResult(r.approximateDays), std::nullopt, std::nullopt});
 }
 
-void TermDate(WMain& w) {
+void TermDate(CalculationWindow& w) {
   using F = TermDateFields;
-  const calculations::TermDateTerms t{DayOfField(w, F::startDate), CountInput(w, F::days)};
+  const calculations::TermDateTerms t{w.Day(F::startDate), CountInput(w, F::days)};
   const calculations::TermDateResults r = calculations::TermDate(t);
   WriteResults(w, {ShortDateResult(r.day), LongDateResult(r.day), std::nullopt, std::nullopt});
 }
 
-void DateSeries(WMain& w) {
+void DateSeries(CalculationWindow& w) {
   using F = DateSeriesFields;
   calculations::DateSeriesTerms t;
-  t.startDay = DayOfField(w, F::startDate);
+  t.startDay = w.Day(F::startDate);
   t.periods = CountInput(w, F::periods);
   t.periodsPerYear = PeriodsInput(w, F::periodsPopup);
-  t.dateRule = w.values->DateAdjustmentDateSeries;
+  t.dateRule = w.Code(Choice::DateAdjustmentDateSeries);
   const calculations::DateSeriesResults r = calculations::DateSeries(t);
   // A row for each period, after the start's.
-  w.scheduleJob.Bind(
+  w.BindSchedule(
       Calc::DateSeries,
       [t](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
         return calculations::DateSeriesSchedule(t, run);
@@ -95,11 +81,11 @@ void DateSeries(WMain& w) {
   WriteResults(w, {LongDateResult(r.endDay), std::nullopt, CountResult(r.approximateDays), CountResult(r.exactDays)});
 }
 
-void YearFraction(WMain& w) {
+void YearFraction(CalculationWindow& w) {
   using F = YearFractionFields;
   const calculations::DateSpan span = DateSpanOf(w, F::startDate, F::endDate);
   const calculations::YearFractionResults r = calculations::YearFraction(span);
-  w.scheduleJob.Bind(
+  w.BindSchedule(
       Calc::YearFraction,
       [span](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
         return calculations::YearFractionsSchedule(span);
@@ -108,13 +94,14 @@ void YearFraction(WMain& w) {
   WriteResults(w, {CountResult(r.leapDays), CountResult(r.leapYears), std::nullopt, std::nullopt});
 }
 
-void PeriodsDays(WMain& w) {
+void PeriodsDays(CalculationWindow& w) {
   using F = PeriodsDaysFields;
   const calculations::PeriodsDaysTerms t{DateSpanOf(w, F::startDate, F::endDate), PeriodsInput(w, F::periodsPopup)};
   const calculations::ActuarialCount r = calculations::PeriodsDays(t);
-  std::vector<calculations::CompoundingRow> rows = CompoundingRowsOf(w, F::periodsPopup);
+  // The rows of the compounding pop-up, each with its code, as the schedule lists them.
+  std::vector<calculations::CompoundingRow> rows = w.PeriodsRows(F::periodsPopup);
   const auto count = static_cast<std::int32_t>(rows.size());
-  w.scheduleJob.Bind(
+  w.BindSchedule(
       Calc::PeriodsDays,
       [span = t.span, rows = std::move(rows)](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
         return calculations::PeriodsDaysSchedule(span, rows);
@@ -125,12 +112,11 @@ void PeriodsDays(WMain& w) {
 
 // The holidays themselves are the schedule's: it lists those of the country chosen for the year,
 // from the window's calendar (none before the window's first set-up: no holidays).
-void BankHolidays(WMain& w) {
+void BankHolidays(CalculationWindow& w) {
   const std::int32_t year = CountInput(w, BankHolidaysFields::year);
-  calculations::HolidayList holidays;
-  if (w.cv->BankHolidays) holidays = calculations::BankHolidays(*w.cv->BankHolidays, w.Prefs().holidayCountryKey, year);
+  calculations::HolidayList holidays = w.Holidays(year);
   const auto count = static_cast<std::int32_t>(holidays.days.size());
-  w.scheduleJob.Bind(
+  w.BindSchedule(
       Calc::BankHolidays,
       [holidays = std::move(holidays)](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
         return calculations::BankHolidaysSchedule(holidays);

@@ -8,7 +8,6 @@
 #include "calculations/interest.h"
 #include "calculations/interestschedules.h"
 #include "formatting/numberformatting.h"
-#include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "mainwindow/calculationids.h"
@@ -27,40 +26,40 @@ struct FactorFields {
   static constexpr std::int32_t rate = 0, periods = 3;
 };
 
-constexpr std::int32_t kInterestFixedRate = 0;  // values.FixedVariableInterest
+constexpr std::int32_t kInterestFixedRate = 0;  // Choice::FixedVariableInterest
 
 // The factors show at least this many decimals.
 constexpr std::int32_t kFactorDecimals = 6;
 
 // The rate, the start value, the two dates and the compounding; the two amounts take at least
 // the currency's decimals.
-calculations::InterestDatesTerms InterestDatesTermsOf(WMain& w) {
+calculations::InterestDatesTerms InterestDatesTermsOf(CalculationWindow& w) {
   using F = InterestDatesFields;
   calculations::InterestDatesTerms t;
   t.rate = PercentInput(w, F::rate);
   t.startValue = NumberInput(w, F::startValue);
-  t.span = {w.FieldDate(F::startDate).DayNumber, w.FieldDate(F::endDate).DayNumber};
+  t.span = {w.Day(F::startDate), w.Day(F::endDate)};
   t.periodsPerYear = PeriodsInput(w, F::compoundingPopup);
   t.decimals = std::max(TypedDecimals(w, F::startValue), MNumberFormatting::PrecisionCur());
-  t.roundingMode = w.values->RoundInterestType;
+  t.roundingMode = w.Code(Choice::RoundInterest);
   return t;
 }
 
 // The end value and the interest, with the amounts' decimals.
-ResultTexts InterestValueTexts(WMain& w, std::int32_t decimals, double endValue, double interest) {
+ResultTexts InterestValueTexts(CalculationWindow& w, std::int32_t decimals, double endValue, double interest) {
   const ResultFormat format = ResultFormatOf(w);
   return {format.Amount(endValue, decimals), format.Amount(interest, decimals), std::nullopt, std::nullopt};
 }
 
 void InterestOverActuarialCount(
-    WMain& w, std::int32_t id,
+    CalculationWindow& w, std::int32_t id,
     calculations::ActuarialInterestResults (*compute)(const calculations::ActuarialInterestTerms&)) {
   calculations::ActuarialInterestTerms t;
   t.dates = InterestDatesTermsOf(w);
-  t.yearLength = w.values->YearLength;
+  t.yearLength = w.Code(Choice::YearLength);
   const calculations::ActuarialInterestResults r = compute(t);
   // One row: the span.
-  w.scheduleJob.Bind(
+  w.BindSchedule(
       id,
       [terms = t.dates, r](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
         return calculations::InterestDatesSchedule(terms, r);
@@ -75,29 +74,29 @@ void InterestOverActuarialCount(
 
 }  // namespace
 
-void SimpleInterestDates(WMain& w) {
+void SimpleInterestDates(CalculationWindow& w) {
   InterestOverActuarialCount(w, Calc::SimpleInterestDates, calculations::SimpleInterestDates);
 }
 
-void ActuarialInterestDates(WMain& w) {
+void ActuarialInterestDates(CalculationWindow& w) {
   InterestOverActuarialCount(w, Calc::ActuarialInterestDates, calculations::ActuarialInterestDates);
 }
 
-void CompoundInterestDates(WMain& w) {
+void CompoundInterestDates(CalculationWindow& w) {
   calculations::CompoundInterestTerms t;
   t.dates = InterestDatesTermsOf(w);
-  t.dayCount = w.values->DayCountMethod;
+  t.dayCount = w.Code(Choice::DayCount);
   // Over the variable-rate table chosen for calculations, with the compounding type the window
   // carries.
-  if (w.values->FixedVariableInterest != kInterestFixedRate) {
-    t.table = calculations::RateTable{w.mainTable.startDay, w.mainTable.rate};
-    t.compoundingType = w.carried.CompoundingType;
+  if (w.Code(Choice::FixedVariableInterest) != kInterestFixedRate) {
+    t.table = w.ChosenRateTable();
+    t.compoundingType = w.Carried().CompoundingType;
   }
   const calculations::CompoundInterestResults r = calculations::CompoundInterestDates(t);
   // One row for the span at a fixed rate, one for each period of the table it touches over the
   // table.
   const std::int32_t rows = r.pieces ? r.pieces->endIndex - r.pieces->startIndex + 1 : 1;
-  w.scheduleJob.Bind(
+  w.BindSchedule(
       Calc::CompoundInterestDates,
       [t, r](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
         return calculations::CompoundInterestDatesSchedule(t, r, run);
@@ -109,18 +108,18 @@ void CompoundInterestDates(WMain& w) {
   WriteResults(w, texts);
 }
 
-void Factors(WMain& w) {
+void Factors(CalculationWindow& w) {
   using F = FactorFields;
   calculations::FactorTerms t;
-  t.compounding = w.values->FactorCompoundingType;
-  t.family = w.values->FactorPaymentTypeValue;
+  t.compounding = w.Code(Choice::FactorCompounding);
+  t.family = w.Code(Choice::FactorPayment);
   t.rate = PercentInput(w, F::rate);
   t.periods = CountInput(w, F::periods);
   const std::int32_t decimals = std::max(kFactorDecimals, TypedDecimals(w, F::rate));
   // The captions and the result layout of the family come first.
-  w.ChangeLabelsFactors(t.compounding, t.family);
+  w.ShowFactorCaptions(t.compounding, t.family);
   const calculations::FactorResults r = calculations::Factors(t);
-  w.scheduleJob.Bind(
+  w.BindSchedule(
       Calc::Factors,
       [t, decimals](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
         return calculations::FactorTableSchedule(t, decimals, run);

@@ -8,11 +8,9 @@
 #include "calculations/loanschedules.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
-#include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/rules/calculationhelpers.h"
 
 namespace calculate {
 
@@ -60,45 +58,46 @@ struct LeaseFields {
 
 // The rate of field `rateField`, the pop-ups' compounding and payments a year and the compounding
 // type chosen; no term.
-calculations::PeriodicTerms LoanRateTermsRead(WMain& w, std::int32_t rateField) {
+calculations::PeriodicTerms LoanRateTermsRead(CalculationWindow& w, std::int32_t rateField) {
   calculations::PeriodicTerms t;
   t.rate = PercentInput(w, rateField);
   t.compoundingsPerYear = PeriodsInput(w, LoanPopups::compounding);
   t.paymentsPerYear = PeriodsInput(w, LoanPopups::payments);
-  t.compoundingType = w.carried.CompoundingType;
+  t.compoundingType = w.Carried().CompoundingType;
   return t;
 }
 
 // The same with the term of field `termField`, in years or payment periods as chosen.
-calculations::PeriodicTerms LoanPeriodicTermsRead(WMain& w, std::int32_t rateField, std::int32_t termField) {
+calculations::PeriodicTerms LoanPeriodicTermsRead(CalculationWindow& w, std::int32_t rateField,
+                                                  std::int32_t termField) {
   calculations::PeriodicTerms t = LoanRateTermsRead(w, rateField);
   t.term = CountInput(w, termField);
-  t.termInPayments = w.values->DurationType != 0;
+  t.termInPayments = w.Code(Choice::DurationType) != 0;
   return t;
 }
 
-calculations::LoanTerms LoanTermsRead(WMain& w) {
+calculations::LoanTerms LoanTermsRead(CalculationWindow& w) {
   return {LoanPeriodicTermsRead(w, LoanFields::rate, LoanFields::term), NumberInput(w, LoanFields::loan)};
 }
 
-// The payment pop-up's code stays in cv for the window's rules; `withTerm` carries the term over (without
-// it, for the credit cards, which have no term, the term an earlier calculation left stands).
-void KeepLoanPeriods(WMain& w, const calculations::PeriodicTerms& t, bool withTerm = true) {
-  CXCalcValues& cv = *w.cv;
-  cv.InputPaymentPeriods = t.paymentsPerYear;
-  if (withTerm) w.carried.InputYearsPeriods = t.term;
+// The payment pop-up's code stays with the window for its rules; `withTerm` carries the term over
+// (without it, for the credit cards, which have no term, the term an earlier calculation left
+// stands).
+void KeepLoanPeriods(CalculationWindow& w, const calculations::PeriodicTerms& t, bool withTerm = true) {
+  w.KeepPaymentPeriods(t.paymentsPerYear);
+  if (withTerm) w.Carried().InputYearsPeriods = t.term;
 }
 
 // Binds `schedule` to the values the calculation took and worked out, for calculation `id`, with
 // the rows it expects: a row for each period of the typed term, or the payments counted.
 template <class Rows>
-void SetScheduleJob(WMain& w, std::int32_t id, std::int32_t rows, Rows schedule) {
-  w.scheduleJob.Bind(id, std::move(schedule), rows);
+void SetScheduleJob(CalculationWindow& w, std::int32_t id, std::int32_t rows, Rows schedule) {
+  w.BindSchedule(id, std::move(schedule), rows);
 }
 
 // The installment loan and the rule of 78 share the inputs, the payment and the results.
 template <class ScheduleOf>
-void LevelPaymentLoan(WMain& w, std::int32_t id, ScheduleOf schedule) {
+void LevelPaymentLoan(CalculationWindow& w, std::int32_t id, ScheduleOf schedule) {
   const calculations::LoanTerms terms = LoanTermsRead(w);
   KeepLoanPeriods(w, terms.periodic);
   const calculations::AmortizationResults r = calculations::Amortization(terms);
@@ -112,11 +111,11 @@ void LevelPaymentLoan(WMain& w, std::int32_t id, ScheduleOf schedule) {
 }
 }  // namespace
 
-void Amortization(WMain& w) { LevelPaymentLoan(w, Calc::Amortization, calculations::AmortizationSchedule); }
+void Amortization(CalculationWindow& w) { LevelPaymentLoan(w, Calc::Amortization, calculations::AmortizationSchedule); }
 
-void RuleOf78(WMain& w) { LevelPaymentLoan(w, Calc::RuleOf78, calculations::RuleOf78Schedule); }
+void RuleOf78(CalculationWindow& w) { LevelPaymentLoan(w, Calc::RuleOf78, calculations::RuleOf78Schedule); }
 
-void Balloon(WMain& w) {
+void Balloon(CalculationWindow& w) {
   calculations::BalloonTerms terms;
   terms.periodic = LoanPeriodicTermsRead(w, BalloonFields::rate, BalloonFields::term);
   terms.loan = NumberInput(w, BalloonFields::loan);
@@ -124,8 +123,8 @@ void Balloon(WMain& w) {
   KeepLoanPeriods(w, terms.periodic);
   const calculations::BalloonResults r = calculations::Balloon(terms);
   if (r.status == calculations::LoanStatus::kNegativePayment) {
-    w.cv->ErrorNegativePayment = true;
-    w.scheduleJob.Drop();
+    w.MarkNegativePayment();
+    w.DropSchedule();
     return;
   }
   const std::int32_t d = std::max(AmountDecimals(w, {BalloonFields::loan, BalloonFields::balloon}, r.payment),
@@ -138,7 +137,7 @@ void Balloon(WMain& w) {
   WriteResults(w, {f.Amount(r.payment, d), f.Amount(r.amortized, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
-void InterestOnlyLoan(WMain& w) {
+void InterestOnlyLoan(CalculationWindow& w) {
   const calculations::LoanTerms terms = LoanTermsRead(w);
   KeepLoanPeriods(w, terms.periodic);
   const calculations::InterestOnlyResults r = calculations::InterestOnlyLoan(terms);
@@ -152,7 +151,7 @@ void InterestOnlyLoan(WMain& w) {
                    f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
-void FixedPrincipalLoan(WMain& w) {
+void FixedPrincipalLoan(CalculationWindow& w) {
   const calculations::LoanTerms terms = LoanTermsRead(w);
   KeepLoanPeriods(w, terms.periodic);
   const calculations::FixedPrincipalResults r = calculations::FixedPrincipalLoan(terms);
@@ -166,7 +165,7 @@ void FixedPrincipalLoan(WMain& w) {
       w, {f.Amount(r.principalPayment, d), f.Amount(r.firstPayment, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
-void SinkingFundLoan(WMain& w) {
+void SinkingFundLoan(CalculationWindow& w) {
   calculations::SinkingFundLoanTerms terms;
   terms.fund = LoanPeriodicTermsRead(w, SinkingFundLoanFields::fundRate, SinkingFundLoanFields::term);
   terms.loanRate = PercentInput(w, SinkingFundLoanFields::loanRate);
@@ -183,7 +182,7 @@ void SinkingFundLoan(WMain& w) {
       w, {f.Amount(r.payment, d), f.Pair(r.interestPart, r.deposit, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
-void PrepaidInterestLoan(WMain& w) {
+void PrepaidInterestLoan(CalculationWindow& w) {
   const calculations::LoanTerms terms = LoanTermsRead(w);
   KeepLoanPeriods(w, terms.periodic);
   const calculations::PrepaidInterestResults r = calculations::PrepaidInterestLoan(terms);
@@ -197,11 +196,11 @@ void PrepaidInterestLoan(WMain& w) {
       w, {f.Amount(r.firstPayment, d), f.Amount(r.laterPayment, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
-void ExtraPrincipalPaymentsLoan(WMain& w) {
+void ExtraPrincipalPaymentsLoan(CalculationWindow& w) {
   calculations::ExtraPrincipalTerms terms;
   terms.loan = LoanTermsRead(w);
   terms.extra = NumberInput(w, ExtraPrincipalFields::extra);
-  terms.extrasPerYear = w.values->LoanExtraPmtPPY;
+  terms.extrasPerYear = w.Code(Choice::LoanExtraPaymentsPerYear);
   KeepLoanPeriods(w, terms.loan.periodic);
   const calculations::ExtraPrincipalResults r = calculations::ExtraPrincipalPaymentsLoan(terms);
   // The typed decimals alone: whole amounts typed give whole amounts shown.
@@ -219,20 +218,11 @@ bool DebtUnbounded(double lastBalance, double initialDebt) {
   return calculations::DebtUnbounded(lastBalance, initialDebt);
 }
 
-namespace {
-// The most payment periods a card debt is worked out over: the maximum step's figure for the
-// payments a year, or, for payments a year it has none for, the one an earlier calculation left.
-std::int32_t CardMaxTermCarriedOver(WMain& w) {
-  rules::CalculateMaxTerm(w);
-  return w.carried.MaxTerm;
-}
-}  // namespace
-
-void CreditCards(WMain& w) {
+void CreditCards(CalculationWindow& w) {
   calculations::CreditCardTerms terms;
   terms.periodic = LoanRateTermsRead(w, CreditCardFields::rate);
   terms.debt = NumberInput(w, CreditCardFields::debt);
-  const bool percentage = w.values->CreditCardPaymentType == 0;
+  const bool percentage = w.Code(Choice::CreditCardPayment) == 0;
   terms.paymentKind = percentage ? calculations::CardPayment::kPercentage : calculations::CardPayment::kFixedAmount;
   if (percentage) {
     terms.minimumShare = PercentInput(w, CreditCardFields::minimum);
@@ -241,7 +231,7 @@ void CreditCards(WMain& w) {
     terms.fixedPayment = NumberInput(w, CreditCardFields::minimum);
   }
   KeepLoanPeriods(w, terms.periodic, false);
-  terms.maxTerm = CardMaxTermCarriedOver(w);
+  terms.maxTerm = MaxTermCarriedOver(w, terms.periodic.paymentsPerYear);
   const calculations::CreditCardResults r = calculations::CreditCards(terms);
 
   const std::int32_t percentDecimals =
@@ -270,7 +260,7 @@ void CreditCards(WMain& w) {
   WriteResults(w, {CountResult(r.payments), rate, f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
-void EquipmentLease(WMain& w) {
+void EquipmentLease(CalculationWindow& w) {
   calculations::LeaseTerms terms;
   terms.rate = PercentInput(w, LeaseFields::rate);
   terms.cost = NumberInput(w, LeaseFields::cost);
@@ -285,10 +275,10 @@ void EquipmentLease(WMain& w) {
   const calculations::LeaseResults r = calculations::EquipmentLease(terms);
 
   // The lease's term is in months.
-  w.values->DurationType = 1;
+  w.SetTermInPayments();
   if (r.status == calculations::LoanStatus::kNegativePayment) {
-    w.cv->ErrorNegativePayment = true;
-    w.scheduleJob.Drop();
+    w.MarkNegativePayment();
+    w.DropSchedule();
     return;
   }
   SetScheduleJob(w, Calc::EquipmentLease, NearestInt32(terms.months),

@@ -23,8 +23,6 @@ std::int32_t MaxTermFor(std::int32_t paymentsPerYear, std::int32_t previous) {
   return previous;
 }
 
-void CalculateMaxTerm(WMain& w) { w.carried.MaxTerm = MaxTermFor(w.cv->InputPaymentPeriods, w.carried.MaxTerm); }
-
 void CheckTooBig(WMain& w) {
   const std::string tooBig = LocMessage::TooBig();
   // An empty text would be found in every result.

@@ -7,11 +7,9 @@ class WMain;
 
 namespace rules {
 
-// carried.MaxTerm from the payments per year: 100 years of payments, but 50 years of weeks (as many
-// as 26 a year) and 10 years of days. Any other code (0 never, 999 continuously) keeps the value
-// an earlier calculation left.
-void CalculateMaxTerm(WMain& w);
-// The table behind CalculateMaxTerm: the maximum for the payments per year, or `previous`.
+// The most payment periods for the payments per year: 100 years of payments, but 50 years of
+// weeks (as many as 26 a year) and 10 years of days. Any other code (0 never, 999 continuously)
+// keeps `previous`, the value an earlier calculation left.
 std::int32_t MaxTermFor(std::int32_t paymentsPerYear, std::int32_t previous);
 
 // A result that holds the too-big text anywhere (around it a currency, a percent sign or a

@@ -1,7 +1,6 @@
-// The maximum terms and the too-big check.
+// The too-big check.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
 #include "mainwindow/mainwindowfixture.h"
@@ -18,34 +17,6 @@ struct CalculationHelpers : ::testing::Test, MainWindowFixture {
 };
 
 }  // namespace
-
-TEST_F(CalculationHelpers, MaximumTermsByPaymentsPerYear) {
-  WMain& w = OpenRules();
-  struct Case {
-    std::int32_t paymentsPerYear;
-    std::int32_t maxTerm;
-  };
-  const Case cases[] = {{1, 100},
-                        {2, 200},
-                        {4, 400},
-                        {6, 600},
-                        {12, 1200},
-                        {24, 2400},
-                        {26, 2600},
-                        {52, 2600},
-                        {360, 3600},
-                        {365, 3650},
-                        // Codes outside the table keep what the previous calculation left.
-                        {0, 3650},
-                        {999, 3650},
-                        {3, 3650}};
-  for (const Case& c : cases) {
-    w.cv->InputPaymentPeriods = c.paymentsPerYear;
-    rules::CalculateMaxTerm(w);
-    EXPECT_EQ(w.carried.MaxTerm, c.maxTerm) << c.paymentsPerYear << " payments a year";
-  }
-  EXPECT_EQ(rules::MaxTermFor(0, 1200), 1200);
-}
 
 TEST_F(CalculationHelpers, TooBigShowsAloneAndOtherResultsStay) {
   WMain& w = OpenRules();

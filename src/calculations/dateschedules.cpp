@@ -132,7 +132,8 @@ Schedule DateSeriesSchedule(const DateSeriesTerms& t, ScheduleRun& run) {
 Schedule YearFractionsSchedule(const DateSpan& span) {
   Schedule s;
   OTActuarialDaycount actuarial;
-  s.SetRowCount(static_cast<std::int32_t>(std::size(kFractionLines)));
+  static_assert(std::size(kFractionLines) == kYearFractionsRows);
+  s.SetRowCount(kYearFractionsRows);
   std::int32_t row = 1;
   for (const FractionLine& line : kFractionLines) {
     switch (line.kind) {

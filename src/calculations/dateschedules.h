@@ -24,6 +24,7 @@ Schedule DateSeriesSchedule(const DateSeriesTerms& t, ScheduleRun& run);
 // conventions by name and the actuarial counts of every frequency on years of 365, 364 and 360
 // days, each with its year fraction of the span, nine decimals.
 Schedule YearFractionsSchedule(const DateSpan& span);
+constexpr std::int32_t kYearFractionsRows = 47;
 
 // A compounding as the pop-up lists it: its text and its compoundings a year.
 using CompoundingRow = std::pair<std::string, PeriodsPerYear>;

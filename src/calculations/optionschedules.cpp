@@ -1,6 +1,7 @@
 #include "calculations/optionschedules.h"
 
 #include <cstdint>
+#include <iterator>
 
 namespace calculations {
 
@@ -19,8 +20,9 @@ Schedule OptionGreeksSchedule(const OptionBlackScholes& o) {
       {"Vega", o.greekVega / 100, o.greekVega / 100},     {"Theta", o.greekCallTheta / 365, o.greekPutTheta / 365},
       {"Rho", o.greekCallRho / 100, o.greekPutRho / 100},
   };
+  static_assert(std::size(rows) == kOptionGreeksRows);
   Schedule s;
-  s.SetRowCount(5);
+  s.SetRowCount(kOptionGreeksRows);
   std::int32_t row = 1;
   for (const Row& r : rows) {
     s.Set(row, 1, s.Text(r.name));

@@ -1,5 +1,7 @@
 #pragma once
 // The schedule of the option pricing: the Greeks of the call and the put.
+#include <cstdint>
+
 #include "calculations/schedule.h"
 #include "finance/optionblackscholes.h"
 
@@ -9,5 +11,6 @@ namespace calculations {
 // each row under the Greek's own name (the same in every language): vega and rho per percentage
 // point of volatility and rate, theta per calendar day.
 Schedule OptionGreeksSchedule(const OptionBlackScholes& valuation);
+constexpr std::int32_t kOptionGreeksRows = 5;
 
 }  // namespace calculations

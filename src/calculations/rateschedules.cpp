@@ -15,7 +15,8 @@ constexpr std::int32_t kEffectiveFrequencies[] = {1, 2, 4, 6, 12, 24, 26, 52, 36
 Schedule EffectiveRatesSchedule(double nominalRate, std::int32_t decimals) {
   Schedule s;
   constexpr auto kDiscreteRows = static_cast<std::int32_t>(std::size(kEffectiveFrequencies));
-  s.SetRowCount(kDiscreteRows + 1);
+  static_assert(kDiscreteRows + 1 == kEffectiveRatesRows);
+  s.SetRowCount(kEffectiveRatesRows);
   for (std::int32_t row = 1; row <= kDiscreteRows; ++row) {
     const std::int32_t m = kEffectiveFrequencies[row - 1];
     s.Set(row, 1, ScheduleCell::Count(m));

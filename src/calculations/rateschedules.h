@@ -11,5 +11,6 @@ namespace calculations {
 // row for continuous compounding ("∞"): the frequency as a count in column 1, the effective
 // annual rate of `nominalRate` (a fraction) in column 2, with the `decimals` of the results.
 Schedule EffectiveRatesSchedule(double nominalRate, std::int32_t decimals);
+constexpr std::int32_t kEffectiveRatesRows = 11;
 
 }  // namespace calculations

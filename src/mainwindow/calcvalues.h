@@ -26,9 +26,9 @@ public:
   // the currency has no symbol, or empty when no currency is chosen.
   std::string CurString;
 
-  // The periods-per-year codes the compounding and payment pop-ups last set, which the window's
-  // rules (the periods notation, the term limits, the restoring of saved inputs) read.
-  std::int32_t InputCompoundingPeriods = 0;
+  // The periods-per-year code the payment pop-up last set, or the last calculation read from it,
+  // which the window's rules (the term limits, the years-or-periods conversion, the saving of
+  // inputs, the extra-payment frequency) read.
   std::int32_t InputPaymentPeriods = 0;
   // Set by the notation setup of a calculation: true when its notation shows periods-per-year
   // figures that must follow changes of the period pop-ups.

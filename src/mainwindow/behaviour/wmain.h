@@ -19,9 +19,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lifetables/lifetable.h"
 #include "lifetables/lifetablesdictionary.h"
+#include "mainwindow/behaviour/calculationwindow.h"
 #include "mainwindow/behaviour/mainwindowapplication.h"
 #include "mainwindow/behaviour/wmainsteps.h"
 #include "mainwindow/calcvalues.h"
@@ -38,7 +41,7 @@
 
 class WDateOptions;
 
-class WMain : public MainWindowForm {
+class WMain : public MainWindowForm, public CalculationWindow {
 public:
   // Puts the steps into the window's table before the window opens: BindMainWindowSteps for the
   // program, a test's own choice of folders, fakes and recording otherwise.
@@ -179,8 +182,7 @@ public:
   void InputChanged();
   void OutputReset();
   // Drops the schedule being computed or waiting to be, whose input is no longer the last: its
-  // rows are never shown, and the calculating state and the progress bar close as at the end of
-  // a run.
+  // rows are never shown, and the progress bar closes as at the end of a run.
   void CancelSchedule();
   void TimerWaitForMoreInput_Action();
   void WaitDetailCalculate_Action();
@@ -342,6 +344,29 @@ public:
 #undef CORVEX_MAIN_WINDOW_STEP_ARGUMENTS
 
 private:
+  // The window as the calculations see it (calculationwindow.h): only through that interface.
+  double Number(std::int32_t k) const override;
+  std::int32_t TypedDecimals(std::int32_t k) const override;
+  std::int32_t Day(std::int32_t k) const override;
+  std::int32_t PeriodsCode(std::int32_t k) const override;
+  std::vector<std::pair<std::string, std::int32_t>> PeriodsRows(std::int32_t k) const override;
+  std::int32_t Code(Choice choice) const override;
+  std::string CurrencySuffix() const override;
+  std::string PercentSuffix() const override;
+  calculations::RateTable ChosenRateTable() const override;
+  calculations::LifeTableFigures ChosenLifeTable() const override;
+  calculations::HolidayList Holidays(std::int32_t year) const override;
+  CarriedInputs& Carried() override;
+  void SetResult(std::int32_t k, const std::string& text, const ExportFormats::CellValue& value) override;
+  void SetResultCaption(std::int32_t k, const std::string& caption) override;
+  void ShowFactorCaptions(std::int32_t compounding, std::int32_t family) override;
+  void BindSchedule(std::int32_t id, ScheduleJob::Rows rows, std::int32_t count) override;
+  void DropSchedule() override;
+  void KeepPaymentPeriods(std::int32_t code) override;
+  void SetTermInPayments() override;
+  void MarkNegativePayment() override;
+  void EmptyNumberField(std::int32_t k) override;
+
   void AttachHandlers();
   void AttachOpenHandlers();
   void AttachCommandHandlers();

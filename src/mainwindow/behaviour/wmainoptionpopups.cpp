@@ -109,7 +109,6 @@ void WMain::PopupPeriods_Change(PopupChoices& popup) {
   if (IsRestoring) {
     if (popup.Index() == 0) {
       values->SavedInputValid[kCompoundingSlot] = true;
-      cv->InputCompoundingPeriods = code;
       carried.CompoundingType = CompoundingTypeOf(code);
       UpdateNotation();
       return;
@@ -130,7 +129,6 @@ void WMain::PopupPeriods_Change(PopupChoices& popup) {
   }
   if (DoingUpdate) return;
   if (popup.Index() == 0) {
-    cv->InputCompoundingPeriods = code;
     carried.CompoundingType = CompoundingTypeOf(code);
     UpdateNotation();
   } else {

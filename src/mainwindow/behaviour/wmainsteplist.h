@@ -33,9 +33,7 @@ CORVEX_MAIN_WINDOW_STEP(rules, void, YearsPeriodsChangeFromYearsPeriodsInputLabe
 CORVEX_MAIN_WINDOW_STEP(rules, void, CurrencyConvert, (), ())
 CORVEX_MAIN_WINDOW_STEP(rules, void, ShowPeriodsDates, (std::int32_t mode), (mode))
 CORVEX_MAIN_WINDOW_STEP(rules, void, UpdatePeriodsDatesRow, (std::int32_t row, const std::string& date, const std::string& period), (row, date, period))
-CORVEX_MAIN_WINDOW_STEP(rules, std::int32_t, CalculateParameters, (const calculations::PeriodicTerms& t), (t))
 CORVEX_MAIN_WINDOW_STEP(rules, void, CheckTooBig, (), ())
-CORVEX_MAIN_WINDOW_STEP(rules, void, Calculating, (bool calculating), (calculating))
 
 // Calculation dispatcher.
 CORVEX_MAIN_WINDOW_STEP(calculate, void, Calculate, (), ())

@@ -28,8 +28,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "calculations/periodicterms.h"
-
 class WMain;
 class WMainSteps;
 namespace CanvasDrawing {

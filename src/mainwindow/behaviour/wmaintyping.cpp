@@ -127,7 +127,6 @@ void WMain::CancelSchedule() {
   const bool waiting = WaitDetailCalculate.Mode() != platform::Timer::ModeOff;
   WaitDetailCalculate.SetMode(platform::Timer::ModeOff);
   if (!scheduleWork.Cancel() && !waiting) return;
-  Calculating(false);
   ProgressBarCalculating.done();
 }
 

@@ -7,7 +7,6 @@
 #include "calculations/assetschedules.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
-#include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "mainwindow/calculationids.h"
@@ -23,10 +22,10 @@ constexpr double kRecoveryPeriodScale = 10;
 
 // The schedule is bound to the run's own results, its years choosing between showing it at once
 // and the wait.
-void BindDepreciationSchedule(WMain& w, std::int32_t id, calculations::DepreciationResults&& r) {
+void BindDepreciationSchedule(CalculationWindow& w, std::int32_t id, calculations::DepreciationResults&& r) {
   const bool macrs = id == Calc::DepreciationMACRS;
   const std::int32_t years = calculations::DepreciationYears(r, macrs);
-  w.scheduleJob.Bind(
+  w.BindSchedule(
       id,
       [r = std::move(r), macrs](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
         return calculations::DepreciationSchedule(r, macrs, run);
@@ -39,7 +38,7 @@ ResultTexts SeeDepreciationDetails(const ResultText& first) {
 }
 }  // namespace
 
-void CapitalizedCost(WMain& w) {
+void CapitalizedCost(CalculationWindow& w) {
   using Fields = CapitalizedCostFields;
   calculations::CapitalizedCostTerms t;
   t.rate = PercentInput(w, Fields::rate);
@@ -62,10 +61,10 @@ void CapitalizedCost(WMain& w) {
       w, {r.defined ? f.Amount(r.capitalizedCost, d) : undefined, perUnit, std::string(), std::string()});
 }
 
-void DepreciationClassic(WMain& w) {
+void DepreciationClassic(CalculationWindow& w) {
   using Fields = ClassicDepreciationFields;
   calculations::ClassicDepreciationTerms t;
-  t.method = w.values->DepreciationTypeClassic;
+  t.method = w.Code(Choice::DepreciationClassic);
   t.cost = NumberInput(w, Fields::cost);
   t.life = CountInput(w, Fields::life);
   t.salvage = NumberInput(w, Fields::salvage);
@@ -75,19 +74,19 @@ void DepreciationClassic(WMain& w) {
   calculations::DepreciationResults r = calculations::DepreciationClassic(t);
   const ResultText first =
       r.percentageSolved
-          ? NumberResult(r.fixedPercentage, MGlobalsAndConstants::gPercentageRounding, "", w.cv->PctString)
+          ? NumberResult(r.fixedPercentage, MGlobalsAndConstants::gPercentageRounding, "", w.PercentSuffix())
           : ResultText("");
   BindDepreciationSchedule(w, Calc::DepreciationClassic, std::move(r));
   calculate::WriteResults(w, SeeDepreciationDetails(first));
 }
 
-void DepreciationMACRS(WMain& w) {
+void DepreciationMACRS(CalculationWindow& w) {
   calculations::MACRSDepreciationTerms t;
-  t.method = w.PopupDepreciationType.ValueSet;
+  t.method = w.Code(Choice::DepreciationType);
   t.cost = NumberInput(w, MACRSDepreciationFields::cost);
-  t.recoveryYears = w.PopupDepreciationMACRSLife.ValueSet / kRecoveryPeriodScale;
-  t.convention = calculations::MACRSConvention{w.values->DepreciationMACRSConvention};
-  t.start = w.PopupMACRSStart.ValueSet;
+  t.recoveryYears = w.Code(Choice::DepreciationMACRSLife) / kRecoveryPeriodScale;
+  t.convention = calculations::MACRSConvention{w.Code(Choice::DepreciationMACRSConvention)};
+  t.start = w.Code(Choice::MACRSStart);
   t.amountDecimals = std::max(TypedDecimals(w, MACRSDepreciationFields::cost), N::PrecisionCur());
   BindDepreciationSchedule(w, Calc::DepreciationMACRS, calculations::DepreciationMACRS(t));
   calculate::WriteResults(w, SeeDepreciationDetails(""));

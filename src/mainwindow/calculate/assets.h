@@ -4,7 +4,7 @@
 // the details.
 #include <cstdint>
 
-class WMain;
+class CalculationWindow;
 
 namespace calculate {
 
@@ -25,12 +25,12 @@ struct MACRSDepreciationFields {
 // units produced a year: the capitalized cost (the cost, the fund that replaces the asset at the
 // end of every life and the capital that pays the maintenance for ever) and that cost per unit,
 // "not applicable" with no units. A life of 0 has no replacement fund: "?" in both results.
-void CapitalizedCost(WMain& w);
-// Cost, useful life, salvage value and the method's figure (values.DepreciationTypeClassic): the
+void CapitalizedCost(CalculationWindow& w);
+// Cost, useful life, salvage value and the method's figure (Choice::DepreciationClassic): the
 // schedule, and for the fixed-percentage method the percentage that reaches the salvage value.
-void DepreciationClassic(WMain& w);
+void DepreciationClassic(CalculationWindow& w);
 // Cost, method, recovery period, convention and quarter or month placed in service: the
 // schedule. Real property always takes the mid-month convention.
-void DepreciationMACRS(WMain& w);
+void DepreciationMACRS(CalculationWindow& w);
 
 }  // namespace calculate

@@ -8,7 +8,6 @@
 #include "finance/bondquote.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
-#include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "mainwindow/calculationids.h"
@@ -36,44 +35,44 @@ constexpr std::int32_t kBondYieldGiven = 0;
 
 // The coupon bond's dates, coupons a year, coupon rate, face and redemption value; the yield or
 // the quote is read by the calculation that uses it.
-calculations::CouponBondTerms CouponBondTermsOf(WMain& w) {
+calculations::CouponBondTerms CouponBondTermsOf(CalculationWindow& w) {
   calculations::CouponBondTerms t;
-  t.settlementDay = w.FieldDate(CouponBondFields::settlementDate).DayNumber;
-  t.redemptionDay = w.FieldDate(CouponBondFields::redemptionDate).DayNumber;
-  t.couponsPerYear = calculations::PeriodsPerYear{w.values->BondCouponFrequency};
+  t.settlementDay = w.Day(CouponBondFields::settlementDate);
+  t.redemptionDay = w.Day(CouponBondFields::redemptionDate);
+  t.couponsPerYear = calculations::PeriodsPerYear{w.Code(Choice::BondCouponFrequency)};
   t.couponRate = PercentInput(w, CouponBondFields::couponRate);
   t.faceValue = NumberInput(w, CouponBondFields::faceValue);
   t.redemptionValue = NumberInput(w, CouponBondFields::redemptionValue);
   return t;
 }
 
-calculations::CouponBondTerms AtRequiredYield(WMain& w) {
+calculations::CouponBondTerms AtRequiredYield(CalculationWindow& w) {
   calculations::CouponBondTerms t = CouponBondTermsOf(w);
   t.requiredYield = PercentInput(w, CouponBondFields::yieldOrQuote);
   return t;
 }
 
 // The amount decimals: the most typed in the two amounts, at least the currency's.
-std::int32_t CouponBondAmountDecimals(WMain& w) {
+std::int32_t CouponBondAmountDecimals(CalculationWindow& w) {
   return std::max(MostTypedDecimals(w, {CouponBondFields::faceValue, CouponBondFields::redemptionValue}),
                   N::PrecisionCur());
 }
 
 // The zero-coupon bond's dates, redemption value and compoundings a year; the yield or the quote
 // is read by the calculation that uses it.
-calculations::ZeroBondTerms ZeroBondTermsOf(WMain& w) {
+calculations::ZeroBondTerms ZeroBondTermsOf(CalculationWindow& w) {
   calculations::ZeroBondTerms t;
-  t.settlementDay = w.FieldDate(ZeroBondFields::settlementDate).DayNumber;
-  t.redemptionDay = w.FieldDate(ZeroBondFields::redemptionDate).DayNumber;
+  t.settlementDay = w.Day(ZeroBondFields::settlementDate);
+  t.redemptionDay = w.Day(ZeroBondFields::redemptionDate);
   t.redemptionValue = NumberInput(w, ZeroBondFields::redemptionValue);
   t.compoundingsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, ZeroBondFields::compoundingsPopup)};
   // Not a field of its own: the compounding type the periods pop-up set when its choice last
   // changed (or was restored).
-  t.compoundingType = calculations::CompoundingType{w.carried.CompoundingType};
+  t.compoundingType = calculations::CompoundingType{w.Carried().CompoundingType};
   return t;
 }
 
-std::int32_t ZeroBondAmountDecimals(WMain& w) {
+std::int32_t ZeroBondAmountDecimals(CalculationWindow& w) {
   return std::max(TypedDecimals(w, ZeroBondFields::redemptionValue), N::PrecisionCur());
 }
 }  // namespace
@@ -86,10 +85,10 @@ ResultText YieldText(const std::string& percent, double v, bool boundBelowZero, 
   return NumberResult(100.0 * v, decimals, "", percent);
 }
 
-void BondPrice(WMain& w) {
+void BondPrice(CalculationWindow& w) {
   calculations::CouponBondTerms t = CouponBondTermsOf(w);
   const double yieldOrQuote = PercentInput(w, CouponBondFields::yieldOrQuote);
-  if (w.values->BondYieldQuote == kBondYieldGiven) {
+  if (w.Code(Choice::BondYieldQuote) == kBondYieldGiven) {
     t.requiredYield = yieldOrQuote;
   } else {
     t.given = calculations::BondGiven::marketQuote;
@@ -112,7 +111,7 @@ void BondPrice(WMain& w) {
                    format.Amount(r.purchasePrice, d)});
 }
 
-void BondYield(WMain& w) {
+void BondYield(CalculationWindow& w) {
   calculations::CouponBondTerms t = CouponBondTermsOf(w);
   t.quote = PercentInput(w, CouponBondFields::yieldOrQuote);
   const calculations::BondYieldResults r = calculations::BondYield(t);
@@ -130,31 +129,31 @@ void BondYield(WMain& w) {
   WriteResults(w, {price, current, average, YieldText(format.percent, r.yieldToMaturity, false, decimals)});
 }
 
-void BondBookValue(WMain& w) {
+void BondBookValue(CalculationWindow& w) {
   const calculations::CouponBondTerms t = AtRequiredYield(w);
   const calculations::BondBookValueResults r = calculations::BondBookValue(t);
   const std::int32_t d = CouponBondAmountDecimals(w);
   // The coupons left choose between showing the schedule at once and the wait.
-  w.scheduleJob.Bind(
+  w.BindSchedule(
       Calc::BondBookValue,
       [t, r, d](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
         return calculations::BondBookValueSchedule(t, r, d, run);
       },
       r.couponsLeft);
   // The caption stays until the result captions are set again.
-  w.BevelButtonResult(1).SetCaption(r.premium >= 0 ? LocWindowMain::Premium() : LocWindowMain::Discount());
+  w.SetResultCaption(1, r.premium >= 0 ? LocWindowMain::Premium() : LocWindowMain::Discount());
   const ResultFormat format = ResultFormatOf(w);
   WriteResults(w, {format.Amount(r.bookValue, d), format.Amount(std::fabs(r.premium), d),
                    MCalcsFinancial::bondQuote(r.bookValuePercent), CountResult(r.couponsLeft)});
 }
 
-void BondDuration(WMain& w) {
+void BondDuration(CalculationWindow& w) {
   const calculations::CouponBondTerms t = AtRequiredYield(w);
   const calculations::BondDurationResults r = calculations::BondDuration(t);
   const std::int32_t d = CouponBondAmountDecimals(w);
   // The times take the percentage decimals the settings give when the schedule runs; the coupons
   // left choose between showing the schedule at once and the wait.
-  w.scheduleJob.Bind(
+  w.BindSchedule(
       Calc::BondDuration,
       [t, r, d](const calculations::ScheduleStart&, calculations::ScheduleRun& run) {
         return calculations::BondDurationSchedule(t, r, d + 1, MGlobalsAndConstants::gPercentageRounding, run);
@@ -163,7 +162,7 @@ void BondDuration(WMain& w) {
   WriteResults(w, {FactorResult(r.macaulay, d + 1), FactorResult(r.modified, d + 1), std::nullopt, std::nullopt});
 }
 
-void ZeroBondPrice(WMain& w) {
+void ZeroBondPrice(CalculationWindow& w) {
   calculations::ZeroBondTerms t = ZeroBondTermsOf(w);
   t.requiredYield = PercentInput(w, ZeroBondFields::yieldOrQuote);
   const calculations::ZeroBondResults r = calculations::ZeroBondPrice(t);
@@ -171,7 +170,7 @@ void ZeroBondPrice(WMain& w) {
                    MCalcsFinancial::bondQuote(r.pricePercent), std::nullopt, std::nullopt});
 }
 
-void ZeroBondYield(WMain& w) {
+void ZeroBondYield(CalculationWindow& w) {
   calculations::ZeroBondTerms t = ZeroBondTermsOf(w);
   t.quote = PercentInput(w, ZeroBondFields::yieldOrQuote);
   const calculations::ZeroBondResults r = calculations::ZeroBondYield(t);

@@ -10,7 +10,6 @@
 #include "formatting/numberformatting.h"
 #include "lifetables/lifetablealerts.h"
 #include "lifetables/lifetablereaders.h"
-#include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 
@@ -23,13 +22,7 @@ namespace N = MNumberFormatting;
 constexpr std::int32_t kLifeFactorDecimals = 6;
 constexpr std::int32_t kLifePercentKind = 1;
 
-// The main window's life table as the calculations read it; a refused file leaves it empty.
-calculations::LifeTableFigures LifeTableOfWindow(const WMain& w) {
-  const OTLifeTable& table = w.lifeTable;
-  return {table.lx, table.dx};
-}
-
-std::int32_t LifeFactorDecimals(WMain& w, std::int32_t rateField, double factor) {
+std::int32_t LifeFactorDecimals(CalculationWindow& w, std::int32_t rateField, double factor) {
   return N::PrecisionFinal(factor, std::max(kLifeFactorDecimals, TypedDecimals(w, rateField)), kLifePercentKind);
 }
 
@@ -50,10 +43,10 @@ void WarnOfShortenedTerm(const std::optional<std::int64_t>& payments, const std:
 }
 
 // Ids 35 and 38.
-void PureEndowmentOnWindow(WMain& w,
+void PureEndowmentOnWindow(CalculationWindow& w,
                            calculations::PureEndowmentResults (*calculation)(const calculations::PureEndowmentTerms&)) {
   using F = PureEndowmentFields;
-  const calculations::PureEndowmentTerms terms{LifeTableOfWindow(w), CountInput(w, F::currentAge),
+  const calculations::PureEndowmentTerms terms{w.ChosenLifeTable(), CountInput(w, F::currentAge),
                                                CountInput(w, F::paymentAge), NumberInput(w, F::amount),
                                                PercentInput(w, F::rate)};
   const calculations::PureEndowmentResults r = calculation(terms);
@@ -68,12 +61,12 @@ void PureEndowmentOnWindow(WMain& w,
 // Ids 36 and 39 (WholeLifeAnnuityFields), 37 and 40 (TemporaryLifeAnnuityFields, with the
 // duration in years).
 template <typename Fields>
-void LifeAnnuityOnWindow(WMain& w,
+void LifeAnnuityOnWindow(CalculationWindow& w,
                          calculations::LifeAnnuityResults (*calculation)(const calculations::LifeAnnuityTerms&)) {
-  calculations::LifeAnnuityTerms terms{LifeTableOfWindow(w),
+  calculations::LifeAnnuityTerms terms{w.ChosenLifeTable(),
                                        CountInput(w, Fields::currentAge),
                                        CountInput(w, Fields::firstPaymentAge),
-                                       calculations::PeriodsPerYear{w.PopupLifeAnnuityPPY.ValueSet},
+                                       calculations::PeriodsPerYear{w.Code(Choice::LifeAnnuityPaymentsPerYear)},
                                        NumberInput(w, Fields::amount),
                                        PercentInput(w, Fields::rate)};
   if constexpr (requires { Fields::years; }) terms.years = CountInput(w, Fields::years);
@@ -90,9 +83,10 @@ void LifeAnnuityOnWindow(WMain& w,
 // Ids 50 (WholeLifeInsuranceFields), 51 and 52 (TermInsuranceFields). The endowment shows its
 // factor with the decimals of the insurance factor alone.
 template <typename Fields>
-void InsuranceOnWindow(WMain& w, calculations::InsuranceResults (*calculation)(const calculations::InsuranceTerms&)) {
+void InsuranceOnWindow(CalculationWindow& w,
+                       calculations::InsuranceResults (*calculation)(const calculations::InsuranceTerms&)) {
   constexpr bool wholeLife = !requires { Fields::term; };
-  calculations::InsuranceTerms terms{LifeTableOfWindow(w), CountInput(w, Fields::currentAge)};
+  calculations::InsuranceTerms terms{w.ChosenLifeTable(), CountInput(w, Fields::currentAge)};
   if constexpr (!wholeLife) terms.termYears = CountInput(w, Fields::term);
   terms.faceValue = NumberInput(w, Fields::faceValue);
   terms.rate = PercentInput(w, Fields::rate);
@@ -107,9 +101,9 @@ void InsuranceOnWindow(WMain& w, calculations::InsuranceResults (*calculation)(c
 }
 }  // namespace
 
-void Probability(WMain& w) {
+void Probability(CalculationWindow& w) {
   using F = ProbabilityFields;
-  const calculations::ProbabilityTerms terms{LifeTableOfWindow(w), CountInput(w, F::currentAge), CountInput(w, F::ageX),
+  const calculations::ProbabilityTerms terms{w.ChosenLifeTable(), CountInput(w, F::currentAge), CountInput(w, F::ageX),
                                              CountInput(w, F::ageY)};
   const calculations::ProbabilityResults r = calculations::Probability(terms);
   const ResultFormat f = ResultFormatOf(w);
@@ -121,24 +115,28 @@ void Probability(WMain& w) {
                       : ResultTexts{undefined, undefined, undefined, undefined});
 }
 
-void PureEndowmentPremium(WMain& w) { PureEndowmentOnWindow(w, calculations::PureEndowmentPremium); }
-void PureEndowmentPayment(WMain& w) { PureEndowmentOnWindow(w, calculations::PureEndowmentPayment); }
-void WholeLifeAnnuityPremium(WMain& w) {
+void PureEndowmentPremium(CalculationWindow& w) { PureEndowmentOnWindow(w, calculations::PureEndowmentPremium); }
+void PureEndowmentPayment(CalculationWindow& w) { PureEndowmentOnWindow(w, calculations::PureEndowmentPayment); }
+void WholeLifeAnnuityPremium(CalculationWindow& w) {
   LifeAnnuityOnWindow<WholeLifeAnnuityFields>(w, calculations::WholeLifeAnnuityPremium);
 }
-void WholeLifeAnnuityPayment(WMain& w) {
+void WholeLifeAnnuityPayment(CalculationWindow& w) {
   LifeAnnuityOnWindow<WholeLifeAnnuityFields>(w, calculations::WholeLifeAnnuityPayment);
 }
-void TemporaryLifeAnnuityPremium(WMain& w) {
+void TemporaryLifeAnnuityPremium(CalculationWindow& w) {
   LifeAnnuityOnWindow<TemporaryLifeAnnuityFields>(w, calculations::TemporaryLifeAnnuityPremium);
 }
-void TemporaryLifeAnnuityPayment(WMain& w) {
+void TemporaryLifeAnnuityPayment(CalculationWindow& w) {
   LifeAnnuityOnWindow<TemporaryLifeAnnuityFields>(w, calculations::TemporaryLifeAnnuityPayment);
 }
-void WholeLifeInsurancePremium(WMain& w) {
+void WholeLifeInsurancePremium(CalculationWindow& w) {
   InsuranceOnWindow<WholeLifeInsuranceFields>(w, calculations::WholeLifeInsurancePremium);
 }
-void NYearTermInsurance(WMain& w) { InsuranceOnWindow<TermInsuranceFields>(w, calculations::NYearTermInsurance); }
-void NYearTermEndowment(WMain& w) { InsuranceOnWindow<TermInsuranceFields>(w, calculations::NYearTermEndowment); }
+void NYearTermInsurance(CalculationWindow& w) {
+  InsuranceOnWindow<TermInsuranceFields>(w, calculations::NYearTermInsurance);
+}
+void NYearTermEndowment(CalculationWindow& w) {
+  InsuranceOnWindow<TermInsuranceFields>(w, calculations::NYearTermEndowment);
+}
 
 }  // namespace calculate

@@ -10,7 +10,7 @@
 // and stores no factor.
 #include <cstdint>
 
-class WMain;
+class CalculationWindow;
 
 namespace calculate {
 
@@ -37,25 +37,25 @@ struct TermInsuranceFields {
 
 // Current age x and two target ages X and Y: the chances of surviving to X and to Y, of dying
 // before X and of dying between X and Y, in percent.
-void Probability(WMain& w);
+void Probability(CalculationWindow& w);
 // Current age x, payment age X, the payment due at X if alive (the premium for the payment
 // calculation), rate: the net single premium (the payment) and the pure endowment factor.
-void PureEndowmentPremium(WMain& w);
-void PureEndowmentPayment(WMain& w);
+void PureEndowmentPremium(CalculationWindow& w);
+void PureEndowmentPayment(CalculationWindow& w);
 // Current age x, age X of the first payment, the payment per period (the premium), rate: the net
 // single premium (the payment per period) of a life annuity from X, and its factor.
-void WholeLifeAnnuityPremium(WMain& w);
-void WholeLifeAnnuityPayment(WMain& w);
+void WholeLifeAnnuityPremium(CalculationWindow& w);
+void WholeLifeAnnuityPayment(CalculationWindow& w);
 // The same for an annuity of a given number of years; a duration past the table's end is
 // shortened by the table, which says so.
-void TemporaryLifeAnnuityPremium(WMain& w);
-void TemporaryLifeAnnuityPayment(WMain& w);
+void TemporaryLifeAnnuityPremium(CalculationWindow& w);
+void TemporaryLifeAnnuityPayment(CalculationWindow& w);
 // Current age, face value and rate: the net single premium of an insurance paid at the end of the
 // year of death, and the insurance factor.
-void WholeLifeInsurancePremium(WMain& w);
+void WholeLifeInsurancePremium(CalculationWindow& w);
 // The same for death within a term of years.
-void NYearTermInsurance(WMain& w);
+void NYearTermInsurance(CalculationWindow& w);
 // The same for death within the term or survival to its end.
-void NYearTermEndowment(WMain& w);
+void NYearTermEndowment(CalculationWindow& w);
 
 }  // namespace calculate

@@ -8,11 +8,9 @@
 #include "calculations/loanschedules.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
-#include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/rules/calculationhelpers.h"
 
 namespace calculate {
 
@@ -60,57 +58,51 @@ struct LeaseFields {
 
 // The rate of field `rateField`, the pop-ups' compounding and payments a year and the compounding
 // type chosen; no term.
-calculations::PeriodicTerms LoanRateTermsRead(WMain& w, std::int32_t rateField) {
+calculations::PeriodicTerms LoanRateTermsRead(CalculationWindow& w, std::int32_t rateField) {
   calculations::PeriodicTerms t;
   t.rate = PercentInput(w, rateField);
   t.compoundingsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, LoanPopups::compounding)};
   t.paymentsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, LoanPopups::payments)};
-  t.compoundingType = calculations::CompoundingType{w.carried.CompoundingType};
+  t.compoundingType = calculations::CompoundingType{w.Carried().CompoundingType};
   return t;
 }
 
 // The same with the term of field `termField`, in years or payment periods as chosen.
-calculations::PeriodicTerms LoanPeriodicTermsRead(WMain& w, std::int32_t rateField, std::int32_t termField) {
+calculations::PeriodicTerms LoanPeriodicTermsRead(CalculationWindow& w, std::int32_t rateField,
+                                                  std::int32_t termField) {
   calculations::PeriodicTerms t = LoanRateTermsRead(w, rateField);
   t.term = CountInput(w, termField);
-  t.termInPayments = w.values->DurationType != 0;
+  t.termInPayments = w.Code(Choice::DurationType) != 0;
   return t;
 }
 
-calculations::LoanTerms LoanTermsRead(WMain& w) {
+calculations::LoanTerms LoanTermsRead(CalculationWindow& w) {
   return {LoanPeriodicTermsRead(w, LoanFields::rate, LoanFields::term), NumberInput(w, LoanFields::loan)};
 }
 
-// The pop-ups' codes stay in cv for the window's rules; `withTerm` carries the term over (without
-// it, for the credit cards, which count their rows themselves, the term an earlier calculation
-// left stands). The parameter step counts the rows the schedule's job expects.
-void RunLoanParameterStep(WMain& w, const calculations::PeriodicTerms& t, bool withTerm = true) {
-  CXCalcValues& cv = *w.cv;
-  cv.InputCompoundingPeriods = calculations::Code(t.compoundingsPerYear);
-  cv.InputPaymentPeriods = calculations::Code(t.paymentsPerYear);
-  if (withTerm) w.carried.InputYearsPeriods = t.term;
-  w.scheduleJob.rowCount = w.CalculateParameters(rules::ParameterTerms(w, t));
+// The payment pop-up's code stays with the window for its rules; `withTerm` carries the term over
+// (without it, for the credit cards, which have no term, the term an earlier calculation left
+// stands).
+void KeepLoanPeriods(CalculationWindow& w, const calculations::PeriodicTerms& t, bool withTerm = true) {
+  w.KeepPaymentPeriods(calculations::Code(t.paymentsPerYear));
+  if (withTerm) w.Carried().InputYearsPeriods = t.term;
 }
 
-// Binds `schedule` to the values the calculation took and worked out, for calculation `id`; the
-// job keeps the rows the parameter step counted.
+// Binds `schedule` to the values the calculation took and worked out, for calculation `id`, with
+// the rows it expects: a row for each period of the typed term, or the payments counted.
 template <class Rows>
-void SetScheduleJob(WMain& w, std::int32_t id, Rows schedule) {
-  w.scheduleJob.Bind(id, std::move(schedule));
+void SetScheduleJob(CalculationWindow& w, std::int32_t id, std::int32_t rows, Rows schedule) {
+  w.BindSchedule(id, std::move(schedule), rows);
 }
-
-// The rows the schedule's job expects: the payments counted, where they are not the typed term
-// the parameter step counted.
-void KeepScheduleRows(WMain& w, std::int32_t rows) { w.scheduleJob.rowCount = rows; }
 
 // The installment loan and the rule of 78 share the inputs, the payment and the results.
 template <class ScheduleOf>
-void LevelPaymentLoan(WMain& w, std::int32_t id, ScheduleOf schedule) {
+void LevelPaymentLoan(CalculationWindow& w, std::int32_t id, ScheduleOf schedule) {
   const calculations::LoanTerms terms = LoanTermsRead(w);
-  RunLoanParameterStep(w, terms.periodic);
+  KeepLoanPeriods(w, terms.periodic);
   const calculations::AmortizationResults r = calculations::Amortization(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
-  SetScheduleJob(w, id,
+  SetScheduleJob(w, id, terms.periodic.term,
                  [terms, r, d, schedule](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return schedule(terms, r, d, start, run);
                  });
@@ -119,25 +111,25 @@ void LevelPaymentLoan(WMain& w, std::int32_t id, ScheduleOf schedule) {
 }
 }  // namespace
 
-void Amortization(WMain& w) { LevelPaymentLoan(w, Calc::Amortization, calculations::AmortizationSchedule); }
+void Amortization(CalculationWindow& w) { LevelPaymentLoan(w, Calc::Amortization, calculations::AmortizationSchedule); }
 
-void RuleOf78(WMain& w) { LevelPaymentLoan(w, Calc::RuleOf78, calculations::RuleOf78Schedule); }
+void RuleOf78(CalculationWindow& w) { LevelPaymentLoan(w, Calc::RuleOf78, calculations::RuleOf78Schedule); }
 
-void Balloon(WMain& w) {
+void Balloon(CalculationWindow& w) {
   calculations::BalloonTerms terms;
   terms.periodic = LoanPeriodicTermsRead(w, BalloonFields::rate, BalloonFields::term);
   terms.loan = NumberInput(w, BalloonFields::loan);
   terms.balloon = NumberInput(w, BalloonFields::balloon);
-  RunLoanParameterStep(w, terms.periodic);
+  KeepLoanPeriods(w, terms.periodic);
   const calculations::BalloonResults r = calculations::Balloon(terms);
   if (r.status == calculations::LoanStatus::kNegativePayment) {
-    w.cv->ErrorNegativePayment = true;
-    w.scheduleJob.Drop();
+    w.MarkNegativePayment();
+    w.DropSchedule();
     return;
   }
   const std::int32_t d = std::max(AmountDecimals(w, {BalloonFields::loan, BalloonFields::balloon}, r.payment),
                                   MNumberFormatting::PrecisionCur());
-  SetScheduleJob(w, Calc::Balloon,
+  SetScheduleJob(w, Calc::Balloon, terms.periodic.term,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return calculations::BalloonSchedule(terms, r, d, start, run);
                  });
@@ -145,12 +137,12 @@ void Balloon(WMain& w) {
   WriteResults(w, {f.Amount(r.payment, d), f.Amount(r.amortized, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
-void InterestOnlyLoan(WMain& w) {
+void InterestOnlyLoan(CalculationWindow& w) {
   const calculations::LoanTerms terms = LoanTermsRead(w);
-  RunLoanParameterStep(w, terms.periodic);
+  KeepLoanPeriods(w, terms.periodic);
   const calculations::InterestOnlyResults r = calculations::InterestOnlyLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
-  SetScheduleJob(w, Calc::InterestOnlyLoan,
+  SetScheduleJob(w, Calc::InterestOnlyLoan, terms.periodic.term,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return calculations::InterestOnlyLoanSchedule(terms, r, d, start, run);
                  });
@@ -159,12 +151,12 @@ void InterestOnlyLoan(WMain& w) {
                    f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
-void FixedPrincipalLoan(WMain& w) {
+void FixedPrincipalLoan(CalculationWindow& w) {
   const calculations::LoanTerms terms = LoanTermsRead(w);
-  RunLoanParameterStep(w, terms.periodic);
+  KeepLoanPeriods(w, terms.periodic);
   const calculations::FixedPrincipalResults r = calculations::FixedPrincipalLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.principalPayment);
-  SetScheduleJob(w, Calc::FixedPrincipalLoan,
+  SetScheduleJob(w, Calc::FixedPrincipalLoan, terms.periodic.term,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return calculations::FixedPrincipalLoanSchedule(terms, r, d, start, run);
                  });
@@ -173,16 +165,15 @@ void FixedPrincipalLoan(WMain& w) {
       w, {f.Amount(r.principalPayment, d), f.Amount(r.firstPayment, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
-void SinkingFundLoan(WMain& w) {
+void SinkingFundLoan(CalculationWindow& w) {
   calculations::SinkingFundLoanTerms terms;
   terms.fund = LoanPeriodicTermsRead(w, SinkingFundLoanFields::fundRate, SinkingFundLoanFields::term);
   terms.loanRate = PercentInput(w, SinkingFundLoanFields::loanRate);
   terms.loan = NumberInput(w, SinkingFundLoanFields::loan);
-  // The parameter step works on the fund's rate.
-  RunLoanParameterStep(w, terms.fund);
+  KeepLoanPeriods(w, terms.fund);
   const calculations::SinkingFundLoanResults r = calculations::SinkingFundLoan(terms);
   const std::int32_t d = AmountDecimals(w, {SinkingFundLoanFields::loan}, r.payment);
-  SetScheduleJob(w, Calc::SinkingFundLoan,
+  SetScheduleJob(w, Calc::SinkingFundLoan, terms.fund.term,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return calculations::SinkingFundLoanSchedule(terms, r, d, start, run);
                  });
@@ -191,12 +182,12 @@ void SinkingFundLoan(WMain& w) {
       w, {f.Amount(r.payment, d), f.Pair(r.interestPart, r.deposit, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
-void PrepaidInterestLoan(WMain& w) {
+void PrepaidInterestLoan(CalculationWindow& w) {
   const calculations::LoanTerms terms = LoanTermsRead(w);
-  RunLoanParameterStep(w, terms.periodic);
+  KeepLoanPeriods(w, terms.periodic);
   const calculations::PrepaidInterestResults r = calculations::PrepaidInterestLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.laterPayment);
-  SetScheduleJob(w, Calc::PrepaidInterestLoan,
+  SetScheduleJob(w, Calc::PrepaidInterestLoan, terms.periodic.term,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return calculations::PrepaidInterestLoanSchedule(terms, r, d, start, run);
                  });
@@ -205,17 +196,16 @@ void PrepaidInterestLoan(WMain& w) {
       w, {f.Amount(r.firstPayment, d), f.Amount(r.laterPayment, d), f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
-void ExtraPrincipalPaymentsLoan(WMain& w) {
+void ExtraPrincipalPaymentsLoan(CalculationWindow& w) {
   calculations::ExtraPrincipalTerms terms;
   terms.loan = LoanTermsRead(w);
   terms.extra = NumberInput(w, ExtraPrincipalFields::extra);
-  terms.extrasPerYear = calculations::PeriodsPerYear{w.values->LoanExtraPmtPPY};
-  RunLoanParameterStep(w, terms.loan.periodic);
+  terms.extrasPerYear = calculations::PeriodsPerYear{w.Code(Choice::LoanExtraPaymentsPerYear)};
+  KeepLoanPeriods(w, terms.loan.periodic);
   const calculations::ExtraPrincipalResults r = calculations::ExtraPrincipalPaymentsLoan(terms);
   // The typed decimals alone: whole amounts typed give whole amounts shown.
   const std::int32_t d = MostTypedDecimals(w, {ExtraPrincipalFields::loan, ExtraPrincipalFields::extra});
-  KeepScheduleRows(w, NearestInt32(r.paymentsNeeded));
-  SetScheduleJob(w, Calc::ExtraPrincipalPaymentsLoan,
+  SetScheduleJob(w, Calc::ExtraPrincipalPaymentsLoan, NearestInt32(r.paymentsNeeded),
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return calculations::ExtraPrincipalPaymentsLoanSchedule(terms, r, d, start, run);
                  });
@@ -228,20 +218,11 @@ bool DebtUnbounded(double lastBalance, double initialDebt) {
   return calculations::DebtUnbounded(lastBalance, initialDebt);
 }
 
-namespace {
-// The most payment periods a card debt is worked out over: the maximum step's figure for the
-// payments a year, or, for payments a year it has none for, the one an earlier calculation left.
-std::int32_t CardMaxTermCarriedOver(WMain& w) {
-  rules::CalculateMaxTerm(w);
-  return w.carried.MaxTerm;
-}
-}  // namespace
-
-void CreditCards(WMain& w) {
+void CreditCards(CalculationWindow& w) {
   calculations::CreditCardTerms terms;
   terms.periodic = LoanRateTermsRead(w, CreditCardFields::rate);
   terms.debt = NumberInput(w, CreditCardFields::debt);
-  const bool percentage = w.values->CreditCardPaymentType == 0;
+  const bool percentage = w.Code(Choice::CreditCardPayment) == 0;
   terms.paymentKind = percentage ? calculations::CardPayment::kPercentage : calculations::CardPayment::kFixedAmount;
   if (percentage) {
     terms.minimumShare = PercentInput(w, CreditCardFields::minimum);
@@ -249,8 +230,8 @@ void CreditCards(WMain& w) {
   } else {
     terms.fixedPayment = NumberInput(w, CreditCardFields::minimum);
   }
-  RunLoanParameterStep(w, terms.periodic, false);
-  terms.maxTerm = CardMaxTermCarriedOver(w);
+  KeepLoanPeriods(w, terms.periodic, false);
+  terms.maxTerm = MaxTermCarriedOver(w, calculations::Code(terms.periodic.paymentsPerYear));
   const calculations::CreditCardResults r = calculations::CreditCards(terms);
 
   const std::int32_t percentDecimals =
@@ -264,11 +245,10 @@ void CreditCards(WMain& w) {
   const ResultText rate = f.Percent(r.periodicRate, percentDecimals);
   // An open debt's schedule shows the periods worked out and a closing row.
   const bool aboveMaxTerm = r.status == calculations::LoanStatus::kAboveMaxTerm;
-  KeepScheduleRows(w, aboveMaxTerm ? r.payments + 1 : r.payments);
   const std::int32_t d =
       aboveMaxTerm ? typedDecimals
                    : MNumberFormatting::PrecisionFinal(r.interest, typedDecimals, MNumberFormatting::kAmountPrecision);
-  SetScheduleJob(w, Calc::CreditCards,
+  SetScheduleJob(w, Calc::CreditCards, aboveMaxTerm ? r.payments + 1 : r.payments,
                  [terms, r, d](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return calculations::CreditCardsSchedule(terms, r, d, start, run);
                  });
@@ -280,7 +260,7 @@ void CreditCards(WMain& w) {
   WriteResults(w, {CountResult(r.payments), rate, f.Amount(r.paid, d), f.Amount(r.interest, d)});
 }
 
-void EquipmentLease(WMain& w) {
+void EquipmentLease(CalculationWindow& w) {
   calculations::LeaseTerms terms;
   terms.rate = PercentInput(w, LeaseFields::rate);
   terms.cost = NumberInput(w, LeaseFields::cost);
@@ -295,15 +275,13 @@ void EquipmentLease(WMain& w) {
   const calculations::LeaseResults r = calculations::EquipmentLease(terms);
 
   // The lease's term is in months.
-  w.values->DurationType = 1;
-  // The term stays even when the residual stops the lease: a perpetuity after it takes it over.
-  KeepScheduleRows(w, NearestInt32(terms.months));
+  w.SetTermInPayments();
   if (r.status == calculations::LoanStatus::kNegativePayment) {
-    w.cv->ErrorNegativePayment = true;
-    w.scheduleJob.Drop();
+    w.MarkNegativePayment();
+    w.DropSchedule();
     return;
   }
-  SetScheduleJob(w, Calc::EquipmentLease,
+  SetScheduleJob(w, Calc::EquipmentLease, NearestInt32(terms.months),
                  [terms, r](const calculations::ScheduleStart& start, calculations::ScheduleRun& run) {
                    return calculations::EquipmentLeaseSchedule(terms, r, start, run);
                  });

@@ -7,11 +7,9 @@
 #include "calculations/miscellaneous.h"
 #include "calculations/miscellaneousschedules.h"
 #include "formatting/numberformatting.h"
-#include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/rules/calculationhelpers.h"
 
 namespace calculate {
 
@@ -25,33 +23,29 @@ constexpr std::int32_t kInvestmentsAtStart = 0;
 
 // The rate typed in rateField, compoundings and payments a year in the frequency pop-ups, the
 // compounding type the compounding pop-up keeps, the term unit of the duration pop-up.
-calculations::PeriodicTerms ReadMiscellaneousPeriodicTerms(WMain& w, std::int32_t rateField, std::int32_t term) {
+calculations::PeriodicTerms ReadMiscellaneousPeriodicTerms(CalculationWindow& w, std::int32_t rateField,
+                                                           std::int32_t term) {
   calculations::PeriodicTerms t;
   t.rate = PercentInput(w, rateField);
   t.compoundingsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, kMiscellaneousCompoundingPopup)};
   t.paymentsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, kMiscellaneousPaymentsPopup)};
-  t.compoundingType = calculations::CompoundingType{w.carried.CompoundingType};
+  t.compoundingType = calculations::CompoundingType{w.Carried().CompoundingType};
   t.term = term;
-  t.termInPayments = w.values->DurationType != 0;
+  t.termInPayments = w.Code(Choice::DurationType) != 0;
   return t;
 }
 
-// The parameter step counts the rows the schedule's job expects (by which the details wait or
-// not) from the terms; the pop-ups' codes stay in cv for the window's rules and the term is
-// carried over.
-void HandMiscellaneousParameters(WMain& w, const calculations::PeriodicTerms& t) {
-  CXCalcValues& cv = *w.cv;
-  cv.InputCompoundingPeriods = calculations::Code(t.compoundingsPerYear);
-  cv.InputPaymentPeriods = calculations::Code(t.paymentsPerYear);
-  w.carried.InputYearsPeriods = t.term;
-  w.scheduleJob.rowCount = w.CalculateParameters(rules::ParameterTerms(w, t));
+// The payment pop-up's code stays with the window for its rules and the term is carried over.
+void KeepMiscellaneousPeriods(CalculationWindow& w, const calculations::PeriodicTerms& t) {
+  w.KeepPaymentPeriods(calculations::Code(t.paymentsPerYear));
+  w.Carried().InputYearsPeriods = t.term;
 }
 
-// The perpetuity, the savings goal and the periodic withdrawals have no term field: they take over
-// the term an earlier calculation left (CarriedInputs::InputYearsPeriods), which the parameter
-// step counts as the schedule's rows. The savings goal and the withdrawals then count the
-// periods they step through; the perpetuity leaves the count as it comes, and its schedule,
-// which always runs to many rows, does not wait on it.
+// The schedules over the term expect a row for each of its periods. The perpetuity, the savings
+// goal and the periodic withdrawals have no term field: they take over the term an earlier
+// calculation left (CarriedInputs::InputYearsPeriods). The savings goal and the withdrawals
+// count the periods they step through; the perpetuity counts the term it took over, and its
+// schedule, which always runs to many rows, does not wait on it.
 
 calculations::AnnuityGiven AnnuityGivenOf(std::int32_t annuityType) {
   if (annuityType == 0) return calculations::AnnuityGiven::Payment;
@@ -72,14 +66,14 @@ using calculations::ScheduleRun;
 using calculations::ScheduleStart;
 }  // namespace
 
-void Annuity(WMain& w) {
+void Annuity(CalculationWindow& w) {
   using F = AnnuityFields;
   calculations::AnnuityTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
-  t.given = AnnuityGivenOf(w.values->AnnuityType);
+  t.given = AnnuityGivenOf(w.Code(Choice::Annuity));
   t.amount = NumberInput(w, F::amount);
   t.deferment = CountInput(w, F::timing);
-  HandMiscellaneousParameters(w, t.periodic);
+  KeepMiscellaneousPeriods(w, t.periodic);
   const calculations::AnnuityResults r = calculations::Annuity(t);
   // The first result is the present value when the payment is typed, else the payment; its
   // decimals are the decimals of all four.
@@ -87,22 +81,25 @@ void Annuity(WMain& w) {
   const double first = paymentGiven ? r.presentValue : r.payment;
   const double second = t.given == calculations::AnnuityGiven::FutureValue ? r.presentValue : r.futureValue;
   const std::int32_t d = AmountDecimals(w, {F::amount}, first);
-  w.scheduleJob.Bind(Calc::Annuity, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-    return calculations::AnnuitySchedule(t, r, d, start, run);
-  });
+  w.BindSchedule(
+      Calc::Annuity,
+      [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+        return calculations::AnnuitySchedule(t, r, d, start, run);
+      },
+      t.periodic.term);
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(first, d), f.Amount(second, d), f.Amount(r.totalPaid, d), f.Amount(r.interest, d)});
 }
 
-void Perpetuity(WMain& w) {
+void Perpetuity(CalculationWindow& w) {
   using F = PerpetuityFields;
   calculations::PerpetuityTerms t;
-  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, w.carried.InputYearsPeriods);
-  t.change = MiscellaneousPaymentChangeOf(w.values->GradientType);
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, w.Carried().InputYearsPeriods);
+  t.change = MiscellaneousPaymentChangeOf(w.Code(Choice::Gradient));
   t.deferment = CountInput(w, F::timing);
   t.payment = NumberInput(w, F::payment);
   t.gradient = t.change == calculations::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
-  HandMiscellaneousParameters(w, t.periodic);
+  KeepMiscellaneousPeriods(w, t.periodic);
   const calculations::PerpetuityResults r = calculations::Perpetuity(t);
   std::int32_t d = 0;
   if (t.change == calculations::PaymentChange::kAmount)
@@ -112,30 +109,32 @@ void Perpetuity(WMain& w) {
   // No present value to take decimals from: those of the currency or of the payment typed.
   else
     d = std::max(MNumberFormatting::PrecisionCur(), TypedDecimals(w, F::payment));
-  w.scheduleJob.Bind(Calc::Perpetuity, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-    return calculations::PerpetuitySchedule(t, r, d, start, run);
-  });
+  w.BindSchedule(
+      Calc::Perpetuity,
+      [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+        return calculations::PerpetuitySchedule(t, r, d, start, run);
+      },
+      t.periodic.term);
   const ResultFormat f = ResultFormatOf(w);
   const ResultText infinite = InfiniteResult(f.currency);
   WriteResults(w, {r.presentValueFinite ? f.Amount(r.presentValue, d) : infinite,
                    r.totalPaidFinite ? f.Amount(r.totalPaid, d) : infinite, std::nullopt, std::nullopt});
 }
 
-void SavingsGoal(WMain& w) {
+void SavingsGoal(CalculationWindow& w) {
   using F = SavingsGoalFields;
   calculations::SavingsGoalTerms t;
-  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, w.carried.InputYearsPeriods);
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, w.Carried().InputYearsPeriods);
   t.balance = NumberInput(w, F::balance);
   t.deposit = NumberInput(w, F::deposit);
   t.goal = NumberInput(w, F::goal);
-  HandMiscellaneousParameters(w, t.periodic);
-  rules::CalculateMaxTerm(w);
-  t.maxTerm = w.carried.MaxTerm;
+  KeepMiscellaneousPeriods(w, t.periodic);
+  t.maxTerm = MaxTermCarriedOver(w, calculations::Code(t.periodic.paymentsPerYear));
   const calculations::SavingsGoalResults r = calculations::SavingsGoal(t);
   const std::int32_t rateDecimals = RateDecimals(w, F::rate, r.periodicRate);
   std::int32_t d = MostTypedDecimals(w, {F::balance, F::deposit, F::goal});
   if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, MNumberFormatting::kAmountPrecision);
-  w.scheduleJob.Bind(
+  w.BindSchedule(
       Calc::SavingsGoal,
       [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
         return calculations::SavingsGoalSchedule(t, r, d, start, run);
@@ -151,59 +150,64 @@ void SavingsGoal(WMain& w) {
   WriteResults(w, {CountResult(r.periods), rate, f.Amount(r.deposited, d), f.Amount(r.interest, d)});
 }
 
-void SinkingFund(WMain& w) {
+void SinkingFund(CalculationWindow& w) {
   using F = SinkingFundFields;
   calculations::SinkingFundTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.futureValue = NumberInput(w, F::futureValue);
-  HandMiscellaneousParameters(w, t.periodic);
+  KeepMiscellaneousPeriods(w, t.periodic);
   const calculations::SinkingFundResults r = calculations::SinkingFund(t);
   const std::int32_t d = AmountDecimals(w, {F::futureValue}, r.payment);
-  w.scheduleJob.Bind(Calc::SinkingFund, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-    return calculations::SinkingFundSchedule(t, r, d, start, run);
-  });
+  w.BindSchedule(
+      Calc::SinkingFund,
+      [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+        return calculations::SinkingFundSchedule(t, r, d, start, run);
+      },
+      t.periodic.term);
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(
       w, {f.Amount(r.payment, d), f.Amount(r.presentValue, d), f.Amount(r.totalPaid, d), f.Amount(r.interest, d)});
 }
 
-void Investments(WMain& w) {
+void Investments(CalculationWindow& w) {
   using F = InvestmentsFields;
-  const std::int32_t timing = w.PopupInvestmentOccurs.ValueSet;
+  const std::int32_t timing = w.Code(Choice::InvestmentOccurs);
   calculations::InvestmentsTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.payment = NumberInput(w, F::payment);
   t.balance = NumberInput(w, F::balance);
   t.atStart = timing == kInvestmentsAtStart;
-  HandMiscellaneousParameters(w, t.periodic);
+  KeepMiscellaneousPeriods(w, t.periodic);
   const calculations::InvestmentsResults r = calculations::Investments(t);
   const std::int32_t d = AmountDecimals(w, {F::payment}, r.presentValue);
-  w.scheduleJob.Bind(Calc::Investments, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-    return calculations::InvestmentsSchedule(t, r, d, start, run);
-  });
+  w.BindSchedule(
+      Calc::Investments,
+      [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+        return calculations::InvestmentsSchedule(t, r, d, start, run);
+      },
+      t.periodic.term);
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.presentValue, d), f.Amount(r.futureValue, d), f.Amount(r.totalInvested, d),
                    f.Amount(r.interest, d)});
 }
 
-void PeriodicWithdrawals(WMain& w) {
+void PeriodicWithdrawals(CalculationWindow& w) {
   using F = PeriodicWithdrawalsFields;
   calculations::WithdrawalsTerms t;
-  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, w.carried.InputYearsPeriods);
-  t.change = MiscellaneousPaymentChangeOf(w.values->GradientType);
+  t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, w.Carried().InputYearsPeriods);
+  t.change = MiscellaneousPaymentChangeOf(w.Code(Choice::Gradient));
   t.balance = NumberInput(w, F::balance);
   t.withdrawal = NumberInput(w, F::withdrawal);
   t.gradient = t.change == calculations::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
-  HandMiscellaneousParameters(w, t.periodic);
-  rules::CalculateMaxTerm(w);
-  t.maxTerm = w.carried.MaxTerm;
+  KeepMiscellaneousPeriods(w, t.periodic);
+  t.maxTerm = MaxTermCarriedOver(w, calculations::Code(t.periodic.paymentsPerYear));
   const calculations::WithdrawalsResults r = calculations::PeriodicWithdrawals(t);
   const ResultFormat f = ResultFormatOf(w);
   const ResultText rate = f.Percent(r.periodicRate, RateDecimals(w, F::rate, r.periodicRate));
   // Over the limit the totals keep the decimals typed in the balance and the withdrawal.
   std::int32_t d = MostTypedDecimals(w, {F::balance, F::withdrawal});
   if (!r.beyondMaxTerm) d = MNumberFormatting::PrecisionFinal(r.interest, d, MNumberFormatting::kAmountPrecision);
-  w.scheduleJob.Bind(
+  w.BindSchedule(
       Calc::PeriodicWithdrawals,
       [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
         return calculations::PeriodicWithdrawalsSchedule(t, r, d, start, run);
@@ -217,17 +221,20 @@ void PeriodicWithdrawals(WMain& w) {
   WriteResults(w, {CountResult(r.periods), rate, f.Amount(r.withdrawn, d), f.Amount(r.interest, d)});
 }
 
-void FractionalWithdrawals(WMain& w) {
+void FractionalWithdrawals(CalculationWindow& w) {
   using F = FractionalWithdrawalsFields;
   calculations::FractionalWithdrawalsTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.balance = NumberInput(w, F::balance);
-  HandMiscellaneousParameters(w, t.periodic);
+  KeepMiscellaneousPeriods(w, t.periodic);
   const calculations::FractionalWithdrawalsResults r = calculations::FractionalWithdrawals(t);
   const std::int32_t d = AmountDecimals(w, {F::balance}, r.withdrawn);
-  w.scheduleJob.Bind(Calc::FractionalWithdrawals, [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
-    return calculations::FractionalWithdrawalsSchedule(t, r, d, start, run);
-  });
+  w.BindSchedule(
+      Calc::FractionalWithdrawals,
+      [t, r, d](const ScheduleStart& start, ScheduleRun& run) {
+        return calculations::FractionalWithdrawalsSchedule(t, r, d, start, run);
+      },
+      t.periodic.term);
   const ResultFormat f = ResultFormatOf(w);
   WriteResults(w, {f.Amount(r.withdrawn, d), f.Amount(r.interest, d), std::nullopt, std::nullopt});
 }

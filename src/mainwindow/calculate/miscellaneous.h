@@ -3,7 +3,7 @@
 // sinking fund, investments, and periodic and fractional withdrawals.
 #include <cstdint>
 
-class WMain;
+class CalculationWindow;
 
 namespace calculate {
 
@@ -31,36 +31,36 @@ struct FractionalWithdrawalsFields {
 };
 
 // Rate, compounding and payments per year, term, one amount (the periodic payment, the future
-// value or the present value, as values.AnnuityType says) and the periods before the first
+// value or the present value, as Choice::Annuity says) and the periods before the first
 // payment: the other two amounts, the total paid and the total interest. The future value is
 // the value at the last payment, whatever the timing; the timing moves only the present value.
-void Annuity(WMain& w);
+void Annuity(CalculationWindow& w);
 // Rate, compounding and payments per year, the periods before the first payment, the first
-// payment and its periodic change (none, a percentage or an amount, as values.GradientType
+// payment and its periodic change (none, a percentage or an amount, as Choice::Gradient
 // says): the present value and the total paid, the infinity sign where the series has no sum.
-void Perpetuity(WMain& w);
+void Perpetuity(CalculationWindow& w);
 // Rate, compounding and deposits per year, current balance, deposit and goal: the number of
 // periods to the goal, the periodic rate, the total deposited and the total interest. Stepped
 // period by period with the last deposit cut down to land on the goal; a goal not reached within
-// carried.MaxTerm periods shows "> MaxTerm" and no amounts.
-void SavingsGoal(WMain& w);
+// the maximum term (MaxTermCarriedOver) shows "> MaxTerm" and no amounts.
+void SavingsGoal(CalculationWindow& w);
 // Rate, compounding and payments per year, term and the future value to reach: the payment at
 // the end of every period, its present value, the total paid and the total interest.
-void SinkingFund(WMain& w);
+void SinkingFund(CalculationWindow& w);
 // Rate, compounding and investments per year, term, periodic investment, initial balance and the
 // timing of the investments (start or end of each period): the present and future values of the
 // investments and the balance, the total invested (balance included) and the total interest.
-void Investments(WMain& w);
+void Investments(CalculationWindow& w);
 // Rate, compounding and withdrawals per year, balance, first withdrawal and its periodic change
-// (none, a percentage or an amount, as values.GradientType says): the number of withdrawals the
+// (none, a percentage or an amount, as Choice::Gradient says): the number of withdrawals the
 // balance lasts, the periodic rate, the total withdrawn and the total interest. Stepped period by
 // period, each withdrawal at the end of its period and the last cut down to what is left. A
-// balance that outlasts carried.MaxTerm periods shows "∞" when it has not fallen below the start,
-// else "> MaxTerm" and no totals.
-void PeriodicWithdrawals(WMain& w);
+// balance that outlasts the maximum term (MaxTermCarriedOver) shows "∞" when it has not fallen
+// below the start, else "> MaxTerm" and no totals.
+void PeriodicWithdrawals(CalculationWindow& w);
 // Rate, compounding and withdrawals per year, term and balance: each withdrawal takes the balance
 // divided by the withdrawals still to come, the first at once; the total withdrawn and the total
 // interest. The running balance stays here: the schedule works it out again.
-void FractionalWithdrawals(WMain& w);
+void FractionalWithdrawals(CalculationWindow& w);
 
 }  // namespace calculate

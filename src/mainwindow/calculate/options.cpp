@@ -8,7 +8,6 @@
 #include "calculations/optionschedules.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
-#include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "mainwindow/calculationids.h"
@@ -30,7 +29,7 @@ constexpr std::int32_t kOptionPut = 1;
 // The volatility search's bound in percent, shown past it.
 constexpr double kShownHighestVolatility = 500;
 
-calculations::OptionTerms MarketOf(WMain& w) {
+calculations::OptionTerms MarketOf(CalculationWindow& w) {
   calculations::OptionTerms t;
   t.riskFreeRate = PercentInput(w, OptionFields::rate);
   t.years = NumberInput(w, OptionFields::years);
@@ -42,14 +41,16 @@ calculations::OptionTerms MarketOf(WMain& w) {
 
 }  // namespace
 
-void BSOptionPricing(WMain& w) {
+void BSOptionPricing(CalculationWindow& w) {
   calculations::OptionTerms t = MarketOf(w);
   t.volatility = PercentInput(w, OptionFields::volatilityOrPrice);
   const calculations::OptionPricingResults r = calculations::BSOptionPricing(t);
-  w.scheduleJob.Bind(Calc::BSOptionPricing,
-                     [valuation = r.valuation](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-                       return calculations::OptionGreeksSchedule(valuation);
-                     });
+  w.BindSchedule(
+      Calc::BSOptionPricing,
+      [valuation = r.valuation](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+        return calculations::OptionGreeksSchedule(valuation);
+      },
+      calculations::kOptionGreeksRows);
   // The stock price's decimals do not count: the prices follow the strike and the yield.
   const std::int32_t typed =
       std::max(MostTypedDecimals(w, {OptionFields::dividendYield, OptionFields::strike}), kPriceDecimals);
@@ -60,10 +61,10 @@ void BSOptionPricing(WMain& w) {
                    std::nullopt});
 }
 
-void BSImpliedVolatility(WMain& w) {
+void BSImpliedVolatility(CalculationWindow& w) {
   calculations::OptionTerms t = MarketOf(w);
   t.optionPrice = NumberInput(w, OptionFields::volatilityOrPrice);
-  t.kind = w.values->OptionCallPut == kOptionPut ? calculations::OptionKind::put : calculations::OptionKind::call;
+  t.kind = w.Code(Choice::OptionCallPut) == kOptionPut ? calculations::OptionKind::put : calculations::OptionKind::call;
   const std::int32_t decimals = MGlobalsAndConstants::gPercentageRounding;
   // Two digits more than shown, so that the percentage is exact to its last shown decimal.
   t.searchDigits = decimals + 2;

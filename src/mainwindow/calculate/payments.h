@@ -3,7 +3,7 @@
 // may change every period by a fixed amount or a fixed percentage.
 #include <cstdint>
 
-class WMain;
+class CalculationWindow;
 
 namespace calculate {
 
@@ -15,11 +15,11 @@ struct PaymentFields {
 
 // Rate, compounding and periods per year, term and the amount P: the present value, the future
 // value, P and the interest. Compounding "never" is simple interest over the whole term.
-void SinglePayment(WMain& w);
+void SinglePayment(CalculationWindow& w);
 // The same inputs with the first payment P and, for a changing series, the periodic change: the
 // present and future values of the series, the total paid and the total interest. An amount
 // change that drives the last payment below zero empties the change field, shows the
 // negative-payment alert and writes no result.
-void PeriodicPayments(WMain& w);
+void PeriodicPayments(CalculationWindow& w);
 
 }  // namespace calculate

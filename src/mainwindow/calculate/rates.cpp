@@ -6,54 +6,53 @@
 #include "calculations/rateschedules.h"
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
-#include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
 #include "mainwindow/calculationids.h"
-#include "mainwindow/rules/calculationhelpers.h"
 #include "texts/locmessage.h"
 
 namespace calculate {
 
 namespace {
 
-// The rate and its compounding; the compounding pop-up's code stays in cv as well, where the
-// periods notation reads it.
-calculations::RateConversionTerms ReadRateConversion(WMain& w) {
+// The rate and its compounding.
+calculations::RateConversionTerms ReadRateConversion(CalculationWindow& w) {
   calculations::RateConversionTerms t;
   t.rate = PercentInput(w, RateConversionFields::rate);
-  t.compoundingsPerYear = calculations::PeriodsPerYear{w.cv->InputCompoundingPeriods = PeriodsInput(w, 0)};
-  t.compoundingType = calculations::CompoundingType{w.carried.CompoundingType};
+  t.compoundingsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, 0)};
+  t.compoundingType = calculations::CompoundingType{w.Carried().CompoundingType};
   return t;
 }
 }  // namespace
 
-void EffectiveRates(WMain& w) {
+void EffectiveRates(CalculationWindow& w) {
   const calculations::RateConversionTerms t = ReadRateConversion(w);
   const calculations::RateConversionResults r = calculations::EffectiveRates(t);
   const std::int32_t d = RateDecimals(w, RateConversionFields::rate, r.effectiveAnnual);
   // The schedule lists the effective rate of every frequency with the decimals of the results.
-  w.scheduleJob.Bind(Calc::EffectiveRates,
-                     [rate = t.rate, d](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
-                       return calculations::EffectiveRatesSchedule(rate, d);
-                     });
+  w.BindSchedule(
+      Calc::EffectiveRates,
+      [rate = t.rate, d](const calculations::ScheduleStart&, calculations::ScheduleRun&) {
+        return calculations::EffectiveRatesSchedule(rate, d);
+      },
+      calculations::kEffectiveRatesRows);
   const ResultFormat f = ResultFormatOf(w);
   calculate::WriteResults(
       w, {f.Percent(r.effectiveAnnual, d), r.periodicDefined ? f.Percent(r.periodic, d) : UndefinedResult(f.percent),
           std::nullopt, std::nullopt});
 }
 
-void EquivalentRates(WMain& w) {
+void EquivalentRates(CalculationWindow& w) {
   calculations::RateConversionTerms t = ReadRateConversion(w);
-  w.cv->InputPaymentPeriods = PeriodsInput(w, 1);
-  t.otherPeriodsPerYear = calculations::PeriodsPerYear{w.cv->InputPaymentPeriods};
+  t.otherPeriodsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, 1)};
+  w.KeepPaymentPeriods(calculations::Code(t.otherPeriodsPerYear));
   const calculations::RateConversionResults r = calculations::EquivalentRates(t);
   const std::int32_t d = RateDecimals(w, RateConversionFields::rate, r.periodic);
   const ResultFormat f = ResultFormatOf(w);
   calculate::WriteResults(w, {f.Percent(r.nominal, d), f.Percent(r.periodic, d), std::nullopt, std::nullopt});
 }
 
-void PeriodicToAnnualRates(WMain& w) {
+void PeriodicToAnnualRates(CalculationWindow& w) {
   const calculations::RateConversionTerms t = ReadRateConversion(w);
   const calculations::RateConversionResults r = calculations::PeriodicToAnnualRates(t);
   // Without an effective rate the nominal rate takes its own decimals.
@@ -65,7 +64,7 @@ void PeriodicToAnnualRates(WMain& w) {
           std::nullopt, std::nullopt});
 }
 
-void Inflation(WMain& w) {
+void Inflation(CalculationWindow& w) {
   calculations::InflationTerms t;
   t.rate = PercentInput(w, InflationFields::rate);
   t.taxRate = PercentInput(w, InflationFields::taxRate);
@@ -81,24 +80,22 @@ void Inflation(WMain& w) {
       w, {f.Percent(r.afterTax, d), std::nullopt, f.Percent(r.realBeforeTax, d), f.Percent(r.realAfterTax, d)});
 }
 
-void FindRate(WMain& w) {
-  CXCalcValues& cv = *w.cv;
-  const CXDocValues& values = *w.values;
+void FindRate(CalculationWindow& w) {
   using Fields = FindRateFields;
-  // The pop-ups' codes stay in cv for the window's rules; the term is carried over. There is no
-  // schedule, but the parameter step's count stays for the calculations after it.
+  // The payment pop-up's code stays with the window for its rules; the term is carried over.
   calculations::FindRateTerms t;
-  t.periodic.compoundingsPerYear = calculations::PeriodsPerYear{cv.InputCompoundingPeriods = PeriodsInput(w, 0)};
-  t.periodic.paymentsPerYear = calculations::PeriodsPerYear{cv.InputPaymentPeriods = PeriodsInput(w, 1)};
-  t.periodic.term = w.carried.InputYearsPeriods = CountInput(w, Fields::term);
+  t.periodic.compoundingsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, 0)};
+  t.periodic.paymentsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, 1)};
+  w.KeepPaymentPeriods(calculations::Code(t.periodic.paymentsPerYear));
+  t.periodic.term = w.Carried().InputYearsPeriods = CountInput(w, Fields::term);
+  t.periodic.termInPayments = w.Code(Choice::DurationType) != 0;
   // The rate is what is sought: none goes in.
-  t.periodic = rules::ParameterTerms(w, t.periodic);
-  w.scheduleJob.rowCount = w.CalculateParameters(t.periodic);
-  if (values.FindRatePaymentType == 0) {
+  t.periodic.compoundingType = calculations::CompoundingType{w.Carried().CompoundingType};
+  if (w.Code(Choice::FindRatePayment) == 0) {
     t.kind = calculations::FoundRateKind::kSinglePayment;
     t.presentValue = NumberInput(w, Fields::firstAmount);
     t.futureValue = NumberInput(w, Fields::secondAmount);
-  } else if (values.FindValueType == 1) {
+  } else if (w.Code(Choice::FindValue) == 1) {
     t.kind = calculations::FoundRateKind::kPaymentsToPresentValue;
     t.presentValue = NumberInput(w, Fields::firstAmount);
     t.payment = NumberInput(w, Fields::secondAmount);

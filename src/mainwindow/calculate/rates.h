@@ -3,7 +3,7 @@
 // that links a present value, a future value and payments.
 #include <cstdint>
 
-class WMain;
+class CalculationWindow;
 
 namespace calculate {
 
@@ -24,18 +24,18 @@ struct FindRateFields {
 
 // A nominal rate and its compounding: the effective annual rate and the effective periodic rate
 // ("?" under continuous compounding, which has no period).
-void EffectiveRates(WMain& w);
+void EffectiveRates(CalculationWindow& w);
 // A nominal rate under one compounding frequency: the nominal and periodic rates of the same
 // yield under another.
-void EquivalentRates(WMain& w);
+void EquivalentRates(CalculationWindow& w);
 // A periodic rate: the nominal annual rate and the effective annual rate (too big from a nominal
 // rate of 5,000 %).
-void PeriodicToAnnualRates(WMain& w);
+void PeriodicToAnnualRates(CalculationWindow& w);
 // A rate, a tax rate and an inflation rate: the after-tax rate, the real rate before tax and the
 // real rate after tax, all with the decimals of the real rate before tax.
-void Inflation(WMain& w);
+void Inflation(CalculationWindow& w);
 // A single payment or equal payments over a term: the nominal and effective annual rates that
 // link them to the value given, "?" where no rate of 0 or more does.
-void FindRate(WMain& w);
+void FindRate(CalculationWindow& w);
 
 }  // namespace calculate

@@ -8,7 +8,7 @@
 #include "formatting/globalsandconstants.h"
 #include "formatting/numberformatting.h"
 #include "formatting/standardstrings.h"
-#include "mainwindow/behaviour/wmain.h"
+#include "mainwindow/rules/calculationhelpers.h"
 #include "widgets/exportformats.h"
 
 namespace calculate {
@@ -18,36 +18,42 @@ namespace N = MNumberFormatting;
 constexpr std::int32_t kMostRateDecimals = 9;
 }  // namespace
 
-double NumberInput(WMain& w, std::int32_t k) { return OTEditNumberField::NumberOfText(w.FieldInput(k).Text()); }
+double NumberInput(CalculationWindow& w, std::int32_t k) { return w.Number(k); }
 
-double PercentInput(WMain& w, std::int32_t k) { return NumberInput(w, k) / 100.0; }
+double PercentInput(CalculationWindow& w, std::int32_t k) { return NumberInput(w, k) / 100.0; }
 
-std::int32_t CountInput(WMain& w, std::int32_t k) { return NearestInt32(NumberInput(w, k)); }
+std::int32_t CountInput(CalculationWindow& w, std::int32_t k) { return NearestInt32(NumberInput(w, k)); }
 
-std::int32_t TypedDecimals(WMain& w, std::int32_t k) { return w.FieldInput(k).Precision; }
+std::int32_t TypedDecimals(CalculationWindow& w, std::int32_t k) { return w.TypedDecimals(k); }
 
-std::int32_t PeriodsInput(WMain& w, std::int32_t k) { return w.PopupPeriods(k).ValueSet; }
+std::int32_t PeriodsInput(CalculationWindow& w, std::int32_t k) { return w.PeriodsCode(k); }
+
+std::int32_t MaxTermCarriedOver(CalculationWindow& w, std::int32_t paymentsPerYear) {
+  std::int32_t& maxTerm = w.Carried().MaxTerm;
+  maxTerm = rules::MaxTermFor(paymentsPerYear, maxTerm);
+  return maxTerm;
+}
 
 std::int32_t NearestInt32(double value) { return platform::RoundCInt32(value); }
 
-std::int32_t RateDecimals(WMain& w, std::int32_t k, double r) {
+std::int32_t RateDecimals(CalculationWindow& w, std::int32_t k, double r) {
   const std::int32_t d = std::min(
       N::PrecisionFinal(100.0 * r, TypedDecimals(w, k), MNumberFormatting::kPercentPrecision), kMostRateDecimals);
   return std::max(d, MGlobalsAndConstants::gPercentageRounding);
 }
 
-std::int32_t MostTypedDecimals(WMain& w, std::initializer_list<std::int32_t> fields) {
+std::int32_t MostTypedDecimals(CalculationWindow& w, std::initializer_list<std::int32_t> fields) {
   std::int32_t most = 0;
   for (std::int32_t k : fields) most = std::max(most, TypedDecimals(w, k));
   return most;
 }
 
-std::int32_t PercentageDecimals(WMain& w, std::initializer_list<std::int32_t> fields, double r) {
+std::int32_t PercentageDecimals(CalculationWindow& w, std::initializer_list<std::int32_t> fields, double r) {
   const std::int32_t base = std::max(MGlobalsAndConstants::gPercentageRounding, MostTypedDecimals(w, fields));
   return N::PrecisionFinal(100.0 * r, base, MNumberFormatting::kPercentPrecision);
 }
 
-std::int32_t AmountDecimals(WMain& w, std::initializer_list<std::int32_t> fields, double v) {
+std::int32_t AmountDecimals(CalculationWindow& w, std::initializer_list<std::int32_t> fields, double v) {
   return N::PrecisionFinal(v, MostTypedDecimals(w, fields), MNumberFormatting::kAmountPrecision);
 }
 

@@ -1,31 +1,36 @@
 #pragma once
-// How every calculation reads its inputs from the window's controls and writes its results:
-// the kinds of input, the decimals recipes and the kinds of result text. Numbers are read in
-// the system's number format (never the process locale) and written with its separators.
+// How every calculation reads its inputs from the window (CalculationWindow) and writes its
+// results: the kinds of input, the decimals recipes and the kinds of result text. Numbers are
+// read in the system's number format (never the process locale) and written with its
+// separators.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "mainwindow/calcvalues.h"
+#include "mainwindow/behaviour/calculationwindow.h"
 #include "widgets/exportvalue.h"
-
-class WMain;
 
 namespace calculate {
 
+using Choice = CalculationWindow::Choice;
+
 // Inputs.
 // The text of number field k as a real.
-double NumberInput(WMain& w, std::int32_t k);
+double NumberInput(CalculationWindow& w, std::int32_t k);
 // A percentage typed in number field k as a fraction: 5.25 is 0.0525.
-double PercentInput(WMain& w, std::int32_t k);
+double PercentInput(CalculationWindow& w, std::int32_t k);
 // A count typed in number field k (whole already) as a 32-bit integer.
-std::int32_t CountInput(WMain& w, std::int32_t k);
+std::int32_t CountInput(CalculationWindow& w, std::int32_t k);
 // The decimals typed in number field k.
-std::int32_t TypedDecimals(WMain& w, std::int32_t k);
+std::int32_t TypedDecimals(CalculationWindow& w, std::int32_t k);
 // The periods-per-year code chosen in periods pop-up k.
-std::int32_t PeriodsInput(WMain& w, std::int32_t k);
+std::int32_t PeriodsInput(CalculationWindow& w, std::int32_t k);
+// The most payment periods an open-ended calculation steps through for the payments a year:
+// rules::MaxTermFor's figure, kept in the carried inputs, or for payments a year it has none
+// for, the figure an earlier calculation left there.
+std::int32_t MaxTermCarriedOver(CalculationWindow& w, std::int32_t paymentsPerYear);
 // A computed real as a 32-bit integer: to the nearest whole number (halves away from zero),
 // saturating, so that a product that is whole up to rounding error (years times payments per
 // year) never loses one.
@@ -33,13 +38,13 @@ std::int32_t NearestInt32(double value);
 
 // Decimals.
 // Rate decimals of field k for the rate r (a fraction).
-std::int32_t RateDecimals(WMain& w, std::int32_t k, double r);
+std::int32_t RateDecimals(CalculationWindow& w, std::int32_t k, double r);
 // Percentage decimals of the fields for the rate r (a fraction).
-std::int32_t PercentageDecimals(WMain& w, std::initializer_list<std::int32_t> fields, double r);
+std::int32_t PercentageDecimals(CalculationWindow& w, std::initializer_list<std::int32_t> fields, double r);
 // The most decimals typed in the fields.
-std::int32_t MostTypedDecimals(WMain& w, std::initializer_list<std::int32_t> fields);
+std::int32_t MostTypedDecimals(CalculationWindow& w, std::initializer_list<std::int32_t> fields);
 // Amount decimals of the fields for the amount v: the output rule on the most decimals typed.
-std::int32_t AmountDecimals(WMain& w, std::initializer_list<std::int32_t> fields, double v);
+std::int32_t AmountDecimals(CalculationWindow& w, std::initializer_list<std::int32_t> fields, double v);
 
 // A result as its button shows it and as a saved workbook keeps it: the text, and the value
 // (a number with the format that shows it as the text does, or the text itself).

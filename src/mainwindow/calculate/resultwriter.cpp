@@ -1,13 +1,12 @@
 #include "mainwindow/calculate/resultwriter.h"
 
 #include "formatting/numberformatting.h"
-#include "mainwindow/behaviour/wmain.h"
 
 namespace calculate {
 
-void WriteResults(WMain& w, const ResultTexts& texts) {
+void WriteResults(CalculationWindow& w, const ResultTexts& texts) {
   for (std::size_t k = 0; k < texts.size(); ++k)
-    if (texts[k]) w.BevelButtonResult(static_cast<std::int32_t>(k)).SetResult(texts[k]->text, texts[k]->value);
+    if (texts[k]) w.SetResult(static_cast<std::int32_t>(k), texts[k]->text, texts[k]->value);
 }
 
 ResultText ResultFormat::Amount(double v, std::int32_t d) const { return NumberResult(v, d, "", currency); }
@@ -18,6 +17,6 @@ ResultText ResultFormat::Pair(double a, double b, std::int32_t d) const {
   return MNumberFormatting::FormatDoubleWP(a, d) + "/" + MNumberFormatting::FormatDoubleWP(b, d) + currency;
 }
 
-ResultFormat ResultFormatOf(const WMain& w) { return {w.cv->CurString, w.cv->PctString}; }
+ResultFormat ResultFormatOf(const CalculationWindow& w) { return {w.CurrencySuffix(), w.PercentSuffix()}; }
 
 }  // namespace calculate

@@ -6,9 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "mainwindow/behaviour/calculationwindow.h"
 #include "mainwindow/calculate/resultformats.h"
-
-class WMain;
 
 namespace calculate {
 
@@ -17,7 +16,7 @@ namespace calculate {
 using ResultTexts = std::array<std::optional<ResultText>, 4>;
 
 // Writes the results into the result buttons.
-void WriteResults(WMain& w, const ResultTexts& texts);
+void WriteResults(CalculationWindow& w, const ResultTexts& texts);
 
 // The result texts with the currency and percent suffixes the window shows (" $", " % ").
 struct ResultFormat {
@@ -33,6 +32,6 @@ struct ResultFormat {
 };
 
 // The window's suffixes.
-ResultFormat ResultFormatOf(const WMain& w);
+ResultFormat ResultFormatOf(const CalculationWindow& w);
 
 }  // namespace calculate

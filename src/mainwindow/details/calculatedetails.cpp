@@ -81,7 +81,6 @@ calculations::ScheduleStart StartOf(const CXCalcValues& cv, const CXDocValues& v
 // The closing steps of every run, with rows or without.
 void CloseRun(WMain& w) {
   w.WaitDetailCalculate.SetMode(platform::Timer::ModeOff);
-  w.Calculating(false);
   w.ProgressBarCalculating.done();
   w.DetailField.Touch();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "base/convert.h"
 #include "mainwindow/behaviour/wmain.h"
@@ -45,18 +46,18 @@ void RunGroup(WMain& w, const std::vector<SaveStep>* steps, std::int32_t group) 
     if (step.Group() == group && step.Holds(*w.values)) RestoreStep(w, step);
 }
 
-// The periods pop-up k, when it remembers its choice: the stored code, or its default row.
-void RestorePopup(WMain& w, std::int32_t k, bool restore, std::int32_t slot, std::int32_t& code) {
+// The periods pop-up k, when it remembers its choice: the stored code, or its default row. The
+// code given it (the stored one even where the pop-up lacks it); nothing when it does not remember.
+std::optional<std::int32_t> RestorePopup(WMain& w, std::int32_t k, bool restore, std::int32_t slot) {
   PopupChoices& popup = w.PopupPeriods(k);
-  if (!popup.Restore) return;
+  if (!popup.Restore) return std::nullopt;
   if (restore) {
     const std::int32_t n = platform::CInt32(w.values->SavedInput[static_cast<std::size_t>(slot)]);
     popup.SetValue(n);
-    code = n;
-  } else {
-    popup.SetDefaultIndex();
-    code = popup.ValueSet;
+    return n;
   }
+  popup.SetDefaultIndex();
+  return popup.ValueSet;
 }
 
 // Clears IsRestoring however the restore ends.
@@ -76,8 +77,9 @@ void InputRestoreSaved(WMain& w, std::int32_t mode) {
   const std::vector<SaveStep>* steps = SaveStepsOf(w.values->Calculation);
   const auto on = [&run](std::int32_t group) { return run[static_cast<std::size_t>(group)]; };
   if (on(kGroupRates)) RunGroup(w, steps, kGroupRates);
-  RestorePopup(w, 0, on(kGroupCompoundingPopup), Slot::CompoundingCode, w.cv->InputCompoundingPeriods);
-  RestorePopup(w, 1, on(kGroupPaymentPopup), Slot::PaymentCode, w.cv->InputPaymentPeriods);
+  RestorePopup(w, 0, on(kGroupCompoundingPopup), Slot::CompoundingCode);
+  if (const std::optional<std::int32_t> code = RestorePopup(w, 1, on(kGroupPaymentPopup), Slot::PaymentCode))
+    w.cv->InputPaymentPeriods = *code;
   for (std::int32_t group = kGroupAmounts; group < kRestoreGroups; ++group)
     if (on(group)) RunGroup(w, steps, group);
 }

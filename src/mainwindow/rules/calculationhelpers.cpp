@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "calculations/periodicterms.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "texts/locmessage.h"
 
@@ -18,21 +17,11 @@ constexpr MaxTermRow kMaxTerms[] = {
 };
 }  // namespace
 
-calculations::PeriodicTerms ParameterTerms(const WMain& w, calculations::PeriodicTerms t) {
-  t.compoundingType = calculations::CompoundingType{w.carried.CompoundingType};
-  t.termInPayments = w.values->DurationType != 0;
-  return t;
-}
-
-std::int32_t CalculateParameters(WMain&, const calculations::PeriodicTerms& t) { return t.term; }
-
 std::int32_t MaxTermFor(std::int32_t paymentsPerYear, std::int32_t previous) {
   for (const MaxTermRow& row : kMaxTerms)
     if (row.paymentsPerYear == paymentsPerYear) return row.maxTerm;
   return previous;
 }
-
-void CalculateMaxTerm(WMain& w) { w.carried.MaxTerm = MaxTermFor(w.cv->InputPaymentPeriods, w.carried.MaxTerm); }
 
 void CheckTooBig(WMain& w) {
   const std::string tooBig = LocMessage::TooBig();
@@ -41,7 +30,5 @@ void CheckTooBig(WMain& w) {
   for (TBBevelButtonResult& button : w.BevelButtonResult)
     if (button.Result().find(tooBig) != std::string::npos) button.SetResult(tooBig);
 }
-
-void Calculating(WMain&, bool) {}
 
 }  // namespace rules

@@ -13,9 +13,7 @@ void BindRulesSteps(WMainSteps& steps) {
   steps.YearsPeriodsChangeProperties.Bind(rules::YearsPeriodsChangeProperties);
   steps.YearsPeriodsChangeFromPaymentPeriods.Bind(rules::YearsPeriodsChangeFromPaymentPeriods);
   steps.YearsPeriodsChangeFromYearsPeriodsInputLabel.Bind(rules::YearsPeriodsChangeFromYearsPeriodsInputLabel);
-  steps.CalculateParameters.Bind(rules::CalculateParameters);
   steps.CheckTooBig.Bind(rules::CheckTooBig);
-  steps.Calculating.Bind(rules::Calculating);
   steps.CurrencyConvert.Bind(rules::CurrencyConvert);
   steps.ShowPeriodsDates.Bind(rules::ShowPeriodsDates);
   steps.UpdatePeriodsDatesRow.Bind(rules::UpdatePeriodsDatesRow);

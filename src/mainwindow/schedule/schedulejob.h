@@ -5,10 +5,10 @@
 // can run wherever the rows are wanted. The window's part of each calculation sets it; the
 // details driver runs it only for the calculation that set it.
 //
-// The job also carries the count of rows the calculation expects, by which the window fills the
-// lists at once (at most one row) or after its wait (schedulework::ScheduleWaits). A calculation
-// that does not count its rows leaves the count as the calculation before it left it, and so
-// does one that binds no schedule.
+// The job also carries the count of rows the calculation expects (the periods of a schedule over
+// periods, the rows of a table), by which the window fills the lists at once (at most one row)
+// or after its wait (schedulework::ScheduleWaits). Every calculation that binds a schedule counts
+// its rows; one that binds none leaves the job as it was.
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -21,21 +21,17 @@ struct ScheduleJob {
   // The calculation id whose terms the job holds; 0 for none.
   std::int32_t calculation = 0;
   Rows rows;
-  // The rows the last calculation that counted them expects.
+  // The rows the calculation that bound the job expects.
   std::int32_t rowCount = 0;
 
   bool For(std::int32_t id) const { return calculation != 0 && calculation == id && static_cast<bool>(rows); }
 
   // The schedule of calculation `id`, expecting `count` rows.
   void Bind(std::int32_t id, Rows schedule, std::int32_t count) {
-    Bind(id, std::move(schedule));
-    rowCount = count;
-  }
-  // The schedule of a calculation that does not count its rows: the count stays.
-  void Bind(std::int32_t id, Rows schedule) {
     calculation = id;
     rows = std::move(schedule);
+    rowCount = count;
   }
-  // No schedule for the current calculation (it stopped before one); the count stays.
-  void Drop() { Bind(0, nullptr); }
+  // No schedule for the current calculation (it stopped before one), and no rows.
+  void Drop() { Bind(0, nullptr, 0); }
 };

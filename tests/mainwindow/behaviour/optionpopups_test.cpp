@@ -64,7 +64,6 @@ TEST_F(OptionPopups, CompoundingSetsTheTypeAndTheNotationFollows) {
         Restore(w, w.PopupPeriods(0), c.code);
       else
         Choose(w.PopupPeriods(0), c.code);
-      EXPECT_EQ(w.cv->InputCompoundingPeriods, c.code);
       EXPECT_EQ(w.carried.CompoundingType, c.type) << "code " << c.code << (restoring ? " restoring" : "");
       EXPECT_EQ(log.Count("UpdateNotation"), 1) << c.code;
       EXPECT_EQ(log.Count("InputFilled"), restoring ? 0 : 1) << "only the user's change may calculate";

@@ -56,7 +56,7 @@ TEST_F(StepTable, EverySlotHasItsOwnNameAndIsFoundByIt) {
                            "DateProperties",
                            "PropertiesAge",
                            "YearsPeriodsChangeProperties",
-                           "CalculateParameters",
+                           "CheckTooBig",
                            "Calculate",
                            "ChangeLabels",
                            "ChangeISOCodes",

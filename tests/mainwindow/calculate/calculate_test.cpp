@@ -1,11 +1,13 @@
 // The frame around every calculation: the guard, the start, the tail that enables the buttons,
-// cleans too-big results and starts the schedule, and the exit that redraws the fields.
+// cleans too-big results and starts the schedule, and the exit that redraws the fields; and the
+// compounding type that the time-value calculations take from the window.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculationids.h"
@@ -44,7 +46,7 @@ TEST_F(CalculationFrame, WithoutItsInputsARunOnlyClearsTheErrorAndRedraws) {
   EXPECT_FALSE(w().cv->ErrorNegativePayment);
   EXPECT_GE(repaints, 1);
   EXPECT_EQ(log.Count("InputSave"), 0);
-  EXPECT_EQ(log.Count("Calculating"), 0);
+  EXPECT_EQ(log.Count("CheckTooBig"), 0);
 }
 
 TEST_F(CalculationFrame, WhileTheWindowUpdatesOrRestoresARunWritesNothing) {
@@ -94,12 +96,11 @@ TEST_F(CalculationFrame, WithTheDetailsClosedNoScheduleStarts) {
   Loan(Calc::Amortization, "6", 12, 12, "30", "100,000.00");
   log.Clear();
   Compute();
-  EXPECT_EQ(log.Count("Calculating(false)"), 1);
   EXPECT_EQ(log.Count("CalculateDetails"), 0);
+  EXPECT_EQ(log.Count("ComputeAhead"), 0);
   EXPECT_FALSE(TimerArmed());
-  EXPECT_LT(log.Position("InputSave"), log.Position("Calculating(true)"));
-  EXPECT_LT(log.Position("Calculating(true)"), log.Position("CalculateParameters"));
-  EXPECT_LT(log.Position("CalculateParameters"), log.Position("CheckTooBig"));
+  EXPECT_EQ(log.Names(),
+            (std::vector<std::string>{"Calculate", "InputFilled", "InputNumbersFilled", "InputSave", "CheckTooBig"}));
 }
 
 TEST_F(CalculationFrame, WithTheDetailsOpenALongScheduleWaitsWithTheProgressBar) {
@@ -111,7 +112,7 @@ TEST_F(CalculationFrame, WithTheDetailsOpenALongScheduleWaitsWithTheProgressBar)
   EXPECT_TRUE(TimerArmed());
   EXPECT_TRUE(w().ProgressBarCalculating.Visible());
   EXPECT_EQ(log.Count("CalculateDetails"), 0);
-  EXPECT_EQ(log.Count("Calculating(false)"), 0);
+  EXPECT_EQ(log.Count("ComputeAhead"), 1) << "the schedule is computed while the timer waits";
   fakes.scheduler.Advance(499);
   EXPECT_EQ(log.Count("CalculateDetails"), 0);
   fakes.scheduler.Advance(1);
@@ -156,13 +157,16 @@ TEST_F(CalculationFrame, ACaseThatLeavesTheScheduleLengthDecidesByTheLastOne) {
 }
 
 TEST_F(CalculationFrame, AnExceptionInACaseEmptiesTheResultsAndSkipsTheTail) {
-  Loan(Calc::Amortization, "6", 12, 12, "30", "100,000.00");
+  // The factors' case runs the step of their captions before it writes: a fault there stands for
+  // a fault anywhere in a case.
+  Calculation(Calc::Factors);
+  Number(0, "10", 0.0001, 25, kPercent);
+  Number(3, "10", 1, 400, kCount, true);
   Compute();
-  ASSERT_EQ(Result(0), "599.55 $");
+  ASSERT_FALSE(Result(0).empty()) << Describe();
   w().values->DetailShown = true;
   w().cv->ResultsCalculated = false;
-  w().Steps().CalculateParameters.Bind(
-      [](WMain&, const calculations::PeriodicTerms&) -> std::int32_t { throw std::bad_alloc(); });
+  w().Steps().ChangeLabelsFactors.Bind([](WMain&, std::int32_t, std::int32_t) { throw std::bad_alloc(); });
   log.Clear();
   repaints = 0;
   EXPECT_NO_THROW(Compute());
@@ -171,4 +175,37 @@ TEST_F(CalculationFrame, AnExceptionInACaseEmptiesTheResultsAndSkipsTheTail) {
   EXPECT_EQ(log.Count("CheckTooBig"), 0);
   EXPECT_FALSE(TimerArmed());
   EXPECT_GE(repaints, 1);
+}
+
+namespace {
+struct CarriedCompounding : ::testing::Test, CalculateBench {};
+}  // namespace
+
+// The compounding type is the one the window carries (the compounding pop-up sets it as its
+// choice changes), not one read from the pop-up's code: with 12 compoundings a year on the pop-up
+// and the continuous type carried, 6 % a year is e^0.005 - 1 a month. Worked by hand: the level
+// payment of 100,000 over 360 months and the present value of 1,000 after 120 months (599.55 and
+// 549.63 under monthly compounding); the effective annual rate of the rate that doubles 1,000 in
+// 10 years, r = 12 (2^(1/120) - 1) compounded monthly: e^r - 1 (7.18 % under monthly compounding).
+TEST_F(CarriedCompounding, TheTimeValueCalculationsTakeTheCompoundingTypeTheWindowCarries) {
+  struct Case {
+    std::int32_t id;
+    const char* rate;
+    const char* term;
+    const char* amount;
+    std::int32_t button;
+    const char* expected;
+  };
+  for (const Case& c : {Case{Calc::Amortization, "6", "30", "100,000.00", 0, "600.52 $"},
+                        Case{Calc::SinglePayment, "6", "10", "1,000.00", 0, "548.81 $"},
+                        Case{Calc::FindRate, "", "10", "1,000.00", 1, "7.20 % "}}) {
+    Loan(c.id, c.rate, 12, 12, c.term, c.amount);
+    if (c.id == Calc::FindRate) {
+      w().values->FindRatePaymentType = 0;
+      Number(5, "2,000.00", 0.01, 1e13, kAmount);
+    }
+    w().carried.CompoundingType = 3;
+    Compute();
+    EXPECT_EQ(Result(c.button), c.expected) << Describe();
+  }
 }

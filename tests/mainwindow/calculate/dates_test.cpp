@@ -9,6 +9,7 @@
 #include "dates/daynumbers.h"
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculationids.h"
+#include "widgets/bundledbankholidays.h"
 
 namespace {
 
@@ -175,7 +176,11 @@ TEST_F(DateCalculations, TheBankHolidaysAreInTheDetails) {
   EXPECT_EQ(Results(), (Texts{"", "see details", "", ""})) << Said();
 }
 
-TEST_F(DateCalculations, NoneSetsTheLengthOfTheSchedule) {
+// Each schedule counts what it shows, whatever an earlier calculation left in the job: the series
+// a row for each period after the start's, the tables their rows. The time and the term date have
+// no schedule and leave the job as it was.
+TEST_F(DateCalculations, EachScheduleCountsItsOwnRows) {
+  w().cv->BankHolidays = BundledBankHolidays();
   const std::int32_t ids[] = {Calc::Time,         Calc::TermDate,    Calc::DateSeries,
                               Calc::YearFraction, Calc::PeriodsDays, Calc::BankHolidays};
   for (const std::int32_t id : ids) {
@@ -188,6 +193,12 @@ TEST_F(DateCalculations, NoneSetsTheLengthOfTheSchedule) {
     w().cv->ResultsCalculated = false;
     Compute();
     EXPECT_TRUE(w().cv->ResultsCalculated) << Said();
-    EXPECT_EQ(w().scheduleJob.rowCount, 77) << Said();
+    if (id == Calc::Time || id == Calc::TermDate) {
+      EXPECT_EQ(w().scheduleJob.rowCount, 77) << Said();
+      continue;
+    }
+    const std::int32_t rows = ScheduleOfJob().RowCount();
+    EXPECT_GT(rows, 1) << Said();
+    EXPECT_EQ(w().scheduleJob.rowCount, id == Calc::DateSeries ? rows - 1 : rows) << Said();
   }
 }

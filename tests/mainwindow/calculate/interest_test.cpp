@@ -131,6 +131,7 @@ TEST_F(InterestCalculations, SimpleAndActuarialInterestOverWholePeriodsAndStubDa
     EXPECT_EQ(Results(), c.expected) << Said() << " year length " << c.yearLength;
     // The schedule's one row holds the same interest, unrounded by the display.
     EXPECT_EQ(calculate::ResultFormatOf(w()).Amount(ScheduleOfJob().Cell(0, 4).value, 2).text, Result(1)) << Said();
+    EXPECT_EQ(w().scheduleJob.rowCount, 1) << Said();
   }
 }
 

@@ -106,7 +106,7 @@ TEST_F(LoanCalculations, ABalloonAboveTheLoanWritesNothingAndShowsTheDetailsList
   log.Clear();
   Compute();
   ExpectNegativePaymentWithoutAlert(*this);
-  EXPECT_EQ(log.Count("Calculating(false)"), 1);
+  EXPECT_EQ(log.Count("ComputeAhead"), 0);
   EXPECT_TRUE(w().DetailField.Visible());
 }
 

@@ -126,6 +126,7 @@ TEST_F(OptionCalculations, EachPricingBindsItsOwnGreeksToTheDetails) {
   ASSERT_TRUE(w().scheduleJob.For(Calc::BSOptionPricing));
   const calculations::Schedule first = ScheduleOfJob();
   ASSERT_EQ(first.RowCount(), 5);
+  EXPECT_EQ(w().scheduleJob.rowCount, 5) << "the job counts the rows it shows";
   EXPECT_NEAR(first.Cell(0, 1).value, 0.636831, 1e-6) << "the call's delta N(d1) with d1 = 0.35";
   Pricing("3");
   Compute();

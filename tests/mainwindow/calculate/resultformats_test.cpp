@@ -1,12 +1,14 @@
-// The result texts and decimals recipes that every calculation uses, and the writer of the result
-// buttons.
+// The result texts and decimals recipes that every calculation uses, the maximum terms the
+// open-ended calculations carry over, and the writer of the result buttons.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "mainwindow/calculate/calculatebench.h"
 #include "mainwindow/calculate/resultformats.h"
 #include "mainwindow/calculate/resultwriter.h"
+#include "mainwindow/rules/calculationhelpers.h"
 
 namespace {
 
@@ -76,6 +78,33 @@ TEST_F(ResultFormats, InputsAreReadInTheSystemsFormatAndCountsRoundToTheNearest)
   MGlobalsAndConstants::gPrecision = {false, true, false, false};
   EXPECT_EQ(AmountDecimals(w(), {4, 0}, 599.55), 3);
   EXPECT_EQ(PercentageDecimals(w(), {4}, 0.0525), 3);
+}
+
+TEST_F(ResultFormats, TheMaximumTermFollowsThePaymentsAYearAndOtherwiseCarriesOver) {
+  using namespace calculate;
+  struct Case {
+    std::int32_t paymentsPerYear;
+    std::int32_t maxTerm;
+  };
+  const Case cases[] = {{1, 100},
+                        {2, 200},
+                        {4, 400},
+                        {6, 600},
+                        {12, 1200},
+                        {24, 2400},
+                        {26, 2600},
+                        {52, 2600},
+                        {360, 3600},
+                        {365, 3650},
+                        // Codes outside the table keep what the previous calculation left.
+                        {0, 3650},
+                        {999, 3650},
+                        {3, 3650}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(MaxTermCarriedOver(w(), c.paymentsPerYear), c.maxTerm) << c.paymentsPerYear << " payments a year";
+    EXPECT_EQ(w().carried.MaxTerm, c.maxTerm) << c.paymentsPerYear << " payments a year";
+  }
+  EXPECT_EQ(rules::MaxTermFor(0, 1200), 1200);
 }
 
 TEST_F(ResultFormats, TheWriterKeepsTheButtonsLeftOpen) {

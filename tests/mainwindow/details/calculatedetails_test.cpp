@@ -51,6 +51,10 @@ struct ScheduleDriver : ::testing::Test, MainWindowFixture {
     w().values->SavedInput[Slot::ScheduleStartDate] = day;
     w().values->SavedInputValid[Slot::ScheduleStartDate] = true;
   }
+  // The closing steps of a run ran: the progress bar finished, which starts the timer that shows
+  // the details triangle again. ArrowOff makes the next closing visible.
+  bool Closed() { return w().TimerShowArrowDetails.Mode() == platform::Timer::ModeSingle; }
+  void ArrowOff() { w().TimerShowArrowDetails.SetMode(platform::Timer::ModeOff); }
   std::string Date(std::int32_t row) { return w().DetailPeriodsDates.GetCell(row, 1); }
   std::string Period(std::int32_t row) { return w().DetailPeriodsDates.GetCell(row, 2); }
   std::string First(std::int32_t row) { return w().DetailField.GetCell(row, 1); }
@@ -113,19 +117,25 @@ TEST_F(ScheduleDriver, ACalculationWithoutScheduleLeavesListsTimerAndProgressBar
   EXPECT_EQ(w().WaitDetailCalculate.Mode(), platform::Timer::ModeSingle);
   EXPECT_TRUE(w().ProgressBarCalculating.Visible());
   EXPECT_EQ(log.Count("DetailSetup"), 0);
-  EXPECT_EQ(log.Count("Calculating"), 0);
 }
 
-TEST_F(ScheduleDriver, ARunEndsWithTimerOffCalculationOverProgressBarClosedAndTheListRedrawn) {
+TEST_F(ScheduleDriver, ARunEndsWithTimerOffProgressBarClosedAndTheListRedrawn) {
   Loan(60);
   w().WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
   w().ProgressBarCalculating.start();
   const std::int32_t width = w().DetailField.Width();
+  ArrowOff();
+  bool timerOnWhileRowsWritten = false;
+  log.watch = [&](WMain& window, const std::string& call) {
+    if (call.rfind("ShowPeriodsDates", 0) == 0)
+      timerOnWhileRowsWritten = window.WaitDetailCalculate.Mode() == platform::Timer::ModeSingle;
+  };
   log.Clear();
   w().CalculateDetails();
+  log.watch = nullptr;
+  EXPECT_TRUE(timerOnWhileRowsWritten) << "the run closes after its rows";
   EXPECT_EQ(w().WaitDetailCalculate.Mode(), platform::Timer::ModeOff);
-  EXPECT_EQ(log.Count("Calculating(false)"), 1);
-  EXPECT_GT(log.Position("Calculating(false)"), log.Position("ShowPeriodsDates"));
+  EXPECT_TRUE(Closed());
   EXPECT_FALSE(w().ProgressBarCalculating.Visible());
   EXPECT_EQ(w().ProgressBarCalculating.Value(), 60);
   EXPECT_EQ(w().DetailField.Width(), width);
@@ -136,9 +146,10 @@ TEST_F(ScheduleDriver, AnIdWithTheFlagSetButNoBodyStillRunsTheClosingSteps) {
   w().values->Calculation = Calc::EquivalentRates;
   w().WaitDetailCalculate.SetMode(platform::Timer::ModeSingle);
   w().ProgressBarCalculating.start();
+  ArrowOff();
   w().CalculateDetails();
   EXPECT_EQ(log.Count("DetailSetup"), 0);
-  EXPECT_EQ(log.Count("Calculating(false)"), 1);
+  EXPECT_TRUE(Closed());
   EXPECT_EQ(w().WaitDetailCalculate.Mode(), platform::Timer::ModeOff);
   EXPECT_FALSE(w().ProgressBarCalculating.Visible());
 }
@@ -221,7 +232,6 @@ TEST_F(ScheduleDriver, ACallDuringARunIsRefusedAndChangesNothing) {
   EXPECT_FALSE(details::ScheduleRunning());
   EXPECT_EQ(log.Count("CalculateDetails"), 2);
   EXPECT_EQ(log.Count("ShowPeriodsDates"), 1);
-  EXPECT_EQ(log.Count("Calculating(false)"), 1);
   EXPECT_EQ(w().DetailField.ListCount(), 5);
   EXPECT_EQ(w().DetailPeriodsDates.ListCount(), 5);
   EXPECT_EQ(w().DetailField.GetCell(5, 5), "0.00");
@@ -337,17 +347,19 @@ TEST_F(ScheduleDriver, ANewerKeystrokeCancelsTheRunUnderWayWhoseRowsAreNeverShow
   EXPECT_EQ(w().DetailField.ListCount(), 0) << "nothing shown while the run is under way";
   EXPECT_TRUE(w().ProgressBarCalculating.Visible());
   log.Clear();
+  ArrowOff();
 
   w().FieldInput(4).SetText("5");
   EXPECT_TRUE(fakes.worker.Cancelled(run));
-  EXPECT_EQ(log.Count("Calculating(false)"), 1) << "the calculating state closes with the run";
+  EXPECT_TRUE(Closed()) << "the run's closing steps run with its cancel";
   EXPECT_FALSE(w().ProgressBarCalculating.Visible());
+  ArrowOff();
 
   ASSERT_TRUE(fakes.worker.Release());
   EXPECT_TRUE(stopAtStart) << "the schedule is told to stop";
   EXPECT_EQ(w().DetailField.ListCount(), 0) << "the cancelled run's rows are never shown";
   EXPECT_EQ(log.Count("ShowPeriodsDates"), 0);
-  EXPECT_EQ(log.Count("Calculating(false)"), 1);
+  EXPECT_FALSE(Closed()) << "the cancelled run's end closes nothing again";
 }
 
 // Of two runs, the second started before the first ended, only the second reaches the lists.
@@ -359,12 +371,14 @@ TEST_F(ScheduleDriver, TheRowsShownBelongToTheLastRunStarted) {
   Loan(5);
   w().CalculateDetails();
   EXPECT_TRUE(fakes.worker.Cancelled(first));
+  ArrowOff();
   ASSERT_TRUE(fakes.worker.Release());
   EXPECT_EQ(w().DetailField.ListCount(), 0) << "the first run shows nothing";
+  EXPECT_FALSE(Closed()) << "the first run's end closes nothing";
   ASSERT_TRUE(fakes.worker.Release());
   EXPECT_EQ(w().DetailField.ListCount(), 6) << "five years and the start row";
   EXPECT_EQ(w().DetailField.GetCell(6, 5), "0.00");
-  EXPECT_EQ(log.Count("Calculating(false)"), 1);
+  EXPECT_TRUE(Closed()) << "the second run closes";
 }
 
 // The bar is the window's: the worker only keeps the steps, and the window hands them to the
@@ -373,13 +387,15 @@ TEST_F(ScheduleDriver, TheProgressOfARunReachesTheBarFromTheWindowsTimer) {
   fakes.worker.hold = true;
   Loan(100, /*termInPeriods=*/true);
   std::int32_t maximumDuringWork = -1;
-  w().scheduleJob.Bind(Calc::Amortization,
-                       [rows = w().scheduleJob.rows, this, &maximumDuringWork](const calculations::ScheduleStart& start,
-                                                                               calculations::ScheduleRun& run) {
-                         calculations::Schedule s = rows(start, run);
-                         maximumDuringWork = w().ProgressBarCalculating.Maximum();
-                         return s;
-                       });
+  w().scheduleJob.Bind(
+      Calc::Amortization,
+      [rows = w().scheduleJob.rows, this, &maximumDuringWork](const calculations::ScheduleStart& start,
+                                                              calculations::ScheduleRun& run) {
+        calculations::Schedule s = rows(start, run);
+        maximumDuringWork = w().ProgressBarCalculating.Maximum();
+        return s;
+      },
+      100);
   w().ProgressBarCalculating.start();
   w().CalculateDetails();
   ASSERT_TRUE(fakes.worker.RunWork());
@@ -418,10 +434,11 @@ TEST_F(ScheduleDriver, ANewerKeystrokeDuringTheWaitDropsTheWaitingRunOfTheEarlie
   w().ProgressBarCalculating.start();
   fakes.scheduler.Advance(300);
   log.Clear();
+  ArrowOff();
   w().FieldInput(4).SetText("5");
   EXPECT_EQ(w().WaitDetailCalculate.Mode(), platform::Timer::ModeOff);
   EXPECT_FALSE(w().ProgressBarCalculating.Visible());
-  EXPECT_EQ(log.Count("Calculating(false)"), 1);
+  EXPECT_TRUE(Closed());
   fakes.scheduler.Advance(1000);
   EXPECT_EQ(log.Count("CalculateDetails"), 0) << "no schedule of the earlier input";
   EXPECT_EQ(w().DetailField.ListCount(), 0);

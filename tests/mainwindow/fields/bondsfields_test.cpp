@@ -89,7 +89,6 @@ TEST_F(BondsFields, NoFrequencyChangesAField) {
     w.ChangeCalculation(id);
     const std::string before = Snapshot(w);
     w.values->BondCouponFrequency = 2;
-    w.cv->InputCompoundingPeriods = 4;
     w.ChangeFieldProperties();
     EXPECT_EQ(Snapshot(w), before) << id;
   }

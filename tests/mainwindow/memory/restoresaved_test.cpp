@@ -89,7 +89,6 @@ TEST_F(RestoreSaved, AModeWhosePreferenceIsOffWritesNoFieldAndPutsThePopupsOnThe
           << "mode " << c.mode << " pop-up " << k;
       EXPECT_EQ(w().FieldInput(k).Text(), "") << "mode " << c.mode;
     }
-    EXPECT_EQ(w().cv->InputCompoundingPeriods, DefaultCode(0)) << "mode " << c.mode;
     EXPECT_EQ(w().cv->InputPaymentPeriods, DefaultCode(1)) << "mode " << c.mode;
   }
 }
@@ -115,17 +114,16 @@ TEST_F(RestoreSaved, ThePopupsTakeTheStoredCodeWhateverItsValidFlag) {
   w().InputRestoreSaved(0);
   EXPECT_EQ(w().PopupPeriods(0).ValueSet, 12);
   EXPECT_EQ(w().PopupPeriods(1).ValueSet, 2);
-  EXPECT_EQ(w().cv->InputCompoundingPeriods, 12);
   EXPECT_EQ(w().cv->InputPaymentPeriods, 2);
 }
 
 TEST_F(RestoreSaved, AStoredCodeThePopupLacksShowsTheDefaultRowAndTheRecordKeepsTheCode) {
   Showing(Calc::Amortization);
   PopupsRemembering();
-  Save(Slot::CompoundingCode, 999, true, 0);
+  Save(Slot::PaymentCode, 999, true, 0);
   w().InputRestoreSaved(0);
-  EXPECT_EQ(w().PopupPeriods(0).ListIndex(), w().PopupPeriods(0).DefaultIndex);
-  EXPECT_EQ(w().cv->InputCompoundingPeriods, 999);
+  EXPECT_EQ(w().PopupPeriods(1).ListIndex(), w().PopupPeriods(1).DefaultIndex);
+  EXPECT_EQ(w().cv->InputPaymentPeriods, 999);
 }
 
 TEST_F(RestoreSaved, APopupThatDoesNotRememberItsChoiceIsLeftAlone) {

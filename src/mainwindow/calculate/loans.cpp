@@ -16,11 +16,6 @@ namespace calculate {
 
 namespace {
 
-// The periods-a-year pop-ups of every loan but the lease.
-struct LoanPopups {
-  static constexpr std::int32_t compounding = 0;
-  static constexpr std::int32_t payments = 1;
-};
 // The installment loan's fields, which the rule-of-78, interest-only, fixed-principal and
 // prepaid-interest loans share.
 struct LoanFields {
@@ -59,33 +54,21 @@ struct LeaseFields {
 // The rate of field `rateField`, the pop-ups' compounding and payments a year and the compounding
 // type chosen; no term.
 calculations::PeriodicTerms LoanRateTermsRead(CalculationWindow& w, std::int32_t rateField) {
-  calculations::PeriodicTerms t;
+  calculations::PeriodicTerms t = PeriodicTermsRead(w, std::nullopt);
   t.rate = PercentInput(w, rateField);
-  t.compoundingsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, LoanPopups::compounding)};
-  t.paymentsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, LoanPopups::payments)};
-  t.compoundingType = calculations::CompoundingType{w.Carried().CompoundingType};
   return t;
 }
 
 // The same with the term of field `termField`, in years or payment periods as chosen.
 calculations::PeriodicTerms LoanPeriodicTermsRead(CalculationWindow& w, std::int32_t rateField,
                                                   std::int32_t termField) {
-  calculations::PeriodicTerms t = LoanRateTermsRead(w, rateField);
-  t.term = CountInput(w, termField);
-  t.termInPayments = w.Code(Choice::DurationType) != 0;
+  calculations::PeriodicTerms t = PeriodicTermsRead(w, CountInput(w, termField));
+  t.rate = PercentInput(w, rateField);
   return t;
 }
 
 calculations::LoanTerms LoanTermsRead(CalculationWindow& w) {
   return {LoanPeriodicTermsRead(w, LoanFields::rate, LoanFields::term), NumberInput(w, LoanFields::loan)};
-}
-
-// The payment pop-up's code stays with the window for its rules; `withTerm` carries the term over
-// (without it, for the credit cards, which have no term, the term an earlier calculation left
-// stands).
-void KeepLoanPeriods(CalculationWindow& w, const calculations::PeriodicTerms& t, bool withTerm = true) {
-  w.KeepPaymentPeriods(calculations::Code(t.paymentsPerYear));
-  if (withTerm) w.Carried().InputYearsPeriods = t.term;
 }
 
 // Binds `schedule` to the values the calculation took and worked out, for calculation `id`, with
@@ -99,7 +82,7 @@ void SetScheduleJob(CalculationWindow& w, std::int32_t id, std::int32_t rows, Ro
 template <class ScheduleOf>
 void LevelPaymentLoan(CalculationWindow& w, std::int32_t id, ScheduleOf schedule) {
   const calculations::LoanTerms terms = LoanTermsRead(w);
-  KeepLoanPeriods(w, terms.periodic);
+  KeepPeriods(w, terms.periodic);
   const calculations::AmortizationResults r = calculations::Amortization(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
   SetScheduleJob(w, id, terms.periodic.term,
@@ -120,7 +103,7 @@ void Balloon(CalculationWindow& w) {
   terms.periodic = LoanPeriodicTermsRead(w, BalloonFields::rate, BalloonFields::term);
   terms.loan = NumberInput(w, BalloonFields::loan);
   terms.balloon = NumberInput(w, BalloonFields::balloon);
-  KeepLoanPeriods(w, terms.periodic);
+  KeepPeriods(w, terms.periodic);
   const calculations::BalloonResults r = calculations::Balloon(terms);
   if (r.status == calculations::LoanStatus::kNegativePayment) {
     w.MarkNegativePayment();
@@ -139,7 +122,7 @@ void Balloon(CalculationWindow& w) {
 
 void InterestOnlyLoan(CalculationWindow& w) {
   const calculations::LoanTerms terms = LoanTermsRead(w);
-  KeepLoanPeriods(w, terms.periodic);
+  KeepPeriods(w, terms.periodic);
   const calculations::InterestOnlyResults r = calculations::InterestOnlyLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.payment);
   SetScheduleJob(w, Calc::InterestOnlyLoan, terms.periodic.term,
@@ -153,7 +136,7 @@ void InterestOnlyLoan(CalculationWindow& w) {
 
 void FixedPrincipalLoan(CalculationWindow& w) {
   const calculations::LoanTerms terms = LoanTermsRead(w);
-  KeepLoanPeriods(w, terms.periodic);
+  KeepPeriods(w, terms.periodic);
   const calculations::FixedPrincipalResults r = calculations::FixedPrincipalLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.principalPayment);
   SetScheduleJob(w, Calc::FixedPrincipalLoan, terms.periodic.term,
@@ -170,7 +153,7 @@ void SinkingFundLoan(CalculationWindow& w) {
   terms.fund = LoanPeriodicTermsRead(w, SinkingFundLoanFields::fundRate, SinkingFundLoanFields::term);
   terms.loanRate = PercentInput(w, SinkingFundLoanFields::loanRate);
   terms.loan = NumberInput(w, SinkingFundLoanFields::loan);
-  KeepLoanPeriods(w, terms.fund);
+  KeepPeriods(w, terms.fund);
   const calculations::SinkingFundLoanResults r = calculations::SinkingFundLoan(terms);
   const std::int32_t d = AmountDecimals(w, {SinkingFundLoanFields::loan}, r.payment);
   SetScheduleJob(w, Calc::SinkingFundLoan, terms.fund.term,
@@ -184,7 +167,7 @@ void SinkingFundLoan(CalculationWindow& w) {
 
 void PrepaidInterestLoan(CalculationWindow& w) {
   const calculations::LoanTerms terms = LoanTermsRead(w);
-  KeepLoanPeriods(w, terms.periodic);
+  KeepPeriods(w, terms.periodic);
   const calculations::PrepaidInterestResults r = calculations::PrepaidInterestLoan(terms);
   const std::int32_t d = AmountDecimals(w, {LoanFields::loan}, r.laterPayment);
   SetScheduleJob(w, Calc::PrepaidInterestLoan, terms.periodic.term,
@@ -201,7 +184,7 @@ void ExtraPrincipalPaymentsLoan(CalculationWindow& w) {
   terms.loan = LoanTermsRead(w);
   terms.extra = NumberInput(w, ExtraPrincipalFields::extra);
   terms.extrasPerYear = calculations::PeriodsPerYear{w.Code(Choice::LoanExtraPaymentsPerYear)};
-  KeepLoanPeriods(w, terms.loan.periodic);
+  KeepPeriods(w, terms.loan.periodic);
   const calculations::ExtraPrincipalResults r = calculations::ExtraPrincipalPaymentsLoan(terms);
   // The typed decimals alone: whole amounts typed give whole amounts shown.
   const std::int32_t d = MostTypedDecimals(w, {ExtraPrincipalFields::loan, ExtraPrincipalFields::extra});
@@ -230,7 +213,7 @@ void CreditCards(CalculationWindow& w) {
   } else {
     terms.fixedPayment = NumberInput(w, CreditCardFields::minimum);
   }
-  KeepLoanPeriods(w, terms.periodic, false);
+  KeepPeriods(w, terms.periodic, false);
   terms.maxTerm = MaxTermCarriedOver(w, calculations::Code(terms.periodic.paymentsPerYear));
   const calculations::CreditCardResults r = calculations::CreditCards(terms);
 

@@ -15,30 +15,15 @@ namespace calculate {
 
 namespace {
 
-// The frequency pop-ups.
-constexpr std::int32_t kMiscellaneousCompoundingPopup = 0;
-constexpr std::int32_t kMiscellaneousPaymentsPopup = 1;
 // The investment pop-up's value for investments at the start of each period (1: at its end).
 constexpr std::int32_t kInvestmentsAtStart = 0;
 
-// The rate typed in rateField, compoundings and payments a year in the frequency pop-ups, the
-// compounding type the compounding pop-up keeps, the term unit of the duration pop-up.
+// The rate typed in rateField, the frequencies, the compounding type and the term with its unit.
 calculations::PeriodicTerms ReadMiscellaneousPeriodicTerms(CalculationWindow& w, std::int32_t rateField,
                                                            std::int32_t term) {
-  calculations::PeriodicTerms t;
+  calculations::PeriodicTerms t = PeriodicTermsRead(w, term);
   t.rate = PercentInput(w, rateField);
-  t.compoundingsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, kMiscellaneousCompoundingPopup)};
-  t.paymentsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, kMiscellaneousPaymentsPopup)};
-  t.compoundingType = calculations::CompoundingType{w.Carried().CompoundingType};
-  t.term = term;
-  t.termInPayments = w.Code(Choice::DurationType) != 0;
   return t;
-}
-
-// The payment pop-up's code stays with the window for its rules and the term is carried over.
-void KeepMiscellaneousPeriods(CalculationWindow& w, const calculations::PeriodicTerms& t) {
-  w.KeepPaymentPeriods(calculations::Code(t.paymentsPerYear));
-  w.Carried().InputYearsPeriods = t.term;
 }
 
 // The schedules over the term expect a row for each of its periods. The perpetuity, the savings
@@ -73,7 +58,7 @@ void Annuity(CalculationWindow& w) {
   t.given = AnnuityGivenOf(w.Code(Choice::Annuity));
   t.amount = NumberInput(w, F::amount);
   t.deferment = CountInput(w, F::timing);
-  KeepMiscellaneousPeriods(w, t.periodic);
+  KeepPeriods(w, t.periodic);
   const calculations::AnnuityResults r = calculations::Annuity(t);
   // The first result is the present value when the payment is typed, else the payment; its
   // decimals are the decimals of all four.
@@ -99,7 +84,7 @@ void Perpetuity(CalculationWindow& w) {
   t.deferment = CountInput(w, F::timing);
   t.payment = NumberInput(w, F::payment);
   t.gradient = t.change == calculations::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
-  KeepMiscellaneousPeriods(w, t.periodic);
+  KeepPeriods(w, t.periodic);
   const calculations::PerpetuityResults r = calculations::Perpetuity(t);
   std::int32_t d = 0;
   if (t.change == calculations::PaymentChange::kAmount)
@@ -128,7 +113,7 @@ void SavingsGoal(CalculationWindow& w) {
   t.balance = NumberInput(w, F::balance);
   t.deposit = NumberInput(w, F::deposit);
   t.goal = NumberInput(w, F::goal);
-  KeepMiscellaneousPeriods(w, t.periodic);
+  KeepPeriods(w, t.periodic);
   t.maxTerm = MaxTermCarriedOver(w, calculations::Code(t.periodic.paymentsPerYear));
   const calculations::SavingsGoalResults r = calculations::SavingsGoal(t);
   const std::int32_t rateDecimals = RateDecimals(w, F::rate, r.periodicRate);
@@ -155,7 +140,7 @@ void SinkingFund(CalculationWindow& w) {
   calculations::SinkingFundTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.futureValue = NumberInput(w, F::futureValue);
-  KeepMiscellaneousPeriods(w, t.periodic);
+  KeepPeriods(w, t.periodic);
   const calculations::SinkingFundResults r = calculations::SinkingFund(t);
   const std::int32_t d = AmountDecimals(w, {F::futureValue}, r.payment);
   w.BindSchedule(
@@ -177,7 +162,7 @@ void Investments(CalculationWindow& w) {
   t.payment = NumberInput(w, F::payment);
   t.balance = NumberInput(w, F::balance);
   t.atStart = timing == kInvestmentsAtStart;
-  KeepMiscellaneousPeriods(w, t.periodic);
+  KeepPeriods(w, t.periodic);
   const calculations::InvestmentsResults r = calculations::Investments(t);
   const std::int32_t d = AmountDecimals(w, {F::payment}, r.presentValue);
   w.BindSchedule(
@@ -199,7 +184,7 @@ void PeriodicWithdrawals(CalculationWindow& w) {
   t.balance = NumberInput(w, F::balance);
   t.withdrawal = NumberInput(w, F::withdrawal);
   t.gradient = t.change == calculations::PaymentChange::kNone ? 0.0 : NumberInput(w, F::change);
-  KeepMiscellaneousPeriods(w, t.periodic);
+  KeepPeriods(w, t.periodic);
   t.maxTerm = MaxTermCarriedOver(w, calculations::Code(t.periodic.paymentsPerYear));
   const calculations::WithdrawalsResults r = calculations::PeriodicWithdrawals(t);
   const ResultFormat f = ResultFormatOf(w);
@@ -226,7 +211,7 @@ void FractionalWithdrawals(CalculationWindow& w) {
   calculations::FractionalWithdrawalsTerms t;
   t.periodic = ReadMiscellaneousPeriodicTerms(w, F::rate, CountInput(w, F::term));
   t.balance = NumberInput(w, F::balance);
-  KeepMiscellaneousPeriods(w, t.periodic);
+  KeepPeriods(w, t.periodic);
   const calculations::FractionalWithdrawalsResults r = calculations::FractionalWithdrawals(t);
   const std::int32_t d = AmountDecimals(w, {F::balance}, r.withdrawn);
   w.BindSchedule(

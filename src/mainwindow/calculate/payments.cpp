@@ -19,13 +19,9 @@ constexpr std::int32_t kPaymentsAmountChange = 2;
 // with the window for its rules, and the term is carried over (the perpetuity takes it).
 calculations::PaymentTerms ReadPaymentTerms(CalculationWindow& w) {
   calculations::PaymentTerms t;
+  t.periodic = PeriodicTermsRead(w, CountInput(w, PaymentFields::term));
   t.periodic.rate = PercentInput(w, PaymentFields::rate);
-  t.periodic.compoundingsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, 0)};
-  t.periodic.paymentsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, 1)};
-  w.KeepPaymentPeriods(calculations::Code(t.periodic.paymentsPerYear));
-  t.periodic.term = w.Carried().InputYearsPeriods = CountInput(w, PaymentFields::term);
-  t.periodic.termInPayments = w.Code(Choice::DurationType) != 0;
-  t.periodic.compoundingType = calculations::CompoundingType{w.Carried().CompoundingType};
+  KeepPeriods(w, t.periodic);
   t.payment = NumberInput(w, PaymentFields::payment);
   return t;
 }

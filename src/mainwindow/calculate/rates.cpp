@@ -84,13 +84,9 @@ void FindRate(CalculationWindow& w) {
   using Fields = FindRateFields;
   // The payment pop-up's code stays with the window for its rules; the term is carried over.
   calculations::FindRateTerms t;
-  t.periodic.compoundingsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, 0)};
-  t.periodic.paymentsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, 1)};
-  w.KeepPaymentPeriods(calculations::Code(t.periodic.paymentsPerYear));
-  t.periodic.term = w.Carried().InputYearsPeriods = CountInput(w, Fields::term);
-  t.periodic.termInPayments = w.Code(Choice::DurationType) != 0;
   // The rate is what is sought: none goes in.
-  t.periodic.compoundingType = calculations::CompoundingType{w.Carried().CompoundingType};
+  t.periodic = PeriodicTermsRead(w, CountInput(w, Fields::term));
+  KeepPeriods(w, t.periodic);
   if (w.Code(Choice::FindRatePayment) == 0) {
     t.kind = calculations::FoundRateKind::kSinglePayment;
     t.presentValue = NumberInput(w, Fields::firstAmount);

@@ -28,6 +28,23 @@ std::int32_t TypedDecimals(CalculationWindow& w, std::int32_t k) { return w.Type
 
 std::int32_t PeriodsInput(CalculationWindow& w, std::int32_t k) { return w.PeriodsCode(k); }
 
+calculations::PeriodicTerms PeriodicTermsRead(CalculationWindow& w, std::optional<std::int32_t> term) {
+  calculations::PeriodicTerms t;
+  t.compoundingsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, 0)};
+  t.paymentsPerYear = calculations::PeriodsPerYear{PeriodsInput(w, 1)};
+  t.compoundingType = calculations::CompoundingType{w.Carried().CompoundingType};
+  if (term) {
+    t.term = *term;
+    t.termInPayments = w.Code(Choice::DurationType) != 0;
+  }
+  return t;
+}
+
+void KeepPeriods(CalculationWindow& w, const calculations::PeriodicTerms& t, bool withTerm) {
+  w.KeepPaymentPeriods(calculations::Code(t.paymentsPerYear));
+  if (withTerm) w.Carried().InputYearsPeriods = t.term;
+}
+
 std::int32_t MaxTermCarriedOver(CalculationWindow& w, std::int32_t paymentsPerYear) {
   std::int32_t& maxTerm = w.Carried().MaxTerm;
   maxTerm = rules::MaxTermFor(paymentsPerYear, maxTerm);

@@ -5,10 +5,12 @@
 // separators.
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "calculations/periodicterms.h"
 #include "mainwindow/behaviour/calculationwindow.h"
 #include "widgets/exportvalue.h"
 
@@ -27,6 +29,13 @@ std::int32_t CountInput(CalculationWindow& w, std::int32_t k);
 std::int32_t TypedDecimals(CalculationWindow& w, std::int32_t k);
 // The periods-per-year code chosen in periods pop-up k.
 std::int32_t PeriodsInput(CalculationWindow& w, std::int32_t k);
+// The periodic terms of a time-value calculation as the window gives them: compoundings a year
+// in periods pop-up 0, payments a year in periods pop-up 1 and the compounding type the window
+// carries; with a term, the term and its unit (the duration pop-up's). No rate.
+calculations::PeriodicTerms PeriodicTermsRead(CalculationWindow& w, std::optional<std::int32_t> term);
+// The payment pop-up's code stays with the window for its rules; `withTerm`, the term is carried
+// over to the next calculation (without it, the term an earlier calculation left stands).
+void KeepPeriods(CalculationWindow& w, const calculations::PeriodicTerms& t, bool withTerm = true);
 // The most payment periods an open-ended calculation steps through for the payments a year:
 // rules::MaxTermFor's figure, kept in the carried inputs, or for payments a year it has none
 // for, the figure an earlier calculation left there.

@@ -2,6 +2,7 @@
 #include "app/application.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,34 @@ platform::Window* AttachedSheet(const platform::Window& w) {
     if (other->Owner() == &w && other != &w) return other;
   return nullptr;
 }
+
+// While it lives, every alert is answered at once with its default button, as the Return key
+// would answer it, and its texts go to standard error: the quit of a session that ends has
+// nobody at the screen.
+class AlertsAnsweredAtOnce : public platform::AlertPresenter {
+public:
+  AlertsAnsweredAtOnce() : before_(platform::InstalledServices().alerts) {
+    platform::ServiceSet set = platform::InstalledServices();
+    set.alerts = this;
+    platform::InstallServices(set);
+  }
+  ~AlertsAnsweredAtOnce() override {
+    platform::ServiceSet set = platform::InstalledServices();
+    set.alerts = before_;
+    platform::InstallServices(set);
+  }
+  AlertsAnsweredAtOnce(const AlertsAnsweredAtOnce&) = delete;
+  AlertsAnsweredAtOnce& operator=(const AlertsAnsweredAtOnce&) = delete;
+
+  int Show(const platform::AlertRequest& request) override {
+    std::fprintf(stderr, "Corvex: %s\n", request.message.c_str());
+    if (!request.explanation.empty()) std::fprintf(stderr, "%s\n", request.explanation.c_str());
+    return 1;
+  }
+
+private:
+  platform::AlertPresenter* before_;
+};
 }  // namespace
 
 Application::Application(MainWindowFactory createMainWindow)
@@ -221,7 +250,8 @@ bool Application::AskedToQuitAnyway(std::vector<const plist*> failed) {
     return std::find(letGo_.begin(), letGo_.end(), file->TargetFile()) != letGo_.end();
   });
   if (failed.empty()) return true;
-  if (!MSavedFileAlerts::AskQuitAnyway(failed)) return false;
+  // A session that ends goes on: the question is only told.
+  if (!MSavedFileAlerts::AskQuitAnyway(failed) && !endingSession_) return false;
   for (const plist* file : failed) letGo_.push_back(file->TargetFile());
   return true;
 }
@@ -272,6 +302,34 @@ void Application::QuitPlatform() {
     letGo_.clear();
     return;
   }
+  loopEnded_ = true;
+  if (EndEventLoop) EndEventLoop();
+}
+
+void Application::EndSession() {
+  if (endingSession_) return;
+  endingSession_ = true;
+  // A printout stops first, as its Cancel would: the windows it prints from are about to close.
+  MPrinting::ThePrintingSystem().StopJobs();
+  AlertsAnsweredAtOnce unattended;
+  // The dialogs attached to windows close first, front to back, as their Cancel closes them.
+  std::vector<const platform::Window*> asked;
+  for (bool more = true; more;) {
+    more = false;
+    for (platform::Window* w : platform::Desktop::Windows()) {
+      if (w->Owner() == nullptr || w->Owner() == w || std::find(asked.begin(), asked.end(), w) != asked.end()) continue;
+      asked.push_back(w);
+      more = true;
+      w->Close();
+      break;
+    }
+  }
+  DoQuit();
+  if (loopEnded_) return;
+  // A window refused to close: what the quit writes is written all the same.
+  preferences_.SavePreferences();
+  if (mainWindow_ && !mainWindow_->Window().IsClosed()) mainWindow_->SaveValuesAtQuit();
+  loopEnded_ = true;
   if (EndEventLoop) EndEventLoop();
 }
 

@@ -23,6 +23,15 @@
 // for every file that failed there and that the user has not let go in this quit. Going back
 // ends the quit with the main window open and the program running; quitting anyway goes on. A
 // quit asked for while the quit closes other windows does nothing more.
+//
+// Ending the session. A signal to end the program (a logout or a shutdown from a desktop that
+// does not speak to the program, `kill`) runs EndSession: the same quit with nobody at the
+// screen to answer. The dialogs attached to windows close first, as their Cancel closes them;
+// every alert the quit meets is answered at once with its default button, as the Return key
+// would answer it (the currencies window's unsaved edits are saved), and written to standard
+// error, the session's log; a save that fails does not keep the program. Should a window still
+// refuse to close, the preferences and the main window's values are written all the same, and
+// the event loop ends.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -138,6 +147,9 @@ public:
   void DoQuitClosingMainWindow();
   bool TryingToQuit() const { return quitting_; }
   void StopQuitting() { quitting_ = false; }
+  // The quit of a signal that ends the program (see above); the program calls it once control is
+  // back in its outermost event loop. It ends the event loop; a later call does nothing.
+  void EndSession();
 
   // The life-table viewer: shows it (created on first use), and the open one or nullptr. Empty
   // until that window exists; its command then does nothing.
@@ -181,6 +193,9 @@ private:
   bool closingWindows_ = false;
   // The main window's close handler is running the quit sequence.
   bool mainWindowAsking_ = false;
+  // EndSession runs, and whether the quit it ran ended the event loop.
+  bool endingSession_ = false;
+  bool loopEnded_ = false;
   WindowSlot<WAbout> about_;
   WindowSlot<WCheckForUpdates> updates_;
   // The currencies window of Currency > Edit Currencies... with its working copy: it re-reads

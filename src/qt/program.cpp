@@ -37,6 +37,8 @@ Program::Program(WMain::Binder bind) {
   menus_ = std::make_unique<MenuBarRenderer>(application_->Router());
   // Every document window opened from now on shows the menubar.
   hosts_.SetMenus(menus_.get());
+  endSignals_ =
+      std::make_unique<EndSignals>([this] { Guard("end of the session", [&] { application_->EndSession(); }); });
   // The application's quit decides when the event loop ends, not the last window that closes.
   QApplication::setQuitOnLastWindowClosed(false);
   // The platform reports each change of the application's state once; inactive, hidden and
@@ -57,6 +59,7 @@ Program::Program(WMain::Binder bind) {
 Program::~Program() {
   // However the event loop ended, no printout outlives the windows it prints from.
   MPrinting::ThePrintingSystem().StopJobs();
+  endSignals_.reset();
   QObject::disconnect(stateChanges_);
   hosts_.SetMenus(nullptr);
   menus_.reset();

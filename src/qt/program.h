@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "mainwindow/behaviour/wmain.h"
+#include "qt/endsignals.h"
 #include "qt/qtdesktop.h"
 #include "qt/qtservices.h"
 #include "qt/qttranslations.h"
@@ -63,6 +64,8 @@ private:
   std::unique_ptr<MenuBarRenderer> menus_;
   QMetaObject::Connection stateChanges_;
   bool active_ = false;
+  // SIGTERM and SIGHUP end the program as its Quit command does.
+  std::unique_ptr<EndSignals> endSignals_;
 };
 
 }  // namespace qtui

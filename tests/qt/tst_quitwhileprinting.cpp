@@ -1,9 +1,10 @@
 // The program quits, or is killed, while a long printout into a PDF file prints. Each case runs
 // the program in a process of its own, built as the real one is (its Program, then its
 // application object, destroyed on the way out): a quit through the Quit menu item or the close
-// of the main window stops the printout as its Cancel does and ends with status 0, the earlier
-// file byte for byte and no temporary file beside it; a program killed halfway leaves its
-// temporary file, which the next printout into the file removes.
+// of the main window, or SIGTERM or SIGHUP (a logout, a shutdown), stops the printout as its
+// Cancel does and ends with status 0, the earlier file byte for byte and no temporary file beside
+// it; a program killed halfway leaves its temporary file, which the next printout into the file
+// removes.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -47,7 +49,7 @@ int ProgressPages() {
 // The program in the child process: prints a schedule of many pages into `file` and, once the
 // printout's temporary file holds its first pages, does what `how` says: "quit" (the Quit menu
 // item), "close" (the main window's close box), "exit" (the event loop ends without the quit
-// sequence), "wait" (nothing: the parent kills it) or
+// sequence), "wait", "SIGTERM" or "SIGHUP" (nothing: the parent kills it or sends the signal) or
 // "finish" (lets the printout finish, then quits). Its status is the program's.
 int RunProgram(int argc, char** argv, const QString& how, const QString& home, const QString& file) {
   QApplication application(argc, argv);
@@ -160,6 +162,9 @@ void QuitWhilePrintingTest::aQuitWhileAPrintoutPrintsStopsItAndQuits_data() {
   // The event loop ended without the quit sequence, as the toolkit may end it when the desktop
   // session ends.
   QTest::newRow("the event loop ended") << "exit";
+  // What a logout or a shutdown sends to the programs still open.
+  QTest::newRow("SIGTERM") << "SIGTERM";
+  QTest::newRow("SIGHUP") << "SIGHUP";
 }
 
 void QuitWhilePrintingTest::aQuitWhileAPrintoutPrintsStopsItAndQuits() {
@@ -168,6 +173,10 @@ void QuitWhilePrintingTest::aQuitWhileAPrintoutPrintsStopsItAndQuits() {
   if (QTest::currentTestFailed()) return;
   QProcess child;
   Start(child, how);
+  if (how.startsWith("SIG")) {
+    QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine(), 120000);
+    QCOMPARE(::kill(static_cast<pid_t>(child.processId()), how == "SIGTERM" ? SIGTERM : SIGHUP), 0);
+  }
   QVERIFY2(child.waitForFinished(120000), "the program did not end");
   QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), QString("printing\n"));
   QCOMPARE(child.exitStatus(), QProcess::NormalExit);

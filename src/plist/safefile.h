@@ -61,7 +61,9 @@ public:
   // Removes the temporary file; the file stays as it was.
   void Discard();
 
-  // The temporary file while it exists.
+  // The temporary file while it exists. A library that writes only to a file it opens by name
+  // may write this one (nothing else through the writer); PutInPlace then syncs and renames
+  // what it wrote, and the writer's lock keeps it from being taken for a leftover meanwhile.
   const std::filesystem::path& Temporary() const { return temporary_; }
   // The system's error number of the failed step (0 when it had none) and the step with its
   // message.

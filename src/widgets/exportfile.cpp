@@ -81,16 +81,11 @@ bool SaveBuffer(ExportText& buffer, const std::filesystem::path& file, int kind,
     ExportFormats::Conventions conventions = ExportFormats::CurrentConventions();
     conventions.units = units;
     const std::vector<ExportFormats::Line> lines = ExportFormats::LinesOf(buffer);
-    std::string bytes;
-    if (kind == Spreadsheet) {
-      written = ExportFormats::WorkbookBytes(lines, conventions, bytes, reason);
-      // The workbook is put together in a temporary file first.
-      if (!written) error = std::make_error_code(std::errc::io_error);
-    } else {
-      bytes = ExportFormats::RichText(lines, conventions);
-      written = true;
-    }
-    written = written && plistfiles::WriteFileSafely(file, bytes, reason, error) == plistfiles::WriteResult::Written;
+    if (kind == Spreadsheet)
+      written = ExportFormats::WriteWorkbook(lines, conventions, file, reason, error);
+    else
+      written = plistfiles::WriteFileSafely(file, ExportFormats::RichText(lines, conventions), reason, error) ==
+                plistfiles::WriteResult::Written;
   } else {
     written = plistfiles::WriteFileSafely(file, buffer.Text(), reason, error) == plistfiles::WriteResult::Written;
   }

@@ -3,16 +3,14 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <system_error>
 #include <utility>
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include "base/utf8.h"
 #include "dates/dateglobals.h"
@@ -548,7 +546,7 @@ private:
 
 public:
 #define CORVEX_SPREADSHEET_FUNCTION(name) decltype(&::name) name = Bind<decltype(&::name)>(#name)
-  CORVEX_SPREADSHEET_FUNCTION(workbook_new);
+  CORVEX_SPREADSHEET_FUNCTION(workbook_new_opt);
   CORVEX_SPREADSHEET_FUNCTION(workbook_add_worksheet);
   CORVEX_SPREADSHEET_FUNCTION(workbook_add_format);
   CORVEX_SPREADSHEET_FUNCTION(format_set_num_format);
@@ -571,30 +569,33 @@ const SpreadsheetLibrary& Spreadsheet() {
 
 }  // namespace
 
-bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& conventions, std::string& bytes,
-                   std::string& reason) {
+bool WriteWorkbook(const std::vector<Line>& lines, const Conventions& conventions, const std::filesystem::path& file,
+                   std::string& reason, std::error_code& error) {
   const SpreadsheetLibrary& xlsx = Spreadsheet();
   if (!xlsx.Failure().empty()) {
     reason = xlsx.Failure();
+    error = std::make_error_code(std::errc::io_error);
     return false;
   }
-  // The library writes to a named file: a private one in the temporary folder, read back.
-  std::string pattern = (std::filesystem::temp_directory_path() / "corvex-workbook-XXXXXX").string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) {
-    reason = "no temporary file";
+  // The library writes to a file by its name: the temporary file of a safe save, beside the
+  // file under the program's own pattern and locked while this save lives, so that a save killed
+  // halfway leaves nothing but what the next save of the file removes. Its own passing files,
+  // which it removes from their folder as soon as it has opened them, go to the same folder, so
+  // that the workbook needs no room in the temporary folder.
+  plistfiles::SafeFileWriter out(file);
+  if (!out.IsOpen()) {
+    reason = out.Reason();
+    error = std::error_code(out.SystemError(), std::generic_category());
     return false;
   }
-  ::close(fd);
-  const std::string temp = pattern;
-  struct Remove {
-    std::string path;
-    ~Remove() { std::remove(path.c_str()); }
-  } removeTemp{temp};
-
-  lxw_workbook* workbook = xlsx.workbook_new(temp.c_str());
+  const std::string temporary = out.Temporary().string();
+  std::string folder = out.Temporary().parent_path().string();
+  lxw_workbook_options options{};
+  options.tmpdir = folder.data();
+  lxw_workbook* workbook = xlsx.workbook_new_opt(temporary.c_str(), &options);
   if (workbook == nullptr) {
     reason = "the workbook could not be created";
+    error = std::make_error_code(std::errc::not_enough_memory);
     return false;
   }
   lxw_worksheet* sheet = xlsx.workbook_add_worksheet(workbook, "Corvex");
@@ -648,12 +649,20 @@ bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& convention
   for (size_t c = 0; c < widths.size(); ++c)
     xlsx.worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
                               std::clamp(widths[c] + 2, 9, 60), nullptr);
-  const lxw_error error = xlsx.workbook_close(workbook);
-  if (error != LXW_NO_ERROR) {
-    reason = xlsx.lxw_strerror(error);
+  errno = 0;
+  const lxw_error closed = xlsx.workbook_close(workbook);
+  if (closed != LXW_NO_ERROR) {
+    // The library leaves the system's error of the step that failed (a full disk, a refused
+    // file) in errno, as its own messages read it.
+    const int system = errno;
+    reason = xlsx.lxw_strerror(closed);
+    error = std::error_code(system != 0 ? system : EIO, std::generic_category());
     return false;
   }
-  return plistfiles::ReadFile(temp, bytes, reason);
+  if (out.PutInPlace()) return true;
+  reason = out.Reason();
+  error = std::error_code(out.SystemError() != 0 ? out.SystemError() : EIO, std::generic_category());
+  return false;
 }
 
 std::string RichText(const std::vector<Line>& lines, const Conventions& conventions) {

@@ -11,8 +11,10 @@
 // that shows it the same way; a date in the system's date order with a four-digit year becomes a date cell; any other
 // text stays text. The document has the lines before the table as paragraphs (a TAB stop lines up the values after the
 // captions) and the table as a table whose first row holds the column headings.
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "widgets/exportvalue.h"
@@ -90,9 +92,13 @@ CellValue TextValue();
 // What a cell's text shows.
 CellValue ReadCell(std::string_view text, const Conventions& conventions);
 
-// The bytes of the lines' workbook file; false with a reason when it could not be made.
-bool WorkbookBytes(const std::vector<Line>& lines, const Conventions& conventions, std::string& bytes,
-                   std::string& reason);
+// Writes the lines' workbook to file as a safe save writes a file (plist/safefile.h): the
+// workbook is put together in the save's temporary file beside file, and with the library's
+// passing files in file's folder, never in the temporary folder; it replaces file only when
+// whole. False when it could not be written, with the library's or the system's reason and the
+// system's error (EIO when none is known).
+bool WriteWorkbook(const std::vector<Line>& lines, const Conventions& conventions, const std::filesystem::path& file,
+                   std::string& reason, std::error_code& error);
 
 // The lines as an RTF document.
 std::string RichText(const std::vector<Line>& lines, const Conventions& conventions);

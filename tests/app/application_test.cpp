@@ -565,6 +565,30 @@ TEST_F(Quitting, AQuitClosesTheOtherWindowsBeforeTheMainWindowAndEndsTheLoop) {
   EXPECT_TRUE(a.TryingToQuit());
 }
 
+// A printout still printing is stopped before any window is asked to close: the windows it
+// prints from are about to go, and a window's close must not find it under way.
+TEST_F(Quitting, AQuitStopsThePrintoutsBeforeAnyWindowIsAskedToClose) {
+  std::vector<std::string> steps;
+  struct StopRecordingPrinting : MPrinting::FakePrintingSystem {
+    explicit StopRecordingPrinting(std::vector<std::string>& log) : log_(log) {}
+    void StopJobs() override { log_.push_back("StopJobs"); }
+    std::vector<std::string>& log_;
+  } printing(steps);
+  App::Application& a = Start();
+  platform::Window other("Other");
+  other.Show();
+  platform::Desktop::BringToFront(Main());
+  other.CancelClose.Handle([&steps](bool) {
+    steps.push_back("asked Other");
+    return false;
+  });
+  for (platform::Window* w : {&other, &Main()})
+    w->CloseEvent.Handle([&steps, w] { steps.push_back("closed " + w->Name()); });
+  EXPECT_FALSE(a.FileQuit());
+  EXPECT_EQ(steps, (std::vector<std::string>{"StopJobs", "asked Other", "closed Other", "closed WMain"}));
+  EXPECT_EQ(loopsEnded, 1);
+}
+
 TEST_F(Quitting, TheMainWindowsCloseBoxQuitsAndClosesItOnce) {
   App::Application& a = Start();
   platform::Window other("Other");

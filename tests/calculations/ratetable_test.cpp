@@ -271,3 +271,41 @@ TEST(RateTableGrowth, CompoundInterestBetweenDatesTakesTheTablesValueAndHandsOnI
   t.table.reset();
   EXPECT_FALSE(C::CompoundInterestDates(t).pieces.has_value());
 }
+
+// The compound interest between dates hands the window's compounding type to the table: it alone
+// decides whether a piece earns on the start value or on the value reached so far. The table of
+// the cases above, yearly at 5 %, 6 % and 8 % under act/365 F, from 2000:
+// - simple: 2000 x 5 % = 100.00, 2000 x 6 % = 120.00, 2000 x 8 % = 160.00; 2380.00.
+// - discrete, compounding never (simple interest within a piece, the pieces compounded at the
+//   period starts) or annually, which agree over whole years: 2000 x 1.05 = 2100.00,
+//   2100 x 1.06 = 2226.00, 2226 x 1.08 = 2404.08.
+// - continuous, which the arithmetic reads as 999 compoundings a year, a piece growing by
+//   (1 + r / 999)^999 (e^r less about r^2 / 1998 of it): 2000 x 1.0512698 = 2102.5396 -> 2102.54,
+//   x 1.0618346 = 2232.5498 -> 2232.55, x 1.0832836 = 2418.4848 -> 2418.48.
+TEST(RateTableGrowth, CompoundInterestBetweenDatesGrowsOverTheTableAsItsCompoundingTypeSays) {
+  struct Case {
+    const char* what;
+    C::CompoundingType type;
+    std::int32_t code;
+    const char* pieces;
+    double value;
+  };
+  const Case cases[] = {
+      {"simple", C::CompoundingType::kSimple, 0, "365/100.00 365/120.00 365/160.00", 2380.00},
+      {"discrete, never", C::CompoundingType::kDiscrete, 0, "365/100.00 365/126.00 365/178.08", 2404.08},
+      {"discrete, annually", C::CompoundingType::kDiscrete, 1, "365/100.00 365/126.00 365/178.08", 2404.08},
+      {"continuous", C::CompoundingType::kContinuous, 999, "365/102.54 365/130.01 365/185.93", 2418.48},
+  };
+  for (const Case& c : cases) {
+    C::CompoundInterestTerms t;
+    t.dates = Terms(2000, 1000, 2095, 0, c.code);
+    t.dayCount = kAct365F;
+    t.table = Table({1000, 1365, 1730, 2095}, {5, 6, 8});
+    t.compoundingType = c.type;
+    const C::CompoundInterestResults r = C::CompoundInterestDates(t);
+    EXPECT_NEAR(r.endValue, c.value, 1e-9) << c.what;
+    EXPECT_NEAR(r.interest, c.value - 2000, 1e-9) << c.what;
+    ASSERT_TRUE(r.pieces.has_value()) << c.what;
+    EXPECT_EQ(Pieces(*r.pieces), c.pieces) << c.what;
+  }
+}

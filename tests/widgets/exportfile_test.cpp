@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/fakes.h"
 #include "testpaths.h"
@@ -22,6 +27,14 @@ namespace {
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The names in a folder.
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 struct ExportFileTest : ::testing::Test {
@@ -151,26 +164,113 @@ TEST_F(ExportFileTest, AnUnwritablePathShowsTheAlertWithTheFileName) {
   }
 }
 
+// A write that fails halfway, here at the size limit of a file, leaves the old file whole and no
+// temporary file, and the alert names the file's folder and the true cause, for the workbook too,
+// whose library writes its files itself.
 TEST_F(ExportFileTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
-  const fs::path file = folder / "old.txt";
-  std::ofstream(file, std::ios::binary) << "old content\n";
-  buffer.SetSelText(std::string(64 * 1024, 'x'));
+  std::string schedule = "Period\tDate\tPayment\tBalance\n";
+  for (int row = 1; row <= 2000; ++row) schedule += std::to_string(row) + "\t09/27/1906\t193.33\t9,856.67\n";
   std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit small = old;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = ExportFile::SaveBuffer(buffer, file, 0);
-  setrlimit(RLIMIT_FSIZE, &old);
-  EXPECT_FALSE(written);
-  EXPECT_EQ(ReadAll(file), "old content\n");
-  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
-  EXPECT_EQ(fakes.alerts.shown[0].explanation, "The file \"old.txt\" could not be saved in the folder \"" +
-                                                   folder.string() + "\".\rReason: the file is too large.");
-  size_t files = 0;
-  for (const auto& entry : fs::directory_iterator(folder)) files += entry.is_regular_file() ? 1 : 0;
-  EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+  for (int kind = 0; kind < ExportFile::kKinds; ++kind) {
+    const std::string name = "old" + ExportFile::Extension(kind);
+    const fs::path file = folder / name;
+    std::ofstream(file, std::ios::binary) << "old content\n";
+    fakes.alerts.shown.clear();
+    buffer.SetSelText(schedule);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = ExportFile::SaveBuffer(buffer, file, kind);
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(written) << name;
+    EXPECT_EQ(ReadAll(file), "old content\n") << name;
+    ASSERT_EQ(fakes.alerts.shown.size(), 1u) << name;
+    EXPECT_EQ(fakes.alerts.shown[0].explanation, "The file \"" + name + "\" could not be saved in the folder \"" +
+                                                     folder.string() + "\".\rReason: the file is too large.");
+    EXPECT_EQ(Names(folder), std::vector<std::string>{name}) << "no temporary file is left behind";
+    fs::remove(file);
+  }
+}
+
+namespace {
+// The pipe end a writer stopped by the file size limit reports on.
+int gStoppedWriter = -1;
+// Tells the test that the writer reached the limit, in the middle of a write, and waits there for
+// its kill.
+void WaitForTheKill(int) {
+  (void)!::write(gStoppedWriter, "w", 1);
+  for (;;) ::pause();
+}
+
+}  // namespace
+
+// A workbook save killed halfway (kill -9 here; a power cut alike) leaves its temporary file
+// beside the file only, under the program's own pattern, and nothing in the temporary folder; the
+// next save of the file removes it.
+TEST_F(ExportFileTest, TheNextSaveOfAWorkbookWhoseSaveWasKilledHalfwayLeavesTheFileOnly) {
+  const fs::path temporaries = fakes.folders.root / "tmp";
+  fs::create_directories(temporaries);
+  const fs::path file = folder / "schedule.xlsx";
+  std::string schedule = "Period\tDate\tPayment\tBalance\n";
+  for (int row = 1; row <= 3000; ++row) schedule += std::to_string(row) + "\t09/27/1906\t193.33\t9,856.67\n";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::setenv("TMPDIR", temporaries.c_str(), 1);
+    // A write that would take a file past 64 KiB stops the writer where it stands.
+    gStoppedWriter = ready[1];
+    std::signal(SIGXFSZ, WaitForTheKill);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    buffer.SetSelText(schedule);
+    const char sign = ExportFile::SaveBuffer(buffer, file, ExportFile::Spreadsheet) ? 's' : 'f';
+    (void)!::write(ready[1], &sign, 1);
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char sign = 0;
+  ASSERT_EQ(::read(ready[0], &sign, 1), 1);
+  ::close(ready[0]);
+  EXPECT_EQ(sign, 'w') << "the save was stopped halfway";
+  ASSERT_EQ(::kill(child, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(Names(temporaries), std::vector<std::string>{}) << "nothing in the temporary folder";
+  const std::vector<std::string> left = Names(folder);
+  ASSERT_EQ(left.size(), 1u) << "the killed save left its temporary file";
+  EXPECT_TRUE(left[0].starts_with(".schedule.xlsx.corvexsave-")) << left[0];
+
+  buffer.SetSelText("Year\tBalance\n1\t900.00\n");
+  EXPECT_TRUE(ExportFile::SaveBuffer(buffer, file, ExportFile::Spreadsheet));
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"schedule.xlsx"});
+  EXPECT_EQ(Names(temporaries), std::vector<std::string>{});
+  EXPECT_TRUE(fakes.alerts.shown.empty());
+}
+
+// The workbook is put together beside its file: a temporary folder that cannot hold a file does
+// not stop the save.
+TEST_F(ExportFileTest, AWorkbookSaveNeedsNothingOfTheTemporaryFolder) {
+  const fs::path notAFolder = fakes.folders.root / "tmp";
+  std::ofstream(notAFolder) << "x";
+  const char* before = std::getenv("TMPDIR");
+  const std::string saved = before ? before : "";
+  ::setenv("TMPDIR", notAFolder.c_str(), 1);
+  buffer.SetSelText("Year\tBalance\n1\t900.00\n");
+  const bool written = ExportFile::SaveBuffer(buffer, folder / "r.xlsx", ExportFile::Spreadsheet);
+  if (before)
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  EXPECT_TRUE(written);
+  EXPECT_TRUE(fakes.alerts.shown.empty()) << fakes.alerts.shown.at(0).explanation;
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"r.xlsx"});
 }
 
 TEST_F(ExportFileTest, TheAlertIsInTheInterfaceLanguage) {

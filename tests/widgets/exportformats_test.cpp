@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "dates/dateglobals.h"
@@ -246,10 +246,11 @@ TEST(ExportWorkbook, ReadBackEveryFigureSitsInItsOwnCellAsANumberWithItsFormat) 
           "Payment\t193.33 \xE2\x82\xAC\n\n",
           "Period\tDate\tPayment\tBalance\tNote\n1\t09/27/1906\t193.33\t9,856.67\tfirst\n"
           "2\t10/27/1906\t193.33\t\t\n");
-  std::string bytes, reason;
-  ASSERT_TRUE(ExportFormats::WorkbookBytes(ExportFormats::LinesOf(area), English(), bytes, reason)) << reason;
+  std::string reason;
+  std::error_code written;
   const fs::path file = fakes.folders.root / "loan.xlsx";
-  std::ofstream(file, std::ios::binary) << bytes;
+  ASSERT_TRUE(ExportFormats::WriteWorkbook(ExportFormats::LinesOf(area), English(), file, reason, written))
+      << reason << " (" << written.message() << ")";
 
   workbook::Sheet sheet;
   std::string error;

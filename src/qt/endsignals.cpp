@@ -1,5 +1,7 @@
 #include "qt/endsignals.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDialog>
 #include <QSocketNotifier>
@@ -9,8 +11,6 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <utility>
 

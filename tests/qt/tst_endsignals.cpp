@@ -137,7 +137,8 @@ void EndSignalsTest::anEndSignalKeepsWhatWasTypedAndEndsWithStatusZero() {
   QVERIFY2(typed.contains("599.55"), qPrintable(typed));
   QCOMPARE(Run("show", home.path(), 0, "shown").remove(','), typed);
   // The settings' folder holds no temporary file of a save.
-  const QStringList left = QDir(home.filePath("config/Orvantek/Corvex")).entryList({"*.corvexsave-*"}, QDir::Files | QDir::Hidden);
+  const QStringList left =
+      QDir(home.filePath("config/Orvantek/Corvex")).entryList({"*.corvexsave-*"}, QDir::Files | QDir::Hidden);
   QCOMPARE(left, QStringList());
 }
 

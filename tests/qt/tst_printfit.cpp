@@ -157,7 +157,8 @@ QString DateHere(const QString& keys) {
 
 // The schedule of the bank holidays needs a country: the pop-up's second row.
 constexpr const char* kHolidayCountry = "PopupHolidayCountry";
-// Calculations whose schedule the examples leave empty: their printout has no schedule.
+// Calculations with a details list that no calculation fills (they bind no schedule): their
+// printout has no schedule.
 const std::set<std::int32_t> kWithoutRows = {Calc::Time, Calc::EquivalentRates, Calc::BSImpliedVolatility};
 
 }  // namespace

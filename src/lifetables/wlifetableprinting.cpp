@@ -1,9 +1,11 @@
 // The life-table viewer's printout: a header with the title, the chosen country and year and the
 // page number on every page, the file name, source and description on the first page of each
 // copy only, then one line per age in seven right-aligned columns. A heading line wider than the
-// room to the right margin goes on over as many lines as it needs, in the page count too.
+// room to the right margin goes on over as many lines as it needs, in the page count too, and a
+// column heading wider than its column breaks into lines within it.
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "lifetables/wlifetable.h"
 #include "texts/locprinting.h"
@@ -67,8 +69,11 @@ void WLifeTable::PrintPageHeader(MPrinting::PrintPage& page, MPrinting::Graphics
     page.PrintLine(g);
   }
   page.SetPrintTextProperties(g, kPrintTextSize, true);
-  const int columns = ListLifeTable.ColumnCount();
-  for (int c = 0; c < columns; ++c) page.PrintText7(g, ListLifeTable.Heading(c), c + 1, true, c == columns - 1 ? 1 : 0);
+  // Each heading keeps to its column, from the column before to its own.
+  std::vector<MPrinting::Heading> headings;
+  for (int c = 0; c < ListLifeTable.ColumnCount(); ++c)
+    headings.push_back({ListLifeTable.Heading(c), c + 1, true, c, c + 1});
+  page.PrintHeadings(g, headings, true);
   page.PrintLine(g);
   page.SetPrintTextProperties(g, kPrintTextSize, false);
 }

@@ -1,6 +1,6 @@
 // The table editor's printout: on every page the title, the table's name and the page number, the
-// caption and the heading row between rules; then one line per period with its number, first and
-// last day, actual days and rate.
+// caption and the heading row between rules (a heading wider than its column breaks into lines
+// within it); then one line per period with its number, first and last day, actual days and rate.
 #include <functional>
 #include <string>
 
@@ -64,8 +64,13 @@ void WVariableInterestEditTable::PrintPageHeader(MPrinting::PrintPage& page, MPr
   page.SetPrintTextProperties(g, kPrintTextSize, true);
   page.PrintText(g, firstPage ? LocPrinting::Periods() : LocPrinting::PeriodsContinued(), kLeftMargin, false, 1);
   page.PrintLine(g);
-  PrintRow(page, g, LocPrinting::Period(), EditTableList.Heading(0), EditTableList.Heading(1), EditTableList.Heading(2),
-           RateHeading(EditTableList.Heading(3)));
+  // Each heading keeps to its column: the left-aligned ones from their column to the next, the
+  // right-aligned ones from the column before to their own.
+  page.PrintHeadings(g, {{LocPrinting::Period(), kLeftMargin, false, kLeftMargin, kFromColumn},
+                         {EditTableList.Heading(0), kFromColumn, false, kFromColumn, kToColumn},
+                         {EditTableList.Heading(1), kToColumn, false, kToColumn, kDaysColumn - 1},
+                         {EditTableList.Heading(2), kDaysColumn, true, kDaysColumn - 1, kDaysColumn},
+                         {RateHeading(EditTableList.Heading(3)), kRightMargin, true, kDaysColumn, kRightMargin}});
   page.PrintLine(g);
   page.SetPrintTextProperties(g, kPrintTextSize, false);
 }

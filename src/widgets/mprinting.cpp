@@ -35,6 +35,44 @@ std::string JoinPercent(std::string text) {
   return text;
 }
 
+// The text cut at its blanks into lines no wider than width device pixels in the current font,
+// as the words allow: a word wider than the width stands alone on its line, whole.
+std::vector<std::string> BreakAtBlanks(Graphics& g, const std::string& text, std::int32_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t start = 0;
+  for (;;) {
+    const size_t blank = text.find(' ', start);
+    const std::string word = text.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
+    if (!word.empty()) {
+      std::string joined = line.empty() ? word : line + " " + word;
+      if (line.empty() || g.StringWidth(joined) <= width) {
+        line = std::move(joined);
+      } else {
+        lines.push_back(line);
+        line = word;
+      }
+    }
+    if (blank == std::string::npos) break;
+    start = blank + 1;
+  }
+  lines.push_back(line);
+  return lines;
+}
+
+// The width of the widest word of the text in the current font.
+std::int32_t WidestWord(Graphics& g, const std::string& text) {
+  std::int32_t widest = 0;
+  size_t start = 0;
+  for (;;) {
+    const size_t blank = text.find(' ', start);
+    widest = std::max(
+        widest, g.StringWidth(text.substr(start, blank == std::string::npos ? std::string::npos : blank - start)));
+    if (blank == std::string::npos) return widest;
+    start = blank + 1;
+  }
+}
+
 }  // namespace
 
 void InstallPrintingSystem(PrintingSystem* system) { Installed() = system; }
@@ -202,6 +240,90 @@ void PrintPage::PrintWrapped7(Graphics& g, const std::string& text, std::int32_t
   if (column >= 1 && column <= 7) left = posColumn[static_cast<size_t>(column)];
   const std::vector<std::string> pieces = WrapText(g, text, (marginRight - left - reserve) * scale);
   for (size_t k = 0; k < pieces.size(); ++k) PrintText7(g, pieces[k], column, false, k + 1 < pieces.size() ? 1 : lines);
+}
+
+std::int32_t PrintPage::FittingSize(Graphics& g, const std::string& text, std::int32_t room,
+                                    std::int32_t (*measure)(Graphics&, const std::string&)) const {
+  std::int32_t size = textHeight;
+  const std::int32_t wide = measure(g, text);
+  if (wide <= room || wide <= 0) return size;
+  const std::int32_t least = CInt32(textHeight * kLeastTextScale);
+  size = std::max(least, CInt32(static_cast<double>(textHeight) * room / wide));
+  g.SetTextSize(size);
+  // Widths do not shrink quite in proportion with the size.
+  while (size > least && measure(g, text) > room) g.SetTextSize(--size);
+  return size;
+}
+
+void PrintPage::PrintFitted(Graphics& g, const std::string& text, std::int32_t column, std::int32_t lines,
+                            std::int32_t to) {
+  if (PageInRange(g)) {
+    const std::string shown = JoinPercent(text);
+    const std::int32_t room =
+        CInt32(static_cast<double>(ColumnPoints(to) - ColumnPoints(column) - kHeadingGap) * scale);
+    const std::int32_t size =
+        FittingSize(g, shown, room, [](Graphics& on, const std::string& t) { return on.StringWidth(t); });
+    if (size != textHeight) {
+      PrintText(g, shown, column, false, lines);
+      g.SetTextSize(textHeight);
+      return;
+    }
+  }
+  PrintText(g, text, column, false, lines);
+}
+
+std::int32_t PrintPage::ColumnPoints(std::int32_t column) const {
+  if (column >= 1 && column <= 7) return posColumn[static_cast<size_t>(column)];
+  if (column == 9) return middle;
+  if (column == 10) return marginRight;
+  return marginLeft;
+}
+
+void PrintPage::PrintHeadings(Graphics& g, const std::vector<Heading>& headings, bool seven) {
+  // Each heading's lines and the text size they are drawn at.
+  struct Laid {
+    std::vector<std::string> lines;
+    std::int32_t size;
+  };
+  std::vector<Laid> laid;
+  size_t rows = 1;
+  bool asOneLine = true;
+  for (const Heading& h : headings) {
+    const std::string shown = JoinPercent(h.text);
+    const std::int32_t room =
+        CInt32(static_cast<double>(ColumnPoints(h.to) - ColumnPoints(h.from) - kHeadingGap) * scale);
+    Laid l{{shown}, textHeight};
+    if (!shown.empty() && g.StringWidth(shown) > room) {
+      asOneLine = false;
+      l.size = FittingSize(g, shown, room, WidestWord);
+      l.lines = BreakAtBlanks(g, shown, room);
+      if (l.size != textHeight) g.SetTextSize(textHeight);
+    }
+    rows = std::max(rows, l.lines.size());
+    laid.push_back(std::move(l));
+  }
+  auto draw = [&](const std::string& text, const Heading& h, std::int32_t lines) {
+    if (seven)
+      PrintText7(g, text, h.column, h.rightAligned, lines);
+    else
+      PrintText(g, text, h.column, h.rightAligned, lines);
+  };
+  if (asOneLine) {
+    for (size_t k = 0; k < headings.size(); ++k) draw(headings[k].text, headings[k], k + 1 == headings.size() ? 1 : 0);
+    if (headings.empty()) MakeNewLine(1);
+    return;
+  }
+  for (size_t line = 0; line < rows; ++line) {
+    for (size_t k = 0; k < headings.size(); ++k) {
+      const Laid& l = laid[k];
+      const size_t first = rows - l.lines.size();
+      if (line < first) continue;
+      if (l.size != textHeight) g.SetTextSize(l.size);
+      draw(l.lines[line - first], headings[k], 0);
+      if (l.size != textHeight) g.SetTextSize(textHeight);
+    }
+    MakeNewLine(1);
+  }
 }
 
 void PrintPage::PrintLine(Graphics& g) {

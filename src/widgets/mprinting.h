@@ -97,6 +97,28 @@ PrinterSetup NewPrinterSetup(const std::string& setupString);
 // the new choices and the result is true, else setup stays as it was.
 bool DoPageSetup(std::optional<PrinterSetup>& setup);
 
+// A column heading and its place in a row of headings (PrintPage::PrintHeadings): drawn at its
+// column code as PrintText draws it, and kept between the places `from` and `to` (column codes:
+// 0 the left margin, 1 to 7 the print columns, 9 the middle, 10 the right margin), a gap of
+// kHeadingGap points clear of the neighbour's side: left of a right-aligned heading, right of a
+// left-aligned one. A heading that fits its place is drawn on the row's line. One wider than its
+// place breaks at its blanks into lines that fit, each aligned as the heading is, a line advance
+// apart, ending on the row's last line: the headings of a row end on one line, the row grows by
+// the lines its tallest heading adds, and a row of headings that all fit is one line. A word
+// wider than the place is never cut: its heading is drawn at the largest smaller text size at
+// which its widest word fits, at least kLeastTextScale of the size, on the row's lines.
+struct Heading {
+  std::string text;
+  std::int32_t column;
+  bool rightAligned;
+  std::int32_t from, to;
+};
+// Points a heading (or a fitted text, PrintPage::PrintFitted) keeps clear of its neighbour's side
+// of its place.
+constexpr std::int32_t kHeadingGap = 2;
+// The smallest a heading or a fitted text is drawn to fit its place, as a part of the text size.
+constexpr double kLeastTextScale = 0.6;
+
 // The page state of one printout: the page geometry that follows from the page setup and the
 // place of the next line, the page under way and the page total. Each print run makes one and
 // hands it to the layout of the window that prints, which draws through it; it serves that run
@@ -126,6 +148,13 @@ public:
   // advances after the last.
   void PrintWrapped7(Graphics& g, const std::string& text, std::int32_t column, std::int32_t lines,
                      std::int32_t reserve = 0);
+  // A row of column headings in the current style, then one line advance; see Heading.
+  // seven: the column codes of PrintText7, else those of PrintText.
+  void PrintHeadings(Graphics& g, const std::vector<Heading>& headings, bool seven = false);
+  // PrintText of a left-aligned text that keeps to its place, from its column to the column code
+  // `to` less kHeadingGap: a text wider than that is drawn at the largest smaller text size at
+  // which it fits, down to kLeastTextScale of the size, on the same line.
+  void PrintFitted(Graphics& g, const std::string& text, std::int32_t column, std::int32_t lines, std::int32_t to);
   void PrintLine(Graphics& g);
   void PrintNotation(Graphics& g, const std::string& value, const std::string& notation);
   void PrintPageNumber(Graphics& g);
@@ -162,6 +191,14 @@ public:
 
 private:
   bool PageInRange(const Graphics& g) const;
+  // The place of a column code in points: 0 (and any unknown code) the left margin, 1 to 7 the
+  // print columns, 9 the middle, 10 the right margin.
+  std::int32_t ColumnPoints(std::int32_t column) const;
+  // The text size, in device pixels, at which measure gives the text at most room pixels: the
+  // current one when it fits, else the largest smaller one, down to kLeastTextScale of it. A size
+  // other than the current one is left set on g.
+  std::int32_t FittingSize(Graphics& g, const std::string& text, std::int32_t room,
+                           std::int32_t (*measure)(Graphics&, const std::string&)) const;
   void PlaceAndDraw(Graphics& g, const std::string& text, bool placed, std::int32_t points, bool rightAligned);
   void SpreadColumns(const double* weights, int count, double sum);
 

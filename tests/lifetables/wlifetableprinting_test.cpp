@@ -242,3 +242,39 @@ TEST_F(WLifeTablePrintingTest, HeadingLinesWiderThanThePageWrapAndTheCountFollow
   EXPECT_EQ(descriptionCount, 3);
   EXPECT_EQ(descriptionY - sourceY, 2 * 27 * kScale / 2) << "the description starts under the source's last line";
 }
+
+// A column heading wider than its column (75 points less the 2-point gap: 16 characters of 9
+// points on the recording surface) breaks at its blanks into lines that end where the column's
+// figures end, the other headings stand on its last line, and the page count follows the taller
+// heading row on every page: 43 rows fill the first page, not 44.
+TEST_F(WLifeTablePrintingTest, AHeadingWiderThanItsColumnBreaksWithinItAndTheCountFollows) {
+  struct Case {
+    int rows, pages;
+  } cases[] = {{43, 1}, {44, 2}, {90, 2}, {91, 3}};
+  for (const Case& c : cases) {
+    printing.printed.clear();
+    WLifeTable::ResetForTests();
+    folder.Write("NCHS US 2010 F", TableFile(c.rows));
+    lifeTables.Rebuild();
+    WLifeTable& w = Open();
+    w.ListLifeTable.SetHeading(3, "Probability of dying");
+    w.PrintTable();
+    ASSERT_EQ(printing.printed.size(), 1u);
+    const RecordingGraphics& g = printing.printed.back();
+    EXPECT_EQ(Sheets(g), c.pages) << c.rows << " rows";
+    // The job's count measures on its printer.
+    const std::string total = std::to_string(c.pages);
+    EXPECT_NE(Find(g, c.pages, "Page: " + total + " of " + total), nullptr) << c.rows << " rows";
+    const std::int32_t end = Counted().posColumn[4] * kScale;
+    for (int sheet = 1; sheet <= Sheets(g); ++sheet) {
+      const auto* first = Find(g, sheet, "Probability of");
+      const auto* second = Find(g, sheet, "dying");
+      ASSERT_NE(first, nullptr) << "sheet " << sheet;
+      ASSERT_NE(second, nullptr) << "sheet " << sheet;
+      EXPECT_EQ(second->y - first->y, 54) << "sheet " << sheet;
+      EXPECT_EQ(Find(g, sheet, "Age")->y, second->y) << "sheet " << sheet;
+      EXPECT_EQ(first->x + 14 * first->size / 2, end);
+      EXPECT_EQ(second->x + 5 * second->size / 2, end);
+    }
+  }
+}

@@ -36,6 +36,7 @@
 #include "calculatorcases.h"
 #include "calculatordriver.h"
 #include "currencies/wcurrencies.h"
+#include "fitlanguage.h"
 #include "lifetables/wlifetable.h"
 #include "mainwindow/behaviour/wdateoptions.h"
 #include "mainwindow/details/detailcolumns.h"
@@ -53,24 +54,8 @@
 
 namespace {
 
-struct LanguageSetting {
-  const char* code;
-  const char* name;
-  const char* locale;  // a country where the language is spoken, for its numbers and dates
-};
-
-const LanguageSetting kLanguages[] = {
-    {"en", "English", "en_US.UTF-8"}, {"it", "Italian", "it_IT.UTF-8"}, {"fr", "French", "fr_FR.UTF-8"},
-    {"nl", "Dutch", "nl_NL.UTF-8"},   {"de", "German", "de_DE.UTF-8"},
-};
-
-// The language of this run: CORVEX_FIT_LANGUAGE ("de"), English without it.
-const LanguageSetting& Language() {
-  const QByteArray code = qgetenv("CORVEX_FIT_LANGUAGE");
-  for (const LanguageSetting& l : kLanguages)
-    if (code == l.code) return l;
-  return kLanguages[0];
-}
+using fitlanguage::Language;
+using fitlanguage::TypedHere;
 
 // The option pop-ups whose rows are data (tables, countries, years): their rows must fit, but
 // choosing one changes no caption.
@@ -309,17 +294,6 @@ void LanguageFitTest::everyCalculationWithEveryOption() {
   qInfo("%d states of the main window measured", states);
   ExpectNone(faults);
 }
-
-namespace {
-// The example's amount as typed in the country of the run: without thousands separators, with
-// the country's decimal separator.
-QString TypedHere(const QString& keys) {
-  QString typed = keys;
-  typed.remove(',');
-  typed.replace('.', QLocale(QString(Language().locale).section('.', 0, 0)).decimalPoint());
-  return typed;
-}
-}  // namespace
 
 // The headings of every schedule against their columns, each schedule computed once: with the
 // details shown, each calculation that has a schedule is chosen and its example's numbers are
@@ -649,10 +623,7 @@ void LanguageFitTest::theSaveDialogsNameTheirFileTypesInTheLanguage() {
 // The language and the country's formats go into the environment before the application reads
 // them.
 int main(int argc, char** argv) {
-  const LanguageSetting& language = Language();
-  qputenv("LANGUAGE", language.code);
-  qputenv("LC_ALL", language.locale);
-  qputenv("LANG", language.locale);
+  fitlanguage::UseLanguage();
   QApplication application(argc, argv);
   LanguageFitTest test;
   return QTest::qExec(&test, argc, argv);

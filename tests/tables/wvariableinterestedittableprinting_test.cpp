@@ -259,3 +259,31 @@ TEST_F(EditorPrinting, CancelledDialogsPrintNothing) {
   EXPECT_EQ(printing.seenSetups.size(), 1u);
   EXPECT_FALSE(output.pageSetup.has_value());
 }
+
+// A column heading wider than its column (100 points less the 2-point gap: 21 characters of 9
+// points on the recording surface) breaks at its blanks into lines that start where the column's
+// dates start, the other headings stand on its last line, and the page count follows the taller
+// heading row on every page: 45 periods fill a page, not 46.
+TEST_F(EditorPrinting, AHeadingWiderThanItsColumnBreaksWithinItAndTheCountFollows) {
+  struct Case {
+    int periods, pages;
+  } cases[] = {{45, 1}, {46, 2}, {90, 2}, {91, 3}};
+  for (const Case& c : cases) {
+    Open(c.periods).EditTableList.SetHeading(0, "First day of the period");
+    const RecordingGraphics& g = Print();
+    EXPECT_EQ(Sheets(g), c.pages) << c.periods << " periods";
+    const std::string total = std::to_string(c.pages);
+    EXPECT_NE(Find(g, c.pages, "Page: " + total + " of " + total), nullptr) << c.periods << " periods";
+    const std::int32_t start = Counted().posColumn[1] * 4;
+    for (int sheet = 1; sheet <= Sheets(g); ++sheet) {
+      const auto* first = Find(g, sheet, "First day of the");
+      const auto* second = Find(g, sheet, "period");
+      ASSERT_NE(first, nullptr) << "sheet " << sheet;
+      ASSERT_NE(second, nullptr) << "sheet " << sheet;
+      EXPECT_EQ(second->y - first->y, 54) << "sheet " << sheet;
+      EXPECT_EQ(Find(g, sheet, "Period")->y, second->y) << "sheet " << sheet;
+      EXPECT_EQ(first->x, start);
+      EXPECT_EQ(second->x, start);
+    }
+  }
+}

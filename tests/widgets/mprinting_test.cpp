@@ -297,3 +297,102 @@ TEST_F(Printing, TheCountingPassMeasuresOnTheJobsPrinter) {
   CountPages(page, [&](PrintPage&, Graphics& surface, bool) { measured.push_back(surface.StringWidth("abcd")); });
   EXPECT_EQ(measured.back(), 0) << "outside a job nothing measures";
 }
+
+// A row of headings that all fit their places is drawn as PrintText draws it, one line; a heading
+// wider than its place breaks at its blanks, each line aligned as the heading is, and the row's
+// headings end on its last line. At 300 dots per inch and 9 points a character is 18 pixels wide:
+// a band of 100 points less the 2-point gap holds 21.
+TEST_F(Printing, HeadingsKeepToTheirPlaces) {
+  page.SetPrintTextProperties(g, 9, true);
+  page.SetPrintColumns(80, 80, 80, 80, 160);
+  RecordingGraphics alone;
+  PrintPage single = page;
+  single.SetPrintTextProperties(alone, 9, true);
+  page.PrintHeadings(g,
+                     {{"Year", 0, false, 0, 1}, {"Twenty-one characters", 2, true, 1, 2}, {"Rate", 10, true, 4, 10}});
+  single.PrintText(alone, "Year", 0, false, 0);
+  single.PrintText(alone, "Twenty-one characters", 2, true, 0);
+  single.PrintText(alone, "Rate", 10, true, 1);
+  ASSERT_EQ(g.texts.size(), alone.texts.size());
+  for (size_t k = 0; k < g.texts.size(); ++k) {
+    EXPECT_EQ(g.texts[k].text, alone.texts[k].text);
+    EXPECT_EQ(g.texts[k].x, alone.texts[k].x) << g.texts[k].text;
+    EXPECT_EQ(g.texts[k].y, alone.texts[k].y) << g.texts[k].text;
+    EXPECT_EQ(g.texts[k].size, 36) << g.texts[k].text;
+  }
+  EXPECT_EQ(page.verticalPosition, 150 + 54);
+  EXPECT_EQ(single.verticalPosition, page.verticalPosition);
+
+  g.texts.clear();
+  page.ResetVerticalPosition();
+  page.PrintHeadings(g, {{"Year", 0, false, 0, 1},
+                         {"Future value of the payments", 2, true, 1, 2},
+                         {"Interest", 3, true, 2, 3},
+                         {"Twenty-two characters!", 4, false, 4, 10}});
+  struct Drawn {
+    std::string text;
+    std::int32_t x, y;
+  };
+  const std::vector<Drawn> expected{{"Future value of the", 250 * 4 - 19 * 18, 150},
+                                    {"Twenty-two", 450 * 4, 150},
+                                    {"Year", 50 * 4, 204},
+                                    {"payments", 250 * 4 - 8 * 18, 204},
+                                    {"Interest", 350 * 4 - 8 * 18, 204},
+                                    {"characters!", 450 * 4, 204}};
+  ASSERT_EQ(g.texts.size(), expected.size());
+  for (size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_EQ(g.texts[k].text, expected[k].text);
+    EXPECT_EQ(g.texts[k].x, expected[k].x) << expected[k].text;
+    EXPECT_EQ(g.texts[k].y, expected[k].y) << expected[k].text;
+  }
+  EXPECT_EQ(page.verticalPosition, 150 + 2 * 54);
+}
+
+// A word wider than its place is not cut: its heading is drawn smaller, at the largest size at
+// which the word fits, down to six tenths of the size; the row keeps its line.
+TEST_F(Printing, AHeadingWordWiderThanItsPlaceIsDrawnSmaller) {
+  page.SetPrintTextProperties(g, 9, true);
+  page.SetPrintColumns(80, 80, 80, 80, 160);
+  struct Case {
+    std::string text;
+    std::int32_t size;
+  } cases[] = {
+      // 27 characters: 29 pixels a character make 391 of the 392.
+      {"Zinseszinsberechnungsfaktor", 29},
+      {"Donaudampfschifffahrtsgesellschaft", 23},
+      // 45 characters fit at no size down to 21 pixels (six tenths of 36, whole), at which they are
+      // drawn.
+      {"Donaudampfschifffahrtsgesellschaftskapitaenin", 21},
+  };
+  for (const Case& c : cases) {
+    g.texts.clear();
+    page.ResetVerticalPosition();
+    page.PrintHeadings(g, {{"Year", 0, false, 0, 1}, {c.text, 2, true, 1, 2}});
+    ASSERT_EQ(g.texts.size(), 2u) << c.text;
+    EXPECT_EQ(g.texts[0].size, 36) << c.text;
+    EXPECT_EQ(g.texts[1].text, c.text);
+    EXPECT_EQ(g.texts[1].size, c.size) << c.text;
+    EXPECT_EQ(g.texts[1].x, 250 * 4 - static_cast<std::int32_t>(c.text.size()) * c.size / 2) << c.text;
+    EXPECT_EQ(g.texts[1].y, 150) << c.text;
+    EXPECT_EQ(g.size, 36) << "back to the text size after " << c.text;
+    EXPECT_EQ(page.verticalPosition, 150 + 54) << c.text;
+  }
+}
+
+// A left-aligned text wider than its place, from its column to the next less the gap, is drawn
+// smaller on its line; one that fits is drawn as PrintText draws it.
+TEST_F(Printing, AFittedTextKeepsToItsPlace) {
+  page.SetPrintTextProperties(g, 9, false);
+  page.SetPrintColumns(80, 80, 80, 80, 160);
+  page.PrintFitted(g, "Twenty-one characters", 1, 0, 2);
+  page.PrintFitted(g, "Twenty-two characters!", 2, 1, 3);
+  ASSERT_EQ(g.texts.size(), 2u);
+  EXPECT_EQ(g.texts[0].size, 36);
+  EXPECT_EQ(g.texts[0].x, 150 * 4);
+  // 22 characters of 35 pixels make 385, of 36 pixels 396.
+  EXPECT_EQ(g.texts[1].size, 35);
+  EXPECT_EQ(g.texts[1].x, 250 * 4);
+  EXPECT_EQ(g.texts[1].y, 150);
+  EXPECT_EQ(g.size, 36);
+  EXPECT_EQ(page.verticalPosition, 150 + 54);
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/details/detailcolumns.h"
@@ -23,7 +24,7 @@ bool PeriodHeading(const WMain& w) {
   return rules::FirstColumnCountsPeriods(w.values->Calculation, w.values->DurationType);
 }
 
-// The cells of one printed line: the headings (row -1) or the cells of row `row`.
+// The cells of one printed line: the column headings, or the cells of a row.
 class ScheduleLine {
 public:
   ScheduleLine(WMain& w, PrintPage& page, Graphics& g)
@@ -38,22 +39,38 @@ public:
     }
   }
 
+  // The column headings, each kept to its column's band: a left-aligned heading from its column
+  // to the next, a right-aligned one from the column before to its own.
+  void PrintHeadings() {
+    const DetailTable& list = w_.DetailField;
+    const int last = columns_ - 1;
+    std::vector<Heading> headings;
+    if (w_.cv->CanShowPeriodsDates) {
+      headings.push_back(
+          {PeriodHeading(w_) ? LocWindowMainDetails::Period() : LocWindowMainDetails::Year(), 0, false, 0, 1});
+      headings.push_back({LocWindowMainDetails::Date(), 1, false, 1, 2});
+      for (int k = 1; k < last; ++k) headings.push_back({list.Heading(k), k + 2, true, k + 1, k + 2});
+      if (last >= 1) headings.push_back({list.Heading(last), 10, true, last + 1, 10});
+    } else {
+      headings.push_back({list.Heading(0), 0, false, 0, 1});
+      for (int k = 1; k < last; ++k) headings.push_back({list.Heading(k), k + 1, true, k, k + 1});
+      if (last >= 1) headings.push_back({list.Heading(last), columns_, true, last, columns_});
+    }
+    page_.PrintHeadings(g_, headings);
+  }
+
   void Print(int row) {
     const DetailTable& list = w_.DetailField;
     const platform::ListRows& rows = list.Rows();
-    auto cell = [&](int k) { return row < 0 ? list.Heading(k) : std::string(rows.Cell(row, k)); };
+    auto cell = [&](int k) { return std::string(rows.Cell(row, k)); };
     const int last = columns_ - 1;
     if (w_.cv->CanShowPeriodsDates) {
       // The list's own first column (period or date, as the screen shows it) gives way to both.
       const platform::ListRows& periods = w_.DetailPeriodsDates.Rows();
-      if (row < 0) {
-        page_.PrintText(g_, PeriodHeading(w_) ? LocWindowMainDetails::Period() : LocWindowMainDetails::Year(), 0, false,
-                        0);
-        page_.PrintText(g_, LocWindowMainDetails::Date(), 1, false, 0);
-      } else {
-        page_.PrintText(g_, std::string(periods.Cell(row, 1)), 0, false, 0);
-        page_.PrintText(g_, std::string(periods.Cell(row, 0)), 1, false, 0);
-      }
+      // The period column names a row of its own ("Balloon") where its number would stand: a
+      // name wider than the column is drawn smaller rather than into the date.
+      page_.PrintFitted(g_, std::string(periods.Cell(row, 1)), 0, 0, 1);
+      page_.PrintText(g_, std::string(periods.Cell(row, 0)), 1, false, 0);
       for (int k = 1; k < last; ++k) page_.PrintText(g_, cell(k), k + 2, true, 0);
       if (last >= 1)
         page_.PrintText(g_, cell(last), 10, true, 1);
@@ -79,7 +96,7 @@ void PrintScheduleHeading(WMain& w, PrintPage& page, Graphics& g, ScheduleLine& 
   PrintHeadingStyle(w, page, g);
   page.PrintText(g, heading, 0, false, 1);
   line.SetColumns();
-  line.Print(-1);
+  line.PrintHeadings();
   page.PrintLine(g);
   PrintTextStyle(w, page, g);
 }

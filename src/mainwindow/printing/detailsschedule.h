@@ -6,7 +6,9 @@
 //
 // The periods-and-dates layout (for schedules that carry a period and a date on every row)
 // prints the period and the date of the companion table in place of the table's first column;
-// the table layout follows the table's columns as the screen shows them.
+// the table layout follows the table's columns as the screen shows them. In both, a column
+// heading keeps to its column: one wider than it breaks into lines within it, and the heading row
+// and the page count grow by the added lines (MPrinting::PrintPage::PrintHeadings).
 #include "mainwindow/printing/printstyles.h"
 
 // The rows the schedule prints: the details table's, none while it is hidden.

@@ -302,7 +302,6 @@ void Application::QuitPlatform() {
     letGo_.clear();
     return;
   }
-  loopEnded_ = true;
   if (EndEventLoop) EndEventLoop();
 }
 
@@ -313,23 +312,14 @@ void Application::EndSession() {
   MPrinting::ThePrintingSystem().StopJobs();
   AlertsAnsweredAtOnce unattended;
   // The dialogs attached to windows close first, front to back, as their Cancel closes them.
-  std::vector<const platform::Window*> asked;
-  for (bool more = true; more;) {
-    more = false;
-    for (platform::Window* w : platform::Desktop::Windows()) {
-      if (w->Owner() == nullptr || w->Owner() == w || std::find(asked.begin(), asked.end(), w) != asked.end()) continue;
-      asked.push_back(w);
-      more = true;
-      w->Close();
-      break;
-    }
-  }
+  for (platform::Window* w : platform::Desktop::Windows())
+    if (platform::Window* sheet = AttachedSheet(*w)) sheet->Close();
+  // A quit that went through ended the event loop and is still under way.
   DoQuit();
-  if (loopEnded_) return;
+  if (quitting_) return;
   // A window refused to close: what the quit writes is written all the same.
   preferences_.SavePreferences();
   if (mainWindow_ && !mainWindow_->Window().IsClosed()) mainWindow_->SaveValuesAtQuit();
-  loopEnded_ = true;
   if (EndEventLoop) EndEventLoop();
 }
 

@@ -193,9 +193,8 @@ private:
   bool closingWindows_ = false;
   // The main window's close handler is running the quit sequence.
   bool mainWindowAsking_ = false;
-  // EndSession runs, and whether the quit it ran ended the event loop.
+  // EndSession ran: the session ends.
   bool endingSession_ = false;
-  bool loopEnded_ = false;
   WindowSlot<WAbout> about_;
   WindowSlot<WCheckForUpdates> updates_;
   // The currencies window of Currency > Edit Currencies... with its working copy: it re-reads

@@ -12,8 +12,6 @@
 #include <cerrno>
 #include <csignal>
 
-#include <utility>
-
 namespace qtui {
 
 namespace {
@@ -83,7 +81,7 @@ void EndSignals::EndWhenOutermost() {
     QTimer::singleShot(10, this, [this] { EndWhenOutermost(); });
     return;
   }
-  if (end_) std::exchange(end_, nullptr)();
+  if (end_) end_();
 }
 
 }  // namespace qtui

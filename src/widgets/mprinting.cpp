@@ -35,31 +35,6 @@ std::string JoinPercent(std::string text) {
   return text;
 }
 
-// The text cut at its blanks into lines no wider than width device pixels in the current font,
-// as the words allow: a word wider than the width stands alone on its line, whole.
-std::vector<std::string> BreakAtBlanks(Graphics& g, const std::string& text, std::int32_t width) {
-  std::vector<std::string> lines;
-  std::string line;
-  size_t start = 0;
-  for (;;) {
-    const size_t blank = text.find(' ', start);
-    const std::string word = text.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
-    if (!word.empty()) {
-      std::string joined = line.empty() ? word : line + " " + word;
-      if (line.empty() || g.StringWidth(joined) <= width) {
-        line = std::move(joined);
-      } else {
-        lines.push_back(line);
-        line = word;
-      }
-    }
-    if (blank == std::string::npos) break;
-    start = blank + 1;
-  }
-  lines.push_back(line);
-  return lines;
-}
-
 // The width of the widest word of the text in the current font.
 std::int32_t WidestWord(Graphics& g, const std::string& text) {
   std::int32_t widest = 0;
@@ -198,7 +173,7 @@ void PrintPage::PrintText7(Graphics& g, const std::string& text, std::int32_t co
   MakeNewLine(lines);
 }
 
-std::vector<std::string> WrapText(Graphics& g, const std::string& text, std::int32_t width) {
+std::vector<std::string> WrapText(Graphics& g, const std::string& text, std::int32_t width, LongWords longWords) {
   std::vector<std::string> lines;
   auto fits = [&](const std::string& piece) { return g.StringWidth(piece) <= width; };
   std::string line;
@@ -213,7 +188,7 @@ std::vector<std::string> WrapText(Graphics& g, const std::string& text, std::int
       if (!line.empty()) lines.push_back(line);
       line = word;
       // A word wider than the line is cut after its last character that fits, at least one.
-      while (!fits(line)) {
+      while (longWords == LongWords::Cut && !fits(line)) {
         size_t cut = 0;
         for (size_t next = 0; next < line.size();) {
           size_t end = next + 1;
@@ -296,7 +271,7 @@ void PrintPage::PrintHeadings(Graphics& g, const std::vector<Heading>& headings,
     if (!shown.empty() && g.StringWidth(shown) > room) {
       asOneLine = false;
       l.size = FittingSize(g, shown, room, WidestWord);
-      l.lines = BreakAtBlanks(g, shown, room);
+      l.lines = WrapText(g, shown, room, LongWords::Whole);
       if (l.size != textHeight) g.SetTextSize(textHeight);
     }
     rows = std::max(rows, l.lines.size());

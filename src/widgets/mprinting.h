@@ -206,7 +206,10 @@ private:
 };
 
 // The text cut into lines no wider than width device pixels in the current font: at blanks where
-// it can, inside a word only where the word alone is wider. A text that fits is one line.
-std::vector<std::string> WrapText(Graphics& g, const std::string& text, std::int32_t width);
+// it can, inside a word only where the word alone is wider, or, with whole words, never inside a
+// word: such a word stands alone on its line. A text that fits is one line.
+enum class LongWords { Cut, Whole };
+std::vector<std::string> WrapText(Graphics& g, const std::string& text, std::int32_t width,
+                                  LongWords longWords = LongWords::Cut);
 
 }  // namespace MPrinting

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-inline void UseTemporaryHome(const QTemporaryDir& home) {
-  qputenv("HOME", home.path().toUtf8());
-  qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-  qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+inline void UseTemporaryHome(const QString& home) {
+  qputenv("HOME", home.toUtf8());
+  qputenv("XDG_DATA_HOME", (home + "/data").toUtf8());
+  qputenv("XDG_CONFIG_HOME", (home + "/config").toUtf8());
   QApplication::setOrganizationName("Orvantek");
   QApplication::setApplicationName("Corvex");
 }
+
+inline void UseTemporaryHome(const QTemporaryDir& home) { UseTemporaryHome(home.path()); }

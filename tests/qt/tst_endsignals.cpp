@@ -20,6 +20,7 @@
 #include "mainwindow/composition/mainwindowapp.h"
 #include "platform/services.h"
 #include "qt/program.h"
+#include "temporaryhome.h"
 
 namespace {
 
@@ -42,11 +43,7 @@ void Say(const std::string& word, WMain& w) {
 // what the window shows once it calculated, and ends without the quit sequence.
 int RunProgram(int argc, char** argv, const QString& how, const QString& home) {
   QApplication application(argc, argv);
-  qputenv("HOME", home.toUtf8());
-  qputenv("XDG_DATA_HOME", (home + "/data").toUtf8());
-  qputenv("XDG_CONFIG_HOME", (home + "/config").toUtf8());
-  QApplication::setOrganizationName("Orvantek");
-  QApplication::setApplicationName("Corvex");
+  UseTemporaryHome(home);
   qtui::Program program;
   if (!program.Start()) return 1;
   WMain& w = MainWindowOf(*program.Application().MainWindow());

@@ -53,11 +53,7 @@ int ProgressPages() {
 // "finish" (lets the printout finish, then quits). Its status is the program's.
 int RunProgram(int argc, char** argv, const QString& how, const QString& home, const QString& file) {
   QApplication application(argc, argv);
-  qputenv("HOME", home.toUtf8());
-  qputenv("XDG_DATA_HOME", (home + "/data").toUtf8());
-  qputenv("XDG_CONFIG_HOME", (home + "/config").toUtf8());
-  QApplication::setOrganizationName("Orvantek");
-  QApplication::setApplicationName("Corvex");
+  UseTemporaryHome(home);
   // It outlives the program, as the program's own printing system does.
   pdfprinting::PdfJobs printing;
   printing.file = file;

@@ -25,6 +25,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "plist/plistdict.h"
@@ -48,6 +50,8 @@ public:
   std::string errorMessage;
   // The system's error number of the last failed save; 0 when the failure had none.
   int systemError = 0;
+  // The error of the last failed save as a code; none when it had none.
+  std::error_code SaveError() const;
   // The file that Save writes: the file asked for, or for a binary list its XML copy.
   std::filesystem::path savePath;
   bool isBinary = false;
@@ -112,12 +116,17 @@ private:
   // cannot be read.
   void Read(const std::filesystem::path& file, const std::optional<std::filesystem::path>& fallback);
   bool WriteTree();
+  // Renames the unreadable file aside; false, with the failure set, when the rename failed.
+  bool RenameAside(const std::filesystem::path& file);
+  // bytes written safely to file; false, with the failure set, when that failed.
+  bool Written(const std::filesystem::path& file, std::string_view bytes);
   // The file read was incomplete: the tree starts empty and the file is set aside at save.
   void SetIncomplete(const std::filesystem::path& readPath);
   // The file read held no property list (or could not be read or converted): the first save
   // renames it aside before it writes.
   bool unreadable_ = false;
   std::filesystem::path setAsideAs_;
+  std::error_code saveError_;
   // The header lines open a "<plist>" element, which a save closes after the root; a file read
   // without one is written back without one, so that it stays well-formed.
   bool opensPlist_ = true;

@@ -10,6 +10,7 @@
 #include "currencies/mcurrencies.h"
 #include "formatting/globalsandconstants.h"
 #include "platform/services.h"
+#include "plist/safefile.h"
 #include "prefs/mpreferences.h"
 #include "prefs/resourcefork.h"
 #include "prefs/valuechecks.h"
@@ -23,6 +24,10 @@ namespace C = MCurrencies;
 namespace MPreferences {
 
 namespace {
+
+// The largest file read as the older preferences: a real one holds a few kilobytes, and the
+// format's offsets reach no further.
+constexpr std::uintmax_t kMaxResourceforkBytes = plist::kMaxFileBytes;
 
 // A plain message box in English, outside the text catalogue.
 // A setting of the earlier version's file that is cut short or out of range: it keeps its value.
@@ -394,8 +399,10 @@ void PreferencesStore::ReadResourceforkPrefs() {
   const fs::path file = folder / kResourceforkPrefsName;
   std::error_code ec;
   if (!fs::exists(file, ec)) return;
+  std::string bytes;
+  const bool read = plistfiles::ReadFile(file, kMaxResourceforkBytes, bytes, ec);
   ResourceFork fork;
-  if (!fork.Open(file)) {
+  if (!read || !fork.Open(std::move(bytes))) {
     PrefsMessage("The preferences of an earlier version, \"" + std::string(kResourceforkPrefsName) +
                  "\" in the folder \"" + folder.string() +
                  "\", could not be read: the file is not in the format of those preferences.");

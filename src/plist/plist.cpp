@@ -49,6 +49,7 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback) 
 void plist::Read(const fs::path& file, const std::optional<fs::path>& fallback) {
   root.Reset();
   unreadable_ = false;
+  refusal_.clear();
   setAsideAs_.clear();
   opensPlist_ = true;
   savePath = file;
@@ -75,6 +76,7 @@ void plist::Read(const fs::path& file, const std::optional<fs::path>& fallback) 
                                 : readError.message();
     SetFailure(fs::absolute(readPath, ec).string() + " could not be read: " + why);
     unreadable_ = true;
+    if (plistfiles::IsNoRegularFile(readError) && readPath == file) refusal_ = readError;
     emptyRoot();
     return;
   }
@@ -115,7 +117,10 @@ void plist::SetIncomplete(const fs::path& readPath) {
   root.Load(nullptr, "root", false, nullptr, this, false);
 }
 
-fs::path plist::TargetFile() const { return plistfiles::LinkTarget(isBinary ? org : savePath); }
+fs::path plist::TargetFile() const {
+  if (refusal_) return savePath;
+  return plistfiles::LinkTarget(isBinary ? org : savePath);
+}
 
 fs::path plist::AsideName() const { return plistfiles::FreeNameBeside(TargetFile(), ".unreadable"); }
 
@@ -130,6 +135,16 @@ bool plist::SetAside() {
   systemError = 0;
   saveError_.clear();
   std::error_code ec;
+  if (refusal_) {
+    // The name leads to a folder, a pipe, a socket or a device, which the program never moves: a
+    // symbolic link is set aside itself, and a name that is such a thing keeps the file unsaved.
+    if (!fs::is_symlink(savePath, ec)) {
+      saveError_ = refusal_;
+      SetFailure("Could not save over " + savePath.string() + ": " + refusal_.message());
+      return false;
+    }
+    return RenameAside(savePath);
+  }
   // A file kept as a symbolic link is set aside where the link leads, and written there.
   const fs::path target = TargetFile();
   if (fs::exists(target, ec) || fs::is_symlink(target, ec)) return RenameAside(target);

@@ -13,6 +13,7 @@
 #include "plist/safefile.h"
 #include "prefs/mpreferences.h"
 #include "prefs/resourcefork.h"
+#include "prefs/savedfilealerts.h"
 #include "prefs/valuechecks.h"
 #include "widgets/malerts.h"
 #include "widgets/mprinting.h"
@@ -401,6 +402,10 @@ void PreferencesStore::ReadResourceforkPrefs() {
   if (!fs::exists(file, ec)) return;
   std::string bytes;
   const bool read = plistfiles::ReadFile(file, kMaxResourceforkBytes, bytes, ec);
+  if (plistfiles::IsNoRegularFile(ec)) {
+    MSavedFileAlerts::ShowOlderFileRefused(file, ec);
+    return;
+  }
   ResourceFork fork;
   if (!read || !fork.Open(std::move(bytes))) {
     PrefsMessage("The preferences of an earlier version, \"" + std::string(kResourceforkPrefsName) +
@@ -428,6 +433,10 @@ void CheckVersion32plist() {
   bool remove = false;
   {
     plist older(file);
+    if (older.ReadRefusal()) {
+      MSavedFileAlerts::ShowOlderFileRefused(file, older.ReadRefusal());
+      return;
+    }
     remove = older.root.Exists("PrefsVersion") && older.root.RawValue("PrefsVersion") == "3.2";
     if (older.isBinary) older.Cleanup();
   }

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "plist/safefile.h"
+
 namespace LocSystemReasons {
 
 namespace {
@@ -14,6 +16,7 @@ constexpr texts::NamedText kTexts[] = {
     {"LocSystemReasons.NotFound", "the file or folder does not exist"},
     {"LocSystemReasons.NotAFolder", "a part of the path is not a folder"},
     {"LocSystemReasons.IsAFolder", "it is a folder, not a file"},
+    {"LocSystemReasons.NotARegularFile", "it is not a regular file but a device, a named pipe or a socket"},
     {"LocSystemReasons.InputOutput", "the disk reported a read or write error"},
     {"LocSystemReasons.NameTooLong", "the name is too long"},
     {"LocSystemReasons.TooManyOpen", "too many files are open"},
@@ -100,6 +103,8 @@ std::string ReasonInWords(int errorNumber, std::string_view lang) {
 std::string ReasonInWords(const std::error_code& error, std::string_view lang) {
   if (error.category() == std::generic_category() || error.category() == std::system_category())
     return ReasonInWords(error.value(), lang);
+  if (error == plistfiles::FileRefusal::IsAFolder) return kModule.Text(kModule.Row("IsAFolder"), lang);
+  if (error == plistfiles::FileRefusal::NotARegularFile) return kModule.Text(kModule.Row("NotARegularFile"), lang);
   return error.message();
 }
 

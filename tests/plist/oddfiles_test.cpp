@@ -1,5 +1,7 @@
 // Names that lead to no regular file (a folder, a named pipe, a socket, a device, itself or
-// behind a link): a reader refuses them at once and never waits nor holds more than its limit.
+// behind a link): a reader refuses them at once and never waits nor holds more than its limit; a
+// property list whose name is a link to such a thing sets the link aside and writes a new file
+// under the name, one whose name is such a thing leaves it alone and saves nothing over it.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -84,6 +86,60 @@ TEST(OddFilesTest, AReaderHoldsNoMoreThanItsLimitWhateverSizeTheSystemReports) {
   std::string bytes;
   EXPECT_FALSE(plistfiles::ReadFile(folder / "missing", 10, bytes, error));
   EXPECT_EQ(error, std::errc::no_such_file_or_directory) << "the system's own error otherwise";
+}
+
+// The user's folder behind the link keeps its name and its files; the link itself is kept aside
+// under the program's naming, and a new file takes the name.
+TEST(OddFilesTest, AListBehindALinkToNoRegularFileSetsTheLinkAsideAndSavesANewFile) {
+  for (Odd odd : {Odd::LinkToFolder, Odd::LinkToNamedPipe, Odd::LinkToDevZero}) {
+    SCOPED_TRACE(oddnames::Describe(odd));
+    TempFolder folder;
+    const fs::path own = folder / "Corvex";
+    const fs::path name = own / "CorvexPreferences.plist";
+    if (!oddnames::Make(odd, name, folder / "home")) continue;  // no device node may be made here
+    const fs::path leadsTo = fs::read_symlink(name);
+    const std::string home = oddnames::Picture(folder / "home");
+    oddnames::PipeWatchdog watchdog({plistfiles::LinkTarget(name)});
+
+    plist p(name);
+    EXPECT_TRUE(p.Unreadable());
+    EXPECT_EQ(p.ReadRefusal(), RefusalFor(odd));
+    EXPECT_EQ(p.root.count(), 0);
+    EXPECT_EQ(p.TargetFile(), name) << "the name, not what it leads to";
+    EXPECT_EQ(p.AsideName(), own / "CorvexPreferences.plist.unreadable");
+    p.root.SetInteger("fresh", 1);
+    ASSERT_TRUE(p.Save()) << p.errorMessage;
+
+    EXPECT_EQ(fs::read_symlink(own / "CorvexPreferences.plist.unreadable"), leadsTo) << "the link, kept aside";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(name)));
+    EXPECT_EQ(plist(name).root.GetInteger("fresh"), 1);
+    EXPECT_EQ(oddnames::Picture(folder / "home"), home) << "what the link led to is untouched";
+    EXPECT_EQ(watchdog.freed, 0);
+  }
+}
+
+TEST(OddFilesTest, AListNamedByNoRegularFileLeavesItAloneAndSavesNothingOverIt) {
+  for (Odd odd : {Odd::Folder, Odd::NamedPipe, Odd::Socket}) {
+    SCOPED_TRACE(oddnames::Describe(odd));
+    TempFolder folder;
+    const fs::path name = folder / "CorvexValues.plist";
+    if (!oddnames::Make(odd, name, folder / "home")) continue;  // no device node may be made here
+    const std::string before = oddnames::Picture(folder.path);
+    oddnames::PipeWatchdog watchdog({name});
+
+    plist p(name);
+    EXPECT_TRUE(p.Unreadable());
+    EXPECT_EQ(p.ReadRefusal(), RefusalFor(odd));
+    EXPECT_FALSE(p.SetAside());
+    p.root.SetInteger("lost", 1);
+    EXPECT_FALSE(p.Save());
+    EXPECT_TRUE(p.error);
+    EXPECT_EQ(p.SaveError(), RefusalFor(odd)) << p.errorMessage;
+    EXPECT_EQ(p.systemError, 0);
+    EXPECT_EQ(p.TargetFile(), name);
+    EXPECT_EQ(oddnames::Picture(folder.path), before) << "nothing renamed, written or left";
+    EXPECT_EQ(watchdog.freed, 0);
+  }
 }
 
 }  // namespace

@@ -243,7 +243,18 @@ bool ReadFile(const fs::path& file, std::uintmax_t limit, std::string& bytes, st
   return read;
 }
 
+std::error_code RefusedForReplacing(const fs::path& file) {
+  struct stat st;
+  if (::stat(file.c_str(), &st) != 0) return {};
+  return RefusalOfMode(st.st_mode);
+}
+
 SafeFileWriter::SafeFileWriter(const fs::path& asked) : file_(LinkTarget(asked)) {
+  if (const std::error_code refused = RefusedForReplacing(file_)) {
+    error_ = refused;
+    reason_ = refused.message();
+    return;
+  }
   const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
   // What an earlier save of the file left when its program was killed goes now.
   RemoveLeftoverTemporariesOf(file_);

@@ -9,11 +9,11 @@
 // carry a name of the program's own (".NAME.corvexsave-XXXXXX"), so that the leftovers of a
 // save killed halfway can be told apart from anything else in the folder and removed.
 //
-// Every name is followed through its links, and only a regular file is read: a folder, a named
-// pipe, a socket or a device is refused at once, with a reason that says what it is
-// (FileRefusal). A reader opens the name without waiting (a pipe with nobody writing would hold
+// Every name is followed through its links, and only a regular file is read or replaced: a
+// folder, a named pipe, a socket or a device is refused at once, with a reason that says what it
+// is (FileRefusal). A reader opens the name without waiting (a pipe with nobody writing would hold
 // it for ever) and holds at most its limit of bytes, whatever size the system reports (a device
-// reports none and never ends).
+// reports none and never ends). A save whose name leads to such a thing replaces nothing.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -65,6 +65,11 @@ private:
 // read or is refused.
 bool ReadFile(const std::filesystem::path& file, std::uintmax_t limit, std::string& bytes, std::error_code& error);
 
+// What the name leads to once its links are followed, when that is no regular file and no name
+// that a new file can take: a FileRefusal; no error for a regular file, a name free for a new file
+// and a name the system cannot look at (the save then fails with the system's own reason).
+std::error_code RefusedForReplacing(const std::filesystem::path& file);
+
 enum class WriteResult { Written, CannotCreate, WriteFailed };
 
 // Whether the data reach the disk before the new file takes the name. Without, the file is still
@@ -77,7 +82,8 @@ enum class Sync { BeforeRename, No };
 // system's error number (0 for a refusal).
 WriteResult WriteFileSafely(const std::filesystem::path& file, std::string_view bytes, std::string& reason,
                             int* systemError = nullptr, Sync sync = Sync::BeforeRename);
-// The same, with the system's error of a failed step as a code (for the reason in the user's words).
+// The same, with the error of a failed step as a code: the system's, or the refusal of a name
+// that leads to no regular file (for the reason in the user's words).
 WriteResult WriteFileSafely(const std::filesystem::path& file, std::string_view bytes, std::string& reason,
                             std::error_code& error, Sync sync = Sync::BeforeRename);
 
@@ -87,7 +93,8 @@ WriteResult WriteFileSafely(const std::filesystem::path& file, std::string_view 
 // temporary file.
 class SafeFileWriter {
 public:
-  // Makes the temporary file for file; when that fails, IsOpen is false and the reason and
+  // Makes the temporary file for file; when that fails, or file leads to something that is
+  // neither a regular file nor absent (RefusedForReplacing), IsOpen is false and the reason and
   // error tell why.
   explicit SafeFileWriter(const std::filesystem::path& file);
   ~SafeFileWriter();
@@ -111,7 +118,7 @@ public:
   // may write this one (nothing else through the writer); PutInPlace then syncs and renames
   // what it wrote, and the writer's lock keeps it from being taken for a leftover meanwhile.
   const std::filesystem::path& Temporary() const { return temporary_; }
-  // The error of the failed step (none when it had none).
+  // The error of the failed step: the system's or a refusal (none when it had neither).
   const std::error_code& Error() const { return error_; }
   // The system's error number of the failed step (0 when it had none) and the step with its
   // message.

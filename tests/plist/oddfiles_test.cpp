@@ -1,7 +1,8 @@
 // Names that lead to no regular file (a folder, a named pipe, a socket, a device, itself or
 // behind a link): a reader refuses them at once and never waits nor holds more than its limit; a
 // property list whose name is a link to such a thing sets the link aside and writes a new file
-// under the name, one whose name is such a thing leaves it alone and saves nothing over it.
+// under the name, one whose name is such a thing leaves it alone and saves nothing over it; a
+// save whose name leads there replaces nothing.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -140,6 +141,39 @@ TEST(OddFilesTest, AListNamedByNoRegularFileLeavesItAloneAndSavesNothingOverIt) 
     EXPECT_EQ(oddnames::Picture(folder.path), before) << "nothing renamed, written or left";
     EXPECT_EQ(watchdog.freed, 0);
   }
+}
+
+TEST(OddFilesTest, ASaveWhoseNameLeadsToNoRegularFileReplacesNothing) {
+  for (Odd odd :
+       {Odd::LinkToNamedPipe, Odd::LinkToDevNull, Odd::NamedPipe, Odd::LinkToFolder, Odd::Folder, Odd::Socket}) {
+    SCOPED_TRACE(oddnames::Describe(odd));
+    TempFolder folder;
+    const fs::path name = folder / "saved" / "r.txt";
+    if (!oddnames::Make(odd, name, folder / "home")) continue;  // no device node may be made here
+    const std::string before = oddnames::Picture(folder.path);
+
+    std::string reason;
+    std::error_code error;
+    EXPECT_EQ(plistfiles::WriteFileSafely(name, "results", reason, error), plistfiles::WriteResult::CannotCreate);
+    EXPECT_EQ(error, RefusalFor(odd)) << reason;
+    plistfiles::SafeFileWriter writer(name);
+    EXPECT_FALSE(writer.IsOpen());
+    EXPECT_EQ(writer.Error(), RefusalFor(odd));
+    EXPECT_EQ(writer.SystemError(), 0);
+    EXPECT_FALSE(writer.Write("more"));
+    EXPECT_FALSE(writer.PutInPlace());
+
+    EXPECT_EQ(oddnames::Picture(folder.path), before) << "nothing replaced, no temporary file";
+    EXPECT_TRUE(odd != Odd::LinkToDevNull || fs::is_character_file(name)) << "the device is still a device";
+  }
+  // A link to a name no file has yet is a file to come: it is written where the link leads.
+  TempFolder folder;
+  fs::create_symlink(folder / "later.txt", folder / "r.txt");
+  std::string reason;
+  EXPECT_EQ(plistfiles::WriteFileSafely(folder / "r.txt", "results", reason), plistfiles::WriteResult::Written)
+      << reason;
+  EXPECT_EQ(ReadAll(folder / "later.txt"), "results");
+  EXPECT_TRUE(fs::is_symlink(folder / "r.txt"));
 }
 
 }  // namespace

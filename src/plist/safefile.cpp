@@ -22,6 +22,8 @@ namespace plistfiles {
 namespace {
 constexpr std::string_view kTemporaryMark = ".corvexsave-";
 constexpr size_t kTemporaryRandom = 6;  // the XXXXXX of mkstemp
+// The longest name of a folder whose system names no limit: what Linux's file systems take.
+constexpr size_t kDefaultNameMax = 255;
 SaveFault*& ActiveFault() {
   static SaveFault* active = nullptr;
   return active;
@@ -118,8 +120,22 @@ int RemoveLeftovers(const fs::path& folder, const std::function<bool(std::string
 
 int RemoveLeftoverTemporaries(const fs::path& folder) { return RemoveLeftovers(folder, IsSaveTemporary); }
 
+std::string TemporaryStem(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const long folderLimit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  const size_t limit = folderLimit > 0 ? static_cast<size_t>(folderLimit) : kDefaultNameMax;
+  const size_t added = 1 + kTemporaryMark.size() + kTemporaryRandom;
+  std::string name = file.filename().string();
+  if (limit <= added || name.size() + added <= limit) return name;
+  size_t cut = limit - added;
+  // A byte 10xxxxxx continues a character: the cut goes before the character it belongs to.
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  name.resize(cut);
+  return name;
+}
+
 int RemoveLeftoverTemporariesOf(const fs::path& file) {
-  const std::string prefix = "." + file.filename().string() + std::string(kTemporaryMark);
+  const std::string prefix = "." + TemporaryStem(file) + std::string(kTemporaryMark);
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   return RemoveLeftovers(folder, [&prefix](std::string_view name) {
     return name.size() == prefix.size() + kTemporaryRandom && name.starts_with(prefix);
@@ -259,7 +275,7 @@ SafeFileWriter::SafeFileWriter(const fs::path& asked) : file_(LinkTarget(asked))
   // What an earlier save of the file left when its program was killed goes now.
   RemoveLeftoverTemporariesOf(file_);
   std::string pattern =
-      (folder / ("." + file_.filename().string() + std::string(kTemporaryMark) + std::string(kTemporaryRandom, 'X')))
+      (folder / ("." + TemporaryStem(file_) + std::string(kTemporaryMark) + std::string(kTemporaryRandom, 'X')))
           .string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');

@@ -7,7 +7,9 @@
 // A file kept as a symbolic link is saved through the link: the temporary file is made beside
 // the file the link leads to and renamed over that file, so the link stays. The temporary files
 // carry a name of the program's own (".NAME.corvexsave-XXXXXX"), so that the leftovers of a
-// save killed halfway can be told apart from anything else in the folder and removed.
+// save killed halfway can be told apart from anything else in the folder and removed. A name too
+// long for that pattern within the folder's limit of a name's length gives the pattern a
+// shortened copy of itself, cut at a whole UTF-8 character.
 //
 // Every name is followed through its links, and only a regular file is read or replaced: a
 // folder, a named pipe, a socket or a device is refused at once, with a reason that says what it
@@ -182,8 +184,13 @@ bool IsSaveTemporary(std::string_view name);
 int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 // The same for the saves of one file only (file as a writer finds it, its links followed): what
 // every save and printout into a file does first, so that the leftovers of an earlier write of
-// it that was killed halfway do not stay for good.
+// it that was killed halfway do not stay for good. A name shortened for the pattern is
+// recognised in its shortened form.
 int RemoveLeftoverTemporariesOf(const std::filesystem::path& file);
+// The name of file as its temporary files carry it: the whole name, or for a name too long for
+// the pattern in its folder (NAME_MAX of the folder, 255 where the system names none), its start
+// cut before a whole UTF-8 character.
+std::string TemporaryStem(const std::filesystem::path& file);
 
 }  // namespace plistfiles
 

@@ -2,12 +2,16 @@
 // behind a link): a reader refuses them at once and never waits nor holds more than its limit; a
 // property list whose name is a link to such a thing sets the link aside and writes a new file
 // under the name, one whose name is such a thing leaves it alone and saves nothing over it; a
-// save whose name leads there replaces nothing.
+// save whose name leads there replaces nothing. Names as long as the folder takes save through a
+// temporary name within the folder's limit.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
+
+#include "base/utf8.h"
 #include "plist/safefile.h"
 #include "plisttest.h"
 #include "support/oddnames.h"
@@ -174,6 +178,53 @@ TEST(OddFilesTest, ASaveWhoseNameLeadsToNoRegularFileReplacesNothing) {
       << reason;
   EXPECT_EQ(ReadAll(folder / "later.txt"), "results");
   EXPECT_TRUE(fs::is_symlink(folder / "r.txt"));
+}
+
+// Every name of up to 255 bytes saves; the temporary name's part taken from a long name is cut
+// before a whole character, and the next save of the same file removes what a killed save of it
+// left under that shortened name.
+TEST(OddFilesTest, ANameAsLongAsTheFolderTakesSavesThroughATemporaryNameWithinItsLimit) {
+  TempFolder folder;
+  const long limit = ::pathconf(folder.path.c_str(), _PC_NAME_MAX);
+  ASSERT_EQ(limit, 255) << "a folder on a file system of 255-byte names";
+  std::string euros;
+  for (int k = 0; k < 83; ++k) euros += "\u20AC";
+  std::string accents;
+  for (int k = 0; k < 125; ++k) accents += "\u00E9";
+  const std::string names[] = {std::string(236, 'a') + ".txt",
+                               std::string(237, 'b') + ".txt",
+                               std::string(251, 'c') + ".txt",
+                               euros + ".txt",
+                               accents + ".txt",
+                               std::string(200, 'd') + ".txt"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(std::to_string(name.size()) + " bytes: " + name.substr(0, 12) + "...");
+    const fs::path file = folder / name;
+    const std::string stem = plistfiles::TemporaryStem(file);
+    EXPECT_TRUE(platform::utf8::IsValid(stem));
+    EXPECT_EQ(name.rfind(stem, 0), 0u) << "the start of the name";
+    EXPECT_EQ(stem.size() == name.size(), name.size() + 19 <= 255);
+    if (stem.size() < name.size()) {
+      EXPECT_GE(stem.size(), 255u - 19 - 2) << "cut no more than a character needs";
+    }
+    const std::string leftover = "." + stem + ".corvexsave-Ab12Cd";
+    WriteAll(folder / leftover, "a save killed halfway");
+
+    plistfiles::SafeFileWriter out(file);
+    ASSERT_TRUE(out.IsOpen()) << out.Reason();
+    const std::string temporary = out.Temporary().filename().string();
+    EXPECT_LE(temporary.size(), 255u);
+    EXPECT_TRUE(plistfiles::IsSaveTemporary(temporary)) << temporary;
+    EXPECT_FALSE(fs::exists(folder / leftover)) << "removed by the save of its file";
+    ASSERT_TRUE(out.Write("saved under a long name"));
+    ASSERT_TRUE(out.PutInPlace()) << out.Reason();
+    EXPECT_EQ(ReadAll(file), "saved under a long name");
+  }
+  std::map<std::string, std::string> expected;
+  for (const std::string& name : names) expected[name] = "saved under a long name";
+  std::map<std::string, std::string> found;
+  for (const auto& e : fs::directory_iterator(folder.path)) found[e.path().filename().string()] = ReadAll(e.path());
+  EXPECT_EQ(found, expected) << "the files alone";
 }
 
 }  // namespace

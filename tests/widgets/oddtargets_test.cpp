@@ -1,5 +1,6 @@
 // Saves, exports and printouts into a name the user chose: a name that leads, through links, to
-// a named pipe, a device, a folder or a socket replaces nothing and the alert says what is there.
+// a named pipe, a device, a folder or a socket replaces nothing and the alert says what is there;
+// a name as long as the folder takes (240 and 255 bytes) saves and prints.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,6 +82,29 @@ TEST_F(OddTargets, ANameThatLeadsToNoRegularFileIsReplacedByNoSaveExportOrPrinto
                     (oddnames::IsFolder(odd) ? "it is a folder, not a file"
                                              : "it is not a regular file but a device, a named pipe or a socket") +
                     ".");
+    }
+  }
+}
+
+// The temporary file beside the target adds 19 bytes to its name: a name of 240 or 255 bytes
+// still saves and prints, and leaves the file alone in its folder.
+TEST_F(OddTargets, ANameAsLongAsTheFolderTakesIsSavedExportedAndPrinted) {
+  for (const Writer& writer : Writers()) {
+    for (size_t length : {240u, 255u}) {
+      SCOPED_TRACE(std::string(writer.what) + " under a name of " + std::to_string(length) + " bytes");
+      fs::remove_all(folder);
+      fs::create_directories(folder);
+      const std::string extension = writer.extension;
+      const fs::path name = folder / (std::string(length - extension.size(), 'a') + extension);
+      ASSERT_EQ(name.filename().string().size(), length);
+
+      EXPECT_TRUE(writer.write(name));
+
+      EXPECT_TRUE(fakes.alerts.shown.empty()) << fakes.alerts.shown[0].explanation;
+      EXPECT_GT(fs::file_size(name), 0u);
+      std::vector<fs::path> files;
+      for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+      EXPECT_EQ(files, std::vector<fs::path>{name}) << "no temporary file is left";
     }
   }
 }

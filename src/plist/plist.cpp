@@ -187,6 +187,12 @@ bool plist::WriteTree() {
     SetFailure("Could not convert file to binary: " + reason);
     return false;
   }
+  // What the next start would refuse to read is not written: the old file stays.
+  if ((isBinary ? binary.size() : out.Text().size()) > kMaxFileBytes) {
+    saveError_ = plistfiles::FileRefusal::TooLarge;
+    SetFailure("Could not save " + savePath.string() + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MB");
+    return false;
+  }
   // A binary list's copy holds what its file gets.
   if (!isBinary) return Written(savePath, out.Text());
   return Written(savePath, binary) && Written(org, binary);

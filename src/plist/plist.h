@@ -25,7 +25,9 @@
 // A name that leads to no regular file (a folder, a named pipe, a socket, a device) is refused
 // without waiting and never moved nor written through: when the name itself is a symbolic link,
 // the link is set aside, so that the save writes a new file under the name; any other such name
-// stays as it is, and every save of it fails with the refusal (ReadRefusal, SaveError).
+// stays as it is, and every save of it fails with the refusal (ReadRefusal, SaveError). A save
+// whose text would be larger than kMaxFileBytes fails too, so that no file is written that the
+// next read refuses.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -56,7 +58,7 @@ public:
   // The system's error number of the last failed save; 0 when the failure had none.
   int systemError = 0;
   // The error of the last failed save: the system's, or a refusal of plistfiles::FileRefusal
-  // (the name is a folder or no regular file); none when it had neither.
+  // (the name is a folder or no regular file, the text too large); none when it had neither.
   std::error_code SaveError() const;
   // The file that Save writes: the file asked for, or for a binary list its XML copy.
   std::filesystem::path savePath;

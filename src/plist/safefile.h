@@ -25,9 +25,9 @@
 namespace plistfiles {
 
 // Why a file is refused although the system could open it: what its name leads to is no regular
-// file, or it is larger than its reader's limit. Their codes are errors of a
-// category of their own (FileRefusalCategory), beside the system's error numbers in the
-// std::error_code that readers and writers report.
+// file, or it is larger than its reader's limit (or, for a save, than the reader of the file
+// accepts). Their codes are errors of a category of their own (FileRefusalCategory), beside the
+// system's error numbers in the std::error_code that readers and writers report.
 enum class FileRefusal { IsAFolder = 1, NotARegularFile, TooLarge };
 const std::error_category& FileRefusalCategory();
 std::error_code make_error_code(FileRefusal refusal);

@@ -3,7 +3,7 @@
 // property list whose name is a link to such a thing sets the link aside and writes a new file
 // under the name, one whose name is such a thing leaves it alone and saves nothing over it; a
 // save whose name leads there replaces nothing. Names as long as the folder takes save through a
-// temporary name within the folder's limit.
+// temporary name within the folder's limit. No property list is written larger than it is read.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -225,6 +225,31 @@ TEST(OddFilesTest, ANameAsLongAsTheFolderTakesSavesThroughATemporaryNameWithinIt
   std::map<std::string, std::string> found;
   for (const auto& e : fs::directory_iterator(folder.path)) found[e.path().filename().string()] = ReadAll(e.path());
   EXPECT_EQ(found, expected) << "the files alone";
+}
+
+TEST(OddFilesTest, AListIsNeverWrittenLargerThanItIsRead) {
+  TempFolder folder;
+  const fs::path file = folder / "CorvexPreferences.plist";
+  {
+    plist p(file);
+    p.root.SetString("Unknown", std::string(1000, 'k'));
+    ASSERT_TRUE(p.Save()) << p.errorMessage;
+  }
+  const std::string saved = ReadAll(file);
+  plist p(file);
+  ASSERT_FALSE(p.Unreadable()) << p.errorMessage;
+  // Read whole, it grows by its entity escapes: "&" is written "&amp;".
+  p.root.SetString("Grown", std::string(plist::kMaxFileBytes / 5, '&'));
+  EXPECT_FALSE(p.Save());
+  EXPECT_EQ(p.SaveError(), plistfiles::FileRefusal::TooLarge) << p.errorMessage;
+  EXPECT_EQ(p.systemError, 0);
+  EXPECT_EQ(ReadAll(file), saved) << "the old file stays";
+  EXPECT_EQ(fs::directory_iterator(folder.path)->path(), file) << "and no temporary file";
+
+  p.root.SetString("Grown", std::string(plist::kMaxFileBytes / 6, '&'));
+  ASSERT_TRUE(p.Save()) << p.errorMessage;
+  EXPECT_LE(fs::file_size(file), plist::kMaxFileBytes);
+  EXPECT_FALSE(plist(file).Unreadable()) << "what is written is read";
 }
 
 }  // namespace

@@ -222,6 +222,25 @@ TEST(KeptState, AFailedSaveNamesTheFolderAndTheReason) {
   }
 }
 
+// A file with keys of other programs that the program reads whole but would write back larger
+// than it reads ("&" is written "&amp;"): the save fails with the reason and the file stays.
+TEST(KeptState, APreferencesFileIsNeverWrittenLargerThanItIsRead) {
+  Env env;
+  const std::string grown = prefstest::PlistText("\t<key>Other</key>\n\t<string>" +
+                                                 std::string(plist::kMaxFileBytes / 5, '&') + "</string>\n");
+  ASSERT_LT(grown.size(), plist::kMaxFileBytes);
+  WriteFile(env.PrefsFile(), grown);
+  env.store.ReadPreferences();
+  ASSERT_TRUE(env.fakes.alerts.shown.empty()) << "read whole";
+  env.store.WritePreferences();
+  ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
+  EXPECT_NE(
+      env.fakes.alerts.shown[0].explanation.find("Reason: it would be larger than 16 MB, more than Corvex reads."),
+      std::string::npos)
+      << env.fakes.alerts.shown[0].explanation;
+  EXPECT_EQ(ReadFile(env.PrefsFile()), grown);
+}
+
 TEST(KeptState, AFailedValuesSaveTellsTheReasonToItsCaller) {
   Env env;
   CXDocValues values(nullptr, env.prefs.documentDefaults);

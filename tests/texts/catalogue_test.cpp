@@ -32,7 +32,7 @@ using CatalogueTest = TextsTest;
 // of the file types its save commands offer; LocSavedState what became of an unreadable
 // preferences or values file that could not be set aside, the rate table whose periods are
 // out of order, and a settings name that leads to a folder or to no regular file (two messages,
-// five explanations); LocSystemReasons the reason of such a name.
+// five explanations); LocSystemReasons the reasons of such a name and of a save too large.
 struct ModuleCount {
   const char* module;
   std::size_t texts;
@@ -62,7 +62,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocWindowCurrencies", 35 + 1, 0},
     {"OTBankHolidays", 1, 0},
     {"MDaycount", 7, 0},
-    {"LocSystemReasons", 15 + 14 + 1, 0},
+    {"LocSystemReasons", 15 + 14 + 2, 0},
     {"LocSavedState", 11 + 2 + 1 + 7, 0},
 };
 

@@ -13,7 +13,6 @@
 #include "plist/plistdict.h"
 #include "plist/plistlines.h"
 #include "plist/plistnumbers.h"
-#include "plist/safefile.h"
 #include "plist/xmlentities.h"
 
 using plistkeys::Same;
@@ -630,24 +629,6 @@ bool FromXml(std::string_view xml, std::string& binary, std::string& reason) {
   root.Load(&in, "root", false, nullptr, nullptr, rootLine == PlistRootLine::Dict);
   Writer writer;
   return writer.Convert(root, binary, reason);
-}
-
-namespace {
-bool ConvertFile(const std::filesystem::path& file, bool toBinary, std::string& reason) {
-  std::string bytes;
-  if (!plistfiles::ReadFile(file, bytes, reason)) return false;
-  std::string converted;
-  if (toBinary ? !FromXml(bytes, converted, reason) : !ToXml(bytes, converted, reason)) return false;
-  return plistfiles::WriteFileSafely(file, converted, reason) == plistfiles::WriteResult::Written;
-}
-}  // namespace
-
-bool ConvertFileToXml(const std::filesystem::path& file, std::string& reason) {
-  return ConvertFile(file, false, reason);
-}
-
-bool ConvertFileToBinary(const std::filesystem::path& file, std::string& reason) {
-  return ConvertFile(file, true, reason);
 }
 
 }  // namespace bplist

@@ -49,6 +49,7 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback) 
 void plist::Read(const fs::path& file, const std::optional<fs::path>& fallback) {
   root.Reset();
   unreadable_ = false;
+  refusal_.clear();
   setAsideAs_.clear();
   opensPlist_ = true;
   savePath = file;
@@ -67,19 +68,15 @@ void plist::Read(const fs::path& file, const std::optional<fs::path>& fallback) 
     return;
   }
 
-  const std::uintmax_t size = fs::file_size(readPath, ec);
-  if (!ec && size > kMaxFileBytes) {
-    SetFailure(fs::absolute(readPath, ec).string() + " could not be read: larger than " +
-               std::to_string(kMaxFileBytes >> 20) + " MB");
+  std::string bytes;
+  std::error_code readError;
+  if (!plistfiles::ReadFile(readPath, kMaxFileBytes, bytes, readError)) {
+    const std::string why = readError == plistfiles::FileRefusal::TooLarge
+                                ? "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB"
+                                : readError.message();
+    SetFailure(fs::absolute(readPath, ec).string() + " could not be read: " + why);
     unreadable_ = true;
-    emptyRoot();
-    return;
-  }
-
-  std::string bytes, reason;
-  if (!plistfiles::ReadFile(readPath, bytes, reason)) {
-    SetFailure(fs::absolute(readPath, ec).string() + " could not be read: " + reason);
-    unreadable_ = true;
+    if (plistfiles::IsNoRegularFile(readError) && readPath == file) refusal_ = readError;
     emptyRoot();
     return;
   }
@@ -89,14 +86,15 @@ void plist::Read(const fs::path& file, const std::optional<fs::path>& fallback) 
     org = file;
     const fs::path copy = readPath.parent_path() / (readPath.filename().string() + " temp");
     savePath = copy;
-    fs::remove(copy, ec);
-    fs::copy_file(readPath, copy, ec);
-    if (ec || !bplist::ConvertFileToXml(copy, reason) || !plistfiles::ReadFile(copy, bytes, reason)) {
-      SetFailure(fs::absolute(readPath).string() + " could not be converted: " + (ec ? ec.message() : reason));
+    std::string xml, reason;
+    const bool converted = bplist::ToXml(bytes, xml, reason);
+    if (!converted || plistfiles::WriteFileSafely(copy, xml, reason) != plistfiles::WriteResult::Written) {
+      SetFailure(fs::absolute(readPath).string() + " could not be converted: " + reason);
       unreadable_ = true;
       emptyRoot();
       return;
     }
+    bytes = std::move(xml);
   }
 
   // Text that is not UTF-8 could neither be shown nor written back into a well-formed file.
@@ -119,7 +117,10 @@ void plist::SetIncomplete(const fs::path& readPath) {
   root.Load(nullptr, "root", false, nullptr, this, false);
 }
 
-fs::path plist::TargetFile() const { return plistfiles::LinkTarget(isBinary ? org : savePath); }
+fs::path plist::TargetFile() const {
+  if (refusal_) return savePath;
+  return plistfiles::LinkTarget(isBinary ? org : savePath);
+}
 
 fs::path plist::AsideName() const { return plistfiles::FreeNameBeside(TargetFile(), ".unreadable"); }
 
@@ -132,27 +133,47 @@ bool plist::Save(bool cleanup) {
 bool plist::SetAside() {
   if (!unreadable_) return true;
   systemError = 0;
-  // A file kept as a symbolic link is set aside where the link leads, and written there.
-  const fs::path target = TargetFile();
+  saveError_.clear();
   std::error_code ec;
-  if (fs::exists(target, ec) || fs::is_symlink(target, ec)) {
-    const fs::path aside = AsideName();
-    ec = plistfiles::SetAside(target, aside);
-    if (ec) {
-      systemError = ec.value();
-      SetFailure("Could not set aside " + target.string() + ": " + ec.message());
+  if (refusal_) {
+    // The name leads to a folder, a pipe, a socket or a device, which the program never moves: a
+    // symbolic link is set aside itself, and a name that is such a thing keeps the file unsaved.
+    if (!fs::is_symlink(savePath, ec)) {
+      saveError_ = refusal_;
+      SetFailure("Could not save over " + savePath.string() + ": " + refusal_.message());
       return false;
     }
-    setAsideAs_ = aside;
+    return RenameAside(savePath);
   }
+  // A file kept as a symbolic link is set aside where the link leads, and written there.
+  const fs::path target = TargetFile();
+  if (fs::exists(target, ec) || fs::is_symlink(target, ec)) return RenameAside(target);
   headers = StandardHeaders();
   opensPlist_ = true;
   unreadable_ = false;
   return true;
 }
 
+bool plist::RenameAside(const fs::path& file) {
+  const fs::path aside = plistfiles::FreeNameBeside(file, ".unreadable");
+  if (const std::error_code ec = plistfiles::SetAside(file, aside)) {
+    systemError = ec.value();
+    saveError_ = ec;
+    SetFailure("Could not set aside " + file.string() + ": " + ec.message());
+    return false;
+  }
+  setAsideAs_ = aside;
+  headers = StandardHeaders();
+  opensPlist_ = true;
+  unreadable_ = false;
+  return true;
+}
+
+std::error_code plist::SaveError() const { return saveError_; }
+
 bool plist::WriteTree() {
   systemError = 0;
+  saveError_.clear();
   if (!SetAside()) return false;
 
   PlistLineWriter out;
@@ -161,26 +182,31 @@ bool plist::WriteTree() {
   out.WriteLine("</dict>");
   if (opensPlist_) out.WriteLine("</plist>");
 
-  std::string reason;
-  switch (plistfiles::WriteFileSafely(savePath, out.Text(), reason, &systemError)) {
-    case plistfiles::WriteResult::Written: break;
-    case plistfiles::WriteResult::CannotCreate: SetFailure("Could not open file for saving"); return false;
-    case plistfiles::WriteResult::WriteFailed: SetFailure("Could not write file for saving: " + reason); return false;
+  std::string reason, binary;
+  if (isBinary && !bplist::FromXml(out.Text(), binary, reason)) {
+    SetFailure("Could not convert file to binary: " + reason);
+    return false;
   }
+  // What the next start would refuse to read is not written: the old file stays.
+  if ((isBinary ? binary.size() : out.Text().size()) > kMaxFileBytes) {
+    saveError_ = plistfiles::FileRefusal::TooLarge;
+    SetFailure("Could not save " + savePath.string() + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MB");
+    return false;
+  }
+  // A binary list's copy holds what its file gets.
+  if (!isBinary) return Written(savePath, out.Text());
+  return Written(savePath, binary) && Written(org, binary);
+}
 
-  if (isBinary) {
-    std::string bytes;
-    if (!bplist::ConvertFileToBinary(savePath, reason)) {
-      SetFailure("Could not convert file to binary: " + reason);
-      return false;
-    }
-    if (!plistfiles::ReadFile(savePath, bytes, reason) ||
-        plistfiles::WriteFileSafely(org, bytes, reason, &systemError) != plistfiles::WriteResult::Written) {
-      SetFailure("Could not write file for saving: " + reason);
-      return false;
-    }
+bool plist::Written(const fs::path& file, std::string_view bytes) {
+  std::string reason;
+  switch (plistfiles::WriteFileSafely(file, bytes, reason, saveError_)) {
+    case plistfiles::WriteResult::Written: return true;
+    case plistfiles::WriteResult::CannotCreate: SetFailure("Could not open file for saving"); break;
+    case plistfiles::WriteResult::WriteFailed: SetFailure("Could not write file for saving: " + reason); break;
   }
-  return true;
+  systemError = plistfiles::SystemErrorNumber(saveError_);
+  return false;
 }
 
 bool plist::SaveAsInvisible(const fs::path&, bool cleanup) { return Save(cleanup); }

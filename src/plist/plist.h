@@ -21,10 +21,19 @@
 // leaves it alone, and SetAside, or else the first save, renames it aside (".unreadable"
 // appended to its name) before the fresh tree is written with the standard header lines. While
 // the rename fails, every save fails with it and the file stays as it is under its own name.
+//
+// A name that leads to no regular file (a folder, a named pipe, a socket, a device) is refused
+// without waiting and never moved nor written through: when the name itself is a symbolic link,
+// the link is set aside, so that the save writes a new file under the name; any other such name
+// stays as it is, and every save of it fails with the refusal (ReadRefusal, SaveError). A save
+// whose text would be larger than kMaxFileBytes fails too, so that no file is written that the
+// next read refuses.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "plist/plistdict.h"
@@ -48,6 +57,9 @@ public:
   std::string errorMessage;
   // The system's error number of the last failed save; 0 when the failure had none.
   int systemError = 0;
+  // The error of the last failed save: the system's, or a refusal of plistfiles::FileRefusal
+  // (the name is a folder or no regular file, the text too large); none when it had neither.
+  std::error_code SaveError() const;
   // The file that Save writes: the file asked for, or for a binary list its XML copy.
   std::filesystem::path savePath;
   bool isBinary = false;
@@ -81,8 +93,13 @@ public:
   bool SetAside();
   // The name the unreadable file was set aside under in this object's life; empty when none was.
   const std::filesystem::path& SetAsideAs() const { return setAsideAs_; }
-  // The file Save replaces: the file asked for, followed through its symbolic links.
+  // The file Save replaces: the file asked for, followed through its symbolic links; while the
+  // name is refused (ReadRefusal), the name itself.
   std::filesystem::path TargetFile() const;
+  // Why the file asked for was not read when its name leads to no regular file
+  // (plistfiles::FileRefusal::IsAFolder, NotARegularFile), also once the link that led there is
+  // set aside; none otherwise.
+  const std::error_code& ReadRefusal() const { return refusal_; }
 
   // Search (plistsearch.cpp): the entries whose value text contains a text (letter case
   // ignored), one per call in walk order: the entries of a node in entry order, and the whole
@@ -112,12 +129,19 @@ private:
   // cannot be read.
   void Read(const std::filesystem::path& file, const std::optional<std::filesystem::path>& fallback);
   bool WriteTree();
+  // Renames file (the unreadable file, or the link to what is refused) aside; false, with the
+  // failure set, when the rename failed.
+  bool RenameAside(const std::filesystem::path& file);
+  // bytes written safely to file; false, with the failure set, when that failed.
+  bool Written(const std::filesystem::path& file, std::string_view bytes);
   // The file read was incomplete: the tree starts empty and the file is set aside at save.
   void SetIncomplete(const std::filesystem::path& readPath);
   // The file read held no property list (or could not be read or converted): the first save
   // renames it aside before it writes.
   bool unreadable_ = false;
   std::filesystem::path setAsideAs_;
+  std::error_code refusal_;
+  std::error_code saveError_;
   // The header lines open a "<plist>" element, which a save closes after the root; a file read
   // without one is written back without one, so that it stays well-formed.
   bool opensPlist_ = true;

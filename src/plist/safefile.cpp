@@ -22,6 +22,8 @@ namespace plistfiles {
 namespace {
 constexpr std::string_view kTemporaryMark = ".corvexsave-";
 constexpr size_t kTemporaryRandom = 6;  // the XXXXXX of mkstemp
+// The longest name of a folder whose system names no limit: what Linux's file systems take.
+constexpr size_t kDefaultNameMax = 255;
 SaveFault*& ActiveFault() {
   static SaveFault* active = nullptr;
   return active;
@@ -118,52 +120,168 @@ int RemoveLeftovers(const fs::path& folder, const std::function<bool(std::string
 
 int RemoveLeftoverTemporaries(const fs::path& folder) { return RemoveLeftovers(folder, IsSaveTemporary); }
 
+std::string TemporaryStem(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const long folderLimit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  const size_t limit = folderLimit > 0 ? static_cast<size_t>(folderLimit) : kDefaultNameMax;
+  const size_t added = 1 + kTemporaryMark.size() + kTemporaryRandom;
+  std::string name = file.filename().string();
+  if (limit <= added || name.size() + added <= limit) return name;
+  size_t cut = limit - added;
+  // A byte 10xxxxxx continues a character: the cut goes before the character it belongs to.
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  name.resize(cut);
+  return name;
+}
+
 int RemoveLeftoverTemporariesOf(const fs::path& file) {
-  const std::string prefix = "." + file.filename().string() + std::string(kTemporaryMark);
+  const std::string prefix = "." + TemporaryStem(file) + std::string(kTemporaryMark);
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   return RemoveLeftovers(folder, [&prefix](std::string_view name) {
     return name.size() == prefix.size() + kTemporaryRandom && name.starts_with(prefix);
   });
 }
 
-bool ReadFile(const fs::path& file, std::string& bytes, std::string& reason) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    reason = std::strerror(errno);
-    return false;
+namespace {
+
+class FileRefusalCategoryImpl : public std::error_category {
+public:
+  const char* name() const noexcept override { return "corvex file refusal"; }
+  std::string message(int value) const override {
+    switch (static_cast<FileRefusal>(value)) {
+      case FileRefusal::IsAFolder: return "is a folder";
+      case FileRefusal::NotARegularFile: return "is not a regular file";
+      case FileRefusal::TooLarge: return "is larger than its reader accepts";
+    }
+    return "refused";
   }
-  bytes.clear();
-  std::error_code ec;
-  const std::uintmax_t size = fs::file_size(file, ec);
-  if (!ec && size < (std::uintmax_t{1} << 32)) bytes.reserve(static_cast<size_t>(size));
-  char chunk[65536];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, static_cast<size_t>(in.gcount()));
-  if (in.bad()) {
-    reason = "read error";
-    return false;
+};
+
+// The refusal of what a file's mode says it is, when it is no regular file.
+std::error_code RefusalOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return {};
+  return S_ISDIR(mode) ? FileRefusal::IsAFolder : FileRefusal::NotARegularFile;
+}
+
+std::error_code LastSystemError() { return {errno, std::generic_category()}; }
+
+constexpr size_t kReadChunk = 65536;
+
+}  // namespace
+
+const std::error_category& FileRefusalCategory() {
+  static const FileRefusalCategoryImpl category;
+  return category;
+}
+
+std::error_code make_error_code(FileRefusal refusal) { return {static_cast<int>(refusal), FileRefusalCategory()}; }
+
+bool IsNoRegularFile(const std::error_code& error) {
+  return error == FileRefusal::IsAFolder || error == FileRefusal::NotARegularFile;
+}
+
+int SystemErrorNumber(const std::error_code& error) {
+  const bool system = error.category() == std::generic_category() || error.category() == std::system_category();
+  return system ? error.value() : 0;
+}
+
+FileForReading::FileForReading(const fs::path& file) {
+  // Without O_NONBLOCK, the open of a named pipe waits for a writer, for ever if none comes.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error_ = LastSystemError();
+    // A socket cannot be opened at all: it is told for what it is too.
+    struct stat st;
+    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) error_ = RefusalOfMode(st.st_mode);
+    return;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    error_ = LastSystemError();
+  } else if (const std::error_code refused = RefusalOfMode(st.st_mode)) {
+    error_ = refused;
+  } else {
+    fd_ = fd;
+    size_ = static_cast<std::uintmax_t>(st.st_size);
+    return;
+  }
+  ::close(fd);
+}
+
+FileForReading::~FileForReading() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool FileForReading::Read(std::size_t count, std::string& bytes) {
+  if (!IsOpen()) return false;
+  char chunk[kReadChunk];
+  while (count > 0) {
+    const ssize_t n = ::read(fd_, chunk, std::min(count, sizeof chunk));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error_ = LastSystemError();
+      return false;
+    }
+    if (n == 0) break;
+    bytes.append(chunk, static_cast<size_t>(n));
+    count -= static_cast<size_t>(n);
   }
   return true;
 }
 
-WriteResult WriteFileSafely(const fs::path& file, std::string_view bytes, std::string& reason, std::error_code& error) {
-  int systemError = 0;
-  const WriteResult result = WriteFileSafely(file, bytes, reason, &systemError);
-  error = systemError != 0 ? std::error_code(systemError, std::generic_category()) : std::error_code();
-  return result;
+bool FileForReading::ReadAll(std::uintmax_t limit, std::string& bytes) {
+  bytes.clear();
+  if (!IsOpen()) return false;
+  if (size_ > limit) {
+    error_ = FileRefusal::TooLarge;
+    return false;
+  }
+  bytes.reserve(static_cast<size_t>(size_));
+  // One byte past the limit tells a file that holds more than the system reported.
+  for (;;) {
+    const size_t before = bytes.size();
+    const std::uintmax_t room = limit - std::min<std::uintmax_t>(limit, before);
+    if (!Read(static_cast<size_t>(std::min<std::uintmax_t>(kReadChunk, room) + 1), bytes)) return false;
+    if (bytes.size() > limit) {
+      std::string().swap(bytes);
+      error_ = FileRefusal::TooLarge;
+      return false;
+    }
+    if (bytes.size() == before) return true;
+  }
+}
+
+bool ReadFile(const fs::path& file, std::uintmax_t limit, std::string& bytes, std::error_code& error) {
+  bytes.clear();
+  FileForReading in(file);
+  const bool read = in.ReadAll(limit, bytes);
+  error = read ? std::error_code() : in.Error();
+  return read;
+}
+
+std::error_code RefusedForReplacing(const fs::path& file) {
+  struct stat st;
+  if (::stat(file.c_str(), &st) != 0) return {};
+  return RefusalOfMode(st.st_mode);
 }
 
 SafeFileWriter::SafeFileWriter(const fs::path& asked) : file_(LinkTarget(asked)) {
+  if (const std::error_code refused = RefusedForReplacing(file_)) {
+    error_ = refused;
+    reason_ = refused.message();
+    return;
+  }
   const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
   // What an earlier save of the file left when its program was killed goes now.
   RemoveLeftoverTemporariesOf(file_);
   std::string pattern =
-      (folder / ("." + file_.filename().string() + std::string(kTemporaryMark) + std::string(kTemporaryRandom, 'X')))
+      (folder / ("." + TemporaryStem(file_) + std::string(kTemporaryMark) + std::string(kTemporaryRandom, 'X')))
           .string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = Faulted(SaveFault::Step::Create, file_) ? -1 : ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) {
-    systemError_ = errno;
+    error_ = LastSystemError();
     reason_ = std::strerror(errno);
     return;
   }
@@ -179,8 +297,8 @@ SafeFileWriter::SafeFileWriter(const fs::path& asked) : file_(LinkTarget(asked))
 SafeFileWriter::~SafeFileWriter() { Discard(); }
 
 bool SafeFileWriter::Fail(const char* step) {
-  if (systemError_ == 0 && reason_.empty()) {
-    systemError_ = errno;
+  if (!error_ && reason_.empty()) {
+    error_ = LastSystemError();
     reason_ = std::string(step) + ": " + std::strerror(errno);
   }
   pending_.clear();
@@ -254,7 +372,7 @@ bool SafeFileWriter::PutInPlace(Sync sync) {
   fs::rename(temporary_, file_, ec);
   unlock();
   if (ec) {
-    systemError_ = ec.value();
+    error_ = ec;
     reason_ = "rename: " + ec.message();
     fs::remove(temporary_, ec);
     temporary_.clear();
@@ -274,19 +392,25 @@ void SafeFileWriter::Discard() {
   temporary_.clear();
 }
 
-WriteResult WriteFileSafely(const fs::path& asked, std::string_view bytes, std::string& reason, int* systemError,
+WriteResult WriteFileSafely(const fs::path& asked, std::string_view bytes, std::string& reason, std::error_code& error,
                             Sync sync) {
-  int ignoredError = 0;
-  int& lastError = systemError ? *systemError : ignoredError;
   SafeFileWriter out(asked);
   const bool created = out.IsOpen();
   if (created && out.Write(bytes) && out.PutInPlace(sync)) {
-    lastError = 0;
+    error.clear();
     return WriteResult::Written;
   }
-  lastError = out.SystemError();
+  error = out.Error();
   reason = out.Reason();
   return created ? WriteResult::WriteFailed : WriteResult::CannotCreate;
+}
+
+WriteResult WriteFileSafely(const fs::path& file, std::string_view bytes, std::string& reason, int* systemError,
+                            Sync sync) {
+  std::error_code error;
+  const WriteResult result = WriteFileSafely(file, bytes, reason, error, sync);
+  if (systemError) *systemError = SystemErrorNumber(error);
+  return result;
 }
 
 std::error_code SetAside(const fs::path& file, const fs::path& aside) {

@@ -7,7 +7,15 @@
 // A file kept as a symbolic link is saved through the link: the temporary file is made beside
 // the file the link leads to and renamed over that file, so the link stays. The temporary files
 // carry a name of the program's own (".NAME.corvexsave-XXXXXX"), so that the leftovers of a
-// save killed halfway can be told apart from anything else in the folder and removed.
+// save killed halfway can be told apart from anything else in the folder and removed. A name too
+// long for that pattern within the folder's limit of a name's length gives the pattern a
+// shortened copy of itself, cut at a whole UTF-8 character.
+//
+// Every name is followed through its links, and only a regular file is read or replaced: a
+// folder, a named pipe, a socket or a device is refused at once, with a reason that says what it
+// is (FileRefusal). A reader opens the name without waiting (a pipe with nobody writing would hold
+// it for ever) and holds at most its limit of bytes, whatever size the system reports (a device
+// reports none and never ends). A save whose name leads to such a thing replaces nothing.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,8 +24,53 @@
 
 namespace plistfiles {
 
-// The whole file; false with the reason when it cannot be read.
-bool ReadFile(const std::filesystem::path& file, std::string& bytes, std::string& reason);
+// Why a file is refused although the system could open it: what its name leads to is no regular
+// file, or it is larger than its reader's limit (or, for a save, than the reader of the file
+// accepts). Their codes are errors of a category of their own (FileRefusalCategory), beside the
+// system's error numbers in the std::error_code that readers and writers report.
+enum class FileRefusal { IsAFolder = 1, NotARegularFile, TooLarge };
+const std::error_category& FileRefusalCategory();
+std::error_code make_error_code(FileRefusal refusal);
+// Whether error refuses a name for what it leads to: a folder, or no regular file.
+bool IsNoRegularFile(const std::error_code& error);
+// The system's error number of error; 0 for a refusal and for no error.
+int SystemErrorNumber(const std::error_code& error);
+
+// A file opened for reading as every reader of a file the user or another program may have put
+// in place opens it: links followed, opened without waiting, and refused unless it is a regular
+// file.
+class FileForReading {
+public:
+  explicit FileForReading(const std::filesystem::path& file);
+  ~FileForReading();
+  FileForReading(const FileForReading&) = delete;
+  FileForReading& operator=(const FileForReading&) = delete;
+
+  bool IsOpen() const { return fd_ >= 0; }
+  // Why the file could not be opened or read: a system error (ENOENT ...) or a FileRefusal.
+  const std::error_code& Error() const { return error_; }
+  // The size the system reports for the file opened.
+  std::uintmax_t ReportedSize() const { return size_; }
+  // Appends up to count bytes more to bytes (fewer at the end of the file); false on a read error.
+  bool Read(std::size_t count, std::string& bytes);
+  // The rest of the file in place of bytes, at most limit bytes: refused as TooLarge at once when
+  // the system reports more, and as soon as more come (bytes then emptied).
+  bool ReadAll(std::uintmax_t limit, std::string& bytes);
+
+private:
+  int fd_ = -1;
+  std::uintmax_t size_ = 0;
+  std::error_code error_;
+};
+
+// The whole file, at most limit bytes (FileForReading); false with the error when it cannot be
+// read or is refused.
+bool ReadFile(const std::filesystem::path& file, std::uintmax_t limit, std::string& bytes, std::error_code& error);
+
+// What the name leads to once its links are followed, when that is no regular file and no name
+// that a new file can take: a FileRefusal; no error for a regular file, a name free for a new file
+// and a name the system cannot look at (the save then fails with the system's own reason).
+std::error_code RefusedForReplacing(const std::filesystem::path& file);
 
 enum class WriteResult { Written, CannotCreate, WriteFailed };
 
@@ -28,12 +81,13 @@ enum class Sync { BeforeRename, No };
 
 // Replaces file by bytes as described above. The new file keeps the old one's permissions.
 // On failure, reason tells the step and the system's message, and systemError (when given) the
-// system's error number.
+// system's error number (0 for a refusal).
 WriteResult WriteFileSafely(const std::filesystem::path& file, std::string_view bytes, std::string& reason,
                             int* systemError = nullptr, Sync sync = Sync::BeforeRename);
-// The same, with the system's error of a failed step as a code (for the reason in the user's words).
+// The same, with the error of a failed step as a code: the system's, or the refusal of a name
+// that leads to no regular file (for the reason in the user's words).
 WriteResult WriteFileSafely(const std::filesystem::path& file, std::string_view bytes, std::string& reason,
-                            std::error_code& error);
+                            std::error_code& error, Sync sync = Sync::BeforeRename);
 
 // A file written a chunk at a time and put in place as WriteFileSafely puts a whole one: the
 // chunks go to the temporary file, every write is checked, and the file is replaced only by
@@ -41,7 +95,8 @@ WriteResult WriteFileSafely(const std::filesystem::path& file, std::string_view 
 // temporary file.
 class SafeFileWriter {
 public:
-  // Makes the temporary file for file; when that fails, IsOpen is false and the reason and
+  // Makes the temporary file for file; when that fails, or file leads to something that is
+  // neither a regular file nor absent (RefusedForReplacing), IsOpen is false and the reason and
   // error tell why.
   explicit SafeFileWriter(const std::filesystem::path& file);
   ~SafeFileWriter();
@@ -65,9 +120,11 @@ public:
   // may write this one (nothing else through the writer); PutInPlace then syncs and renames
   // what it wrote, and the writer's lock keeps it from being taken for a leftover meanwhile.
   const std::filesystem::path& Temporary() const { return temporary_; }
+  // The error of the failed step: the system's or a refusal (none when it had neither).
+  const std::error_code& Error() const { return error_; }
   // The system's error number of the failed step (0 when it had none) and the step with its
   // message.
-  int SystemError() const { return systemError_; }
+  int SystemError() const { return SystemErrorNumber(error_); }
   const std::string& Reason() const { return reason_; }
 
 private:
@@ -80,7 +137,7 @@ private:
   int fd_ = -1;
   std::string pending_;
   std::uintmax_t written_ = 0;
-  int systemError_ = 0;
+  std::error_code error_;
   std::string reason_;
 };
 
@@ -127,7 +184,15 @@ bool IsSaveTemporary(std::string_view name);
 int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 // The same for the saves of one file only (file as a writer finds it, its links followed): what
 // every save and printout into a file does first, so that the leftovers of an earlier write of
-// it that was killed halfway do not stay for good.
+// it that was killed halfway do not stay for good. A name shortened for the pattern is
+// recognised in its shortened form.
 int RemoveLeftoverTemporariesOf(const std::filesystem::path& file);
+// The name of file as its temporary files carry it: the whole name, or for a name too long for
+// the pattern in its folder (NAME_MAX of the folder, 255 where the system names none), its start
+// cut before a whole UTF-8 character.
+std::string TemporaryStem(const std::filesystem::path& file);
 
 }  // namespace plistfiles
+
+template <>
+struct std::is_error_code_enum<plistfiles::FileRefusal> : std::true_type {};

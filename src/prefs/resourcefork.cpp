@@ -1,7 +1,6 @@
 #include "prefs/resourcefork.h"
 
-#include <fstream>
-#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -26,12 +25,8 @@ std::optional<std::uint32_t> ResourceFork::U16(size_t at) const {
          static_cast<unsigned char>(bytes_[at + 1]);
 }
 
-bool ResourceFork::Open(const std::filesystem::path& file) {
-  bytes_.clear();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+bool ResourceFork::Open(std::string bytes) {
+  bytes_ = std::move(bytes);
   auto d = U32(0), m = U32(4), dl = U32(8), ml = U32(12);
   if (!d || !m || !dl || !ml) return false;
   dataOffset_ = *d, mapOffset_ = *m, dataLength_ = *dl, mapLength_ = *ml;

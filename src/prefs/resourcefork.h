@@ -3,9 +3,8 @@
 // and lengths of the data and of the map), the map with its type list and reference lists, and
 // the data area where each resource is a 4-byte length followed by its bytes. Every number is
 // big-endian. This platform keeps no resource forks, so the fork's bytes are read from a plain
-// file.
+// file by the caller.
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +13,8 @@ class ResourceFork {
 public:
   enum class Fetch { Found, Absent, Failed };
 
-  // Reads the file and checks its header and map; false when the file cannot be read or is no
-  // resource fork.
-  bool Open(const std::filesystem::path& file);
+  // Takes the fork's bytes and checks its header and map; false when they are no resource fork.
+  bool Open(std::string bytes);
   void Close() { bytes_.clear(); }
 
   // The data of resource (type, id): Found with its bytes, Absent when the fork has no such

@@ -10,8 +10,10 @@
 #include "currencies/mcurrencies.h"
 #include "formatting/globalsandconstants.h"
 #include "platform/services.h"
+#include "plist/safefile.h"
 #include "prefs/mpreferences.h"
 #include "prefs/resourcefork.h"
+#include "prefs/savedfilealerts.h"
 #include "prefs/valuechecks.h"
 #include "widgets/malerts.h"
 #include "widgets/mprinting.h"
@@ -23,6 +25,10 @@ namespace C = MCurrencies;
 namespace MPreferences {
 
 namespace {
+
+// The largest file read as the older preferences: a real one holds a few kilobytes, and the
+// format's offsets reach no further.
+constexpr std::uintmax_t kMaxResourceforkBytes = plist::kMaxFileBytes;
 
 // A plain message box in English, outside the text catalogue.
 // A setting of the earlier version's file that is cut short or out of range: it keeps its value.
@@ -394,8 +400,14 @@ void PreferencesStore::ReadResourceforkPrefs() {
   const fs::path file = folder / kResourceforkPrefsName;
   std::error_code ec;
   if (!fs::exists(file, ec)) return;
+  std::string bytes;
+  const bool read = plistfiles::ReadFile(file, kMaxResourceforkBytes, bytes, ec);
+  if (plistfiles::IsNoRegularFile(ec)) {
+    MSavedFileAlerts::ShowOlderFileRefused(file, ec);
+    return;
+  }
   ResourceFork fork;
-  if (!fork.Open(file)) {
+  if (!read || !fork.Open(std::move(bytes))) {
     PrefsMessage("The preferences of an earlier version, \"" + std::string(kResourceforkPrefsName) +
                  "\" in the folder \"" + folder.string() +
                  "\", could not be read: the file is not in the format of those preferences.");
@@ -421,6 +433,10 @@ void CheckVersion32plist() {
   bool remove = false;
   {
     plist older(file);
+    if (older.ReadRefusal()) {
+      MSavedFileAlerts::ShowOlderFileRefused(file, older.ReadRefusal());
+      return;
+    }
     remove = older.root.Exists("PrefsVersion") && older.root.RawValue("PrefsVersion") == "3.2";
     if (older.isBinary) older.Cleanup();
   }

@@ -5,6 +5,7 @@
 #include "base/shownname.h"
 #include "platform/services.h"
 #include "plist/plist.h"
+#include "plist/safefile.h"
 #include "texts/locsavedstate.h"
 #include "texts/locsystemreasons.h"
 
@@ -25,13 +26,18 @@ std::string FolderText(const fs::path& file) {
 
 struct FailedSave {
   fs::path file;
-  int systemError;
+  std::error_code error;
   std::string reason;
 };
 
-// The reason of a failed file operation in words: the system's, or else the text given.
+// The reason of a failed file operation in words: the system's or the refusal's, or else the
+// text given.
 std::string ReasonOf(const FailedSave& save) {
-  return save.systemError != 0 ? LocSystemReasons::ReasonInWords(save.systemError) : save.reason;
+  return save.error ? LocSystemReasons::ReasonInWords(save.error) : save.reason;
+}
+
+std::error_code SystemError(int systemError) {
+  return systemError != 0 ? std::error_code(systemError, std::generic_category()) : std::error_code();
 }
 
 platform::AlertRequest NotSavedRequest(const std::vector<FailedSave>& saves) {
@@ -54,12 +60,51 @@ platform::AlertRequest NotSavedRequest(const std::vector<FailedSave>& saves) {
 // The reason a plist gives when its save failed without an error number of the system.
 std::string PlainReason(const plist& file) { return file.errorMessage; }
 
-FailedSave FailedSaveOf(const plist& file) { return {file.TargetFile(), file.systemError, PlainReason(file)}; }
+FailedSave FailedSaveOf(const plist& file) { return {file.TargetFile(), file.SaveError(), PlainReason(file)}; }
 
 // The name the unreadable file was set aside under (the name a save would give it, when it was
 // gone before it could be renamed).
 std::string AsideNameOf(const plist& file) {
   return (file.SetAsideAs().empty() ? file.AsideName() : file.SetAsideAs()).filename().string();
+}
+
+// A name that leads to a folder or to no regular file, told under its own name.
+void ShowRefused(const fs::path& file, const std::error_code& refusal, const std::string& explanation) {
+  platform::AlertRequest alert;
+  alert.icon = platform::AlertRequest::Icon::Caution;
+  alert.message = refusal == plistfiles::FileRefusal::IsAFolder
+                      ? LocSavedState::NotReadFolder(NameText(file), FolderText(file))
+                      : LocSavedState::NotReadNotAFile(NameText(file), FolderText(file));
+  alert.explanation = explanation;
+  platform::Alerts().Show(alert);
+}
+
+// What became of an unreadable settings file, in the words of the preferences or of the values.
+struct NotReadTexts {
+  std::string (*setAside)(std::string_view asideName, std::string_view lang);
+  std::string (*leftInPlace)(std::string_view reason, std::string_view lang);
+  std::string (*linkSetAside)(std::string_view asideName, std::string_view lang);
+  std::string (*nameLeftAlone)(std::string_view lang);
+};
+constexpr NotReadTexts kPreferencesTexts{LocSavedState::PreferencesSetAside, LocSavedState::PreferencesLeftInPlace,
+                                         LocSavedState::PreferencesLinkSetAside,
+                                         LocSavedState::PreferencesNameLeftAlone};
+constexpr NotReadTexts kValuesTexts{LocSavedState::ValuesSetAside, LocSavedState::ValuesLeftInPlace,
+                                    LocSavedState::ValuesLinkSetAside, LocSavedState::ValuesNameLeftAlone};
+
+// After plist::SetAside: the file (or the link of a name refused) kept aside, or left in place
+// when the rename failed; a name that is itself no regular file left alone.
+void ShowSettingsNotRead(const plist& file, const NotReadTexts& texts) {
+  const std::string leftInPlace = file.Unreadable() ? texts.leftInPlace(ReasonOf(FailedSaveOf(file)), "") : "";
+  const std::error_code& refusal = file.ReadRefusal();
+  if (!refusal) {
+    ShowNotRead(file.TargetFile(), file.Unreadable() ? leftInPlace : texts.setAside(AsideNameOf(file), ""));
+    return;
+  }
+  ShowRefused(file.TargetFile(), refusal,
+              !file.Unreadable()            ? texts.linkSetAside(AsideNameOf(file), "")
+              : file.SaveError() == refusal ? texts.nameLeftAlone("")
+                                            : leftInPlace);
 }
 
 bool AskQuitAnywayFor(const std::vector<FailedSave>& saves) {
@@ -80,24 +125,22 @@ void ShowNotRead(const fs::path& file, const std::string& explanation) {
   platform::Alerts().Show(alert);
 }
 
-void ShowPreferencesNotRead(const plist& file) {
-  ShowNotRead(file.TargetFile(), file.Unreadable() ? LocSavedState::PreferencesLeftInPlace(ReasonOf(FailedSaveOf(file)))
-                                                   : LocSavedState::PreferencesSetAside(AsideNameOf(file)));
-}
+void ShowPreferencesNotRead(const plist& file) { ShowSettingsNotRead(file, kPreferencesTexts); }
 
-void ShowValuesNotRead(const plist& file) {
-  ShowNotRead(file.TargetFile(), file.Unreadable() ? LocSavedState::ValuesLeftInPlace(ReasonOf(FailedSaveOf(file)))
-                                                   : LocSavedState::ValuesSetAside(AsideNameOf(file)));
+void ShowValuesNotRead(const plist& file) { ShowSettingsNotRead(file, kValuesTexts); }
+
+void ShowOlderFileRefused(const fs::path& file, const std::error_code& refusal) {
+  ShowRefused(file, refusal, LocSavedState::OlderFileLeftAlone());
 }
 
 void ShowNotSaved(const fs::path& file, int systemError, const std::string& reason) {
-  platform::Alerts().Show(NotSavedRequest({{file, systemError, reason}}));
+  platform::Alerts().Show(NotSavedRequest({{file, SystemError(systemError), reason}}));
 }
 
 void ShowNotSaved(const plist& file) { platform::Alerts().Show(NotSavedRequest({FailedSaveOf(file)})); }
 
 bool AskQuitAnyway(const fs::path& file, int systemError, const std::string& reason) {
-  return AskQuitAnywayFor({{file, systemError, reason}});
+  return AskQuitAnywayFor({{file, SystemError(systemError), reason}});
 }
 
 bool AskQuitAnyway(const plist& file) { return AskQuitAnywayFor({FailedSaveOf(file)}); }

@@ -5,6 +5,7 @@
 // asks whether to go back (to free space or fix the folder) or to quit anyway.
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 class plist;
@@ -16,8 +17,13 @@ void ShowNotRead(const std::filesystem::path& file, const std::string& explanati
 // An unreadable preferences or values file, after plist::SetAside: kept under the name it was
 // set aside under, or, when the rename failed, left where it is under its own name with the
 // system's reason (the saves then do not write over it).
+// A name that leads to a folder, a pipe, a socket or a device (plist::ReadRefusal) is told as
+// such, under its own name: its link set aside, or the name left as it is (the saves then fail).
 void ShowPreferencesNotRead(const plist& file);
 void ShowValuesNotRead(const plist& file);
+// A preferences file of an earlier release whose name leads to such a thing (refusal, a
+// plistfiles::FileRefusal): it is left as it is and not used.
+void ShowOlderFileRefused(const std::filesystem::path& file, const std::error_code& refusal);
 
 // The save of file failed with the system's error number (0: no number, reason is then shown
 // as it stands).

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/services.h"
+#include "plist/plist.h"
 #include "plist/safefile.h"
 #include "prefs/mpreferences.h"
 #include "texts/locsystemreasons.h"
@@ -34,7 +35,7 @@ std::string MoveFile(const fs::path& from, const fs::path& to) {
   if (ec != std::errc::cross_device_link) return LocSystemReasons::ReasonInWords(ec);
   std::string bytes;
   std::string reason;
-  if (!plistfiles::ReadFile(from, bytes, reason)) return reason;
+  if (!plistfiles::ReadFile(from, plist::kMaxFileBytes, bytes, ec)) return LocSystemReasons::ReasonInWords(ec);
   if (plistfiles::WriteFileSafely(to, bytes, reason) != plistfiles::WriteResult::Written) return reason;
   // The copy is complete: an old file that cannot be removed is only left over, and the one in
   // the new folder is used from now on.

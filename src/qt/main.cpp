@@ -1,6 +1,7 @@
 // Starts the Qt application and the program, and runs the event loop until the program quits.
 // A program of the same user configuration that runs already is brought to the front instead,
-// and this one ends with status 0.
+// and this one ends with status 0; so it does, with a word on standard error, when that program
+// does not answer.
 #include <QApplication>
 #include <QFontDatabase>
 #include <thread>
@@ -26,7 +27,11 @@ int main(int argc, char** argv) {
     }
   } fonts{std::thread([] { QFontDatabase::families(); })};
   qtui::SingleInstance instance;
-  if (instance.ClaimConfiguration() == qtui::SingleInstance::Claim::OtherRunning) return 0;
+  const qtui::SingleInstance::Claim claim = instance.ClaimConfiguration();
+  // A program that holds these settings runs: it came to the front, or it was told on standard
+  // error that it does not answer.
+  if (claim == qtui::SingleInstance::Claim::OtherRunning || claim == qtui::SingleInstance::Claim::NotAnswering)
+    return 0;
   qtui::Program program;
   if (!program.Start()) return 1;
   instance.bringToFront = [&program] { program.BringToFront(); };

@@ -14,12 +14,14 @@
 #include <QPushButton>
 #include <QRunnable>
 #include <QStandardPaths>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <iostream>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "dates/datetexts.h"
 #include "qt/edgeguard.h"
@@ -45,7 +47,45 @@ int UnitsBefore(const QString& text, int codePoints) {
 
 namespace {
 std::filesystem::path PathOf(const QString& s) { return std::filesystem::path(s.toStdString()); }
+
+// The characters of a run without a blank after which the alert's text may break: a file's name
+// of a few hundred bytes or a deep folder has no blank, and the alert, which breaks lines at
+// blanks only, would cut it at its edge. A run that long is no word of any language.
+constexpr int kUnbrokenRun = 40;
+constexpr int kBreakEvery = 20;
 }  // namespace
+
+QString WithBreaksInLongRuns(const QString& text) {
+  QString out;
+  out.reserve(text.size() + text.size() / kBreakEvery);
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+  std::vector<int> run;  // where each character of the current run starts
+  auto endRun = [&](int end) {
+    const int start = run.empty() ? end : run.front();
+    if (static_cast<int>(run.size()) <= kUnbrokenRun) {
+      out += QStringView(text).mid(start, end - start);
+    } else {
+      for (size_t k = 0; k < run.size(); ++k) {
+        if (k > 0 && k % kBreakEvery == 0) out += QChar(0x200B);
+        const int next = k + 1 < run.size() ? run[k + 1] : end;
+        out += QStringView(text).mid(run[k], next - run[k]);
+      }
+    }
+    run.clear();
+  };
+  int start = 0;
+  for (int end = characters.toNextBoundary(); end != -1; end = characters.toNextBoundary()) {
+    if (text[start].isSpace()) {
+      endRun(start);
+      out += QStringView(text).mid(start, end - start);
+    } else {
+      run.push_back(start);
+    }
+    start = end;
+  }
+  endRun(static_cast<int>(text.size()));
+  return out;
+}
 
 int QtAlertPresenter::Show(const platform::AlertRequest& request) {
   SetProgramIcon();
@@ -55,8 +95,8 @@ int QtAlertPresenter::Show(const platform::AlertRequest& request) {
     case platform::AlertRequest::Icon::Caution: box.setIcon(QMessageBox::Warning); break;
     case platform::AlertRequest::Icon::Stop: box.setIcon(QMessageBox::Critical); break;
   }
-  box.setText(ToQLines(request.message));
-  box.setInformativeText(ToQLines(request.explanation));
+  box.setText(WithBreaksInLongRuns(ToQLines(request.message)));
+  box.setInformativeText(WithBreaksInLongRuns(ToQLines(request.explanation)));
   QPushButton* action = box.addButton(ToQ(request.actionCaption), QMessageBox::AcceptRole);
   QPushButton* cancel = nullptr;
   QPushButton* alternate = nullptr;

@@ -191,4 +191,10 @@ private:
 int CodePointsBefore(const QString& text, int units);
 int UnitsBefore(const QString& text, int codePoints);
 
+// An alert's text as the alert shows it: a run of more than 40 characters without a blank (a long
+// file name, a deep folder) gets a zero-width space after every 20 of its characters, where its
+// line may break, so that the alert wraps it whole instead of cutting it at its edge; every other
+// text stays as it is.
+QString WithBreaksInLongRuns(const QString& text);
+
 }  // namespace qtui

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
@@ -17,13 +17,18 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iostream>
+#include <string>
 
 namespace qtui {
 
 namespace {
-constexpr int kWaitMs = 2000;
+// How long the running program waits for a later start's request, and a later start for the
+// answer of a program of an earlier release, which keeps no lock while it runs.
+constexpr int kReplyWaitMs = 2000;
 constexpr char kRaise[] = "raise\n";
 constexpr char kRaised[] = "raised\n";
 
@@ -36,21 +41,21 @@ bool Address(const QString& path, sockaddr_un& address) {
   return true;
 }
 
-// Waits until fd is ready for events, at most kWaitMs.
-bool Ready(int fd, short events) {
+// Waits until fd is ready for events, at most until the deadline.
+bool Ready(int fd, short events, const QDeadlineTimer& deadline) {
   pollfd p{fd, events, 0};
   int n;
-  do n = ::poll(&p, 1, kWaitMs);
+  do n = ::poll(&p, 1, static_cast<int>(std::max<qint64>(0, deadline.remainingTime())));
   while (n < 0 && errno == EINTR);
   return n > 0 && (p.revents & events) != 0;
 }
 
-bool WriteAll(int fd, const char* text) {
+bool WriteAll(int fd, const char* text, const QDeadlineTimer& deadline) {
   size_t left = std::strlen(text);
   while (left > 0) {
-    if (!Ready(fd, POLLOUT)) return false;
+    if (!Ready(fd, POLLOUT, deadline)) return false;
     const ssize_t n = ::send(fd, text, left, MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) return false;
     text += n;
     left -= static_cast<size_t>(n);
@@ -58,60 +63,43 @@ bool WriteAll(int fd, const char* text) {
   return true;
 }
 
-// One line from fd, at most a few bytes, within the wait.
-QByteArray ReadLine(int fd) {
+// One line from fd, at most a few bytes, within the deadline.
+QByteArray ReadLine(int fd, const QDeadlineTimer& deadline) {
   QByteArray line;
   char c;
-  while (line.size() < 16 && !line.endsWith('\n') && Ready(fd, POLLIN)) {
+  while (line.size() < 16 && !line.endsWith('\n') && Ready(fd, POLLIN, deadline)) {
     const ssize_t n = ::recv(fd, &c, 1, 0);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) break;
     line += c;
   }
   return line;
 }
 
-// An advisory lock on a file, held while the object lives. The system lets go of it when the
-// process ends, however it ends, so a crash leaves no lock behind; nothing is written into the
-// file and nothing waits for the disk, as the lock only gives two starts their turns.
-class TurnLock {
-public:
-  explicit TurnLock(const QString& path)
-      : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
-  ~TurnLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  TurnLock(const TurnLock&) = delete;
-  TurnLock& operator=(const TurnLock&) = delete;
-
-  // Waits at most ms for the lock; false when it could not be taken.
-  bool Take(int ms) {
-    if (fd_ < 0) return false;
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
-      if (errno != EWOULDBLOCK && errno != EINTR) return false;
-      if (clock.elapsed() >= ms) return false;
-      QThread::msleep(10);
-    }
-  }
-
-private:
-  int fd_;
-};
-
-// Asks the program listening on path to come to the front; true when it answered.
-bool AskRunning(const QString& path) {
+// Asks the program listening on path to come to the front; true when it answered before the
+// deadline. The socket does not block: a program that is stopped accepts nobody, and a connect
+// to its full queue would otherwise wait for ever.
+bool AskRunning(const QString& path, const QDeadlineTimer& deadline) {
   sockaddr_un address;
   if (!Address(path, address)) return false;
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return false;
-  const bool answered = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                        WriteAll(fd, kRaise) && ReadLine(fd) == kRaised;
+  int connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  while (connected != 0 && (errno == EAGAIN || errno == EINTR) && !deadline.hasExpired()) {
+    QThread::msleep(20);
+    connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  }
+  if (connected != 0 && errno == EINPROGRESS && Ready(fd, POLLOUT, deadline)) {
+    int error = 0;
+    socklen_t size = sizeof error;
+    connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0 ? 0 : -1;
+  }
+  const bool answered = connected == 0 && WriteAll(fd, kRaise, deadline) && ReadLine(fd, deadline) == kRaised;
   ::close(fd);
   return answered;
 }
+
+std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 }  // namespace
 
 QString SingleInstance::DefaultSocketPath() {
@@ -127,40 +115,97 @@ QString SingleInstance::DefaultSocketPath() {
 
 SingleInstance::SingleInstance() : SingleInstance(DefaultSocketPath()) {}
 
-SingleInstance::SingleInstance(QString socketPath) : socketPath_(std::move(socketPath)) {}
+SingleInstance::SingleInstance(QString socketPath, int answerWaitMs)
+    : tell([](const std::string& text) { std::cerr << text << std::endl; }),
+      socketPath_(std::move(socketPath)),
+      answerWaitMs_(answerWaitMs) {}
 
 SingleInstance::~SingleInstance() {
   notifier_.reset();
   if (listening_ >= 0) {
     ::close(listening_);
-    QFile::remove(socketPath_);
+    // A later program may have put its own socket under the name (after this one was stopped
+    // for long, by an earlier release): that one stays.
+    const std::string native = Native(socketPath_);
+    struct stat st;
+    if (::lstat(native.c_str(), &st) == 0 && st.st_dev == socketDevice_ && st.st_ino == socketInode_)
+      ::unlink(native.c_str());
   }
+  if (lock_ >= 0) ::close(lock_);
+}
+
+SingleInstance::Claim SingleInstance::Unusable(const QString& path, const std::string& reason) {
+  if (lock_ >= 0) ::close(lock_);
+  lock_ = -1;
+  if (tell)
+    tell("Corvex: " + Native(path) + " cannot be used (" + reason +
+         "), so nothing keeps a second Corvex from running on the same settings; this one starts anyway.");
+  return Claim::Unavailable;
 }
 
 SingleInstance::Claim SingleInstance::ClaimConfiguration() {
   QDir().mkpath(QFileInfo(socketPath_).absolutePath());
-  TurnLock lock(socketPath_ + ".lock");
-  if (!lock.Take(4 * kWaitMs)) return AskRunning(socketPath_) ? Claim::OtherRunning : Claim::Unavailable;
-  if (AskRunning(socketPath_)) return Claim::OtherRunning;
-  // Nobody answers: a socket that is still there was left by a crash.
-  QFile::remove(socketPath_);
-  return Listen() ? Claim::First : Claim::Unavailable;
+  const QString lockPath = socketPath_ + ".lock";
+  // Nothing is written into the lock file and nothing waits for the disk: the lock alone tells
+  // whether a program holds the configuration.
+  const int fd = ::open(Native(lockPath).c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) return Unusable(lockPath, std::strerror(errno));
+  lock_ = fd;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return Unusable(lockPath, "it is not a regular file");
+  const QDeadlineTimer deadline(answerWaitMs_);
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) return Unusable(lockPath, std::strerror(errno));
+    // The holder may still be on its way to its socket: it is asked again until the wait is over.
+    const bool answered = AskRunning(socketPath_, deadline);
+    if (answered || deadline.hasExpired()) {
+      ::close(lock_);
+      lock_ = -1;
+      if (answered) return Claim::OtherRunning;
+      if (tell)
+        tell("Corvex: another Corvex holds these settings (" + Native(lockPath) + ") but did not answer within " +
+             std::to_string(answerWaitMs_ / 1000) + " s; this start ends without opening a window.");
+      return Claim::NotAnswering;
+    }
+    QThread::msleep(50);
+  }
+  if (AskRunning(socketPath_, QDeadlineTimer(kReplyWaitMs))) {
+    ::close(lock_);
+    lock_ = -1;
+    return Claim::OtherRunning;
+  }
+  const std::string native = Native(socketPath_);
+  if (::lstat(native.c_str(), &st) == 0) {
+    if (!S_ISSOCK(st.st_mode)) return Unusable(socketPath_, "something other than a socket has its name");
+    // Nobody answers behind it, and the lock was free: a crashed program left it.
+    ::unlink(native.c_str());
+  }
+  if (!Listen()) return Unusable(socketPath_, std::strerror(errno));
+  return Claim::First;
 }
 
 bool SingleInstance::Listen() {
   sockaddr_un address;
-  if (!Address(socketPath_, address)) return false;
+  if (!Address(socketPath_, address)) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return false;
   // Only this user may ask the program to come to the front.
   const mode_t old = ::umask(0077);
   const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   ::umask(old);
-  if (!bound || ::listen(fd, 4) != 0) {
+  struct stat st;
+  if (!bound || ::listen(fd, 4) != 0 || ::lstat(address.sun_path, &st) != 0) {
+    const int error = errno;
     ::close(fd);
+    errno = error;
     return false;
   }
   listening_ = fd;
+  socketDevice_ = st.st_dev;
+  socketInode_ = st.st_ino;
   notifier_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
   connect(notifier_.get(), &QSocketNotifier::activated, this, &SingleInstance::Answer);
   return true;
@@ -173,9 +218,10 @@ void SingleInstance::Answer() {
       if (errno == EINTR) continue;
       return;
     }
-    if (ReadLine(client) == kRaise) {
+    const QDeadlineTimer deadline(kReplyWaitMs);
+    if (ReadLine(client, deadline) == kRaise) {
       if (bringToFront) bringToFront();
-      WriteAll(client, kRaised);
+      WriteAll(client, kRaised, deadline);
     }
     ::close(client);
   }

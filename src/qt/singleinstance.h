@@ -1,17 +1,27 @@
 #pragma once
-// One running program per user configuration. The first program to start listens on a local
-// socket in the user's runtime folder ($XDG_RUNTIME_DIR, or the fallback Qt gives when it is
-// not set), named after the folders where the configuration lives; a program started while one
-// runs asks that one to bring its main window to the front and then ends with status 0, so two
-// programs never overwrite each other's preferences and values. A socket left behind by a
-// program that crashed answers nobody and is taken over. A lock file beside the socket makes
-// the check and the listening one step when two programs start at the same moment.
+// One running program per user configuration. The first program to start takes an advisory
+// lock on a file in the user's runtime folder ($XDG_RUNTIME_DIR, or the fallback Qt gives when it
+// is not set), named after the folders where the configuration lives, holds it for its whole life
+// and listens on a local socket beside it. A program started while the lock is held asks the
+// holder, through the socket, to bring its main window to the front and then ends with status 0,
+// so two programs never overwrite each other's preferences and values; when the holder does not
+// answer within a generous wait (stopped, or its main thread busy), the new start says so and
+// ends with status 0 too: it never takes over a configuration whose lock is held. The system lets
+// go of the lock when its program ends, however it ends, so a socket left by a crash answers
+// nobody and is taken over by the next start that gets the lock. A program removes the socket at
+// its end only while it is still the one it made.
+//
+// A lock file or socket that cannot be used (a folder in its place, a folder that takes no file)
+// turns the guard off: the start says so once on standard error and runs as it would without it.
 // The socket is a plain Unix-domain socket watched by the event loop, so the program needs no
 // network library at start.
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
+
+#include <sys/types.h>
 
 class QSocketNotifier;
 
@@ -20,19 +30,27 @@ namespace qtui {
 class SingleInstance : public QObject {
   Q_OBJECT
 public:
+  // How long a start waits for the program that holds the configuration to answer.
+  static constexpr int kAnswerWaitMs = 10000;
+
   // The socket of this user's configuration, from the application's names and its folders.
   SingleInstance();
-  explicit SingleInstance(QString socketPath);
+  explicit SingleInstance(QString socketPath, int answerWaitMs = kAnswerWaitMs);
   ~SingleInstance() override;
 
-  enum class Claim { First, OtherRunning, Unavailable };
-  // First: this program listens now. OtherRunning: the running program was asked to come to
-  // the front and answered. Unavailable: no socket could be made or reached; the program runs
-  // as it did without this guard.
+  enum class Claim { First, OtherRunning, NotAnswering, Unavailable };
+  // First: this program holds the lock now, for as long as this object lives, and listens.
+  // OtherRunning: the program holding the lock was asked to come to the front and answered.
+  // NotAnswering: a program holds the lock and did not answer within the wait; this start must
+  // end without a window (it was told). Unavailable: the lock or the socket cannot be used (it
+  // was told); the program runs as it did without this guard.
   Claim ClaimConfiguration();
 
   // Called when a later program asks this one to come to the front.
   std::function<void()> bringToFront;
+  // Tells the user why the guard did not let this start run or is off, once per claim: on
+  // standard error, where nothing else can show it before the program's windows exist.
+  std::function<void(const std::string&)> tell;
 
   const QString& SocketPath() const { return socketPath_; }
   static QString DefaultSocketPath();
@@ -40,8 +58,14 @@ public:
 private:
   void Answer();
   bool Listen();
+  Claim Unusable(const QString& path, const std::string& reason);
   QString socketPath_;
+  int answerWaitMs_;
+  int lock_ = -1;
   int listening_ = -1;
+  // The socket file this program made: removed at its end only while the name still has it.
+  dev_t socketDevice_ = 0;
+  ino_t socketInode_ = 0;
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 

@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <new>
 #include <system_error>
 
@@ -102,12 +101,11 @@ bool DecodeTable(std::string_view bytes, TableRecords& out, TableFault* fault) {
 
 bool ReadTableFile(const fs::path& file, TableRecords& out, TableFault* fault) {
   if (fault != nullptr) *fault = TableFault::Damaged;
-  std::error_code ec;
-  const std::uintmax_t size = fs::file_size(file, ec);
-  if (ec || size > 4 + 12 * (static_cast<std::uintmax_t>(kMaxTablePeriods) + 2)) return false;
   try {
-    std::string bytes, reason;
-    return plistfiles::ReadFile(file, bytes, reason) && DecodeTable(bytes, out, fault);
+    std::string bytes;
+    std::error_code error;
+    return plistfiles::ReadFile(file, 4 + 12 * (static_cast<std::uintmax_t>(kMaxTablePeriods) + 2), bytes, error) &&
+           DecodeTable(bytes, out, fault);
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -183,11 +181,10 @@ bool ReadHead(const fs::path& file, std::string& head, std::uintmax_t& size) {
   if (name.empty() || name[0] == '.') return false;
   std::error_code ec;
   if (!fs::is_regular_file(fs::symlink_status(file, ec))) return false;
-  size = fs::file_size(file, ec);
-  if (ec) return false;
-  std::ifstream in(file, std::ios::binary);
-  head.assign(4, '\0');
-  return static_cast<bool>(in.read(head.data(), 4));
+  plistfiles::FileForReading in(file);
+  size = in.ReportedSize();
+  head.clear();
+  return in.Read(4, head) && head.size() == 4;
 }
 }  // namespace
 

@@ -17,6 +17,23 @@ constexpr texts::NamedText kTexts[] = {
      "The file could not be renamed to set it aside, so it stays unchanged under its own name in the same folder "
      "(reason: %1). Corvex starts with its default calculation and no saved inputs instead, and does not save values "
      "over the file."},
+    {"LocSavedState.NotReadFolder", "\"%1\" in the folder \"%2\" is a folder, not a file: Corvex cannot read it."},
+    {"LocSavedState.NotReadNotAFile",
+     "\"%1\" in the folder \"%2\" is not a regular file but a device, a named pipe or a socket: Corvex cannot read "
+     "it."},
+    {"LocSavedState.PreferencesLinkSetAside",
+     "It is a symbolic link: the link is kept unchanged as \"%1\" in the same folder, and what it leads to is left as "
+     "it is. Corvex uses its default preferences instead and saves them in a new file."},
+    {"LocSavedState.ValuesLinkSetAside",
+     "It is a symbolic link: the link is kept unchanged as \"%1\" in the same folder, and what it leads to is left as "
+     "it is. Corvex starts with its default calculation and no saved inputs instead and saves the values in a new "
+     "file."},
+    {"LocSavedState.PreferencesNameLeftAlone",
+     "It stays as it is. Corvex uses its default preferences instead and cannot save them until it is moved away."},
+    {"LocSavedState.ValuesNameLeftAlone",
+     "It stays as it is. Corvex starts with its default calculation and no saved inputs instead and cannot save the "
+     "values until it is moved away."},
+    {"LocSavedState.OlderFileLeftAlone", "It stays as it is, and Corvex does not use it."},
     {"LocSavedState.TableNotRead",
      "The table is cut short. The file stays unchanged in the folder, but it cannot be opened or used for "
      "calculations."},
@@ -64,6 +81,25 @@ std::string PreferencesLeftInPlace(std::string_view reason, std::string_view lan
 std::string ValuesLeftInPlace(std::string_view reason, std::string_view lang) {
   return Filled(kModule.Row("ValuesLeftInPlace"), lang, reason);
 }
+std::string NotReadFolder(std::string_view name, std::string_view folder, std::string_view lang) {
+  return Filled(kModule.Row("NotReadFolder"), lang, name, folder);
+}
+std::string NotReadNotAFile(std::string_view name, std::string_view folder, std::string_view lang) {
+  return Filled(kModule.Row("NotReadNotAFile"), lang, name, folder);
+}
+std::string PreferencesLinkSetAside(std::string_view asideName, std::string_view lang) {
+  return Filled(kModule.Row("PreferencesLinkSetAside"), lang, asideName);
+}
+std::string ValuesLinkSetAside(std::string_view asideName, std::string_view lang) {
+  return Filled(kModule.Row("ValuesLinkSetAside"), lang, asideName);
+}
+std::string PreferencesNameLeftAlone(std::string_view lang) {
+  return kModule.Text(kModule.Row("PreferencesNameLeftAlone"), lang);
+}
+std::string ValuesNameLeftAlone(std::string_view lang) {
+  return kModule.Text(kModule.Row("ValuesNameLeftAlone"), lang);
+}
+std::string OlderFileLeftAlone(std::string_view lang) { return kModule.Text(kModule.Row("OlderFileLeftAlone"), lang); }
 std::string TableNotRead(std::string_view lang) { return kModule.Text(kModule.Row("TableNotRead"), lang); }
 std::string TableNotATable(std::string_view lang) { return kModule.Text(kModule.Row("TableNotATable"), lang); }
 std::string TableDamaged(std::string_view lang) { return kModule.Text(kModule.Row("TableDamaged"), lang); }

@@ -20,6 +20,19 @@ std::string ValuesSetAside(std::string_view asideName, std::string_view lang = "
 // given (in words), and no save writes over it.
 std::string PreferencesLeftInPlace(std::string_view reason, std::string_view lang = "");
 std::string ValuesLeftInPlace(std::string_view reason, std::string_view lang = "");
+// "“NAME” in the folder “FOLDER” is a folder, not a file" and "... is not a regular file": a name
+// that leads to something no reader takes.
+std::string NotReadFolder(std::string_view name, std::string_view folder, std::string_view lang = "");
+std::string NotReadNotAFile(std::string_view name, std::string_view folder, std::string_view lang = "");
+// What became of such a preferences or values name: a symbolic link kept under the name given,
+// what it leads to untouched, and a new file saved in its place.
+std::string PreferencesLinkSetAside(std::string_view asideName, std::string_view lang = "");
+std::string ValuesLinkSetAside(std::string_view asideName, std::string_view lang = "");
+// The same when the name itself is such a thing: it stays, and no save takes its place.
+std::string PreferencesNameLeftAlone(std::string_view lang = "");
+std::string ValuesNameLeftAlone(std::string_view lang = "");
+// The same for a preferences file of an earlier release, which is only read.
+std::string OlderFileLeftAlone(std::string_view lang = "");
 // A rate table cut short stays where it is, unused.
 std::string TableNotRead(std::string_view lang = "");
 // The same for an item that carries the name of a table the program remembers but is no table

@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "plist/plist.h"
+#include "plist/safefile.h"
+
 namespace LocSystemReasons {
 
 namespace {
@@ -14,6 +17,8 @@ constexpr texts::NamedText kTexts[] = {
     {"LocSystemReasons.NotFound", "the file or folder does not exist"},
     {"LocSystemReasons.NotAFolder", "a part of the path is not a folder"},
     {"LocSystemReasons.IsAFolder", "it is a folder, not a file"},
+    {"LocSystemReasons.NotARegularFile", "it is not a regular file but a device, a named pipe or a socket"},
+    {"LocSystemReasons.LargerThanRead", "it would be larger than %1 MB, more than Corvex reads"},
     {"LocSystemReasons.InputOutput", "the disk reported a read or write error"},
     {"LocSystemReasons.NameTooLong", "the name is too long"},
     {"LocSystemReasons.TooManyOpen", "too many files are open"},
@@ -100,6 +105,11 @@ std::string ReasonInWords(int errorNumber, std::string_view lang) {
 std::string ReasonInWords(const std::error_code& error, std::string_view lang) {
   if (error.category() == std::generic_category() || error.category() == std::system_category())
     return ReasonInWords(error.value(), lang);
+  if (error == plistfiles::FileRefusal::IsAFolder) return kModule.Text(kModule.Row("IsAFolder"), lang);
+  if (error == plistfiles::FileRefusal::NotARegularFile) return kModule.Text(kModule.Row("NotARegularFile"), lang);
+  if (error == plistfiles::FileRefusal::TooLarge)
+    return texts::Filled(kModule.Text(kModule.Row("LargerThanRead"), lang),
+                         {std::to_string(plist::kMaxFileBytes >> 20)});
   return error.message();
 }
 

@@ -4,6 +4,8 @@
 // system category) becomes a short phrase such as "permission denied" or "no space left on the
 // disk", to stand after a colon in a message ("Reason: no space left on the disk."). A number
 // without a phrase of its own gives the system's own English text for it, never a bare number.
+// A refusal of a file (plistfiles::FileRefusal) says what the name leads to, or that the file
+// would be larger than the property lists' limit.
 #include <string>
 #include <string_view>
 #include <system_error>

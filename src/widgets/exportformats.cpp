@@ -585,7 +585,7 @@ bool WriteWorkbook(const std::vector<Line>& lines, const Conventions& convention
   plistfiles::SafeFileWriter out(file);
   if (!out.IsOpen()) {
     reason = out.Reason();
-    error = std::error_code(out.SystemError(), std::generic_category());
+    error = out.Error();
     return false;
   }
   const std::string temporary = out.Temporary().string();

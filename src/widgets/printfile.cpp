@@ -64,8 +64,7 @@ private:
   // The system's error of the failed step; a printout that is not whole without one failed as a
   // device does that loses what it was given.
   static std::error_code ErrorOf(const plistfiles::SafeFileWriter& out) {
-    return out.SystemError() != 0 ? std::error_code(out.SystemError(), std::generic_category())
-                                  : std::make_error_code(std::errc::io_error);
+    return out.Error() ? out.Error() : std::make_error_code(std::errc::io_error);
   }
 
   fs::path file_;

@@ -1,6 +1,7 @@
 // What a load followed by a save does to a file the user keeps: a file that is not a whole
-// property list (cut short anywhere, random bytes, empty, a folder, too large) is never read in
-// part and never lost: it starts an empty tree and is set aside at the first save. A file kept
+// property list (cut short anywhere, random bytes, empty, too large) is never read in part and
+// never lost: it starts an empty tree and is set aside at the first save; a folder in its place
+// is left alone. A file kept
 // as a symbolic link is saved through the link. Saves use temporary names of their own, which
 // a later start can tell apart and remove.
 #include <gtest/gtest.h>
@@ -96,16 +97,18 @@ TEST(KeptFilesTest, LoadThenSaveKeepsTheBytesOfEveryFileThatCannotBeRead) {
   }
 }
 
-TEST(KeptFilesTest, AFolderInThePlaceOfTheFileIsSetAsideWithItsContent) {
+// A folder is no file the program made: it keeps its name and its content, and no save takes
+// its place (oddfiles_test.cpp has the other things a name may lead to).
+TEST(KeptFilesTest, AFolderInThePlaceOfTheFileIsLeftAloneWithItsContent) {
   TempFolder folder;
   const fs::path file = folder / "CorvexPreferences.plist";
   fs::create_directory(file);
   WriteAll(file / "inside", "kept");
   plist p(file);
   EXPECT_TRUE(p.Unreadable());
-  ASSERT_TRUE(p.Save()) << p.errorMessage;
-  EXPECT_EQ(ReadAll(folder / "CorvexPreferences.plist.unreadable" / "inside"), "kept");
-  EXPECT_TRUE(fs::is_regular_file(file));
+  EXPECT_FALSE(p.Save());
+  EXPECT_EQ(ReadAll(file / "inside"), "kept");
+  EXPECT_EQ(Contents(folder.path).size(), 1u) << "nothing set aside, no temporary file";
 }
 
 TEST(KeptFilesTest, ASaveThroughASymbolicLinkWritesItsTargetAndKeepsTheLink) {

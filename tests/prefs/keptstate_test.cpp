@@ -29,7 +29,8 @@ const std::string kGood = prefstest::PlistText(
     "\t<key>Currencies</key>\n\t<array>\n\t\t<dict>\n\t\t\t<key>symbol</key>\n\t\t\t<string>QQ</string>\n"
     "\t\t\t<key>toEUR</key>\n\t\t\t<real>1.2345</real>\n\t\t</dict>\n\t</array>\n");
 
-// A damaged file put in place of the file, and what the first save must leave of it.
+// A damaged file put in place of the file, and what the first save must leave of it. A folder
+// or another thing that is no regular file is not set aside (oddsettings_test.cpp).
 struct Damage {
   std::string what;
   std::function<void(const fs::path&)> make;
@@ -50,12 +51,6 @@ std::vector<Damage> Damages() {
                    [noise](const fs::path& aside) { EXPECT_EQ(ReadFile(aside), noise); }});
   cases.push_back({"empty", [](const fs::path& f) { WriteFile(f, ""); },
                    [](const fs::path& aside) { EXPECT_EQ(fs::file_size(aside), 0u); }});
-  cases.push_back({"a folder",
-                   [](const fs::path& f) {
-                     fs::create_directories(f);
-                     WriteFile(f / "inside", "kept");
-                   },
-                   [](const fs::path& aside) { EXPECT_EQ(ReadFile(aside / "inside"), "kept"); }});
   cases.push_back(
       {"too large", [](const fs::path& f) { WriteFile(f, kGood + std::string(plist::kMaxFileBytes, '\n')); },
        [](const fs::path& aside) { EXPECT_EQ(fs::file_size(aside), kGood.size() + plist::kMaxFileBytes); }});
@@ -225,6 +220,25 @@ TEST(KeptState, AFailedSaveNamesTheFolderAndTheReason) {
       EXPECT_EQ(ReadFile(env.PrefsFile()), kGood);
     }
   }
+}
+
+// A file with keys of other programs that the program reads whole but would write back larger
+// than it reads ("&" is written "&amp;"): the save fails with the reason and the file stays.
+TEST(KeptState, APreferencesFileIsNeverWrittenLargerThanItIsRead) {
+  Env env;
+  const std::string grown = prefstest::PlistText("\t<key>Other</key>\n\t<string>" +
+                                                 std::string(plist::kMaxFileBytes / 5, '&') + "</string>\n");
+  ASSERT_LT(grown.size(), plist::kMaxFileBytes);
+  WriteFile(env.PrefsFile(), grown);
+  env.store.ReadPreferences();
+  ASSERT_TRUE(env.fakes.alerts.shown.empty()) << "read whole";
+  env.store.WritePreferences();
+  ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
+  EXPECT_NE(
+      env.fakes.alerts.shown[0].explanation.find("Reason: it would be larger than 16 MB, more than Corvex reads."),
+      std::string::npos)
+      << env.fakes.alerts.shown[0].explanation;
+  EXPECT_EQ(ReadFile(env.PrefsFile()), grown);
 }
 
 TEST(KeptState, AFailedValuesSaveTellsTheReasonToItsCaller) {

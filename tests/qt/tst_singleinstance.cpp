@@ -1,6 +1,8 @@
 // One program per user configuration: the built program, started while this test runs the
 // program of the same home, ends with status 0 and brings the running program's main window to
-// the front; a socket left by a crashed program is taken over.
+// the front; a socket left by a crashed program is taken over. A start never takes over from a
+// program that holds the configuration and does not answer (stopped): it says so and ends with
+// status 0; a program removes only its own socket; a lock or socket that cannot be used is told.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,9 +14,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -35,10 +41,61 @@ private slots:
   void aSecondStartRaisesTheRunningMainWindowAndEndsWithStatusZero();
   void aSocketLeftByACrashIsTakenOver();
   void aSecondClaimInTheSameFolderFindsTheFirst();
+  void aClaimNeverTakesOverFromAHolderThatDoesNotAnswer();
+  void aProgramRemovesOnlyItsOwnSocket();
+  void anUnusableLockOrSocketIsToldOnce_data();
+  void anUnusableLockOrSocketIsToldOnce();
+  void aStoppedProgramKeepsItsConfigurationAndASecondStartOpensNoWindow();
 
 private:
   QTemporaryDir home_;
 };
+
+namespace {
+
+// The device and inode of the file at path; zeros when there is none.
+std::pair<dev_t, ino_t> FileIdentity(const QString& path) {
+  struct stat st;
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {0, 0};
+  return {st.st_dev, st.st_ino};
+}
+
+// A socket bound at path and never listened on or closed by anyone but the caller.
+int BindSocket(const QString& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray native = QFile::encodeName(path);
+  std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
+  return fd;
+}
+
+// The built program, started in this test's home; it inherits the test's environment.
+struct Started {
+  explicit Started(const QString& program) {
+    process.setProgram(program);
+    process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    process.start();
+  }
+  // Whether it ended by itself within the wait, with status 0.
+  bool EndedWithStatusZero(int ms) {
+    if (!process.waitForFinished(ms)) return false;
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  }
+  ~Started() {
+    if (process.state() != QProcess::NotRunning) {
+      ::kill(static_cast<pid_t>(process.processId()), SIGCONT);
+      process.kill();
+      process.waitForFinished();
+    }
+  }
+  QProcess process;
+};
+
+QString BuiltProgram() { return QCoreApplication::applicationDirPath() + "/corvex"; }
+
+}  // namespace
 
 void SingleInstanceTest::initTestCase() {
   QVERIFY(home_.isValid());
@@ -93,13 +150,8 @@ void SingleInstanceTest::aSecondStartRaisesTheRunningMainWindowAndEndsWithStatus
 void SingleInstanceTest::aSocketLeftByACrashIsTakenOver() {
   const QString path = home_.filePath("runtime/crashed.socket");
   // A socket bound and never closed, as a killed program leaves it: nobody listens behind it.
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const int fd = BindSocket(path);
   QVERIFY(fd >= 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const QByteArray native = QFile::encodeName(path);
-  std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
-  QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   ::close(fd);
   QVERIFY(QFileInfo::exists(path));
 
@@ -124,6 +176,140 @@ void SingleInstanceTest::aSecondClaimInTheSameFolderFindsTheFirst() {
   delete asker;
   QCOMPARE(claim, qtui::SingleInstance::Claim::OtherRunning);
   QCOMPARE(raised, 1);
+}
+
+// The holder's event loop does not run while the second claim waits (this thread waits for the
+// asker without running it), as a program stopped or busy does not answer: the claim ends
+// without taking over, tells so once, and the holder's socket stays; once the holder answers
+// again, the next claim finds it.
+void SingleInstanceTest::aClaimNeverTakesOverFromAHolderThatDoesNotAnswer() {
+  const QString path = home_.filePath("runtime/busy.socket");
+  qtui::SingleInstance first(path);
+  QCOMPARE(first.ClaimConfiguration(), qtui::SingleInstance::Claim::First);
+  int raised = 0;
+  first.bringToFront = [&] { ++raised; };
+  const auto socket = FileIdentity(path);
+  QVERIFY(socket.second != 0);
+
+  qtui::SingleInstance::Claim claim = qtui::SingleInstance::Claim::First;
+  std::vector<std::string> told;
+  QThread* asker = QThread::create([&] {
+    qtui::SingleInstance second(path, 1500);
+    second.tell = [&](const std::string& text) { told.push_back(text); };
+    claim = second.ClaimConfiguration();
+  });
+  asker->start();
+  QVERIFY(asker->wait(30000));
+  delete asker;
+  QCOMPARE(claim, qtui::SingleInstance::Claim::NotAnswering);
+  QCOMPARE(told.size(), size_t{1});
+  QVERIFY2(told[0].find("did not answer") != std::string::npos, told[0].c_str());
+  QVERIFY(FileIdentity(path) == socket);
+
+  QThread* later = QThread::create([&] {
+    qtui::SingleInstance third(path);
+    claim = third.ClaimConfiguration();
+  });
+  later->start();
+  QTRY_VERIFY_WITH_TIMEOUT(later->isFinished(), 30000);
+  delete later;
+  QCOMPARE(claim, qtui::SingleInstance::Claim::OtherRunning);
+  // The request the claim that gave up left in the queue is answered too, once the holder runs.
+  QVERIFY(raised >= 1);
+}
+
+void SingleInstanceTest::aProgramRemovesOnlyItsOwnSocket() {
+  const QString path = home_.filePath("runtime/own.socket");
+  {
+    qtui::SingleInstance alone(path);
+    QCOMPARE(alone.ClaimConfiguration(), qtui::SingleInstance::Claim::First);
+  }
+  QVERIFY2(!QFileInfo::exists(path), "its own socket goes with the program");
+
+  int other = -1;
+  {
+    qtui::SingleInstance first(path);
+    QCOMPARE(first.ClaimConfiguration(), qtui::SingleInstance::Claim::First);
+    // Another program's socket under the name since (one of an earlier release, which took
+    // over while this one was stopped).
+    QVERIFY(::unlink(QFile::encodeName(path).constData()) == 0);
+    other = BindSocket(path);
+    QVERIFY(other >= 0);
+  }
+  const auto kept = FileIdentity(path);
+  ::close(other);
+  QVERIFY2(kept.second != 0, "the other program's socket stays");
+}
+
+void SingleInstanceTest::anUnusableLockOrSocketIsToldOnce_data() {
+  QTest::addColumn<QString>("blocked");
+  QTest::newRow("a folder in place of the socket") << "";
+  QTest::newRow("a folder in place of the lock") << ".lock";
+  QTest::newRow("a file in place of the socket") << "file";
+}
+
+void SingleInstanceTest::anUnusableLockOrSocketIsToldOnce() {
+  QFETCH(QString, blocked);
+  const QString path = home_.filePath("runtime/blocked" + QString(QTest::currentDataTag()).remove(' ') + ".socket");
+  const QString thing = blocked == "file" ? path : path + blocked;
+  if (blocked == "file") {
+    QFile file(thing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  } else {
+    QVERIFY(QDir().mkpath(thing));
+  }
+  std::vector<std::string> told;
+  {
+    qtui::SingleInstance instance(path);
+    instance.tell = [&](const std::string& text) { told.push_back(text); };
+    QCOMPARE(instance.ClaimConfiguration(), qtui::SingleInstance::Claim::Unavailable);
+  }
+  QCOMPARE(told.size(), size_t{1});
+  QVERIFY2(told[0].find(QFile::encodeName(thing).toStdString()) != std::string::npos, told[0].c_str());
+  QVERIFY2(QFileInfo::exists(thing), "what is in the way stays");
+  QCOMPARE(QFileInfo(thing).isDir(), blocked != "file");
+}
+
+// Two built programs on this test's configuration: the first is stopped (SIGSTOP, as Ctrl+Z in
+// its terminal stops it) after it answered once; a second start waits for it, says on standard
+// error that it does not answer and ends with status 0 without a window, and the first keeps its
+// socket. Once the first runs again it answers the next start, and its end removes its socket.
+void SingleInstanceTest::aStoppedProgramKeepsItsConfigurationAndASecondStartOpensNoWindow() {
+  const QString socketPath = qtui::SingleInstance::DefaultSocketPath();
+  QVERIFY(!QFileInfo::exists(socketPath));
+  Started first(BuiltProgram());
+  QVERIFY2(first.process.waitForStarted(10000), qPrintable(first.process.errorString()));
+  // Its socket is there once it holds the configuration.
+  QTRY_VERIFY_WITH_TIMEOUT(FileIdentity(socketPath).second != 0, 60000);
+  {
+    Started probe(BuiltProgram());
+    QVERIFY2(probe.EndedWithStatusZero(60000), "the first program answers a later start");
+  }
+  const auto socket = FileIdentity(socketPath);
+  QVERIFY(socket.second != 0);
+  const auto pid = static_cast<pid_t>(first.process.processId());
+
+  QCOMPARE(::kill(pid, SIGSTOP), 0);
+  {
+    Started second(BuiltProgram());
+    second.process.setProcessChannelMode(QProcess::SeparateChannels);
+    QVERIFY2(second.EndedWithStatusZero(60000), "the second start ends by itself, without a window");
+    const QString said = QString::fromLocal8Bit(second.process.readAllStandardError());
+    QVERIFY2(said.contains("did not answer"), qPrintable(said));
+    QCOMPARE(said.count("Corvex:"), 1);
+  }
+  QVERIFY2(FileIdentity(socketPath) == socket, "the stopped program's socket is kept");
+  QCOMPARE(first.process.state(), QProcess::Running);
+
+  QCOMPARE(::kill(pid, SIGCONT), 0);
+  {
+    Started third(BuiltProgram());
+    QVERIFY2(third.EndedWithStatusZero(60000), "the first program answers again");
+    QVERIFY(!QString::fromLocal8Bit(third.process.readAllStandardError()).contains("did not answer"));
+  }
+  QCOMPARE(::kill(pid, SIGTERM), 0);
+  QVERIFY(first.EndedWithStatusZero(60000));
+  QVERIFY2(FileIdentity(socketPath).second == 0, "its end removed its socket");
 }
 
 QTEST_MAIN(SingleInstanceTest)

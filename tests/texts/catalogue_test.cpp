@@ -30,8 +30,9 @@ using CatalogueTest = TextsTest;
 // a data folder that cannot be created and the one that names a rate table in use; LocPrinting
 // the progress of a print job and the alert when printing cannot be offered; LocMenuFile the names
 // of the file types its save commands offer; LocSavedState what became of an unreadable
-// preferences or values file that could not be set aside, and the rate table whose periods are
-// out of order.
+// preferences or values file that could not be set aside, the rate table whose periods are
+// out of order, and a settings name that leads to a folder or to no regular file (two messages,
+// five explanations); LocSystemReasons the reasons of such a name and of a save too large.
 struct ModuleCount {
   const char* module;
   std::size_t texts;
@@ -61,8 +62,8 @@ constexpr ModuleCount kCounts[] = {
     {"LocWindowCurrencies", 35 + 1, 0},
     {"OTBankHolidays", 1, 0},
     {"MDaycount", 7, 0},
-    {"LocSystemReasons", 15 + 14, 0},
-    {"LocSavedState", 11 + 2 + 1, 0},
+    {"LocSystemReasons", 15 + 14 + 2, 0},
+    {"LocSavedState", 11 + 2 + 1 + 7, 0},
 };
 
 TEST_F(CatalogueTest, EachModuleHoldsItsNumberOfTexts) {

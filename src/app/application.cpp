@@ -77,11 +77,7 @@ public:
   AlertsAnsweredAtOnce(const AlertsAnsweredAtOnce&) = delete;
   AlertsAnsweredAtOnce& operator=(const AlertsAnsweredAtOnce&) = delete;
 
-  int Show(const platform::AlertRequest& request) override {
-    std::fprintf(stderr, "Corvex: %s\n", request.message.c_str());
-    if (!request.explanation.empty()) std::fprintf(stderr, "%s\n", request.explanation.c_str());
-    return 1;
-  }
+  int Show(const platform::AlertRequest& request) override { return Application::AnswerUnattended(request); }
 
 private:
   platform::AlertPresenter* before_;
@@ -310,6 +306,12 @@ void Application::QuitPlatform() {
     return;
   }
   if (EndEventLoop) EndEventLoop();
+}
+
+int Application::AnswerUnattended(const platform::AlertRequest& alert) {
+  std::fprintf(stderr, "Corvex: %s\n", alert.message.c_str());
+  if (!alert.explanation.empty()) std::fprintf(stderr, "%s\n", alert.explanation.c_str());
+  return 1;
 }
 
 void Application::EndSession() {

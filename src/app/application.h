@@ -149,8 +149,12 @@ public:
   bool TryingToQuit() const { return quitting_; }
   void StopQuitting() { quitting_ = false; }
   // The quit of a signal that ends the program (see above); the program calls it once control is
-  // back in its outermost event loop. It ends the event loop; a later call does nothing.
+  // back in its main event loop. It ends the event loop; a later call does nothing.
   void EndSession();
+  // How the end of a session answers an alert, one its quit meets or one already on screen when
+  // the signal came: with the default button, as the Return key would, its texts written to
+  // standard error. Returns the button (1, the action).
+  static int AnswerUnattended(const platform::AlertRequest& alert);
 
   // The life-table viewer: shows it (created on first use), and the open one or nullptr. Empty
   // until that window exists; its command then does nothing.

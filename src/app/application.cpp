@@ -53,6 +53,12 @@ platform::Window* AttachedSheet(const platform::Window& w) {
   return nullptr;
 }
 
+// An open preferences window is cancelled before the quit writes the preferences: what it changed
+// and nobody saved goes back, whatever asked for the quit.
+void CancelPreferencesWindow() {
+  if (WPrefs* prefs = WPrefs::Current()) prefs->CancelAtQuit();
+}
+
 // While it lives, every alert is answered at once with its default button, as the Return key
 // would answer it, and its texts go to standard error: the quit of a session that ends has
 // nobody at the screen.
@@ -71,11 +77,7 @@ public:
   AlertsAnsweredAtOnce(const AlertsAnsweredAtOnce&) = delete;
   AlertsAnsweredAtOnce& operator=(const AlertsAnsweredAtOnce&) = delete;
 
-  int Show(const platform::AlertRequest& request) override {
-    std::fprintf(stderr, "Corvex: %s\n", request.message.c_str());
-    if (!request.explanation.empty()) std::fprintf(stderr, "%s\n", request.explanation.c_str());
-    return 1;
-  }
+  int Show(const platform::AlertRequest& request) override { return Application::AnswerUnattended(request); }
 
 private:
   platform::AlertPresenter* before_;
@@ -212,6 +214,7 @@ void Application::DoQuit() {
       return;
     }
   }
+  CancelPreferencesWindow();
   quitting_ = true;
   if (closingWindows_) {
     // The main window's close inside the quit: every other window has closed and the main
@@ -305,6 +308,12 @@ void Application::QuitPlatform() {
   if (EndEventLoop) EndEventLoop();
 }
 
+int Application::AnswerUnattended(const platform::AlertRequest& alert) {
+  std::fprintf(stderr, "Corvex: %s\n", alert.message.c_str());
+  if (!alert.explanation.empty()) std::fprintf(stderr, "%s\n", alert.explanation.c_str());
+  return 1;
+}
+
 void Application::EndSession() {
   if (endingSession_) return;
   endingSession_ = true;
@@ -314,6 +323,8 @@ void Application::EndSession() {
   // The dialogs attached to windows close first, front to back, as their Cancel closes them.
   for (platform::Window* w : platform::Desktop::Windows())
     if (platform::Window* sheet = AttachedSheet(*w)) sheet->Close();
+  // Also should a sheet that stays keep the quit back: the preferences are written below then.
+  CancelPreferencesWindow();
   // A quit that went through ended the event loop and is still under way.
   DoQuit();
   if (quitting_) return;

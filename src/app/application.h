@@ -10,13 +10,14 @@
 // enabling step are those of the router's application responder (this object).
 //
 // Quitting. DoQuit refuses while the currencies window or the table editor shows a sheet;
-// otherwise it writes the preferences and asks the platform to quit. The platform's quit asks
-// each open window in window order to close (CancelClose with appQuitting), the main window
-// last; the first window that refuses ends the quit with the process still running and clears
-// Quitting, as StopQuitting does (a currencies window kept open for review, the date-options
-// sheet). Once every window agreed (the main window's close handler runs DoQuit again inside the
-// quit), the preferences are written a second time and the main window writes its document
-// values; then the main window closes and the platform's event loop ends.
+// otherwise it cancels a preferences window that shows, as its Cancel does (what it changed and
+// nobody saved is not written), writes the preferences and asks the platform to quit. The
+// platform's quit asks each open window in window order to close (CancelClose with appQuitting),
+// the main window last; the first window that refuses ends the quit with the process still
+// running and clears Quitting, as StopQuitting does (a currencies window kept open for review,
+// the date-options sheet). Once every window agreed (the main window's close handler runs DoQuit
+// again inside the quit), the preferences are written a second time and the main window writes
+// its document values; then the main window closes and the platform's event loop ends.
 //
 // A save that fails shows the file, its folder and the reason, and lets the user go back or quit
 // anyway: before any window closes for the preferences, and at the last saves in one question
@@ -26,12 +27,12 @@
 //
 // Ending the session. A signal to end the program (a logout or a shutdown from a desktop that
 // does not speak to the program, `kill`) runs EndSession: the same quit with nobody at the
-// screen to answer. The dialogs attached to windows close first, as their Cancel closes them;
-// every alert the quit meets is answered at once with its default button, as the Return key
-// would answer it (the currencies window's unsaved edits are saved), and written to standard
-// error, the session's log; a save that fails does not keep the program. Should a window still
-// refuse to close, the preferences and the main window's values are written all the same, and
-// the event loop ends.
+// screen to answer. The dialogs attached to windows and the preferences window close first, as
+// their Cancel closes them; every alert the quit meets is answered at once with its default
+// button, as the Return key would answer it (the currencies window's unsaved edits are saved),
+// and written to standard error, the session's log; a save that fails does not keep the
+// program. Should a window still refuse to close, the preferences and the main window's values
+// are written all the same, and the event loop ends.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -148,8 +149,12 @@ public:
   bool TryingToQuit() const { return quitting_; }
   void StopQuitting() { quitting_ = false; }
   // The quit of a signal that ends the program (see above); the program calls it once control is
-  // back in its outermost event loop. It ends the event loop; a later call does nothing.
+  // back in its main event loop. It ends the event loop; a later call does nothing.
   void EndSession();
+  // How the end of a session answers an alert, one its quit meets or one already on screen when
+  // the signal came: with the default button, as the Return key would, its texts written to
+  // standard error. Returns the button (1, the action).
+  static int AnswerUnattended(const platform::AlertRequest& alert);
 
   // The life-table viewer: shows it (created on first use), and the open one or nullptr. Empty
   // until that window exists; its command then does nothing.

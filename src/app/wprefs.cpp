@@ -458,10 +458,16 @@ void WPrefs::RestoreLiveValues(const EditedValues& v) {
     C::gCurrencyRounding[static_cast<size_t>(v.currency)] = v.currencyRounding;
 }
 
-void WPrefs::Cancel_Action(platform::PushButton&) {
+void WPrefs::Cancel_Action(platform::PushButton&) { CancelChanges(); }
+
+void WPrefs::CancelChanges() {
   // The values at opening come back from memory, not from the file written at opening: that
   // write may have failed, and the file would then hold older values or none.
   RestoreLiveValues(opening_);
   Prefs().lastPrefsPane = ShownPane;
   Hide();
+}
+
+void WPrefs::CancelAtQuit() {
+  if (IsOpen() && Visible()) CancelChanges();
 }

@@ -41,6 +41,10 @@ public:
   static WPrefs* Current();
   // Drops the window of the last EditPrefs, so that no window outlives a test.
   static void ResetForTests();
+  // What a quit does first with the window, whichever way it was asked for: a shown window is
+  // cancelled as its Cancel buttons cancel it, so that the changes nobody saved are not written
+  // with the preferences; a hidden or closed one is left as it is.
+  void CancelAtQuit();
 
   // The form (wprefsform.cpp). Arrays are indexed as the form indexes their members; the button
   // rows by pane value.
@@ -201,6 +205,8 @@ private:
   };
   EditedValues LiveValues() const;
   void RestoreLiveValues(const EditedValues& v);
+  // What the Cancel buttons do: every changed value back, and the window hidden.
+  void CancelChanges();
   // Sets the controls of pane p from the values; the handlers carry them into the live values.
   void SetPaneControls(std::int32_t p, const MPrefsPanes::PaneValues& v);
   // Enables pane p's button when the live values of the pane differ from v.

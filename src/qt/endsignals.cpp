@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QDialog>
+#include <QDrag>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -32,9 +33,27 @@ extern "C" void OnEndSignal(int number) {
   errno = saved;
 }
 
+// The drags under way (DragUnderWay).
+int gDrags = 0;
+
+// Empties the pipe; true when a signal had written into it.
+bool DrainPipe() {
+  bool any = false;
+  char bytes[16];
+  while (read(gPipe[0], bytes, sizeof bytes) > 0) any = true;
+  return any;
+}
+
 }  // namespace
 
-EndSignals::EndSignals(std::function<void()> end) : end_(std::move(end)) {
+DragUnderWay::DragUnderWay() { ++gDrags; }
+DragUnderWay::~DragUnderWay() { --gDrags; }
+
+EndSignals::EndSignals(std::function<void()> end, std::function<bool()> answerAlert)
+    : end_(std::move(end)), answerAlert_(std::move(answerAlert)) {
+  retry_.setSingleShot(true);
+  retry_.setInterval(10);
+  QObject::connect(&retry_, &QTimer::timeout, this, [this] { EndWhenOutermost(); });
   if (gOwner != nullptr) return;
   if (pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
     gPipe[0] = gPipe[1] = -1;
@@ -54,34 +73,59 @@ EndSignals::EndSignals(std::function<void()> end) : end_(std::move(end)) {
 EndSignals::~EndSignals() {
   if (gOwner != this) return;
   gOwner = nullptr;
-  for (std::size_t k = 0; k < kEndSignals.size(); ++k) sigaction(kEndSignals[k], &gBefore[k], nullptr);
+  // The program ends after a signal: one more, while the rest of it goes, must not end the
+  // process with the signal's status.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  const bool ending = DrainPipe() || received_;
+  for (std::size_t k = 0; k < kEndSignals.size(); ++k)
+    sigaction(kEndSignals[k], ending ? &ignore : &gBefore[k], nullptr);
   notifier_.reset();
   close(gPipe[0]);
   close(gPipe[1]);
   gPipe[0] = gPipe[1] = -1;
 }
 
+void EndSignals::MainLoopStarts() {
+  // Nothing runs a loop between this call and QApplication::exec, so this runs in the main loop.
+  QTimer::singleShot(0, this, [this] {
+    mainLoop_ = true;
+    if (received_) EndWhenOutermost();
+  });
+}
+
 void EndSignals::Received() {
-  char bytes[16];
-  while (read(gPipe[0], bytes, sizeof bytes) > 0) {
-  }
+  DrainPipe();
+  // A later signal finds the quit on its way.
   if (received_) return;
   received_ = true;
   EndWhenOutermost();
 }
 
 void EndSignals::EndWhenOutermost() {
-  if (QThread::currentThread()->loopLevel() > 1) {
-    // The loop of a menu or dialog runs: it is closed as Escape or Cancel closes it, and the quit
-    // is tried again once control came back.
-    if (QWidget* popup = QApplication::activePopupWidget())
-      popup->close();
-    else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-      dialog->reject();
-    QTimer::singleShot(10, this, [this] { EndWhenOutermost(); });
+  if (ended_) return;
+  if (!mainLoop_ || QThread::currentThread()->loopLevel() > 1) {
+    // The quit is tried again once control came back.
+    CloseInnermost();
+    retry_.start();
     return;
   }
+  ended_ = true;
   if (end_) end_();
+}
+
+void EndSignals::CloseInnermost() {
+  if (QWidget* popup = QApplication::activePopupWidget()) {
+    popup->close();
+    return;
+  }
+  if (answerAlert_ && answerAlert_()) return;
+  if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    dialog->reject();
+    return;
+  }
+  if (gDrags > 0) QDrag::cancel();
 }
 
 }  // namespace qtui

@@ -20,6 +20,7 @@
 
 #include "qt/controlview.h"
 #include "qt/edgeguard.h"
+#include "qt/endsignals.h"
 #include "qt/pictures.h"
 #include "qt/qttext.h"
 #include "widgets/detailtable.h"
@@ -85,6 +86,7 @@ protected:
       for (const Qt::DropAction a : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction, Qt::IgnoreAction})
         drag->setDragCursor(arrow, a);
     }
+    const DragUnderWay running;
     drag->exec(actions, Qt::CopyAction);
   }
 };

@@ -37,5 +37,5 @@ int main(int argc, char** argv) {
   instance.bringToFront = [&program] { program.BringToFront(); };
   // Set only by the check of an installed copy, which starts the program once (see Program).
   if (qEnvironmentVariableIsSet("CORVEX_QUIT_AFTER_FIRST_PAINT")) program.QuitAfterFirstPaint();
-  return QApplication::exec();
+  return program.Run();
 }

@@ -38,7 +38,8 @@ Program::Program(WMain::Binder bind) {
   // Every document window opened from now on shows the menubar.
   hosts_.SetMenus(menus_.get());
   endSignals_ =
-      std::make_unique<EndSignals>([this] { Guard("end of the session", [&] { application_->EndSession(); }); });
+      std::make_unique<EndSignals>([this] { Guard("end of the session", [&] { application_->EndSession(); }); },
+                                   [this] { return services_.alerts.AnswerFront(App::Application::AnswerUnattended); });
   // The application's quit decides when the event loop ends, not the last window that closes.
   QApplication::setQuitOnLastWindowClosed(false);
   // The platform reports each change of the application's state once; inactive, hidden and
@@ -86,6 +87,11 @@ bool Program::Start() {
   // from the moment it opens.
   Guard("program icon", [] { StartProgramIcon(); });
   return Guard("start-up", [&] { return application_->Event_Open(); });
+}
+
+int Program::Run() {
+  endSignals_->MainLoopStarts();
+  return QApplication::exec();
 }
 
 void Program::QuitAfterFirstPaint() {

@@ -40,6 +40,9 @@ public:
   // The application's start-up, which ends with the main window in front; false when the
   // program cannot run (its alert was shown), and the process ends with a non-zero status.
   bool Start();
+  // Runs the main event loop until the program ends, and returns the process's status: call
+  // after Start(). A signal that came during the start-up ends the program as this loop starts.
+  int Run();
   // Brings the main window to the front, shown and no longer minimised: what a later start of
   // the program asks of the running one.
   void BringToFront();

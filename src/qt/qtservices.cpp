@@ -107,11 +107,29 @@ int QtAlertPresenter::Show(const platform::AlertRequest& request) {
   if (cancel) box.setEscapeButton(cancel);
   // Once shown (and sized to its text), the alert is kept wholly on its screen.
   QTimer::singleShot(0, &box, [&box] { MoveOntoScreen(box); });
+  shown_.push_back({&box, &request, {action, cancel, alternate}});
+  struct Answered {
+    std::vector<Shown>& shown;
+    QWidget* box;
+    ~Answered() {
+      std::erase_if(shown, [this](const Shown& s) { return s.box == box; });
+    }
+  } answered{shown_, &box};
   box.exec();
   if (box.clickedButton() == alternate && alternate) return 3;
   if (box.clickedButton() == cancel && cancel) return 2;
   if (box.clickedButton() == action) return 1;
   return cancel ? 2 : 1;
+}
+
+bool QtAlertPresenter::AnswerFront(const std::function<int(const platform::AlertRequest&)>& answer) {
+  QWidget* front = QApplication::activeModalWidget();
+  const auto shown = std::find_if(shown_.begin(), shown_.end(), [front](const Shown& s) { return s.box == front; });
+  if (front == nullptr || shown == shown_.end()) return false;
+  const int chosen = answer(*shown->request);
+  QAbstractButton* button = chosen >= 1 && chosen <= 3 ? shown->buttons[static_cast<size_t>(chosen - 1)] : nullptr;
+  (button ? button : shown->buttons[0])->click();
+  return true;
 }
 
 std::string QtClipboard::Text() { return FromQ(QGuiApplication::clipboard()->text()); }

@@ -5,22 +5,40 @@
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
+#include <array>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/services.h"
 #include "qt/plugins.h"
 #include "qt/qttext.h"
 
+class QAbstractButton;
 class QTimer;
+class QWidget;
 
 namespace qtui {
 
 class QtAlertPresenter : public platform::AlertPresenter {
 public:
   int Show(const platform::AlertRequest& request) override;
+  // Answers the alert in front (the active modal widget) with the button that `answer` gives for
+  // its request (1 action, 2 cancel, 3 alternate; the action for a button it does not have);
+  // false when the dialog in front is no alert of this presenter.
+  bool AnswerFront(const std::function<int(const platform::AlertRequest&)>& answer);
+
+private:
+  // The alerts on screen, the innermost last, with their buttons by answer.
+  struct Shown {
+    QWidget* box;
+    const platform::AlertRequest* request;
+    std::array<QAbstractButton*, 3> buttons;
+  };
+  std::vector<Shown> shown_;
 };
 
 class QtClipboard : public platform::Clipboard {

@@ -143,18 +143,7 @@ void PrintProgressTest::cleanupTestCase() {
   program_.reset();
 }
 
-void PrintProgressTest::ScheduleOf(int rows) {
-  WMain& w = Main();
-  w.values->DetailShown = true;
-  w.DetailField.DeleteAllRows();
-  w.DetailPeriodsDates.DeleteAllRows();
-  w.DetailField.SetColumnCount(5);
-  w.DetailPeriodsDates.SetColumnCount(2);
-  for (int r = 0; r < rows; ++r) {
-    w.DetailField.AddRow({std::to_string(r), "599.55", "500.00", "99.55", "99,900.45"});
-    w.DetailPeriodsDates.AddRow({"12/31/2099", std::to_string(r)});
-  }
-}
+void PrintProgressTest::ScheduleOf(int rows) { PutLongSchedule(Main(), rows); }
 
 // The print dialog's Print returns to the event loop at once, even for a printout of one page:
 // the text size, the page count and every page come from the event loop, after the windows had

@@ -76,15 +76,7 @@ int RunProgram(int argc, char** argv, const QString& how, const QString& home, c
       if (!w.cv->ResultsCalculated) return;
       asked = true;
       // A schedule of 20,000 rows: some 400 pages.
-      w.values->DetailShown = true;
-      w.DetailField.DeleteAllRows();
-      w.DetailPeriodsDates.DeleteAllRows();
-      w.DetailField.SetColumnCount(5);
-      w.DetailPeriodsDates.SetColumnCount(2);
-      for (int r = 0; r < 20000; ++r) {
-        w.DetailField.AddRow({std::to_string(r), "599.55", "500.00", "99.55", "99,900.45"});
-        w.DetailPeriodsDates.AddRow({"12/31/2099", std::to_string(r)});
-      }
+      PutLongSchedule(w, 20000);
       w.PrintResults();
       return;
     }
@@ -111,9 +103,9 @@ int RunProgram(int argc, char** argv, const QString& how, const QString& home, c
     }
   });
   watch.start(20);
-  // As the program's own main: the event loop's status, then the program and the application
+  // As the program's own main: the main loop's status, then the program and the application
   // object go in that order.
-  return QApplication::exec();
+  return program.Run();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // that could not be saved, and the buffer emptied after every save.
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -255,22 +256,40 @@ TEST_F(ExportFileTest, TheNextSaveOfAWorkbookWhoseSaveWasKilledHalfwayLeavesTheF
 }
 
 // The workbook is put together beside its file: a temporary folder that cannot hold a file does
-// not stop the save.
+// not stop the save, and the library's passing files, which lose their names as soon as they are
+// made, are made in the target's folder: the folder's watch sees them come.
 TEST_F(ExportFileTest, AWorkbookSaveNeedsNothingOfTheTemporaryFolder) {
   const fs::path notAFolder = fakes.folders.root / "tmp";
   std::ofstream(notAFolder) << "x";
   const char* before = std::getenv("TMPDIR");
   const std::string saved = before ? before : "";
   ::setenv("TMPDIR", notAFolder.c_str(), 1);
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
   buffer.SetSelText("Year\tBalance\n1\t900.00\n");
   const bool written = ExportFile::SaveBuffer(buffer, folder / "r.xlsx", ExportFile::Spreadsheet);
   if (before)
     ::setenv("TMPDIR", saved.c_str(), 1);
   else
     ::unsetenv("TMPDIR");
+  std::vector<std::string> passing;
+  std::string made;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;) {
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      const std::string name = event->len > 0 ? event->name : "";
+      made += name + " ";
+      if (!name.starts_with(".r.xlsx.corvexsave-")) passing.push_back(name);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  ::close(watch);
   EXPECT_TRUE(written);
   EXPECT_TRUE(fakes.alerts.shown.empty()) << fakes.alerts.shown.at(0).explanation;
   EXPECT_EQ(Names(folder), std::vector<std::string>{"r.xlsx"});
+  EXPECT_FALSE(passing.empty()) << "no passing file of the library made in the target's folder; made there: " << made;
 }
 
 TEST_F(ExportFileTest, TheAlertIsInTheInterfaceLanguage) {

@@ -219,10 +219,11 @@ TEST_F(SchedulePrinting, AHeadingBlockThatEndsTooLowPutsTheFirstRowOnTheNextPage
 // the other headings stand on the second line, the rows move down by the added line, and the page
 // count counts it. A band of 97 points less the 2-point gap holds 21 characters of 18 pixels.
 TEST_F(SchedulePrinting, AHeadingWiderThanItsColumnTakesTwoLinesOnEveryPage) {
-  // Below the input lines, page 1 holds the heading block and one row (864 + 54 <= 928); page 2
-  // holds the other two.
+  // Below the input lines, page 1 holds the heading block and two rows (918 + 54 <= 972) and page
+  // 2 the third: the heading's added line moved it there, as without it the three rows would fill
+  // page 1 exactly (810, 864 and 918), and the page count must count that line.
   constexpr std::int32_t in = 6 * 54;
-  printing.chosen.height = 928 + in;
+  printing.chosen.height = 972 + in;
   application.output.pageSetup = printing.chosen;
   WMain& w = OpenWith(Calc::Amortization, true, 5, 3);
   w.DetailField.SetHeading(2, "Total paid to the bank so far");
@@ -235,11 +236,11 @@ TEST_F(SchedulePrinting, AHeadingWiderThanItsColumnTakesTwoLinesOnEveryPage) {
   EXPECT_EQ(Line(g, 756 + in, 1), second);
   EXPECT_EQ(g.lines[3].y1, 810 + in - 18);
   EXPECT_EQ(Line(g, 864 + in, 1), (std::vector<std::string>{"p0", "d0", "r0c1", "r0c2", "r0c3", "r0c4"}));
+  EXPECT_EQ(Line(g, 918 + in, 1), (std::vector<std::string>{"p1", "d1", "r1c1", "r1c2", "r1c3", "r1c4"}));
   EXPECT_EQ(Line(g, 324, 2), std::vector<std::string>{"Details (continued)"});
   EXPECT_EQ(Line(g, 378, 2), first);
   EXPECT_EQ(Line(g, 432, 2), second);
-  EXPECT_EQ(Line(g, 540, 2), (std::vector<std::string>{"p1", "d1", "r1c1", "r1c2", "r1c3", "r1c4"}));
-  EXPECT_EQ(Line(g, 594, 2), (std::vector<std::string>{"p2", "d2", "r2c1", "r2c2", "r2c3", "r2c4"}));
+  EXPECT_EQ(Line(g, 540, 2), (std::vector<std::string>{"p2", "d2", "r2c1", "r2c2", "r2c3", "r2c4"}));
   EXPECT_EQ(g.sheet, 2);
   EXPECT_EQ(counted.totalPages, 2);
   EXPECT_EQ(Line(g, 216, 1).back(), "Page: 1 of 2");

@@ -106,7 +106,9 @@ int RunProgram(int argc, char** argv, const QString& place, const QString& home)
     if (!ready || !ready()) return;
     ready = nullptr;
     QMessageBox* alert = AlertInFront();
-    Say("ready " + (alert ? alert->text().section('\n', 0, 0).toStdString() : std::string()));
+    // The alert's text without the places where it may break a long name (zero-width spaces).
+    const QString shown = alert ? alert->text().remove(QChar(0x200B)) : QString();
+    Say("ready " + shown.section('\n', 0, 0).toStdString());
   });
   readiness.start(20);
   if (place == "startup") ready = [] { return AlertInFront() != nullptr; };

@@ -155,6 +155,10 @@ public:
   // the signal came: with the default button, as the Return key would, its texts written to
   // standard error. Returns the button (1, the action).
   static int AnswerUnattended(const platform::AlertRequest& alert);
+  // A start that found another program holding the same configuration, which did not answer its
+  // request to come to the front: the alert that says so (the start then ends without a window,
+  // so that the two never write over each other's files).
+  static void ShowOtherProgramNotAnswering();
 
   // The life-table viewer: shows it (created on first use), and the open one or nullptr. Empty
   // until that window exists; its command then does nothing.

@@ -188,6 +188,14 @@ void Application::Event_Activate() {
   flags_.deactivated = false;
 }
 
+void Application::ShowOtherProgramNotAnswering() {
+  platform::AlertRequest alert;
+  alert.icon = platform::AlertRequest::Icon::Caution;
+  alert.message = LocMessage::ProgramNotAnswering();
+  alert.explanation = LocMessage::ProgramNotAnsweringWhat();
+  platform::Alerts().Show(alert);
+}
+
 // The saved inputs are written back in the new separators and the results follow.
 void Application::SeparatorsChanged() {
   if (mainWindow_) {

@@ -1,11 +1,12 @@
 // Starts the Qt application and the program, and runs the event loop until the program quits.
 // A program of the same user configuration that runs already is brought to the front instead,
-// and this one ends with status 0; so it does, with a word on standard error, when that program
-// does not answer.
+// and this one ends with status 0; so it does, once an alert and standard error have said so, when
+// that program does not answer.
 #include <QApplication>
 #include <QFontDatabase>
 #include <thread>
 
+#include "app/application.h"
 #include "qt/program.h"
 #include "qt/singleinstance.h"
 
@@ -28,11 +29,16 @@ int main(int argc, char** argv) {
   } fonts{std::thread([] { QFontDatabase::families(); })};
   qtui::SingleInstance instance;
   const qtui::SingleInstance::Claim claim = instance.ClaimConfiguration();
-  // A program that holds these settings runs: it came to the front, or it was told on standard
-  // error that it does not answer.
-  if (claim == qtui::SingleInstance::Claim::OtherRunning || claim == qtui::SingleInstance::Claim::NotAnswering)
-    return 0;
+  // A program that holds these settings runs and came to the front.
+  if (claim == qtui::SingleInstance::Claim::OtherRunning) return 0;
   qtui::Program program;
+  if (claim == qtui::SingleInstance::Claim::NotAnswering) {
+    // It holds them and does not answer: the alert says so in the interface language (the
+    // program's services and language are set up, nothing of its start-up runs), and this start
+    // ends without a window.
+    App::Application::ShowOtherProgramNotAnswering();
+    return 0;
+  }
   if (!program.Start()) return 1;
   instance.bringToFront = [&program] { program.BringToFront(); };
   // Set only by the check of an installed copy, which starts the program once (see Program).

@@ -87,6 +87,10 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.ErrorFNReadMainLifeNotFound", "The life table could not be found: '"},
     {"LocMessage.ErrorFileNotSaved", "The file \"#\" could not be saved."},
     {"LocMessage.SettingsNotMoved", "The preferences could not be moved to the folder \"#\"."},
+    {"LocMessage.ProgramNotAnswering", "Corvex is already running with these settings, but it does not answer."},
+    {"LocMessage.ProgramNotAnsweringWhat",
+     "It may be stopped or busy. This start ends without opening a window, so that the two do not overwrite each "
+     "other's settings. Let the running Corvex go on or quit it, then start Corvex again."},
     {"LocMessage.SettingsLeftInPlace",
      "They stay in the folder \"#\" and are used there; the move is tried again at the next start."},
     {"LocMessage.DownloadFailed", "The euro reference rates could not be downloaded from %1.\rReason: %2."},
@@ -123,6 +127,12 @@ std::string FileExistsInvisible(std::string_view lang) {
 }
 std::string FolderNotCreated(std::string_view lang) { return kModule.Text(kModule.Row("FolderNotCreated"), lang); }
 std::string SettingsNotMoved(std::string_view lang) { return kModule.Text(kModule.Row("SettingsNotMoved"), lang); }
+std::string ProgramNotAnswering(std::string_view lang) {
+  return kModule.Text(kModule.Row("ProgramNotAnswering"), lang);
+}
+std::string ProgramNotAnsweringWhat(std::string_view lang) {
+  return kModule.Text(kModule.Row("ProgramNotAnsweringWhat"), lang);
+}
 std::string SettingsLeftInPlace(std::string_view lang) {
   return kModule.Text(kModule.Row("SettingsLeftInPlace"), lang);
 }

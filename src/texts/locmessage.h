@@ -24,6 +24,9 @@ std::string FolderNotCreated(std::string_view lang = "");
 // stay in the folder "#" of the explanation.
 std::string SettingsNotMoved(std::string_view lang = "");
 std::string SettingsLeftInPlace(std::string_view lang = "");
+// Another Corvex holds the same settings and did not answer a later start, which then ends.
+std::string ProgramNotAnswering(std::string_view lang = "");
+std::string ProgramNotAnsweringWhat(std::string_view lang = "");
 std::string ErrorReadingPrefs(std::string_view lang = "");
 std::string ErrorReadingPrefsID(std::string_view lang = "");
 std::string HelpNotOpened(std::string_view lang = "");

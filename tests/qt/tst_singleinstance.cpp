@@ -272,8 +272,10 @@ void SingleInstanceTest::anUnusableLockOrSocketIsToldOnce() {
 
 // Two built programs on this test's configuration: the first is stopped (SIGSTOP, as Ctrl+Z in
 // its terminal stops it) after it answered once; a second start waits for it, says on standard
-// error that it does not answer and ends with status 0 without a window, and the first keeps its
-// socket. Once the first runs again it answers the next start, and its end removes its socket.
+// error and in an alert that it does not answer, and ends with status 0 without a window once
+// the alert is answered (here by SIGTERM, which answers it as a logout would), and the first
+// keeps its socket and its values file. Once the first runs again it answers the next start, and
+// its end removes its socket.
 void SingleInstanceTest::aStoppedProgramKeepsItsConfigurationAndASecondStartOpensNoWindow() {
   const QString socketPath = qtui::SingleInstance::DefaultSocketPath();
   QVERIFY(!QFileInfo::exists(socketPath));
@@ -289,15 +291,25 @@ void SingleInstanceTest::aStoppedProgramKeepsItsConfigurationAndASecondStartOpen
   QVERIFY(socket.second != 0);
   const auto pid = static_cast<pid_t>(first.process.processId());
 
+  const QString values = home_.filePath("config/Orvantek/Corvex/CorvexValues.plist");
+  const auto valuesBefore = FileIdentity(values);
   QCOMPARE(::kill(pid, SIGSTOP), 0);
   {
     Started second(BuiltProgram());
     second.process.setProcessChannelMode(QProcess::SeparateChannels);
-    QVERIFY2(second.EndedWithStatusZero(60000), "the second start ends by itself, without a window");
-    const QString said = QString::fromLocal8Bit(second.process.readAllStandardError());
-    QVERIFY2(said.contains("did not answer"), qPrintable(said));
-    QCOMPARE(said.count("Corvex:"), 1);
+    QString said;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (said += QString::fromLocal8Bit(second.process.readAllStandardError())).contains("did not answer"), 60000);
+    // Its alert waits for an answer: the start does not end by itself.
+    QVERIFY(!second.process.waitForFinished(300));
+    QCOMPARE(::kill(static_cast<pid_t>(second.process.processId()), SIGTERM), 0);
+    QVERIFY2(second.EndedWithStatusZero(60000), "the second start ends once its alert is answered");
+    said += QString::fromLocal8Bit(second.process.readAllStandardError());
+    QCOMPARE(said.count("did not answer"), 1);
+    QVERIFY2(said.contains("Corvex: Corvex is already running with these settings, but it does not answer."),
+             qPrintable(said));
   }
+  QVERIFY2(FileIdentity(values) == valuesBefore, "the second start wrote none of the first's files");
   QVERIFY2(FileIdentity(socketPath) == socket, "the stopped program's socket is kept");
   QCOMPARE(first.process.state(), QProcess::Running);
 

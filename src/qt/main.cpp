@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "qt/program.h"
+#include "qt/programicon.h"
 #include "qt/singleinstance.h"
 
 int main(int argc, char** argv) {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     // It holds them and does not answer: the alert says so in the interface language (the
     // program's services and language are set up, nothing of its start-up runs), and this start
     // ends without a window.
+    qtui::StartProgramIcon();
     App::Application::ShowOtherProgramNotAnswering();
     return 0;
   }

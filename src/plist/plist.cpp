@@ -132,7 +132,6 @@ bool plist::Save(bool cleanup) {
 
 bool plist::SetAside() {
   if (!unreadable_) return true;
-  systemError = 0;
   saveError_.clear();
   std::error_code ec;
   if (refusal_) {
@@ -157,7 +156,6 @@ bool plist::SetAside() {
 bool plist::RenameAside(const fs::path& file) {
   const fs::path aside = plistfiles::FreeNameBeside(file, ".unreadable");
   if (const std::error_code ec = plistfiles::SetAside(file, aside)) {
-    systemError = ec.value();
     saveError_ = ec;
     SetFailure("Could not set aside " + file.string() + ": " + ec.message());
     return false;
@@ -169,10 +167,9 @@ bool plist::RenameAside(const fs::path& file) {
   return true;
 }
 
-std::error_code plist::SaveError() const { return saveError_; }
+int plist::SystemError() const { return plistfiles::SystemErrorNumber(saveError_); }
 
 bool plist::WriteTree() {
-  systemError = 0;
   saveError_.clear();
   if (!SetAside()) return false;
 
@@ -205,7 +202,6 @@ bool plist::Written(const fs::path& file, std::string_view bytes) {
     case plistfiles::WriteResult::CannotCreate: SetFailure("Could not open file for saving"); break;
     case plistfiles::WriteResult::WriteFailed: SetFailure("Could not write file for saving: " + reason); break;
   }
-  systemError = plistfiles::SystemErrorNumber(saveError_);
   return false;
 }
 

@@ -55,11 +55,11 @@ public:
   plistDict root;
   bool error = false;
   std::string errorMessage;
-  // The system's error number of the last failed save; 0 when the failure had none.
-  int systemError = 0;
   // The error of the last failed save: the system's, or a refusal of plistfiles::FileRefusal
   // (the name is a folder or no regular file, the text too large); none when it had neither.
-  std::error_code SaveError() const;
+  const std::error_code& SaveError() const { return saveError_; }
+  // The system's error number of the last failed save; 0 when the failure had none (a refusal).
+  int SystemError() const;
   // The file that Save writes: the file asked for, or for a binary list its XML copy.
   std::filesystem::path savePath;
   bool isBinary = false;
@@ -69,7 +69,7 @@ public:
   bool debug = false;
 
   void Load(const std::filesystem::path& file, const std::optional<std::filesystem::path>& fallback);
-  // True when the file was written; otherwise error, errorMessage and systemError tell why.
+  // True when the file was written; otherwise error, errorMessage and SaveError tell why.
   bool Save(bool cleanup = false);
   // Writes as Save does; this platform has no invisible files, so file and visibility are not
   // used.
@@ -89,7 +89,7 @@ public:
   std::filesystem::path AsideName() const;
   // Sets the unreadable file aside now, as the first save would. False when the rename failed:
   // the file stays where it is under its own name, Unreadable stays true, and error,
-  // errorMessage and systemError tell why. True too when there was nothing to set aside.
+  // errorMessage and SaveError tell why. True too when there was nothing to set aside.
   bool SetAside();
   // The name the unreadable file was set aside under in this object's life; empty when none was.
   const std::filesystem::path& SetAsideAs() const { return setAsideAs_; }

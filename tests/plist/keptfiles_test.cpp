@@ -162,7 +162,7 @@ TEST(KeptFilesTest, AFailedSaveTellsTheSystemsError) {
     plistfiles::SaveFault fault(c.step, c.error);
     EXPECT_FALSE(p.Save());
     EXPECT_TRUE(p.error);
-    EXPECT_EQ(p.systemError, c.error);
+    EXPECT_EQ(p.SystemError(), c.error);
     EXPECT_EQ(ReadAll(file), kWhole);
     EXPECT_EQ(Contents(folder.path).size(), 1u) << "no temporary file is left";
   }

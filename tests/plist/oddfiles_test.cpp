@@ -140,7 +140,7 @@ TEST(OddFilesTest, AListNamedByNoRegularFileLeavesItAloneAndSavesNothingOverIt) 
     EXPECT_FALSE(p.Save());
     EXPECT_TRUE(p.error);
     EXPECT_EQ(p.SaveError(), RefusalFor(odd)) << p.errorMessage;
-    EXPECT_EQ(p.systemError, 0);
+    EXPECT_EQ(p.SystemError(), 0);
     EXPECT_EQ(p.TargetFile(), name);
     EXPECT_EQ(oddnames::Picture(folder.path), before) << "nothing renamed, written or left";
     EXPECT_EQ(watchdog.freed, 0);
@@ -242,7 +242,7 @@ TEST(OddFilesTest, AListIsNeverWrittenLargerThanItIsRead) {
   p.root.SetString("Grown", std::string(plist::kMaxFileBytes / 5, '&'));
   EXPECT_FALSE(p.Save());
   EXPECT_EQ(p.SaveError(), plistfiles::FileRefusal::TooLarge) << p.errorMessage;
-  EXPECT_EQ(p.systemError, 0);
+  EXPECT_EQ(p.SystemError(), 0);
   EXPECT_EQ(ReadAll(file), saved) << "the old file stays";
   EXPECT_EQ(fs::directory_iterator(folder.path)->path(), file) << "and no temporary file";
 

@@ -246,7 +246,7 @@ TEST(KeptState, AFailedValuesSaveTellsTheReasonToItsCaller) {
   CXDocValues values(nullptr, env.prefs.documentDefaults);
   plistfiles::SaveFault fault(plistfiles::SaveFault::Step::Write, ENOSPC);
   EXPECT_FALSE(values.SaveValuesToPlist());
-  EXPECT_EQ(values.File().systemError, ENOSPC);
+  EXPECT_EQ(values.File().SystemError(), ENOSPC);
   EXPECT_TRUE(env.fakes.alerts.shown.empty()) << "the quit asks, not the save";
 }
 

@@ -14,6 +14,7 @@
 //     EXPECT_EQ(Cell(31, 5), "0.00");
 //   }
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -65,6 +66,31 @@ struct WholeWindow : MainWindowFixture {
     field.SetSelection(0, field.Length());
     field.TypeKey("\x08");
     for (char c : keys) field.TypeKey(std::string(1, c));
+  }
+
+  // Inputs written "k=keys" for number field k and "dk=keys" for date field k, separated by
+  // spaces: each calls `each(date, k, keys)`.
+  template <class Each>
+  static void ForEachInput(const std::string& inputs, Each each) {
+    std::size_t at = 0;
+    while (at < inputs.size()) {
+      std::size_t end = inputs.find(' ', at);
+      if (end == std::string::npos) end = inputs.size();
+      const std::string input = inputs.substr(at, end - at);
+      const bool date = input.front() == 'd';
+      const std::size_t equals = input.find('=');
+      each(date, std::stoi(input.substr(date ? 1 : 0, equals)), input.substr(equals + 1));
+      at = end + 1;
+    }
+  }
+  // Each input of such a list typed in turn.
+  void TypeInputs(const std::string& inputs) {
+    ForEachInput(inputs, [this](bool date, std::int32_t k, const std::string& keys) {
+      if (date)
+        TypeDate(k, keys);
+      else
+        Type(k, keys);
+    });
   }
 
   // The row with code `code` chosen in a choice pop-up.

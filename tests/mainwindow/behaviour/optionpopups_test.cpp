@@ -488,29 +488,6 @@ struct OptionSwitches : ::testing::Test, WholeWindow {
     MTables::SetTablesFolderLocationCode(rateTables, 0);
     rateTables.CheckTablesFolder();
   }
-  // Inputs written "k=keys" for number field k and "dk=keys" for date field k, separated by
-  // spaces: each calls `each(date, k, keys)`.
-  template <class Each>
-  static void ForEachInput(const std::string& inputs, Each each) {
-    std::size_t at = 0;
-    while (at < inputs.size()) {
-      std::size_t end = inputs.find(' ', at);
-      if (end == std::string::npos) end = inputs.size();
-      const std::string input = inputs.substr(at, end - at);
-      const bool date = input.front() == 'd';
-      const std::size_t equals = input.find('=');
-      each(date, std::stoi(input.substr(date ? 1 : 0, equals)), input.substr(equals + 1));
-      at = end + 1;
-    }
-  }
-  void TypeInputs(const std::string& inputs) {
-    ForEachInput(inputs, [this](bool date, std::int32_t k, const std::string& keys) {
-      if (date)
-        TypeDate(k, keys);
-      else
-        Type(k, keys);
-    });
-  }
   // Each input still shows what was typed; `where` names the moment in the failure message.
   void ExpectShown(const std::string& inputs, const std::string& where) {
     ForEachInput(inputs, [&](bool date, std::int32_t k, const std::string& keys) {

@@ -43,7 +43,9 @@ void WMain::ChangeCalculation(std::int32_t id) {
   if (!IsRestoring) InputSave();
   DoingUpdate = true;
   IsRestoring = true;
-  InputClear();
+  // The hidden fields too: a text in a field that an option of the calculation left had hidden
+  // would come back in the next calculation that shows the field, under another quantity.
+  InputClearAll();
   MenuChange("Calculation");
   ButtonCalcsSelectCurrentCalc(id);
   LastCalc = id;

@@ -6,8 +6,9 @@
 // its effect runs.
 //
 // A shown number field gets visibility, integer flag, limits and kind (the five-argument
-// Properties); a hidden one gets only its visibility, keeping its limits, kind and text for the
-// next calculation that shows it. An effect whose condition does not hold does nothing, so a
+// Properties); a hidden one gets only its visibility, keeping its limits and kind for the next
+// calculation that shows it, and its text while the calculation stays (a switch of calculation
+// empties every field). An effect whose condition does not hold does nothing, so a
 // stored option code that matches none of a field's rows leaves that field as it was.
 #include <array>
 #include <cstddef>

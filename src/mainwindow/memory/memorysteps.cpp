@@ -19,6 +19,7 @@ void BindMemorySteps(WMainSteps& steps) {
   steps.InputRestoreField.Bind(memory::InputRestoreField);
   steps.InputSave.Bind(memory::InputSave);
   steps.InputClear.Bind(memory::InputClear);
+  steps.InputClearAll.Bind(memory::InputClearAll);
   steps.InputRestoreSaved.Bind(memory::InputRestoreSaved);
   steps.InputSaveDates.Bind(memory::InputSaveDates);
   steps.InputRestoreDates.Bind(memory::InputRestoreDates);

@@ -80,7 +80,7 @@ TEST_F(Switching, FlagsHoldFromStep4ToStep23AndTheCalculationRunsOnlyWhenFilled)
   w.ChangeCalculation(7);
   const std::vector<std::string> expected = {
       "InputSave()",
-      "InputClear() D R",
+      "InputClearAll() D R",  // every field, hidden ones too
       "ChangeLabels() D R",
       "ChangePopups() D R",
       "ChangeFieldProperties() D R",

@@ -52,7 +52,7 @@ TEST_F(CrossFieldLimits, TheCaretStaysInTheFieldBeingTypedIn) {
 TEST_F(CrossFieldLimits, ARestoreEndsWithTheLimitsFollowingTheRestoredValues) {
   // A switch empties the fields before it sets them up and restores the saved inputs.
   WMain& w = OpenFields([](WMainSteps& s) {
-    s.InputClear.Bind([](WMain& w) {
+    s.InputClearAll.Bind([](WMain& w) {
       for (int i = 0; i < 6; ++i) w.FieldInput(i).SetText("");
     });
   });

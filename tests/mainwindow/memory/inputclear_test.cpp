@@ -85,6 +85,37 @@ TEST_F(InputClear, OnlyVisibleFieldsAreEmptiedAndTheStoreWaitsForTheNextSave) {
   EXPECT_FALSE(Valid(Slot::PresentValue));
 }
 
+// The switch's clear: hidden fields too, the periods pop-ups and the store as they were, in and
+// outside a restore.
+TEST_F(InputClear, TheSwitchEmptiesHiddenFieldsTooAndLeavesThePopupsAndTheStore) {
+  w().LastCalc = Calc::Amortization;
+  Number(0, "6", 0.01, 100, false, 0);
+  w().InputSave();
+  for (bool restoring : {true, false}) {
+    Number(0, "6", 0.01, 100, false, 0);
+    Number(3, "30");
+    w().FieldInput(3).SetVisible(false);
+    Number(5, "37.50");
+    w().FieldInput(5).SetVisible(false);
+    Date(0, "3/15/2020");
+    Date(1, "12/31/2010");
+    w().FieldDate(1).SetVisible(false);
+    w().IsRestoring = restoring;
+    w().DoingUpdate = restoring;
+    w().InputClearAll();
+    w().IsRestoring = false;
+    w().DoingUpdate = false;
+    const std::string where = restoring ? "in a switch" : "outside a restore";
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(w().FieldInput(k).Text(), "") << "field " << k << ", " << where;
+    EXPECT_EQ(w().FieldDate(0).Text(), "") << where;
+    EXPECT_EQ(w().FieldDate(1).Text(), "") << "hidden, " << where;
+    EXPECT_EQ(w().PopupPeriods(0).ValueSet, 4) << where;
+    EXPECT_EQ(w().PopupPeriods(1).ValueSet, 4) << where;
+    EXPECT_TRUE(Valid(Slot::Rate)) << where;
+    EXPECT_EQ(Value(Slot::Rate), 6) << where;
+  }
+}
+
 TEST_F(InputClear, SavingTheDatesStoresTheirDaysAndCanEmptyThem) {
   ShowingDates(Calc::Time, true, false);
   Date(0, "3/15/2020");

@@ -8,11 +8,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRunnable>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTextBoundaryFinder>
 #include <QTimer>
@@ -53,6 +56,27 @@ std::filesystem::path PathOf(const QString& s) { return std::filesystem::path(s.
 // blanks only, would cut it at its edge. A run that long is no word of any language.
 constexpr int kUnbrokenRun = 40;
 constexpr int kBreakEvery = 20;
+
+// Where a run too long to stay whole may break: after each of its slashes, so that a path breaks
+// between its folders' names; a part between two slashes that is itself too long (a name of a
+// few hundred bytes) after every kBreakEvery of its characters as well. `at` holds where each
+// character starts, end where the run ends.
+void AppendWithBreaks(QString& out, QStringView text, const std::vector<int>& at, int end) {
+  size_t partStart = 0;
+  while (partStart < at.size()) {
+    size_t partEnd = partStart;
+    while (partEnd < at.size() && text[at[partEnd]] != QLatin1Char('/')) ++partEnd;
+    if (partEnd < at.size()) ++partEnd;  // the slash ends its part
+    const bool longPart = static_cast<int>(partEnd - partStart) > kUnbrokenRun;
+    if (partStart > 0) out += QChar(0x200B);
+    for (size_t k = partStart; k < partEnd; ++k) {
+      if (longPart && k > partStart && (k - partStart) % kBreakEvery == 0) out += QChar(0x200B);
+      const int next = k + 1 < at.size() ? at[k + 1] : end;
+      out += text.mid(at[k], next - at[k]);
+    }
+    partStart = partEnd;
+  }
+}
 }  // namespace
 
 QString WithBreaksInLongRuns(const QString& text) {
@@ -62,15 +86,10 @@ QString WithBreaksInLongRuns(const QString& text) {
   std::vector<int> run;  // where each character of the current run starts
   auto endRun = [&](int end) {
     const int start = run.empty() ? end : run.front();
-    if (static_cast<int>(run.size()) <= kUnbrokenRun) {
+    if (static_cast<int>(run.size()) <= kUnbrokenRun)
       out += QStringView(text).mid(start, end - start);
-    } else {
-      for (size_t k = 0; k < run.size(); ++k) {
-        if (k > 0 && k % kBreakEvery == 0) out += QChar(0x200B);
-        const int next = k + 1 < run.size() ? run[k + 1] : end;
-        out += QStringView(text).mid(run[k], next - run[k]);
-      }
-    }
+    else
+      AppendWithBreaks(out, text, run, end);
     run.clear();
   };
   int start = 0;
@@ -87,6 +106,31 @@ QString WithBreaksInLongRuns(const QString& text) {
   return out;
 }
 
+namespace {
+// QMessageBox makes an alert as wide as its message up to half the screen's width (at most 500
+// pixels), where a longer message wraps; a short message ("Error") leaves a long explanation to
+// wrap in a box of half that width. The explanation takes the width its lines need up to the same
+// limit, so that such an alert is as wide as the others.
+void WidenForExplanation(QMessageBox& box) {
+  auto* explanation = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (explanation == nullptr || grid == nullptr) return;
+  // What the box holds beside the explanation's column (margins, icon, spacing), from a layout
+  // of the box at any width.
+  grid->activate();
+  int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+  grid->getItemPosition(grid->indexOf(explanation), &row, &column, &rowSpan, &columnSpan);
+  const QRect cell = grid->cellRect(row, column);
+  if (!cell.isValid()) return;
+  const int beside = grid->geometry().width() - cell.width();
+  const int limit = std::min(box.screen()->availableGeometry().width() / 2, 500);
+  int widest = 0;
+  for (const QString& line : explanation->text().split(QLatin1Char('\n')))
+    widest = std::max(widest, explanation->fontMetrics().horizontalAdvance(line));
+  explanation->setMinimumWidth(std::min(widest, limit - beside));
+}
+}  // namespace
+
 int QtAlertPresenter::Show(const platform::AlertRequest& request) {
   SetProgramIcon();
   QMessageBox box(QApplication::activeWindow());
@@ -97,6 +141,7 @@ int QtAlertPresenter::Show(const platform::AlertRequest& request) {
   }
   box.setText(WithBreaksInLongRuns(ToQLines(request.message)));
   box.setInformativeText(WithBreaksInLongRuns(ToQLines(request.explanation)));
+  WidenForExplanation(box);
   QPushButton* action = box.addButton(ToQ(request.actionCaption), QMessageBox::AcceptRole);
   QPushButton* cancel = nullptr;
   QPushButton* alternate = nullptr;

@@ -210,9 +210,10 @@ int CodePointsBefore(const QString& text, int units);
 int UnitsBefore(const QString& text, int codePoints);
 
 // An alert's text as the alert shows it: a run of more than 40 characters without a blank (a long
-// file name, a deep folder) gets a zero-width space after every 20 of its characters, where its
-// line may break, so that the alert wraps it whole instead of cutting it at its edge; every other
-// text stays as it is.
+// file name, a deep folder) gets a zero-width space, where its line may break, after each of its
+// slashes, and within a part of it still longer than 40 characters after every 20, so that the
+// alert wraps it whole, a path between its folders' names, instead of cutting it at its edge;
+// every other text stays as it is.
 QString WithBreaksInLongRuns(const QString& text);
 
 }  // namespace qtui

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -28,6 +27,7 @@
 
 #include "dates/datetexts.h"
 #include "qt/edgeguard.h"
+#include "qt/nativepath.h"
 #include "qt/onscreen.h"
 #include "qt/programicon.h"
 
@@ -49,8 +49,6 @@ int UnitsBefore(const QString& text, int codePoints) {
 }
 
 namespace {
-std::filesystem::path PathOf(const QString& s) { return std::filesystem::path(s.toStdString()); }
-
 // The characters of a run without a blank after which the alert's text may break: a file's name
 // of a few hundred bytes or a deep folder has no blank, and the alert, which breaks lines at
 // blanks only, would cut it at its edge. A run that long is no word of any language.
@@ -218,7 +216,7 @@ void QtSound::Play(const std::filesystem::path& file) {
   }
   // Without the plugin the system beep stands in for the sound.
   if (player_)
-    player_->Play(QString::fromStdString(file.string()));
+    player_->Play(QtPath(file));
   else
     QApplication::beep();
 }
@@ -288,24 +286,38 @@ bool QtUrlOpener::Open(const std::string& url, std::function<void()> failedLater
 }
 
 std::filesystem::path QtFolders::ApplicationData() {
-  return PathOf(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+  return NativePath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 // A desktop without a Documents folder gets one: the tables folder is made inside it.
 std::filesystem::path QtFolders::Documents() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (!documents.isEmpty()) QDir().mkpath(documents);
-  return PathOf(documents);
+  const std::filesystem::path documents =
+      NativePath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  std::error_code error;
+  if (!documents.empty()) std::filesystem::create_directories(documents, error);
+  return documents;
 }
-std::filesystem::path QtFolders::ApplicationFolder() { return PathOf(QCoreApplication::applicationDirPath()); }
-std::filesystem::path QtFolders::Resources() { return ResourcesBeside(QCoreApplication::applicationDirPath()); }
+namespace {
+// The running program's folder as the bytes of its name: Qt finds no program under a name it
+// cannot decode, and gives none.
+std::filesystem::path ProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? NativePath(QCoreApplication::applicationDirPath()) : program.parent_path();
+}
 
-std::filesystem::path ResourcesBeside(const QString& programFolder) {
-  const QDir dir(programFolder);
-  if (dir.exists("resources")) return PathOf(dir.filePath("resources"));
-  return PathOf(QDir::cleanPath(dir.filePath("../share/corvex/resources")));
+std::filesystem::path ResourcesIn(const std::filesystem::path& programFolder) {
+  std::error_code error;
+  if (std::filesystem::exists(programFolder / "resources", error)) return programFolder / "resources";
+  return (programFolder / "../share/corvex/resources").lexically_normal();
 }
+}  // namespace
+
+std::filesystem::path QtFolders::ApplicationFolder() { return ProgramFolder(); }
+std::filesystem::path QtFolders::Resources() { return ResourcesIn(ProgramFolder()); }
+
+std::filesystem::path ResourcesBeside(const QString& programFolder) { return ResourcesIn(NativePath(programFolder)); }
 std::filesystem::path QtFolders::Preferences() {
-  return PathOf(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  return NativePath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 platform::LocalDateTime QtClock::Now() {
@@ -443,14 +455,14 @@ std::optional<std::filesystem::path> QtFileDialogs::AskSaveFile(const platform::
   const std::filesystem::path folder = request.folder;
   const std::filesystem::path documents = platform::TheFolders().Documents();
   if (!folder.empty() && std::filesystem::is_directory(folder, error))
-    dialog.setDirectory(QString::fromStdString(folder.string()));
+    dialog.setDirectory(QtPath(folder));
   else if (std::filesystem::is_directory(documents, error))
-    dialog.setDirectory(QString::fromStdString(documents.string()));
+    dialog.setDirectory(QtPath(documents));
   // The name stays as the user typed it: the kind is in the proposed name, not in the filter.
   dialog.setDefaultSuffix(QString());
   dialog.selectFile(QString::fromStdString(request.proposedName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return std::filesystem::path(dialog.selectedFiles().first().toStdString());
+  return NativePath(dialog.selectedFiles().first());
 }
 
 QtServices::QtServices() : previous_(platform::InstalledServices()) {

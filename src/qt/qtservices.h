@@ -92,8 +92,9 @@ public:
   QString launcher = QStringLiteral("xdg-open");
 };
 
-// Folders from QStandardPaths; the bundle's resources are the "resources" folder beside the
-// program (build tree) or share/corvex/resources beside its bin folder (install tree).
+// Folders from QStandardPaths, as the bytes that name them (nativepath.h); the bundle's
+// resources are the "resources" folder beside the program (build tree) or share/corvex/resources
+// beside its bin folder (install tree).
 class QtFolders : public platform::Folders {
 public:
   std::filesystem::path ApplicationData() override;

@@ -40,6 +40,7 @@ void plist::Load(const fs::path& file, const std::optional<fs::path>& fallback) 
     std::error_code ec;
     SetFailure(fs::absolute(file, ec).string() + " could not be read: out of memory");
     unreadable_ = true;
+    readError_ = std::make_error_code(std::errc::not_enough_memory);
     headers = StandardHeaders();
     opensPlist_ = true;
     root.Load(nullptr, "root", false, nullptr, this, false);
@@ -50,6 +51,7 @@ void plist::Read(const fs::path& file, const std::optional<fs::path>& fallback) 
   root.Reset();
   unreadable_ = false;
   refusal_.clear();
+  readError_.clear();
   setAsideAs_.clear();
   opensPlist_ = true;
   savePath = file;
@@ -76,6 +78,7 @@ void plist::Read(const fs::path& file, const std::optional<fs::path>& fallback) 
                                 : readError.message();
     SetFailure(fs::absolute(readPath, ec).string() + " could not be read: " + why);
     unreadable_ = true;
+    readError_ = readError;
     if (plistfiles::IsNoRegularFile(readError) && readPath == file) refusal_ = readError;
     emptyRoot();
     return;
@@ -136,13 +139,18 @@ bool plist::SetAside() {
   std::error_code ec;
   if (refusal_) {
     // The name leads to a folder, a pipe, a socket or a device, which the program never moves: a
-    // symbolic link is set aside itself, and a name that is such a thing keeps the file unsaved.
-    if (!fs::is_symlink(savePath, ec)) {
+    // symbolic link is set aside itself, and a name that is such a thing keeps the file unsaved
+    // until the user moves it away, when the name takes a new file.
+    if (fs::is_symlink(savePath, ec)) return RenameAside(savePath);
+    if (plistfiles::RefusedForReplacing(savePath)) {
       saveError_ = refusal_;
       SetFailure("Could not save over " + savePath.string() + ": " + refusal_.message());
       return false;
     }
-    return RenameAside(savePath);
+    headers = StandardHeaders();
+    opensPlist_ = true;
+    unreadable_ = false;
+    return true;
   }
   // A file kept as a symbolic link is set aside where the link leads, and written there.
   const fs::path target = TargetFile();

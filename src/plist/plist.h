@@ -100,6 +100,10 @@ public:
   // (plistfiles::FileRefusal::IsAFolder, NotARegularFile), also once the link that led there is
   // set aside; none otherwise.
   const std::error_code& ReadRefusal() const { return refusal_; }
+  // Why the file asked for could not be read at all: the system's error, or a refusal
+  // (plistfiles::FileRefusal: TooLarge for a file above kMaxFileBytes); none when its bytes were
+  // read, also when they held no property list.
+  const std::error_code& ReadError() const { return readError_; }
 
   // Search (plistsearch.cpp): the entries whose value text contains a text (letter case
   // ignored), one per call in walk order: the entries of a node in entry order, and the whole
@@ -141,6 +145,7 @@ private:
   bool unreadable_ = false;
   std::filesystem::path setAsideAs_;
   std::error_code refusal_;
+  std::error_code readError_;
   std::error_code saveError_;
   // The header lines open a "<plist>" element, which a save closes after the root; a file read
   // without one is written back without one, so that it stays well-formed.

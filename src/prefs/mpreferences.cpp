@@ -137,10 +137,12 @@ void PreferencesStore::ReadPreferences() {
     file->SetAside();
     MSavedFileAlerts::ShowPreferencesNotRead(*file);
   }
-  if (!exists && fs::exists(platform::TheFolders().Preferences() / kResourceforkPrefsName, ec)) {
-    ReadResourceforkPrefs();
+  // Only an import that took place puts the live values into the tree: the pane defaults they
+  // start from differ from what an empty file reads as (the precision flags), so a refused import
+  // would otherwise leave other settings than a first start.
+  if (!exists && fs::exists(platform::TheFolders().Preferences() / kResourceforkPrefsName, ec) &&
+      ReadResourceforkPrefs())
     SavePrefsToPlist();
-  }
   SavePlistToPrefs();
 }
 

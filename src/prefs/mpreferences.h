@@ -100,8 +100,10 @@ public:
   // Start-up, after the preferences are read: a tables folder beside the application or in the
   // application data falls back to the Documents folder when that place cannot be written.
   void TablesFolderFallback();
-  // The import of the older resource-fork preferences into the live values.
-  void ReadResourceforkPrefs();
+  // The import of the older resource-fork preferences into the live values; false when there was
+  // nothing to import or the file was refused whole (no regular file, too large, not in the
+  // format), which leaves every live value as it was.
+  bool ReadResourceforkPrefs();
 };
 
 }  // namespace MPreferences

@@ -389,29 +389,29 @@ void ParseResourceDouble(Preferences& prefs, C::CurrencyTable& currencies, std::
   if (!ok) PrefsMessage(kSettingUnreadable);
 }
 
-void PreferencesStore::ReadResourceforkPrefs() {
+bool PreferencesStore::ReadResourceforkPrefs() {
   const fs::path folder = platform::TheFolders().Preferences();
   if (folder.empty()) {
     PrefsMessage(
         "The preferences of an earlier version could not be looked for: the system names no "
         "preferences folder.");
-    return;
+    return false;
   }
   const fs::path file = folder / kResourceforkPrefsName;
   std::error_code ec;
-  if (!fs::exists(file, ec)) return;
+  if (!fs::exists(file, ec)) return false;
   std::string bytes;
   const bool read = plistfiles::ReadFile(file, kMaxResourceforkBytes, bytes, ec);
-  if (plistfiles::IsNoRegularFile(ec)) {
+  if (plistfiles::IsNoRegularFile(ec) || ec == plistfiles::FileRefusal::TooLarge) {
     MSavedFileAlerts::ShowOlderFileRefused(file, ec);
-    return;
+    return false;
   }
   ResourceFork fork;
   if (!read || !fork.Open(std::move(bytes))) {
     PrefsMessage("The preferences of an earlier version, \"" + std::string(kResourceforkPrefsName) +
                  "\" in the folder \"" + folder.string() +
                  "\", could not be read: the file is not in the format of those preferences.");
-    return;
+    return false;
   }
   std::int32_t setupLength = 0;
   ReadResource(values, currencies, fork, "STR#", 130, output, setupLength);
@@ -424,6 +424,7 @@ void PreferencesStore::ReadResourceforkPrefs() {
   }
   resourceforkPrefsRead = true;
   fork.Close();
+  return true;
 }
 
 void CheckVersion32plist() {

@@ -68,13 +68,32 @@ std::string AsideNameOf(const plist& file) {
   return (file.SetAsideAs().empty() ? file.AsideName() : file.SetAsideAs()).filename().string();
 }
 
-// A name that leads to a folder or to no regular file, told under its own name.
+// "... could not be read", with the reason when the file's bytes could not be read (the
+// system's, or a file larger than its reader takes); a file read that holds no property list
+// has none.
+std::string NotReadText(const fs::path& file, const std::error_code& readError) {
+  if (!readError) return LocSavedState::NotRead(NameText(file), FolderText(file));
+  return LocSavedState::NotReadBecause(NameText(file), FolderText(file),
+                                       LocSystemReasons::ReadReasonInWords(readError));
+}
+
+// A name that leads to a folder or to no regular file, told under its own name as what it is;
+// another refusal (a file too large) with its reason.
 void ShowRefused(const fs::path& file, const std::error_code& refusal, const std::string& explanation) {
   platform::AlertRequest alert;
   alert.icon = platform::AlertRequest::Icon::Caution;
-  alert.message = refusal == plistfiles::FileRefusal::IsAFolder
-                      ? LocSavedState::NotReadFolder(NameText(file), FolderText(file))
-                      : LocSavedState::NotReadNotAFile(NameText(file), FolderText(file));
+  alert.message =
+      refusal == plistfiles::FileRefusal::IsAFolder ? LocSavedState::NotReadFolder(NameText(file), FolderText(file))
+      : plistfiles::IsNoRegularFile(refusal)        ? LocSavedState::NotReadNotAFile(NameText(file), FolderText(file))
+                                                    : NotReadText(file, refusal);
+  alert.explanation = explanation;
+  platform::Alerts().Show(alert);
+}
+
+void ShowNotReadBecause(const fs::path& file, const std::error_code& readError, const std::string& explanation) {
+  platform::AlertRequest alert;
+  alert.icon = platform::AlertRequest::Icon::Caution;
+  alert.message = NotReadText(file, readError);
   alert.explanation = explanation;
   platform::Alerts().Show(alert);
 }
@@ -98,7 +117,8 @@ void ShowSettingsNotRead(const plist& file, const NotReadTexts& texts) {
   const std::string leftInPlace = file.Unreadable() ? texts.leftInPlace(ReasonOf(FailedSaveOf(file)), "") : "";
   const std::error_code& refusal = file.ReadRefusal();
   if (!refusal) {
-    ShowNotRead(file.TargetFile(), file.Unreadable() ? leftInPlace : texts.setAside(AsideNameOf(file), ""));
+    ShowNotReadBecause(file.TargetFile(), file.ReadError(),
+                       file.Unreadable() ? leftInPlace : texts.setAside(AsideNameOf(file), ""));
     return;
   }
   ShowRefused(file.TargetFile(), refusal,
@@ -107,9 +127,22 @@ void ShowSettingsNotRead(const plist& file, const NotReadTexts& texts) {
                                             : leftInPlace);
 }
 
+// What the user can do about a failed save at quit, by its reason.
+std::string AdviceAtQuit(const FailedSave& save) {
+  if (save.error == plistfiles::FileRefusal::TooLarge) return LocSavedState::NotSavedAtQuitTooLarge();
+  if (plistfiles::IsNoRegularFile(save.error)) return LocSavedState::NotSavedAtQuitNoFile();
+  return LocSavedState::NotSavedAtQuit();
+}
+
 bool AskQuitAnywayFor(const std::vector<FailedSave>& saves) {
   platform::AlertRequest alert = NotSavedRequest(saves);
-  alert.explanation += "\n\n" + LocSavedState::NotSavedAtQuit();
+  // Files that failed for different kinds of reason get each kind's advice, once.
+  std::vector<std::string> advice;
+  for (const FailedSave& save : saves)
+    if (std::string a = AdviceAtQuit(save); std::find(advice.begin(), advice.end(), a) == advice.end())
+      advice.push_back(std::move(a));
+  alert.explanation += "\n";
+  for (const std::string& a : advice) alert.explanation += "\n" + a;
   alert.actionCaption = LocSavedState::GoBack();
   alert.alternateCaption = LocSavedState::QuitAnyway();
   return platform::Alerts().Show(alert) == 3;
@@ -117,13 +150,7 @@ bool AskQuitAnywayFor(const std::vector<FailedSave>& saves) {
 
 }  // namespace
 
-void ShowNotRead(const fs::path& file, const std::string& explanation) {
-  platform::AlertRequest alert;
-  alert.icon = platform::AlertRequest::Icon::Caution;
-  alert.message = LocSavedState::NotRead(NameText(file), FolderText(file));
-  alert.explanation = explanation;
-  platform::Alerts().Show(alert);
-}
+void ShowNotRead(const fs::path& file, const std::string& explanation) { ShowNotReadBecause(file, {}, explanation); }
 
 void ShowPreferencesNotRead(const plist& file) { ShowSettingsNotRead(file, kPreferencesTexts); }
 

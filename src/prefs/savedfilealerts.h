@@ -1,8 +1,9 @@
 #pragma once
 // The alerts about the files the user keeps between runs: a file that could not be read (kept
 // aside, or left in place and listed as unreadable), and a save that failed. Each names the
-// file and its folder; a failed save gives the system's reason in words. At quit, a failed save
-// asks whether to go back (to free space or fix the folder) or to quit anyway.
+// file and its folder, and the reason in words when there is one. At quit, a failed save asks
+// whether to go back (to free space, fix the folder or move away what is under the name) or to
+// quit anyway.
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -12,7 +13,8 @@ class plist;
 
 namespace MSavedFileAlerts {
 
-// The file could not be read; explanation tells what became of it and what is used instead.
+// The file could not be read, told without a reason; explanation tells what became of it and
+// what is used instead.
 void ShowNotRead(const std::filesystem::path& file, const std::string& explanation);
 // An unreadable preferences or values file, after plist::SetAside: kept under the name it was
 // set aside under, or, when the rename failed, left where it is under its own name with the
@@ -21,15 +23,16 @@ void ShowNotRead(const std::filesystem::path& file, const std::string& explanati
 // such, under its own name: its link set aside, or the name left as it is (the saves then fail).
 void ShowPreferencesNotRead(const plist& file);
 void ShowValuesNotRead(const plist& file);
-// A preferences file of an earlier release whose name leads to such a thing (refusal, a
-// plistfiles::FileRefusal): it is left as it is and not used.
+// A preferences file of an earlier release whose name leads to such a thing, or that is larger
+// than its reader takes (refusal, a plistfiles::FileRefusal): it is left as it is and not used.
 void ShowOlderFileRefused(const std::filesystem::path& file, const std::error_code& refusal);
 
 // The save of file failed with the system's error number (0: no number, reason is then shown
 // as it stands).
 void ShowNotSaved(const std::filesystem::path& file, int systemError, const std::string& reason);
 void ShowNotSaved(const plist& file);
-// The same at quit: true when the user chose to quit anyway, false to go back.
+// The same at quit, with advice that fits the reason: true when the user chose to quit anyway,
+// false to go back.
 bool AskQuitAnyway(const std::filesystem::path& file, int systemError, const std::string& reason);
 bool AskQuitAnyway(const plist& file);
 // One question for every file whose save failed, each named with its folder, in order, and the

@@ -4,6 +4,11 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "qt/nativepath.h"
 
 namespace qtui {
 
@@ -11,8 +16,8 @@ namespace {
 
 // Sheets are read once; a sheet that cannot be read is remembered as a null image.
 const QImage& Sheet(const std::filesystem::path& file) {
-  static QHash<QString, QImage> sheets;
-  const QString key = QString::fromStdString(file.string());
+  static QHash<QByteArray, QImage> sheets;
+  const QByteArray key = QByteArray::fromStdString(file.native());
   auto it = sheets.find(key);
   if (it == sheets.end()) it = sheets.insert(key, ReadSheet(file));
   return *it;
@@ -25,8 +30,12 @@ QPixmap CutPicture(const LoadPictures::Picture& picture) {
 
 }  // namespace
 
+// Read by the bytes of its name, which Qt's own reading would decode as text first.
 QImage ReadSheet(const std::filesystem::path& file) {
-  return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_ARGB32);
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return QImage::fromData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))
+      .convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage CutPictureImage(const LoadPictures::Picture& picture, const QImage& sheet) {
@@ -70,7 +79,7 @@ QPixmap PictureToPixmap(const LoadPictures::Picture& picture) {
   if (picture.width <= 0 || picture.height <= 0) return {};
   QHash<QString, QPixmap>& cut = CutPictures();
   const QString key = QString("%1|%2|%3|%4|%5|%6")
-                          .arg(QString::fromStdString(picture.sheet.string()))
+                          .arg(QtPath(picture.sheet))
                           .arg(picture.sourceX)
                           .arg(picture.width)
                           .arg(picture.height)

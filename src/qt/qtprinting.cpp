@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -15,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "qt/nativepath.h"
 #include "qt/qttext.h"
 
 #include <algorithm>
@@ -246,7 +246,7 @@ private:
 QtPrintJob::QtPrintJob(std::unique_ptr<QPrinter> printer, PrintJobWords words)
     : printer_(std::move(printer)), words_(std::move(words)) {
   if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty() && words_.openFile) {
-    file_ = words_.openFile(QFile::encodeName(printer_->outputFileName()).toStdString());
+    file_ = words_.openFile(NativePath(printer_->outputFileName()));
     // A folder that takes no new file takes no printout either (the print file said why).
     if (!file_ || !file_->IsOpen()) return;
     device_ = std::make_unique<PrintFileDevice>(*file_);

@@ -6,13 +6,15 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRunnable>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTextBoundaryFinder>
 #include <QTimer>
@@ -25,6 +27,7 @@
 
 #include "dates/datetexts.h"
 #include "qt/edgeguard.h"
+#include "qt/nativepath.h"
 #include "qt/onscreen.h"
 #include "qt/programicon.h"
 
@@ -46,13 +49,32 @@ int UnitsBefore(const QString& text, int codePoints) {
 }
 
 namespace {
-std::filesystem::path PathOf(const QString& s) { return std::filesystem::path(s.toStdString()); }
-
 // The characters of a run without a blank after which the alert's text may break: a file's name
 // of a few hundred bytes or a deep folder has no blank, and the alert, which breaks lines at
 // blanks only, would cut it at its edge. A run that long is no word of any language.
 constexpr int kUnbrokenRun = 40;
 constexpr int kBreakEvery = 20;
+
+// Where a run too long to stay whole may break: after each of its slashes, so that a path breaks
+// between its folders' names; a part between two slashes that is itself too long (a name of a
+// few hundred bytes) after every kBreakEvery of its characters as well. `at` holds where each
+// character starts, end where the run ends.
+void AppendWithBreaks(QString& out, QStringView text, const std::vector<int>& at, int end) {
+  size_t partStart = 0;
+  while (partStart < at.size()) {
+    size_t partEnd = partStart;
+    while (partEnd < at.size() && text[at[partEnd]] != QLatin1Char('/')) ++partEnd;
+    if (partEnd < at.size()) ++partEnd;  // the slash ends its part
+    const bool longPart = static_cast<int>(partEnd - partStart) > kUnbrokenRun;
+    if (partStart > 0) out += QChar(0x200B);
+    for (size_t k = partStart; k < partEnd; ++k) {
+      if (longPart && k > partStart && (k - partStart) % kBreakEvery == 0) out += QChar(0x200B);
+      const int next = k + 1 < at.size() ? at[k + 1] : end;
+      out += text.mid(at[k], next - at[k]);
+    }
+    partStart = partEnd;
+  }
+}
 }  // namespace
 
 QString WithBreaksInLongRuns(const QString& text) {
@@ -62,15 +84,10 @@ QString WithBreaksInLongRuns(const QString& text) {
   std::vector<int> run;  // where each character of the current run starts
   auto endRun = [&](int end) {
     const int start = run.empty() ? end : run.front();
-    if (static_cast<int>(run.size()) <= kUnbrokenRun) {
+    if (static_cast<int>(run.size()) <= kUnbrokenRun)
       out += QStringView(text).mid(start, end - start);
-    } else {
-      for (size_t k = 0; k < run.size(); ++k) {
-        if (k > 0 && k % kBreakEvery == 0) out += QChar(0x200B);
-        const int next = k + 1 < run.size() ? run[k + 1] : end;
-        out += QStringView(text).mid(run[k], next - run[k]);
-      }
-    }
+    else
+      AppendWithBreaks(out, text, run, end);
     run.clear();
   };
   int start = 0;
@@ -87,6 +104,31 @@ QString WithBreaksInLongRuns(const QString& text) {
   return out;
 }
 
+namespace {
+// QMessageBox makes an alert as wide as its message up to half the screen's width (at most 500
+// pixels), where a longer message wraps; a short message ("Error") leaves a long explanation to
+// wrap in a box of half that width. The explanation takes the width its lines need up to the same
+// limit, so that such an alert is as wide as the others.
+void WidenForExplanation(QMessageBox& box) {
+  auto* explanation = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (explanation == nullptr || grid == nullptr) return;
+  // What the box holds beside the explanation's column (margins, icon, spacing), from a layout
+  // of the box at any width.
+  grid->activate();
+  int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+  grid->getItemPosition(grid->indexOf(explanation), &row, &column, &rowSpan, &columnSpan);
+  const QRect cell = grid->cellRect(row, column);
+  if (!cell.isValid()) return;
+  const int beside = grid->geometry().width() - cell.width();
+  const int limit = std::min(box.screen()->availableGeometry().width() / 2, 500);
+  int widest = 0;
+  for (const QString& line : explanation->text().split(QLatin1Char('\n')))
+    widest = std::max(widest, explanation->fontMetrics().horizontalAdvance(line));
+  explanation->setMinimumWidth(std::min(widest, limit - beside));
+}
+}  // namespace
+
 int QtAlertPresenter::Show(const platform::AlertRequest& request) {
   SetProgramIcon();
   QMessageBox box(QApplication::activeWindow());
@@ -97,6 +139,7 @@ int QtAlertPresenter::Show(const platform::AlertRequest& request) {
   }
   box.setText(WithBreaksInLongRuns(ToQLines(request.message)));
   box.setInformativeText(WithBreaksInLongRuns(ToQLines(request.explanation)));
+  WidenForExplanation(box);
   QPushButton* action = box.addButton(ToQ(request.actionCaption), QMessageBox::AcceptRole);
   QPushButton* cancel = nullptr;
   QPushButton* alternate = nullptr;
@@ -173,7 +216,7 @@ void QtSound::Play(const std::filesystem::path& file) {
   }
   // Without the plugin the system beep stands in for the sound.
   if (player_)
-    player_->Play(QString::fromStdString(file.string()));
+    player_->Play(QtPath(file));
   else
     QApplication::beep();
 }
@@ -243,24 +286,38 @@ bool QtUrlOpener::Open(const std::string& url, std::function<void()> failedLater
 }
 
 std::filesystem::path QtFolders::ApplicationData() {
-  return PathOf(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+  return NativePath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 // A desktop without a Documents folder gets one: the tables folder is made inside it.
 std::filesystem::path QtFolders::Documents() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (!documents.isEmpty()) QDir().mkpath(documents);
-  return PathOf(documents);
+  const std::filesystem::path documents =
+      NativePath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  std::error_code error;
+  if (!documents.empty()) std::filesystem::create_directories(documents, error);
+  return documents;
 }
-std::filesystem::path QtFolders::ApplicationFolder() { return PathOf(QCoreApplication::applicationDirPath()); }
-std::filesystem::path QtFolders::Resources() { return ResourcesBeside(QCoreApplication::applicationDirPath()); }
+namespace {
+// The running program's folder as the bytes of its name: Qt finds no program under a name it
+// cannot decode, and gives none.
+std::filesystem::path ProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? NativePath(QCoreApplication::applicationDirPath()) : program.parent_path();
+}
 
-std::filesystem::path ResourcesBeside(const QString& programFolder) {
-  const QDir dir(programFolder);
-  if (dir.exists("resources")) return PathOf(dir.filePath("resources"));
-  return PathOf(QDir::cleanPath(dir.filePath("../share/corvex/resources")));
+std::filesystem::path ResourcesIn(const std::filesystem::path& programFolder) {
+  std::error_code error;
+  if (std::filesystem::exists(programFolder / "resources", error)) return programFolder / "resources";
+  return (programFolder / "../share/corvex/resources").lexically_normal();
 }
+}  // namespace
+
+std::filesystem::path QtFolders::ApplicationFolder() { return ProgramFolder(); }
+std::filesystem::path QtFolders::Resources() { return ResourcesIn(ProgramFolder()); }
+
+std::filesystem::path ResourcesBeside(const QString& programFolder) { return ResourcesIn(NativePath(programFolder)); }
 std::filesystem::path QtFolders::Preferences() {
-  return PathOf(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  return NativePath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 platform::LocalDateTime QtClock::Now() {
@@ -398,14 +455,14 @@ std::optional<std::filesystem::path> QtFileDialogs::AskSaveFile(const platform::
   const std::filesystem::path folder = request.folder;
   const std::filesystem::path documents = platform::TheFolders().Documents();
   if (!folder.empty() && std::filesystem::is_directory(folder, error))
-    dialog.setDirectory(QString::fromStdString(folder.string()));
+    dialog.setDirectory(QtPath(folder));
   else if (std::filesystem::is_directory(documents, error))
-    dialog.setDirectory(QString::fromStdString(documents.string()));
+    dialog.setDirectory(QtPath(documents));
   // The name stays as the user typed it: the kind is in the proposed name, not in the filter.
   dialog.setDefaultSuffix(QString());
   dialog.selectFile(QString::fromStdString(request.proposedName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return std::filesystem::path(dialog.selectedFiles().first().toStdString());
+  return NativePath(dialog.selectedFiles().first());
 }
 
 QtServices::QtServices() : previous_(platform::InstalledServices()) {

@@ -92,8 +92,9 @@ public:
   QString launcher = QStringLiteral("xdg-open");
 };
 
-// Folders from QStandardPaths; the bundle's resources are the "resources" folder beside the
-// program (build tree) or share/corvex/resources beside its bin folder (install tree).
+// Folders from QStandardPaths, as the bytes that name them (nativepath.h); the bundle's
+// resources are the "resources" folder beside the program (build tree) or share/corvex/resources
+// beside its bin folder (install tree).
 class QtFolders : public platform::Folders {
 public:
   std::filesystem::path ApplicationData() override;
@@ -210,9 +211,10 @@ int CodePointsBefore(const QString& text, int units);
 int UnitsBefore(const QString& text, int codePoints);
 
 // An alert's text as the alert shows it: a run of more than 40 characters without a blank (a long
-// file name, a deep folder) gets a zero-width space after every 20 of its characters, where its
-// line may break, so that the alert wraps it whole instead of cutting it at its edge; every other
-// text stays as it is.
+// file name, a deep folder) gets a zero-width space, where its line may break, after each of its
+// slashes, and within a part of it still longer than 40 characters after every 20, so that the
+// alert wraps it whole, a path between its folders' names, instead of cutting it at its edge;
+// every other text stays as it is.
 QString WithBreaksInLongRuns(const QString& text);
 
 }  // namespace qtui

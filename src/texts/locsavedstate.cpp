@@ -5,6 +5,7 @@ namespace LocSavedState {
 namespace {
 constexpr texts::NamedText kTexts[] = {
     {"LocSavedState.NotRead", "\"%1\" in the folder \"%2\" could not be read."},
+    {"LocSavedState.NotReadBecause", "\"%1\" in the folder \"%2\" could not be read: %3."},
     {"LocSavedState.PreferencesSetAside",
      "The file is kept unchanged as \"%1\" in the same folder. Corvex uses its default preferences instead."},
     {"LocSavedState.ValuesSetAside",
@@ -51,6 +52,11 @@ constexpr texts::NamedText kTexts[] = {
     {"LocSavedState.NotSavedReason", "Reason: %1. The changes since the last save are not kept on the disk."},
     {"LocSavedState.NotSavedAtQuit",
      "Go back to free some space or fix the folder, then quit again; or quit anyway and lose these changes."},
+    {"LocSavedState.NotSavedAtQuitNoFile",
+     "Go back to move away what is under the file's name, then quit again; or quit anyway and lose these changes."},
+    {"LocSavedState.NotSavedAtQuitTooLarge",
+     "Corvex cannot make the file smaller: quit anyway and lose these changes (the file stays as it was), or go "
+     "back."},
     {"LocSavedState.GoBack", "Go Back"},
     {"LocSavedState.QuitAnyway", "Quit Anyway"},
 };
@@ -80,6 +86,10 @@ std::string PreferencesLeftInPlace(std::string_view reason, std::string_view lan
 }
 std::string ValuesLeftInPlace(std::string_view reason, std::string_view lang) {
   return Filled(kModule.Row("ValuesLeftInPlace"), lang, reason);
+}
+std::string NotReadBecause(std::string_view name, std::string_view folder, std::string_view reason,
+                           std::string_view lang) {
+  return texts::Filled(kModule.Text(kModule.Row("NotReadBecause"), lang), {name, folder, reason});
 }
 std::string NotReadFolder(std::string_view name, std::string_view folder, std::string_view lang) {
   return Filled(kModule.Row("NotReadFolder"), lang, name, folder);
@@ -111,6 +121,12 @@ std::string NotSavedReason(std::string_view reason, std::string_view lang) {
   return Filled(kModule.Row("NotSavedReason"), lang, reason);
 }
 std::string NotSavedAtQuit(std::string_view lang) { return kModule.Text(kModule.Row("NotSavedAtQuit"), lang); }
+std::string NotSavedAtQuitNoFile(std::string_view lang) {
+  return kModule.Text(kModule.Row("NotSavedAtQuitNoFile"), lang);
+}
+std::string NotSavedAtQuitTooLarge(std::string_view lang) {
+  return kModule.Text(kModule.Row("NotSavedAtQuitTooLarge"), lang);
+}
 std::string GoBack(std::string_view lang) { return kModule.Text(kModule.Row("GoBack"), lang); }
 std::string QuitAnyway(std::string_view lang) { return kModule.Text(kModule.Row("QuitAnyway"), lang); }
 

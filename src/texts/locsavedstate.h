@@ -12,6 +12,9 @@ namespace LocSavedState {
 
 // "“NAME” in the folder “FOLDER” could not be read."
 std::string NotRead(std::string_view name, std::string_view folder, std::string_view lang = "");
+// The same with the reason in words: "... could not be read: REASON."
+std::string NotReadBecause(std::string_view name, std::string_view folder, std::string_view reason,
+                           std::string_view lang = "");
 // What became of an unreadable preferences or values file: kept under the name given, and what
 // the program uses instead.
 std::string PreferencesSetAside(std::string_view asideName, std::string_view lang = "");
@@ -49,8 +52,12 @@ std::string TableOutOfOrder(std::string_view lang = "");
 std::string NotSaved(std::string_view name, std::string_view folder, std::string_view lang = "");
 // "Reason: REASON." with what is lost when the file stays unsaved.
 std::string NotSavedReason(std::string_view reason, std::string_view lang = "");
-// At quit: what the user can do, and the two buttons.
+// At quit: what the user can do, and the two buttons. What fits the reason: free space or fix
+// the folder (the system's reasons); move away what is under the name (a folder, a pipe ...);
+// nothing for a file that would be larger than its reader takes, which stays as it was.
 std::string NotSavedAtQuit(std::string_view lang = "");
+std::string NotSavedAtQuitNoFile(std::string_view lang = "");
+std::string NotSavedAtQuitTooLarge(std::string_view lang = "");
 std::string GoBack(std::string_view lang = "");
 std::string QuitAnyway(std::string_view lang = "");
 

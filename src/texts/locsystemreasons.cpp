@@ -19,6 +19,7 @@ constexpr texts::NamedText kTexts[] = {
     {"LocSystemReasons.IsAFolder", "it is a folder, not a file"},
     {"LocSystemReasons.NotARegularFile", "it is not a regular file but a device, a named pipe or a socket"},
     {"LocSystemReasons.LargerThanRead", "it would be larger than %1 MB, more than Corvex reads"},
+    {"LocSystemReasons.LargerThanReads", "it is larger than %1 MB, more than Corvex reads"},
     {"LocSystemReasons.InputOutput", "the disk reported a read or write error"},
     {"LocSystemReasons.NameTooLong", "the name is too long"},
     {"LocSystemReasons.TooManyOpen", "too many files are open"},
@@ -100,6 +101,13 @@ std::string ReasonInWords(int errorNumber, std::string_view lang) {
   for (const Phrase& phrase : kPhrases)
     if (phrase.errorNumber == errorNumber) return kModule.Text(phrase.row, lang);
   return std::strerror(errorNumber);
+}
+
+std::string ReadReasonInWords(const std::error_code& error, std::string_view lang) {
+  if (error == plistfiles::FileRefusal::TooLarge)
+    return texts::Filled(kModule.Text(kModule.Row("LargerThanReads"), lang),
+                         {std::to_string(plist::kMaxFileBytes >> 20)});
+  return ReasonInWords(error, lang);
 }
 
 std::string ReasonInWords(const std::error_code& error, std::string_view lang) {

@@ -16,6 +16,9 @@ namespace LocSystemReasons {
 
 std::string ReasonInWords(int errorNumber, std::string_view lang = "");
 std::string ReasonInWords(const std::error_code& error, std::string_view lang = "");
+// The same for a file that could not be read: one above the property lists' limit "is" larger
+// than it, where a save's text "would be".
+std::string ReadReasonInWords(const std::error_code& error, std::string_view lang = "");
 
 // The reason for a failed download in words: a number of platform::HttpErrorNumber (no network,
 // refused, time limit ...), a refusal of the euro-rate document (108 to 110), or the status of

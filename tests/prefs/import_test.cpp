@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <sstream>
 
 #include "currencies/mcurrencies.h"
 #include "dates/daynumbers.h"
 #include "formatting/globalsandconstants.h"
 #include "plist/plist.h"
+#include "prefs/cxdocvalues.h"
 #include "prefstest.h"
+#include "support/oddnames.h"
 #include "widgets/mprinting.h"
 #include "widgets/mwindowstuff.h"
 
@@ -352,6 +357,98 @@ TEST(ResourceforkImport, StartupImportsOnlyWithoutAPreferencesFile) {
     env.store.ReadPreferences();
     EXPECT_FALSE(env.store.resourceforkPrefsRead);
     EXPECT_EQ(env.prefs.copyFormat, 0);
+  }
+}
+
+// What a start leaves on the disk at its quit: the preferences and the values as the quit writes
+// them, every setting in them.
+struct WrittenSettings {
+  std::string preferences;
+  std::string values;
+};
+
+WrittenSettings SettingsWrittenAtQuit(Env& env) {
+  env.store.ReadPreferences();
+  CXDocValues values(nullptr, env.prefs.documentDefaults);
+  values.SavePlistToValues(env.currencies);
+  env.store.WritePreferences();
+  EXPECT_TRUE(values.SaveValuesToPlist());
+  return {prefstest::ReadFile(env.PrefsFile()), prefstest::ReadFile(env.ValuesFile())};
+}
+
+// The first line where a file differs from the one expected, with the key before it; empty when
+// both are the same.
+std::string FirstDifference(const std::string& actual, const std::string& expected) {
+  std::istringstream a(actual), e(expected);
+  std::string lineA, lineE, key;
+  for (int n = 1;; ++n) {
+    const bool moreA = static_cast<bool>(std::getline(a, lineA));
+    const bool moreE = static_cast<bool>(std::getline(e, lineE));
+    if (!moreA && !moreE) return "";
+    if (!moreA || !moreE || lineA != lineE)
+      return "line " + std::to_string(n) + " after " + key + ": " + (moreA ? lineA : "(end)") +
+             " where a first start writes " + (moreE ? lineE : "(end)");
+    if (lineE.find("<key>") != std::string::npos) key = lineE.substr(lineE.find("<key>"));
+  }
+}
+
+// An older file that cannot be used is told and left out, and the start is a first start: the
+// quit writes the same preferences and values, every setting as a start without the file makes
+// it (the precision flags on, not the Precision pane's defaults).
+TEST(ResourceforkImport, ARefusedFileLeavesEverySettingAsAFirstStartMakesIt) {
+  WrittenSettings firstStart;
+  {
+    Env env;
+    firstStart = SettingsWrittenAtQuit(env);
+    ASSERT_TRUE(env.fakes.alerts.shown.empty());
+  }
+  ASSERT_NE(firstStart.preferences.find("<key>PrecisionSwitch</key>"), std::string::npos);
+  struct Refusal {
+    const char* what;
+    std::function<bool(const std::filesystem::path& file, const std::filesystem::path& outside)> make;
+    // What the alert's message says of the file.
+    const char* told;
+  };
+  const Refusal refusals[] = {
+      {"a folder",
+       [](const auto& file, const auto& outside) { return oddnames::Make(oddnames::Odd::Folder, file, outside); },
+       "is a folder, not a file"},
+      {"a named pipe",
+       [](const auto& file, const auto& outside) { return oddnames::Make(oddnames::Odd::NamedPipe, file, outside); },
+       "is not a regular file"},
+      {"a damaged file",
+       [](const auto& file, const auto&) {
+         prefstest::WriteFile(file, ForkBuilder().Add("fcin", 131, SingleInt(2)).Bytes().substr(0, 200));
+         return true;
+       },
+       "could not be read: the file is not in the format of those preferences"},
+      {"a file over 16 MB",
+       [](const auto& file, const auto&) {
+         std::string bytes =
+             ForkBuilder().Add("fcin", 131, SingleInt(2)).Add("fcbo", 130, FlagList(0, {0, 0, 0, 0})).Bytes();
+         bytes.resize(plist::kMaxFileBytes + 1, '\0');
+         prefstest::WriteFile(file, bytes);
+         return true;
+       },
+       "could not be read: it is larger than 16 MB, more than Corvex reads."},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.what);
+    Env env;
+    const std::filesystem::path file = env.fakes.folders.Preferences() / MPreferences::kResourceforkPrefsName;
+    ASSERT_TRUE(refusal.make(file, env.fakes.folders.root / "outside"));
+    oddnames::PipeWatchdog watchdog({file});
+
+    const WrittenSettings written = SettingsWrittenAtQuit(env);
+
+    EXPECT_EQ(watchdog.freed, 0) << "the start waited in the open of a pipe";
+    EXPECT_FALSE(env.store.resourceforkPrefsRead);
+    EXPECT_EQ(G::gPrecision, (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_EQ(FirstDifference(written.preferences, firstStart.preferences), "") << "the preferences";
+    EXPECT_EQ(FirstDifference(written.values, firstStart.values), "") << "the values";
+    ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
+    EXPECT_NE(env.fakes.alerts.shown[0].message.find(refusal.told), std::string::npos)
+        << env.fakes.alerts.shown[0].message;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <memory>
 #include <random>
 
 #include "currencies/mcurrencies.h"
@@ -13,6 +14,7 @@
 #include "plist/safefile.h"
 #include "plist/savefailures.h"
 #include "prefs/cxdocvalues.h"
+#include "prefs/savedfilealerts.h"
 #include "prefstest.h"
 #include "texts/locsavedstate.h"
 
@@ -35,6 +37,8 @@ struct Damage {
   std::string what;
   std::function<void(const fs::path&)> make;
   std::function<void(const fs::path& aside)> check;
+  // The reason the alert gives after "could not be read", when the bytes could not be read at all.
+  std::string reason = {};
 };
 
 std::vector<Damage> Damages() {
@@ -51,9 +55,10 @@ std::vector<Damage> Damages() {
                    [noise](const fs::path& aside) { EXPECT_EQ(ReadFile(aside), noise); }});
   cases.push_back({"empty", [](const fs::path& f) { WriteFile(f, ""); },
                    [](const fs::path& aside) { EXPECT_EQ(fs::file_size(aside), 0u); }});
-  cases.push_back(
-      {"too large", [](const fs::path& f) { WriteFile(f, kGood + std::string(plist::kMaxFileBytes, '\n')); },
-       [](const fs::path& aside) { EXPECT_EQ(fs::file_size(aside), kGood.size() + plist::kMaxFileBytes); }});
+  cases.push_back({"too large",
+                   [](const fs::path& f) { WriteFile(f, kGood + std::string(plist::kMaxFileBytes, '\n')); },
+                   [](const fs::path& aside) { EXPECT_EQ(fs::file_size(aside), kGood.size() + plist::kMaxFileBytes); },
+                   "it is larger than 16 MB, more than Corvex reads"});
   cases.push_back({"a symbolic link to a file cut short",
                    [](const fs::path& f) {
                      WriteFile(f.parent_path() / "dotfiles" / "kept.plist", kGood.substr(0, 90));
@@ -66,12 +71,17 @@ std::vector<Damage> Damages() {
   return cases;
 }
 
-void ExpectNotReadAlert(const platform::FakeAlertPresenter& alerts, const fs::path& file, const std::string& aside) {
-  ASSERT_EQ(alerts.shown.size(), 1u) << "told once";
+// The one alert of the start: the file, its folder, the reason when there is one, and the name
+// it was set aside under. False, the row failed, when there is not exactly one alert.
+bool ExpectNotReadAlert(const platform::FakeAlertPresenter& alerts, const fs::path& file, const std::string& aside,
+                        const std::string& reason) {
+  EXPECT_EQ(alerts.shown.size(), 1u) << "told once";
+  if (alerts.shown.size() != 1) return false;
   const platform::AlertRequest& alert = alerts.shown[0];
-  EXPECT_NE(alert.message.find("\"" + file.filename().string() + "\""), std::string::npos) << alert.message;
-  EXPECT_NE(alert.message.find(file.parent_path().string()), std::string::npos) << alert.message;
+  EXPECT_EQ(alert.message, "\"" + file.filename().string() + "\" in the folder \"" + file.parent_path().string() +
+                               "\" could not be read" + (reason.empty() ? "" : ": " + reason) + ".");
   EXPECT_NE(alert.explanation.find("\"" + aside + "\""), std::string::npos) << alert.explanation;
+  return true;
 }
 
 TEST(KeptState, AnUnreadablePreferencesFileIsToldKeptAsideAndTheDefaultsUsed) {
@@ -81,7 +91,7 @@ TEST(KeptState, AnUnreadablePreferencesFileIsToldKeptAsideAndTheDefaultsUsed) {
     d.make(env.PrefsFile());
     env.store.ReadPreferences();
     const fs::path target = plistfiles::LinkTarget(env.PrefsFile());
-    ExpectNotReadAlert(env.fakes.alerts, target, target.filename().string() + ".unreadable");
+    if (!ExpectNotReadAlert(env.fakes.alerts, target, target.filename().string() + ".unreadable", d.reason)) continue;
     EXPECT_NE(env.fakes.alerts.shown[0].explanation.find("default preferences"), std::string::npos);
     EXPECT_TRUE(env.prefs.saveValuesOnQuit) << "the default, nothing read in part";
     EXPECT_TRUE(fs::exists(fs::symlink_status(target.parent_path() / (target.filename().string() + ".unreadable"))))
@@ -103,7 +113,7 @@ TEST(KeptState, AnUnreadableValuesFileIsToldKeptAsideAndTheDefaultsUsed) {
     CXDocValues values(nullptr, env.prefs.documentDefaults);
     values.SavePlistToValues(env.currencies);
     const fs::path target = plistfiles::LinkTarget(env.ValuesFile());
-    ExpectNotReadAlert(env.fakes.alerts, target, target.filename().string() + ".unreadable");
+    if (!ExpectNotReadAlert(env.fakes.alerts, target, target.filename().string() + ".unreadable", d.reason)) continue;
     EXPECT_NE(env.fakes.alerts.shown[0].explanation.find("no saved inputs"), std::string::npos);
     EXPECT_TRUE(fs::exists(fs::symlink_status(target.parent_path() / (target.filename().string() + ".unreadable"))))
         << "the file is set aside when the user is told so";
@@ -239,6 +249,78 @@ TEST(KeptState, APreferencesFileIsNeverWrittenLargerThanItIsRead) {
       std::string::npos)
       << env.fakes.alerts.shown[0].explanation;
   EXPECT_EQ(ReadFile(env.PrefsFile()), grown);
+}
+
+// The question of a quit whose save failed advises what fits the reason: free space or fix the
+// folder for the system's reasons, move away what is under the name for a folder there, and no
+// going back for a file that would be larger than Corvex reads, which going back cannot change.
+// Two files that failed for different reasons get both pieces of advice.
+TEST(KeptState, TheQuitAdvisesWhatFitsTheReason) {
+  const std::string grown = prefstest::PlistText("\t<key>Other</key>\n\t<string>" +
+                                                 std::string(plist::kMaxFileBytes / 5, '&') + "</string>\n");
+  struct Case {
+    const char* what;
+    // Puts the cause in place before the start; the fault, when the cause is one, lives as long as
+    // the returned object.
+    std::function<std::shared_ptr<void>(Env&)> cause;
+    bool valuesFail;
+    std::vector<std::string> advice;
+  };
+  const Case cases[] = {
+      {"a full disk",
+       [](Env&) { return std::make_shared<plistfiles::SaveFault>(plistfiles::SaveFault::Step::Write, ENOSPC); },
+       true,
+       {LocSavedState::NotSavedAtQuit()}},
+      {"a folder under the preferences' name",
+       [](Env& env) {
+         fs::create_directories(env.PrefsFile());
+         return nullptr;
+       },
+       false,
+       {LocSavedState::NotSavedAtQuitNoFile()}},
+      {"preferences that would pass 16 MB",
+       [&grown](Env& env) {
+         WriteFile(env.PrefsFile(), grown);
+         return nullptr;
+       },
+       false,
+       {LocSavedState::NotSavedAtQuitTooLarge()}},
+      {"a folder under the preferences' name and a full disk for the values",
+       [](Env& env) {
+         fs::create_directories(env.PrefsFile());
+         return std::make_shared<plistfiles::SaveFault>(plistfiles::SaveFault::Step::Write, ENOSPC,
+                                                        MPreferences::kValuesFileName);
+       },
+       true,
+       {LocSavedState::NotSavedAtQuitNoFile(), LocSavedState::NotSavedAtQuit()}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Env env;
+    const std::shared_ptr<void> cause = c.cause(env);
+    env.store.ReadPreferences();
+    CXDocValues values(nullptr, env.prefs.documentDefaults);
+    values.SavePlistToValues(env.currencies);
+    std::vector<const plist*> failed;
+    if (!env.store.SavePreferences()) failed.push_back(env.store.file.get());
+    if (!values.SaveValuesToPlist()) failed.push_back(&values.File());
+    ASSERT_EQ(failed.size(), c.valuesFail ? 2u : 1u);
+    env.fakes.alerts.shown.clear();
+    env.fakes.alerts.answers = {3};
+    EXPECT_TRUE(MSavedFileAlerts::AskQuitAnyway(failed));
+    ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
+    const std::string& explanation = env.fakes.alerts.shown[0].explanation;
+    std::string advice;
+    for (const std::string& a : c.advice) advice += "\n" + a;
+    EXPECT_TRUE(explanation.ends_with("\n" + advice)) << explanation;
+    for (const std::string& other : {LocSavedState::NotSavedAtQuit(), LocSavedState::NotSavedAtQuitNoFile(),
+                                     LocSavedState::NotSavedAtQuitTooLarge()}) {
+      const auto times = std::count(c.advice.begin(), c.advice.end(), other);
+      size_t found = 0;
+      for (size_t at = explanation.find(other); at != std::string::npos; at = explanation.find(other, at + 1)) ++found;
+      EXPECT_EQ(found, static_cast<size_t>(times)) << other;
+    }
+  }
 }
 
 TEST(KeptState, AFailedValuesSaveTellsTheReasonToItsCaller) {

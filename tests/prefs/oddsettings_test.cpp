@@ -124,6 +124,27 @@ TEST(OddSettings, ANameThatLeadsToNoRegularFileIsToldLeftAloneAndTheStartGoesOnW
   }
 }
 
+// What stood under the name is moved away while the program runs, as the quit's question advises:
+// the next save writes a new file under the name, for a folder and for a named pipe alike.
+TEST(OddSettings, ANameFreedWhileTheProgramRunsTakesTheNextSave) {
+  for (Odd odd : {Odd::Folder, Odd::NamedPipe}) {
+    SCOPED_TRACE(oddnames::Describe(odd));
+    Env env;
+    ASSERT_TRUE(oddnames::Make(odd, env.PrefsFile(), env.fakes.folders.root / "home"));
+    env.store.ReadPreferences();
+    env.prefs.saveValuesOnQuit = false;
+    EXPECT_FALSE(env.store.SavePreferences());
+    fs::rename(env.PrefsFile(), env.fakes.folders.root / "moved away");
+    EXPECT_TRUE(env.store.SavePreferences());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(env.PrefsFile())));
+    EXPECT_EQ(fs::symlink_status(env.fakes.folders.root / "moved away").type(),
+              odd == Odd::Folder ? fs::file_type::directory : fs::file_type::fifo);
+    env.StartAgain();
+    env.store.ReadPreferences();
+    EXPECT_FALSE(env.prefs.saveValuesOnQuit) << "the file written is read at the next start";
+  }
+}
+
 // The next start after a link was set aside reads the file the quit wrote, without a word.
 TEST(OddSettings, TheFileWrittenInPlaceOfASetAsideLinkIsReadAtTheNextStart) {
   Env env;

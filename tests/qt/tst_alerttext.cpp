@@ -7,9 +7,27 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "platform/services.h"
 #include "qt/qtservices.h"
+
+namespace {
+// Shows the request in the program's alert and lets look see the box on screen before it is
+// answered with its default button.
+void ShowAlertAndLook(const platform::AlertRequest& request, const std::function<void(QMessageBox&)>& look) {
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    look(*box);
+    box->defaultButton()->click();
+  });
+  poll.start(20);
+  qtui::QtAlertPresenter alerts;
+  alerts.Show(request);
+}
+}  // namespace
 
 class AlertTextTest : public QObject {
   Q_OBJECT
@@ -17,6 +35,9 @@ private slots:
   void onlyRunsTooLongForAnyWordGetBreaks_data();
   void onlyRunsTooLongForAnyWordGetBreaks();
   void aNameOf255BytesIsShownWholeInsideTheAlert();
+  void aLongPathBreaksAfterItsSlashes_data();
+  void aLongPathBreaksAfterItsSlashes();
+  void aShortMessageWithALongExplanationIsAsWideAsTheOtherAlerts();
 };
 
 void AlertTextTest::onlyRunsTooLongForAnyWordGetBreaks_data() {
@@ -53,25 +74,86 @@ void AlertTextTest::aNameOf255BytesIsShownWholeInsideTheAlert() {
   QString seen;
   int labelWidth = 0;
   int textWidth = 0;
-  QTimer look;
-  QObject::connect(&look, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+  ShowAlertAndLook(request, [&](QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
     if (label == nullptr) return;
     seen = label->text();
     labelWidth = label->contentsRect().width();
     textWidth =
         label->fontMetrics().boundingRect(QRect(0, 0, labelWidth, 100000), Qt::TextWordWrap, label->text()).width();
-    box->defaultButton()->click();
   });
-  look.start(20);
-  qtui::QtAlertPresenter alerts;
-  alerts.Show(request);
   QCOMPARE(QString(seen).remove(QChar(0x200B)), QString::fromStdString(request.message));
   QVERIFY2(labelWidth > 0 && textWidth <= labelWidth,
            qPrintable(QString("the text needs %1 pixels, the label has %2").arg(textWidth).arg(labelWidth)));
   QVERIFY(labelWidth < 2000);
+}
+
+void AlertTextTest::aLongPathBreaksAfterItsSlashes_data() {
+  QTest::addColumn<QString>("text");
+  // The text as shown, "|" where a zero-width space lets the line break.
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("the tables folder in a deep home")
+      << "The tables folder \"/tmp/tst_start-a1B2c3/home/Documents/Corvex Tables\" could not be read."
+      << "The tables folder \"/|tmp/|tst_start-a1B2c3/|home/|Documents/|Corvex Tables\" could not be read.";
+  QTest::newRow("a folder's name too long for a line of its own")
+      << "/home/" + QString(50, 'n') + "/r.txt"
+      << "/|home/|" + QString(20, 'n') + "|" + QString(20, 'n') + "|" + QString(10, 'n') + "/|r.txt";
+  QTest::newRow("a short path stays whole") << "in \"/home/user/Documents\"."
+                                            << "in \"/home/user/Documents\".";
+}
+
+void AlertTextTest::aLongPathBreaksAfterItsSlashes() {
+  QFETCH(QString, text);
+  QFETCH(QString, shown);
+  QCOMPARE(qtui::WithBreaksInLongRuns(text).replace(QChar(0x200B), '|'), shown);
+}
+
+namespace {
+// The width of the alert shown for request, and how many lines its explanation takes.
+struct ShownAlert {
+  int width = 0;
+  int explanationLines = 0;
+};
+
+ShownAlert ShowAndMeasure(const platform::AlertRequest& request) {
+  ShownAlert shown;
+  ShowAlertAndLook(request, [&](QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_informativelabel");
+    if (label == nullptr) return;
+    shown.width = box.width();
+    const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, label->contentsRect().width(), 100000),
+                                                         Qt::TextWordWrap, label->text());
+    shown.explanationLines = text.height() / label->fontMetrics().lineSpacing();
+  });
+  return shown;
+}
+}  // namespace
+
+// The alert of a save that failed says "Error" and puts the file, its folder and the reason in
+// its explanation; it is as wide as an alert whose message is a sentence, so that a folder of 31
+// characters does not take a line of its own.
+void AlertTextTest::aShortMessageWithALongExplanationIsAsWideAsTheOtherAlerts() {
+  // An alert of the start about a settings file: its message wraps at the width Qt gives every
+  // alert, and its explanation is short.
+  platform::AlertRequest sentence;
+  sentence.icon = platform::AlertRequest::Icon::Caution;
+  sentence.message =
+      "\"Corvex Preferences\" in the folder \"/home/user/.config\" is a folder, not a file: Corvex cannot read it.";
+  sentence.explanation = "It stays as it is, and Corvex does not use it.";
+  platform::AlertRequest error;
+  error.icon = platform::AlertRequest::Icon::Stop;
+  error.message = "Error";
+  error.explanation =
+      "The file \"Results.txt\" could not be saved in the folder \"/home/user/Documents/Results\".\nReason: permission "
+      "denied.";
+  const ShownAlert wide = ShowAndMeasure(sentence);
+  const ShownAlert shown = ShowAndMeasure(error);
+  QVERIFY2(wide.width > 0 && shown.width == wide.width,
+           qPrintable(QString("the failed save's alert is %1 pixels wide, the settings' alert %2")
+                          .arg(shown.width)
+                          .arg(wide.width)));
+  QVERIFY2(shown.explanationLines <= 3,
+           qPrintable(QString("the explanation takes %1 lines").arg(shown.explanationLines)));
 }
 
 QTEST_MAIN(AlertTextTest)

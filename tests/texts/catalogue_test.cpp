@@ -63,8 +63,8 @@ constexpr ModuleCount kCounts[] = {
     {"LocWindowCurrencies", 35 + 1, 0},
     {"OTBankHolidays", 1, 0},
     {"MDaycount", 7, 0},
-    {"LocSystemReasons", 15 + 14 + 2, 0},
-    {"LocSavedState", 11 + 2 + 1 + 7, 0},
+    {"LocSystemReasons", 15 + 14 + 2 + 1, 0},
+    {"LocSavedState", 11 + 2 + 1 + 7 + 3, 0},
 };
 
 TEST_F(CatalogueTest, EachModuleHoldsItsNumberOfTexts) {

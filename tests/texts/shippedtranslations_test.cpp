@@ -240,6 +240,38 @@ TEST_F(ShippedTranslationsTest, EveryWordingKeepsTheContractOfItsText) {
   }
 }
 
+// The quotation marks of a text in the order they stand, apostrophes left out.
+std::vector<std::string> QuotationMarks(std::string_view text) {
+  std::vector<std::string> marks;
+  for (std::size_t at = 0; at < text.size(); ++at)
+    for (std::string_view mark : {"\"", "\u201C", "\u201D", "\u201E", "\u00AB", "\u00BB"})
+      if (text.substr(at, mark.size()) == mark) marks.emplace_back(mark);
+  return marks;
+}
+
+// The alert of a saved file, an export or a printout that could not be written quotes the file
+// and its folder as the alerts about the settings files do in the same language, with the
+// language's own quotation marks.
+TEST_F(ShippedTranslationsTest, AFailedSaveQuotesItsNamesAsTheSettingsAlertsDo) {
+  for (std::string_view code : TranslatedLanguages()) {
+    const texts::Wordings wordings = texts::ReadBundleTranslations(code);
+    const auto settings = wordings.find("LocSavedState.NotSaved");
+    const auto saved = wordings.find("LocMessage.FileNotSavedIn");
+    ASSERT_TRUE(settings != wordings.end() && saved != wordings.end()) << code;
+    EXPECT_EQ(QuotationMarks(saved->second), QuotationMarks(settings->second))
+        << code << ": " << Shown(saved->second) << " beside " << Shown(settings->second);
+  }
+}
+
+// What a name may lead to instead of a file is said in each language's words, not in English.
+TEST_F(ShippedTranslationsTest, TheKindsOfFileAreNamedInTheLanguage) {
+  for (std::string_view code : TranslatedLanguages()) {
+    const texts::Wordings wordings = texts::ReadBundleTranslations(code);
+    for (const auto& [name, wording] : wordings)
+      EXPECT_EQ(wording.find("named pipe"), std::string::npos) << code << " " << name << ": " << Shown(wording);
+  }
+}
+
 // The lookup in a language reads its bundle file: a wording comes back as the file holds it,
 // carriage returns and edge blanks included, and the composed texts use it.
 TEST_F(ShippedTranslationsTest, LookupReadsTheShippedWordings) {

@@ -297,7 +297,7 @@ TEST_F(ExportFileTest, TheAlertIsInTheInterfaceLanguage) {
   ExportFile::ShowNotSaved("/data/Zins.doc", std::make_error_code(std::errc::no_space_on_device));
   ASSERT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(fakes.alerts.shown[0].explanation,
-            "Die Datei \"Zins.doc\" konnte nicht im Ordner \"/data\" gespeichert werden.\r"
+            "Die Datei „Zins.doc“ konnte nicht im Ordner „/data“ gespeichert werden.\r"
             "Grund: kein freier Platz mehr auf dem Datenträger.");
 }
 

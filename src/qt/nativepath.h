@@ -1,0 +1,52 @@
+#pragma once
+// Paths between Qt and the file system. Qt holds a path as text decoded from the bytes that name
+// it: a byte that is no UTF-8 (a home folder named in another encoding, "caf\xE9" in Latin-1)
+// becomes U+FFFD there, and that text, encoded again, names another folder, one that does not
+// exist and that a save would create. The program keeps its paths as the bytes that name them:
+// a path Qt gives is taken back to the bytes of the folder it begins in (the home, the
+// configuration, data and runtime folders the environment names), and a path handed to Qt is
+// decoded as Qt decodes names. Inline, so that the plugins use them without the renderer.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QtGlobal>
+#include <filesystem>
+#include <vector>
+
+namespace qtui {
+
+// The folders of the environment that Qt's paths begin in, as the bytes that name them.
+inline std::vector<QByteArray> NativeRoots() {
+  std::vector<QByteArray> roots;
+  for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+    roots.push_back(qgetenv(name));
+  return roots;
+}
+
+// The bytes that the path Qt gives names. A path that holds U+FFFD and begins in a root whose
+// name Qt could not decode gets the root's bytes in place of its text (the longest such root);
+// any other path is encoded as Qt encodes names.
+inline std::filesystem::path NativePath(const QString& path) {
+  std::filesystem::path native = QFile::encodeName(path).toStdString();
+  if (!path.contains(QChar::ReplacementCharacter)) return native;
+  qsizetype matched = 0;
+  for (const QByteArray& root : NativeRoots()) {
+    // Qt cleans the folders it reads from the environment (no "//", ".", ".." or final "/").
+    const QString text = QDir::cleanPath(QFile::decodeName(root));
+    if (text.size() <= matched || !text.contains(QChar::ReplacementCharacter)) continue;
+    if (path != text && !path.startsWith(text + QLatin1Char('/'))) continue;
+    std::filesystem::path bytes = std::filesystem::path(root.toStdString()).lexically_normal();
+    if (bytes.has_relative_path() && !bytes.has_filename()) bytes = bytes.parent_path();
+    native = bytes.native() + QFile::encodeName(path.mid(text.size())).toStdString();
+    matched = text.size();
+  }
+  return native;
+}
+
+// The path as Qt names it; a byte that is no UTF-8 reads as U+FFFD.
+inline QString QtPath(const std::filesystem::path& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+}  // namespace qtui

@@ -25,6 +25,8 @@ std::int32_t MCurrencies::AskSaveCurrenciesChanges(platform::Window&) {
   question.actionCaption = LocMessage::CurrenciesUnsavedSave();
   question.cancelCaption = LocMessage::CurrenciesUnsavedReview();
   question.alternateCaption = LocMessage::CurrenciesUnsavedDiscard();
+  // The edits are the user's: a session that ends keeps them.
+  question.unattended = platform::AlertRequest::Button::Action;
   const int answer = platform::Alerts().Show(question);
   return answer >= 1 && answer <= 3 ? answer : 0;
 }

@@ -1,7 +1,7 @@
 // The end of a session (SIGTERM, SIGHUP): the quit runs with nobody at the screen. A printout is
 // stopped before any window closes, the dialogs on windows close as their Cancel closes them,
-// every alert is answered at once and written to standard error, a save that fails does not keep
-// the program, and the event loop ends even where a window still refuses.
+// every alert is answered at once and written to standard error with its answer, a save that
+// fails does not keep the program, and the event loop ends even where a window still refuses.
 #include <filesystem>
 #include <string>
 
@@ -55,9 +55,10 @@ TEST_F(SessionEnd, ClosesTheDialogsAndEveryWindowWithoutWaitingForAnAnswer) {
   EXPECT_EQ(printing.openAtStop.front(), 4u) << "the printout stops before any window closes";
   EXPECT_TRUE(sheet.IsClosed());
   EXPECT_EQ(a.TableEditor().OpenEditor(), nullptr);
-  // The currencies question was answered with its default button, Save, and only told.
+  // The currencies question was answered with the button that keeps the edits, and only told.
   EXPECT_EQ(app->CurrenciesWindow().OpenWindow(), nullptr);
   EXPECT_NE(told.find(LocMessage::CurrenciesUnsaved()), std::string::npos) << told;
+  EXPECT_NE(told.find("Corvex: answered \"Save Changes\""), std::string::npos) << told;
   EXPECT_TRUE(Main().IsClosed());
   EXPECT_TRUE(std::filesystem::exists(PrefsFile()));
   EXPECT_EQ(loopsEnded, 1);

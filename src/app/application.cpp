@@ -304,6 +304,11 @@ void Application::QuitPlatform() {
     letGo_.clear();
     return;
   }
+  EndLoop();
+}
+
+void Application::EndLoop() {
+  loopEnded_ = true;
   if (EndEventLoop) EndEventLoop();
 }
 
@@ -321,7 +326,9 @@ int Application::AnswerUnattended(const platform::AlertRequest& alert) {
 }
 
 void Application::EndSession() {
-  if (endingSession_) return;
+  // A quit that went through has ended the event loop already: a signal that came while it ran,
+  // its alerts answered, finds nothing left to do.
+  if (endingSession_ || loopEnded_) return;
   endingSession_ = true;
   // A printout stops first, as its Cancel would: the windows it prints from are about to close.
   MPrinting::ThePrintingSystem().StopJobs();
@@ -334,10 +341,13 @@ void Application::EndSession() {
   // A quit that went through ended the event loop and is still under way.
   DoQuit();
   if (quitting_) return;
-  // A window refused to close: what the quit writes is written all the same.
+  // A window refused to close: what the quit writes is written all the same, and so are the
+  // currency edits that the currencies window still holds, whatever it went through before.
+  if (WCurrencies* currencies = currenciesWindow_.OpenWindow(); currencies && currencies->Modified())
+    currencies->SaveChanges();
   preferences_.SavePreferences();
   if (mainWindow_ && !mainWindow_->Window().IsClosed()) mainWindow_->SaveValuesAtQuit();
-  if (EndEventLoop) EndEventLoop();
+  EndLoop();
 }
 
 }  // namespace App

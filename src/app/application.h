@@ -32,8 +32,10 @@
 // keeps what the user has and carries out nothing the user has not confirmed, which each question
 // names where it is built (the currencies window's unsaved edits are saved, a deletion is not
 // confirmed, a failed save is quit anyway), and written with its answer to standard error, the
-// session's log. Should a window still refuse to close, the preferences and the main window's
-// values are written all the same, and the event loop ends.
+// session's log. Should a window still refuse to close, the currency edits that the currencies
+// window holds, the preferences and the main window's values are written all the same, and the
+// event loop ends. A signal that comes while a quit that went through ends the program does
+// nothing more.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -181,6 +183,8 @@ private:
   bool AskedToQuitAnyway(std::vector<const plist*> failed);
   // The platform's quit: the walk over the open windows.
   void QuitPlatform();
+  // Asks the platform to end its event loop, once every window closed in a quit.
+  void EndLoop();
   // The separators changed while the application was in the background.
   void SeparatorsChanged();
 
@@ -206,6 +210,8 @@ private:
   bool mainWindowAsking_ = false;
   // EndSession ran: the session ends.
   bool endingSession_ = false;
+  // A quit asked the platform to end its event loop.
+  bool loopEnded_ = false;
   WindowSlot<WAbout> about_;
   WindowSlot<WCheckForUpdates> updates_;
   // The currencies window of Currency > Edit Currencies... with its working copy: it re-reads

@@ -54,15 +54,19 @@ set(CORVEX_TEST_DEFINITIONS
 
 # Built into every GoogleTest program: each test starts from the start-up values.
 set(CORVEX_TEST_SUPPORT_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/startvaluesbeforeeachtest.cpp)
+# Built into every one that reaches the services: a question without the answer of a session's
+# end fails its test.
+set(CORVEX_TEST_SERVICES_SUPPORT_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/declaredanswers.cpp)
 
-# corvex_gtest_folder(<folder under tests> [RECURSE] LIBS <targets>...)
+# corvex_gtest_folder(<folder under tests> [RECURSE] [NO_SERVICES] LIBS <targets>...)
 # One GoogleTest program per test folder, named after the folder (tests/mainwindow ->
 # test_mainwindow); every TEST becomes its own CTest entry (under the sanitizers, the
 # program is one entry). RECURSE adds the sources of
 # every subfolder too (tests/mainwindow/form/ belongs to test_mainwindow); without it a
-# subfolder needs its own program. The guard test fails on a source that no program takes.
+# subfolder needs its own program. NO_SERVICES for a program whose libraries come before the
+# services. The guard test fails on a source that no program takes.
 function(corvex_gtest_folder folder)
-  cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE;NO_SERVICES" "" "LIBS" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   else()
@@ -74,6 +78,9 @@ function(corvex_gtest_folder folder)
   corvex_claim_test_sources(${sources})
   string(REPLACE "/" "_" name "test_${folder}")
   add_executable(${name} ${sources} ${CORVEX_TEST_SUPPORT_SOURCES})
+  if(NOT ARG_NO_SERVICES)
+    target_sources(${name} PRIVATE ${CORVEX_TEST_SERVICES_SUPPORT_SOURCES})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${CORVEX_GENERATED_DIR})
   target_compile_definitions(${name} PRIVATE ${CORVEX_TEST_DEFINITIONS})

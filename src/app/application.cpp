@@ -59,8 +59,8 @@ void CancelPreferencesWindow() {
   if (WPrefs* prefs = WPrefs::Current()) prefs->CancelAtQuit();
 }
 
-// While it lives, every alert is answered at once with its default button, as the Return key
-// would answer it, and its texts go to standard error: the quit of a session that ends has
+// While it lives, every alert is answered at once with the button it names for nobody at the
+// screen, and its texts and the answer go to standard error: the quit of a session that ends has
 // nobody at the screen.
 class AlertsAnsweredAtOnce : public platform::AlertPresenter {
 public:
@@ -253,8 +253,7 @@ bool Application::AskedToQuitAnyway(std::vector<const plist*> failed) {
     return std::find(letGo_.begin(), letGo_.end(), file->TargetFile()) != letGo_.end();
   });
   if (failed.empty()) return true;
-  // A session that ends goes on: the question is only told.
-  if (!MSavedFileAlerts::AskQuitAnyway(failed) && !endingSession_) return false;
+  if (!MSavedFileAlerts::AskQuitAnyway(failed)) return false;
   for (const plist* file : failed) letGo_.push_back(file->TargetFile());
   return true;
 }
@@ -305,17 +304,31 @@ void Application::QuitPlatform() {
     letGo_.clear();
     return;
   }
+  EndLoop();
+}
+
+void Application::EndLoop() {
+  loopEnded_ = true;
   if (EndEventLoop) EndEventLoop();
 }
 
 int Application::AnswerUnattended(const platform::AlertRequest& alert) {
-  std::fprintf(stderr, "Corvex: %s\n", alert.message.c_str());
-  if (!alert.explanation.empty()) std::fprintf(stderr, "%s\n", alert.explanation.c_str());
-  return 1;
+  // The alerts break their lines at a carriage return as at a line feed; the log at line feeds.
+  auto lines = [](std::string text) {
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text;
+  };
+  const int answer = platform::UnattendedAnswer(alert);
+  std::fprintf(stderr, "Corvex: %s\n", lines(alert.message).c_str());
+  if (!alert.explanation.empty()) std::fprintf(stderr, "%s\n", lines(alert.explanation).c_str());
+  std::fprintf(stderr, "Corvex: answered \"%s\"\n", platform::ButtonCaption(alert, answer).c_str());
+  return answer;
 }
 
 void Application::EndSession() {
-  if (endingSession_) return;
+  // A quit that went through has ended the event loop already: a signal that came while it ran,
+  // its alerts answered, finds nothing left to do.
+  if (endingSession_ || loopEnded_) return;
   endingSession_ = true;
   // A printout stops first, as its Cancel would: the windows it prints from are about to close.
   MPrinting::ThePrintingSystem().StopJobs();
@@ -328,10 +341,13 @@ void Application::EndSession() {
   // A quit that went through ended the event loop and is still under way.
   DoQuit();
   if (quitting_) return;
-  // A window refused to close: what the quit writes is written all the same.
+  // A window refused to close: what the quit writes is written all the same, and so are the
+  // currency edits that the currencies window still holds, whatever it went through before.
+  if (WCurrencies* currencies = currenciesWindow_.OpenWindow(); currencies && currencies->Modified())
+    currencies->SaveChanges();
   preferences_.SavePreferences();
   if (mainWindow_ && !mainWindow_->Window().IsClosed()) mainWindow_->SaveValuesAtQuit();
-  if (EndEventLoop) EndEventLoop();
+  EndLoop();
 }
 
 }  // namespace App

@@ -28,11 +28,14 @@
 // Ending the session. A signal to end the program (a logout or a shutdown from a desktop that
 // does not speak to the program, `kill`) runs EndSession: the same quit with nobody at the
 // screen to answer. The dialogs attached to windows and the preferences window close first, as
-// their Cancel closes them; every alert the quit meets is answered at once with its default
-// button, as the Return key would answer it (the currencies window's unsaved edits are saved),
-// and written to standard error, the session's log; a save that fails does not keep the
-// program. Should a window still refuse to close, the preferences and the main window's values
-// are written all the same, and the event loop ends.
+// their Cancel closes them; every alert the quit meets is answered at once with the button that
+// keeps what the user has and carries out nothing the user has not confirmed, which each question
+// names where it is built (the currencies window's unsaved edits are saved, a deletion is not
+// confirmed, a failed save is quit anyway), and written with its answer to standard error, the
+// session's log. Should a window still refuse to close, the currency edits that the currencies
+// window holds, the preferences and the main window's values are written all the same, and the
+// event loop ends. A signal that comes while a quit that went through ends the program does
+// nothing more.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -152,8 +155,9 @@ public:
   // back in its main event loop. It ends the event loop; a later call does nothing.
   void EndSession();
   // How the end of a session answers an alert, one its quit meets or one already on screen when
-  // the signal came: with the default button, as the Return key would, its texts written to
-  // standard error. Returns the button (1, the action).
+  // the signal came: with the button the alert names for nobody at the screen
+  // (platform::UnattendedAnswer), its texts and the answer written to standard error. Returns the
+  // button (1 action, 2 cancel, 3 alternate).
   static int AnswerUnattended(const platform::AlertRequest& alert);
   // A start that found another program holding the same configuration, which did not answer its
   // request to come to the front: the alert that says so (the start then ends without a window,
@@ -179,6 +183,8 @@ private:
   bool AskedToQuitAnyway(std::vector<const plist*> failed);
   // The platform's quit: the walk over the open windows.
   void QuitPlatform();
+  // Asks the platform to end its event loop, once every window closed in a quit.
+  void EndLoop();
   // The separators changed while the application was in the background.
   void SeparatorsChanged();
 
@@ -204,6 +210,8 @@ private:
   bool mainWindowAsking_ = false;
   // EndSession ran: the session ends.
   bool endingSession_ = false;
+  // A quit asked the platform to end its event loop.
+  bool loopEnded_ = false;
   WindowSlot<WAbout> about_;
   WindowSlot<WCheckForUpdates> updates_;
   // The currencies window of Currency > Edit Currencies... with its working copy: it re-reads

@@ -25,6 +25,8 @@ std::int32_t MCurrencies::AskSaveCurrenciesChanges(platform::Window&) {
   question.actionCaption = LocMessage::CurrenciesUnsavedSave();
   question.cancelCaption = LocMessage::CurrenciesUnsavedReview();
   question.alternateCaption = LocMessage::CurrenciesUnsavedDiscard();
+  // The edits are the user's: a session that ends keeps them.
+  question.unattended = platform::AlertRequest::Button::Action;
   const int answer = platform::Alerts().Show(question);
   return answer >= 1 && answer <= 3 ? answer : 0;
 }
@@ -69,11 +71,14 @@ void WCurrencies::Event_Deactivate() {
   OTButtonHelp.SetEnabled(false);
 }
 
-bool WCurrencies::Event_CancelClose() {
+bool WCurrencies::Event_CancelClose(bool appQuitting) {
   // The pane is remembered first, also when the close is refused.
   working.live.lastPane = TabPanelCurrencies.Value();
   if (sheetshown) return true;
-  if (reviewingchanges) {
+  // The refusal after Review Changes is the window's own: a quit asked for from elsewhere (the
+  // Quit command, the main window, a session that ends) asks the question again rather than end
+  // without a word, and the edits are never lost to it.
+  if (reviewingchanges && !appQuitting) {
     reviewingchanges = false;
     return true;
   }
@@ -102,11 +107,15 @@ void WCurrencies::CancelQuit() {
   MCarbonDeclares::CDSelectWindow(*this);
 }
 
-void WCurrencies::ButtonSave_Action() {
+void WCurrencies::SaveChanges() {
   const auto k = static_cast<size_t>(working.currency);
   if (working.currency < 1 || k >= working.show.size() || !working.show[k]) working.currency = 1;
   working.Save();
   SetDirty(false);
+}
+
+void WCurrencies::ButtonSave_Action() {
+  SaveChanges();
   // Saving ends a review: the changes are saved, so the window may close now.
   reviewingchanges = false;
   Close();

@@ -74,6 +74,9 @@ public:
   // The window's answer when the quit is refused because of it: a beep, and the window comes
   // to the front.
   void CancelQuit();
+  // Makes the working copies live and writes the preferences, as Save Changes does, and clears
+  // the modified mark; the window stays open.
+  void SaveChanges();
 
   // The sheet attached now, or nullptr.
   platform::Window* Sheet() const { return sheet_.get(); }
@@ -122,7 +125,8 @@ public:
   // The currency the edit sheet works on: the row double-clicked, or the last currency the find
   // or default sheet chose.
   std::int32_t ActiveCurrency = 0;
-  // The user chose to review unsaved changes: the next close request is refused once.
+  // The user chose to review unsaved changes: the window's next own close request (its close
+  // box, Ctrl+W) is refused once, without a question; a quit asks again.
   bool reviewingchanges = false;
   // The decimal separator and the date format when the window last opened or lost the focus.
   std::string lastdecsep;
@@ -140,7 +144,7 @@ private:
   void Event_Open();
   void Event_Activate();
   void Event_Deactivate();
-  bool Event_CancelClose();
+  bool Event_CancelClose(bool appQuitting);
   void Event_Close();
   void ButtonSave_Action();
   void ButtonCancel_Action();

@@ -246,7 +246,7 @@ void WCurrencies::CreateForm() {
   Open.Handle([this] { Event_Open(); });
   Activate.Handle([this] { Event_Activate(); });
   Deactivate.Handle([this] { Event_Deactivate(); });
-  CancelClose.Handle([this](bool) { return Event_CancelClose(); });
+  CancelClose.Handle([this](bool appQuitting) { return Event_CancelClose(appQuitting); });
   CloseEvent.Handle([this] { Event_Close(); });
   for (platform::PushButton* b : ButtonSave) b->Action.Handle([this] { ButtonSave_Action(); });
   for (platform::PushButton* b : ButtonCancel) b->Action.Handle([this] { ButtonCancel_Action(); });

@@ -283,6 +283,8 @@ std::int32_t WEditCurrency::AskCurrenciesAlert(std::int32_t code, std::int32_t, 
   alert.explanation = LocMessage::InvalidRateEntered() + StandardStrings::sCR() + LocMessage::InvalidRateAskDefault();
   alert.actionCaption = LocMessage::InvalidRateUseDefault();
   alert.cancelCaption = LocMessage::InValidRateReview();
+  // Use Default would replace the currency's rate by 1, which nobody at the screen confirmed.
+  alert.unattended = platform::AlertRequest::Button::Cancel;
   const int answer = platform::Alerts().Show(alert);
   return answer >= 1 && answer <= 3 ? answer : 0;
 }

@@ -12,7 +12,14 @@
 
 namespace platform {
 
+UndeclaredQuestionHandler& OnUndeclaredQuestion() {
+  static UndeclaredQuestionHandler handler = nullptr;
+  return handler;
+}
+
 int FakeAlertPresenter::Show(const AlertRequest& request) {
+  if (IsQuestion(request) && request.unattended == AlertRequest::Button::None && OnUndeclaredQuestion())
+    OnUndeclaredQuestion()(request);
   shown.push_back(request);
   if (answers.empty()) return 1;
   int answer = answers.front();

@@ -14,11 +14,20 @@ namespace platform {
 
 class FakeAlertPresenter : public AlertPresenter {
 public:
+  // Records the request and calls OnUndeclaredQuestion's handler for a question that names no
+  // unattended answer.
   int Show(const AlertRequest& request) override;
   // Answers given in order; when none is queued the action button (1) is chosen.
   std::deque<int> answers;
   std::vector<AlertRequest> shown;
 };
+
+// What the fake alerts do with a question (an alert with a Cancel or a third button) that names
+// no answer for a session that ends (AlertRequest::unattended): nothing, unless a handler is set.
+// The GoogleTest programs set one that fails the test that asked, so that every question the
+// program can ask, wherever it is built, names its answer.
+using UndeclaredQuestionHandler = void (*)(const AlertRequest& question);
+UndeclaredQuestionHandler& OnUndeclaredQuestion();
 
 class FakeClipboard : public Clipboard {
 public:

@@ -39,6 +39,27 @@ std::string DateFormat::LongDate(int year, int month, int day) {
          std::to_string(year);
 }
 
+bool IsQuestion(const AlertRequest& request) {
+  return !request.cancelCaption.empty() || !request.alternateCaption.empty();
+}
+
+const std::string& ButtonCaption(const AlertRequest& request, int button) {
+  static const std::string kNone;
+  switch (button) {
+    case 1: return request.actionCaption;
+    case 2: return request.cancelCaption;
+    case 3: return request.alternateCaption;
+    default: return kNone;
+  }
+}
+
+int UnattendedAnswer(const AlertRequest& request) {
+  if (!IsQuestion(request)) return 1;
+  const int named = static_cast<int>(request.unattended);
+  if (named == 1 || (named > 1 && !ButtonCaption(request, named).empty())) return named;
+  return request.cancelCaption.empty() ? 1 : 2;
+}
+
 void InstallServices(const ServiceSet& set) { Installed() = set; }
 const ServiceSet& InstalledServices() { return Installed(); }
 

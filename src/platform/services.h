@@ -16,13 +16,32 @@ namespace platform {
 // A modal message dialog: an icon, a message line, an explanation and up to three buttons.
 struct AlertRequest {
   enum class Icon { Note, Caution, Stop };
+  // The buttons by the number AlertPresenter::Show reports.
+  enum class Button { None = 0, Action = 1, Cancel = 2, Alternate = 3 };
   Icon icon = Icon::Caution;
   std::string message;
   std::string explanation;
   std::string actionCaption = "OK";
   std::string cancelCaption;     // empty: no Cancel button
   std::string alternateCaption;  // empty: no third button
+  // The button that answers the alert when nobody is at the screen (a logout, `kill`): the one
+  // that keeps what the user has and carries out nothing the user has not confirmed. A question
+  // whether to save changes is answered by the button that saves them; one that confirms a
+  // deletion, a replacement or a discard by the button that declines. Every question (an alert
+  // with a Cancel or a third button) names it where it is built; an alert with its action button
+  // alone is answered with it.
+  Button unattended = Button::None;
 };
+
+// Whether the alert asks something: it has a Cancel or a third button.
+bool IsQuestion(const AlertRequest& request);
+// The button that answers the alert when nobody is at the screen (1 action, 2 cancel, 3
+// alternate): the one it names, its action button when it asks nothing. A question that names
+// none, or a button it does not have, is answered by its Cancel, which carries nothing out (the
+// action button when it has no Cancel).
+int UnattendedAnswer(const AlertRequest& request);
+// The caption of the alert's button (1, 2, 3); empty for a button it does not have.
+const std::string& ButtonCaption(const AlertRequest& request, int button);
 
 class AlertPresenter {
 public:

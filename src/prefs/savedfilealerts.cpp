@@ -145,6 +145,9 @@ bool AskQuitAnywayFor(const std::vector<FailedSave>& saves) {
   for (const std::string& a : advice) alert.explanation += "\n" + a;
   alert.actionCaption = LocSavedState::GoBack();
   alert.alternateCaption = LocSavedState::QuitAnyway();
+  // The save was tried and its failure is told; a session that ends cannot wait for a folder to
+  // be fixed.
+  alert.unattended = platform::AlertRequest::Button::Alternate;
   return platform::Alerts().Show(alert) == 3;
 }
 

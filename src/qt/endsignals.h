@@ -1,16 +1,16 @@
 #pragma once
 // SIGTERM and SIGHUP, which a logout or a shutdown sends to the programs still open when the
-// desktop does not speak its session protocol with them, and which `kill` sends by default, end
-// the program the way its Quit command does, whenever they come once the handlers are installed.
-// The signal handler only writes the signal's number into a pipe; the event loop reads it. The
-// quit then waits until control is back in the main event loop, the one QApplication::exec runs,
-// with no loop of its own over it: a menu is closed; an alert of the program is answered as the
-// quit answers the alerts it meets (its default button, written to standard error); another
-// dialog (the print or file dialog) is closed as its Cancel or Escape closes it; a drag is
-// cancelled; and the quit runs once their callers have returned. A signal during the start-up
-// (an alert of the start-up runs a loop of its own before the main loop) ends the program as soon
-// as the main loop starts. Later signals change nothing: the quit under way ends the program, and
-// the handlers stay until the process ends.
+// desktop does not speak its session protocol with them, and which `kill` sends by default, end the
+// program the way its Quit command does, whenever they come once the handlers are installed. The
+// signal handler only writes the signal's number into a pipe; the event loop reads it. The quit
+// then waits until control is back in the main event loop, the one QApplication::exec runs, with no
+// loop of its own over it: a menu is closed; an alert of the program, or a question of Qt's own
+// dialogs, is answered as the quit answers the alerts it meets (with the button that keeps what the
+// user has, written to standard error with the answer); another dialog (the print or file dialog)
+// is closed as its Cancel or Escape closes it; a drag is cancelled; and the quit runs once their
+// callers have returned. A signal during the start-up (an alert of the start-up runs a loop of its
+// own before the main loop) ends the program as soon as the main loop starts. Later signals change
+// nothing: the quit under way ends the program, and the handlers stay until the process ends.
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -32,10 +32,10 @@ public:
 
 class EndSignals : public QObject {
 public:
-  // `end` runs the quit; it is called once at most. `answerAlert` answers the program's alert in
-  // front as the quit answers alerts, and says whether there was one. When no signal came, the
-  // handlers the process had before are put back as this object goes; after one, the signals are
-  // ignored from then on.
+  // `end` runs the quit; it is called once at most. `answerAlert` answers the alert in front (the
+  // program's or a question of Qt's dialogs) as the quit answers alerts, and says whether there was
+  // one. When no signal came, the handlers the process had before are put back as this object goes;
+  // after one, the signals are ignored from then on.
   explicit EndSignals(std::function<void()> end, std::function<bool()> answerAlert = {});
   ~EndSignals() override;
   EndSignals(const EndSignals&) = delete;

@@ -165,13 +165,57 @@ int QtAlertPresenter::Show(const platform::AlertRequest& request) {
   return cancel ? 2 : 1;
 }
 
+namespace {
+// A message box of Qt's own dialogs as an alert: its buttons by their roles, the one that
+// declines (No, Cancel) as the Cancel button and the one it names for nobody at the screen. Qt's
+// dialogs ask only whether to replace a file (the file dialog of a save or an export, the print
+// dialog's output file); what else they show is told with a single button.
+struct QtQuestion {
+  platform::AlertRequest request;
+  std::array<QAbstractButton*, 3> buttons{};
+};
+
+QtQuestion QuestionOf(QMessageBox& box) {
+  QtQuestion q;
+  q.request.message = FromQ(box.text());
+  q.request.explanation = FromQ(box.informativeText());
+  q.request.actionCaption.clear();
+  std::array<std::string*, 3> captions{&q.request.actionCaption, &q.request.cancelCaption, &q.request.alternateCaption};
+  for (QAbstractButton* button : box.buttons()) {
+    const QMessageBox::ButtonRole role = box.buttonRole(button);
+    const size_t k = role == QMessageBox::RejectRole || role == QMessageBox::NoRole ? 1
+                     : role == QMessageBox::DestructiveRole                         ? 2
+                                                                                    : 0;
+    if (q.buttons[k]) continue;
+    q.buttons[k] = button;
+    *captions[k] = FromQ(button->text().remove('&'));
+  }
+  if (!q.buttons[0]) q.buttons[0] = q.buttons[1] ? q.buttons[1] : q.buttons[2];
+  q.request.unattended = platform::AlertRequest::Button::Cancel;
+  return q;
+}
+}  // namespace
+
 bool QtAlertPresenter::AnswerFront(const std::function<int(const platform::AlertRequest&)>& answer) {
   QWidget* front = QApplication::activeModalWidget();
+  if (front == nullptr) return false;
   const auto shown = std::find_if(shown_.begin(), shown_.end(), [front](const Shown& s) { return s.box == front; });
-  if (front == nullptr || shown == shown_.end()) return false;
-  const int chosen = answer(*shown->request);
-  QAbstractButton* button = chosen >= 1 && chosen <= 3 ? shown->buttons[static_cast<size_t>(chosen - 1)] : nullptr;
-  (button ? button : shown->buttons[0])->click();
+  QtQuestion own;
+  const platform::AlertRequest* request = nullptr;
+  std::array<QAbstractButton*, 3> buttons{};
+  if (shown != shown_.end()) {
+    request = shown->request;
+    buttons = shown->buttons;
+  } else if (auto* box = qobject_cast<QMessageBox*>(front); box && !box->buttons().isEmpty()) {
+    own = QuestionOf(*box);
+    request = &own.request;
+    buttons = own.buttons;
+  } else {
+    return false;
+  }
+  const int chosen = answer(*request);
+  QAbstractButton* button = chosen >= 1 && chosen <= 3 ? buttons[static_cast<size_t>(chosen - 1)] : nullptr;
+  (button ? button : buttons[0])->click();
   return true;
 }
 

@@ -27,8 +27,10 @@ class QtAlertPresenter : public platform::AlertPresenter {
 public:
   int Show(const platform::AlertRequest& request) override;
   // Answers the alert in front (the active modal widget) with the button that `answer` gives for
-  // its request (1 action, 2 cancel, 3 alternate; the action for a button it does not have);
-  // false when the dialog in front is no alert of this presenter.
+  // its request (1 action, 2 cancel, 3 alternate; the action for a button it does not have). A
+  // message box of Qt's own dialogs (the question whether to replace a file) is answered as an
+  // alert whose Cancel is its button that declines (No), which it names for nobody at the
+  // screen. False when the dialog in front is neither.
   bool AnswerFront(const std::function<int(const platform::AlertRequest&)>& answer);
 
 private:

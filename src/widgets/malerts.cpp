@@ -155,15 +155,20 @@ void ShowPrefsAlert(std::int32_t code, const std::string& text, std::int32_t num
   Present(a, false, false);
 }
 
+// Every rate-table question confirms a deletion (a period, a table): nobody at the screen
+// confirms it.
 int AskTableAlert(std::int32_t code, const std::string& text) {
   AlertRequest a;
   Caution(a, code == 1 ? LocMessage::SureToDeletePeriod() : code == 2 ? platform::ShownName(text) : std::string());
+  a.unattended = AlertRequest::Button::Cancel;
   return Present(a, true, true);
 }
 
+// A printout on a page too narrow for it is only made when someone asked for it.
 int AskPrintAlert(std::int32_t code, const std::string&) {
   AlertRequest a;
   if (code == 1) Caution(a, LocMessage::PrintAnyway());
+  a.unattended = AlertRequest::Button::Cancel;
   return Present(a, true, false);
 }
 

@@ -1,9 +1,12 @@
 // The end of a session (SIGTERM, SIGHUP): the quit runs with nobody at the screen. A printout is
 // stopped before any window closes, the dialogs on windows close as their Cancel closes them,
-// every alert is answered at once and written to standard error, a save that fails does not keep
-// the program, and the event loop ends even where a window still refuses.
+// every alert is answered at once and written to standard error with its answer, a save that
+// fails does not keep the program, the currency edits are saved whatever the currencies window
+// went through, and the event loop ends even where a window still refuses.
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/applicationfixture.h"
 #include "plist/safefile.h"
@@ -55,9 +58,10 @@ TEST_F(SessionEnd, ClosesTheDialogsAndEveryWindowWithoutWaitingForAnAnswer) {
   EXPECT_EQ(printing.openAtStop.front(), 4u) << "the printout stops before any window closes";
   EXPECT_TRUE(sheet.IsClosed());
   EXPECT_EQ(a.TableEditor().OpenEditor(), nullptr);
-  // The currencies question was answered with its default button, Save, and only told.
+  // The currencies question was answered with the button that keeps the edits, and only told.
   EXPECT_EQ(app->CurrenciesWindow().OpenWindow(), nullptr);
   EXPECT_NE(told.find(LocMessage::CurrenciesUnsaved()), std::string::npos) << told;
+  EXPECT_NE(told.find("Corvex: answered \"Save Changes\""), std::string::npos) << told;
   EXPECT_TRUE(Main().IsClosed());
   EXPECT_TRUE(std::filesystem::exists(PrefsFile()));
   EXPECT_EQ(loopsEnded, 1);
@@ -84,6 +88,94 @@ TEST_F(SessionEnd, AFailedSaveIsToldOnStandardErrorAndTheQuitGoesOn) {
       << told;
   EXPECT_NE(told.find(f.reason), std::string::npos) << told;
   EXPECT_TRUE(Main().IsClosed());
+  EXPECT_EQ(loopsEnded, 1);
+}
+
+// The symbol of the United Arab Emirates dirham in the live table, or in the currencies window's
+// working copies.
+std::string& AED(App::Application& a, std::vector<std::string>& symbols) {
+  const auto& codes = a.Currencies().iso;
+  return symbols[static_cast<size_t>(std::find(codes.begin(), codes.end(), "AED") - codes.begin())];
+}
+
+// The currencies window with the symbol of the dirham changed and not saved.
+WCurrencies& CurrencyEdited(App::Application& a) {
+  a.EditCurrencies();
+  WCurrencies& currencies = *a.CurrenciesWindow().OpenWindow();
+  AED(a, currencies.working.symbol) = "QQ";
+  currencies.SetDirty(true);
+  return currencies;
+}
+
+TEST_F(SessionEnd, TheCurrencyEditsKeptForReviewAreSaved) {
+  App::Application& a = Start();
+  WCurrencies& currencies = CurrencyEdited(a);
+  fakes.alerts.answers = {2};  // Review Changes
+  EXPECT_FALSE(currencies.Close());
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+
+  testing::internal::CaptureStderr();
+  a.EndSession();
+  const std::string told = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(fakes.alerts.shown.size(), 1u) << "an alert waited for an answer";
+  EXPECT_EQ(AED(a, a.Currencies().symbol), "QQ");
+  EXPECT_EQ(a.CurrenciesWindow().OpenWindow(), nullptr);
+  EXPECT_NE(told.find("Corvex: " + LocMessage::CurrenciesUnsaved() + "\n"), std::string::npos) << told;
+  EXPECT_NE(told.find("Corvex: answered \"Save Changes\""), std::string::npos) << told;
+  EXPECT_EQ(loopsEnded, 1);
+}
+
+// After Review Changes the Quit command asks the question again, instead of ending the quit
+// without a word.
+TEST_F(SessionEnd, TheQuitCommandAfterReviewAsksAgain) {
+  App::Application& a = Start();
+  WCurrencies& currencies = CurrencyEdited(a);
+  fakes.alerts.answers = {2, 2};  // Review Changes, twice
+  EXPECT_FALSE(currencies.Close());
+  a.Router().Choose("FileQuit");
+  ASSERT_EQ(fakes.alerts.shown.size(), 2u);
+  EXPECT_EQ(fakes.alerts.shown[1].message, LocMessage::CurrenciesUnsaved());
+  EXPECT_EQ(loopsEnded, 0);
+  fakes.alerts.answers = {1};  // Save Changes
+  a.Router().Choose("FileQuit");
+  EXPECT_EQ(fakes.alerts.shown.size(), 3u);
+  EXPECT_EQ(AED(a, a.Currencies().symbol), "QQ");
+  EXPECT_EQ(loopsEnded, 1);
+}
+
+// A window in front that refuses keeps the quit from reaching the currencies window: its edits
+// are saved all the same.
+TEST_F(SessionEnd, TheCurrencyEditsAreSavedWhenAWindowInFrontRefuses) {
+  App::Application& a = Start();
+  CurrencyEdited(a);
+  platform::Window stubborn("Stubborn");
+  stubborn.CancelClose.Handle([](bool) { return true; });
+  stubborn.Show();
+  ASSERT_EQ(platform::Desktop::Front(), &stubborn);
+  testing::internal::CaptureStderr();
+  a.EndSession();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(AED(a, a.Currencies().symbol), "QQ");
+  EXPECT_EQ(loopsEnded, 1);
+  stubborn.CancelClose.Handle([](bool) { return false; });
+}
+
+// The quit's failed save answered Quit Anyway on screen as the signal came: the quit goes on and
+// ends the program, and the signal's own quit neither saves nor tells anything again.
+TEST_F(SessionEnd, ASignalAfterAQuitThatWentThroughDoesNothingMore) {
+  App::Application& a = Start();
+  const savefailures::SaveFailure& f = savefailures::kSaveFailures[1];
+  plistfiles::SaveFault fault(f.step, f.error, MPreferences::kPreferencesFileName);
+  fakes.alerts.answers = {3};  // Quit Anyway
+  a.Router().Choose("FileQuit");
+  ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+  EXPECT_EQ(loopsEnded, 1);
+
+  testing::internal::CaptureStderr();
+  a.EndSession();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(fakes.alerts.shown.size(), 1u);
   EXPECT_EQ(loopsEnded, 1);
 }
 

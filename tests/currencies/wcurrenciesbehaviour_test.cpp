@@ -100,24 +100,36 @@ TEST_F(CurrenciesBehaviourTest, TheQuestionsThreeAnswers) {
   }
 }
 
-TEST_F(CurrenciesBehaviourTest, AfterReviewTheNextRequestIsRefusedQuietlyAndTheOneAfterAsks) {
+TEST_F(CurrenciesBehaviourTest, AfterReviewTheWindowsOwnNextCloseIsRefusedQuietlyAndTheOneAfterAsks) {
   const int usd = Index("USD");
-  for (bool quitting : {false, true}) {
-    SCOPED_TRACE(quitting ? "quit" : "close box");
-    working.Take();
-    fakes.alerts.shown.clear();
-    WCurrencies& w = Open();
-    EditRate(w, usd, 9);
-    fakes.alerts.answers = {kAnswerReview};
-    EXPECT_FALSE(w.Close(quitting));
-    EXPECT_FALSE(w.Close(quitting));
-    EXPECT_EQ(Questions(), 1) << "the request after Review asks nothing";
-    EXPECT_FALSE(w.reviewingchanges);
-    fakes.alerts.answers = {kAnswerDiscard};
-    EXPECT_TRUE(w.Close(quitting));
-    EXPECT_EQ(Questions(), 2);
-    windowSlot.Reset();
-  }
+  WCurrencies& w = Open();
+  EditRate(w, usd, 9);
+  fakes.alerts.answers = {kAnswerReview};
+  EXPECT_FALSE(w.Close());
+  EXPECT_FALSE(w.Close());
+  EXPECT_EQ(Questions(), 1) << "the close after Review asks nothing";
+  EXPECT_FALSE(w.reviewingchanges);
+  fakes.alerts.answers = {kAnswerDiscard};
+  EXPECT_TRUE(w.Close());
+  EXPECT_EQ(Questions(), 2);
+}
+
+// A quit comes from elsewhere (the Quit command, the main window, a session that ends): after
+// Review it asks again rather than end without a word, and a second Review keeps the window.
+TEST_F(CurrenciesBehaviourTest, AfterReviewAQuitAsksAgain) {
+  const int usd = Index("USD");
+  const double rate = live.conversion[usd];
+  WCurrencies& w = Open();
+  EditRate(w, usd, 9);
+  fakes.alerts.answers = {kAnswerReview, kAnswerReview, kAnswerSave};
+  EXPECT_FALSE(w.Close());
+  EXPECT_FALSE(w.Close(true));
+  EXPECT_EQ(Questions(), 2) << "the quit after Review asks again";
+  EXPECT_TRUE(w.reviewingchanges);
+  EXPECT_EQ(live.conversion[usd], rate);
+  EXPECT_TRUE(w.Close(true));
+  EXPECT_EQ(Questions(), 3);
+  EXPECT_EQ(live.conversion[usd], 9);
 }
 
 TEST_F(CurrenciesBehaviourTest, CancelAsksWithChangesAndAtOnceAfterReview) {

@@ -1,29 +1,42 @@
 // SIGTERM and SIGHUP, which a logout or a shutdown sends to the programs still open, end the
 // program as its Quit command does, from every place where it waits: status 0, and the next
 // start shows what was typed, also what was typed after the start-up's alert returned. The
-// program runs in a process of its own, built as the real one is. An alert waiting for its
-// answer (one of the start-up, before the main loop, or one in the loop, the currencies window's
-// question about its unsaved edits) is answered with its default button and written to standard
-// error; the preferences window is cancelled, so its change nobody saved is not there at the
-// next start; the date-options sheet, the file dialog and a printout under way close as their
-// Cancel closes them; and a second signal at any moment after the first changes nothing.
+// program runs in a process of its own, built as the real one is. An alert or a question waiting
+// for its answer (one of the start-up, before the main loop, or one in the loop: the currencies
+// window's question about its unsaved edits, the rate-table editor's questions whether to delete
+// a period or a table, the file and print dialogs' questions whether to replace a file, the
+// quit's failed save) is answered with the button that keeps what the user has and carries out
+// nothing the user has not confirmed, and written once to standard error with its answer: the
+// edits are saved, also those kept by Review Changes, and nothing is deleted or replaced. The
+// preferences window is cancelled, so its change nobody saved is not there at the next start; the
+// date-options sheet, the file dialog and a printout under way close as their Cancel closes them;
+// and a second signal at any moment after the first changes nothing.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHash>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/application.h"
@@ -35,8 +48,12 @@
 #include "mainwindow/composition/mainwindowapp.h"
 #include "pdfprinting.h"
 #include "platform/services.h"
+#include "plist/safefile.h"
 #include "qt/program.h"
 #include "qt/qtprinting.h"
+#include "tables/tablesfolder.h"
+#include "tables/wvariableinteresteditfilename.h"
+#include "tables/wvariableinterestedittable.h"
 #include "temporaryhome.h"
 
 namespace {
@@ -50,12 +67,56 @@ std::string Shown(WMain& w) {
 }
 
 // What the program keeps besides the window's values that a row changes: the symbol of the
-// United Arab Emirates dirham and the preference to copy values between calculations.
+// United Arab Emirates dirham, the preference to copy values between calculations and the rate
+// tables, each with its size.
 std::string Kept(App::Application& a) {
   const auto& iso = a.Currencies().iso;
   const auto aed = std::find(iso.begin(), iso.end(), "AED");
   const std::string symbol = aed == iso.end() ? "none" : a.Currencies().symbol[aed - iso.begin()];
-  return "AED=" + symbol + " copy=" + (a.Prefs().copyValuesOnSwitch ? "1" : "0");
+  std::string tables;
+  if (const auto folder = MTables::GetTablesFolderLocation(a.RateTables())) {
+    const QStringList names = QDir(QString::fromStdString(folder->string())).entryList(QDir::Files);
+    for (const QString& name : names)
+      tables += (tables.empty() ? "" : ",") + name.toStdString() + ":" +
+                std::to_string(std::filesystem::file_size(*folder / name.toStdString()));
+  }
+  return "AED=" + symbol + " copy=" + (a.Prefs().copyValuesOnSwitch ? "1" : "0") + " tables=" + tables;
+}
+
+// The currencies window of Ctrl+Alt+C with the dirham's symbol changed to "QQ" and not saved.
+WCurrencies* CurrencyEdited(App::Application& a) {
+  a.EditCurrencies();
+  WCurrencies* currencies = a.CurrenciesWindow().OpenWindow();
+  const auto& iso = a.Currencies().iso;
+  currencies->working.symbol[std::find(iso.begin(), iso.end(), "AED") - iso.begin()] = "QQ";
+  currencies->SetDirty(true);
+  return currencies;
+}
+
+// Calls `act` once a dialog of the kind is in front, from the loop that runs it.
+template <class Dialog>
+void WhenInFront(std::function<void(Dialog*)> act) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    poll->stop();
+    poll->deleteLater();
+    act(dialog);
+  });
+  poll->start(20);
+}
+
+// The file of the home folder that a save or a printout is asked to replace, with what it held.
+constexpr char kThere[] = "what the file held";
+void PutThere(const QString& file) {
+  QFile there(file);
+  if (there.open(QIODevice::WriteOnly)) there.write(kThere);
+}
+// What a save or a printout that went ahead writes into the file.
+void Replace(const QString& file) {
+  QFile replaced(file);
+  if (replaced.open(QIODevice::WriteOnly)) replaced.write("replaced");
 }
 
 void Say(const std::string& line) {
@@ -90,11 +151,12 @@ struct HeldPrintout {
 };
 
 // The program in the child process, in `home`, as main() runs it. Once the start-up returned it
-// types the installment loan and writes "typed" with what the window shows and "kept" with
-// Kept(); then it goes to the waiting place `place`, writes "ready" there (with the text of the
-// alert in front) and waits for the signal. "startup": the waiting place is the alert of the
-// start-up (the parent damaged the preferences file), before the loan is typed. "show": writes
-// "shown" and "kept" once the window calculated, and ends without the quit sequence.
+// types the installment loan, prepares what the place needs (a table "Mine", a file to be
+// replaced), and writes "typed" with what the window shows and "kept" with Kept(); then it goes
+// to the waiting place `place`, writes "ready" there (with the text of the alert in front) and
+// waits for the signal. "startup": the waiting place is the alert of the start-up (the parent
+// damaged the preferences file), before the loan is typed. "show": writes "shown" and "kept" once
+// the window calculated, and ends without the quit sequence.
 int RunProgram(int argc, char** argv, const QString& place, const QString& home) {
   QApplication application(argc, argv);
   UseTemporaryHome(home);
@@ -117,9 +179,21 @@ int RunProgram(int argc, char** argv, const QString& place, const QString& home)
   if (!program.Start()) return 1;
   App::Application& a = program.Application();
   WMain& w = MainWindowOf(*a.MainWindow());
+  // The saves of the preferences fail as on a full disk, from the quit of place "failedsave" on.
+  std::unique_ptr<plistfiles::SaveFault> diskFull;
   if (place != "show") {
     // The window calculates as the last key is typed.
     TypeInstallmentLoan(w);
+    if (place == "table") {
+      // A table of the user's beside the default one, as Ctrl+N in the editor makes it.
+      const auto tables = MTables::GetTablesFolderLocation(a.RateTables());
+      const std::filesystem::path defaultTable = std::filesystem::directory_iterator(*tables)->path();
+      std::filesystem::copy_file(defaultTable, *tables / "Mine");
+    } else if (place == "replace") {
+      PutThere(home + "/Loan.txt");
+    } else if (place == "printreplace") {
+      PutThere(home + "/Loan.pdf");
+    }
     Say("typed " + Shown(w));
     Say("kept " + Kept(a));
   }
@@ -147,13 +221,61 @@ int RunProgram(int argc, char** argv, const QString& place, const QString& home)
       w.ShowDateOptions();
     } else if (place == "currencies") {
       // Ctrl+W over an edit not saved: the window asks about it.
-      a.EditCurrencies();
-      WCurrencies* currencies = a.CurrenciesWindow().OpenWindow();
-      const auto& iso = a.Currencies().iso;
-      currencies->working.symbol[std::find(iso.begin(), iso.end(), "AED") - iso.begin()] = "QQ";
-      currencies->SetDirty(true);
+      WCurrencies* currencies = CurrencyEdited(a);
       ready = [] { return AlertInFront() != nullptr; };
       currencies->Close();
+    } else if (place == "reviewed") {
+      // The same question answered Review Changes: the window stays open with the edit.
+      WCurrencies* currencies = CurrencyEdited(a);
+      WhenInFront<QMessageBox>([](QMessageBox* question) {
+        for (QAbstractButton* button : question->buttons())
+          if (button->text() == "Review Changes") button->click();
+      });
+      ready = [&a] { return AlertInFront() == nullptr && a.CurrenciesWindow().OpenWindow() != nullptr; };
+      currencies->Close();
+    } else if (place == "period") {
+      // Ctrl+T, the default table's period, Delete: the editor asks whether to delete it.
+      a.Router().Choose("FileVariableInterestTables");
+      WVariableInterestEditTable* editor = a.TableEditor().OpenEditor();
+      editor->EditTableList.SetListIndex(0);
+      ready = [] { return AlertInFront() != nullptr; };
+      editor->DeletePeriodButton.Push();
+    } else if (place == "table") {
+      // File > Delete Table, "Mine", Return: the dialog asks whether to delete it.
+      a.Router().Choose("FileVariableInterestTables");
+      a.Router().Choose("FileDeleteTable");
+      WVariableInterestEditFilename* dialog = a.TableEditor().OpenEditor()->TableNameDialog();
+      const auto& names = a.RateTables().editTables;
+      dialog->FilenameList.SetListIndex(
+          static_cast<int>(std::find(names.begin(), names.end(), "Mine") - names.begin()) - 1);
+      ready = [] { return AlertInFront() != nullptr; };
+      dialog->OKButton.Push();
+    } else if (place == "replace") {
+      // A save over a file that is there: the file dialog asks whether to replace it.
+      WhenInFront<QFileDialog>([](QFileDialog* dialog) { QMetaObject::invokeMethod(dialog, "accept"); });
+      ready = [] { return AlertInFront() != nullptr; };
+      platform::SaveFileRequest request;
+      request.proposedName = "Loan.txt";
+      request.folder = home.toStdString();
+      if (const auto file = platform::TheFileDialogs().AskSaveFile(request))
+        Replace(QString::fromStdString(file->string()));
+    } else if (place == "printreplace") {
+      // A printout into a file that is there: the print dialog asks whether to overwrite it.
+      QPrinter printer;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(home + "/Loan.pdf");
+      QPrintDialog dialog(&printer);
+      WhenInFront<QPrintDialog>([](QPrintDialog* shown) {
+        if (auto* buttons = shown->findChild<QDialogButtonBox*>()) buttons->button(QDialogButtonBox::Ok)->click();
+      });
+      ready = [] { return AlertInFront() != nullptr; };
+      if (dialog.exec() == QDialog::Accepted) Replace(printer.outputFileName());
+    } else if (place == "failedsave") {
+      // Ctrl+Q over a full disk: the quit's failed save asks whether to go back or quit anyway.
+      diskFull = std::make_unique<plistfiles::SaveFault>(plistfiles::SaveFault::Step::Write, ENOSPC,
+                                                         "CorvexPreferences.plist");
+      ready = [] { return AlertInFront() != nullptr; };
+      a.Router().Choose("FileQuit");
     } else if (place == "preferences") {
       const bool before = a.Prefs().copyValuesOnSwitch;
       a.Router().Choose("EditPreferences");
@@ -278,6 +400,12 @@ void EndSignalsTest::anEndSignalKeepsWhatWasTypedAndEndsWithStatusZero_data() {
       {"startup", "an alert of the start-up, before the main loop"},
       {"alert", "an alert waiting for its answer"},
       {"currencies", "the currencies window's question about its edit"},
+      {"reviewed", "the currencies window's edit kept by Review Changes"},
+      {"period", "the rate-table editor's question whether to delete a period"},
+      {"table", "File > Delete Table's question whether to delete a table"},
+      {"replace", "the file dialog's question whether to replace a file"},
+      {"printreplace", "the print dialog's question whether to overwrite its file"},
+      {"failedsave", "the quit's failed save of the preferences"},
       {"preferences", "the preferences window with a change not saved"},
       {"sheet", "the date-options sheet open"},
       {"file", "the file dialog open"},
@@ -296,6 +424,8 @@ void EndSignalsTest::anEndSignalKeepsWhatWasTypedAndEndsWithStatusZero_data() {
   QTest::addRow("SIGTERM, then SIGHUP every millisecond until it ended") << "main" << int(SIGTERM) << int(SIGHUP) << -1;
   QTest::addRow("SIGHUP over the currencies window's question, then SIGTERM every millisecond until it ended")
       << "currencies" << int(SIGHUP) << int(SIGTERM) << -1;
+  QTest::addRow("SIGTERM over the quit's failed save, then SIGHUP every millisecond until it ended")
+      << "failedsave" << int(SIGTERM) << int(SIGHUP) << -1;
 }
 
 void EndSignalsTest::anEndSignalKeepsWhatWasTypedAndEndsWithStatusZero() {
@@ -312,24 +442,46 @@ void EndSignalsTest::anEndSignalKeepsWhatWasTypedAndEndsWithStatusZero() {
   // The field typed into last shows its number without thousands separators until it is left.
   const QString typed = After(ended.lines, "typed").remove(',');
   QVERIFY2(typed.contains("599.55"), qPrintable(typed));
-  // An alert in front was answered as the quit answers the alerts it meets: written to standard
-  // error.
-  const QString alert = After(ended.lines, "ready");
-  if (!alert.isEmpty())
-    QVERIFY2(ended.errors.contains("Corvex: " + alert), qPrintable(alert + " not in: " + ended.errors));
+  // The file that the save or the printout would have replaced holds what it held.
+  for (const QString& there : {QString("Loan.txt"), QString("Loan.pdf")}) {
+    QFile file(home.filePath(there));
+    if (file.open(QIODevice::ReadOnly)) QCOMPARE(file.readAll(), QByteArray(kThere));
+  }
 
   const Ended next = Run("show", home.path(), 0);
   QVERIFY2(next.failure.isEmpty(), qPrintable(next.failure));
   QCOMPARE(After(next.lines, "shown").remove(','), typed);
-  // The currency edit was saved as the question's default button saves it; the preference
-  // nobody saved went back.
+  // The currency edit was saved as the question's Save Changes saves it, also after Review
+  // Changes; the preference nobody saved went back; no table or period was deleted.
   QString kept = After(ended.lines, "kept");
-  if (place == "currencies") kept.replace(QRegularExpression("AED=\\S*"), "AED=QQ");
+  if (place == "currencies" || place == "reviewed") kept.replace(QRegularExpression("AED=\\S*"), "AED=QQ");
   QCOMPARE(After(next.lines, "kept"), kept);
   // The settings' folder holds no temporary file of a save.
   const QStringList left =
       QDir(home.filePath("config/Orvantek/Corvex")).entryList({"*.corvexsave-*"}, QDir::Files | QDir::Hidden);
   QCOMPARE(left, QStringList());
+
+  // An alert in front was answered as the quit answers the alerts it meets: written to standard
+  // error once, with the answer that keeps what the user has.
+  const QString alert = After(ended.lines, "ready");
+  if (!alert.isEmpty())
+    QVERIFY2(ended.errors.count("Corvex: " + alert) == 1,
+             qPrintable(QString("\"%1\" not written once in: %2").arg(alert, ended.errors)));
+  const QHash<QString, QString> answers{
+      {"startup", "OK"},
+      {"alert", "Cancel"},
+      {"currencies", "Save Changes"},
+      {"reviewed", "Save Changes"},
+      {"period", "Cancel"},
+      {"table", "Cancel"},
+      {"replace", "No"},
+      {"printreplace", "No"},
+      {"failedsave", "Quit Anyway"},
+  };
+  if (answers.contains(place)) {
+    const QString answered = "Corvex: answered \"" + answers[place] + "\"";
+    QVERIFY2(ended.errors.count(answered) == 1, qPrintable(answered + " not written once in: " + ended.errors));
+  }
 }
 
 int main(int argc, char** argv) {

@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -100,14 +101,45 @@ bool AskRunning(const QString& path, const QDeadlineTimer& deadline) {
 }
 
 std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The folder's path as the system resolves it, in the system's bytes: links followed, "." and ".."
+// and doubled or trailing slashes gone. Only the part that exists can be resolved; the rest, not
+// made yet and so holding no link, is added as spelled (a first start makes the folder later, and
+// its name then resolves to the same path).
+QByteArray Resolved(const QString& folder) {
+  QByteArray head = QFile::encodeName(folder);
+  QList<QByteArray> rest;
+  QByteArray path;
+  for (;;) {
+    if (char* resolved = ::realpath(head.isEmpty() ? "/" : head.constData(), nullptr)) {
+      path = resolved;
+      std::free(resolved);
+      break;
+    }
+    const qsizetype slash = head.lastIndexOf('/');
+    if (slash < 0) return QFile::encodeName(folder);
+    rest.prepend(head.mid(slash + 1));
+    head.truncate(slash);
+  }
+  for (const QByteArray& part : rest) {
+    if (part.isEmpty() || part == ".") continue;
+    if (part == "..")
+      path.truncate(std::max<qsizetype>(path.lastIndexOf('/'), 1));
+    else
+      path += (path.endsWith('/') ? "" : "/") + part;
+  }
+  return path;
+}
 }  // namespace
 
 QString SingleInstance::DefaultSocketPath() {
-  // The configuration is where the program keeps its files: the data and config folders.
-  const QString where = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '\n' +
-                        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '\n' +
-                        QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName();
-  const QByteArray key = QCryptographicHash::hash(where.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+  // The configuration is where the program keeps its files: the data and config folders, however
+  // their paths are spelled.
+  const QByteArray where =
+      Resolved(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) + '\n' +
+      Resolved(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) + '\n' +
+      QFile::encodeName(QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName());
+  const QByteArray key = QCryptographicHash::hash(where, QCryptographicHash::Sha256).toHex().left(16);
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty()) folder = QDir::tempPath();
   return folder + "/corvex-" + QString::fromLatin1(key) + ".socket";

@@ -11,6 +11,11 @@
 // nobody and is taken over by the next start that gets the lock. A program removes the socket at
 // its end only while it is still the one it made.
 //
+// The folders are named as the system resolves them (links followed, "." and ".." and doubled or
+// trailing slashes gone), so that a configuration reached through a linked home or a spelling of
+// its own ("$HOME/.config/") is still the same configuration; the part of a folder not made yet is
+// named as it is spelled.
+//
 // A lock file or socket that cannot be used (a folder in its place, a folder that takes no file)
 // turns the guard off: the start says so once on standard error and runs as it would without it.
 // The socket is a plain Unix-domain socket watched by the event loop, so the program needs no

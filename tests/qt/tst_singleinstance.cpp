@@ -1,6 +1,7 @@
 // One program per user configuration: the built program, started while this test runs the
 // program of the same home, ends with status 0 and brings the running program's main window to
-// the front; a socket left by a crashed program is taken over. A start never takes over from a
+// the front, also when it spells the configuration's folders otherwise (a trailing slash, a linked
+// home); a socket left by a crashed program is taken over. A start never takes over from a
 // program that holds the configuration and does not answer (stopped): it says so and ends with
 // status 0; a program removes only its own socket; a lock or socket that cannot be used is told.
 #include <QApplication>
@@ -39,6 +40,8 @@ class SingleInstanceTest : public QObject {
 private slots:
   void initTestCase();
   void aSecondStartRaisesTheRunningMainWindowAndEndsWithStatusZero();
+  void theSocketFollowsTheFoldersNotTheirSpelling_data();
+  void theSocketFollowsTheFoldersNotTheirSpelling();
   void aSocketLeftByACrashIsTakenOver();
   void aSecondClaimInTheSameFolderFindsTheFirst();
   void aClaimNeverTakesOverFromAHolderThatDoesNotAnswer();
@@ -95,6 +98,28 @@ struct Started {
 
 QString BuiltProgram() { return QCoreApplication::applicationDirPath() + "/corvex"; }
 
+// The configuration's folders (home, XDG_CONFIG_HOME, XDG_DATA_HOME) as the environment spells
+// them while this lives; the test's own afterwards.
+struct Spelled {
+  Spelled(const QString& home, const QString& config, const QString& data)
+      : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")), data_(qgetenv("XDG_DATA_HOME")) {
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+  }
+  ~Spelled() {
+    qputenv("HOME", home_);
+    qputenv("XDG_CONFIG_HOME", config_);
+    qputenv("XDG_DATA_HOME", data_);
+  }
+  QByteArray home_, config_, data_;
+};
+
+QString SocketSpelled(const QString& base, const QStringList& folders) {
+  const Spelled spelled(base + "/" + folders[0], base + "/" + folders[1], base + "/" + folders[2]);
+  return qtui::SingleInstance::DefaultSocketPath();
+}
+
 }  // namespace
 
 void SingleInstanceTest::initTestCase() {
@@ -125,26 +150,97 @@ void SingleInstanceTest::aSecondStartRaisesTheRunningMainWindowAndEndsWithStatus
     program.BringToFront();
   };
   platform::Window& main = program.Application().MainWindow()->Window();
-  program.Application().About().Show();
-  QVERIFY(platform::Desktop::Front() != &main);
 
-  QProcess second;
-  second.setProgram(QCoreApplication::applicationDirPath() + "/corvex");
-  second.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-  QSignalSpy finished(&second, &QProcess::finished);
-  second.start();
-  QVERIFY2(second.waitForStarted(10000), qPrintable(second.errorString()));
-  // The event loop runs while the second program waits, so that this one can answer it.
-  QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
-  QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-  QCOMPARE(second.exitCode(), 0);
-  QCOMPARE(raised, 1);
-  QCOMPARE(platform::Desktop::Front(), &main);
+  // The same configuration as this program's, spelled as this test spells it and as a shell
+  // profile or a linked home may spell it.
+  const QString linked = home_.filePath("linked home");
+  QVERIFY(QFile::link(home_.path(), linked));
+  const struct {
+    const char* spelling;
+    std::vector<std::pair<QString, QString>> environment;
+  } kSpellings[] = {
+      {"as this program spells it", {}},
+      {"with a trailing slash", {{"XDG_CONFIG_HOME", home_.filePath("config") + "/"}}},
+      {"through a linked home",
+       {{"HOME", linked}, {"XDG_CONFIG_HOME", linked + "/config"}, {"XDG_DATA_HOME", linked + "/data"}}},
+  };
+  for (const auto& [spelling, environment] : kSpellings) {
+    QProcess second;
+    second.setProgram(BuiltProgram());
+    QProcessEnvironment changed = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : environment) changed.insert(name, value);
+    second.setProcessEnvironment(changed);
+    QSignalSpy finished(&second, &QProcess::finished);
+    program.Application().About().Show();
+    QVERIFY(platform::Desktop::Front() != &main);
+    const int raisedBefore = raised;
+    second.start();
+    QVERIFY2(second.waitForStarted(10000), qPrintable(second.errorString()));
+    // The event loop runs while the second program waits, so that this one can answer it.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0,
+             qPrintable(QString("a second start %1 ended with status %2 (%3)")
+                            .arg(spelling)
+                            .arg(second.exitCode())
+                            .arg(QString::fromLocal8Bit(second.readAllStandardError()))));
+    QVERIFY2(raised == raisedBefore + 1, qPrintable(QString("a second start %1 raised no window").arg(spelling)));
+    QCOMPARE(platform::Desktop::Front(), &main);
+  }
   // The second program wrote nothing: the values are written only when this one quits.
   QVERIFY(!QFileInfo::exists(home_.filePath("data/Orvantek/Corvex/CorvexValues.plist")));
 
   QTimer::singleShot(0, [&] { program.Application().DoQuit(); });
   QCOMPARE(RunUntilQuit(), 0);
+}
+
+// Each row spells a home, its configuration folder and its data folder (relative to a folder of
+// this test that holds "real" with "config" and "data" made, "fresh" with neither made yet, and
+// links to them) and names the spelling that the same configuration has as this test spells it,
+// or another configuration's.
+void SingleInstanceTest::theSocketFollowsTheFoldersNotTheirSpelling_data() {
+  QTest::addColumn<QStringList>("spelled");
+  QTest::addColumn<QStringList>("as");
+  QTest::addColumn<bool>("same");
+  const QStringList real{"real", "real/config", "real/data"};
+  const QStringList fresh{"fresh", "fresh/config", "fresh/data"};
+  QTest::newRow("trailing slashes") << QStringList{"real/", "real/config/", "real/data/"} << real << true;
+  QTest::newRow("doubled slashes and dots") << QStringList{"real", "real//./config", "real/data/."} << real << true;
+  QTest::newRow("a step back") << QStringList{"real", "real/data/../config", "real/data"} << real << true;
+  QTest::newRow("a linked home") << QStringList{"home", "home/config", "home/data"} << real << true;
+  QTest::newRow("a linked configuration folder") << QStringList{"real", "configuration", "real/data"} << real << true;
+  QTest::newRow("folders not made yet, with a trailing slash")
+      << QStringList{"fresh", "fresh/config/", "fresh/data/"} << fresh << true;
+  QTest::newRow("folders not made yet, in a linked home")
+      << QStringList{"fresh home", "fresh home/config", "fresh home/data"} << fresh << true;
+  QTest::newRow("a step back from a link goes where the link leads")
+      << QStringList{"real", "inner/../config", "real/data"} << QStringList{"real", "real/deep/config", "real/data"}
+      << true;
+  QTest::newRow("another configuration folder") << QStringList{"real", "real/data", "real/data"} << real << false;
+  QTest::newRow("another data folder") << QStringList{"real", "real/config", "real/config"} << real << false;
+}
+
+void SingleInstanceTest::theSocketFollowsTheFoldersNotTheirSpelling() {
+  QFETCH(QStringList, spelled);
+  QFETCH(QStringList, as);
+  QFETCH(bool, same);
+  QTemporaryDir base(home_.filePath("spellings-XXXXXX"));
+  QVERIFY(base.isValid());
+  const QDir dir(base.path());
+  for (const char* made : {"real/config", "real/data", "real/deep/inner", "real/deep/config", "fresh"})
+    QVERIFY(dir.mkpath(made));
+  for (const auto& [link, target] : std::vector<std::pair<QString, QString>>{
+           {"home", "real"}, {"configuration", "real/config"}, {"fresh home", "fresh"}, {"inner", "real/deep/inner"}})
+    QVERIFY(QFile::link(dir.filePath(target), dir.filePath(link)));
+
+  const QString socket = SocketSpelled(base.path(), spelled);
+  const QString expected = SocketSpelled(base.path(), as);
+  QVERIFY2(
+      (socket == expected) == same,
+      qPrintable(
+          QString("%1 gives the socket %2, %3 gives %4").arg(spelled.join(" | "), socket, as.join(" | "), expected)));
+  // A first start names the folders before it makes them; once made, they name the same socket.
+  QVERIFY(dir.mkpath("fresh/config") && dir.mkpath("fresh/data"));
+  QCOMPARE(SocketSpelled(base.path(), spelled), socket);
 }
 
 void SingleInstanceTest::aSocketLeftByACrashIsTakenOver() {

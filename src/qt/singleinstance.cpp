@@ -27,8 +27,8 @@
 namespace qtui {
 
 namespace {
-// How long the running program waits for a later start's request, and a later start for the
-// answer of a program of an earlier release, which keeps no lock while it runs.
+// How long a later start waits for the answer of a program of an earlier release, which keeps no
+// lock while it runs.
 constexpr int kReplyWaitMs = 2000;
 constexpr char kRaise[] = "raise\n";
 constexpr char kRaised[] = "raised\n";
@@ -152,7 +152,20 @@ SingleInstance::SingleInstance(QString socketPath, int answerWaitMs)
       socketPath_(std::move(socketPath)),
       answerWaitMs_(answerWaitMs) {}
 
+// A later start's connection, whose request is read as it arrives, within its time.
+struct SingleInstance::Request {
+  int fd = -1;
+  std::unique_ptr<QSocketNotifier> notifier;
+  QDeadlineTimer deadline;
+  QByteArray received;
+};
+
 SingleInstance::~SingleInstance() {
+  for (const std::unique_ptr<Request>& request : requests_) {
+    request->notifier.reset();
+    ::close(request->fd);
+  }
+  requests_.clear();
   notifier_.reset();
   if (listening_ >= 0) {
     ::close(listening_);
@@ -239,24 +252,66 @@ bool SingleInstance::Listen() {
   socketDevice_ = st.st_dev;
   socketInode_ = st.st_ino;
   notifier_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-  connect(notifier_.get(), &QSocketNotifier::activated, this, &SingleInstance::Answer);
+  connect(notifier_.get(), &QSocketNotifier::activated, this, &SingleInstance::Accept);
+  expiry_.setSingleShot(true);
+  connect(&expiry_, &QTimer::timeout, this, &SingleInstance::Expire);
   return true;
 }
 
-void SingleInstance::Answer() {
+void SingleInstance::Accept() {
   for (;;) {
-    const int client = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+    const int client = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (client < 0) {
       if (errno == EINTR) continue;
       return;
     }
-    const QDeadlineTimer deadline(kReplyWaitMs);
-    if (ReadLine(client, deadline) == kRaise) {
-      if (bringToFront) bringToFront();
-      WriteAll(client, kRaised, deadline);
-    }
-    ::close(client);
+    if (requests_.size() >= kRequestsHeld) Drop(requests_.front().get());
+    auto request = std::make_unique<Request>();
+    Request* added = request.get();
+    added->fd = client;
+    added->deadline = QDeadlineTimer(kRequestWaitMs);
+    added->notifier = std::make_unique<QSocketNotifier>(client, QSocketNotifier::Read);
+    connect(added->notifier.get(), &QSocketNotifier::activated, this, [this, added] { Read(added); });
+    requests_.push_back(std::move(request));
+    if (!expiry_.isActive()) expiry_.start(static_cast<int>(requests_.front()->deadline.remainingTime()));
   }
+}
+
+void SingleInstance::Expire() {
+  while (!requests_.empty() && requests_.front()->deadline.hasExpired()) Drop(requests_.front().get());
+  if (!requests_.empty()) expiry_.start(static_cast<int>(requests_.front()->deadline.remainingTime()));
+}
+
+void SingleInstance::Read(Request* request) {
+  char bytes[16];
+  ssize_t n;
+  while ((n = ::recv(request->fd, bytes, sizeof bytes, 0)) > 0) {
+    request->received.append(bytes, n);
+    // Only the request is read; anything else, or more, ends the connection.
+    if (!QByteArray(kRaise).startsWith(request->received)) return Drop(request);
+  }
+  if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+    if (request->received != kRaise) return;
+  } else if (request->received != kRaise) {
+    return Drop(request);
+  }
+  // The answer fits the empty buffer of a new connection, so it is sent without waiting, and the
+  // request is done before the window comes to the front (which may open an alert of its own).
+  ::send(request->fd, kRaised, std::strlen(kRaised), MSG_DONTWAIT | MSG_NOSIGNAL);
+  Drop(request);
+  if (bringToFront) bringToFront();
+}
+
+void SingleInstance::Drop(Request* request) {
+  const auto found = std::find_if(requests_.begin(), requests_.end(),
+                                  [request](const std::unique_ptr<Request>& held) { return held.get() == request; });
+  if (found == requests_.end()) return;
+  std::unique_ptr<Request> dropped = std::move(*found);
+  requests_.erase(found);
+  // Dropped from within its own notifier's signal: the notifier goes once the signal returned.
+  dropped->notifier->setEnabled(false);
+  dropped->notifier.release()->deleteLater();
+  ::close(dropped->fd);
 }
 
 }  // namespace qtui

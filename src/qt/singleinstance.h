@@ -19,12 +19,15 @@
 // A lock file or socket that cannot be used (a folder in its place, a folder that takes no file)
 // turns the guard off: the start says so once on standard error and runs as it would without it.
 // The socket is a plain Unix-domain socket watched by the event loop, so the program needs no
-// network library at start.
+// network library at start; each request is read as it arrives, so a client that connects and
+// says nothing holds neither the program nor a later start.
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -37,6 +40,10 @@ class SingleInstance : public QObject {
 public:
   // How long a start waits for the program that holds the configuration to answer.
   static constexpr int kAnswerWaitMs = 10000;
+  // How long the program waits for a later start's request, and how many such starts it waits for
+  // at once; the one waited for longest goes when another comes.
+  static constexpr int kRequestWaitMs = 2000;
+  static constexpr std::size_t kRequestsHeld = 8;
 
   // The socket of this user's configuration, from the application's names and its folders.
   SingleInstance();
@@ -61,7 +68,11 @@ public:
   static QString DefaultSocketPath();
 
 private:
-  void Answer();
+  struct Request;
+  void Accept();
+  void Expire();
+  void Read(Request* request);
+  void Drop(Request* request);
   bool Listen();
   Claim Unusable(const QString& path, const std::string& reason);
   QString socketPath_;
@@ -72,6 +83,9 @@ private:
   dev_t socketDevice_ = 0;
   ino_t socketInode_ = 0;
   std::unique_ptr<QSocketNotifier> notifier_;
+  // The requests being read, the one waited for longest first, and the end of its time.
+  std::vector<std::unique_ptr<Request>> requests_;
+  QTimer expiry_;
 };
 
 }  // namespace qtui

@@ -1,11 +1,14 @@
 // One program per user configuration: the built program, started while this test runs the
 // program of the same home, ends with status 0 and brings the running program's main window to
 // the front, also when it spells the configuration's folders otherwise (a trailing slash, a linked
-// home); a socket left by a crashed program is taken over. A start never takes over from a
+// home); a socket left by a crashed program is taken over; clients of the socket that say nothing
+// hold neither the program nor a later start. A start never takes over from a
 // program that holds the configuration and does not answer (stopped): it says so and ends with
 // status 0; a program removes only its own socket; a lock or socket that cannot be used is told.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -15,6 +18,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -44,6 +49,8 @@ private slots:
   void theSocketFollowsTheFoldersNotTheirSpelling();
   void aSocketLeftByACrashIsTakenOver();
   void aSecondClaimInTheSameFolderFindsTheFirst();
+  void silentClientsHoldNeitherTheProgramNorALaterStart_data();
+  void silentClientsHoldNeitherTheProgramNorALaterStart();
   void aClaimNeverTakesOverFromAHolderThatDoesNotAnswer();
   void aProgramRemovesOnlyItsOwnSocket();
   void anUnusableLockOrSocketIsToldOnce_data();
@@ -95,6 +102,35 @@ struct Started {
   }
   QProcess process;
 };
+
+// A client of the socket at path that sends `said` and then nothing; it does not block, so that
+// this thread's event loop, which answers for the program, runs while the socket's queue is full.
+int ConnectSaying(const QString& path, const QByteArray& said) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray native = QFile::encodeName(path);
+  std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
+  QDeadlineTimer deadline(20000);
+  while (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    if (errno != EAGAIN || deadline.hasExpired()) {
+      ::close(fd);
+      return -1;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  if (!said.isEmpty() && ::send(fd, said.constData(), static_cast<size_t>(said.size()), MSG_NOSIGNAL) != said.size()) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Whether the other end closed the connection fd.
+bool ClosedByTheProgram(int fd) {
+  char byte;
+  return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+}
 
 QString BuiltProgram() { return QCoreApplication::applicationDirPath() + "/corvex"; }
 
@@ -272,6 +308,58 @@ void SingleInstanceTest::aSecondClaimInTheSameFolderFindsTheFirst() {
   delete asker;
   QCOMPARE(claim, qtui::SingleInstance::Claim::OtherRunning);
   QCOMPARE(raised, 1);
+}
+
+// Clients that connect and say nothing, or only part of the request, and wait: the program goes
+// on (a timer of its event loop fires on time) and answers a later start at once, holds no more
+// of them than its limit (the one waiting longest goes when another comes) and ends each one's
+// connection once its time is over.
+void SingleInstanceTest::silentClientsHoldNeitherTheProgramNorALaterStart_data() {
+  QTest::addColumn<QByteArray>("said");
+  QTest::newRow("saying nothing") << QByteArray();
+  QTest::newRow("saying part of the request") << QByteArray("rai");
+}
+
+void SingleInstanceTest::silentClientsHoldNeitherTheProgramNorALaterStart() {
+  QFETCH(QByteArray, said);
+  const QString path = home_.filePath("runtime/silent" + QString(QTest::currentDataTag()).remove(' ') + ".socket");
+  qtui::SingleInstance first(path);
+  QCOMPARE(first.ClaimConfiguration(), qtui::SingleInstance::Claim::First);
+  int raised = 0;
+  first.bringToFront = [&] { ++raised; };
+
+  std::vector<int> silent;
+  for (std::size_t k = 0; k < 2 * qtui::SingleInstance::kRequestsHeld; ++k) {
+    silent.push_back(ConnectSaying(path, said));
+    QVERIFY2(silent.back() >= 0, std::strerror(errno));
+  }
+  QElapsedTimer clock;
+  clock.start();
+  qint64 firedAt = -1;
+  QTimer::singleShot(100, [&] { firedAt = clock.elapsed(); });
+  QTRY_VERIFY_WITH_TIMEOUT(firedAt >= 0, 60000);
+  // Well before the time one silent client may take.
+  QVERIFY2(firedAt < 1500, qPrintable(QString("a timer of 100 ms fired after %1 ms").arg(firedAt)));
+  const auto closed = std::count_if(silent.begin(), silent.end(), ClosedByTheProgram);
+  QVERIFY2(closed >= static_cast<long>(silent.size() - qtui::SingleInstance::kRequestsHeld),
+           qPrintable(QString("%1 of %2 silent clients were let go").arg(closed).arg(silent.size())));
+
+  // A later start, asking from a thread of its own while the silent clients wait, is answered
+  // within a wait shorter than theirs.
+  qtui::SingleInstance::Claim claim = qtui::SingleInstance::Claim::First;
+  QThread* asker = QThread::create([&] {
+    qtui::SingleInstance second(path, qtui::SingleInstance::kRequestWaitMs / 2);
+    claim = second.ClaimConfiguration();
+  });
+  asker->start();
+  QTRY_VERIFY_WITH_TIMEOUT(asker->isFinished(), 30000);
+  delete asker;
+  QCOMPARE(claim, qtui::SingleInstance::Claim::OtherRunning);
+  QCOMPARE(raised, 1);
+
+  QTRY_VERIFY_WITH_TIMEOUT(std::all_of(silent.begin(), silent.end(), ClosedByTheProgram),
+                           4 * qtui::SingleInstance::kRequestWaitMs);
+  for (int fd : silent) ::close(fd);
 }
 
 // The holder's event loop does not run while the second claim waits (this thread waits for the

@@ -1,17 +1,19 @@
 // Starts the Qt application and the program, and runs the event loop until the program quits.
 // A program of the same user configuration that runs already is brought to the front instead,
 // and this one ends with status 0; so it does, once an alert and standard error have said so, when
-// that program does not answer.
+// that program does not answer, and at once on SIGTERM or SIGHUP while it waits for the answer.
 #include <QApplication>
 #include <QFontDatabase>
 #include <thread>
 
 #include "app/application.h"
+#include "qt/endsignals.h"
 #include "qt/program.h"
 #include "qt/programicon.h"
 #include "qt/singleinstance.h"
 
 int main(int argc, char** argv) {
+  qtui::EndAtOnceOnSignals();
   qtui::ReadBundleAhead();
   QApplication app(argc, argv);
   QApplication::setOrganizationName("Orvantek");

@@ -2,7 +2,8 @@
 // program of the same home, ends with status 0 and brings the running program's main window to
 // the front, also when it spells the configuration's folders otherwise (a trailing slash, a linked
 // home); a socket left by a crashed program is taken over; clients of the socket that say nothing
-// hold neither the program nor a later start. A start never takes over from a
+// hold neither the program nor a later start; SIGTERM or SIGHUP while a second start waits for
+// the program's answer ends it at once with status 0. A start never takes over from a
 // program that holds the configuration and does not answer (stopped): it says so and ends with
 // status 0; a program removes only its own socket; a lock or socket that cannot be used is told.
 #include <QApplication>
@@ -25,6 +26,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -56,6 +60,8 @@ private slots:
   void anUnusableLockOrSocketIsToldOnce_data();
   void anUnusableLockOrSocketIsToldOnce();
   void aStoppedProgramKeepsItsConfigurationAndASecondStartOpensNoWindow();
+  void aSignalWhileASecondStartWaitsEndsItWithStatusZero_data();
+  void aSignalWhileASecondStartWaitsEndsItWithStatusZero();
 
 private:
   QTemporaryDir home_;
@@ -506,6 +512,52 @@ void SingleInstanceTest::aStoppedProgramKeepsItsConfigurationAndASecondStartOpen
   QCOMPARE(::kill(pid, SIGTERM), 0);
   QVERIFY(first.EndedWithStatusZero(60000));
   QVERIFY2(FileIdentity(socketPath).second == 0, "its end removed its socket");
+}
+
+// A second start of the built program waits for the program that holds its configuration: here
+// this test holds the lock and listens on the socket without ever answering. SIGTERM or SIGHUP
+// (a logout, `kill`) during that wait ends the start at once with status 0, before the wait is
+// over and its alert is shown; a second signal right behind the first changes nothing.
+void SingleInstanceTest::aSignalWhileASecondStartWaitsEndsItWithStatusZero_data() {
+  QTest::addColumn<std::vector<int>>("sent");
+  QTest::newRow("SIGTERM") << std::vector<int>{SIGTERM};
+  QTest::newRow("SIGHUP") << std::vector<int>{SIGHUP};
+  QTest::newRow("SIGTERM and SIGHUP") << std::vector<int>{SIGTERM, SIGHUP};
+}
+
+void SingleInstanceTest::aSignalWhileASecondStartWaitsEndsItWithStatusZero() {
+  QFETCH(std::vector<int>, sent);
+  const QString socketPath = qtui::SingleInstance::DefaultSocketPath();
+  struct Holder {
+    ~Holder() {
+      if (listening >= 0) ::close(listening);
+      ::unlink(QFile::encodeName(socketPath).constData());
+      if (lock >= 0) ::close(lock);
+    }
+    QString socketPath;
+    int lock = ::open(QFile::encodeName(socketPath + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    int listening = BindSocket(socketPath);
+  } holder{socketPath};
+  QVERIFY(holder.lock >= 0 && ::flock(holder.lock, LOCK_EX | LOCK_NB) == 0);
+  QVERIFY(holder.listening >= 0 && ::listen(holder.listening, 16) == 0);
+  const int listening = holder.listening;
+  {
+    Started second(BuiltProgram());
+    second.process.setProcessChannelMode(QProcess::SeparateChannels);
+    // It waits once it asked.
+    pollfd asked{listening, POLLIN, 0};
+    QVERIFY2(::poll(&asked, 1, 60000) == 1, "the second start asks the holder");
+    for (const int signal : sent) QCOMPARE(::kill(static_cast<pid_t>(second.process.processId()), signal), 0);
+    const bool ended = second.process.waitForFinished(60000);
+    const QString said = QString::fromLocal8Bit(second.process.readAllStandardError());
+    QVERIFY2(ended && second.process.exitStatus() == QProcess::NormalExit && second.process.exitCode() == 0,
+             qPrintable(QString("ended: %1, crashed: %2, status %3; standard error: %4")
+                            .arg(ended)
+                            .arg(second.process.exitStatus() == QProcess::CrashExit)
+                            .arg(second.process.exitCode())
+                            .arg(said)));
+    QVERIFY2(!said.contains("did not answer"), qPrintable(said));
+  }
 }
 
 QTEST_MAIN(SingleInstanceTest)

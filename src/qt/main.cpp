@@ -4,6 +4,8 @@
 // that program does not answer, and at once on SIGTERM or SIGHUP while it waits for the answer.
 #include <QApplication>
 #include <QFontDatabase>
+#include <iostream>
+#include <string>
 #include <thread>
 
 #include "app/application.h"
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
   // A program that holds these settings runs and came to the front.
   if (claim == qtui::SingleInstance::Claim::OtherRunning) return 0;
   qtui::Program program;
+  // What the guard found is told in the interface language, which the program has chosen now.
+  if (const std::string finding = instance.Finding(); !finding.empty()) std::cerr << finding << std::endl;
   if (claim == qtui::SingleInstance::Claim::NotAnswering) {
     // It holds them and does not answer: the alert says so in the interface language (the
     // program's services and language are set up, nothing of its start-up runs), and this start

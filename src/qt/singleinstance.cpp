@@ -21,8 +21,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string>
+
+#include "plist/safefile.h"
+#include "texts/locmessage.h"
+#include "texts/locsystemreasons.h"
+#include "texts/textmodule.h"
 
 namespace qtui {
 
@@ -148,9 +152,7 @@ QString SingleInstance::DefaultSocketPath() {
 SingleInstance::SingleInstance() : SingleInstance(DefaultSocketPath()) {}
 
 SingleInstance::SingleInstance(QString socketPath, int answerWaitMs)
-    : tell([](const std::string& text) { std::cerr << text << std::endl; }),
-      socketPath_(std::move(socketPath)),
-      answerWaitMs_(answerWaitMs) {}
+    : socketPath_(std::move(socketPath)), answerWaitMs_(answerWaitMs) {}
 
 // A later start's connection, whose request is read as it arrives, within its time.
 struct SingleInstance::Request {
@@ -179,37 +181,55 @@ SingleInstance::~SingleInstance() {
   if (lock_ >= 0) ::close(lock_);
 }
 
-SingleInstance::Claim SingleInstance::Unusable(const QString& path, const std::string& reason) {
+SingleInstance::Claim SingleInstance::Unusable(const QString& path, Why why, int error) {
   if (lock_ >= 0) ::close(lock_);
   lock_ = -1;
-  if (tell)
-    tell("Corvex: " + Native(path) + " cannot be used (" + reason +
-         "), so nothing keeps a second Corvex from running on the same settings; this one starts anyway.");
+  found_ = {Found::What::Unusable, path, why, error};
   return Claim::Unavailable;
 }
 
+std::string SingleInstance::Reason() const {
+  switch (found_.why) {
+    case Why::SystemError: return LocSystemReasons::ReasonInWords(found_.error);
+    case Why::NotARegularFile:
+      return LocSystemReasons::ReasonInWords(plistfiles::make_error_code(plistfiles::FileRefusal::NotARegularFile));
+    case Why::NotASocket: return LocMessage::GuardNotASocket();
+  }
+  return {};
+}
+
+std::string SingleInstance::Finding() const {
+  const std::string path = Native(found_.path);
+  switch (found_.what) {
+    case Found::What::Nothing: return {};
+    case Found::What::Unusable: return "Corvex: " + texts::Filled(LocMessage::GuardUnusable(), {path, Reason()});
+    case Found::What::NotAnswering:
+      return "Corvex: " + texts::Filled(LocMessage::GuardNotAnswering(), {path, std::to_string(answerWaitMs_ / 1000)});
+  }
+  return {};
+}
+
 SingleInstance::Claim SingleInstance::ClaimConfiguration() {
+  found_ = {};
   QDir().mkpath(QFileInfo(socketPath_).absolutePath());
   const QString lockPath = socketPath_ + ".lock";
   // Nothing is written into the lock file and nothing waits for the disk: the lock alone tells
   // whether a program holds the configuration.
   const int fd = ::open(Native(lockPath).c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
-  if (fd < 0) return Unusable(lockPath, std::strerror(errno));
+  if (fd < 0) return Unusable(lockPath, Why::SystemError, errno);
   lock_ = fd;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return Unusable(lockPath, "it is not a regular file");
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return Unusable(lockPath, Why::NotARegularFile);
   const QDeadlineTimer deadline(answerWaitMs_);
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK && errno != EINTR) return Unusable(lockPath, std::strerror(errno));
+    if (errno != EWOULDBLOCK && errno != EINTR) return Unusable(lockPath, Why::SystemError, errno);
     // The holder may still be on its way to its socket: it is asked again until the wait is over.
     const bool answered = AskRunning(socketPath_, deadline);
     if (answered || deadline.hasExpired()) {
       ::close(lock_);
       lock_ = -1;
       if (answered) return Claim::OtherRunning;
-      if (tell)
-        tell("Corvex: another Corvex holds these settings (" + Native(lockPath) + ") but did not answer within " +
-             std::to_string(answerWaitMs_ / 1000) + " s; this start ends without opening a window.");
+      found_ = {Found::What::NotAnswering, lockPath};
       return Claim::NotAnswering;
     }
     QThread::msleep(50);
@@ -221,11 +241,11 @@ SingleInstance::Claim SingleInstance::ClaimConfiguration() {
   }
   const std::string native = Native(socketPath_);
   if (::lstat(native.c_str(), &st) == 0) {
-    if (!S_ISSOCK(st.st_mode)) return Unusable(socketPath_, "something other than a socket has its name");
+    if (!S_ISSOCK(st.st_mode)) return Unusable(socketPath_, Why::NotASocket);
     // Nobody answers behind it, and the lock was free: a crashed program left it.
     ::unlink(native.c_str());
   }
-  if (!Listen()) return Unusable(socketPath_, std::strerror(errno));
+  if (!Listen()) return Unusable(socketPath_, Why::SystemError, errno);
   return Claim::First;
 }
 

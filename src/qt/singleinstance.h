@@ -17,7 +17,7 @@
 // named as it is spelled.
 //
 // A lock file or socket that cannot be used (a folder in its place, a folder that takes no file)
-// turns the guard off: the start says so once on standard error and runs as it would without it.
+// turns the guard off: the start says so on standard error and runs as it would without it.
 // The socket is a plain Unix-domain socket watched by the event loop, so the program needs no
 // network library at start; each request is read as it arrives, so a client that connects and
 // says nothing holds neither the program nor a later start.
@@ -54,15 +54,17 @@ public:
   // First: this program holds the lock now, for as long as this object lives, and listens.
   // OtherRunning: the program holding the lock was asked to come to the front and answered.
   // NotAnswering: a program holds the lock and did not answer within the wait; this start must
-  // end without a window (it was told). Unavailable: the lock or the socket cannot be used (it
-  // was told); the program runs as it did without this guard.
+  // end without a window. Unavailable: the lock or the socket cannot be used; the program runs as
+  // it did without this guard. Finding() says why after the last two.
   Claim ClaimConfiguration();
+
+  // Why the last claim did not let this start run, or left the guard off, for standard error
+  // (where a start that ends without a window can still say it) in the interface language current
+  // at the call: the program tells it once its language is chosen. Empty when nothing is to be told.
+  std::string Finding() const;
 
   // Called when a later program asks this one to come to the front.
   std::function<void()> bringToFront;
-  // Tells the user why the guard did not let this start run or is off, once per claim: on
-  // standard error, where nothing else can show it before the program's windows exist.
-  std::function<void(const std::string&)> tell;
 
   const QString& SocketPath() const { return socketPath_; }
   static QString DefaultSocketPath();
@@ -74,11 +76,22 @@ private:
   void Read(Request* request);
   void Drop(Request* request);
   bool Listen();
-  Claim Unusable(const QString& path, const std::string& reason);
+  // Why a lock file or socket cannot be used: an error of the system, or what has its name.
+  enum class Why { SystemError, NotARegularFile, NotASocket };
+  Claim Unusable(const QString& path, Why why, int error = 0);
+  std::string Reason() const;
+
   QString socketPath_;
   int answerWaitMs_;
   int lock_ = -1;
   int listening_ = -1;
+  // What the last claim found.
+  struct Found {
+    enum class What { Nothing, Unusable, NotAnswering } what = What::Nothing;
+    QString path;
+    Why why = Why::SystemError;
+    int error = 0;
+  } found_;
   // The socket file this program made: removed at its end only while the name still has it.
   dev_t socketDevice_ = 0;
   ino_t socketInode_ = 0;

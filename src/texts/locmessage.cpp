@@ -91,6 +91,13 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.ProgramNotAnsweringWhat",
      "It may be stopped or busy. This start ends without opening a window, so that the two do not overwrite each "
      "other's settings. Let the running Corvex go on or quit it, then start Corvex again."},
+    {"LocMessage.GuardUnusable",
+     "%1 cannot be used (%2), so nothing keeps a second Corvex from running on the same settings; this one starts "
+     "anyway."},
+    {"LocMessage.GuardNotAnswering",
+     "another Corvex holds these settings (%1) but did not answer within %2 s; this start ends without opening a "
+     "window."},
+    {"LocMessage.GuardNotASocket", "something other than a socket has its name"},
     {"LocMessage.SettingsLeftInPlace",
      "They stay in the folder \"#\" and are used there; the move is tried again at the next start."},
     {"LocMessage.DownloadFailed", "The euro reference rates could not be downloaded from %1.\rReason: %2."},
@@ -133,6 +140,9 @@ std::string ProgramNotAnswering(std::string_view lang) {
 std::string ProgramNotAnsweringWhat(std::string_view lang) {
   return kModule.Text(kModule.Row("ProgramNotAnsweringWhat"), lang);
 }
+std::string GuardUnusable(std::string_view lang) { return kModule.Text(kModule.Row("GuardUnusable"), lang); }
+std::string GuardNotAnswering(std::string_view lang) { return kModule.Text(kModule.Row("GuardNotAnswering"), lang); }
+std::string GuardNotASocket(std::string_view lang) { return kModule.Text(kModule.Row("GuardNotASocket"), lang); }
 std::string SettingsLeftInPlace(std::string_view lang) {
   return kModule.Text(kModule.Row("SettingsLeftInPlace"), lang);
 }

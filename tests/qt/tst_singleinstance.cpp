@@ -5,7 +5,8 @@
 // hold neither the program nor a later start; SIGTERM or SIGHUP while a second start waits for
 // the program's answer ends it at once with status 0. A start never takes over from a
 // program that holds the configuration and does not answer (stopped): it says so and ends with
-// status 0; a program removes only its own socket; a lock or socket that cannot be used is told.
+// status 0; a program removes only its own socket; a lock or socket that cannot be used is told,
+// in the interface language.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -57,11 +58,13 @@ private slots:
   void silentClientsHoldNeitherTheProgramNorALaterStart();
   void aClaimNeverTakesOverFromAHolderThatDoesNotAnswer();
   void aProgramRemovesOnlyItsOwnSocket();
-  void anUnusableLockOrSocketIsToldOnce_data();
-  void anUnusableLockOrSocketIsToldOnce();
+  void anUnusableLockOrSocketIsTold_data();
+  void anUnusableLockOrSocketIsTold();
   void aStoppedProgramKeepsItsConfigurationAndASecondStartOpensNoWindow();
   void aSignalWhileASecondStartWaitsEndsItWithStatusZero_data();
   void aSignalWhileASecondStartWaitsEndsItWithStatusZero();
+  void whatTheGuardFindsIsToldInTheInterfaceLanguage_data();
+  void whatTheGuardFindsIsToldInTheInterfaceLanguage();
 
 private:
   QTemporaryDir home_;
@@ -89,9 +92,10 @@ int BindSocket(const QString& path) {
 
 // The built program, started in this test's home; it inherits the test's environment.
 struct Started {
-  explicit Started(const QString& program) {
+  explicit Started(const QString& program,
+                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     process.setProgram(program);
-    process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    process.setProcessEnvironment(environment);
     process.start();
   }
   // Whether it ended by itself within the wait, with status 0.
@@ -173,6 +177,8 @@ void SingleInstanceTest::initTestCase() {
   qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
   qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
   qputenv("XDG_RUNTIME_DIR", home_.filePath("runtime").toUtf8());
+  qputenv("LC_ALL", "C.UTF-8");
+  qputenv("LANGUAGE", "en");
   QApplication::setOrganizationName("Orvantek");
   QApplication::setApplicationName("Corvex");
 }
@@ -370,7 +376,7 @@ void SingleInstanceTest::silentClientsHoldNeitherTheProgramNorALaterStart() {
 
 // The holder's event loop does not run while the second claim waits (this thread waits for the
 // asker without running it), as a program stopped or busy does not answer: the claim ends
-// without taking over, tells so once, and the holder's socket stays; once the holder answers
+// without taking over, says why, and the holder's socket stays; once the holder answers
 // again, the next claim finds it.
 void SingleInstanceTest::aClaimNeverTakesOverFromAHolderThatDoesNotAnswer() {
   const QString path = home_.filePath("runtime/busy.socket");
@@ -382,18 +388,17 @@ void SingleInstanceTest::aClaimNeverTakesOverFromAHolderThatDoesNotAnswer() {
   QVERIFY(socket.second != 0);
 
   qtui::SingleInstance::Claim claim = qtui::SingleInstance::Claim::First;
-  std::vector<std::string> told;
+  std::string told;
   QThread* asker = QThread::create([&] {
     qtui::SingleInstance second(path, 1500);
-    second.tell = [&](const std::string& text) { told.push_back(text); };
     claim = second.ClaimConfiguration();
+    told = second.Finding();
   });
   asker->start();
   QVERIFY(asker->wait(30000));
   delete asker;
   QCOMPARE(claim, qtui::SingleInstance::Claim::NotAnswering);
-  QCOMPARE(told.size(), size_t{1});
-  QVERIFY2(told[0].find("did not answer") != std::string::npos, told[0].c_str());
+  QVERIFY2(told.find("did not answer") != std::string::npos, told.c_str());
   QVERIFY(FileIdentity(path) == socket);
 
   QThread* later = QThread::create([&] {
@@ -431,14 +436,14 @@ void SingleInstanceTest::aProgramRemovesOnlyItsOwnSocket() {
   QVERIFY2(kept.second != 0, "the other program's socket stays");
 }
 
-void SingleInstanceTest::anUnusableLockOrSocketIsToldOnce_data() {
+void SingleInstanceTest::anUnusableLockOrSocketIsTold_data() {
   QTest::addColumn<QString>("blocked");
   QTest::newRow("a folder in place of the socket") << "";
   QTest::newRow("a folder in place of the lock") << ".lock";
   QTest::newRow("a file in place of the socket") << "file";
 }
 
-void SingleInstanceTest::anUnusableLockOrSocketIsToldOnce() {
+void SingleInstanceTest::anUnusableLockOrSocketIsTold() {
   QFETCH(QString, blocked);
   const QString path = home_.filePath("runtime/blocked" + QString(QTest::currentDataTag()).remove(' ') + ".socket");
   const QString thing = blocked == "file" ? path : path + blocked;
@@ -448,14 +453,13 @@ void SingleInstanceTest::anUnusableLockOrSocketIsToldOnce() {
   } else {
     QVERIFY(QDir().mkpath(thing));
   }
-  std::vector<std::string> told;
+  std::string told;
   {
     qtui::SingleInstance instance(path);
-    instance.tell = [&](const std::string& text) { told.push_back(text); };
     QCOMPARE(instance.ClaimConfiguration(), qtui::SingleInstance::Claim::Unavailable);
+    told = instance.Finding();
   }
-  QCOMPARE(told.size(), size_t{1});
-  QVERIFY2(told[0].find(QFile::encodeName(thing).toStdString()) != std::string::npos, told[0].c_str());
+  QVERIFY2(told.find(QFile::encodeName(thing).toStdString()) != std::string::npos, told.c_str());
   QVERIFY2(QFileInfo::exists(thing), "what is in the way stays");
   QCOMPARE(QFileInfo(thing).isDir(), blocked != "file");
 }
@@ -558,6 +562,52 @@ void SingleInstanceTest::aSignalWhileASecondStartWaitsEndsItWithStatusZero() {
                             .arg(said)));
     QVERIFY2(!said.contains("did not answer"), qPrintable(said));
   }
+}
+
+// The line on standard error about what the guard found is in the interface language, as the
+// program's alerts are: here a folder in place of the lock, so that the built program starts
+// without the guard (it quits by itself once its window is painted).
+void SingleInstanceTest::whatTheGuardFindsIsToldInTheInterfaceLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("said");
+  QTest::newRow("English") << "en"
+                           << "en_US.UTF-8"
+                           << "cannot be used";
+  QTest::newRow("Italian") << "it"
+                           << "it_IT.UTF-8"
+                           << "non può essere usato";
+  QTest::newRow("French") << "fr"
+                          << "fr_FR.UTF-8"
+                          << "ne peut pas être utilisé";
+  QTest::newRow("Dutch") << "nl"
+                         << "nl_NL.UTF-8"
+                         << "kan niet worden gebruikt";
+  QTest::newRow("German") << "de"
+                          << "de_DE.UTF-8"
+                          << "kann nicht verwendet werden";
+}
+
+void SingleInstanceTest::whatTheGuardFindsIsToldInTheInterfaceLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QString, locale);
+  QFETCH(QString, said);
+  const QString lock = qtui::SingleInstance::DefaultSocketPath() + ".lock";
+  QFile::remove(lock);
+  QVERIFY(QDir().mkpath(lock));
+  struct Removed {
+    ~Removed() { QDir().rmdir(path); }
+    QString path;
+  } removed{lock};
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LANGUAGE", language);
+  environment.insert("LC_ALL", locale);
+  environment.insert("LANG", locale);
+  environment.insert("CORVEX_QUIT_AFTER_FIRST_PAINT", "1");
+  Started start(BuiltProgram(), environment);
+  QVERIFY2(start.EndedWithStatusZero(60000), qPrintable(start.process.errorString()));
+  const QString told = QString::fromUtf8(start.process.readAllStandardError());
+  QVERIFY2(told.contains("Corvex: " + lock + " " + said), qPrintable(told));
 }
 
 QTEST_MAIN(SingleInstanceTest)

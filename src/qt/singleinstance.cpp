@@ -193,6 +193,7 @@ std::string SingleInstance::Reason() const {
     case Why::SystemError: return LocSystemReasons::ReasonInWords(found_.error);
     case Why::NotARegularFile:
       return LocSystemReasons::ReasonInWords(plistfiles::make_error_code(plistfiles::FileRefusal::NotARegularFile));
+    case Why::SymbolicLink: return LocMessage::GuardSymbolicLink();
     case Why::NotASocket: return LocMessage::GuardNotASocket();
   }
   return {};
@@ -214,9 +215,17 @@ SingleInstance::Claim SingleInstance::ClaimConfiguration() {
   QDir().mkpath(QFileInfo(socketPath_).absolutePath());
   const QString lockPath = socketPath_ + ".lock";
   // Nothing is written into the lock file and nothing waits for the disk: the lock alone tells
-  // whether a program holds the configuration.
-  const int fd = ::open(Native(lockPath).c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
-  if (fd < 0) return Unusable(lockPath, Why::SystemError, errno);
+  // whether a program holds the configuration. A symbolic link under its name is not followed,
+  // so that no file is made or locked where the link leads.
+  const std::string lockNative = Native(lockPath);
+  const int fd = ::open(lockNative.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    const int error = errno;
+    struct stat st;
+    if (error == ELOOP && ::lstat(lockNative.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+      return Unusable(lockPath, Why::SymbolicLink);
+    return Unusable(lockPath, Why::SystemError, error);
+  }
   lock_ = fd;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return Unusable(lockPath, Why::NotARegularFile);

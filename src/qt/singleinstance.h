@@ -16,7 +16,8 @@
 // its own ("$HOME/.config/") is still the same configuration; the part of a folder not made yet is
 // named as it is spelled.
 //
-// A lock file or socket that cannot be used (a folder in its place, a folder that takes no file)
+// A lock file or socket that cannot be used (a folder or a symbolic link in its place, a folder
+// that takes no file)
 // turns the guard off: the start says so on standard error and runs as it would without it.
 // The socket is a plain Unix-domain socket watched by the event loop, so the program needs no
 // network library at start; each request is read as it arrives, so a client that connects and
@@ -77,7 +78,7 @@ private:
   void Drop(Request* request);
   bool Listen();
   // Why a lock file or socket cannot be used: an error of the system, or what has its name.
-  enum class Why { SystemError, NotARegularFile, NotASocket };
+  enum class Why { SystemError, NotARegularFile, SymbolicLink, NotASocket };
   Claim Unusable(const QString& path, Why why, int error = 0);
   std::string Reason() const;
 

@@ -98,6 +98,7 @@ constexpr texts::NamedText kTexts[] = {
      "another Corvex holds these settings (%1) but did not answer within %2 s; this start ends without opening a "
      "window."},
     {"LocMessage.GuardNotASocket", "something other than a socket has its name"},
+    {"LocMessage.GuardSymbolicLink", "it is a symbolic link"},
     {"LocMessage.SettingsLeftInPlace",
      "They stay in the folder \"#\" and are used there; the move is tried again at the next start."},
     {"LocMessage.DownloadFailed", "The euro reference rates could not be downloaded from %1.\rReason: %2."},
@@ -143,6 +144,7 @@ std::string ProgramNotAnsweringWhat(std::string_view lang) {
 std::string GuardUnusable(std::string_view lang) { return kModule.Text(kModule.Row("GuardUnusable"), lang); }
 std::string GuardNotAnswering(std::string_view lang) { return kModule.Text(kModule.Row("GuardNotAnswering"), lang); }
 std::string GuardNotASocket(std::string_view lang) { return kModule.Text(kModule.Row("GuardNotASocket"), lang); }
+std::string GuardSymbolicLink(std::string_view lang) { return kModule.Text(kModule.Row("GuardSymbolicLink"), lang); }
 std::string SettingsLeftInPlace(std::string_view lang) {
   return kModule.Text(kModule.Row("SettingsLeftInPlace"), lang);
 }

@@ -29,11 +29,12 @@ std::string ProgramNotAnswering(std::string_view lang = "");
 std::string ProgramNotAnsweringWhat(std::string_view lang = "");
 // The lines a start writes to standard error when the guard of one program per configuration
 // cannot be used ("%1" the file, "%2" the reason in words) or the program holding the settings
-// did not answer ("%1" its lock file, "%2" the seconds waited); and the reason for a name that
-// holds something other than the guard's socket.
+// did not answer ("%1" its lock file, "%2" the seconds waited); and the reasons for a name that
+// holds something other than the guard's socket, and for a lock file that is a symbolic link.
 std::string GuardUnusable(std::string_view lang = "");
 std::string GuardNotAnswering(std::string_view lang = "");
 std::string GuardNotASocket(std::string_view lang = "");
+std::string GuardSymbolicLink(std::string_view lang = "");
 std::string ErrorReadingPrefs(std::string_view lang = "");
 std::string ErrorReadingPrefsID(std::string_view lang = "");
 std::string HelpNotOpened(std::string_view lang = "");

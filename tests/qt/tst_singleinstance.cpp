@@ -436,32 +436,48 @@ void SingleInstanceTest::aProgramRemovesOnlyItsOwnSocket() {
   QVERIFY2(kept.second != 0, "the other program's socket stays");
 }
 
+// Something in place of the lock file or of the socket: a folder, a file, a symbolic link that
+// leads nowhere or to a file. The claim says which file cannot be used, and what is in the way
+// stays as it was; a link is not followed, so nothing is made or locked where it leads.
 void SingleInstanceTest::anUnusableLockOrSocketIsTold_data() {
-  QTest::addColumn<QString>("blocked");
-  QTest::newRow("a folder in place of the socket") << "";
-  QTest::newRow("a folder in place of the lock") << ".lock";
-  QTest::newRow("a file in place of the socket") << "file";
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("thing");
+  QTest::newRow("a folder in place of the socket") << ""
+                                                   << "folder";
+  QTest::newRow("a file in place of the socket") << ""
+                                                 << "file";
+  QTest::newRow("a folder in place of the lock") << ".lock"
+                                                 << "folder";
+  QTest::newRow("a dangling symbolic link in place of the lock") << ".lock"
+                                                                 << "dangling link";
+  QTest::newRow("a symbolic link to a file in place of the lock") << ".lock"
+                                                                  << "link to a file";
 }
 
 void SingleInstanceTest::anUnusableLockOrSocketIsTold() {
-  QFETCH(QString, blocked);
+  QFETCH(QString, name);
+  QFETCH(QString, thing);
   const QString path = home_.filePath("runtime/blocked" + QString(QTest::currentDataTag()).remove(' ') + ".socket");
-  const QString thing = blocked == "file" ? path : path + blocked;
-  if (blocked == "file") {
-    QFile file(thing);
+  const QString blocked = path + name;
+  const QString target = home_.filePath("runtime/target" + QString(QTest::currentDataTag()).remove(' '));
+  if (thing == "folder") QVERIFY(QDir().mkpath(blocked));
+  if (thing == "file" || thing == "link to a file") {
+    QFile file(thing == "file" ? blocked : target);
     QVERIFY(file.open(QIODevice::WriteOnly));
-  } else {
-    QVERIFY(QDir().mkpath(thing));
   }
+  if (thing.contains("link")) QVERIFY(QFile::link(target, blocked));
+
   std::string told;
   {
     qtui::SingleInstance instance(path);
     QCOMPARE(instance.ClaimConfiguration(), qtui::SingleInstance::Claim::Unavailable);
     told = instance.Finding();
   }
-  QVERIFY2(told.find(QFile::encodeName(thing).toStdString()) != std::string::npos, told.c_str());
-  QVERIFY2(QFileInfo::exists(thing), "what is in the way stays");
-  QCOMPARE(QFileInfo(thing).isDir(), blocked != "file");
+  QVERIFY2(told.find(QFile::encodeName(blocked).toStdString() + " ") != std::string::npos, told.c_str());
+  const QFileInfo after(blocked);
+  QVERIFY2(after.isSymLink() == thing.contains("link") && after.isDir() == (thing == "folder"),
+           "what is in the way stays");
+  QVERIFY2(QFileInfo::exists(target) == (thing == "link to a file"), "nothing is made where a link leads");
 }
 
 // Two built programs on this test's configuration: the first is stopped (SIGSTOP, as Ctrl+Z in

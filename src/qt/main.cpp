@@ -1,7 +1,8 @@
 // Starts the Qt application and the program, and runs the event loop until the program quits.
 // A program of the same user configuration that runs already is brought to the front instead,
 // and this one ends with status 0; so it does, once an alert and standard error have said so, when
-// that program does not answer, and at once on SIGTERM or SIGHUP while it waits for the answer.
+// that program does not answer or cannot be asked, and at once on SIGTERM or SIGHUP while it waits
+// for the answer.
 #include <QApplication>
 #include <QFontDatabase>
 #include <iostream>
@@ -39,12 +40,15 @@ int main(int argc, char** argv) {
   qtui::Program program;
   // What the guard found is told in the interface language, which the program has chosen now.
   if (const std::string finding = instance.Finding(); !finding.empty()) std::cerr << finding << std::endl;
-  if (claim == qtui::SingleInstance::Claim::NotAnswering) {
-    // It holds them and does not answer: the alert says so in the interface language (the
-    // program's services and language are set up, nothing of its start-up runs), and this start
-    // ends without a window.
+  if (claim == qtui::SingleInstance::Claim::NotAnswering || claim == qtui::SingleInstance::Claim::Unreachable) {
+    // It holds them and does not answer, or cannot be asked: the alert says so in the interface
+    // language (the program's services and language are set up, nothing of its start-up runs),
+    // and this start ends without a window.
     qtui::StartProgramIcon();
-    App::Application::ShowOtherProgramNotAnswering();
+    if (claim == qtui::SingleInstance::Claim::NotAnswering)
+      App::Application::ShowOtherProgramNotAnswering();
+    else
+      App::Application::ShowOtherProgramUnreachable(instance.FoundFile(), instance.FoundReason());
     return 0;
   }
   if (!program.Start()) return 1;

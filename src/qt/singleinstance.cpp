@@ -188,7 +188,21 @@ SingleInstance::Claim SingleInstance::Unusable(const QString& path, Why why, int
   return Claim::Unavailable;
 }
 
-std::string SingleInstance::Reason() const {
+SingleInstance::Claim SingleInstance::SocketUnusable(Why why, int error) {
+  found_ = {Found::What::SocketUnusable, socketPath_, why, error};
+  return Claim::First;
+}
+
+SingleInstance::Claim SingleInstance::Unreachable(Why why, int error) {
+  ::close(lock_);
+  lock_ = -1;
+  found_ = {Found::What::Unreachable, socketPath_, why, error};
+  return Claim::Unreachable;
+}
+
+std::string SingleInstance::FoundFile() const { return Native(found_.path); }
+
+std::string SingleInstance::FoundReason() const {
   switch (found_.why) {
     case Why::SystemError: return LocSystemReasons::ReasonInWords(found_.error);
     case Why::NotARegularFile:
@@ -200,12 +214,16 @@ std::string SingleInstance::Reason() const {
 }
 
 std::string SingleInstance::Finding() const {
-  const std::string path = Native(found_.path);
+  const std::string path = FoundFile();
   switch (found_.what) {
     case Found::What::Nothing: return {};
-    case Found::What::Unusable: return "Corvex: " + texts::Filled(LocMessage::GuardUnusable(), {path, Reason()});
+    case Found::What::Unusable: return "Corvex: " + texts::Filled(LocMessage::GuardUnusable(), {path, FoundReason()});
+    case Found::What::SocketUnusable:
+      return "Corvex: " + texts::Filled(LocMessage::GuardSocketUnusable(), {path, FoundReason()});
     case Found::What::NotAnswering:
       return "Corvex: " + texts::Filled(LocMessage::GuardNotAnswering(), {path, std::to_string(answerWaitMs_ / 1000)});
+    case Found::What::Unreachable:
+      return "Corvex: " + texts::Filled(LocMessage::GuardUnreachable(), {path, FoundReason()});
   }
   return {};
 }
@@ -229,9 +247,15 @@ SingleInstance::Claim SingleInstance::ClaimConfiguration() {
   lock_ = fd;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return Unusable(lockPath, Why::NotARegularFile);
+  const std::string socketNative = Native(socketPath_);
+  sockaddr_un address;
   const QDeadlineTimer deadline(answerWaitMs_);
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK && errno != EINTR) return Unusable(lockPath, Why::SystemError, errno);
+    // The holder cannot listen where something other than a socket has the socket's name, nor on
+    // a name too long for a socket: it cannot be asked, and this start ends at once.
+    if (::lstat(socketNative.c_str(), &st) == 0 && !S_ISSOCK(st.st_mode)) return Unreachable(Why::NotASocket);
+    if (!Address(socketPath_, address)) return Unreachable(Why::SystemError, ENAMETOOLONG);
     // The holder may still be on its way to its socket: it is asked again until the wait is over.
     const bool answered = AskRunning(socketPath_, deadline);
     if (answered || deadline.hasExpired()) {
@@ -248,13 +272,13 @@ SingleInstance::Claim SingleInstance::ClaimConfiguration() {
     lock_ = -1;
     return Claim::OtherRunning;
   }
-  const std::string native = Native(socketPath_);
-  if (::lstat(native.c_str(), &st) == 0) {
-    if (!S_ISSOCK(st.st_mode)) return Unusable(socketPath_, Why::NotASocket);
+  // A socket that cannot be used leaves the lock held: a later start then ends without a window.
+  if (::lstat(socketNative.c_str(), &st) == 0) {
+    if (!S_ISSOCK(st.st_mode)) return SocketUnusable(Why::NotASocket);
     // Nobody answers behind it, and the lock was free: a crashed program left it.
-    ::unlink(native.c_str());
+    ::unlink(socketNative.c_str());
   }
-  if (!Listen()) return Unusable(socketPath_, Why::SystemError, errno);
+  if (!Listen()) return SocketUnusable(Why::SystemError, errno);
   return Claim::First;
 }
 

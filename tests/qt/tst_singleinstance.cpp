@@ -61,6 +61,8 @@ private slots:
   void anUnusableLockOrSocketIsTold_data();
   void anUnusableLockOrSocketIsTold();
   void aStoppedProgramKeepsItsConfigurationAndASecondStartOpensNoWindow();
+  void aProgramWithoutItsSocketKeepsItsConfiguration_data();
+  void aProgramWithoutItsSocketKeepsItsConfiguration();
   void aSignalWhileASecondStartWaitsEndsItWithStatusZero_data();
   void aSignalWhileASecondStartWaitsEndsItWithStatusZero();
   void whatTheGuardFindsIsToldInTheInterfaceLanguage_data();
@@ -438,25 +440,32 @@ void SingleInstanceTest::aProgramRemovesOnlyItsOwnSocket() {
 
 // Something in place of the lock file or of the socket: a folder, a file, a symbolic link that
 // leads nowhere or to a file. The claim says which file cannot be used, and what is in the way
-// stays as it was; a link is not followed, so nothing is made or locked where it leads.
+// stays as it was; a link is not followed, so nothing is made or locked where it leads. Without a
+// lock the guard is off; without a socket the lock still holds, and a later claim, which cannot ask
+// the holder, ends at once.
 void SingleInstanceTest::anUnusableLockOrSocketIsTold_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("thing");
+  QTest::addColumn<qtui::SingleInstance::Claim>("claim");
+  using Claim = qtui::SingleInstance::Claim;
   QTest::newRow("a folder in place of the socket") << ""
-                                                   << "folder";
+                                                   << "folder" << Claim::First;
   QTest::newRow("a file in place of the socket") << ""
-                                                 << "file";
+                                                 << "file" << Claim::First;
+  QTest::newRow("a dangling symbolic link in place of the socket") << ""
+                                                                   << "dangling link" << Claim::First;
   QTest::newRow("a folder in place of the lock") << ".lock"
-                                                 << "folder";
+                                                 << "folder" << Claim::Unavailable;
   QTest::newRow("a dangling symbolic link in place of the lock") << ".lock"
-                                                                 << "dangling link";
+                                                                 << "dangling link" << Claim::Unavailable;
   QTest::newRow("a symbolic link to a file in place of the lock") << ".lock"
-                                                                  << "link to a file";
+                                                                  << "link to a file" << Claim::Unavailable;
 }
 
 void SingleInstanceTest::anUnusableLockOrSocketIsTold() {
   QFETCH(QString, name);
   QFETCH(QString, thing);
+  QFETCH(qtui::SingleInstance::Claim, claim);
   const QString path = home_.filePath("runtime/blocked" + QString(QTest::currentDataTag()).remove(' ') + ".socket");
   const QString blocked = path + name;
   const QString target = home_.filePath("runtime/target" + QString(QTest::currentDataTag()).remove(' '));
@@ -467,13 +476,19 @@ void SingleInstanceTest::anUnusableLockOrSocketIsTold() {
   }
   if (thing.contains("link")) QVERIFY(QFile::link(target, blocked));
 
-  std::string told;
+  const std::string named = QFile::encodeName(blocked).toStdString() + " ";
   {
     qtui::SingleInstance instance(path);
-    QCOMPARE(instance.ClaimConfiguration(), qtui::SingleInstance::Claim::Unavailable);
-    told = instance.Finding();
+    QCOMPARE(instance.ClaimConfiguration(), claim);
+    const std::string told = instance.Finding();
+    QVERIFY2(told.find(named) != std::string::npos, told.c_str());
+    if (claim == qtui::SingleInstance::Claim::First) {
+      qtui::SingleInstance later(path);
+      QCOMPARE(later.ClaimConfiguration(), qtui::SingleInstance::Claim::Unreachable);
+      const std::string laterTold = later.Finding();
+      QVERIFY2(laterTold.find(named) != std::string::npos, laterTold.c_str());
+    }
   }
-  QVERIFY2(told.find(QFile::encodeName(blocked).toStdString() + " ") != std::string::npos, told.c_str());
   const QFileInfo after(blocked);
   QVERIFY2(after.isSymLink() == thing.contains("link") && after.isDir() == (thing == "folder"),
            "what is in the way stays");
@@ -532,6 +547,75 @@ void SingleInstanceTest::aStoppedProgramKeepsItsConfigurationAndASecondStartOpen
   QCOMPARE(::kill(pid, SIGTERM), 0);
   QVERIFY(first.EndedWithStatusZero(60000));
   QVERIFY2(FileIdentity(socketPath).second == 0, "its end removed its socket");
+}
+
+// A folder in place of the socket: the first built program cannot listen but holds the lock and
+// runs, and says so; a second start cannot ask it, says so on standard error and in an alert, in
+// the interface language, and ends with status 0 without a window once the alert is answered (here
+// by SIGTERM, as a logout answers it). The first runs on with its files, and the folder stays.
+void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("firstSaid");
+  QTest::addColumn<QString>("secondSaid");
+  QTest::addColumn<QString>("alert");
+  QTest::newRow("English") << "en"
+                           << "en_US.UTF-8"
+                           << "so a later start cannot bring this Corvex to the front"
+                           << "cannot be asked to come to the front, as"
+                           << "Corvex is already running with these settings, but it cannot be asked to come to the "
+                              "front.";
+  QTest::newRow("German") << "de"
+                          << "de_DE.UTF-8"
+                          << "daher kann ein späterer Start dieses Corvex nicht in den Vordergrund holen"
+                          << "kann aber nicht gebeten werden, in den Vordergrund zu kommen, da"
+                          << "Corvex läuft bereits mit diesen Einstellungen, kann aber nicht gebeten werden, in den "
+                             "Vordergrund zu kommen.";
+}
+
+void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration() {
+  QFETCH(QString, language);
+  QFETCH(QString, locale);
+  QFETCH(QString, firstSaid);
+  QFETCH(QString, secondSaid);
+  QFETCH(QString, alert);
+  const QString socketPath = qtui::SingleInstance::DefaultSocketPath();
+  QVERIFY(QDir().mkpath(socketPath));
+  struct Removed {
+    ~Removed() { QDir().rmdir(path); }
+    QString path;
+  } removed{socketPath};
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LANGUAGE", language);
+  environment.insert("LC_ALL", locale);
+  environment.insert("LANG", locale);
+
+  Started first(BuiltProgram(), environment);
+  QString firstTold;
+  QTRY_VERIFY2_WITH_TIMEOUT(
+      (firstTold += QString::fromUtf8(first.process.readAllStandardError())).contains(socketPath + " "),
+      qPrintable(firstTold), 60000);
+  QVERIFY2(firstTold.contains(firstSaid), qPrintable(firstTold));
+  const QString values = home_.filePath("config/Orvantek/Corvex/CorvexValues.plist");
+  const auto valuesBefore = FileIdentity(values);
+  {
+    Started second(BuiltProgram(), environment);
+    QString said;
+    QTRY_VERIFY2_WITH_TIMEOUT((said += QString::fromUtf8(second.process.readAllStandardError())).contains(secondSaid),
+                              qPrintable(said), 60000);
+    QVERIFY2(said.contains(socketPath + " "), qPrintable(said));
+    // Its alert waits for an answer: the start does not end by itself.
+    QVERIFY(!second.process.waitForFinished(300));
+    QCOMPARE(::kill(static_cast<pid_t>(second.process.processId()), SIGTERM), 0);
+    QVERIFY2(second.EndedWithStatusZero(60000), "the second start ends once its alert is answered");
+    said += QString::fromUtf8(second.process.readAllStandardError());
+    QVERIFY2(said.contains("Corvex: " + alert), qPrintable(said));
+  }
+  QVERIFY2(FileIdentity(values) == valuesBefore, "the second start wrote none of the first's files");
+  QCOMPARE(first.process.state(), QProcess::Running);
+  QVERIFY(QFileInfo(socketPath).isDir());
+  QCOMPARE(::kill(static_cast<pid_t>(first.process.processId()), SIGTERM), 0);
+  QVERIFY(first.EndedWithStatusZero(60000));
 }
 
 // A second start of the built program waits for the program that holds its configuration: here

@@ -144,6 +144,23 @@ bool ClosedByTheProgram(int fd) {
   return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
 }
 
+// A folder made in place of a file of the guard for as long as this lives.
+struct FolderInTheWay {
+  explicit FolderInTheWay(const QString& at) : path(at), made(QDir().mkpath(at)) {}
+  ~FolderInTheWay() { QDir().rmdir(path); }
+  QString path;
+  bool made;
+};
+
+// This test's environment with the language and the country's formats of a user's session.
+QProcessEnvironment InLanguage(const QString& language, const QString& locale) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LANGUAGE", language);
+  environment.insert("LC_ALL", locale);
+  environment.insert("LANG", locale);
+  return environment;
+}
+
 QString BuiltProgram() { return QCoreApplication::applicationDirPath() + "/corvex"; }
 
 // The configuration's folders (home, XDG_CONFIG_HOME, XDG_DATA_HOME) as the environment spells
@@ -580,15 +597,9 @@ void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration() {
   QFETCH(QString, secondSaid);
   QFETCH(QString, alert);
   const QString socketPath = qtui::SingleInstance::DefaultSocketPath();
-  QVERIFY(QDir().mkpath(socketPath));
-  struct Removed {
-    ~Removed() { QDir().rmdir(path); }
-    QString path;
-  } removed{socketPath};
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LANGUAGE", language);
-  environment.insert("LC_ALL", locale);
-  environment.insert("LANG", locale);
+  const FolderInTheWay folder(socketPath);
+  QVERIFY(folder.made);
+  const QProcessEnvironment environment = InLanguage(language, locale);
 
   Started first(BuiltProgram(), environment);
   QString firstTold;
@@ -694,15 +705,9 @@ void SingleInstanceTest::whatTheGuardFindsIsToldInTheInterfaceLanguage() {
   QFETCH(QString, said);
   const QString lock = qtui::SingleInstance::DefaultSocketPath() + ".lock";
   QFile::remove(lock);
-  QVERIFY(QDir().mkpath(lock));
-  struct Removed {
-    ~Removed() { QDir().rmdir(path); }
-    QString path;
-  } removed{lock};
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LANGUAGE", language);
-  environment.insert("LC_ALL", locale);
-  environment.insert("LANG", locale);
+  const FolderInTheWay folder(lock);
+  QVERIFY(folder.made);
+  QProcessEnvironment environment = InLanguage(language, locale);
   environment.insert("CORVEX_QUIT_AFTER_FIRST_PAINT", "1");
   Started start(BuiltProgram(), environment);
   QVERIFY2(start.EndedWithStatusZero(60000), qPrintable(start.process.errorString()));

@@ -13,6 +13,7 @@
 #include "qt/endsignals.h"
 #include "qt/program.h"
 #include "qt/programicon.h"
+#include "qt/qtservices.h"
 #include "qt/singleinstance.h"
 
 int main(int argc, char** argv) {
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
       if (thread.joinable()) thread.join();
     }
   } fonts{std::thread([] { QFontDatabase::families(); })};
-  qtui::SingleInstance instance;
+  // The guard names the configuration by the folders the program keeps its files in.
+  qtui::QtFolders folders;
+  qtui::SingleInstance instance(folders);
   const qtui::SingleInstance::Claim claim = instance.ClaimConfiguration();
   // A program that holds these settings runs and came to the front.
   if (claim == qtui::SingleInstance::Claim::OtherRunning) return 0;

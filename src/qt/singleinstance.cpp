@@ -21,8 +21,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "platform/services.h"
 #include "plist/safefile.h"
 #include "texts/locmessage.h"
 #include "texts/locsystemreasons.h"
@@ -110,8 +112,8 @@ std::string Native(const QString& path) { return QFile::encodeName(path).toStdSt
 // and doubled or trailing slashes gone. Only the part that exists can be resolved; the rest, not
 // made yet and so holding no link, is added as spelled (a first start makes the folder later, and
 // its name then resolves to the same path).
-QByteArray Resolved(const QString& folder) {
-  QByteArray head = QFile::encodeName(folder);
+QByteArray Resolved(const std::filesystem::path& folder) {
+  QByteArray head = QByteArray::fromStdString(folder.native());
   QList<QByteArray> rest;
   QByteArray path;
   for (;;) {
@@ -121,7 +123,7 @@ QByteArray Resolved(const QString& folder) {
       break;
     }
     const qsizetype slash = head.lastIndexOf('/');
-    if (slash < 0) return QFile::encodeName(folder);
+    if (slash < 0) return QByteArray::fromStdString(folder.native());
     rest.prepend(head.mid(slash + 1));
     head.truncate(slash);
   }
@@ -136,12 +138,11 @@ QByteArray Resolved(const QString& folder) {
 }
 }  // namespace
 
-QString SingleInstance::DefaultSocketPath() {
+QString SingleInstance::DefaultSocketPath(platform::Folders& folders) {
   // The configuration is where the program keeps its files: the data and config folders, however
   // their paths are spelled.
   const QByteArray where =
-      Resolved(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) + '\n' +
-      Resolved(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) + '\n' +
+      Resolved(folders.ApplicationData()) + '\n' + Resolved(folders.Preferences()) + '\n' +
       QFile::encodeName(QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName());
   const QByteArray key = QCryptographicHash::hash(where, QCryptographicHash::Sha256).toHex().left(16);
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -149,7 +150,7 @@ QString SingleInstance::DefaultSocketPath() {
   return folder + "/corvex-" + QString::fromLatin1(key) + ".socket";
 }
 
-SingleInstance::SingleInstance() : SingleInstance(DefaultSocketPath()) {}
+SingleInstance::SingleInstance(platform::Folders& folders) : SingleInstance(DefaultSocketPath(folders)) {}
 
 SingleInstance::SingleInstance(QString socketPath, int answerWaitMs)
     : socketPath_(std::move(socketPath)), answerWaitMs_(answerWaitMs) {}

@@ -35,6 +35,10 @@
 
 class QSocketNotifier;
 
+namespace platform {
+class Folders;
+}
+
 namespace qtui {
 
 class SingleInstance : public QObject {
@@ -47,8 +51,9 @@ public:
   static constexpr int kRequestWaitMs = 2000;
   static constexpr std::size_t kRequestsHeld = 8;
 
-  // The socket of this user's configuration, from the application's names and its folders.
-  SingleInstance();
+  // The socket of this user's configuration, from the application's names and the folders where
+  // the program keeps its files, as `folders` (the program's own folders service) gives them.
+  explicit SingleInstance(platform::Folders& folders);
   explicit SingleInstance(QString socketPath, int answerWaitMs = kAnswerWaitMs);
   ~SingleInstance() override;
 
@@ -74,7 +79,7 @@ public:
   std::function<void()> bringToFront;
 
   const QString& SocketPath() const { return socketPath_; }
-  static QString DefaultSocketPath();
+  static QString DefaultSocketPath(platform::Folders& folders);
 
 private:
   struct Request;

@@ -41,6 +41,7 @@
 #include "mainwindow/composition/mainwindowsteps.h"
 #include "platform/window.h"
 #include "qt/program.h"
+#include "qt/qtservices.h"
 #include "qt/singleinstance.h"
 #include "quitloop.h"
 #include "widgets/desktop.h"
@@ -144,6 +145,12 @@ bool ClosedByTheProgram(int fd) {
   return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
 }
 
+// The socket of the configuration that this test's environment names, as the program names it.
+QString DefaultSocketPath() {
+  qtui::QtFolders folders;
+  return qtui::SingleInstance::DefaultSocketPath(folders);
+}
+
 // A folder made in place of a file of the guard for as long as this lives.
 struct FolderInTheWay {
   explicit FolderInTheWay(const QString& at) : path(at), made(QDir().mkpath(at)) {}
@@ -182,7 +189,7 @@ struct Spelled {
 
 QString SocketSpelled(const QString& base, const QStringList& folders) {
   const Spelled spelled(base + "/" + folders[0], base + "/" + folders[1], base + "/" + folders[2]);
-  return qtui::SingleInstance::DefaultSocketPath();
+  return DefaultSocketPath();
 }
 
 }  // namespace
@@ -203,7 +210,8 @@ void SingleInstanceTest::initTestCase() {
 }
 
 void SingleInstanceTest::aSecondStartRaisesTheRunningMainWindowAndEndsWithStatusZero() {
-  qtui::SingleInstance instance;
+  qtui::QtFolders folders;
+  qtui::SingleInstance instance(folders);
   QVERIFY(instance.SocketPath().startsWith(home_.filePath("runtime") + "/"));
   QCOMPARE(instance.ClaimConfiguration(), qtui::SingleInstance::Claim::First);
   qtui::Program program([](WMainSteps& steps) {
@@ -519,7 +527,7 @@ void SingleInstanceTest::anUnusableLockOrSocketIsTold() {
 // keeps its socket and its values file. Once the first runs again it answers the next start, and
 // its end removes its socket.
 void SingleInstanceTest::aStoppedProgramKeepsItsConfigurationAndASecondStartOpensNoWindow() {
-  const QString socketPath = qtui::SingleInstance::DefaultSocketPath();
+  const QString socketPath = DefaultSocketPath();
   QVERIFY(!QFileInfo::exists(socketPath));
   Started first(BuiltProgram());
   QVERIFY2(first.process.waitForStarted(10000), qPrintable(first.process.errorString()));
@@ -596,7 +604,7 @@ void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration() {
   QFETCH(QString, firstSaid);
   QFETCH(QString, secondSaid);
   QFETCH(QString, alert);
-  const QString socketPath = qtui::SingleInstance::DefaultSocketPath();
+  const QString socketPath = DefaultSocketPath();
   const FolderInTheWay folder(socketPath);
   QVERIFY(folder.made);
   const QProcessEnvironment environment = InLanguage(language, locale);
@@ -642,7 +650,7 @@ void SingleInstanceTest::aSignalWhileASecondStartWaitsEndsItWithStatusZero_data(
 
 void SingleInstanceTest::aSignalWhileASecondStartWaitsEndsItWithStatusZero() {
   QFETCH(std::vector<int>, sent);
-  const QString socketPath = qtui::SingleInstance::DefaultSocketPath();
+  const QString socketPath = DefaultSocketPath();
   struct Holder {
     ~Holder() {
       if (listening >= 0) ::close(listening);
@@ -703,7 +711,7 @@ void SingleInstanceTest::whatTheGuardFindsIsToldInTheInterfaceLanguage() {
   QFETCH(QString, language);
   QFETCH(QString, locale);
   QFETCH(QString, said);
-  const QString lock = qtui::SingleInstance::DefaultSocketPath() + ".lock";
+  const QString lock = DefaultSocketPath() + ".lock";
   QFile::remove(lock);
   const FolderInTheWay folder(lock);
   QVERIFY(folder.made);

@@ -362,7 +362,8 @@ void SingleInstance::Drop(Request* request) {
   if (found == requests_.end()) return;
   std::unique_ptr<Request> dropped = std::move(*found);
   requests_.erase(found);
-  // Dropped from within its own notifier's signal: the notifier goes once the signal returned.
+  // A request may be dropped from within its own notifier's signal: the notifier goes once the
+  // signal has returned.
   dropped->notifier->setEnabled(false);
   dropped->notifier.release()->deleteLater();
   ::close(dropped->fd);

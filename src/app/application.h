@@ -41,6 +41,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/applicationflags.h"
@@ -163,6 +164,9 @@ public:
   // request to come to the front: the alert that says so (the start then ends without a window,
   // so that the two never write over each other's files).
   static void ShowOtherProgramNotAnswering();
+  // The same when that program cannot be asked: the file through which a start asks it cannot be
+  // used, for the reason given in words.
+  static void ShowOtherProgramUnreachable(std::string_view file, std::string_view reason);
 
   // The life-table viewer: shows it (created on first use), and the open one or nullptr. Empty
   // until that window exists; its command then does nothing.

@@ -37,6 +37,7 @@
 #include "texts/loadstrings.h"
 #include "texts/locmessage.h"
 #include "texts/mlocalizedstrings.h"
+#include "texts/textmodule.h"
 #include "widgets/loadpictures.h"
 #include "widgets/malerts.h"
 #include "widgets/msounds.h"
@@ -193,6 +194,14 @@ void Application::ShowOtherProgramNotAnswering() {
   alert.icon = platform::AlertRequest::Icon::Caution;
   alert.message = LocMessage::ProgramNotAnswering();
   alert.explanation = LocMessage::ProgramNotAnsweringWhat();
+  platform::Alerts().Show(alert);
+}
+
+void Application::ShowOtherProgramUnreachable(std::string_view file, std::string_view reason) {
+  platform::AlertRequest alert;
+  alert.icon = platform::AlertRequest::Icon::Caution;
+  alert.message = LocMessage::ProgramUnreachable();
+  alert.explanation = texts::Filled(LocMessage::ProgramUnreachableWhat(), {file, reason});
   platform::Alerts().Show(alert);
 }
 

@@ -33,6 +33,8 @@ extern "C" void OnEndSignal(int number) {
   errno = saved;
 }
 
+extern "C" void EndAtOnce(int) { _exit(0); }
+
 // The drags under way (DragUnderWay).
 int gDrags = 0;
 
@@ -45,6 +47,14 @@ bool DrainPipe() {
 }
 
 }  // namespace
+
+void EndAtOnceOnSignals() {
+  if (gOwner != nullptr) return;
+  struct sigaction action {};
+  action.sa_handler = EndAtOnce;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : kEndSignals) sigaction(signal, &action, nullptr);
+}
 
 DragUnderWay::DragUnderWay() { ++gDrags; }
 DragUnderWay::~DragUnderWay() { --gDrags; }

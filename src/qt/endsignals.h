@@ -20,6 +20,12 @@ class QSocketNotifier;
 
 namespace qtui {
 
+// Until an EndSignals takes them, SIGTERM and SIGHUP end the process at once with status 0: before
+// the program is built (a start that waits for the program holding its settings to answer), none
+// of it is there to save. main() calls it first; the EndSignals of the program puts it back as it
+// goes when no signal came.
+void EndAtOnceOnSignals();
+
 // While it lives, a drag runs its own loop (QDrag::exec): an end signal cancels it. Platforms
 // whose drags run no loop need none.
 class DragUnderWay {

@@ -1,17 +1,23 @@
 // Starts the Qt application and the program, and runs the event loop until the program quits.
 // A program of the same user configuration that runs already is brought to the front instead,
 // and this one ends with status 0; so it does, once an alert and standard error have said so, when
-// that program does not answer.
+// that program does not answer or cannot be asked, and at once on SIGTERM or SIGHUP while it waits
+// for the answer.
 #include <QApplication>
 #include <QFontDatabase>
+#include <iostream>
+#include <string>
 #include <thread>
 
 #include "app/application.h"
+#include "qt/endsignals.h"
 #include "qt/program.h"
 #include "qt/programicon.h"
+#include "qt/qtservices.h"
 #include "qt/singleinstance.h"
 
 int main(int argc, char** argv) {
+  qtui::EndAtOnceOnSignals();
   qtui::ReadBundleAhead();
   QApplication app(argc, argv);
   QApplication::setOrganizationName("Orvantek");
@@ -28,17 +34,24 @@ int main(int argc, char** argv) {
       if (thread.joinable()) thread.join();
     }
   } fonts{std::thread([] { QFontDatabase::families(); })};
-  qtui::SingleInstance instance;
+  // The guard names the configuration by the folders the program keeps its files in.
+  qtui::QtFolders folders;
+  qtui::SingleInstance instance(folders);
   const qtui::SingleInstance::Claim claim = instance.ClaimConfiguration();
   // A program that holds these settings runs and came to the front.
   if (claim == qtui::SingleInstance::Claim::OtherRunning) return 0;
   qtui::Program program;
-  if (claim == qtui::SingleInstance::Claim::NotAnswering) {
-    // It holds them and does not answer: the alert says so in the interface language (the
-    // program's services and language are set up, nothing of its start-up runs), and this start
-    // ends without a window.
+  // What the guard found is told in the interface language, which the program has chosen now.
+  if (const std::string finding = instance.Finding(); !finding.empty()) std::cerr << finding << std::endl;
+  if (claim == qtui::SingleInstance::Claim::NotAnswering || claim == qtui::SingleInstance::Claim::Unreachable) {
+    // It holds them and does not answer, or cannot be asked: the alert says so in the interface
+    // language (the program's services and language are set up, nothing of its start-up runs),
+    // and this start ends without a window.
     qtui::StartProgramIcon();
-    App::Application::ShowOtherProgramNotAnswering();
+    if (claim == qtui::SingleInstance::Claim::NotAnswering)
+      App::Application::ShowOtherProgramNotAnswering();
+    else
+      App::Application::ShowOtherProgramUnreachable(instance.FoundFile(), instance.FoundReason());
     return 0;
   }
   if (!program.Start()) return 1;

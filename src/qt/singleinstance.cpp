@@ -19,15 +19,22 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <iostream>
+#include <filesystem>
 #include <string>
+
+#include "platform/services.h"
+#include "plist/safefile.h"
+#include "texts/locmessage.h"
+#include "texts/locsystemreasons.h"
+#include "texts/textmodule.h"
 
 namespace qtui {
 
 namespace {
-// How long the running program waits for a later start's request, and a later start for the
-// answer of a program of an earlier release, which keeps no lock while it runs.
+// How long a later start waits for the answer of a program of an earlier release, which keeps no
+// lock while it runs.
 constexpr int kReplyWaitMs = 2000;
 constexpr char kRaise[] = "raise\n";
 constexpr char kRaised[] = "raised\n";
@@ -100,27 +107,68 @@ bool AskRunning(const QString& path, const QDeadlineTimer& deadline) {
 }
 
 std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The folder's path as the system resolves it, in the system's bytes: links followed, "." and ".."
+// and doubled or trailing slashes gone. Only the part that exists can be resolved; the rest, not
+// made yet and so holding no link, is added as spelled (a first start makes the folder later, and
+// its name then resolves to the same path).
+QByteArray Resolved(const std::filesystem::path& folder) {
+  QByteArray head = QByteArray::fromStdString(folder.native());
+  QList<QByteArray> rest;
+  QByteArray path;
+  for (;;) {
+    if (char* resolved = ::realpath(head.isEmpty() ? "/" : head.constData(), nullptr)) {
+      path = resolved;
+      std::free(resolved);
+      break;
+    }
+    const qsizetype slash = head.lastIndexOf('/');
+    if (slash < 0) return QByteArray::fromStdString(folder.native());
+    rest.prepend(head.mid(slash + 1));
+    head.truncate(slash);
+  }
+  for (const QByteArray& part : rest) {
+    if (part.isEmpty() || part == ".") continue;
+    if (part == "..")
+      path.truncate(std::max<qsizetype>(path.lastIndexOf('/'), 1));
+    else
+      path += (path.endsWith('/') ? "" : "/") + part;
+  }
+  return path;
+}
 }  // namespace
 
-QString SingleInstance::DefaultSocketPath() {
-  // The configuration is where the program keeps its files: the data and config folders.
-  const QString where = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '\n' +
-                        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '\n' +
-                        QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName();
-  const QByteArray key = QCryptographicHash::hash(where.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+QString SingleInstance::DefaultSocketPath(platform::Folders& folders) {
+  // The configuration is where the program keeps its files: the data and config folders, however
+  // their paths are spelled.
+  const QByteArray where =
+      Resolved(folders.ApplicationData()) + '\n' + Resolved(folders.Preferences()) + '\n' +
+      QFile::encodeName(QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName());
+  const QByteArray key = QCryptographicHash::hash(where, QCryptographicHash::Sha256).toHex().left(16);
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty()) folder = QDir::tempPath();
   return folder + "/corvex-" + QString::fromLatin1(key) + ".socket";
 }
 
-SingleInstance::SingleInstance() : SingleInstance(DefaultSocketPath()) {}
+SingleInstance::SingleInstance(platform::Folders& folders) : SingleInstance(DefaultSocketPath(folders)) {}
 
 SingleInstance::SingleInstance(QString socketPath, int answerWaitMs)
-    : tell([](const std::string& text) { std::cerr << text << std::endl; }),
-      socketPath_(std::move(socketPath)),
-      answerWaitMs_(answerWaitMs) {}
+    : socketPath_(std::move(socketPath)), answerWaitMs_(answerWaitMs) {}
+
+// A later start's connection, whose request is read as it arrives, within its time.
+struct SingleInstance::Request {
+  int fd = -1;
+  std::unique_ptr<QSocketNotifier> notifier;
+  QDeadlineTimer deadline;
+  QByteArray received;
+};
 
 SingleInstance::~SingleInstance() {
+  for (const std::unique_ptr<Request>& request : requests_) {
+    request->notifier.reset();
+    ::close(request->fd);
+  }
+  requests_.clear();
   notifier_.reset();
   if (listening_ >= 0) {
     ::close(listening_);
@@ -134,37 +182,88 @@ SingleInstance::~SingleInstance() {
   if (lock_ >= 0) ::close(lock_);
 }
 
-SingleInstance::Claim SingleInstance::Unusable(const QString& path, const std::string& reason) {
+SingleInstance::Claim SingleInstance::Unusable(const QString& path, Why why, int error) {
   if (lock_ >= 0) ::close(lock_);
   lock_ = -1;
-  if (tell)
-    tell("Corvex: " + Native(path) + " cannot be used (" + reason +
-         "), so nothing keeps a second Corvex from running on the same settings; this one starts anyway.");
+  found_ = {Found::What::Unusable, path, why, error};
   return Claim::Unavailable;
 }
 
+SingleInstance::Claim SingleInstance::SocketUnusable(Why why, int error) {
+  found_ = {Found::What::SocketUnusable, socketPath_, why, error};
+  return Claim::First;
+}
+
+SingleInstance::Claim SingleInstance::Unreachable(Why why, int error) {
+  ::close(lock_);
+  lock_ = -1;
+  found_ = {Found::What::Unreachable, socketPath_, why, error};
+  return Claim::Unreachable;
+}
+
+std::string SingleInstance::FoundFile() const { return Native(found_.path); }
+
+std::string SingleInstance::FoundReason() const {
+  switch (found_.why) {
+    case Why::SystemError: return LocSystemReasons::ReasonInWords(found_.error);
+    case Why::NotARegularFile:
+      return LocSystemReasons::ReasonInWords(plistfiles::make_error_code(plistfiles::FileRefusal::NotARegularFile));
+    case Why::SymbolicLink: return LocMessage::GuardSymbolicLink();
+    case Why::NotASocket: return LocMessage::GuardNotASocket();
+  }
+  return {};
+}
+
+std::string SingleInstance::Finding() const {
+  const std::string path = FoundFile();
+  switch (found_.what) {
+    case Found::What::Nothing: return {};
+    case Found::What::Unusable: return "Corvex: " + texts::Filled(LocMessage::GuardUnusable(), {path, FoundReason()});
+    case Found::What::SocketUnusable:
+      return "Corvex: " + texts::Filled(LocMessage::GuardSocketUnusable(), {path, FoundReason()});
+    case Found::What::NotAnswering:
+      return "Corvex: " + texts::Filled(LocMessage::GuardNotAnswering(), {path, std::to_string(answerWaitMs_ / 1000)});
+    case Found::What::Unreachable:
+      return "Corvex: " + texts::Filled(LocMessage::GuardUnreachable(), {path, FoundReason()});
+  }
+  return {};
+}
+
 SingleInstance::Claim SingleInstance::ClaimConfiguration() {
+  found_ = {};
   QDir().mkpath(QFileInfo(socketPath_).absolutePath());
   const QString lockPath = socketPath_ + ".lock";
   // Nothing is written into the lock file and nothing waits for the disk: the lock alone tells
-  // whether a program holds the configuration.
-  const int fd = ::open(Native(lockPath).c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
-  if (fd < 0) return Unusable(lockPath, std::strerror(errno));
+  // whether a program holds the configuration. A symbolic link under its name is not followed,
+  // so that no file is made or locked where the link leads.
+  const std::string lockNative = Native(lockPath);
+  const int fd = ::open(lockNative.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    const int error = errno;
+    struct stat st;
+    if (error == ELOOP && ::lstat(lockNative.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+      return Unusable(lockPath, Why::SymbolicLink);
+    return Unusable(lockPath, Why::SystemError, error);
+  }
   lock_ = fd;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return Unusable(lockPath, "it is not a regular file");
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return Unusable(lockPath, Why::NotARegularFile);
+  const std::string socketNative = Native(socketPath_);
+  sockaddr_un address;
   const QDeadlineTimer deadline(answerWaitMs_);
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK && errno != EINTR) return Unusable(lockPath, std::strerror(errno));
+    if (errno != EWOULDBLOCK && errno != EINTR) return Unusable(lockPath, Why::SystemError, errno);
+    // The holder cannot listen where something other than a socket has the socket's name, nor on
+    // a name too long for a socket: it cannot be asked, and this start ends at once.
+    if (::lstat(socketNative.c_str(), &st) == 0 && !S_ISSOCK(st.st_mode)) return Unreachable(Why::NotASocket);
+    if (!Address(socketPath_, address)) return Unreachable(Why::SystemError, ENAMETOOLONG);
     // The holder may still be on its way to its socket: it is asked again until the wait is over.
     const bool answered = AskRunning(socketPath_, deadline);
     if (answered || deadline.hasExpired()) {
       ::close(lock_);
       lock_ = -1;
       if (answered) return Claim::OtherRunning;
-      if (tell)
-        tell("Corvex: another Corvex holds these settings (" + Native(lockPath) + ") but did not answer within " +
-             std::to_string(answerWaitMs_ / 1000) + " s; this start ends without opening a window.");
+      found_ = {Found::What::NotAnswering, lockPath};
       return Claim::NotAnswering;
     }
     QThread::msleep(50);
@@ -174,13 +273,13 @@ SingleInstance::Claim SingleInstance::ClaimConfiguration() {
     lock_ = -1;
     return Claim::OtherRunning;
   }
-  const std::string native = Native(socketPath_);
-  if (::lstat(native.c_str(), &st) == 0) {
-    if (!S_ISSOCK(st.st_mode)) return Unusable(socketPath_, "something other than a socket has its name");
+  // A socket that cannot be used leaves the lock held: a later start then ends without a window.
+  if (::lstat(socketNative.c_str(), &st) == 0) {
+    if (!S_ISSOCK(st.st_mode)) return SocketUnusable(Why::NotASocket);
     // Nobody answers behind it, and the lock was free: a crashed program left it.
-    ::unlink(native.c_str());
+    ::unlink(socketNative.c_str());
   }
-  if (!Listen()) return Unusable(socketPath_, std::strerror(errno));
+  if (!Listen()) return SocketUnusable(Why::SystemError, errno);
   return Claim::First;
 }
 
@@ -207,24 +306,67 @@ bool SingleInstance::Listen() {
   socketDevice_ = st.st_dev;
   socketInode_ = st.st_ino;
   notifier_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-  connect(notifier_.get(), &QSocketNotifier::activated, this, &SingleInstance::Answer);
+  connect(notifier_.get(), &QSocketNotifier::activated, this, &SingleInstance::Accept);
+  expiry_.setSingleShot(true);
+  connect(&expiry_, &QTimer::timeout, this, &SingleInstance::Expire);
   return true;
 }
 
-void SingleInstance::Answer() {
+void SingleInstance::Accept() {
   for (;;) {
-    const int client = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+    const int client = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (client < 0) {
       if (errno == EINTR) continue;
       return;
     }
-    const QDeadlineTimer deadline(kReplyWaitMs);
-    if (ReadLine(client, deadline) == kRaise) {
-      if (bringToFront) bringToFront();
-      WriteAll(client, kRaised, deadline);
-    }
-    ::close(client);
+    if (requests_.size() >= kRequestsHeld) Drop(requests_.front().get());
+    auto request = std::make_unique<Request>();
+    Request* added = request.get();
+    added->fd = client;
+    added->deadline = QDeadlineTimer(kRequestWaitMs);
+    added->notifier = std::make_unique<QSocketNotifier>(client, QSocketNotifier::Read);
+    connect(added->notifier.get(), &QSocketNotifier::activated, this, [this, added] { Read(added); });
+    requests_.push_back(std::move(request));
+    if (!expiry_.isActive()) expiry_.start(static_cast<int>(requests_.front()->deadline.remainingTime()));
   }
+}
+
+void SingleInstance::Expire() {
+  while (!requests_.empty() && requests_.front()->deadline.hasExpired()) Drop(requests_.front().get());
+  if (!requests_.empty()) expiry_.start(static_cast<int>(requests_.front()->deadline.remainingTime()));
+}
+
+void SingleInstance::Read(Request* request) {
+  char bytes[16];
+  ssize_t n;
+  while ((n = ::recv(request->fd, bytes, sizeof bytes, 0)) > 0) {
+    request->received.append(bytes, n);
+    // Only the request is read; anything else, or more, ends the connection.
+    if (!QByteArray(kRaise).startsWith(request->received)) return Drop(request);
+  }
+  if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+    if (request->received != kRaise) return;
+  } else if (request->received != kRaise) {
+    return Drop(request);
+  }
+  // The answer fits the empty buffer of a new connection, so it is sent without waiting, and the
+  // request is done before the window comes to the front (which may open an alert of its own).
+  ::send(request->fd, kRaised, std::strlen(kRaised), MSG_DONTWAIT | MSG_NOSIGNAL);
+  Drop(request);
+  if (bringToFront) bringToFront();
+}
+
+void SingleInstance::Drop(Request* request) {
+  const auto found = std::find_if(requests_.begin(), requests_.end(),
+                                  [request](const std::unique_ptr<Request>& held) { return held.get() == request; });
+  if (found == requests_.end()) return;
+  std::unique_ptr<Request> dropped = std::move(*found);
+  requests_.erase(found);
+  // A request may be dropped from within its own notifier's signal: the notifier goes once the
+  // signal has returned.
+  dropped->notifier->setEnabled(false);
+  dropped->notifier.release()->deleteLater();
+  ::close(dropped->fd);
 }
 
 }  // namespace qtui

@@ -91,6 +91,26 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.ProgramNotAnsweringWhat",
      "It may be stopped or busy. This start ends without opening a window, so that the two do not overwrite each "
      "other's settings. Let the running Corvex go on or quit it, then start Corvex again."},
+    {"LocMessage.ProgramUnreachable",
+     "Corvex is already running with these settings, but it cannot be asked to come to the front."},
+    {"LocMessage.ProgramUnreachableWhat",
+     "The file through which a start asks it, \"%1\", cannot be used: %2. This start ends without opening a window, "
+     "so that the two do not overwrite each other's settings. Use the running Corvex, or quit it, then start Corvex "
+     "again."},
+    {"LocMessage.GuardUnusable",
+     "%1 cannot be used (%2), so nothing keeps a second Corvex from running on the same settings; this one starts "
+     "anyway."},
+    {"LocMessage.GuardNotAnswering",
+     "another Corvex holds these settings (%1) but did not answer within %2 s; this start ends without opening a "
+     "window."},
+    {"LocMessage.GuardSocketUnusable",
+     "%1 cannot be used (%2), so a later start cannot bring this Corvex to the front and ends without a window; "
+     "this one starts."},
+    {"LocMessage.GuardUnreachable",
+     "another Corvex holds these settings but cannot be asked to come to the front, as %1 cannot be used (%2); this "
+     "start ends without opening a window."},
+    {"LocMessage.GuardNotASocket", "something other than a socket has its name"},
+    {"LocMessage.GuardSymbolicLink", "it is a symbolic link"},
     {"LocMessage.SettingsLeftInPlace",
      "They stay in the folder \"#\" and are used there; the move is tried again at the next start."},
     {"LocMessage.DownloadFailed", "The euro reference rates could not be downloaded from %1.\rReason: %2."},
@@ -133,6 +153,18 @@ std::string ProgramNotAnswering(std::string_view lang) {
 std::string ProgramNotAnsweringWhat(std::string_view lang) {
   return kModule.Text(kModule.Row("ProgramNotAnsweringWhat"), lang);
 }
+std::string GuardUnusable(std::string_view lang) { return kModule.Text(kModule.Row("GuardUnusable"), lang); }
+std::string GuardNotAnswering(std::string_view lang) { return kModule.Text(kModule.Row("GuardNotAnswering"), lang); }
+std::string ProgramUnreachable(std::string_view lang) { return kModule.Text(kModule.Row("ProgramUnreachable"), lang); }
+std::string ProgramUnreachableWhat(std::string_view lang) {
+  return kModule.Text(kModule.Row("ProgramUnreachableWhat"), lang);
+}
+std::string GuardSocketUnusable(std::string_view lang) {
+  return kModule.Text(kModule.Row("GuardSocketUnusable"), lang);
+}
+std::string GuardUnreachable(std::string_view lang) { return kModule.Text(kModule.Row("GuardUnreachable"), lang); }
+std::string GuardNotASocket(std::string_view lang) { return kModule.Text(kModule.Row("GuardNotASocket"), lang); }
+std::string GuardSymbolicLink(std::string_view lang) { return kModule.Text(kModule.Row("GuardSymbolicLink"), lang); }
 std::string SettingsLeftInPlace(std::string_view lang) {
   return kModule.Text(kModule.Row("SettingsLeftInPlace"), lang);
 }

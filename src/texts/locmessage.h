@@ -27,6 +27,22 @@ std::string SettingsLeftInPlace(std::string_view lang = "");
 // Another Corvex holds the same settings and did not answer a later start, which then ends.
 std::string ProgramNotAnswering(std::string_view lang = "");
 std::string ProgramNotAnsweringWhat(std::string_view lang = "");
+// Another Corvex holds the same settings and cannot be asked to come to the front, as the file
+// "%1" through which a start asks it cannot be used for the reason "%2".
+std::string ProgramUnreachable(std::string_view lang = "");
+std::string ProgramUnreachableWhat(std::string_view lang = "");
+// The lines a start writes to standard error about the guard of one program per configuration:
+// its lock file cannot be used, so the guard is off; its socket cannot be used, so a later start
+// ends ("%1" the file, "%2" the reason in words); the program holding the settings did not answer
+// ("%1" its lock file, "%2" the seconds waited) or cannot be asked ("%1" its socket, "%2" the
+// reason). And the reasons for a name that holds something other than the guard's socket, and for
+// a lock file that is a symbolic link.
+std::string GuardUnusable(std::string_view lang = "");
+std::string GuardSocketUnusable(std::string_view lang = "");
+std::string GuardNotAnswering(std::string_view lang = "");
+std::string GuardUnreachable(std::string_view lang = "");
+std::string GuardNotASocket(std::string_view lang = "");
+std::string GuardSymbolicLink(std::string_view lang = "");
 std::string ErrorReadingPrefs(std::string_view lang = "");
 std::string ErrorReadingPrefsID(std::string_view lang = "");
 std::string HelpNotOpened(std::string_view lang = "");

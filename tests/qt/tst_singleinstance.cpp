@@ -1,10 +1,16 @@
 // One program per user configuration: the built program, started while this test runs the
 // program of the same home, ends with status 0 and brings the running program's main window to
-// the front; a socket left by a crashed program is taken over. A start never takes over from a
+// the front, also when it spells the configuration's folders otherwise (a trailing slash, a linked
+// home); a socket left by a crashed program is taken over; clients of the socket that say nothing
+// hold neither the program nor a later start; SIGTERM or SIGHUP while a second start waits for
+// the program's answer ends it at once with status 0. A start never takes over from a
 // program that holds the configuration and does not answer (stopped): it says so and ends with
-// status 0; a program removes only its own socket; a lock or socket that cannot be used is told.
+// status 0; a program removes only its own socket; a lock or socket that cannot be used is told,
+// in the interface language.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -14,11 +20,16 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -30,6 +41,7 @@
 #include "mainwindow/composition/mainwindowsteps.h"
 #include "platform/window.h"
 #include "qt/program.h"
+#include "qt/qtservices.h"
 #include "qt/singleinstance.h"
 #include "quitloop.h"
 #include "widgets/desktop.h"
@@ -39,13 +51,23 @@ class SingleInstanceTest : public QObject {
 private slots:
   void initTestCase();
   void aSecondStartRaisesTheRunningMainWindowAndEndsWithStatusZero();
+  void theSocketFollowsTheFoldersNotTheirSpelling_data();
+  void theSocketFollowsTheFoldersNotTheirSpelling();
   void aSocketLeftByACrashIsTakenOver();
   void aSecondClaimInTheSameFolderFindsTheFirst();
+  void silentClientsHoldNeitherTheProgramNorALaterStart_data();
+  void silentClientsHoldNeitherTheProgramNorALaterStart();
   void aClaimNeverTakesOverFromAHolderThatDoesNotAnswer();
   void aProgramRemovesOnlyItsOwnSocket();
-  void anUnusableLockOrSocketIsToldOnce_data();
-  void anUnusableLockOrSocketIsToldOnce();
+  void anUnusableLockOrSocketIsTold_data();
+  void anUnusableLockOrSocketIsTold();
   void aStoppedProgramKeepsItsConfigurationAndASecondStartOpensNoWindow();
+  void aProgramWithoutItsSocketKeepsItsConfiguration_data();
+  void aProgramWithoutItsSocketKeepsItsConfiguration();
+  void aSignalWhileASecondStartWaitsEndsItWithStatusZero_data();
+  void aSignalWhileASecondStartWaitsEndsItWithStatusZero();
+  void whatTheGuardFindsIsToldInTheInterfaceLanguage_data();
+  void whatTheGuardFindsIsToldInTheInterfaceLanguage();
 
 private:
   QTemporaryDir home_;
@@ -73,9 +95,10 @@ int BindSocket(const QString& path) {
 
 // The built program, started in this test's home; it inherits the test's environment.
 struct Started {
-  explicit Started(const QString& program) {
+  explicit Started(const QString& program,
+                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     process.setProgram(program);
-    process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    process.setProcessEnvironment(environment);
     process.start();
   }
   // Whether it ended by itself within the wait, with status 0.
@@ -93,7 +116,81 @@ struct Started {
   QProcess process;
 };
 
+// A client of the socket at path that sends `said` and then nothing; it does not block, so that
+// this thread's event loop, which answers for the program, runs while the socket's queue is full.
+int ConnectSaying(const QString& path, const QByteArray& said) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray native = QFile::encodeName(path);
+  std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
+  QDeadlineTimer deadline(20000);
+  while (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    if (errno != EAGAIN || deadline.hasExpired()) {
+      ::close(fd);
+      return -1;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  if (!said.isEmpty() && ::send(fd, said.constData(), static_cast<size_t>(said.size()), MSG_NOSIGNAL) != said.size()) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Whether the other end closed the connection fd.
+bool ClosedByTheProgram(int fd) {
+  char byte;
+  return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+// The socket of the configuration that this test's environment names, as the program names it.
+QString DefaultSocketPath() {
+  qtui::QtFolders folders;
+  return qtui::SingleInstance::DefaultSocketPath(folders);
+}
+
+// A folder made in place of a file of the guard for as long as this lives.
+struct FolderInTheWay {
+  explicit FolderInTheWay(const QString& at) : path(at), made(QDir().mkpath(at)) {}
+  ~FolderInTheWay() { QDir().rmdir(path); }
+  QString path;
+  bool made;
+};
+
+// This test's environment with the language and the country's formats of a user's session.
+QProcessEnvironment InLanguage(const QString& language, const QString& locale) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LANGUAGE", language);
+  environment.insert("LC_ALL", locale);
+  environment.insert("LANG", locale);
+  return environment;
+}
+
 QString BuiltProgram() { return QCoreApplication::applicationDirPath() + "/corvex"; }
+
+// The configuration's folders (home, XDG_CONFIG_HOME, XDG_DATA_HOME) as the environment spells
+// them while this lives; the test's own afterwards.
+struct Spelled {
+  Spelled(const QString& home, const QString& config, const QString& data)
+      : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")), data_(qgetenv("XDG_DATA_HOME")) {
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+  }
+  ~Spelled() {
+    qputenv("HOME", home_);
+    qputenv("XDG_CONFIG_HOME", config_);
+    qputenv("XDG_DATA_HOME", data_);
+  }
+  QByteArray home_, config_, data_;
+};
+
+QString SocketSpelled(const QString& base, const QStringList& folders) {
+  const Spelled spelled(base + "/" + folders[0], base + "/" + folders[1], base + "/" + folders[2]);
+  return DefaultSocketPath();
+}
 
 }  // namespace
 
@@ -106,12 +203,15 @@ void SingleInstanceTest::initTestCase() {
   qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
   qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
   qputenv("XDG_RUNTIME_DIR", home_.filePath("runtime").toUtf8());
+  qputenv("LC_ALL", "C.UTF-8");
+  qputenv("LANGUAGE", "en");
   QApplication::setOrganizationName("Orvantek");
   QApplication::setApplicationName("Corvex");
 }
 
 void SingleInstanceTest::aSecondStartRaisesTheRunningMainWindowAndEndsWithStatusZero() {
-  qtui::SingleInstance instance;
+  qtui::QtFolders folders;
+  qtui::SingleInstance instance(folders);
   QVERIFY(instance.SocketPath().startsWith(home_.filePath("runtime") + "/"));
   QCOMPARE(instance.ClaimConfiguration(), qtui::SingleInstance::Claim::First);
   qtui::Program program([](WMainSteps& steps) {
@@ -125,26 +225,97 @@ void SingleInstanceTest::aSecondStartRaisesTheRunningMainWindowAndEndsWithStatus
     program.BringToFront();
   };
   platform::Window& main = program.Application().MainWindow()->Window();
-  program.Application().About().Show();
-  QVERIFY(platform::Desktop::Front() != &main);
 
-  QProcess second;
-  second.setProgram(QCoreApplication::applicationDirPath() + "/corvex");
-  second.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-  QSignalSpy finished(&second, &QProcess::finished);
-  second.start();
-  QVERIFY2(second.waitForStarted(10000), qPrintable(second.errorString()));
-  // The event loop runs while the second program waits, so that this one can answer it.
-  QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
-  QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-  QCOMPARE(second.exitCode(), 0);
-  QCOMPARE(raised, 1);
-  QCOMPARE(platform::Desktop::Front(), &main);
+  // The same configuration as this program's, spelled as this test spells it and as a shell
+  // profile or a linked home may spell it.
+  const QString linked = home_.filePath("linked home");
+  QVERIFY(QFile::link(home_.path(), linked));
+  const struct {
+    const char* spelling;
+    std::vector<std::pair<QString, QString>> environment;
+  } kSpellings[] = {
+      {"as this program spells it", {}},
+      {"with a trailing slash", {{"XDG_CONFIG_HOME", home_.filePath("config") + "/"}}},
+      {"through a linked home",
+       {{"HOME", linked}, {"XDG_CONFIG_HOME", linked + "/config"}, {"XDG_DATA_HOME", linked + "/data"}}},
+  };
+  for (const auto& [spelling, environment] : kSpellings) {
+    QProcess second;
+    second.setProgram(BuiltProgram());
+    QProcessEnvironment changed = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : environment) changed.insert(name, value);
+    second.setProcessEnvironment(changed);
+    QSignalSpy finished(&second, &QProcess::finished);
+    program.Application().About().Show();
+    QVERIFY(platform::Desktop::Front() != &main);
+    const int raisedBefore = raised;
+    second.start();
+    QVERIFY2(second.waitForStarted(10000), qPrintable(second.errorString()));
+    // The event loop runs while the second program waits, so that this one can answer it.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0,
+             qPrintable(QString("a second start %1 ended with status %2 (%3)")
+                            .arg(spelling)
+                            .arg(second.exitCode())
+                            .arg(QString::fromLocal8Bit(second.readAllStandardError()))));
+    QVERIFY2(raised == raisedBefore + 1, qPrintable(QString("a second start %1 raised no window").arg(spelling)));
+    QCOMPARE(platform::Desktop::Front(), &main);
+  }
   // The second program wrote nothing: the values are written only when this one quits.
   QVERIFY(!QFileInfo::exists(home_.filePath("data/Orvantek/Corvex/CorvexValues.plist")));
 
   QTimer::singleShot(0, [&] { program.Application().DoQuit(); });
   QCOMPARE(RunUntilQuit(), 0);
+}
+
+// Each row spells a home, its configuration folder and its data folder (relative to a folder of
+// this test that holds "real" with "config" and "data" made, "fresh" with neither made yet, and
+// links to them) and names the spelling that the same configuration has as this test spells it,
+// or another configuration's.
+void SingleInstanceTest::theSocketFollowsTheFoldersNotTheirSpelling_data() {
+  QTest::addColumn<QStringList>("spelled");
+  QTest::addColumn<QStringList>("as");
+  QTest::addColumn<bool>("same");
+  const QStringList real{"real", "real/config", "real/data"};
+  const QStringList fresh{"fresh", "fresh/config", "fresh/data"};
+  QTest::newRow("trailing slashes") << QStringList{"real/", "real/config/", "real/data/"} << real << true;
+  QTest::newRow("doubled slashes and dots") << QStringList{"real", "real//./config", "real/data/."} << real << true;
+  QTest::newRow("a step back") << QStringList{"real", "real/data/../config", "real/data"} << real << true;
+  QTest::newRow("a linked home") << QStringList{"home", "home/config", "home/data"} << real << true;
+  QTest::newRow("a linked configuration folder") << QStringList{"real", "configuration", "real/data"} << real << true;
+  QTest::newRow("folders not made yet, with a trailing slash")
+      << QStringList{"fresh", "fresh/config/", "fresh/data/"} << fresh << true;
+  QTest::newRow("folders not made yet, in a linked home")
+      << QStringList{"fresh home", "fresh home/config", "fresh home/data"} << fresh << true;
+  QTest::newRow("a step back from a link goes where the link leads")
+      << QStringList{"real", "inner/../config", "real/data"} << QStringList{"real", "real/deep/config", "real/data"}
+      << true;
+  QTest::newRow("another configuration folder") << QStringList{"real", "real/data", "real/data"} << real << false;
+  QTest::newRow("another data folder") << QStringList{"real", "real/config", "real/config"} << real << false;
+}
+
+void SingleInstanceTest::theSocketFollowsTheFoldersNotTheirSpelling() {
+  QFETCH(QStringList, spelled);
+  QFETCH(QStringList, as);
+  QFETCH(bool, same);
+  QTemporaryDir base(home_.filePath("spellings-XXXXXX"));
+  QVERIFY(base.isValid());
+  const QDir dir(base.path());
+  for (const char* made : {"real/config", "real/data", "real/deep/inner", "real/deep/config", "fresh"})
+    QVERIFY(dir.mkpath(made));
+  for (const auto& [link, target] : std::vector<std::pair<QString, QString>>{
+           {"home", "real"}, {"configuration", "real/config"}, {"fresh home", "fresh"}, {"inner", "real/deep/inner"}})
+    QVERIFY(QFile::link(dir.filePath(target), dir.filePath(link)));
+
+  const QString socket = SocketSpelled(base.path(), spelled);
+  const QString expected = SocketSpelled(base.path(), as);
+  QVERIFY2(
+      (socket == expected) == same,
+      qPrintable(
+          QString("%1 gives the socket %2, %3 gives %4").arg(spelled.join(" | "), socket, as.join(" | "), expected)));
+  // A first start names the folders before it makes them; once made, they name the same socket.
+  QVERIFY(dir.mkpath("fresh/config") && dir.mkpath("fresh/data"));
+  QCOMPARE(SocketSpelled(base.path(), spelled), socket);
 }
 
 void SingleInstanceTest::aSocketLeftByACrashIsTakenOver() {
@@ -178,9 +349,61 @@ void SingleInstanceTest::aSecondClaimInTheSameFolderFindsTheFirst() {
   QCOMPARE(raised, 1);
 }
 
+// Clients that connect and say nothing, or only part of the request, and wait: the program goes
+// on (a timer of its event loop fires on time) and answers a later start at once, holds no more
+// of them than its limit (the one waiting longest goes when another comes) and ends each one's
+// connection once its time is over.
+void SingleInstanceTest::silentClientsHoldNeitherTheProgramNorALaterStart_data() {
+  QTest::addColumn<QByteArray>("said");
+  QTest::newRow("saying nothing") << QByteArray();
+  QTest::newRow("saying part of the request") << QByteArray("rai");
+}
+
+void SingleInstanceTest::silentClientsHoldNeitherTheProgramNorALaterStart() {
+  QFETCH(QByteArray, said);
+  const QString path = home_.filePath("runtime/silent" + QString(QTest::currentDataTag()).remove(' ') + ".socket");
+  qtui::SingleInstance first(path);
+  QCOMPARE(first.ClaimConfiguration(), qtui::SingleInstance::Claim::First);
+  int raised = 0;
+  first.bringToFront = [&] { ++raised; };
+
+  std::vector<int> silent;
+  for (std::size_t k = 0; k < 2 * qtui::SingleInstance::kRequestsHeld; ++k) {
+    silent.push_back(ConnectSaying(path, said));
+    QVERIFY2(silent.back() >= 0, std::strerror(errno));
+  }
+  QElapsedTimer clock;
+  clock.start();
+  qint64 firedAt = -1;
+  QTimer::singleShot(100, [&] { firedAt = clock.elapsed(); });
+  QTRY_VERIFY_WITH_TIMEOUT(firedAt >= 0, 60000);
+  // Well before the time one silent client may take.
+  QVERIFY2(firedAt < 1500, qPrintable(QString("a timer of 100 ms fired after %1 ms").arg(firedAt)));
+  const auto closed = std::count_if(silent.begin(), silent.end(), ClosedByTheProgram);
+  QVERIFY2(closed >= static_cast<long>(silent.size() - qtui::SingleInstance::kRequestsHeld),
+           qPrintable(QString("%1 of %2 silent clients were let go").arg(closed).arg(silent.size())));
+
+  // A later start, asking from a thread of its own while the silent clients wait, is answered
+  // within a wait shorter than theirs.
+  qtui::SingleInstance::Claim claim = qtui::SingleInstance::Claim::First;
+  QThread* asker = QThread::create([&] {
+    qtui::SingleInstance second(path, qtui::SingleInstance::kRequestWaitMs / 2);
+    claim = second.ClaimConfiguration();
+  });
+  asker->start();
+  QTRY_VERIFY_WITH_TIMEOUT(asker->isFinished(), 30000);
+  delete asker;
+  QCOMPARE(claim, qtui::SingleInstance::Claim::OtherRunning);
+  QCOMPARE(raised, 1);
+
+  QTRY_VERIFY_WITH_TIMEOUT(std::all_of(silent.begin(), silent.end(), ClosedByTheProgram),
+                           4 * qtui::SingleInstance::kRequestWaitMs);
+  for (int fd : silent) ::close(fd);
+}
+
 // The holder's event loop does not run while the second claim waits (this thread waits for the
 // asker without running it), as a program stopped or busy does not answer: the claim ends
-// without taking over, tells so once, and the holder's socket stays; once the holder answers
+// without taking over, says why, and the holder's socket stays; once the holder answers
 // again, the next claim finds it.
 void SingleInstanceTest::aClaimNeverTakesOverFromAHolderThatDoesNotAnswer() {
   const QString path = home_.filePath("runtime/busy.socket");
@@ -192,18 +415,17 @@ void SingleInstanceTest::aClaimNeverTakesOverFromAHolderThatDoesNotAnswer() {
   QVERIFY(socket.second != 0);
 
   qtui::SingleInstance::Claim claim = qtui::SingleInstance::Claim::First;
-  std::vector<std::string> told;
+  std::string told;
   QThread* asker = QThread::create([&] {
     qtui::SingleInstance second(path, 1500);
-    second.tell = [&](const std::string& text) { told.push_back(text); };
     claim = second.ClaimConfiguration();
+    told = second.Finding();
   });
   asker->start();
   QVERIFY(asker->wait(30000));
   delete asker;
   QCOMPARE(claim, qtui::SingleInstance::Claim::NotAnswering);
-  QCOMPARE(told.size(), size_t{1});
-  QVERIFY2(told[0].find("did not answer") != std::string::npos, told[0].c_str());
+  QVERIFY2(told.find("did not answer") != std::string::npos, told.c_str());
   QVERIFY(FileIdentity(path) == socket);
 
   QThread* later = QThread::create([&] {
@@ -241,33 +463,61 @@ void SingleInstanceTest::aProgramRemovesOnlyItsOwnSocket() {
   QVERIFY2(kept.second != 0, "the other program's socket stays");
 }
 
-void SingleInstanceTest::anUnusableLockOrSocketIsToldOnce_data() {
-  QTest::addColumn<QString>("blocked");
-  QTest::newRow("a folder in place of the socket") << "";
-  QTest::newRow("a folder in place of the lock") << ".lock";
-  QTest::newRow("a file in place of the socket") << "file";
+// Something in place of the lock file or of the socket: a folder, a file, a symbolic link that
+// leads nowhere or to a file. The claim says which file cannot be used, and what is in the way
+// stays as it was; a link is not followed, so nothing is made or locked where it leads. Without a
+// lock the guard is off; without a socket the lock still holds, and a later claim, which cannot ask
+// the holder, ends at once.
+void SingleInstanceTest::anUnusableLockOrSocketIsTold_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("thing");
+  QTest::addColumn<qtui::SingleInstance::Claim>("claim");
+  using Claim = qtui::SingleInstance::Claim;
+  QTest::newRow("a folder in place of the socket") << ""
+                                                   << "folder" << Claim::First;
+  QTest::newRow("a file in place of the socket") << ""
+                                                 << "file" << Claim::First;
+  QTest::newRow("a dangling symbolic link in place of the socket") << ""
+                                                                   << "dangling link" << Claim::First;
+  QTest::newRow("a folder in place of the lock") << ".lock"
+                                                 << "folder" << Claim::Unavailable;
+  QTest::newRow("a dangling symbolic link in place of the lock") << ".lock"
+                                                                 << "dangling link" << Claim::Unavailable;
+  QTest::newRow("a symbolic link to a file in place of the lock") << ".lock"
+                                                                  << "link to a file" << Claim::Unavailable;
 }
 
-void SingleInstanceTest::anUnusableLockOrSocketIsToldOnce() {
-  QFETCH(QString, blocked);
+void SingleInstanceTest::anUnusableLockOrSocketIsTold() {
+  QFETCH(QString, name);
+  QFETCH(QString, thing);
+  QFETCH(qtui::SingleInstance::Claim, claim);
   const QString path = home_.filePath("runtime/blocked" + QString(QTest::currentDataTag()).remove(' ') + ".socket");
-  const QString thing = blocked == "file" ? path : path + blocked;
-  if (blocked == "file") {
-    QFile file(thing);
+  const QString blocked = path + name;
+  const QString target = home_.filePath("runtime/target" + QString(QTest::currentDataTag()).remove(' '));
+  if (thing == "folder") QVERIFY(QDir().mkpath(blocked));
+  if (thing == "file" || thing == "link to a file") {
+    QFile file(thing == "file" ? blocked : target);
     QVERIFY(file.open(QIODevice::WriteOnly));
-  } else {
-    QVERIFY(QDir().mkpath(thing));
   }
-  std::vector<std::string> told;
+  if (thing.contains("link")) QVERIFY(QFile::link(target, blocked));
+
+  const std::string named = QFile::encodeName(blocked).toStdString() + " ";
   {
     qtui::SingleInstance instance(path);
-    instance.tell = [&](const std::string& text) { told.push_back(text); };
-    QCOMPARE(instance.ClaimConfiguration(), qtui::SingleInstance::Claim::Unavailable);
+    QCOMPARE(instance.ClaimConfiguration(), claim);
+    const std::string told = instance.Finding();
+    QVERIFY2(told.find(named) != std::string::npos, told.c_str());
+    if (claim == qtui::SingleInstance::Claim::First) {
+      qtui::SingleInstance later(path);
+      QCOMPARE(later.ClaimConfiguration(), qtui::SingleInstance::Claim::Unreachable);
+      const std::string laterTold = later.Finding();
+      QVERIFY2(laterTold.find(named) != std::string::npos, laterTold.c_str());
+    }
   }
-  QCOMPARE(told.size(), size_t{1});
-  QVERIFY2(told[0].find(QFile::encodeName(thing).toStdString()) != std::string::npos, told[0].c_str());
-  QVERIFY2(QFileInfo::exists(thing), "what is in the way stays");
-  QCOMPARE(QFileInfo(thing).isDir(), blocked != "file");
+  const QFileInfo after(blocked);
+  QVERIFY2(after.isSymLink() == thing.contains("link") && after.isDir() == (thing == "folder"),
+           "what is in the way stays");
+  QVERIFY2(QFileInfo::exists(target) == (thing == "link to a file"), "nothing is made where a link leads");
 }
 
 // Two built programs on this test's configuration: the first is stopped (SIGSTOP, as Ctrl+Z in
@@ -277,7 +527,7 @@ void SingleInstanceTest::anUnusableLockOrSocketIsToldOnce() {
 // keeps its socket and its values file. Once the first runs again it answers the next start, and
 // its end removes its socket.
 void SingleInstanceTest::aStoppedProgramKeepsItsConfigurationAndASecondStartOpensNoWindow() {
-  const QString socketPath = qtui::SingleInstance::DefaultSocketPath();
+  const QString socketPath = DefaultSocketPath();
   QVERIFY(!QFileInfo::exists(socketPath));
   Started first(BuiltProgram());
   QVERIFY2(first.process.waitForStarted(10000), qPrintable(first.process.errorString()));
@@ -322,6 +572,155 @@ void SingleInstanceTest::aStoppedProgramKeepsItsConfigurationAndASecondStartOpen
   QCOMPARE(::kill(pid, SIGTERM), 0);
   QVERIFY(first.EndedWithStatusZero(60000));
   QVERIFY2(FileIdentity(socketPath).second == 0, "its end removed its socket");
+}
+
+// A folder in place of the socket: the first built program cannot listen but holds the lock and
+// runs, and says so; a second start cannot ask it, says so on standard error and in an alert, in
+// the interface language, and ends with status 0 without a window once the alert is answered (here
+// by SIGTERM, as a logout answers it). The first runs on with its files, and the folder stays.
+void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("firstSaid");
+  QTest::addColumn<QString>("secondSaid");
+  QTest::addColumn<QString>("alert");
+  QTest::newRow("English") << "en"
+                           << "en_US.UTF-8"
+                           << "so a later start cannot bring this Corvex to the front"
+                           << "cannot be asked to come to the front, as"
+                           << "Corvex is already running with these settings, but it cannot be asked to come to the "
+                              "front.";
+  QTest::newRow("German") << "de"
+                          << "de_DE.UTF-8"
+                          << "daher kann ein späterer Start dieses Corvex nicht in den Vordergrund holen"
+                          << "kann aber nicht gebeten werden, in den Vordergrund zu kommen, da"
+                          << "Corvex läuft bereits mit diesen Einstellungen, kann aber nicht gebeten werden, in den "
+                             "Vordergrund zu kommen.";
+}
+
+void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration() {
+  QFETCH(QString, language);
+  QFETCH(QString, locale);
+  QFETCH(QString, firstSaid);
+  QFETCH(QString, secondSaid);
+  QFETCH(QString, alert);
+  const QString socketPath = DefaultSocketPath();
+  const FolderInTheWay folder(socketPath);
+  QVERIFY(folder.made);
+  const QProcessEnvironment environment = InLanguage(language, locale);
+
+  Started first(BuiltProgram(), environment);
+  QString firstTold;
+  QTRY_VERIFY2_WITH_TIMEOUT(
+      (firstTold += QString::fromUtf8(first.process.readAllStandardError())).contains(socketPath + " "),
+      qPrintable(firstTold), 60000);
+  QVERIFY2(firstTold.contains(firstSaid), qPrintable(firstTold));
+  const QString values = home_.filePath("config/Orvantek/Corvex/CorvexValues.plist");
+  const auto valuesBefore = FileIdentity(values);
+  {
+    Started second(BuiltProgram(), environment);
+    QString said;
+    QTRY_VERIFY2_WITH_TIMEOUT((said += QString::fromUtf8(second.process.readAllStandardError())).contains(secondSaid),
+                              qPrintable(said), 60000);
+    QVERIFY2(said.contains(socketPath + " "), qPrintable(said));
+    // Its alert waits for an answer: the start does not end by itself.
+    QVERIFY(!second.process.waitForFinished(300));
+    QCOMPARE(::kill(static_cast<pid_t>(second.process.processId()), SIGTERM), 0);
+    QVERIFY2(second.EndedWithStatusZero(60000), "the second start ends once its alert is answered");
+    said += QString::fromUtf8(second.process.readAllStandardError());
+    QVERIFY2(said.contains("Corvex: " + alert), qPrintable(said));
+  }
+  QVERIFY2(FileIdentity(values) == valuesBefore, "the second start wrote none of the first's files");
+  QCOMPARE(first.process.state(), QProcess::Running);
+  QVERIFY(QFileInfo(socketPath).isDir());
+  QCOMPARE(::kill(static_cast<pid_t>(first.process.processId()), SIGTERM), 0);
+  QVERIFY(first.EndedWithStatusZero(60000));
+}
+
+// A second start of the built program waits for the program that holds its configuration: here
+// this test holds the lock and listens on the socket without ever answering. SIGTERM or SIGHUP
+// (a logout, `kill`) during that wait ends the start at once with status 0, before the wait is
+// over and its alert is shown; a second signal right behind the first changes nothing.
+void SingleInstanceTest::aSignalWhileASecondStartWaitsEndsItWithStatusZero_data() {
+  QTest::addColumn<std::vector<int>>("sent");
+  QTest::newRow("SIGTERM") << std::vector<int>{SIGTERM};
+  QTest::newRow("SIGHUP") << std::vector<int>{SIGHUP};
+  QTest::newRow("SIGTERM and SIGHUP") << std::vector<int>{SIGTERM, SIGHUP};
+}
+
+void SingleInstanceTest::aSignalWhileASecondStartWaitsEndsItWithStatusZero() {
+  QFETCH(std::vector<int>, sent);
+  const QString socketPath = DefaultSocketPath();
+  struct Holder {
+    ~Holder() {
+      if (listening >= 0) ::close(listening);
+      ::unlink(QFile::encodeName(socketPath).constData());
+      if (lock >= 0) ::close(lock);
+    }
+    QString socketPath;
+    int lock = ::open(QFile::encodeName(socketPath + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    int listening = BindSocket(socketPath);
+  } holder{socketPath};
+  QVERIFY(holder.lock >= 0 && ::flock(holder.lock, LOCK_EX | LOCK_NB) == 0);
+  QVERIFY(holder.listening >= 0 && ::listen(holder.listening, 16) == 0);
+  const int listening = holder.listening;
+  {
+    Started second(BuiltProgram());
+    second.process.setProcessChannelMode(QProcess::SeparateChannels);
+    // It waits once it asked.
+    pollfd asked{listening, POLLIN, 0};
+    QVERIFY2(::poll(&asked, 1, 60000) == 1, "the second start asks the holder");
+    for (const int signal : sent) QCOMPARE(::kill(static_cast<pid_t>(second.process.processId()), signal), 0);
+    const bool ended = second.process.waitForFinished(60000);
+    const QString said = QString::fromLocal8Bit(second.process.readAllStandardError());
+    QVERIFY2(ended && second.process.exitStatus() == QProcess::NormalExit && second.process.exitCode() == 0,
+             qPrintable(QString("ended: %1, crashed: %2, status %3; standard error: %4")
+                            .arg(ended)
+                            .arg(second.process.exitStatus() == QProcess::CrashExit)
+                            .arg(second.process.exitCode())
+                            .arg(said)));
+    QVERIFY2(!said.contains("did not answer"), qPrintable(said));
+  }
+}
+
+// The line on standard error about what the guard found is in the interface language, as the
+// program's alerts are: here a folder in place of the lock, so that the built program starts
+// without the guard (it quits by itself once its window is painted).
+void SingleInstanceTest::whatTheGuardFindsIsToldInTheInterfaceLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("said");
+  QTest::newRow("English") << "en"
+                           << "en_US.UTF-8"
+                           << "cannot be used";
+  QTest::newRow("Italian") << "it"
+                           << "it_IT.UTF-8"
+                           << "non può essere usato";
+  QTest::newRow("French") << "fr"
+                          << "fr_FR.UTF-8"
+                          << "ne peut pas être utilisé";
+  QTest::newRow("Dutch") << "nl"
+                         << "nl_NL.UTF-8"
+                         << "kan niet worden gebruikt";
+  QTest::newRow("German") << "de"
+                          << "de_DE.UTF-8"
+                          << "kann nicht verwendet werden";
+}
+
+void SingleInstanceTest::whatTheGuardFindsIsToldInTheInterfaceLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QString, locale);
+  QFETCH(QString, said);
+  const QString lock = DefaultSocketPath() + ".lock";
+  QFile::remove(lock);
+  const FolderInTheWay folder(lock);
+  QVERIFY(folder.made);
+  QProcessEnvironment environment = InLanguage(language, locale);
+  environment.insert("CORVEX_QUIT_AFTER_FIRST_PAINT", "1");
+  Started start(BuiltProgram(), environment);
+  QVERIFY2(start.EndedWithStatusZero(60000), qPrintable(start.process.errorString()));
+  const QString told = QString::fromUtf8(start.process.readAllStandardError());
+  QVERIFY2(told.contains("Corvex: " + lock + " " + said), qPrintable(told));
 }
 
 QTEST_MAIN(SingleInstanceTest)

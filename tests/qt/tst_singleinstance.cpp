@@ -53,6 +53,7 @@ private slots:
   void aSecondStartRaisesTheRunningMainWindowAndEndsWithStatusZero();
   void theSocketFollowsTheFoldersNotTheirSpelling_data();
   void theSocketFollowsTheFoldersNotTheirSpelling();
+  void aHomeNamedInAnotherEncodingIsOneConfigurationThroughALink();
   void aSocketLeftByACrashIsTakenOver();
   void aSecondClaimInTheSameFolderFindsTheFirst();
   void silentClientsHoldNeitherTheProgramNorALaterStart_data();
@@ -316,6 +317,45 @@ void SingleInstanceTest::theSocketFollowsTheFoldersNotTheirSpelling() {
   // A first start names the folders before it makes them; once made, they name the same socket.
   QVERIFY(dir.mkpath("fresh/config") && dir.mkpath("fresh/data"));
   QCOMPARE(SocketSpelled(base.path(), spelled), socket);
+}
+
+// A home whose name is not UTF-8 ("caf\xE9" in Latin-1) reads as U+FFFD through Qt; the guard
+// names it by its bytes, so a link to it is the same configuration, and a home that differs from
+// it only in that byte ("caf\xE8") is another one.
+void SingleInstanceTest::aHomeNamedInAnotherEncodingIsOneConfigurationThroughALink() {
+  QTemporaryDir base(home_.filePath("encodings-XXXXXX"));
+  QVERIFY(base.isValid());
+  const QByteArray root = QFile::encodeName(base.path());
+  auto socketWithHome = [](const QByteArray& home) {
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME"), data = qgetenv("XDG_DATA_HOME"), was = qgetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    qputenv("HOME", home);
+    const QString socket = DefaultSocketPath();
+    qputenv("HOME", was);
+    qputenv("XDG_CONFIG_HOME", config);
+    qputenv("XDG_DATA_HOME", data);
+    return socket;
+  };
+  const QByteArray latin = root + "/caf\xE9", other = root + "/caf\xE8", linked = root + "/linked";
+  // Qt cannot remove what it cannot name: the folders go by their bytes.
+  struct Made {
+    std::vector<QByteArray> names;
+    ~Made() {
+      for (const QByteArray& name : names) ::remove(name.constData());
+    }
+  } made;
+  for (const QByteArray& home : {latin, other}) {
+    QVERIFY(::mkdir(home.constData(), 0700) == 0);
+    made.names.push_back(home);
+  }
+  QVERIFY(::symlink(latin.constData(), linked.constData()) == 0);
+  made.names.push_back(linked);
+
+  const QString direct = socketWithHome(latin);
+  QCOMPARE(socketWithHome(linked), direct);
+  QCOMPARE(socketWithHome(latin + "/"), direct);
+  QVERIFY2(socketWithHome(other) != direct, "two homes that differ in a byte Qt cannot read share one socket");
 }
 
 void SingleInstanceTest::aSocketLeftByACrashIsTakenOver() {

@@ -11,6 +11,7 @@
 #include "app/wabout.h"
 #include "app/wcheckforupdates.h"
 #include "app/wprefs.h"
+#include "base/lineends.h"
 #include "base/startvalues.h"
 #include "currencies/mcurrencies.h"
 #include "currencies/wcurrencies.h"
@@ -313,14 +314,9 @@ void Application::EndLoop() {
 }
 
 int Application::AnswerUnattended(const platform::AlertRequest& alert) {
-  // The alerts break their lines at a carriage return as at a line feed; the log at line feeds.
-  auto lines = [](std::string text) {
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    return text;
-  };
   const int answer = platform::UnattendedAnswer(alert);
-  std::fprintf(stderr, "Corvex: %s\n", lines(alert.message).c_str());
-  if (!alert.explanation.empty()) std::fprintf(stderr, "%s\n", lines(alert.explanation).c_str());
+  std::fprintf(stderr, "Corvex: %s\n", platform::WithLineFeeds(alert.message).c_str());
+  if (!alert.explanation.empty()) std::fprintf(stderr, "%s\n", platform::WithLineFeeds(alert.explanation).c_str());
   std::fprintf(stderr, "Corvex: answered \"%s\"\n", platform::ButtonCaption(alert, answer).c_str());
   return answer;
 }

@@ -36,6 +36,12 @@ std::string ReasonOf(const FailedSave& save) {
   return save.error ? LocSystemReasons::ReasonInWords(save.error) : save.reason;
 }
 
+// Adds the text unless the list holds it already: several files that failed for one reason tell
+// it once.
+void AddOnce(std::vector<std::string>& texts, std::string text) {
+  if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(std::move(text));
+}
+
 std::error_code SystemError(int systemError) {
   return systemError != 0 ? std::error_code(systemError, std::generic_category()) : std::error_code();
 }
@@ -47,8 +53,7 @@ platform::AlertRequest NotSavedRequest(const std::vector<FailedSave>& saves) {
   for (const FailedSave& save : saves) {
     if (!alert.message.empty()) alert.message += "\n";
     alert.message += LocSavedState::NotSaved(NameText(save.file), FolderText(save.file));
-    std::string reason = LocSavedState::NotSavedReason(ReasonOf(save));
-    if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(std::move(reason));
+    AddOnce(reasons, LocSavedState::NotSavedReason(ReasonOf(save)));
   }
   for (const std::string& reason : reasons) {
     if (!alert.explanation.empty()) alert.explanation += "\n";
@@ -77,25 +82,22 @@ std::string NotReadText(const fs::path& file, const std::error_code& readError) 
                                        LocSystemReasons::ReadReasonInWords(readError));
 }
 
-// A name that leads to a folder or to no regular file, told under its own name as what it is;
-// another refusal (a file too large) with its reason.
-void ShowRefused(const fs::path& file, const std::error_code& refusal, const std::string& explanation) {
+void ShowCaution(std::string message, std::string explanation) {
   platform::AlertRequest alert;
   alert.icon = platform::AlertRequest::Icon::Caution;
-  alert.message =
-      refusal == plistfiles::FileRefusal::IsAFolder ? LocSavedState::NotReadFolder(NameText(file), FolderText(file))
-      : plistfiles::IsNoRegularFile(refusal)        ? LocSavedState::NotReadNotAFile(NameText(file), FolderText(file))
-                                                    : NotReadText(file, refusal);
-  alert.explanation = explanation;
+  alert.message = std::move(message);
+  alert.explanation = std::move(explanation);
   platform::Alerts().Show(alert);
 }
 
-void ShowNotReadBecause(const fs::path& file, const std::error_code& readError, const std::string& explanation) {
-  platform::AlertRequest alert;
-  alert.icon = platform::AlertRequest::Icon::Caution;
-  alert.message = NotReadText(file, readError);
-  alert.explanation = explanation;
-  platform::Alerts().Show(alert);
+// A name that leads to a folder or to no regular file, told under its own name as what it is;
+// another refusal (a file too large) with its reason.
+void ShowRefused(const fs::path& file, const std::error_code& refusal, const std::string& explanation) {
+  ShowCaution(refusal == plistfiles::FileRefusal::IsAFolder
+                  ? LocSavedState::NotReadFolder(NameText(file), FolderText(file))
+              : plistfiles::IsNoRegularFile(refusal) ? LocSavedState::NotReadNotAFile(NameText(file), FolderText(file))
+                                                     : NotReadText(file, refusal),
+              explanation);
 }
 
 // What became of an unreadable settings file, in the words of the preferences or of the values.
@@ -117,8 +119,8 @@ void ShowSettingsNotRead(const plist& file, const NotReadTexts& texts) {
   const std::string leftInPlace = file.Unreadable() ? texts.leftInPlace(ReasonOf(FailedSaveOf(file)), "") : "";
   const std::error_code& refusal = file.ReadRefusal();
   if (!refusal) {
-    ShowNotReadBecause(file.TargetFile(), file.ReadError(),
-                       file.Unreadable() ? leftInPlace : texts.setAside(AsideNameOf(file), ""));
+    ShowCaution(NotReadText(file.TargetFile(), file.ReadError()),
+                file.Unreadable() ? leftInPlace : texts.setAside(AsideNameOf(file), ""));
     return;
   }
   ShowRefused(file.TargetFile(), refusal,
@@ -138,9 +140,7 @@ bool AskQuitAnywayFor(const std::vector<FailedSave>& saves) {
   platform::AlertRequest alert = NotSavedRequest(saves);
   // Files that failed for different kinds of reason get each kind's advice, once.
   std::vector<std::string> advice;
-  for (const FailedSave& save : saves)
-    if (std::string a = AdviceAtQuit(save); std::find(advice.begin(), advice.end(), a) == advice.end())
-      advice.push_back(std::move(a));
+  for (const FailedSave& save : saves) AddOnce(advice, AdviceAtQuit(save));
   alert.explanation += "\n";
   for (const std::string& a : advice) alert.explanation += "\n" + a;
   alert.actionCaption = LocSavedState::GoBack();
@@ -153,7 +153,9 @@ bool AskQuitAnywayFor(const std::vector<FailedSave>& saves) {
 
 }  // namespace
 
-void ShowNotRead(const fs::path& file, const std::string& explanation) { ShowNotReadBecause(file, {}, explanation); }
+void ShowNotRead(const fs::path& file, const std::string& explanation) {
+  ShowCaution(LocSavedState::NotRead(NameText(file), FolderText(file)), explanation);
+}
 
 void ShowPreferencesNotRead(const plist& file) { ShowSettingsNotRead(file, kPreferencesTexts); }
 

@@ -46,19 +46,22 @@ std::error_code SystemError(int systemError) {
   return systemError != 0 ? std::error_code(systemError, std::generic_category()) : std::error_code();
 }
 
+// Each file named with its folder, one a line. A reason that every file shares is told once
+// under them; files that failed for different reasons each carry their own, so that the user
+// knows which file wants what.
 platform::AlertRequest NotSavedRequest(const std::vector<FailedSave>& saves) {
   platform::AlertRequest alert;
   alert.icon = platform::AlertRequest::Icon::Stop;
   std::vector<std::string> reasons;
+  for (const FailedSave& save : saves) AddOnce(reasons, ReasonOf(save));
+  const bool oneReason = reasons.size() == 1;
   for (const FailedSave& save : saves) {
     if (!alert.message.empty()) alert.message += "\n";
-    alert.message += LocSavedState::NotSaved(NameText(save.file), FolderText(save.file));
-    AddOnce(reasons, LocSavedState::NotSavedReason(ReasonOf(save)));
+    alert.message += oneReason
+                         ? LocSavedState::NotSaved(NameText(save.file), FolderText(save.file))
+                         : LocSavedState::NotSavedBecause(NameText(save.file), FolderText(save.file), ReasonOf(save));
   }
-  for (const std::string& reason : reasons) {
-    if (!alert.explanation.empty()) alert.explanation += "\n";
-    alert.explanation += reason;
-  }
+  alert.explanation = oneReason ? LocSavedState::NotSavedReason(reasons.front()) : LocSavedState::NotSavedNotKept();
   return alert;
 }
 

@@ -35,8 +35,8 @@ void ShowNotSaved(const plist& file);
 // false to go back.
 bool AskQuitAnyway(const std::filesystem::path& file, int systemError, const std::string& reason);
 bool AskQuitAnyway(const plist& file);
-// One question for every file whose save failed, each named with its folder, in order, and the
-// reasons after them (a reason shared by several files once).
+// One question for every file whose save failed, each named with its folder, in order: the
+// reason after them when they all failed for one, else each file's own beside it.
 bool AskQuitAnyway(const std::vector<const plist*>& files);
 
 }  // namespace MSavedFileAlerts

@@ -50,6 +50,8 @@ constexpr texts::NamedText kTexts[] = {
      "opened or used for calculations."},
     {"LocSavedState.NotSaved", "\"%1\" could not be saved in the folder \"%2\"."},
     {"LocSavedState.NotSavedReason", "Reason: %1. The changes since the last save are not kept on the disk."},
+    {"LocSavedState.NotSavedBecause", "\"%1\" could not be saved in the folder \"%2\": %3."},
+    {"LocSavedState.NotSavedNotKept", "The changes since the last save are not kept on the disk."},
     {"LocSavedState.NotSavedAtQuit",
      "Go back to free some space or fix the folder, then quit again; or quit anyway and lose these changes."},
     {"LocSavedState.NotSavedAtQuitNoFile",
@@ -120,6 +122,11 @@ std::string NotSaved(std::string_view name, std::string_view folder, std::string
 std::string NotSavedReason(std::string_view reason, std::string_view lang) {
   return Filled(kModule.Row("NotSavedReason"), lang, reason);
 }
+std::string NotSavedBecause(std::string_view name, std::string_view folder, std::string_view reason,
+                            std::string_view lang) {
+  return texts::Filled(kModule.Text(kModule.Row("NotSavedBecause"), lang), {name, folder, reason});
+}
+std::string NotSavedNotKept(std::string_view lang) { return kModule.Text(kModule.Row("NotSavedNotKept"), lang); }
 std::string NotSavedAtQuit(std::string_view lang) { return kModule.Text(kModule.Row("NotSavedAtQuit"), lang); }
 std::string NotSavedAtQuitNoFile(std::string_view lang) {
   return kModule.Text(kModule.Row("NotSavedAtQuitNoFile"), lang);

@@ -52,6 +52,11 @@ std::string TableOutOfOrder(std::string_view lang = "");
 std::string NotSaved(std::string_view name, std::string_view folder, std::string_view lang = "");
 // "Reason: REASON." with what is lost when the file stays unsaved.
 std::string NotSavedReason(std::string_view reason, std::string_view lang = "");
+// Files that failed for different reasons, each with its own: "... could not be saved in the
+// folder “FOLDER”: REASON.", and then once what is lost.
+std::string NotSavedBecause(std::string_view name, std::string_view folder, std::string_view reason,
+                            std::string_view lang = "");
+std::string NotSavedNotKept(std::string_view lang = "");
 // At quit: what the user can do, and the two buttons. What fits the reason: free space or fix
 // the folder (the system's reasons); move away what is under the name (a folder, a pipe ...);
 // nothing for a file that would be larger than its reader takes, which stays as it was.

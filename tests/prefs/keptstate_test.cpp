@@ -323,6 +323,49 @@ TEST(KeptState, TheQuitAdvisesWhatFitsTheReason) {
   }
 }
 
+// The question names every file that failed: a reason they share once under them, and for files
+// that failed for different reasons each file's own beside it, so that the user knows which file
+// wants what, and then once what is lost.
+TEST(KeptState, TheQuitTellsWhichFileFailedForWhichReason) {
+  struct Case {
+    const char* what;
+    bool folderUnderThePreferences;
+    std::string message;
+    std::string explanationStart;
+  };
+  const Case cases[] = {
+      {"a full disk for both", false,
+       "\"CorvexPreferences.plist\" could not be saved in the folder \"@\".\n"
+       "\"CorvexValues.plist\" could not be saved in the folder \"@\".",
+       "Reason: no space left on the disk. The changes since the last save are not kept on the disk.\n\n"},
+      {"a folder under the preferences' name and a full disk", true,
+       "\"CorvexPreferences.plist\" could not be saved in the folder \"@\": it is a folder, not a file.\n"
+       "\"CorvexValues.plist\" could not be saved in the folder \"@\": no space left on the disk.",
+       "The changes since the last save are not kept on the disk.\n\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Env env;
+    if (c.folderUnderThePreferences) fs::create_directories(env.PrefsFile());
+    const plistfiles::SaveFault full(plistfiles::SaveFault::Step::Write, ENOSPC);
+    env.store.ReadPreferences();
+    CXDocValues values(nullptr, env.prefs.documentDefaults);
+    values.SavePlistToValues(env.currencies);
+    ASSERT_FALSE(env.store.SavePreferences());
+    ASSERT_FALSE(values.SaveValuesToPlist());
+    env.fakes.alerts.shown.clear();
+    env.fakes.alerts.answers = {1};
+    EXPECT_FALSE(MSavedFileAlerts::AskQuitAnyway({env.store.file.get(), &values.File()}));
+    ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
+    std::string message = c.message;
+    for (auto at = message.find('@'); at != std::string::npos; at = message.find('@'))
+      message.replace(at, 1, MPreferences::DataFolder().string());
+    EXPECT_EQ(env.fakes.alerts.shown[0].message, message);
+    EXPECT_TRUE(env.fakes.alerts.shown[0].explanation.starts_with(c.explanationStart))
+        << env.fakes.alerts.shown[0].explanation;
+  }
+}
+
 TEST(KeptState, AFailedValuesSaveTellsTheReasonToItsCaller) {
   Env env;
   CXDocValues values(nullptr, env.prefs.documentDefaults);

@@ -34,8 +34,9 @@ using CatalogueTest = TextsTest;
 // the progress of a print job and the alert when printing cannot be offered; LocMenuFile the names
 // of the file types its save commands offer; LocSavedState what became of an unreadable
 // preferences or values file that could not be set aside, the rate table whose periods are
-// out of order, and a settings name that leads to a folder or to no regular file (two messages,
-// five explanations); LocSystemReasons the reasons of such a name and of a save too large.
+// out of order, a settings name that leads to a folder or to no regular file (two messages,
+// five explanations), and the files of a quit's question that failed for different reasons
+// (a file with its reason, and what is lost); LocSystemReasons the reasons of such a name and of a save too large.
 struct ModuleCount {
   const char* module;
   std::size_t texts;
@@ -66,7 +67,7 @@ constexpr ModuleCount kCounts[] = {
     {"OTBankHolidays", 1, 0},
     {"MDaycount", 7, 0},
     {"LocSystemReasons", 15 + 14 + 2 + 1, 0},
-    {"LocSavedState", 11 + 2 + 1 + 7 + 3, 0},
+    {"LocSavedState", 11 + 2 + 1 + 7 + 3 + 2, 0},
 };
 
 TEST_F(CatalogueTest, EachModuleHoldsItsNumberOfTexts) {

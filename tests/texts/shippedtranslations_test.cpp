@@ -249,17 +249,20 @@ std::vector<std::string> QuotationMarks(std::string_view text) {
   return marks;
 }
 
-// The alert of a saved file, an export or a printout that could not be written quotes the file
-// and its folder as the alerts about the settings files do in the same language, with the
-// language's own quotation marks.
+// The alert of a saved file, an export or a printout that could not be written, and a quit's
+// question naming each file with its own reason, quote the file and its folder as the alerts about
+// the settings files do in the same language, with the language's own quotation marks.
 TEST_F(ShippedTranslationsTest, AFailedSaveQuotesItsNamesAsTheSettingsAlertsDo) {
   for (std::string_view code : TranslatedLanguages()) {
     const texts::Wordings wordings = texts::ReadBundleTranslations(code);
     const auto settings = wordings.find("LocSavedState.NotSaved");
-    const auto saved = wordings.find("LocMessage.FileNotSavedIn");
-    ASSERT_TRUE(settings != wordings.end() && saved != wordings.end()) << code;
-    EXPECT_EQ(QuotationMarks(saved->second), QuotationMarks(settings->second))
-        << code << ": " << Shown(saved->second) << " beside " << Shown(settings->second);
+    ASSERT_TRUE(settings != wordings.end()) << code;
+    for (const char* name : {"LocMessage.FileNotSavedIn", "LocSavedState.NotSavedBecause"}) {
+      const auto saved = wordings.find(name);
+      ASSERT_TRUE(saved != wordings.end()) << code << " " << name;
+      EXPECT_EQ(QuotationMarks(saved->second), QuotationMarks(settings->second))
+          << code << ": " << Shown(saved->second) << " beside " << Shown(settings->second);
+    }
   }
 }
 

@@ -223,40 +223,30 @@ void Application::DoQuit() {
     if (mainWindowAsking_ && !LastSavesOrGoBack()) quitting_ = false;
     return;
   }
-  if (!SavedOrLetGo()) {
-    quitting_ = false;
-    return;
-  }
+  // The preferences are written before any window closes. A failure here is not asked about
+  // yet: the last saves write them again once every window has had its say (the currencies
+  // window's question first), and one question then names every file that failed.
+  preferences_.SavePreferences();
   QuitPlatform();
 }
 
-// Before any window closes the preferences are written; a failed save asks whether to go back
-// or quit anyway.
-bool Application::SavedOrLetGo() {
-  letGo_.clear();
-  if (preferences_.SavePreferences()) return true;
-  return AskedToQuitAnyway({preferences_.file.get()});
-}
-
 // The windows' closes may have changed the preferences, so they are written again beside the
-// main window's document values.
+// main window's document values; the files that failed are asked about in one question.
 bool Application::LastSavesOrGoBack() {
   std::vector<const plist*> failed;
   if (!preferences_.SavePreferences()) failed.push_back(preferences_.file.get());
   if (mainWindow_ && !mainWindow_->Window().IsClosed())
     if (const plist* values = mainWindow_->SaveValuesAtQuit()) failed.push_back(values);
-  return AskedToQuitAnyway(std::move(failed));
+  return failed.empty() || MSavedFileAlerts::AskQuitAnyway(failed);
 }
 
-// A file the user already let go in this quit is not asked about again.
-bool Application::AskedToQuitAnyway(std::vector<const plist*> failed) {
-  std::erase_if(failed, [this](const plist* file) {
-    return std::find(letGo_.begin(), letGo_.end(), file->TargetFile()) != letGo_.end();
-  });
-  if (failed.empty()) return true;
-  if (!MSavedFileAlerts::AskQuitAnyway(failed)) return false;
-  for (const plist* file : failed) letGo_.push_back(file->TargetFile());
-  return true;
+// The currencies window's Save writes the preferences, which keep the table. Inside a quit its
+// failure is the last saves' to tell, in their one question: they write the preferences again.
+void Application::WriteCurrencies() {
+  if (closingWindows_ || endingSession_)
+    preferences_.SavePreferences();
+  else
+    preferences_.WritePreferences();
 }
 
 void Application::DoQuitClosingMainWindow() {
@@ -302,7 +292,6 @@ void Application::QuitPlatform() {
   closingWindows_ = false;
   if (refused) {
     quitting_ = false;
-    letGo_.clear();
     return;
   }
   EndLoop();
@@ -338,11 +327,11 @@ void Application::EndSession() {
   DoQuit();
   if (quitting_) return;
   // A window refused to close: what the quit writes is written all the same, and so are the
-  // currency edits that the currencies window still holds, whatever it went through before.
+  // currency edits that the currencies window still holds, whatever it went through before. A
+  // save that fails is told in the quit's one question, answered Quit Anyway.
   if (WCurrencies* currencies = currenciesWindow_.OpenWindow(); currencies && currencies->Modified())
     currencies->SaveChanges();
-  preferences_.SavePreferences();
-  if (mainWindow_ && !mainWindow_->Window().IsClosed()) mainWindow_->SaveValuesAtQuit();
+  LastSavesOrGoBack();
   EndLoop();
 }
 

@@ -19,11 +19,13 @@
 // again inside the quit), the preferences are written a second time and the main window writes
 // its document values; then the main window closes and the platform's event loop ends.
 //
-// A save that fails shows the file, its folder and the reason, and lets the user go back or quit
-// anyway: before any window closes for the preferences, and at the last saves in one question
-// for every file that failed there and that the user has not let go in this quit. Going back
-// ends the quit with the main window open and the program running; quitting anyway goes on. A
-// quit asked for while the quit closes other windows does nothing more.
+// A save that fails in a quit is asked about once, at the last saves: the first write of the
+// preferences and the currencies window's Save inside the quit say nothing of their failure,
+// since the last saves write the same file again. Then one question names every file that
+// failed, its folder and the reason, with advice that fits, and lets the user go back or quit
+// anyway. Going back ends the quit with the main window open, its values and the currency edits
+// saved in the quit kept, and the program running (the other windows agreed and closed); quitting
+// anyway goes on. A quit asked for while the quit closes other windows does nothing more.
 //
 // Ending the session. A signal to end the program (a logout or a shutdown from a desktop that
 // does not speak to the program, `kill`) runs EndSession: the same quit with nobody at the
@@ -33,16 +35,14 @@
 // names where it is built (the currencies window's unsaved edits are saved, a deletion is not
 // confirmed, a failed save is quit anyway), and written with its answer to standard error, the
 // session's log. Should a window still refuse to close, the currency edits that the currencies
-// window holds, the preferences and the main window's values are written all the same, and the
-// event loop ends. A signal that comes while a quit that went through ends the program does
-// nothing more.
+// window holds, the preferences and the main window's values are written all the same (a save
+// that fails told in the one question of the last saves), and the event loop ends. A signal that
+// comes while a quit that went through ends the program does nothing more.
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/applicationflags.h"
 #include "app/appmainwindow.h"
@@ -178,13 +178,12 @@ public:
 
 private:
   void InstallMenuHandlers();
-  // The saves of the quit; false when the user chose to go back after a failed one. The first
-  // runs before any window closes, the last once every window agreed to close.
-  bool SavedOrLetGo();
+  // The last saves of the quit, once every window agreed to close: true when they succeeded or
+  // the user chose to quit anyway over the one question that names every file that failed.
   bool LastSavesOrGoBack();
-  // One question naming the files whose save failed; true when none is left to ask about or the
-  // user chose to quit anyway.
-  bool AskedToQuitAnyway(std::vector<const plist*> failed);
+  // What the currencies window's Save calls: the preferences written, their failure told at
+  // once outside a quit and by the last saves inside one.
+  void WriteCurrencies();
   // The platform's quit: the walk over the open windows.
   void QuitPlatform();
   // Asks the platform to end its event loop, once every window closed in a quit.
@@ -206,8 +205,6 @@ private:
   std::unique_ptr<TableEditorSlot> tableEditor_;
   std::unique_ptr<AppMainWindow> mainWindow_;
   bool quitting_ = false;
-  // The files whose failed save the user chose to quit anyway over, in this quit.
-  std::vector<std::filesystem::path> letGo_;
   // The platform's quit is closing windows.
   bool closingWindows_ = false;
   // The main window's close handler is running the quit sequence.
@@ -222,7 +219,7 @@ private:
   // the date format through this application, and its Save writes this application's
   // preferences.
   CurrenciesWindowSlot currenciesWindow_{currencies_, [this] { SetupSystemDateFormat(); },
-                                         [this] { preferences_.WritePreferences(); }};
+                                         [this] { WriteCurrencies(); }};
 };
 
 }  // namespace App

@@ -87,6 +87,22 @@ inline void ExpectAskedToQuitAnyway(const platform::AlertRequest& alert, const s
   EXPECT_EQ(alert.alternateCaption, "Quit Anyway");
 }
 
+// The symbol of the United Arab Emirates dirham in the live table, or in the currencies window's
+// working copies.
+inline std::string& AED(App::Application& a, std::vector<std::string>& symbols) {
+  const auto& codes = a.Currencies().iso;
+  return symbols[static_cast<size_t>(std::find(codes.begin(), codes.end(), "AED") - codes.begin())];
+}
+
+// The currencies window with the symbol of the dirham changed to "QQ" and not saved.
+inline WCurrencies& CurrencyEdited(App::Application& a) {
+  a.EditCurrencies();
+  WCurrencies& currencies = *a.CurrenciesWindow().OpenWindow();
+  AED(a, currencies.working.symbol) = "QQ";
+  currencies.SetDirty(true);
+  return currencies;
+}
+
 class ApplicationTest : public ::testing::Test {
 protected:
   ApplicationTest() {

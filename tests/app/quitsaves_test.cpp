@@ -1,6 +1,6 @@
 // A quit whose saves fail: the alert names the file's folder and the system's reason and the
-// quit waits for the answer; going back leaves every window open, quitting anyway goes on and
-// asks no more.
+// quit waits for the answer, asked once every other window agreed to close; going back leaves
+// the main window open and the program running, quitting anyway goes on and asks no more.
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -33,14 +33,13 @@ TEST_P(QuitSavesFailing, AFailedPreferencesSaveWaitsForTheAnswer) {
   ExpectAskedToQuitAnyway(fakes.alerts.shown[0], {MPreferences::kPreferencesFileName}, MPreferences::DataFolder(),
                           f.reason);
   EXPECT_FALSE(a.TryingToQuit());
-  EXPECT_FALSE(other.IsClosed());
+  EXPECT_TRUE(other.IsClosed()) << "asked before every other window agreed to close";
   EXPECT_FALSE(Main().IsClosed());
   EXPECT_EQ(loopsEnded, 0);
 
   fakes.alerts.answers = {3};  // Quit Anyway
   EXPECT_FALSE(a.FileQuit());
   EXPECT_EQ(fakes.alerts.shown.size(), 2u) << "asked once in this quit";
-  EXPECT_TRUE(other.IsClosed());
   EXPECT_TRUE(Main().IsClosed());
   EXPECT_EQ(loopsEnded, 1);
 }

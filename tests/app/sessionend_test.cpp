@@ -4,6 +4,7 @@
 // fails does not keep the program, the currency edits are saved whatever the currencies window
 // went through, and the event loop ends even where a window still refuses.
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -91,22 +92,6 @@ TEST_F(SessionEnd, AFailedSaveIsToldOnStandardErrorAndTheQuitGoesOn) {
   EXPECT_EQ(loopsEnded, 1);
 }
 
-// The symbol of the United Arab Emirates dirham in the live table, or in the currencies window's
-// working copies.
-std::string& AED(App::Application& a, std::vector<std::string>& symbols) {
-  const auto& codes = a.Currencies().iso;
-  return symbols[static_cast<size_t>(std::find(codes.begin(), codes.end(), "AED") - codes.begin())];
-}
-
-// The currencies window with the symbol of the dirham changed and not saved.
-WCurrencies& CurrencyEdited(App::Application& a) {
-  a.EditCurrencies();
-  WCurrencies& currencies = *a.CurrenciesWindow().OpenWindow();
-  AED(a, currencies.working.symbol) = "QQ";
-  currencies.SetDirty(true);
-  return currencies;
-}
-
 TEST_F(SessionEnd, TheCurrencyEditsKeptForReviewAreSaved) {
   App::Application& a = Start();
   WCurrencies& currencies = CurrencyEdited(a);
@@ -160,6 +145,45 @@ TEST_F(SessionEnd, TheCurrencyEditsAreSavedWhenAWindowInFrontRefuses) {
   EXPECT_EQ(loopsEnded, 1);
   stubborn.CancelClose.Handle([](bool) { return false; });
 }
+
+// A currency edit on a disk that takes nothing: the currencies window's question is answered Save
+// Changes and the quit's one question about its failed saves Quit Anyway, each written once; the
+// window's own write says nothing besides. Where a window in front still refuses, the quit never
+// reaches the currencies window: its edits are saved without the question, and the failed save is
+// told once all the same.
+class SessionEndOnAFullDisk : public ApplicationTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SessionEndOnAFullDisk, TellsTheQuestionAndTheFailedSaveOnceEach) {
+  App::Application& a = Start();
+  CurrencyEdited(a);
+  platform::Window stubborn("Stubborn");
+  stubborn.CancelClose.Handle([](bool) { return true; });
+  if (GetParam()) stubborn.Show();
+  const plistfiles::SaveFault full(plistfiles::SaveFault::Step::Write, ENOSPC);
+  fakes.alerts.shown.clear();
+
+  testing::internal::CaptureStderr();
+  a.EndSession();
+  const std::string told = testing::internal::GetCapturedStderr();
+
+  const auto times = [&told](const std::string& part) {
+    int n = 0;
+    for (auto at = told.find(part); at != std::string::npos; at = told.find(part, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_TRUE(fakes.alerts.shown.empty());
+  const int asked = GetParam() ? 0 : 1;
+  EXPECT_EQ(times("Corvex: " + LocMessage::CurrenciesUnsaved() + "\n"), asked) << told;
+  EXPECT_EQ(times("Corvex: answered \"Save Changes\""), asked) << told;
+  EXPECT_EQ(times("\"" + std::string(MPreferences::kPreferencesFileName) + "\" could not be saved"), 1) << told;
+  EXPECT_EQ(times("Corvex: answered \"Quit Anyway\""), 1) << told;
+  EXPECT_EQ(times("Corvex: answered"), asked + 1) << told;
+  EXPECT_EQ(AED(a, a.Currencies().symbol), "QQ");
+  EXPECT_EQ(loopsEnded, 1);
+  stubborn.CancelClose.Handle([](bool) { return false; });
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAWindowThatRefuses, SessionEndOnAFullDisk, ::testing::Bool());
 
 // The quit's failed save answered Quit Anyway on screen as the signal came: the quit goes on and
 // ends the program, and the signal's own quit neither saves nor tells anything again.

@@ -91,10 +91,6 @@ public:
     EXPECT_NE(editor, nullptr);
     return *editor;
   }
-  std::string& AED(std::vector<std::string>& symbols) {
-    const auto& codes = app->Currencies().iso;
-    return symbols[static_cast<size_t>(std::find(codes.begin(), codes.end(), "AED") - codes.begin())];
-  }
 };
 
 const QuestionRow kRows[] = {
@@ -131,17 +127,10 @@ const QuestionRow kRows[] = {
      [](UnattendedAnswers& t, QuestionHeld& held) { held.answer = WEditCurrency::AskCurrenciesAlert(2, 0, t.Main()); },
      "Review", "Use Default",
      [](UnattendedAnswers&, const QuestionHeld& held) { EXPECT_NE(held.answer, 1) << "the rate became 1"; }},
-    {"UnsavedCurrencyChanges",
-     [](UnattendedAnswers& t, QuestionHeld&) {
-       t.app->EditCurrencies();
-       WCurrencies& currencies = *t.app->CurrenciesWindow().OpenWindow();
-       t.AED(currencies.working.symbol) = "QQ";
-       currencies.SetDirty(true);
-       currencies.Close();
-     },
+    {"UnsavedCurrencyChanges", [](UnattendedAnswers& t, QuestionHeld&) { CurrencyEdited(*t.app).Close(); },
      "Save Changes", "Discard Changes",
      [](UnattendedAnswers& t, const QuestionHeld&) {
-       EXPECT_EQ(t.AED(t.app->Currencies().symbol), "QQ");
+       EXPECT_EQ(AED(*t.app, t.app->Currencies().symbol), "QQ");
        EXPECT_EQ(t.app->CurrenciesWindow().OpenWindow(), nullptr);
      }},
     {"QuitWhoseSaveFailed",

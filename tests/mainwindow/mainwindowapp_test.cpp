@@ -1,7 +1,8 @@
 // The application with the real main window: start-up ends with the window set up and in front,
 // and every road to quitting leaves the main window open when another window refuses, or closes
-// it last, saving what it keeps once. A failed save of the document values at quit asks whether
-// to go back or quit anyway.
+// it last, saving what it keeps once. The failed saves of a quit are asked about in one question,
+// once every window agreed to close (the currencies window's question first): go back or quit
+// anyway.
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "plist/plist.h"
 #include "plist/safefile.h"
 #include "plist/savefailures.h"
+#include "texts/locmessage.h"
 
 namespace apptest {
 namespace {
@@ -136,10 +138,10 @@ TEST_P(ValuesSaveFailing, EachFileIsAskedAboutOnceAndTheLastSavesInOneQuestion) 
     std::vector<Files> questions;
   };
   const Case cases[] = {
-      {"both files fail from the start: the preferences before any window closes, let go, then the values",
+      {"both files fail from the start: one question names both, once the other window closed",
        true,
-       {3, 1},
-       {{prefs}, {values}}},
+       {1},
+       {{prefs, values}}},
       {"both fail after the first write of the preferences: one question names both", false, {1}, {{prefs, values}}},
   };
   WMain& w = StartWithMainWindow();
@@ -160,6 +162,49 @@ TEST_P(ValuesSaveFailing, EachFileIsAskedAboutOnceAndTheLastSavesInOneQuestion) 
     EXPECT_FALSE(w.IsClosed()) << "went back";
     EXPECT_EQ(loopsEnded, 0);
   }
+}
+
+// A quit with a currency edit not saved, on a disk that takes neither file: the currencies
+// window's question comes first, and its Save Changes says nothing of its own failed write; one
+// question then names both files. Quitting anyway ends the program.
+TEST_P(ValuesSaveFailing, ACurrencyEditIsAskedAboutFirstThenBothFilesInOneQuestion) {
+  StartWithMainWindow();
+  CurrencyEdited(*app);
+  fakes.alerts.shown.clear();
+  const plistfiles::SaveFault fault(Failure().step, Failure().error);
+  fakes.alerts.answers = {1, 3};  // Save Changes, Quit Anyway
+  EXPECT_TRUE(Quit());
+  ASSERT_EQ(fakes.alerts.shown.size(), 2u);
+  EXPECT_EQ(fakes.alerts.shown[0].message, LocMessage::CurrenciesUnsaved());
+  ExpectAskedAbout(1, {MPreferences::kPreferencesFileName, MPreferences::kValuesFileName});
+  EXPECT_EQ(app->CurrenciesWindow().OpenWindow(), nullptr);
+  EXPECT_EQ(loopsEnded, 1);
+}
+
+// Going back from that question keeps the program running with the main window's values and the
+// currency edit saved in the quit; the next quit, once the disk takes the files, writes both and
+// asks nothing.
+TEST_P(ValuesSaveFailing, GoingBackKeepsTheCurrencyEditAndTheValuesForTheNextQuit) {
+  WMain& w = StartWithMainWindow();
+  CurrencyEdited(*app);
+  w.values->Calculation = Calc::Amortization;
+  fakes.alerts.shown.clear();
+  {
+    const plistfiles::SaveFault fault(Failure().step, Failure().error);
+    fakes.alerts.answers = {1, 1};  // Save Changes, Go Back
+    EXPECT_FALSE(Quit());
+    ASSERT_EQ(fakes.alerts.shown.size(), 2u);
+    ExpectAskedAbout(1, {MPreferences::kPreferencesFileName, MPreferences::kValuesFileName});
+    EXPECT_FALSE(app->TryingToQuit());
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(loopsEnded, 0);
+    EXPECT_EQ(AED(*app, app->Currencies().symbol), "QQ");
+  }
+  EXPECT_TRUE(Quit(true));
+  EXPECT_EQ(fakes.alerts.shown.size(), 2u);
+  EXPECT_EQ(loopsEnded, 1);
+  EXPECT_EQ(StoredCalculation(), Calc::Amortization);
+  EXPECT_NE(prefstest::ReadFile(PrefsFile()).find("<string>QQ</string>"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderRefusingAndDiskFullByEitherRoad, ValuesSaveFailing,

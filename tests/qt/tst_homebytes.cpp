@@ -1,10 +1,13 @@
 // The program started in a home folder whose name holds a byte that is no UTF-8 ("caf" and the
 // Latin-1 byte 0xE9), where the user's preferences and values already are: the start reads them
-// there, and the quit writes them there, with the tables folder in the home's Documents; nothing
-// is made anywhere else, such as in a folder named with U+FFFD in place of the byte. The program
-// runs in a process of its own, built as the real one is, with the home given as its bytes.
+// there, and the quit writes them there, with the tables folder in the home's Documents; a save
+// dialog opened and closed leaves Qt's own state of the file dialogs in the home's configuration
+// folder; nothing is made anywhere else, such as in a folder named with U+FFFD in place of the
+// byte. The program runs in a process of its own, built as the real one is, with the home given as
+// its bytes.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -20,8 +23,10 @@
 
 #include "app/application.h"
 #include "app/appmainwindow.h"
+#include "bytenames.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/composition/mainwindowapp.h"
+#include "platform/services.h"
 #include "qt/program.h"
 
 namespace {
@@ -40,6 +45,11 @@ int RunProgram(int argc, char** argv) {
   QApplication::setApplicationName("Corvex");
   QTimer answer;
   QObject::connect(&answer, &QTimer::timeout, [] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      Say("file dialog in " + dialog->directory().path());
+      dialog->reject();
+      return;
+    }
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
     Say("alert: " + box->text() + " | " + box->informativeText());
@@ -50,6 +60,11 @@ int RunProgram(int argc, char** argv) {
   if (!program.Start()) return 1;
   Say(QString("copy format %1").arg(program.Application().Prefs().copyFormat));
   Say(QString("calculation %1").arg(MainWindowOf(*program.Application().MainWindow()).values->Calculation));
+  // A save dialog, as Save Results opens it, closed without a file: Qt writes its dialogs' state.
+  platform::SaveFileRequest request;
+  request.proposedName = "Results.txt";
+  request.title = "Save Results";
+  if (!platform::TheFileDialogs().AskSaveFile(request)) Say("save dialog closed");
   QTimer::singleShot(0, [&program] { program.Application().DoQuit(); });
   return QApplication::exec();
 }
@@ -67,31 +82,6 @@ std::string Read(const fs::path& file) {
 std::string Plist(const std::string& body) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + body + "</dict>\n</plist>\n";
 }
-
-// An environment variable of this process set to value (unset when empty) while it lives.
-class Variable {
-public:
-  Variable(const char* name, const QByteArray& value)
-      : name_(name), was_(qEnvironmentVariableIsSet(name)), saved_(qgetenv(name)) {
-    if (value.isEmpty())
-      qunsetenv(name);
-    else
-      qputenv(name, value);
-  }
-  ~Variable() {
-    if (was_)
-      qputenv(name_, saved_);
-    else
-      qunsetenv(name_);
-  }
-  Variable(const Variable&) = delete;
-  Variable& operator=(const Variable&) = delete;
-
-private:
-  const char* name_;
-  bool was_;
-  QByteArray saved_;
-};
 
 // Every path under folder, one a line, as bytes.
 std::string Listing(const fs::path& folder) {
@@ -126,13 +116,7 @@ void HomeBytesTest::theSettingsAreReadAndWrittenInTheHome() {
   const fs::path home = parent / "caf\xE9";
   fs::create_directory(home);
   // QTemporaryDir removes by names as Qt decodes them, which do not find the home.
-  const struct Removed {
-    fs::path folder;
-    ~Removed() {
-      std::error_code error;
-      fs::remove_all(folder, error);
-    }
-  } removed{home};
+  const RemovedWithIt removed{home};
   const fs::path settings = home / ".config" / "Orvantek" / "Corvex";
   const std::string marker = "\t<key>Marker</key>\n\t<string>kept</string>\n";
   Write(settings / "CorvexPreferences.plist",
@@ -148,9 +132,10 @@ void HomeBytesTest::theSettingsAreReadAndWrittenInTheHome() {
   {
     // The child inherits the environment as bytes: a QString cannot carry the byte 0xE9 alone.
     const QByteArray homeBytes = QByteArray::fromStdString(home.native());
-    Variable homeVariable("HOME", homeBytes);
-    Variable configVariable("XDG_CONFIG_HOME", configFolder.isEmpty() ? QByteArray() : homeBytes + configFolder);
-    Variable dataVariable("XDG_DATA_HOME", dataFolder.isEmpty() ? QByteArray() : homeBytes + dataFolder);
+    EnvironmentBytes homeVariable("HOME", homeBytes);
+    EnvironmentBytes configVariable("XDG_CONFIG_HOME",
+                                    configFolder.isEmpty() ? QByteArray() : homeBytes + configFolder);
+    EnvironmentBytes dataVariable("XDG_DATA_HOME", dataFolder.isEmpty() ? QByteArray() : homeBytes + dataFolder);
     child.start(QCoreApplication::applicationFilePath(), {"--program"});
     started = child.waitForStarted();
   }
@@ -174,6 +159,10 @@ void HomeBytesTest::theSettingsAreReadAndWrittenInTheHome() {
         qPrintable(QString("%1 was not written by the quit:\n%2").arg(name, QString::fromStdString(written))));
   }
   QVERIFY(fs::is_directory(home / "Documents" / "Corvex Tables"));
+  QVERIFY2(lines.contains("save dialog closed"), qPrintable(said));
+  QVERIFY2(fs::is_regular_file(home / ".config" / "QtProject.conf"),
+           qPrintable("the file dialogs' state is not in the configuration folder:\n" +
+                      QString::fromStdString(Listing(home))));
   for (const auto& entry : fs::directory_iterator(parent))
     QVERIFY2(entry.path() == home, qPrintable("made beside the home: " + QFile::decodeName(entry.path().c_str())));
   QVERIFY2(Listing(parent).find("\xEF\xBF\xBD") == std::string::npos, Listing(parent).c_str());

@@ -37,7 +37,7 @@ namespace {
 constexpr int kReplyWaitMs = 2000;
 // How long a start tries again a holder whose socket refuses the connection before it takes the
 // holder for one it cannot reach: a holder that ends closes its socket a moment before the system
-// lets go of its lock, and one that has just taken the lock records its socket a moment later.
+// lets go of its lock, which the start then takes.
 constexpr int kRefusedWaitMs = 2000;
 constexpr char kRaise[] = "raise\n";
 constexpr char kRaised[] = "raised\n";

@@ -381,7 +381,7 @@ void SingleInstanceTest::aSecondStartRaisesTheRunningMainWindowAndEndsWithStatus
   QVERIFY(!QFileInfo::exists(home_.filePath("config/Orvantek/Corvex/CorvexValues.plist")));
 
   QTimer::singleShot(0, [&] { program.Application().DoQuit(); });
-  QCOMPARE(RunUntilQuit(), 0);
+  QCOMPARE(RunUntilQuit(Left()), 0);
 }
 
 // Each row spells a home, its configuration folder and its data folder (relative to a folder of

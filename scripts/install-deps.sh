@@ -6,7 +6,8 @@
 # desktop-file-validate checks the installed desktop entry. The windows are drawn, and their
 # texts measured by the language-fit test, in DejaVu Sans (fonts-dejavu-core). Qt's own dialogs
 # (files, printing, the buttons of message boxes) speak the interface language through Qt's
-# translations (qt6-translations-l10n). clang-format checks the format of the sources in CI.
+# translations (qt6-translations-l10n). clang-format checks the format of the sources in CI. A test
+# starts the program without HOME on a stand-in entry of the password database (libnss-wrapper).
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache mold
@@ -21,6 +22,7 @@ packages=(
   libreoffice-calc-nogui libreoffice-writer-nogui
   locales
   clang-format
+  libnss-wrapper
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi

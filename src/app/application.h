@@ -167,6 +167,9 @@ public:
   // The same when that program cannot be asked: the file through which a start asks it cannot be
   // used, for the reason given in words.
   static void ShowOtherProgramUnreachable(std::string_view file, std::string_view reason);
+  // A start that finds no home folder, neither in HOME nor in the user's account: the alert that
+  // says so (the start then ends without a window and makes no folder).
+  static void ShowNoHomeFolder();
 
   // The life-table viewer: shows it (created on first use), and the open one or nullptr. Empty
   // until that window exists; its command then does nothing.

@@ -205,6 +205,14 @@ void Application::ShowOtherProgramUnreachable(std::string_view file, std::string
   platform::Alerts().Show(alert);
 }
 
+void Application::ShowNoHomeFolder() {
+  platform::AlertRequest alert;
+  alert.icon = platform::AlertRequest::Icon::Stop;
+  alert.message = LocMessage::NoHomeFolder();
+  alert.explanation = LocMessage::NoHomeFolderWhat();
+  platform::Alerts().Show(alert);
+}
+
 // The saved inputs are written back in the new separators and the results follow.
 void Application::SeparatorsChanged() {
   if (mainWindow_) {

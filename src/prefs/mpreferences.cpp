@@ -100,7 +100,10 @@ bool FolderWriteable(const fs::path& folder) {
 fs::path OrvantekFolder() { return FolderInside(platform::TheFolders().ApplicationData(), "Orvantek"); }
 
 // Settings belong in the configuration folder (settingsfolder.h), not beside the rate tables.
-fs::path DataFolder() { return FolderInside(FolderInside(platform::TheFolders().Preferences(), "Orvantek"), "Corvex"); }
+fs::path DataFolder() { return DataFolderOf(platform::TheFolders()); }
+fs::path DataFolderOf(platform::Folders& folders) {
+  return FolderInside(FolderInside(folders.Preferences(), "Orvantek"), "Corvex");
+}
 
 void SetDefaultsDepreciation(DocumentDefaults& d) {
   d.depreciationTypeClassic = 0;

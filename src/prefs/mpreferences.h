@@ -18,6 +18,10 @@
 #include "prefs/preferences.h"
 #include "widgets/outputsettings.h"
 
+namespace platform {
+class Folders;
+}
+
 namespace MPreferences {
 
 inline constexpr const char* kPreferencesFileName = "CorvexPreferences.plist";
@@ -35,6 +39,9 @@ std::filesystem::path OrvantekFolder();
 // configuration folder (settingsfolder.h), each created when missing (a failure to create them
 // is not reported: the files then fail to save).
 std::filesystem::path DataFolder();
+// The same folder as the folders service `folders` names it, for a start that checks it before it
+// installs its services (the lock of one program per settings folder, settingslock.h).
+std::filesystem::path DataFolderOf(platform::Folders& folders);
 
 // Whether a file can be created in the folder: a probe file is written and removed again. A
 // path that is no folder cannot be written.

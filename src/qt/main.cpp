@@ -1,22 +1,32 @@
 // Starts the Qt application and the program, and runs the event loop until the program quits.
-// A program of the same user configuration that runs already is brought to the front instead,
-// and this one ends with status 0; so it does, once an alert and standard error have said so, when
-// that program does not answer or cannot be asked, and at once on SIGTERM or SIGHUP while it waits
-// for the answer.
+// A start without a home folder in HOME takes the one the user's account names; with none at all
+// it says so and ends with status 1, making no folder. A program of the same user configuration that runs already is
+// brought to the front instead, and this one ends with status 0; so it does, once an alert and standard error have said
+// so, when that program does not answer or cannot be asked, and at once on SIGTERM or SIGHUP while it waits for the
+// answer.
 #include <QApplication>
 #include <QFontDatabase>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <thread>
 
 #include "app/application.h"
+#include "platform/userfolders.h"
 #include "qt/endsignals.h"
 #include "qt/program.h"
 #include "qt/programicon.h"
 #include "qt/qtservices.h"
 #include "qt/singleinstance.h"
+#include "texts/locmessage.h"
 
 int main(int argc, char** argv) {
+  // A start without HOME, or with an empty one (su, a service, a scheduled job), takes the home the
+  // user's account names, as desktop programs do: Qt names every folder of the user from HOME. Set
+  // before any thread starts.
+  const std::filesystem::path home = platform::HomeFolder();
+  if (!home.empty()) ::setenv("HOME", home.c_str(), 1);
   qtui::EndAtOnceOnSignals();
   qtui::ReadBundleAhead();
   QApplication app(argc, argv);
@@ -34,6 +44,15 @@ int main(int argc, char** argv) {
       if (thread.joinable()) thread.join();
     }
   } fonts{std::thread([] { QFontDatabase::families(); })};
+  if (home.empty()) {
+    // No place for the settings: the folders would be made at the root of the file system. The
+    // start says so in the interface language, which the program chooses, and ends.
+    qtui::Program program;
+    std::cerr << "Corvex: " << LocMessage::NoHomeFolder() << " " << LocMessage::NoHomeFolderWhat() << std::endl;
+    qtui::StartProgramIcon();
+    App::Application::ShowNoHomeFolder();
+    return 1;
+  }
   // The guard names the configuration by the folders the program keeps its files in.
   qtui::QtFolders folders;
   qtui::SingleInstance instance(folders);

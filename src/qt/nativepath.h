@@ -6,12 +6,15 @@
 // a path Qt gives is taken back to the bytes of the folder it begins in (the home, the
 // configuration, data and runtime folders the environment names), and a path handed to Qt is
 // decoded as Qt decodes names. Inline, so that the plugins use them without the renderer.
+#include <fcntl.h>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QtGlobal>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace qtui {
@@ -47,6 +50,28 @@ inline std::filesystem::path NativePath(const QString& path) {
 // The path as Qt names it; a byte that is no UTF-8 reads as U+FFFD.
 inline QString QtPath(const std::filesystem::path& path) {
   return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+// Whether Qt names the path by the bytes that name it: they are UTF-8.
+inline bool QtNames(const std::filesystem::path& path) {
+  return QFile::encodeName(QtPath(path)).toStdString() == path.native();
+}
+
+// A name by which Qt reaches a folder that it cannot name: the folder is held open for the
+// program's life and named through /proc/self/fd, where the system finds it by its descriptor.
+// Empty when the folder cannot be opened.
+inline QString QtNameOfHeldFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return {};
+  return QStringLiteral("/proc/self/fd/%1").arg(fd);
+}
+
+// The running program's folder as the bytes of its name: Qt finds no program under a name it
+// cannot decode, and gives none.
+inline std::filesystem::path ProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? NativePath(QCoreApplication::applicationDirPath()) : program.parent_path();
 }
 
 }  // namespace qtui

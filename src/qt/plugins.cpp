@@ -1,31 +1,39 @@
 #include "qt/plugins.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QHash>
-#include <QPluginLoader>
+#include <dlfcn.h>
+#include <QStringList>
+#include <map>
+#include <system_error>
+
+#include "qt/nativepath.h"
 
 namespace qtui {
 
-QStringList PluginFolders() { return {QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../lib/corvex")}; }
+std::vector<std::filesystem::path> PluginFolders() { return {(ProgramFolder() / "../lib/corvex").lexically_normal()}; }
 
-QObject* LoadPlugin(const QString& name, const QStringList& folders, QString* error) {
-  // The loaders live for the run: a plugin is never unloaded.
-  static QHash<QString, QPluginLoader*> loaders;
+QObject* LoadPlugin(const QString& name, const std::vector<std::filesystem::path>& folders, QString* error) {
+  // The plugins live for the run: a plugin is never unloaded, and its root object is Qt's own
+  // instance of it, made at the first call of the function every Qt plugin exports.
+  static std::map<std::filesystem::path, QObject*> roots;
   const QString file = "libcorvex_" + name + ".so";
   QStringList reasons;
-  for (const QString& folder : folders) {
-    const QString path = QDir(folder).filePath(file);
-    if (!QFileInfo::exists(path)) continue;
-    QPluginLoader*& loader = loaders[path];
-    if (!loader) loader = new QPluginLoader(path);
-    if (QObject* root = loader->instance()) return root;
-    reasons << loader->errorString();
+  QStringList searched;
+  for (const std::filesystem::path& folder : folders) {
+    searched << QtPath(folder);
+    const std::filesystem::path path = folder / file.toStdString();
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) continue;
+    if (QObject* root = roots[path]) return root;
+    void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      reasons << QString::fromLocal8Bit(::dlerror());
+      continue;
+    }
+    const auto instance = reinterpret_cast<QObject* (*)()>(::dlsym(library, "qt_plugin_instance"));
+    if (QObject* root = instance ? instance() : nullptr) return roots[path] = root;
+    reasons << QtPath(path) + " is not a plugin";
   }
-  if (error) {
-    *error = reasons.isEmpty() ? file + " was not found in " + folders.join(", ") : reasons.join("; ");
-  }
+  if (error) *error = reasons.isEmpty() ? file + " was not found in " + searched.join(", ") : reasons.join("; ");
   return nullptr;
 }
 

@@ -6,12 +6,12 @@
 // destroys them before the application object goes, and a loaded plugin stays loaded.
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QtPlugin>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/services.h"
 #include "widgets/mprinting.h"
@@ -22,8 +22,8 @@ namespace qtui {
 class SoundPlayer {
 public:
   virtual ~SoundPlayer() = default;
-  // Plays a sound file; a file that cannot be played plays nothing.
-  virtual void Play(const QString& file) = 0;
+  // Plays a sound file, named by its bytes; a file that cannot be played plays nothing.
+  virtual void Play(const std::filesystem::path& file) = 0;
 };
 
 class SoundPlugin {
@@ -58,15 +58,19 @@ public:
   virtual std::unique_ptr<MPrinting::PrintingSystem> CreatePrintingSystem(PrintJobWords words) = 0;
 };
 
-// The folders searched for plugins: lib/corvex/ beside the program's folder.
-QStringList PluginFolders();
+// The folders searched for plugins: lib/corvex/ beside the program's folder, as the bytes of its name.
+std::vector<std::filesystem::path> PluginFolders();
 // The root object of the plugin `name` (the file libcorvex_<name>.so) from the first of the
 // folders that holds it, loaded once; nullptr, with the reason in `error`, when none can be loaded.
-QObject* LoadPlugin(const QString& name, const QStringList& folders, QString* error);
+// The file is loaded by the bytes of its path, so that a program installed in a folder whose name
+// is not UTF-8 loads its plugins (Qt's plugin loader takes a path as text, and that text would
+// name another folder).
+QObject* LoadPlugin(const QString& name, const std::vector<std::filesystem::path>& folders, QString* error);
 
 // The plugin's interface, or nullptr with the reason in `error`.
 template <class Interface>
-Interface* PluginOf(const QString& name, QString* error, const QStringList& folders = PluginFolders()) {
+Interface* PluginOf(const QString& name, QString* error,
+                    const std::vector<std::filesystem::path>& folders = PluginFolders()) {
   QObject* root = LoadPlugin(name, folders, error);
   auto* plugin = qobject_cast<Interface*>(root);
   if (root && !plugin) *error = "libcorvex_" + name + ".so is not the expected plugin";
@@ -75,6 +79,6 @@ Interface* PluginOf(const QString& name, QString* error, const QStringList& fold
 
 }  // namespace qtui
 
-Q_DECLARE_INTERFACE(qtui::SoundPlugin, "org.orvantek.corvex.SoundPlugin/1")
+Q_DECLARE_INTERFACE(qtui::SoundPlugin, "org.orvantek.corvex.SoundPlugin/2")
 Q_DECLARE_INTERFACE(qtui::HttpPlugin, "org.orvantek.corvex.HttpPlugin/1")
 Q_DECLARE_INTERFACE(qtui::PrintingPlugin, "org.orvantek.corvex.PrintingPlugin/4")

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "platform/services.h"
 #include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
+#include "qt/nativepath.h"
 #include "qt/programicon.h"
 #include "qt/qtmenubar.h"
 #include "qt/windowhost.h"
@@ -76,6 +78,23 @@ void ReadBundleAhead() {
   ReadBundledBankHolidaysAhead(resources);
 }
 
+namespace {
+// Qt's own dialogs keep their state (the file dialogs' last folder and view) in "QtProject.conf" of
+// the user's configuration folder, which Qt names from that folder's decoded name: for a folder
+// whose name is not UTF-8 that name leads to a folder beside it, named with U+FFFD, which Qt would
+// make. Qt is given the real folder instead, by a name it can use. Once for the process: the path
+// is Qt's for every later settings file.
+void KeepQtSettingsIn(const std::filesystem::path& configuration) {
+  static bool kept = false;
+  if (kept || QtNames(configuration)) return;
+  const QString reachable = QtNameOfHeldFolder(configuration);
+  if (reachable.isEmpty()) return;
+  kept = true;
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, reachable);
+}
+}  // namespace
+
 bool Program::Start() {
   // The bundle's two largest lists are read on threads of their own while the icon is made, the
   // menus are built and the main window is made: start-up takes them where it needs them. A
@@ -86,7 +105,10 @@ bool Program::Start() {
   // first window or alert opens (WindowHost, QtAlertPresenter), so that every window shows it
   // from the moment it opens.
   Guard("program icon", [] { StartProgramIcon(); });
-  return Guard("start-up", [&] { return application_->Event_Open(); });
+  const bool started = Guard("start-up", [&] { return application_->Event_Open(); });
+  // The start-up made the configuration's folders.
+  KeepQtSettingsIn(services_.folders.Preferences());
+  return started;
 }
 
 int Program::Run() {

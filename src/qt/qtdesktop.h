@@ -45,7 +45,8 @@ PrintJobWords CataloguePrintJobWords();
 class PluginPrintingSystem : public MPrinting::PrintingSystem {
 public:
   // Looks for the plugin in the folders given.
-  explicit PluginPrintingSystem(QStringList folders = PluginFolders()) : folders_(std::move(folders)) {}
+  explicit PluginPrintingSystem(std::vector<std::filesystem::path> folders = PluginFolders())
+      : folders_(std::move(folders)) {}
   ~PluginPrintingSystem() override;
   bool PageSetupDialog(MPrinting::PrinterSetup& setup) override;
   std::unique_ptr<MPrinting::Graphics> OpenPrinterDialog(const MPrinting::PrinterSetup& setup) override;
@@ -55,7 +56,7 @@ public:
 private:
   // The plugin's printing system; nullptr without it, after an alert when `tell`.
   MPrinting::PrintingSystem* System(bool tell);
-  QStringList folders_;
+  std::vector<std::filesystem::path> folders_;
   std::unique_ptr<MPrinting::PrintingSystem> system_;
   bool tried_ = false;
   QString error_;

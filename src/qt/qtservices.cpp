@@ -260,7 +260,7 @@ void QtSound::Play(const std::filesystem::path& file) {
   }
   // Without the plugin the system beep stands in for the sound.
   if (player_)
-    player_->Play(QtPath(file));
+    player_->Play(file);
   else
     QApplication::beep();
 }
@@ -341,14 +341,6 @@ std::filesystem::path QtFolders::Documents() {
   return documents;
 }
 namespace {
-// The running program's folder as the bytes of its name: Qt finds no program under a name it
-// cannot decode, and gives none.
-std::filesystem::path ProgramFolder() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? NativePath(QCoreApplication::applicationDirPath()) : program.parent_path();
-}
-
 std::filesystem::path ResourcesIn(const std::filesystem::path& programFolder) {
   std::error_code error;
   if (std::filesystem::exists(programFolder / "resources", error)) return programFolder / "resources";

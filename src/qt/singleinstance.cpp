@@ -3,11 +3,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <fcntl.h>
@@ -22,10 +18,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/services.h"
+#include "platform/userfolders.h"
 #include "plist/safefile.h"
+#include "prefs/mpreferences.h"
 #include "texts/locmessage.h"
 #include "texts/locsystemreasons.h"
 #include "texts/textmodule.h"
@@ -36,15 +35,19 @@ namespace {
 // How long a later start waits for the answer of a program of an earlier release, which keeps no
 // lock while it runs.
 constexpr int kReplyWaitMs = 2000;
+// How long a start tries again a holder whose socket refuses the connection before it takes the
+// holder for one it cannot reach: a holder that ends closes its socket a moment before the system
+// lets go of its lock, which the start then takes.
+constexpr int kRefusedWaitMs = 2000;
 constexpr char kRaise[] = "raise\n";
 constexpr char kRaised[] = "raised\n";
 
-bool Address(const QString& path, sockaddr_un& address) {
-  const QByteArray bytes = QFile::encodeName(path);
+bool Address(const std::filesystem::path& path, sockaddr_un& address) {
+  const std::string& bytes = path.native();
   std::memset(&address, 0, sizeof address);
   address.sun_family = AF_UNIX;
-  if (bytes.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
-  std::memcpy(address.sun_path, bytes.constData(), static_cast<size_t>(bytes.size()));
+  if (bytes.size() >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, bytes.data(), bytes.size());
   return true;
 }
 
@@ -83,30 +86,36 @@ QByteArray ReadLine(int fd, const QDeadlineTimer& deadline) {
   return line;
 }
 
-// Asks the program listening on path to come to the front; true when it answered before the
-// deadline. The socket does not block: a program that is stopped accepts nobody, and a connect
-// to its full queue would otherwise wait for ever.
-bool AskRunning(const QString& path, const QDeadlineTimer& deadline) {
+enum class Asked { Answered, NoAnswer, Refused };
+
+// Asks the program listening on path to come to the front: Answered when it answered before the
+// deadline, Refused (with the system's reason in `error`) when the connection itself was refused,
+// NoAnswer otherwise. The socket does not block: a program that is stopped accepts nobody, and a
+// connect to its full queue would otherwise wait for ever.
+Asked AskRunning(const std::filesystem::path& path, const QDeadlineTimer& deadline, int* error = nullptr) {
   sockaddr_un address;
-  if (!Address(path, address)) return false;
+  if (!Address(path, address)) return Asked::NoAnswer;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd < 0) return false;
+  if (fd < 0) return Asked::NoAnswer;
   int connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
   while (connected != 0 && (errno == EAGAIN || errno == EINTR) && !deadline.hasExpired()) {
     QThread::msleep(20);
     connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
   }
+  if (connected != 0 && errno != EINPROGRESS && errno != EAGAIN && errno != EINTR) {
+    if (error) *error = errno;
+    ::close(fd);
+    return Asked::Refused;
+  }
   if (connected != 0 && errno == EINPROGRESS && Ready(fd, POLLOUT, deadline)) {
-    int error = 0;
-    socklen_t size = sizeof error;
-    connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0 ? 0 : -1;
+    int pending = 0;
+    socklen_t size = sizeof pending;
+    connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &pending, &size) == 0 && pending == 0 ? 0 : -1;
   }
   const bool answered = connected == 0 && WriteAll(fd, kRaise, deadline) && ReadLine(fd, deadline) == kRaised;
   ::close(fd);
-  return answered;
+  return answered ? Asked::Answered : Asked::NoAnswer;
 }
-
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // The folder's path as the system resolves it, in the system's bytes: links followed, "." and ".."
 // and doubled or trailing slashes gone. Only the part that exists can be resolved; the rest, not
@@ -138,22 +147,24 @@ QByteArray Resolved(const std::filesystem::path& folder) {
 }
 }  // namespace
 
-QString SingleInstance::DefaultSocketPath(platform::Folders& folders) {
+std::filesystem::path SingleInstance::DefaultSocketPath(platform::Folders& folders) {
   // The configuration is where the program keeps its files: the data and config folders, however
   // their paths are spelled.
-  const QByteArray where =
-      Resolved(folders.ApplicationData()) + '\n' + Resolved(folders.Preferences()) + '\n' +
-      QFile::encodeName(QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName());
+  const QByteArray where = Resolved(folders.ApplicationData()) + '\n' + Resolved(folders.Preferences()) + '\n' +
+                           (QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName()).toUtf8();
   const QByteArray key = QCryptographicHash::hash(where, QCryptographicHash::Sha256).toHex().left(16);
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
-  return folder + "/corvex-" + QString::fromLatin1(key) + ".socket";
+  return platform::RuntimeFolder() / ("corvex-" + key.toStdString() + ".socket");
 }
 
-SingleInstance::SingleInstance(platform::Folders& folders) : SingleInstance(DefaultSocketPath(folders)) {}
+std::filesystem::path SingleInstance::DefaultLockFile(platform::Folders& folders) {
+  return MPreferences::DataFolderOf(folders) / MPreferences::kLockFileName;
+}
 
-SingleInstance::SingleInstance(QString socketPath, int answerWaitMs)
-    : socketPath_(std::move(socketPath)), answerWaitMs_(answerWaitMs) {}
+SingleInstance::SingleInstance(platform::Folders& folders)
+    : SingleInstance(DefaultLockFile(folders), DefaultSocketPath(folders)) {}
+
+SingleInstance::SingleInstance(std::filesystem::path lockFile, std::filesystem::path socketPath, int answerWaitMs)
+    : lock_(std::move(lockFile)), socketPath_(std::move(socketPath)), answerWaitMs_(answerWaitMs) {}
 
 // A later start's connection, whose request is read as it arrives, within its time.
 struct SingleInstance::Request {
@@ -174,34 +185,35 @@ SingleInstance::~SingleInstance() {
     ::close(listening_);
     // A later program may have put its own socket under the name (after this one was stopped
     // for long, by an earlier release): that one stays.
-    const std::string native = Native(socketPath_);
     struct stat st;
-    if (::lstat(native.c_str(), &st) == 0 && st.st_dev == socketDevice_ && st.st_ino == socketInode_)
-      ::unlink(native.c_str());
+    if (::lstat(socketPath_.c_str(), &st) == 0 && st.st_dev == socketDevice_ && st.st_ino == socketInode_)
+      ::unlink(socketPath_.c_str());
   }
-  if (lock_ >= 0) ::close(lock_);
 }
 
-SingleInstance::Claim SingleInstance::Unusable(const QString& path, Why why, int error) {
-  if (lock_ >= 0) ::close(lock_);
-  lock_ = -1;
-  found_ = {Found::What::Unusable, path, why, error};
+SingleInstance::Claim SingleInstance::Unusable() {
+  Why why = Why::SystemError;
+  switch (lock_.WhyUnusable()) {
+    case MPreferences::SettingsLock::Why::SystemError: why = Why::SystemError; break;
+    case MPreferences::SettingsLock::Why::NotARegularFile: why = Why::NotARegularFile; break;
+    case MPreferences::SettingsLock::Why::SymbolicLink: why = Why::SymbolicLink; break;
+  }
+  found_ = {Found::What::Unusable, lock_.File(), why, lock_.Error()};
   return Claim::Unavailable;
 }
 
-SingleInstance::Claim SingleInstance::SocketUnusable(Why why, int error) {
-  found_ = {Found::What::SocketUnusable, socketPath_, why, error};
+SingleInstance::Claim SingleInstance::SocketUnusable(const std::filesystem::path& path, Why why, int error) {
+  found_ = {Found::What::SocketUnusable, path, why, error};
   return Claim::First;
 }
 
-SingleInstance::Claim SingleInstance::Unreachable(Why why, int error) {
-  ::close(lock_);
-  lock_ = -1;
-  found_ = {Found::What::Unreachable, socketPath_, why, error};
+SingleInstance::Claim SingleInstance::Unreachable(const std::filesystem::path& path, Why why, int error) {
+  lock_.Release();
+  found_ = {Found::What::Unreachable, path, why, error};
   return Claim::Unreachable;
 }
 
-std::string SingleInstance::FoundFile() const { return Native(found_.path); }
+std::string SingleInstance::FoundFile() const { return found_.path.native(); }
 
 std::string SingleInstance::FoundReason() const {
   switch (found_.why) {
@@ -231,76 +243,71 @@ std::string SingleInstance::Finding() const {
 
 SingleInstance::Claim SingleInstance::ClaimConfiguration() {
   found_ = {};
-  QDir().mkpath(QFileInfo(socketPath_).absolutePath());
-  const QString lockPath = socketPath_ + ".lock";
-  // Nothing is written into the lock file and nothing waits for the disk: the lock alone tells
-  // whether a program holds the configuration. A symbolic link under its name is not followed,
-  // so that no file is made or locked where the link leads.
-  const std::string lockNative = Native(lockPath);
-  const int fd = ::open(lockNative.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
-    const int error = errno;
-    struct stat st;
-    if (error == ELOOP && ::lstat(lockNative.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-      return Unusable(lockPath, Why::SymbolicLink);
-    return Unusable(lockPath, Why::SystemError, error);
-  }
-  lock_ = fd;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return Unusable(lockPath, Why::NotARegularFile);
-  const std::string socketNative = Native(socketPath_);
-  sockaddr_un address;
+  using Taken = MPreferences::SettingsLock::Taken;
   const QDeadlineTimer deadline(answerWaitMs_);
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK && errno != EINTR) return Unusable(lockPath, Why::SystemError, errno);
-    // The holder cannot listen where something other than a socket has the socket's name, nor on
-    // a name too long for a socket: it cannot be asked, and this start ends at once.
-    if (::lstat(socketNative.c_str(), &st) == 0 && !S_ISSOCK(st.st_mode)) return Unreachable(Why::NotASocket);
-    if (!Address(socketPath_, address)) return Unreachable(Why::SystemError, ENAMETOOLONG);
-    // The holder may still be on its way to its socket: it is asked again until the wait is over.
-    const bool answered = AskRunning(socketPath_, deadline);
-    if (answered || deadline.hasExpired()) {
-      ::close(lock_);
-      lock_ = -1;
-      if (answered) return Claim::OtherRunning;
-      found_ = {Found::What::NotAnswering, lockPath};
+  std::optional<QDeadlineTimer> refusedSince;
+  for (Taken taken; (taken = lock_.Take()) != Taken::Held;) {
+    if (taken == Taken::Unusable) return Unusable();
+    // The holder records where it listens once it has tried to: until then it is on its way.
+    if (const std::optional<std::string> recorded = lock_.Recorded()) {
+      const std::filesystem::path socket = *recorded;
+      // The holder cannot listen where something other than a socket has the socket's name, nor on
+      // a name too long for a socket: it cannot be asked, and this start ends at once.
+      struct stat st;
+      if (::lstat(socket.c_str(), &st) == 0 && !S_ISSOCK(st.st_mode)) return Unreachable(socket, Why::NotASocket);
+      sockaddr_un address;
+      if (!Address(socket, address)) return Unreachable(socket, Why::SystemError, ENAMETOOLONG);
+      int error = 0;
+      switch (AskRunning(socket, deadline, &error)) {
+        case Asked::Answered: lock_.Release(); return Claim::OtherRunning;
+        case Asked::Refused:
+          // Nobody can be asked there from this start (the socket is gone, or its folder is another
+          // one for this start), unless the holder is just ending.
+          if (!refusedSince) refusedSince = QDeadlineTimer(kRefusedWaitMs);
+          if (refusedSince->hasExpired()) return Unreachable(socket, Why::SystemError, error);
+          break;
+        case Asked::NoAnswer: refusedSince.reset(); break;
+      }
+    }
+    if (deadline.hasExpired()) {
+      lock_.Release();
+      found_ = {Found::What::NotAnswering, lock_.File()};
       return Claim::NotAnswering;
     }
     QThread::msleep(50);
   }
-  if (AskRunning(socketPath_, QDeadlineTimer(kReplyWaitMs))) {
-    ::close(lock_);
-    lock_ = -1;
+  // A program of an earlier release keeps no lock in the settings folder: it listens under this
+  // socket's name.
+  if (AskRunning(socketPath_, QDeadlineTimer(kReplyWaitMs)) == Asked::Answered) {
+    lock_.Release();
     return Claim::OtherRunning;
   }
-  // A socket that cannot be used leaves the lock held: a later start then ends without a window.
-  if (::lstat(socketNative.c_str(), &st) == 0) {
-    if (!S_ISSOCK(st.st_mode)) return SocketUnusable(Why::NotASocket);
-    // Nobody answers behind it, and the lock was free: a crashed program left it.
-    ::unlink(socketNative.c_str());
-  }
-  if (!Listen()) return SocketUnusable(Why::SystemError, errno);
-  return Claim::First;
+  // A socket that cannot be used leaves the lock held: a later start, which reads where to ask
+  // this program, then ends without a window.
+  const Claim claim = Listen();
+  if (!lock_.Record(socketPath_.native())) return SocketUnusable(lock_.File(), Why::SystemError, errno);
+  return claim;
 }
 
-bool SingleInstance::Listen() {
-  sockaddr_un address;
-  if (!Address(socketPath_, address)) {
-    errno = ENAMETOOLONG;
-    return false;
+SingleInstance::Claim SingleInstance::Listen() {
+  struct stat st;
+  if (::lstat(socketPath_.c_str(), &st) == 0) {
+    if (!S_ISSOCK(st.st_mode)) return SocketUnusable(socketPath_, Why::NotASocket);
+    // Nobody answers behind it, and the lock was free: a crashed program left it.
+    ::unlink(socketPath_.c_str());
   }
+  sockaddr_un address;
+  if (!Address(socketPath_, address)) return SocketUnusable(socketPath_, Why::SystemError, ENAMETOOLONG);
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd < 0) return false;
+  if (fd < 0) return SocketUnusable(socketPath_, Why::SystemError, errno);
   // Only this user may ask the program to come to the front.
   const mode_t old = ::umask(0077);
   const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   ::umask(old);
-  struct stat st;
   if (!bound || ::listen(fd, 4) != 0 || ::lstat(address.sun_path, &st) != 0) {
     const int error = errno;
     ::close(fd);
-    errno = error;
-    return false;
+    return SocketUnusable(socketPath_, Why::SystemError, error);
   }
   listening_ = fd;
   socketDevice_ = st.st_dev;
@@ -309,7 +316,7 @@ bool SingleInstance::Listen() {
   connect(notifier_.get(), &QSocketNotifier::activated, this, &SingleInstance::Accept);
   expiry_.setSingleShot(true);
   connect(&expiry_, &QTimer::timeout, this, &SingleInstance::Expire);
-  return true;
+  return Claim::First;
 }
 
 void SingleInstance::Accept() {

@@ -1,37 +1,41 @@
 #pragma once
-// One running program per user configuration. The first program to start takes an advisory lock on
-// a file in the user's runtime folder ($XDG_RUNTIME_DIR, or the fallback Qt gives when it is not
-// set), named after the folders where the configuration lives, holds it for its whole life and
-// listens on a local socket beside it. A program started while the lock is held asks the holder,
-// through the socket, to bring its main window to the front and then ends with status 0, so two
-// programs never overwrite each other's preferences and values; when the holder does not answer
-// within a generous wait (stopped, or its main thread busy), or cannot be asked because its socket
-// cannot be used, the new start says so and ends with status 0 too: it never runs beside a program
-// that holds the lock. The system lets go of the lock when its program ends, however it ends, so a
-// socket left by a crash answers nobody and is taken over by the next start that gets the lock. A
-// program removes the socket at its end only while it is still the one it made.
+// One running program per user configuration. The first program to start takes the lock of the
+// settings folder (prefs/settingslock.h: a lock file beside the preferences and the values, so that
+// every start that would write them meets it, whatever runtime, temporary or data folder it sees),
+// holds it for its whole life, listens on a local socket in the user's runtime folder and records
+// the socket's path in the lock file. A program started while the lock is held asks the holder,
+// through the socket it recorded, to bring its main window to the front and then ends with status 0,
+// so two programs never overwrite each other's preferences and values; when the holder does not
+// answer within a generous wait (stopped, or its main thread busy), or cannot be asked because its
+// socket cannot be used or reached from this start, the new start says so and ends with status 0
+// too: it never runs beside a program that holds the lock. The system lets go of the lock when its
+// program ends, however it ends, so a socket left by a crash answers nobody and is taken over by the
+// next start that gets the lock. A program removes the socket at its end only while it is still the
+// one it made.
 //
-// The folders are named as the system resolves them (links followed, "." and ".." and doubled or
-// trailing slashes gone), so that a configuration reached through a linked home or a spelling of
-// its own ("$HOME/.config/") is still the same configuration; the part of a folder not made yet is
-// named as it is spelled.
+// The socket is named after the folders where the configuration lives, as the system resolves them
+// (links followed, "." and ".." and doubled or trailing slashes gone; the part of a folder not made
+// yet as it is spelled), so that a program of an earlier release, which listens there without this
+// lock, is still found. Every path is kept as the bytes that name it.
 //
-// A lock file that cannot be used (a folder or a symbolic link in its place, a folder that takes no
-// file) turns the guard off: the start says so on standard error and runs as it would without it. A
-// socket that cannot be used (something else under its name) leaves the lock in force: the program
-// runs, and a later start, which cannot bring it to the front, ends. The socket is a plain
+// A lock file that cannot be used (a read-only settings folder, a folder or a symbolic link in its
+// place) turns the guard off: the start says so on standard error and runs as it would without it.
+// A socket that cannot be used (something else under its name) leaves the lock in force: the
+// program runs, and a later start, which cannot bring it to the front, ends. The socket is a plain
 // Unix-domain socket watched by the event loop, so the program needs no network library at start;
 // each request is read as it arrives, so a client that connects and says nothing holds neither the
 // program nor a later start.
 #include <QObject>
-#include <QString>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <sys/types.h>
+
+#include "prefs/settingslock.h"
 
 class QSocketNotifier;
 
@@ -51,10 +55,11 @@ public:
   static constexpr int kRequestWaitMs = 2000;
   static constexpr std::size_t kRequestsHeld = 8;
 
-  // The socket of this user's configuration, from the application's names and the folders where
-  // the program keeps its files, as `folders` (the program's own folders service) gives them.
+  // The lock file in the settings folder and the socket in the runtime folder of this user's
+  // configuration, from the application's names and the folders where the program keeps its files,
+  // as `folders` (the program's own folders service) gives them.
   explicit SingleInstance(platform::Folders& folders);
-  explicit SingleInstance(QString socketPath, int answerWaitMs = kAnswerWaitMs);
+  SingleInstance(std::filesystem::path lockFile, std::filesystem::path socketPath, int answerWaitMs = kAnswerWaitMs);
   ~SingleInstance() override;
 
   enum class Claim { First, OtherRunning, NotAnswering, Unreachable, Unavailable };
@@ -78,8 +83,12 @@ public:
   // Called when a later program asks this one to come to the front.
   std::function<void()> bringToFront;
 
-  const QString& SocketPath() const { return socketPath_; }
-  static QString DefaultSocketPath(platform::Folders& folders);
+  const std::filesystem::path& SocketPath() const { return socketPath_; }
+  const std::filesystem::path& LockFile() const { return lock_.File(); }
+  // The settings folder's lock file (the folder is made when missing) and the socket's path in the
+  // runtime folder.
+  static std::filesystem::path DefaultLockFile(platform::Folders& folders);
+  static std::filesystem::path DefaultSocketPath(platform::Folders& folders);
 
 private:
   struct Request;
@@ -87,21 +96,22 @@ private:
   void Expire();
   void Read(Request* request);
   void Drop(Request* request);
-  bool Listen();
+  // Listens on the socket: First, or why it cannot (SocketUnusable).
+  Claim Listen();
   // Why a lock file or socket cannot be used: an error of the system, or what has its name.
   enum class Why { SystemError, NotARegularFile, SymbolicLink, NotASocket };
-  Claim Unusable(const QString& path, Why why, int error = 0);
-  Claim SocketUnusable(Why why, int error = 0);
-  Claim Unreachable(Why why, int error = 0);
+  Claim Unusable();
+  Claim SocketUnusable(const std::filesystem::path& path, Why why, int error = 0);
+  Claim Unreachable(const std::filesystem::path& path, Why why, int error = 0);
 
-  QString socketPath_;
+  MPreferences::SettingsLock lock_;
+  std::filesystem::path socketPath_;
   int answerWaitMs_;
-  int lock_ = -1;
   int listening_ = -1;
   // What the last claim found.
   struct Found {
     enum class What { Nothing, Unusable, SocketUnusable, NotAnswering, Unreachable } what = What::Nothing;
-    QString path;
+    std::filesystem::path path;
     Why why = Why::SystemError;
     int error = 0;
   } found_;

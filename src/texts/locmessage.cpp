@@ -91,6 +91,10 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.ProgramNotAnsweringWhat",
      "It may be stopped or busy. This start ends without opening a window, so that the two do not overwrite each "
      "other's settings. Let the running Corvex go on or quit it, then start Corvex again."},
+    {"LocMessage.NoHomeFolder", "Corvex cannot find your home folder."},
+    {"LocMessage.NoHomeFolderWhat",
+     "The environment variable HOME is empty or not set, and the user account names no home folder, so there is no "
+     "place to keep the settings. Set HOME to your home folder, then start Corvex again."},
     {"LocMessage.ProgramUnreachable",
      "Corvex is already running with these settings, but it cannot be asked to come to the front."},
     {"LocMessage.ProgramUnreachableWhat",
@@ -155,6 +159,8 @@ std::string ProgramNotAnsweringWhat(std::string_view lang) {
 }
 std::string GuardUnusable(std::string_view lang) { return kModule.Text(kModule.Row("GuardUnusable"), lang); }
 std::string GuardNotAnswering(std::string_view lang) { return kModule.Text(kModule.Row("GuardNotAnswering"), lang); }
+std::string NoHomeFolder(std::string_view lang) { return kModule.Text(kModule.Row("NoHomeFolder"), lang); }
+std::string NoHomeFolderWhat(std::string_view lang) { return kModule.Text(kModule.Row("NoHomeFolderWhat"), lang); }
 std::string ProgramUnreachable(std::string_view lang) { return kModule.Text(kModule.Row("ProgramUnreachable"), lang); }
 std::string ProgramUnreachableWhat(std::string_view lang) {
   return kModule.Text(kModule.Row("ProgramUnreachableWhat"), lang);

@@ -27,6 +27,10 @@ std::string SettingsLeftInPlace(std::string_view lang = "");
 // Another Corvex holds the same settings and did not answer a later start, which then ends.
 std::string ProgramNotAnswering(std::string_view lang = "");
 std::string ProgramNotAnsweringWhat(std::string_view lang = "");
+// Neither HOME nor the user's account names a home folder: the program has no place for its
+// settings and ends.
+std::string NoHomeFolder(std::string_view lang = "");
+std::string NoHomeFolderWhat(std::string_view lang = "");
 // Another Corvex holds the same settings and cannot be asked to come to the front, as the file
 // "%1" through which a start asks it cannot be used for the reason "%2".
 std::string ProgramUnreachable(std::string_view lang = "");

@@ -1,16 +1,21 @@
 // The program started in a home folder whose name holds a byte that is no UTF-8 ("caf" and the
 // Latin-1 byte 0xE9), where the user's preferences and values already are: the start reads them
-// there, and the quit writes them there, with the tables folder in the home's Documents; nothing
-// is made anywhere else, such as in a folder named with U+FFFD in place of the byte. The program
-// runs in a process of its own, built as the real one is, with the home given as its bytes.
+// there, and the quit writes them there, with the tables folder in the home's Documents; a save
+// dialog opened and closed leaves Qt's own state of the file dialogs in the home's configuration
+// folder; nothing is made anywhere else, such as in a folder named with U+FFFD in place of the
+// byte. The program runs in a process of its own, built as the real one is, with the home given as
+// its bytes.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,10 +23,14 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/application.h"
 #include "app/appmainwindow.h"
+#include "bytenames.h"
 #include "mainwindow/behaviour/wmain.h"
 #include "mainwindow/composition/mainwindowapp.h"
+#include "platform/services.h"
 #include "qt/program.h"
 
 namespace {
@@ -40,6 +49,11 @@ int RunProgram(int argc, char** argv) {
   QApplication::setApplicationName("Corvex");
   QTimer answer;
   QObject::connect(&answer, &QTimer::timeout, [] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      Say("file dialog in " + dialog->directory().path());
+      dialog->reject();
+      return;
+    }
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
     Say("alert: " + box->text() + " | " + box->informativeText());
@@ -50,6 +64,11 @@ int RunProgram(int argc, char** argv) {
   if (!program.Start()) return 1;
   Say(QString("copy format %1").arg(program.Application().Prefs().copyFormat));
   Say(QString("calculation %1").arg(MainWindowOf(*program.Application().MainWindow()).values->Calculation));
+  // A save dialog, as Save Results opens it, closed without a file: Qt writes its dialogs' state.
+  platform::SaveFileRequest request;
+  request.proposedName = "Results.txt";
+  request.title = "Save Results";
+  if (!platform::TheFileDialogs().AskSaveFile(request)) Say("save dialog closed");
   QTimer::singleShot(0, [&program] { program.Application().DoQuit(); });
   return QApplication::exec();
 }
@@ -68,31 +87,6 @@ std::string Plist(const std::string& body) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + body + "</dict>\n</plist>\n";
 }
 
-// An environment variable of this process set to value (unset when empty) while it lives.
-class Variable {
-public:
-  Variable(const char* name, const QByteArray& value)
-      : name_(name), was_(qEnvironmentVariableIsSet(name)), saved_(qgetenv(name)) {
-    if (value.isEmpty())
-      qunsetenv(name);
-    else
-      qputenv(name, value);
-  }
-  ~Variable() {
-    if (was_)
-      qputenv(name_, saved_);
-    else
-      qunsetenv(name_);
-  }
-  Variable(const Variable&) = delete;
-  Variable& operator=(const Variable&) = delete;
-
-private:
-  const char* name_;
-  bool was_;
-  QByteArray saved_;
-};
-
 // Every path under folder, one a line, as bytes.
 std::string Listing(const fs::path& folder) {
   std::string lines;
@@ -107,6 +101,8 @@ class HomeBytesTest : public QObject {
 private slots:
   void theSettingsAreReadAndWrittenInTheHome_data();
   void theSettingsAreReadAndWrittenInTheHome();
+  void withoutAHomeTheAccountsHomeIsTaken_data();
+  void withoutAHomeTheAccountsHomeIsTaken();
 };
 
 void HomeBytesTest::theSettingsAreReadAndWrittenInTheHome_data() {
@@ -126,13 +122,7 @@ void HomeBytesTest::theSettingsAreReadAndWrittenInTheHome() {
   const fs::path home = parent / "caf\xE9";
   fs::create_directory(home);
   // QTemporaryDir removes by names as Qt decodes them, which do not find the home.
-  const struct Removed {
-    fs::path folder;
-    ~Removed() {
-      std::error_code error;
-      fs::remove_all(folder, error);
-    }
-  } removed{home};
+  const RemovedWithIt removed{home};
   const fs::path settings = home / ".config" / "Orvantek" / "Corvex";
   const std::string marker = "\t<key>Marker</key>\n\t<string>kept</string>\n";
   Write(settings / "CorvexPreferences.plist",
@@ -148,9 +138,10 @@ void HomeBytesTest::theSettingsAreReadAndWrittenInTheHome() {
   {
     // The child inherits the environment as bytes: a QString cannot carry the byte 0xE9 alone.
     const QByteArray homeBytes = QByteArray::fromStdString(home.native());
-    Variable homeVariable("HOME", homeBytes);
-    Variable configVariable("XDG_CONFIG_HOME", configFolder.isEmpty() ? QByteArray() : homeBytes + configFolder);
-    Variable dataVariable("XDG_DATA_HOME", dataFolder.isEmpty() ? QByteArray() : homeBytes + dataFolder);
+    EnvironmentBytes homeVariable("HOME", homeBytes);
+    EnvironmentBytes configVariable("XDG_CONFIG_HOME",
+                                    configFolder.isEmpty() ? QByteArray() : homeBytes + configFolder);
+    EnvironmentBytes dataVariable("XDG_DATA_HOME", dataFolder.isEmpty() ? QByteArray() : homeBytes + dataFolder);
     child.start(QCoreApplication::applicationFilePath(), {"--program"});
     started = child.waitForStarted();
   }
@@ -174,9 +165,120 @@ void HomeBytesTest::theSettingsAreReadAndWrittenInTheHome() {
         qPrintable(QString("%1 was not written by the quit:\n%2").arg(name, QString::fromStdString(written))));
   }
   QVERIFY(fs::is_directory(home / "Documents" / "Corvex Tables"));
+  QVERIFY2(lines.contains("save dialog closed"), qPrintable(said));
+  QVERIFY2(fs::is_regular_file(home / ".config" / "QtProject.conf"),
+           qPrintable("the file dialogs' state is not in the configuration folder:\n" +
+                      QString::fromStdString(Listing(home))));
   for (const auto& entry : fs::directory_iterator(parent))
     QVERIFY2(entry.path() == home, qPrintable("made beside the home: " + QFile::decodeName(entry.path().c_str())));
   QVERIFY2(Listing(parent).find("\xEF\xBF\xBD") == std::string::npos, Listing(parent).c_str());
+}
+
+// A start without a home in HOME (unset, or set to nothing, as su or a scheduled job may start it):
+// the built program takes the home that the user's account names in the password database, here a
+// stand-in entry (nss_wrapper, preloaded, reads it from a file of this test), and keeps its folders
+// there. Without an entry for the user it says so, on standard error and in an alert, in the
+// interface language, and ends with status 1 once the alert is answered (here by SIGTERM, as a
+// logout answers it), having made no folder at the root of the file system.
+void HomeBytesTest::withoutAHomeTheAccountsHomeIsTaken_data() {
+  QTest::addColumn<bool>("setEmpty");
+  QTest::addColumn<bool>("account");
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("said");
+  QTest::newRow("HOME unset, the account's home") << false << true << "en"
+                                                  << "C.UTF-8" << QString();
+  QTest::newRow("HOME empty, the account's home") << true << true << "en"
+                                                  << "C.UTF-8" << QString();
+  QTest::newRow("HOME unset, no account entry")
+      << false << false << "en"
+      << "C.UTF-8"
+      << "Corvex: Corvex cannot find your home folder. The environment variable "
+         "HOME is empty or not set";
+  QTest::newRow("HOME empty, no account entry, in German")
+      << true << false << "de"
+      << "de_DE.UTF-8"
+      << "Corvex: Corvex findet Ihren persönlichen Ordner nicht. Die Umgebungsvariable HOME";
+}
+
+void HomeBytesTest::withoutAHomeTheAccountsHomeIsTaken() {
+  QFETCH(bool, setEmpty);
+  QFETCH(bool, account);
+  QFETCH(QString, language);
+  QFETCH(QString, locale);
+  QFETCH(QString, said);
+  QTemporaryDir base;
+  QVERIFY(base.isValid());
+  const QString home = base.filePath("account home");
+  QVERIFY(QDir().mkpath(home));
+  // The password database as nss_wrapper gives it: this user's entry, or only another user's.
+  const uint user = ::geteuid();
+  const uint group = ::getegid();
+  const QString passwd = base.filePath("passwd");
+  const QString groups = base.filePath("group");
+  {
+    QFile file(passwd);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        QString("someone:x:%1:%2:Someone:%3:/bin/sh\n").arg(account ? user : user + 1).arg(group).arg(home).toUtf8());
+    QFile list(groups);
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(QString("users:x:%1:\n").arg(group).toUtf8());
+  }
+  const QStringList rootBefore =
+      QDir("/").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  if (setEmpty)
+    environment.insert("HOME", "");
+  else
+    environment.remove("HOME");
+  environment.remove("XDG_CONFIG_HOME");
+  environment.remove("XDG_DATA_HOME");
+  environment.insert("LD_PRELOAD", CORVEX_NSS_WRAPPER);
+  environment.insert("NSS_WRAPPER_PASSWD", passwd);
+  environment.insert("NSS_WRAPPER_GROUP", groups);
+  environment.insert("LANGUAGE", language);
+  environment.insert("LC_ALL", locale);
+  environment.insert("LANG", locale);
+  environment.insert("CORVEX_QUIT_AFTER_FIRST_PAINT", "1");
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QCoreApplication::applicationDirPath() + "/corvex", QStringList());
+  QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+  const struct Ended {
+    QProcess& process;
+    ~Ended() {
+      process.kill();
+      process.waitForFinished();
+    }
+  } ended{program};
+  if (account) {
+    const bool finished = program.waitForFinished(60000);
+    const QString told = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(told));
+    QVERIFY2(!program.readAllStandardOutput().isEmpty(), qPrintable("no window was painted: " + told));
+    for (const char* made : {".config/Orvantek/Corvex/.CorvexLock", ".local/share/Orvantek", "Documents/Corvex Tables"})
+      QVERIFY2(QFileInfo::exists(home + "/" + made), made);
+  } else {
+    QString told;
+    // Waited for within its time (a QTRY macro that fails waits thrice its time).
+    const QDeadlineTimer until(60000);
+    while (!(told += QString::fromUtf8(program.readAllStandardError())).contains(said) && !until.hasExpired())
+      QTest::qWait(20);
+    QVERIFY2(told.contains(said), qPrintable(told));
+    // Its alert waits for an answer.
+    QVERIFY(!program.waitForFinished(300));
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(60000));
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 1,
+             qPrintable(QString("status %1").arg(program.exitCode())));
+    QVERIFY2(program.readAllStandardOutput().isEmpty(), "a window was painted");
+    QVERIFY2(QDir(home).isEmpty(), "the account's home of another user was used");
+  }
+  const QStringList rootAfter =
+      QDir("/").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  QVERIFY2(rootAfter == rootBefore, qPrintable("made at the root: " + rootAfter.join(", ")));
 }
 
 int main(int argc, char** argv) {

@@ -1,13 +1,20 @@
 // Sound, network and printing are plugins loaded when first used: each is found beside the
-// program and hands out its interface, a missing one says which file it looked for, and the
-// program itself links none of the Qt modules they need.
+// program and hands out its interface, also when the program is installed in a folder whose name
+// is not UTF-8; a missing one says which file it looked for, and the program itself links none of
+// the Qt modules they need.
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
+#include "bytenames.h"
 #include "platform/fakes.h"
+#include "qt/nativepath.h"
 #include "qt/plugins.h"
 #include "qt/qtdesktop.h"
 #include "texts/localizedstring.h"
@@ -16,6 +23,7 @@ class PluginsTest : public QObject {
   Q_OBJECT
 private slots:
   void eachPluginLoadsFromBesideTheProgram();
+  void thePluginsLoadInAFolderNamedInAnotherEncoding();
   void aMissingPluginNamesTheFileItLookedFor();
   void theProgramLinksNoneOfThePluginsModules();
   void withoutThePrintingPluginTheUserIsToldInTheirLanguage();
@@ -39,10 +47,65 @@ void PluginsTest::eachPluginLoadsFromBesideTheProgram() {
   QVERIFY2(error.contains("libcorvex_printing.so"), qPrintable(error));
 }
 
+namespace {
+
+// The child: this test program, run from a copy in another folder, loads each plugin from beside
+// itself and says which it loaded, and where it looked.
+int LoadPluginsHere(int argc, char** argv) {
+  QApplication application(argc, argv);
+  std::printf("looked in %s\n", qtui::PluginFolders().front().c_str());
+  QString error;
+  if (auto* printing = qtui::PluginOf<qtui::PrintingPlugin>("printing", &error))
+    std::printf("printing %s\n", printing->CreatePrintingSystem({}) ? "loaded" : "made nothing");
+  if (qtui::PluginOf<qtui::HttpPlugin>("http", &error)) std::printf("http loaded\n");
+#ifdef CORVEX_HAVE_QT_MULTIMEDIA
+  if (qtui::PluginOf<qtui::SoundPlugin>("sound", &error)) std::printf("sound loaded\n");
+#else
+  std::printf("sound loaded\n");
+#endif
+  if (!error.isEmpty()) std::printf("error %s\n", error.toUtf8().constData());
+  return 0;
+}
+
+}  // namespace
+
+// The program and its plugins installed in a folder whose name holds a byte that is no UTF-8
+// ("caf" and the Latin-1 byte 0xE9, bin/ and lib/corvex/ in it): each plugin is loaded by the bytes
+// of its path, which Qt's text for it (with U+FFFD) would not find.
+void PluginsTest::thePluginsLoadInAFolderNamedInAnotherEncoding() {
+  namespace fs = std::filesystem;
+  QTemporaryDir base;
+  QVERIFY(base.isValid());
+  const fs::path installed = qtui::NativePath(base.path()) / "caf\xE9";
+  const RemovedWithIt removed{installed};
+  fs::create_directories(installed / "bin");
+  fs::create_directories(installed / "lib" / "corvex");
+  const fs::path program = qtui::NativePath(QCoreApplication::applicationFilePath());
+  fs::copy_file(program, installed / "bin" / program.filename());
+  for (const auto& plugin : fs::directory_iterator(qtui::PluginFolders().front()))
+    fs::copy_file(plugin.path(), installed / "lib" / "corvex" / plugin.path().filename());
+
+  // The child is named by its bytes through the environment, which a QString cannot carry.
+  const QByteArray child = QByteArray::fromStdString((installed / "bin" / program.filename()).native());
+  QProcess run;
+  {
+    const EnvironmentBytes named("CORVEX_TEST_CHILD", child);
+    run.start("/bin/sh", {"-c", R"(exec "$CORVEX_TEST_CHILD" --load-plugins)"});
+  }
+  QVERIFY(run.waitForFinished(60000));
+  const QByteArray said = run.readAllStandardOutput() + run.readAllStandardError();
+  QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, said.constData());
+  QVERIFY2(said.contains("looked in " + QByteArray::fromStdString((installed / "lib" / "corvex").native()) + "\n"),
+           said.constData());
+  for (const char* loaded : {"printing loaded\n", "http loaded\n", "sound loaded\n"})
+    QVERIFY2(said.contains(loaded), said.constData());
+  QVERIFY2(!said.contains("error"), said.constData());
+}
+
 void PluginsTest::aMissingPluginNamesTheFileItLookedFor() {
   QTemporaryDir empty;
   QString error;
-  QVERIFY(!qtui::PluginOf<qtui::PrintingPlugin>("printing", &error, {empty.path()}));
+  QVERIFY(!qtui::PluginOf<qtui::PrintingPlugin>("printing", &error, {qtui::NativePath(empty.path())}));
   QVERIFY2(error.contains("libcorvex_printing.so") && error.contains(empty.path()), qPrintable(error));
   // A file of that name that is no plugin is refused with the loader's reason.
   QFile junk(QDir(empty.path()).filePath("libcorvex_http.so"));
@@ -50,7 +113,7 @@ void PluginsTest::aMissingPluginNamesTheFileItLookedFor() {
   junk.write("not a library");
   junk.close();
   error.clear();
-  QVERIFY(!qtui::PluginOf<qtui::HttpPlugin>("http", &error, {empty.path()}));
+  QVERIFY(!qtui::PluginOf<qtui::HttpPlugin>("http", &error, {qtui::NativePath(empty.path())}));
   QVERIFY2(!error.isEmpty(), "no reason given");
 }
 
@@ -83,7 +146,7 @@ void PluginsTest::withoutThePrintingPluginTheUserIsToldInTheirLanguage() {
   };
   for (const auto& [language, message] : wordings) {
     texts::SetCurrentLanguage(language);
-    qtui::PluginPrintingSystem printing({empty.path()});
+    qtui::PluginPrintingSystem printing({qtui::NativePath(empty.path())});
     QVERIFY(printing.OpenPrinterDialog({}) == nullptr);
     QCOMPARE(int(alerts.shown.size()), 1);
     QCOMPARE(QString::fromStdString(alerts.shown[0].message), QString::fromUtf8(message));
@@ -95,5 +158,13 @@ void PluginsTest::withoutThePrintingPluginTheUserIsToldInTheirLanguage() {
   platform::InstallServices(before);
 }
 
-QTEST_MAIN(PluginsTest)
+int main(int argc, char** argv) {
+  if (argc == 2 && QByteArray(argv[1]) == "--load-plugins") {
+    int childArgc = 1;
+    return LoadPluginsHere(childArgc, argv);
+  }
+  QApplication application(argc, argv);
+  PluginsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_plugins.moc"

@@ -1,12 +1,16 @@
 // One program per user configuration: the built program, started while this test runs the
-// program of the same home, ends with status 0 and brings the running program's main window to
-// the front, also when it spells the configuration's folders otherwise (a trailing slash, a linked
-// home); a socket left by a crashed program is taken over; clients of the socket that say nothing
+// program of the same configuration folder, ends with status 0 and brings the running program's
+// main window to the front, also when it spells the configuration's folders otherwise (a trailing
+// slash, a linked home) or sees another runtime, temporary or data folder, while a start on another
+// configuration folder runs a program of its own; a runtime folder whose name is not UTF-8 holds
+// the socket; a read-only settings folder is told, and the program runs; a socket left by a
+// crashed program is taken over; clients of the socket that say nothing
 // hold neither the program nor a later start; SIGTERM or SIGHUP while a second start waits for
 // the program's answer ends it at once with status 0. A start never takes over from a
 // program that holds the configuration and does not answer (stopped): it says so and ends with
 // status 0; a program removes only its own socket; a lock or socket that cannot be used is told,
-// in the interface language.
+// in the interface language. Each row fails within a limit of its own, so that the rows after it
+// still run.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -24,6 +28,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +46,11 @@
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "app/wabout.h"
+#include "bytenames.h"
 #include "mainwindow/composition/mainwindowsteps.h"
 #include "platform/window.h"
+#include "prefs/settingslock.h"
+#include "qt/nativepath.h"
 #include "qt/program.h"
 #include "qt/qtservices.h"
 #include "qt/singleinstance.h"
@@ -50,10 +61,13 @@ class SingleInstanceTest : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase();
+  void init();
   void aSecondStartRaisesTheRunningMainWindowAndEndsWithStatusZero();
   void theSocketFollowsTheFoldersNotTheirSpelling_data();
   void theSocketFollowsTheFoldersNotTheirSpelling();
   void aHomeNamedInAnotherEncodingIsOneConfigurationThroughALink();
+  void aRuntimeFolderNamedInAnotherEncodingHoldsTheSocket();
+  void aReadOnlySettingsFolderIsToldAndTheProgramRuns();
   void aSocketLeftByACrashIsTakenOver();
   void aSecondClaimInTheSameFolderFindsTheFirst();
   void silentClientsHoldNeitherTheProgramNorALaterStart_data();
@@ -76,34 +90,77 @@ private:
 
 namespace {
 
-// The device and inode of the file at path; zeros when there is none.
-std::pair<dev_t, ino_t> FileIdentity(const QString& path) {
-  struct stat st;
-  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {0, 0};
-  return {st.st_dev, st.st_ino};
+namespace fs = std::filesystem;
+
+// How long one row may take: a row that fails, waiting for what does not come, fails within it,
+// and the rows after it run.
+constexpr int kRowLimitMs = 60000;
+QDeadlineTimer rowLimit;
+// The time left to this row, for every wait of it.
+int Left() { return static_cast<int>(std::max<qint64>(0, rowLimit.remainingTime())); }
+
+// Runs this thread's event loop until `done` holds, for at most `ms` and never past the row's limit
+// (a QTRY macro that fails waits thrice its time); whether it holds.
+bool WaitFor(const std::function<bool()>& done, int ms = Left()) {
+  const QDeadlineTimer until(std::min(ms, Left()));
+  while (!done()) {
+    if (until.hasExpired()) return false;
+    QTest::qWait(20);
+  }
+  return true;
 }
 
+fs::path Native(const QString& path) { return qtui::NativePath(path); }
+QString Shown(const fs::path& path) { return qtui::QtPath(path); }
+
+// The guard of a socket at path (a file of this test's runtime folder), with its lock beside it.
+std::unique_ptr<qtui::SingleInstance> GuardAt(const QString& path,
+                                              int answerWaitMs = qtui::SingleInstance::kAnswerWaitMs) {
+  return std::make_unique<qtui::SingleInstance>(Native(path + ".lock"), Native(path), answerWaitMs);
+}
+
+// A later start's claim, asked from a thread of its own while the holder answers from this
+// thread's event loop. However the row ends, the thread is waited for: its claim ends within its
+// own wait.
+struct Asker {
+  explicit Asker(std::function<void()> ask) : thread(QThread::create(std::move(ask))) { thread->start(); }
+  ~Asker() { thread->wait(); }
+  bool Finished() const { return thread->isFinished(); }
+  std::unique_ptr<QThread> thread;
+};
+
+// The device and inode of the file at path; zeros when there is none.
+std::pair<dev_t, ino_t> FileIdentity(const fs::path& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return {0, 0};
+  return {st.st_dev, st.st_ino};
+}
+std::pair<dev_t, ino_t> FileIdentity(const QString& path) { return FileIdentity(Native(path)); }
+
 // A socket bound at path and never listened on or closed by anyone but the caller.
-int BindSocket(const QString& path) {
+int BindSocket(const fs::path& path) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  const QByteArray native = QFile::encodeName(path);
-  std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
+  std::memcpy(address.sun_path, path.c_str(), path.native().size());
   if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
   return fd;
 }
 
-// The built program, started in this test's home; it inherits the test's environment.
+// The built program, started in this test's home; it inherits the test's environment, as its
+// bytes when no other is given.
 struct Started {
-  explicit Started(const QString& program,
-                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+  explicit Started(const QString& program, const QStringList& arguments = {},
+                   const std::optional<QProcessEnvironment>& environment = std::nullopt) {
     process.setProgram(program);
-    process.setProcessEnvironment(environment);
+    process.setArguments(arguments);
+    if (environment) process.setProcessEnvironment(*environment);
     process.start();
   }
-  // Whether it ended by itself within the wait, with status 0.
-  bool EndedWithStatusZero(int ms) {
+  explicit Started(const QString& program, const QProcessEnvironment& environment)
+      : Started(program, {}, environment) {}
+  // Whether it ended by itself within the wait (the time left to the row), with status 0.
+  bool EndedWithStatusZero(int ms = Left()) {
     if (!process.waitForFinished(ms)) return false;
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
   }
@@ -125,7 +182,7 @@ int ConnectSaying(const QString& path, const QByteArray& said) {
   address.sun_family = AF_UNIX;
   const QByteArray native = QFile::encodeName(path);
   std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
-  QDeadlineTimer deadline(20000);
+  QDeadlineTimer deadline(Left());
   while (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
     if (errno != EAGAIN || deadline.hasExpired()) {
       ::close(fd);
@@ -146,10 +203,15 @@ bool ClosedByTheProgram(int fd) {
   return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
 }
 
-// The socket of the configuration that this test's environment names, as the program names it.
+// The socket and the lock file of the configuration that this test's environment names, as the
+// program names them.
 QString DefaultSocketPath() {
   qtui::QtFolders folders;
-  return qtui::SingleInstance::DefaultSocketPath(folders);
+  return Shown(qtui::SingleInstance::DefaultSocketPath(folders));
+}
+QString DefaultLockFile() {
+  qtui::QtFolders folders;
+  return Shown(qtui::SingleInstance::DefaultLockFile(folders));
 }
 
 // A folder made in place of a file of the guard for as long as this lives.
@@ -193,6 +255,15 @@ QString SocketSpelled(const QString& base, const QStringList& folders) {
   return DefaultSocketPath();
 }
 
+// The names in the folder, as bytes.
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) names.push_back(entry.path().filename().native());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 }  // namespace
 
 void SingleInstanceTest::initTestCase() {
@@ -210,10 +281,18 @@ void SingleInstanceTest::initTestCase() {
   QApplication::setApplicationName("Corvex");
 }
 
+void SingleInstanceTest::init() { rowLimit = QDeadlineTimer(kRowLimitMs); }
+
+// This test runs the program of its configuration; the built program started on the same
+// configuration folder brings its main window to the front and ends, however it spells the folders
+// and whatever runtime, temporary or data folder it sees, and one started on another configuration
+// folder runs with a window of its own. Each second start ends by itself once its window, if it has
+// one, is painted: what it writes then to standard output (the bundle's folder) tells a window.
 void SingleInstanceTest::aSecondStartRaisesTheRunningMainWindowAndEndsWithStatusZero() {
   qtui::QtFolders folders;
   qtui::SingleInstance instance(folders);
-  QVERIFY(instance.SocketPath().startsWith(home_.filePath("runtime") + "/"));
+  QVERIFY(instance.SocketPath().native().starts_with(Native(home_.filePath("runtime")).native() + "/"));
+  QCOMPARE(Shown(instance.LockFile()), home_.filePath("config/Orvantek/Corvex/.CorvexLock"));
   QCOMPARE(instance.ClaimConfiguration(), qtui::SingleInstance::Claim::First);
   qtui::Program program([](WMainSteps& steps) {
     BindMainWindowSteps(steps);
@@ -228,45 +307,81 @@ void SingleInstanceTest::aSecondStartRaisesTheRunningMainWindowAndEndsWithStatus
   platform::Window& main = program.Application().MainWindow()->Window();
 
   // The same configuration as this program's, spelled as this test spells it and as a shell
-  // profile or a linked home may spell it.
+  // profile or a linked home may spell it, and seen from a start (su, a remote or scheduled
+  // launch) whose runtime folder is unset, another one or a link to this one, and whose data
+  // folder is another one.
   const QString linked = home_.filePath("linked home");
   QVERIFY(QFile::link(home_.path(), linked));
+  const QDir dir(home_.path());
+  for (const char* made : {"other runtime", "other temporary", "other data"}) {
+    QVERIFY(dir.mkpath(made));
+    QFile::setPermissions(dir.filePath(made), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  QVERIFY(QFile::link(home_.filePath("runtime"), home_.filePath("linked runtime")));
+  const std::optional<QString> unset;
+  const QString otherData = home_.filePath("other data");
   const struct {
-    const char* spelling;
-    std::vector<std::pair<QString, QString>> environment;
-  } kSpellings[] = {
-      {"as this program spells it", {}},
-      {"with a trailing slash", {{"XDG_CONFIG_HOME", home_.filePath("config") + "/"}}},
+    const char* seen;
+    std::vector<std::pair<QString, std::optional<QString>>> environment;
+    bool same;
+  } kStarts[] = {
+      {"as this program spells it", {}, true},
+      {"with a trailing slash", {{"XDG_CONFIG_HOME", home_.filePath("config") + "/"}}, true},
       {"through a linked home",
-       {{"HOME", linked}, {"XDG_CONFIG_HOME", linked + "/config"}, {"XDG_DATA_HOME", linked + "/data"}}},
+       {{"HOME", linked}, {"XDG_CONFIG_HOME", linked + "/config"}, {"XDG_DATA_HOME", linked + "/data"}},
+       true},
+      {"without a runtime folder, in another temporary folder, with another data folder",
+       {{"XDG_RUNTIME_DIR", unset}, {"TMPDIR", home_.filePath("other temporary")}, {"XDG_DATA_HOME", otherData}},
+       true},
+      {"through a link to the runtime folder, with another data folder",
+       {{"XDG_RUNTIME_DIR", home_.filePath("linked runtime")}, {"XDG_DATA_HOME", otherData}},
+       true},
+      {"in another runtime folder, with another data folder",
+       {{"XDG_RUNTIME_DIR", home_.filePath("other runtime")}, {"XDG_DATA_HOME", otherData}},
+       true},
+      {"on another configuration folder", {{"XDG_CONFIG_HOME", home_.filePath("other config")}}, false},
   };
-  for (const auto& [spelling, environment] : kSpellings) {
+  for (const auto& [seen, environment, same] : kStarts) {
     QProcess second;
     second.setProgram(BuiltProgram());
     QProcessEnvironment changed = QProcessEnvironment::systemEnvironment();
-    for (const auto& [name, value] : environment) changed.insert(name, value);
+    for (const auto& [name, value] : environment) {
+      if (value)
+        changed.insert(name, *value);
+      else
+        changed.remove(name);
+    }
+    changed.insert("CORVEX_QUIT_AFTER_FIRST_PAINT", "1");
     second.setProcessEnvironment(changed);
     QSignalSpy finished(&second, &QProcess::finished);
     program.Application().About().Show();
     QVERIFY(platform::Desktop::Front() != &main);
     const int raisedBefore = raised;
     second.start();
-    QVERIFY2(second.waitForStarted(10000), qPrintable(second.errorString()));
+    QVERIFY2(second.waitForStarted(Left()), qPrintable(second.errorString()));
     // The event loop runs while the second program waits, so that this one can answer it.
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    QVERIFY2(WaitFor([&] { return finished.count() == 1; }),
+             qPrintable(QString("a second start %1 did not end").arg(seen)));
+    const QString painted = QString::fromLocal8Bit(second.readAllStandardOutput());
     QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0,
              qPrintable(QString("a second start %1 ended with status %2 (%3)")
-                            .arg(spelling)
+                            .arg(seen)
                             .arg(second.exitCode())
                             .arg(QString::fromLocal8Bit(second.readAllStandardError()))));
-    QVERIFY2(raised == raisedBefore + 1, qPrintable(QString("a second start %1 raised no window").arg(spelling)));
-    QCOMPARE(platform::Desktop::Front(), &main);
+    if (same) {
+      QVERIFY2(raised == raisedBefore + 1, qPrintable(QString("a second start %1 raised no window").arg(seen)));
+      QVERIFY2(painted.isEmpty(), qPrintable(QString("a second start %1 showed a window of its own").arg(seen)));
+      QCOMPARE(platform::Desktop::Front(), &main);
+    } else {
+      QVERIFY2(raised == raisedBefore, qPrintable(QString("a second start %1 raised this window").arg(seen)));
+      QVERIFY2(!painted.isEmpty(), qPrintable(QString("a second start %1 showed no window").arg(seen)));
+    }
   }
-  // The second program wrote nothing: the values are written only when this one quits.
-  QVERIFY(!QFileInfo::exists(home_.filePath("data/Orvantek/Corvex/CorvexValues.plist")));
+  // The second programs wrote nothing here: the values are written only when this one quits.
+  QVERIFY(!QFileInfo::exists(home_.filePath("config/Orvantek/Corvex/CorvexValues.plist")));
 
   QTimer::singleShot(0, [&] { program.Application().DoQuit(); });
-  QCOMPARE(RunUntilQuit(), 0);
+  QCOMPARE(RunUntilQuit(Left()), 0);
 }
 
 // Each row spells a home, its configuration folder and its data folder (relative to a folder of
@@ -358,33 +473,107 @@ void SingleInstanceTest::aHomeNamedInAnotherEncodingIsOneConfigurationThroughALi
   QVERIFY2(socketWithHome(other) != direct, "two homes that differ in a byte Qt cannot read share one socket");
 }
 
+// A runtime folder whose name holds a byte that is no UTF-8 ("run" and the Latin-1 byte 0xE9):
+// the built program listens on its socket inside it, named by its bytes, and puts nothing beside it
+// (Qt's name for it, with U+FFFD, is another folder: Qt 6.4 makes that one, empty, as the
+// application starts, looking there for a sandbox's file); a second start finds the program there,
+// and the program's end removes its socket.
+void SingleInstanceTest::aRuntimeFolderNamedInAnotherEncodingHoldsTheSocket() {
+  QTemporaryDir base(home_.filePath("runtimes-XXXXXX"));
+  QVERIFY(base.isValid());
+  const fs::path runtime = Native(base.path()) / "run\xE9";
+  const fs::path qtsName = Native(base.path()) / "run\xEF\xBF\xBD";
+  QVERIFY(::mkdir(runtime.c_str(), 0700) == 0);
+  const RemovedWithIt removed{runtime};
+  // Nothing beside the runtime folder but Qt's own empty one.
+  const auto nothingBeside = [&] {
+    for (const std::string& name : Names(Native(base.path())))
+      if (name != runtime.filename().native() && (name != qtsName.filename().native() || !Names(qtsName).empty()))
+        return false;
+    return true;
+  };
+  const EnvironmentBytes variable("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.native()));
+  const fs::path socket = Native(DefaultSocketPath());
+  QVERIFY2(socket.parent_path() == runtime, qPrintable(Shown(socket)));
+
+  Started first(BuiltProgram());
+  QVERIFY(WaitFor([&] { return FileIdentity(socket).second != 0; }));
+  QVERIFY2(Names(runtime) == std::vector<std::string>{socket.filename().native()}, qPrintable(Shown(socket)));
+  QVERIFY2(nothingBeside(), "something was put beside the runtime folder");
+  {
+    const EnvironmentBytes once("CORVEX_QUIT_AFTER_FIRST_PAINT", "1");
+    Started second(BuiltProgram());
+    QVERIFY2(second.EndedWithStatusZero(), qPrintable(second.process.readAllStandardError()));
+    QVERIFY2(second.process.readAllStandardOutput().isEmpty(), "the second start showed a window of its own");
+  }
+  QCOMPARE(::kill(static_cast<pid_t>(first.process.processId()), SIGTERM), 0);
+  QVERIFY(first.EndedWithStatusZero());
+  QVERIFY2(FileIdentity(socket).second == 0, "its end removed its socket");
+  QVERIFY2(nothingBeside(), "something was put beside the runtime folder");
+}
+
+// A settings folder where no file can be made (mounted read-only, or without write permission for a
+// user other than root): the start says on standard error that the lock file cannot be used and
+// why, and runs; its window is painted.
+void SingleInstanceTest::aReadOnlySettingsFolderIsToldAndTheProgramRuns() {
+  QTemporaryDir config(home_.filePath("read-only-XXXXXX"));
+  QVERIFY(config.isValid());
+  const QString settings = config.filePath("Orvantek/Corvex");
+  QVERIFY(QDir().mkpath(settings));
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_CONFIG_HOME", config.path());
+  environment.insert("CORVEX_QUIT_AFTER_FIRST_PAINT", "1");
+  // Permissions do not hold root back: it gets a read-only mount of the folder, in a mount
+  // namespace of the program's own, which goes with it.
+  const bool root = ::geteuid() == 0;
+  if (!root) QVERIFY(QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  const struct Writable {
+    QString folder;
+    ~Writable() {
+      QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+  } writable{settings};
+  Started start(root ? "unshare" : BuiltProgram(),
+                root ? QStringList{"--mount", "sh", "-c",
+                                   R"(mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && exec "$0")",
+                                   BuiltProgram(), settings}
+                     : QStringList{},
+                environment);
+  const bool ended = start.EndedWithStatusZero();
+  const QString told = QString::fromUtf8(start.process.readAllStandardError());
+  QVERIFY2(ended, qPrintable(told));
+  const QString lock = settings + "/.CorvexLock";
+  QVERIFY2(
+      told.contains("Corvex: " + lock + " cannot be used (" + (root ? "the disk is read-only" : "permission denied")),
+      qPrintable(told));
+  QVERIFY2(!start.process.readAllStandardOutput().isEmpty(), "the program showed no window");
+  QVERIFY(!QFileInfo::exists(lock));
+}
+
 void SingleInstanceTest::aSocketLeftByACrashIsTakenOver() {
   const QString path = home_.filePath("runtime/crashed.socket");
   // A socket bound and never closed, as a killed program leaves it: nobody listens behind it.
-  const int fd = BindSocket(path);
+  const int fd = BindSocket(Native(path));
   QVERIFY(fd >= 0);
   ::close(fd);
   QVERIFY(QFileInfo::exists(path));
 
-  qtui::SingleInstance instance(path);
-  QCOMPARE(instance.ClaimConfiguration(), qtui::SingleInstance::Claim::First);
+  const auto instance = GuardAt(path);
+  QCOMPARE(instance->ClaimConfiguration(), qtui::SingleInstance::Claim::First);
 }
 
 void SingleInstanceTest::aSecondClaimInTheSameFolderFindsTheFirst() {
   const QString path = home_.filePath("runtime/pair.socket");
-  qtui::SingleInstance first(path);
-  QCOMPARE(first.ClaimConfiguration(), qtui::SingleInstance::Claim::First);
+  const auto first = GuardAt(path);
+  QCOMPARE(first->ClaimConfiguration(), qtui::SingleInstance::Claim::First);
   // The first answers from its event loop; the second asks from a thread of its own here.
   int raised = 0;
-  first.bringToFront = [&] { ++raised; };
+  first->bringToFront = [&] { ++raised; };
   qtui::SingleInstance::Claim claim = qtui::SingleInstance::Claim::First;
-  QThread* asker = QThread::create([&] {
-    qtui::SingleInstance second(path);
-    claim = second.ClaimConfiguration();
-  });
-  asker->start();
-  QTRY_VERIFY_WITH_TIMEOUT(asker->isFinished(), 20000);
-  delete asker;
+  {
+    const Asker asker([&] { claim = GuardAt(path)->ClaimConfiguration(); });
+    QVERIFY(WaitFor([&] { return asker.Finished(); }));
+  }
   QCOMPARE(claim, qtui::SingleInstance::Claim::OtherRunning);
   QCOMPARE(raised, 1);
 }
@@ -402,10 +591,10 @@ void SingleInstanceTest::silentClientsHoldNeitherTheProgramNorALaterStart_data()
 void SingleInstanceTest::silentClientsHoldNeitherTheProgramNorALaterStart() {
   QFETCH(QByteArray, said);
   const QString path = home_.filePath("runtime/silent" + QString(QTest::currentDataTag()).remove(' ') + ".socket");
-  qtui::SingleInstance first(path);
-  QCOMPARE(first.ClaimConfiguration(), qtui::SingleInstance::Claim::First);
+  const auto first = GuardAt(path);
+  QCOMPARE(first->ClaimConfiguration(), qtui::SingleInstance::Claim::First);
   int raised = 0;
-  first.bringToFront = [&] { ++raised; };
+  first->bringToFront = [&] { ++raised; };
 
   std::vector<int> silent;
   for (std::size_t k = 0; k < 2 * qtui::SingleInstance::kRequestsHeld; ++k) {
@@ -416,7 +605,7 @@ void SingleInstanceTest::silentClientsHoldNeitherTheProgramNorALaterStart() {
   clock.start();
   qint64 firedAt = -1;
   QTimer::singleShot(100, [&] { firedAt = clock.elapsed(); });
-  QTRY_VERIFY_WITH_TIMEOUT(firedAt >= 0, 60000);
+  QVERIFY(WaitFor([&] { return firedAt >= 0; }));
   // Well before the time one silent client may take.
   QVERIFY2(firedAt < 1500, qPrintable(QString("a timer of 100 ms fired after %1 ms").arg(firedAt)));
   const auto closed = std::count_if(silent.begin(), silent.end(), ClosedByTheProgram);
@@ -426,18 +615,15 @@ void SingleInstanceTest::silentClientsHoldNeitherTheProgramNorALaterStart() {
   // A later start, asking from a thread of its own while the silent clients wait, is answered
   // within a wait shorter than theirs.
   qtui::SingleInstance::Claim claim = qtui::SingleInstance::Claim::First;
-  QThread* asker = QThread::create([&] {
-    qtui::SingleInstance second(path, qtui::SingleInstance::kRequestWaitMs / 2);
-    claim = second.ClaimConfiguration();
-  });
-  asker->start();
-  QTRY_VERIFY_WITH_TIMEOUT(asker->isFinished(), 30000);
-  delete asker;
+  {
+    const Asker asker([&] { claim = GuardAt(path, qtui::SingleInstance::kRequestWaitMs / 2)->ClaimConfiguration(); });
+    QVERIFY(WaitFor([&] { return asker.Finished(); }));
+  }
   QCOMPARE(claim, qtui::SingleInstance::Claim::OtherRunning);
   QCOMPARE(raised, 1);
 
-  QTRY_VERIFY_WITH_TIMEOUT(std::all_of(silent.begin(), silent.end(), ClosedByTheProgram),
-                           4 * qtui::SingleInstance::kRequestWaitMs);
+  QVERIFY(WaitFor([&] { return std::all_of(silent.begin(), silent.end(), ClosedByTheProgram); },
+                  4 * qtui::SingleInstance::kRequestWaitMs));
   for (int fd : silent) ::close(fd);
 }
 
@@ -447,34 +633,31 @@ void SingleInstanceTest::silentClientsHoldNeitherTheProgramNorALaterStart() {
 // again, the next claim finds it.
 void SingleInstanceTest::aClaimNeverTakesOverFromAHolderThatDoesNotAnswer() {
   const QString path = home_.filePath("runtime/busy.socket");
-  qtui::SingleInstance first(path);
-  QCOMPARE(first.ClaimConfiguration(), qtui::SingleInstance::Claim::First);
+  const auto first = GuardAt(path);
+  QCOMPARE(first->ClaimConfiguration(), qtui::SingleInstance::Claim::First);
   int raised = 0;
-  first.bringToFront = [&] { ++raised; };
+  first->bringToFront = [&] { ++raised; };
   const auto socket = FileIdentity(path);
   QVERIFY(socket.second != 0);
 
   qtui::SingleInstance::Claim claim = qtui::SingleInstance::Claim::First;
   std::string told;
-  QThread* asker = QThread::create([&] {
-    qtui::SingleInstance second(path, 1500);
-    claim = second.ClaimConfiguration();
-    told = second.Finding();
-  });
-  asker->start();
-  QVERIFY(asker->wait(30000));
-  delete asker;
+  {
+    // Waited for without running this thread's event loop.
+    const Asker asker([&] {
+      const auto second = GuardAt(path, 1500);
+      claim = second->ClaimConfiguration();
+      told = second->Finding();
+    });
+  }
   QCOMPARE(claim, qtui::SingleInstance::Claim::NotAnswering);
   QVERIFY2(told.find("did not answer") != std::string::npos, told.c_str());
   QVERIFY(FileIdentity(path) == socket);
 
-  QThread* later = QThread::create([&] {
-    qtui::SingleInstance third(path);
-    claim = third.ClaimConfiguration();
-  });
-  later->start();
-  QTRY_VERIFY_WITH_TIMEOUT(later->isFinished(), 30000);
-  delete later;
+  {
+    const Asker later([&] { claim = GuardAt(path)->ClaimConfiguration(); });
+    QVERIFY(WaitFor([&] { return later.Finished(); }));
+  }
   QCOMPARE(claim, qtui::SingleInstance::Claim::OtherRunning);
   // The request the claim that gave up left in the queue is answered too, once the holder runs.
   QVERIFY(raised >= 1);
@@ -482,20 +665,17 @@ void SingleInstanceTest::aClaimNeverTakesOverFromAHolderThatDoesNotAnswer() {
 
 void SingleInstanceTest::aProgramRemovesOnlyItsOwnSocket() {
   const QString path = home_.filePath("runtime/own.socket");
-  {
-    qtui::SingleInstance alone(path);
-    QCOMPARE(alone.ClaimConfiguration(), qtui::SingleInstance::Claim::First);
-  }
+  QVERIFY(GuardAt(path)->ClaimConfiguration() == qtui::SingleInstance::Claim::First);
   QVERIFY2(!QFileInfo::exists(path), "its own socket goes with the program");
 
   int other = -1;
   {
-    qtui::SingleInstance first(path);
-    QCOMPARE(first.ClaimConfiguration(), qtui::SingleInstance::Claim::First);
+    const auto first = GuardAt(path);
+    QCOMPARE(first->ClaimConfiguration(), qtui::SingleInstance::Claim::First);
     // Another program's socket under the name since (one of an earlier release, which took
     // over while this one was stopped).
     QVERIFY(::unlink(QFile::encodeName(path).constData()) == 0);
-    other = BindSocket(path);
+    other = BindSocket(Native(path));
     QVERIFY(other >= 0);
   }
   const auto kept = FileIdentity(path);
@@ -543,14 +723,14 @@ void SingleInstanceTest::anUnusableLockOrSocketIsTold() {
 
   const std::string named = QFile::encodeName(blocked).toStdString() + " ";
   {
-    qtui::SingleInstance instance(path);
-    QCOMPARE(instance.ClaimConfiguration(), claim);
-    const std::string told = instance.Finding();
+    const auto instance = GuardAt(path);
+    QCOMPARE(instance->ClaimConfiguration(), claim);
+    const std::string told = instance->Finding();
     QVERIFY2(told.find(named) != std::string::npos, told.c_str());
     if (claim == qtui::SingleInstance::Claim::First) {
-      qtui::SingleInstance later(path);
-      QCOMPARE(later.ClaimConfiguration(), qtui::SingleInstance::Claim::Unreachable);
-      const std::string laterTold = later.Finding();
+      const auto later = GuardAt(path);
+      QCOMPARE(later->ClaimConfiguration(), qtui::SingleInstance::Claim::Unreachable);
+      const std::string laterTold = later->Finding();
       QVERIFY2(laterTold.find(named) != std::string::npos, laterTold.c_str());
     }
   }
@@ -570,12 +750,12 @@ void SingleInstanceTest::aStoppedProgramKeepsItsConfigurationAndASecondStartOpen
   const QString socketPath = DefaultSocketPath();
   QVERIFY(!QFileInfo::exists(socketPath));
   Started first(BuiltProgram());
-  QVERIFY2(first.process.waitForStarted(10000), qPrintable(first.process.errorString()));
+  QVERIFY2(first.process.waitForStarted(Left()), qPrintable(first.process.errorString()));
   // Its socket is there once it holds the configuration.
-  QTRY_VERIFY_WITH_TIMEOUT(FileIdentity(socketPath).second != 0, 60000);
+  QVERIFY(WaitFor([&] { return FileIdentity(socketPath).second != 0; }));
   {
     Started probe(BuiltProgram());
-    QVERIFY2(probe.EndedWithStatusZero(60000), "the first program answers a later start");
+    QVERIFY2(probe.EndedWithStatusZero(), "the first program answers a later start");
   }
   const auto socket = FileIdentity(socketPath);
   QVERIFY(socket.second != 0);
@@ -588,12 +768,13 @@ void SingleInstanceTest::aStoppedProgramKeepsItsConfigurationAndASecondStartOpen
     Started second(BuiltProgram());
     second.process.setProcessChannelMode(QProcess::SeparateChannels);
     QString said;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (said += QString::fromLocal8Bit(second.process.readAllStandardError())).contains("did not answer"), 60000);
+    QVERIFY(WaitFor([&] {
+      return (said += QString::fromLocal8Bit(second.process.readAllStandardError())).contains("did not answer");
+    }));
     // Its alert waits for an answer: the start does not end by itself.
     QVERIFY(!second.process.waitForFinished(300));
     QCOMPARE(::kill(static_cast<pid_t>(second.process.processId()), SIGTERM), 0);
-    QVERIFY2(second.EndedWithStatusZero(60000), "the second start ends once its alert is answered");
+    QVERIFY2(second.EndedWithStatusZero(), "the second start ends once its alert is answered");
     said += QString::fromLocal8Bit(second.process.readAllStandardError());
     QCOMPARE(said.count("did not answer"), 1);
     QVERIFY2(said.contains("Corvex: Corvex is already running with these settings, but it does not answer."),
@@ -606,11 +787,11 @@ void SingleInstanceTest::aStoppedProgramKeepsItsConfigurationAndASecondStartOpen
   QCOMPARE(::kill(pid, SIGCONT), 0);
   {
     Started third(BuiltProgram());
-    QVERIFY2(third.EndedWithStatusZero(60000), "the first program answers again");
+    QVERIFY2(third.EndedWithStatusZero(), "the first program answers again");
     QVERIFY(!QString::fromLocal8Bit(third.process.readAllStandardError()).contains("did not answer"));
   }
   QCOMPARE(::kill(pid, SIGTERM), 0);
-  QVERIFY(first.EndedWithStatusZero(60000));
+  QVERIFY(first.EndedWithStatusZero());
   QVERIFY2(FileIdentity(socketPath).second == 0, "its end removed its socket");
 }
 
@@ -651,22 +832,25 @@ void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration() {
 
   Started first(BuiltProgram(), environment);
   QString firstTold;
-  QTRY_VERIFY2_WITH_TIMEOUT(
-      (firstTold += QString::fromUtf8(first.process.readAllStandardError())).contains(socketPath + " "),
-      qPrintable(firstTold), 60000);
+  QVERIFY2(WaitFor([&] {
+             return (firstTold += QString::fromUtf8(first.process.readAllStandardError())).contains(socketPath + " ");
+           }),
+           qPrintable(firstTold));
   QVERIFY2(firstTold.contains(firstSaid), qPrintable(firstTold));
   const QString values = home_.filePath("config/Orvantek/Corvex/CorvexValues.plist");
   const auto valuesBefore = FileIdentity(values);
   {
     Started second(BuiltProgram(), environment);
     QString said;
-    QTRY_VERIFY2_WITH_TIMEOUT((said += QString::fromUtf8(second.process.readAllStandardError())).contains(secondSaid),
-                              qPrintable(said), 60000);
+    QVERIFY2(WaitFor([&] {
+               return (said += QString::fromUtf8(second.process.readAllStandardError())).contains(secondSaid);
+             }),
+             qPrintable(said));
     QVERIFY2(said.contains(socketPath + " "), qPrintable(said));
     // Its alert waits for an answer: the start does not end by itself.
     QVERIFY(!second.process.waitForFinished(300));
     QCOMPARE(::kill(static_cast<pid_t>(second.process.processId()), SIGTERM), 0);
-    QVERIFY2(second.EndedWithStatusZero(60000), "the second start ends once its alert is answered");
+    QVERIFY2(second.EndedWithStatusZero(), "the second start ends once its alert is answered");
     said += QString::fromUtf8(second.process.readAllStandardError());
     QVERIFY2(said.contains("Corvex: " + alert), qPrintable(said));
   }
@@ -674,11 +858,11 @@ void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration() {
   QCOMPARE(first.process.state(), QProcess::Running);
   QVERIFY(QFileInfo(socketPath).isDir());
   QCOMPARE(::kill(static_cast<pid_t>(first.process.processId()), SIGTERM), 0);
-  QVERIFY(first.EndedWithStatusZero(60000));
+  QVERIFY(first.EndedWithStatusZero());
 }
 
 // A second start of the built program waits for the program that holds its configuration: here
-// this test holds the lock and listens on the socket without ever answering. SIGTERM or SIGHUP
+// this test holds the lock, records its socket there and listens on it without ever answering. SIGTERM or SIGHUP
 // (a logout, `kill`) during that wait ends the start at once with status 0, before the wait is
 // over and its alert is shown; a second signal right behind the first changes nothing.
 void SingleInstanceTest::aSignalWhileASecondStartWaitsEndsItWithStatusZero_data() {
@@ -690,28 +874,28 @@ void SingleInstanceTest::aSignalWhileASecondStartWaitsEndsItWithStatusZero_data(
 
 void SingleInstanceTest::aSignalWhileASecondStartWaitsEndsItWithStatusZero() {
   QFETCH(std::vector<int>, sent);
-  const QString socketPath = DefaultSocketPath();
+  const fs::path socketPath = Native(DefaultSocketPath());
   struct Holder {
     ~Holder() {
       if (listening >= 0) ::close(listening);
-      ::unlink(QFile::encodeName(socketPath).constData());
-      if (lock >= 0) ::close(lock);
+      ::unlink(socketPath.c_str());
     }
-    QString socketPath;
-    int lock = ::open(QFile::encodeName(socketPath + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    fs::path socketPath;
+    MPreferences::SettingsLock lock{Native(DefaultLockFile())};
     int listening = BindSocket(socketPath);
   } holder{socketPath};
-  QVERIFY(holder.lock >= 0 && ::flock(holder.lock, LOCK_EX | LOCK_NB) == 0);
+  QVERIFY(holder.lock.Take() == MPreferences::SettingsLock::Taken::Held);
   QVERIFY(holder.listening >= 0 && ::listen(holder.listening, 16) == 0);
+  QVERIFY(holder.lock.Record(socketPath.native()));
   const int listening = holder.listening;
   {
     Started second(BuiltProgram());
     second.process.setProcessChannelMode(QProcess::SeparateChannels);
     // It waits once it asked.
     pollfd asked{listening, POLLIN, 0};
-    QVERIFY2(::poll(&asked, 1, 60000) == 1, "the second start asks the holder");
+    QVERIFY2(::poll(&asked, 1, Left()) == 1, "the second start asks the holder");
     for (const int signal : sent) QCOMPARE(::kill(static_cast<pid_t>(second.process.processId()), signal), 0);
-    const bool ended = second.process.waitForFinished(60000);
+    const bool ended = second.process.waitForFinished(Left());
     const QString said = QString::fromLocal8Bit(second.process.readAllStandardError());
     QVERIFY2(ended && second.process.exitStatus() == QProcess::NormalExit && second.process.exitCode() == 0,
              qPrintable(QString("ended: %1, crashed: %2, status %3; standard error: %4")
@@ -751,14 +935,14 @@ void SingleInstanceTest::whatTheGuardFindsIsToldInTheInterfaceLanguage() {
   QFETCH(QString, language);
   QFETCH(QString, locale);
   QFETCH(QString, said);
-  const QString lock = DefaultSocketPath() + ".lock";
+  const QString lock = DefaultLockFile();
   QFile::remove(lock);
   const FolderInTheWay folder(lock);
   QVERIFY(folder.made);
   QProcessEnvironment environment = InLanguage(language, locale);
   environment.insert("CORVEX_QUIT_AFTER_FIRST_PAINT", "1");
   Started start(BuiltProgram(), environment);
-  QVERIFY2(start.EndedWithStatusZero(60000), qPrintable(start.process.errorString()));
+  QVERIFY2(start.EndedWithStatusZero(), qPrintable(start.process.errorString()));
   const QString told = QString::fromUtf8(start.process.readAllStandardError());
   QVERIFY2(told.contains("Corvex: " + lock + " " + said), qPrintable(told));
 }

@@ -30,7 +30,7 @@ using CatalogueTest = TextsTest;
 // a data folder that cannot be created, the one that names a rate table in use, the alerts of a
 // start that finds another program on its settings not answering or that cannot ask it (two texts
 // each), and the lines and reasons of the guard of one program per configuration on standard error
-// (six); LocPrinting
+// (six), and the alert of a start that finds no home folder (two); LocPrinting
 // the progress of a print job and the alert when printing cannot be offered; LocMenuFile the names
 // of the file types its save commands offer; LocSavedState what became of an unreadable
 // preferences or values file that could not be set aside, the rate table whose periods are
@@ -56,7 +56,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocMenuWindow", 1 + 3, 0},
     {"LocLinks", 2 + 1, 0},
     {"LocHelp", 66, 0},
-    {"LocMessage", 60 + 5 + 3 + 2 + 2 + 2 + 6, 0},
+    {"LocMessage", 60 + 5 + 3 + 2 + 2 + 2 + 6 + 2, 0},
     {"LocPrinting", 13 + 2, 0},
     {"LocPopups", 84, 0},
     {"LocLanguage", 2, 0},

@@ -6,12 +6,15 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
-#include <QFile>
-#include <QHash>
 #include <QMediaDevices>
 #include <QObject>
 #include <QPointer>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/wavesound.h"
@@ -24,12 +27,12 @@ struct Sound {
   QByteArray samples;
 };
 
-std::optional<Sound> ReadSound(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  const auto wave =
-      platform::ReadWaveSound(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+// The file is read by the bytes of its name, as the program keeps it.
+std::optional<Sound> ReadSound(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const auto wave = platform::ReadWaveSound(bytes);
   if (!wave) return std::nullopt;
   Sound sound;
   sound.format.setChannelCount(wave->channels);
@@ -55,16 +58,17 @@ public:
 
   // A file is read once and kept, so that repeated plays start at once; one that cannot be read
   // or played plays nothing.
-  void Play(const QString& file) override {
+  void Play(const std::filesystem::path& file) override {
     auto found = sounds_.find(file);
-    if (found == sounds_.end()) found = sounds_.insert(file, ReadSound(file));
-    if (!*found) return;
+    if (found == sounds_.end()) found = sounds_.emplace(file, ReadSound(file)).first;
+    const std::optional<Sound>& sound = found->second;
+    if (!sound) return;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported((*found)->format)) return;
+    if (device.isNull() || !device.isFormatSupported(sound->format)) return;
     std::erase_if(playing_, [](const QPointer<QAudioSink>& sink) { return sink.isNull(); });
-    auto* sink = new QAudioSink(device, (*found)->format);
+    auto* sink = new QAudioSink(device, sound->format);
     auto* buffer = new QBuffer(sink);
-    buffer->setData((*found)->samples);
+    buffer->setData(sound->samples);
     buffer->open(QIODevice::ReadOnly);
     QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
       if (state == QAudio::IdleState || state == QAudio::StoppedState) sink->deleteLater();
@@ -74,13 +78,13 @@ public:
   }
 
 private:
-  QHash<QString, std::optional<Sound>> sounds_;
+  std::map<std::filesystem::path, std::optional<Sound>> sounds_;
   std::vector<QPointer<QAudioSink>> playing_;
 };
 
 class CorvexSoundPlugin : public QObject, public qtui::SoundPlugin {
   Q_OBJECT
-  Q_PLUGIN_METADATA(IID "org.orvantek.corvex.SoundPlugin/1")
+  Q_PLUGIN_METADATA(IID "org.orvantek.corvex.SoundPlugin/2")
   Q_INTERFACES(qtui::SoundPlugin)
 public:
   std::unique_ptr<qtui::SoundPlayer> CreatePlayer() override { return std::make_unique<SinkPlayer>(); }

@@ -1,0 +1,20 @@
+#pragma once
+// The user's own folders as the environment and the account name them, as the bytes of their
+// names: the home, which a program started without HOME (by su, a service, a scheduled job) takes
+// from the password database as desktop programs do, and the runtime folder, where a program keeps
+// what only this user may reach while it runs (a socket).
+#include <filesystem>
+
+namespace platform {
+
+// HOME when it is set and not empty, otherwise the home that the password database gives this
+// process's user; empty when neither names one.
+std::filesystem::path HomeFolder();
+
+// The folder for this user's sockets: XDG_RUNTIME_DIR when it names a folder of this user (or a
+// link to one) that nobody else may enter; otherwise "runtime-USER" in the temporary folder
+// ($TMPDIR, else /tmp), made for this user alone when it is missing; otherwise, when neither can
+// be had, the temporary folder itself.
+std::filesystem::path RuntimeFolder();
+
+}  // namespace platform

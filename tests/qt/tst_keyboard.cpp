@@ -3,8 +3,9 @@
 // the windows behind it get none; Escape cancels the dialogs and sheets and Ctrl+W closes the
 // window of the key, or cancels a dialog or sheet as Escape does; a click anywhere in a field of
 // any calculation lands in that field, and the "?" button opens the calculation's help page. Tab
-// reaches every field, pop-up and button of each window, a focused pop-up takes the arrow keys
-// and a focused button Space, while a click on a pop-up leaves the focus in its field.
+// reaches every field, pop-up, button, check box and tab panel of each window, a focused pop-up
+// takes the arrow keys and a focused button Space, while a click on a pop-up leaves the focus in
+// its field.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -474,8 +475,8 @@ void KeyboardTest::tabReachesEveryControlOfEachWindow_data() {
     QTest::newRow(w) << w;
 }
 
-// Tab pressed round a window visits each of its shown, enabled fields, lists, pop-ups and buttons,
-// and Qt's focus follows the model's.
+// Tab pressed round a window visits each of its shown, enabled fields, lists, pop-ups, buttons,
+// check boxes and tab panels, and Qt's focus follows the model's.
 void KeyboardTest::tabReachesEveryControlOfEachWindow() {
   QFETCH(QString, window);
   ShownDialog d;
@@ -504,7 +505,9 @@ void KeyboardTest::tabReachesEveryControlOfEachWindow() {
     const platform::Control* focus = w.Focus();
     QVERIFY2(focus, qPrintable(QString("after %1 Tab: nothing").arg(i + 1)));
     reached.insert(ControlName(focus));
-    QCOMPARE(host->focusWidget(), host->ViewOf(*focus)->Widget());
+    // The widget that takes the keys: the view's, or the part it hands them to (a tab bar).
+    QWidget* view = host->ViewOf(*focus)->Widget();
+    QCOMPARE(host->focusWidget(), view->focusProxy() ? view->focusProxy() : view);
   }
   QCOMPARE(reached, expected);
   if (d.shown != d.owner) {

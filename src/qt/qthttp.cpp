@@ -1,5 +1,6 @@
 #include "qt/qthttp.h"
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -10,6 +11,7 @@
 namespace qtui {
 
 struct QtHttp::Pending {
+  QNetworkAccessManager* manager = nullptr;
   QNetworkReply* reply = nullptr;
   QTimer* timer = nullptr;
   Done done;
@@ -18,12 +20,17 @@ struct QtHttp::Pending {
   size_t maxBytes = 0;
 };
 
-QtHttp::QtHttp(std::function<bool(const std::string&)> allowed)
-    : allowed_(std::move(allowed)), manager_(new QNetworkAccessManager) {}
+QtHttp::QtHttp(std::function<bool(const std::string&)> allowed) : allowed_(std::move(allowed)), owner_(new QObject) {}
 
 QtHttp::~QtHttp() {
-  for (int id : pending_.keys()) Abort(id);
-  delete manager_;
+  // Every manager goes at once with its connections, those of ended requests too, rather than
+  // with an event loop that may not run again; no answer reaches this client any more.
+  for (Pending* p : std::as_const(pending_)) {
+    if (p->reply) p->reply->disconnect();
+    delete p;
+  }
+  pending_.clear();
+  delete owner_;
 }
 
 int QtHttp::Get(const std::string& url, const Options& options, Done done) {
@@ -36,14 +43,15 @@ int QtHttp::Get(const std::string& url, const Options& options, Done done) {
 
   if (!allowed_ || !allowed_(url)) {
     // Reported later, on the event loop, like every other answer.
-    QTimer::singleShot(0, manager_, [this, id] { Finish(id, {platform::HttpResponse::Error::NotAllowed, 0, {}}); });
+    QTimer::singleShot(0, owner_, [this, id] { Finish(id, {platform::HttpResponse::Error::NotAllowed, 0, {}}); });
     return id;
   }
 
   QNetworkRequest request(QUrl(ToQ(url)));
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
   request.setMaximumRedirectsAllowed(5);
-  p->reply = manager_->get(request);
+  p->manager = new QNetworkAccessManager(owner_);
+  p->reply = p->manager->get(request);
   p->timer = new QTimer(p->reply);
   p->timer->setSingleShot(true);
 
@@ -120,8 +128,10 @@ QtHttp::Done QtHttp::Release(int id) {
   if (p->reply) {
     p->reply->disconnect();
     p->reply->abort();
-    p->reply->deleteLater();
   }
+  // The reply is the manager's, and the request may end inside one of its signals: both go once
+  // that has returned, and the connection with them.
+  if (p->manager) p->manager->deleteLater();
   Done done = std::move(p->done);
   delete p;
   return done;

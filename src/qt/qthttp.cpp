@@ -18,6 +18,8 @@ struct QtHttp::Pending {
   std::function<void()> connected;
   QByteArray body;
   size_t maxBytes = 0;
+  // The outcome is decided and on its way (End).
+  bool ended = false;
 };
 
 QtHttp::QtHttp(std::function<bool(const std::string&)> allowed) : allowed_(std::move(allowed)), owner_(new QObject) {}
@@ -56,36 +58,41 @@ int QtHttp::Get(const std::string& url, const Options& options, Done done) {
   p->timer->setSingleShot(true);
 
   QObject::connect(p->timer, &QTimer::timeout, p->reply, [this, id] {
-    Finish(id, {platform::HttpResponse::Error::Timeout, 0, {}});
+    End(id, {platform::HttpResponse::Error::Timeout, 0, {}});
   });
   QObject::connect(p->reply, &QNetworkReply::redirected, p->reply, [this, id](const QUrl& to) {
     auto it = pending_.find(id);
-    if (it == pending_.end()) return;
+    if (it == pending_.end() || (*it)->ended) return;
     if (allowed_ && allowed_(FromQ(to.toString())))
       emit(*it)->reply->redirectAllowed();
     else
-      Finish(id, {platform::HttpResponse::Error::NotAllowed, 0, {}});
+      End(id, {platform::HttpResponse::Error::NotAllowed, 0, {}});
   });
   // The headers of an answer: a redirect's do not count, only the final answer's.
   QObject::connect(p->reply, &QNetworkReply::metaDataChanged, p->reply, [this, id] {
     auto it = pending_.find(id);
-    if (it == pending_.end() || !(*it)->connected) return;
+    if (it == pending_.end() || (*it)->ended || !(*it)->connected) return;
     const int status = (*it)->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 0 || (status >= 300 && status < 400)) return;
-    auto connected = std::move((*it)->connected);
-    (*it)->connected = nullptr;
-    connected();
+    // Told from the event loop, as the answer is.
+    QTimer::singleShot(0, owner_, [this, id] {
+      auto at = pending_.find(id);
+      if (at == pending_.end() || !(*at)->connected) return;
+      auto connected = std::move((*at)->connected);
+      (*at)->connected = nullptr;
+      connected();
+    });
   });
   QObject::connect(p->reply, &QNetworkReply::readyRead, p->reply, [this, id] {
     auto it = pending_.find(id);
-    if (it == pending_.end()) return;
+    if (it == pending_.end() || (*it)->ended) return;
     Pending* q = *it;
     q->body += q->reply->readAll();
-    if (static_cast<size_t>(q->body.size()) > q->maxBytes) Finish(id, {platform::HttpResponse::Error::TooLarge, 0, {}});
+    if (static_cast<size_t>(q->body.size()) > q->maxBytes) End(id, {platform::HttpResponse::Error::TooLarge, 0, {}});
   });
   QObject::connect(p->reply, &QNetworkReply::finished, p->reply, [this, id] {
     auto it = pending_.find(id);
-    if (it == pending_.end()) return;
+    if (it == pending_.end() || (*it)->ended) return;
     Pending* q = *it;
     q->body += q->reply->readAll();
     platform::HttpResponse r;
@@ -116,10 +123,21 @@ int QtHttp::Get(const std::string& url, const Options& options, Done done) {
     } else {
       r.error = E::Connection;
     }
-    Finish(id, std::move(r));
+    End(id, std::move(r));
   });
   p->timer->start(options.timeoutMs);
   return id;
+}
+
+void QtHttp::End(int id, platform::HttpResponse response) {
+  auto it = pending_.find(id);
+  if (it == pending_.end() || (*it)->ended) return;
+  Pending* p = *it;
+  p->ended = true;
+  p->timer->stop();
+  p->timer->disconnect();
+  p->reply->disconnect();
+  QTimer::singleShot(0, owner_, [this, id, response = std::move(response)] { Finish(id, response); });
 }
 
 QtHttp::Done QtHttp::Release(int id) {
@@ -129,9 +147,10 @@ QtHttp::Done QtHttp::Release(int id) {
     p->reply->disconnect();
     p->reply->abort();
   }
-  // The reply is the manager's, and the request may end inside one of its signals: both go once
-  // that has returned, and the connection with them.
-  if (p->manager) p->manager->deleteLater();
+  // The manager goes at once, and with it the reply and the connection: none of this request's
+  // signals is under way (End reports from the event loop), and the answer's handler may keep the
+  // event loop running for a while (an alert), which would hold back a deferred deletion.
+  delete p->manager;
   Done done = std::move(p->done);
   delete p;
   return done;

@@ -29,7 +29,10 @@ public:
 
 private:
   struct Pending;
-  // Forgets the request and stops its reply; returns its callback, not yet called.
+  // The reply or its time limit decided the outcome: its signals stop, and the outcome is reported
+  // from the event loop (Finish), outside them.
+  void End(int id, platform::HttpResponse response);
+  // Forgets the request and closes it, with its manager; returns its callback, not yet called.
   Done Release(int id);
   void Finish(int id, platform::HttpResponse response);
   std::function<bool(const std::string&)> allowed_;

@@ -132,7 +132,9 @@ void HttpCheckTest::aRequestThatEndsClosesItsConnection_data() {
 }
 
 // A request that ends, by its time limit, a Cancel or an error, leaves no connection open, and the
-// next request connects anew, also through a proxy that never answers the request to connect.
+// next request connects anew, also through a proxy that never answers the request to connect. The
+// connection is closed by the time the answer is handled, also while its handler keeps the event
+// loop running (as the alert of a failed update does).
 void HttpCheckTest::aRequestThatEndsClosesItsConnection() {
   QFETCH(QString, end);
   QFETCH(bool, throughProxy);
@@ -148,11 +150,20 @@ void HttpCheckTest::aRequestThatEndsClosesItsConnection() {
   options.timeoutMs = end == "limit" ? 300 : 30000;
   options.maxBytes = 1024;
   for (int n = 1; n <= 2; ++n) {
-    int answers = 0;
+    int answers = 0, openWhileAnswered = -1;
     platform::HttpResponse got;
     const int id = platform::TheHttp().Get(url, options, [&](const platform::HttpResponse& r) {
       got = r;
       ++answers;
+      QEventLoop alert;
+      QTimer look;
+      QObject::connect(&look, &QTimer::timeout, &alert, [&] {
+        if (server.OpenConnections() == 0) alert.quit();
+      });
+      look.start(10);
+      QTimer::singleShot(5000, &alert, &QEventLoop::quit);
+      alert.exec();
+      openWhileAnswered = server.OpenConnections();
     });
     // Each request has a connection of its own: the first, and the second too.
     QTRY_COMPARE(server.accepted.size(), n);
@@ -163,6 +174,7 @@ void HttpCheckTest::aRequestThatEndsClosesItsConnection() {
       QTRY_COMPARE(answers, 1);
       QCOMPARE(int(got.error),
                int(end == "limit" ? platform::HttpResponse::Error::Timeout : platform::HttpResponse::Error::TooLarge));
+      QCOMPARE(openWhileAnswered, 0);
     }
     QTRY_COMPARE(server.OpenConnections(), 0);
     QCOMPARE(answers, end == "cancel" ? 0 : 1);

@@ -131,7 +131,8 @@ private slots:
   void eachShortcutRunsItsCommandOnce();
   void noShortcutReachesTheWindowsBehindADialog();
   void aModelDialogKeepsItsKeys();
-  void thePreferencesKeepTheirKeys();
+  void theModalWindowsKeepTheirKeys_data();
+  void theModalWindowsKeepTheirKeys();
   void escapeCancelsEveryDialogAndSheet_data();
   void escapeCancelsEveryDialogAndSheet();
   void ctrlWClosesTheWindowOfTheKey_data();
@@ -296,22 +297,36 @@ void KeyboardTest::aModelDialogKeepsItsKeys() {
   QVERIFY(!w.DateOptions());
 }
 
-// The preferences are a modal window: Ctrl+Q, Ctrl+S and Ctrl+P reach none of the windows behind
-// it (the program goes on, nothing is saved or printed), and Escape cancels it. Ctrl+W cancels it
-// too (ctrlWCancelsEveryDialogAndSheet).
-void KeyboardTest::thePreferencesKeepTheirKeys() {
+void KeyboardTest::theModalWindowsKeepTheirKeys_data() {
+  QTest::addColumn<QString>("window");
+  for (const char* w : {"preferences", "check for updates"}) QTest::newRow(w) << w;
+}
+
+// The preferences and Check for Updates are modal windows: Ctrl+Q, Ctrl+S and Ctrl+P reach none
+// of the windows behind them (the program goes on, nothing is saved or printed), and Escape
+// cancels them. Ctrl+W cancels them too (ctrlWCancelsEveryDialogAndSheet).
+void KeyboardTest::theModalWindowsKeepTheirKeys() {
+  QFETCH(QString, window);
   CountingDialogs dialogs;
   const DialogsInstalled installed(dialogs);
-  WPrefs& prefs = WPrefs::EditPrefs(program_->Application().PreferencesFile(), program_->Application().Flags());
-  qtui::WindowHost* host = HostOf(prefs);
+  platform::Window* shown = nullptr;
+  if (window == "preferences") {
+    shown = &WPrefs::EditPrefs(program_->Application().PreferencesFile(), program_->Application().Flags());
+  } else {
+    program_->Application().Router().Choose("AppleMenuCheckForUpdates");
+    shown = &program_->Application().UpdateCheck();
+  }
+  QVERIFY(shown->Visible());
+  qtui::WindowHost* host = HostOf(*shown);
   QVERIFY(host);
   QTRY_VERIFY(host->isActiveWindow());
   for (Qt::Key key : {Qt::Key_Q, Qt::Key_S, Qt::Key_P}) QTest::keyClick(KeyTarget(host), key, Qt::ControlModifier);
-  QVERIFY(WPrefs::Current() == &prefs && host->isVisible());
+  QVERIFY(shown->IsOpen() && shown->Visible() && host->isVisible());
   QVERIFY(program_->Application().MainWindow());
   QCOMPARE(dialogs.saves + dialogs.prints, 0);
+  const platform::LifeToken::Watch alive = shown->Watched();
   QTest::keyClick(KeyTarget(host), Qt::Key_Escape);
-  QTRY_VERIFY(!WPrefs::Current() || !WPrefs::Current()->Visible());
+  QTRY_VERIFY(alive.expired() || !shown->IsOpen() || !shown->Visible());
 }
 
 void KeyboardTest::escapeCancelsEveryDialogAndSheet_data() {

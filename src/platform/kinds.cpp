@@ -201,6 +201,11 @@ void CheckBox::SetValue(bool v) {
   Notify(Prop::Value);
   Action();
 }
+bool CheckBox::OperateKey(const std::string& key) {
+  if (key != " " || !TakesInput()) return false;
+  SetValue(!value_);
+  return true;
+}
 
 void RadioButton::SetCaption(std::string c) {
   if (c == caption_) return;
@@ -609,6 +614,21 @@ void TabPanel::SetValue(int v) {
   // The controls on its panes show or hide with the pane, and so do those on panels on them.
   if (Parent()) NotifyPaneMembers(*this);
   Change();
+}
+
+bool TabPanel::OperateKey(const std::string& key) {
+  const bool left = key == "\x1C", right = key == "\x1D";
+  if ((!left && !right) || !TakesInput()) return false;
+  SetValue(value_ + (right ? 1 : -1));
+  return true;
+}
+
+void TabPanel::TurnPane(int step) {
+  const int count = static_cast<int>(captions_.size());
+  if (count == 0 || !TakesInput()) return;
+  SetValue(((value_ + step) % count + count) % count);
+  // A focus that left with its pane, or none, goes to the tabs, where Tab goes on from.
+  if (Parent() && !Parent()->Focus() && TabStop()) SetFocus();
 }
 
 void TabPanel::NotifyPaneMembers(const TabPanel& panel) {

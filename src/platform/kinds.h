@@ -161,6 +161,10 @@ public:
   void SetCaption(std::string c);
   bool Value() const { return value_; }
   void SetValue(bool v);
+  bool AcceptsFocus() const override { return true; }
+  bool FocusFromKeysOnly() const override { return true; }
+  // Space toggles the focused check box, as a click does.
+  bool OperateKey(const std::string& key) override;
   Event<void()> Action;
 
 private:
@@ -493,6 +497,18 @@ public:
   // or hidden and the focus has left a control the pane took away; a tab that does not exist
   // is refused.
   void SetValue(int v);
+  // The keyboard reaches the panel on its row of tabs, which is where it stands in reading order
+  // (Window::FocusNext); the controls on its panes come after it.
+  static constexpr int kTabRowHeight = 24;
+  bool AcceptsFocus() const override { return true; }
+  bool FocusFromKeysOnly() const override { return true; }
+  // Left and Right show the tab before or after the shown one, as a click on it does; at either
+  // end nothing changes.
+  bool OperateKey(const std::string& key) override;
+  // Shows the tab `step` tabs after the shown one (before it for a negative step), round from
+  // the last to the first, when the panel takes input; when the window's focus left with the old
+  // pane, or it had none, the panel takes it. The keys of a tabbed dialog (Window::TypeKey) turn it.
+  void TurnPane(int step);
   Event<void()> Change;
 
 private:

@@ -6,6 +6,7 @@
 
 #include "base/startvalues.h"
 #include "platform/focushandon.h"
+#include "platform/keyboard.h"
 #include "platform/kinds.h"
 #include "platform/services.h"
 
@@ -42,9 +43,11 @@ std::map<const Control*, WindowReadingPlace> WindowReadingPlaces(const std::vect
   std::map<const Control*, WindowReadingPlace> places;
   int row = -1, rowBottom = 0;
   for (const Control* c : byTop) {
-    if (row < 0 || c->Top() + c->Height() / 2 >= rowBottom) {
+    // A tab panel stands where the keyboard reaches it, on its row of tabs above its panes.
+    const int height = dynamic_cast<const TabPanel*>(c) ? std::min(c->Height(), TabPanel::kTabRowHeight) : c->Height();
+    if (row < 0 || c->Top() + height / 2 >= rowBottom) {
       ++row;
-      rowBottom = c->Top() + c->Height();
+      rowBottom = c->Top() + height;
     }
     places[c] = {row, c->Left(), c->Top()};
   }
@@ -351,6 +354,7 @@ bool Window::TypeKey(const std::string& key) {
   const LifeToken::Watch alive = life_.Watched();
   if (KeyDown(key)) return true;
   if (alive.expired() || closed_) return true;
+  if (TypePaneKey(key)) return true;
   const bool accept = key == "\x0D" || key == "\x03";
   const bool cancel = key == "\x1B";
   if (!accept && !cancel) return false;
@@ -358,6 +362,26 @@ bool Window::TypeKey(const std::string& key) {
     auto* button = dynamic_cast<PushButton*>(c.get());
     if (!button || !button->Shown() || !(accept ? button->Default() : button->Cancel())) continue;
     button->Push();
+    return true;
+  }
+  return false;
+}
+
+bool Window::TypePaneKey(const std::string& key) {
+  const KeyboardState& keys = Keyboard();
+  if (!keys.command) return false;
+  int step = 0;
+  if (key == "\x09")
+    step = keys.shift ? -1 : 1;
+  else if (key == "\x0C")
+    step = 1;
+  else if (key == "\x0B")
+    step = -1;
+  if (step == 0) return false;
+  for (auto& c : controls_) {
+    auto* panel = dynamic_cast<TabPanel*>(c.get());
+    if (!panel || !panel->TakesInput()) continue;
+    panel->TurnPane(step);
     return true;
   }
   return false;

@@ -131,7 +131,13 @@ public:
   // cancel button, as a click does (buttons on a pane not shown are passed over). A shown
   // default or cancel button takes its key even while disabled, and then nothing happens.
   // Returns whether the key was handled; a window that KeyDown closed or destroyed is done.
+  // The keys of a tabbed dialog come before Return and Escape (TypePaneKey).
   bool TypeKey(const std::string& key);
+  // The keys that turn the panes of a tabbed dialog on this platform, which the window takes
+  // before its focused control does: Ctrl+Tab and Ctrl+Page Down show the next pane of its first
+  // shown tab panel, Ctrl+Shift+Tab and Ctrl+Page Up the one before (TabPanel::TurnPane). The key
+  // as TypeKey takes it, with Ctrl and Shift as Keyboard() holds them. True when a panel took it.
+  bool TypePaneKey(const std::string& key);
 
   Event<void()> Open;
   Event<void()> Activate;

@@ -93,6 +93,28 @@ private:
   QPointer<QFocusFrame> frame_;
 };
 
+// The keys that turn the panes of a tabbed dialog (Ctrl+Tab, Ctrl+Page Down and the like) go to
+// the window before the focused widget, which would read some of them as its own (Ctrl+Page Down
+// as a pop-up's next row).
+class PaneKeys : public QObject {
+public:
+  PaneKeys(platform::Control& model, QObject* parent) : QObject(parent), model_(model) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    platform::Window* window = model_.Parent();
+    if (!window || !(key->modifiers() & Qt::ControlModifier)) return false;
+    SetKeyboardState(key->modifiers());
+    const std::string typed = ModelKey(key->key(), key->text());
+    return !typed.empty() && Guard("key", [&] { return window->TypePaneKey(typed); });
+  }
+
+private:
+  platform::Control& model_;
+};
+
 // Tells the model that the pointer entered the widget, before the widget's tool tip shows: the
 // owner may build the help tag then.
 class EnterReporter : public QObject {
@@ -122,13 +144,17 @@ ControlView::ControlView(platform::Control& model, QWidget* widget) : model_(mod
     if (widget_) Sync(p);
   });
   if (model_.AcceptsFocus()) {
-    focusReporter_ = new FocusReporter(model_, widget);
-    widget->installEventFilter(focusReporter_);
+    // A widget that hands its focus to a part of it (a tab widget to its tab bar) has the keys there.
+    QWidget* keys = widget->focusProxy() ? widget->focusProxy() : widget;
+    keys_ = keys;
+    focusReporter_ = new FocusReporter(model_, keys);
+    keys->installEventFilter(focusReporter_);
+    keys->installEventFilter(new PaneKeys(model_, keys));
     // Tab leaves a list for the window's next control rather than walking its cells.
     if (auto* items = qobject_cast<QAbstractItemView*>(widget)) items->setTabKeyNavigation(false);
     if (model_.FocusFromKeysOnly()) {
-      widget->setFocusPolicy(Qt::TabFocus);
-      widget->installEventFilter(new KeyOperator(model_, widget));
+      keys->setFocusPolicy(Qt::TabFocus);
+      keys->installEventFilter(new KeyOperator(model_, keys));
     }
   } else {
     widget->setFocusPolicy(Qt::NoFocus);
@@ -138,7 +164,7 @@ ControlView::ControlView(platform::Control& model, QWidget* widget) : model_(mod
 
 ControlView::~ControlView() {
   model_.Changed.Remove(observer_);
-  if (widget_ && focusReporter_) widget_->removeEventFilter(focusReporter_);
+  if (keys_ && focusReporter_) keys_->removeEventFilter(focusReporter_);
   delete focusReporter_.data();
   delete widget_.data();
 }

@@ -4,8 +4,9 @@
 //
 // The keyboard focus follows the model's kinds: the widget of a kind that accepts the focus
 // tells the model when it gets the focus, and the widget of any other kind never takes the
-// focus. Fields and lists take it from a click or Tab; pop-ups and buttons from Tab only, so
-// that a click on one leaves the focus where it was, and their keys go to the model first.
+// focus. Fields and lists take it from a click or Tab; pop-ups, buttons, check boxes and a tab
+// panel's tabs from Tab only, so that a click on one leaves the focus where it was, and their
+// keys go to the model first. The keys that turn a tabbed dialog's panes go to the window first.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -44,6 +45,8 @@ protected:
 private:
   platform::Control& model_;
   QPointer<QWidget> widget_;
+  // The widget that takes the keys: the widget or its focus proxy.
+  QPointer<QWidget> keys_;
   QPointer<QObject> focusReporter_;
   int observer_ = 0;
 };

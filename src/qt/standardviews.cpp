@@ -199,9 +199,19 @@ protected:
       w->setChecked(m_.Value());
     else
       ControlView::Sync(p);
+    if (p == platform::Prop::Caption || p == platform::Prop::Geometry) FitToBox();
   }
 
 private:
+  // A check box without a caption shows only its box, and a label beside it names it, lying over
+  // the rest of the check box's place: the widget is as wide as the box, so that the focus ring
+  // rings the box rather than running through that label.
+  void FitToBox() {
+    auto* w = static_cast<QCheckBox*>(Widget());
+    const int width = m_.Caption().empty() ? std::min(m_.Width(), w->sizeHint().width()) : m_.Width();
+    if (w->width() != width) w->resize(width, m_.Height());
+  }
+
   platform::CheckBox& m_;
 };
 

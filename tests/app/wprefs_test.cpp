@@ -158,13 +158,12 @@ TEST_F(PrefsWindowTest, FormPlacesRolesAndOrder) {
     gridTabs.push_back(w.Controls()[i]->TabIndex());
   ASSERT_EQ(gridTabs.size(), 28u);
   for (int i = 0; i < 28; ++i) EXPECT_EQ(gridTabs[static_cast<size_t>(i)], i);
-  // The pop-ups, the buttons, the General pane's two check boxes and the tab panel are tab stops.
+  // Tab reaches every control that takes the keyboard: the tab panel, the check boxes of the
+  // General and the Precision pane, the pop-ups and the buttons; no label, rectangle or line.
   for (const auto& c : w.Controls()) {
-    const bool stop = c->Name() == "CheckSaveValues" || c->Name() == "CheckCopyValues" || c->Name() == "PrefsPane" ||
-                      c->Kind() == "PopupMenu" || c->Kind() == "PushButton";
-    if (c->Kind() == "CheckBox" || c->Kind() == "PopupMenu" || c->Kind() == "PushButton" || c->Kind() == "TabPanel") {
-      EXPECT_EQ(c->TabStop(), stop) << c->Name() << c->Index();
-    }
+    const bool stop =
+        c->Kind() == "TabPanel" || c->Kind() == "CheckBox" || c->Kind() == "PopupMenu" || c->Kind() == "PushButton";
+    EXPECT_EQ(c->TabStop() && c->AcceptsFocus(), stop) << c->Name() << c->Index();
   }
   EXPECT_EQ(w.Rectangle1.FillColor(), 0xFFFFFFu);
   EXPECT_EQ(w.Rectangle1.TopLeftColor(), 0x777777u);

@@ -1,11 +1,14 @@
-// The keyboard reaches pop-ups and buttons: Tab takes them in reading order among the fields,
-// the arrow keys choose a focused pop-up's row and Space presses a focused button.
+// The keyboard reaches pop-ups, buttons, check boxes and tab panels: Tab takes them in reading
+// order among the fields, the arrow keys choose a focused pop-up's row or a focused tab panel's
+// tab, Space presses a focused button and toggles a focused check box, and the keys of a tabbed
+// dialog (Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Page Down, Ctrl+Page Up) turn its panes.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/keyboard.h"
 #include "platform/kinds.h"
 #include "platform/window.h"
 
@@ -179,11 +182,190 @@ TEST(FocusKeys, OnlyTheKeyboardFocusesPopupsAndButtons) {
     EXPECT_TRUE(c->AcceptsFocus()) << c->Name();
     EXPECT_FALSE(c->FocusFromKeysOnly()) << c->Name();
   }
-  for (Control* c : std::initializer_list<Control*>{&w.Add<PopupMenu>("P"), &w.Add<PushButton>("B"),
-                                                    &w.Add<DisclosureTriangle>("D")}) {
+  for (Control* c :
+       std::initializer_list<Control*>{&w.Add<PopupMenu>("P"), &w.Add<PushButton>("B"), &w.Add<DisclosureTriangle>("D"),
+                                       &w.Add<CheckBox>("C"), &w.Add<TabPanel>("Tabs")}) {
     EXPECT_TRUE(c->AcceptsFocus()) << c->Name();
     EXPECT_TRUE(c->FocusFromKeysOnly()) << c->Name();
   }
-  for (Control* c : std::initializer_list<Control*>{&w.Add<Label>("La"), &w.Add<CheckBox>("C")})
+  for (Control* c : std::initializer_list<Control*>{&w.Add<Label>("La"), &w.Add<Separator>("S")})
     EXPECT_FALSE(c->AcceptsFocus()) << c->Name();
+}
+
+TEST(FocusKeys, SpaceTogglesAFocusedCheckBox) {
+  KeysDialog d;
+  CheckBox& check = d.window.Add<CheckBox>("Check");
+  check.SetBounds(10, 70, 200, 18);
+  int actions = 0;
+  check.Action.Handle([&] { ++actions; });
+  d.a.SetFocus();
+  d.window.FocusNext();  // Unit
+  d.window.FocusNext();  // Per
+  d.window.FocusNext();  // B
+  d.window.FocusNext();
+  ASSERT_EQ(d.window.Focus(), &check);  // below the fields, above the buttons
+  EXPECT_TRUE(check.OperateKey(" "));
+  EXPECT_TRUE(check.Value());
+  EXPECT_TRUE(check.OperateKey(" "));
+  EXPECT_FALSE(check.Value());
+  EXPECT_EQ(actions, 2);
+  EXPECT_FALSE(check.OperateKey("\x0D"));  // Return is the window's: its default button
+  EXPECT_FALSE(check.OperateKey("x"));
+  check.SetEnabled(false);
+  EXPECT_FALSE(check.OperateKey(" "));
+  EXPECT_FALSE(check.Value());
+  EXPECT_EQ(actions, 2);
+}
+
+namespace {
+
+// A tabbed dialog: a tab panel over the whole window with three panes, a check box on each of
+// the first two, a pop-up on the third (all three in one place), and OK lying on no pane, below
+// them and further left.
+//
+//   y 10   [One|Two|Three]
+//   y 50                [x] Check0 (pane 0) / [x] Check1 (pane 1) / [Pick ▾] (pane 2)
+//   y 200    [OK]
+struct TabbedDialog {
+  Window window{"W"};
+  TabPanel& tabs = window.Add<TabPanel>("Tabs");
+  CheckBox& check0 = window.Add<CheckBox>("Check0");
+  CheckBox& check1 = window.Add<CheckBox>("Check1");
+  PopupMenu& pick = window.Add<PopupMenu>("Pick");
+  PushButton& ok = window.Add<PushButton>("OK");
+  int changes = 0;
+  TabbedDialog() {
+    tabs.SetBounds(-4, 10, 400, 220);
+    tabs.SetCaptions({"One", "Two", "Three"});
+    check0.SetBounds(200, 50, 150, 18);
+    check1.SetBounds(200, 50, 150, 18);
+    pick.SetBounds(200, 50, 100, 18);
+    ok.SetBounds(20, 200, 80, 20);
+    check0.SetPanel(&tabs, 0);
+    check1.SetPanel(&tabs, 1);
+    pick.SetPanel(&tabs, 2);
+    tabs.Change.Handle([this] { ++changes; });
+    window.Show();
+  }
+  ~TabbedDialog() { Keyboard() = {}; }
+  TabbedDialog(const TabbedDialog&) = delete;
+  TabbedDialog& operator=(const TabbedDialog&) = delete;
+  // A key typed with Ctrl (and Shift) held, as the window takes it.
+  bool Ctrl(const char* key, bool shift = false) {
+    Keyboard() = {};
+    Keyboard().command = true;
+    Keyboard().shift = shift;
+    const bool taken = window.TypeKey(key);
+    Keyboard() = {};
+    return taken;
+  }
+};
+
+}  // namespace
+
+TEST(FocusKeys, TabReachesATabPanelOnItsTabsBeforeTheControlsOfItsPane) {
+  TabbedDialog d;
+  std::string names;
+  for (int i = 0; i < 4; ++i) {
+    d.window.FocusNext();
+    names += (names.empty() ? "" : " ") + d.window.Focus()->Name();
+  }
+  EXPECT_EQ(names, "Tabs Check0 OK Tabs");
+  d.tabs.SetValue(2);
+  d.window.FocusNext();
+  EXPECT_EQ(d.window.Focus(), &d.pick);
+}
+
+TEST(FocusKeys, ArrowKeysChooseTheTabOfAFocusedTabPanel) {
+  struct Case {
+    int from;
+    const char* key;
+    bool taken;
+    int to;
+  };
+  const char* left = "\x1C";
+  const char* right = "\x1D";
+  const Case cases[] = {
+      {0, right, true, 1},   {1, right, true, 2}, {1, left, true, 0}, {2, right, true, 2},  // the last tab stays
+      {0, left, true, 0},                                                                   // the first tab stays
+      {0, "\x1F", false, 0}, {0, " ", false, 0},
+  };
+  for (const Case& c : cases) {
+    TabbedDialog d;
+    d.tabs.SetValue(c.from);
+    d.changes = 0;
+    d.tabs.SetFocus();
+    EXPECT_EQ(d.tabs.OperateKey(c.key), c.taken) << c.from << " key " << int(c.key[0]);
+    EXPECT_EQ(d.tabs.Value(), c.to) << c.from << " key " << int(c.key[0]);
+    EXPECT_EQ(d.changes, c.to == c.from ? 0 : 1) << c.from << " key " << int(c.key[0]);
+    EXPECT_EQ(d.window.Focus(), &d.tabs);
+  }
+  TabbedDialog d;
+  d.tabs.SetFocus();
+  d.tabs.SetEnabled(false);
+  EXPECT_FALSE(d.tabs.OperateKey(right));
+  EXPECT_EQ(d.tabs.Value(), 0);
+}
+
+TEST(FocusKeys, TheKeysOfATabbedDialogTurnItsPanesRound) {
+  struct Case {
+    const char* name;
+    int from;
+    const char* key;
+    bool shift;
+    int to;
+  };
+  const Case cases[] = {
+      {"Ctrl+Tab", 0, "\x09", false, 1},       {"Ctrl+Tab from the last pane", 2, "\x09", false, 0},
+      {"Ctrl+Shift+Tab", 1, "\x09", true, 0},  {"Ctrl+Shift+Tab from the first pane", 0, "\x09", true, 2},
+      {"Ctrl+Page Down", 1, "\x0C", false, 2}, {"Ctrl+Page Down from the last pane", 2, "\x0C", false, 0},
+      {"Ctrl+Page Up", 2, "\x0B", false, 1},   {"Ctrl+Page Up from the first pane", 0, "\x0B", false, 2},
+  };
+  for (const Case& c : cases) {
+    TabbedDialog d;
+    d.tabs.SetValue(c.from);
+    d.changes = 0;
+    EXPECT_TRUE(d.Ctrl(c.key, c.shift)) << c.name;
+    EXPECT_EQ(d.tabs.Value(), c.to) << c.name;
+    EXPECT_EQ(d.changes, 1) << c.name;
+  }
+}
+
+TEST(FocusKeys, TheFocusLeavingWithItsPaneGoesToTheTabs) {
+  TabbedDialog d;
+  d.check0.SetFocus();
+  ASSERT_TRUE(d.Ctrl("\x0C"));
+  EXPECT_EQ(d.tabs.Value(), 1);
+  EXPECT_EQ(d.window.Focus(), &d.tabs);
+  d.window.FocusNext();
+  EXPECT_EQ(d.window.Focus(), &d.check1);
+  // A control lying on no pane keeps the focus.
+  d.ok.SetFocus();
+  ASSERT_TRUE(d.Ctrl("\x09"));
+  EXPECT_EQ(d.tabs.Value(), 2);
+  EXPECT_EQ(d.window.Focus(), &d.ok);
+  // A window with nothing focused gives it to the tabs.
+  d.window.ClearFocus();
+  ASSERT_TRUE(d.Ctrl("\x09", true));
+  EXPECT_EQ(d.window.Focus(), &d.tabs);
+}
+
+TEST(FocusKeys, OnlyCtrlWithTheirKeysTurnThePanesOfAPanelThatTakesInput) {
+  TabbedDialog d;
+  int pressed = 0;
+  d.ok.SetDefault(true);
+  d.ok.Action.Handle([&] { ++pressed; });
+  EXPECT_FALSE(d.window.TypeKey("\x09"));  // Tab alone moves the focus: the renderer's
+  EXPECT_FALSE(d.window.TypeKey("\x0C"));
+  EXPECT_FALSE(d.Ctrl("\x1D"));
+  EXPECT_TRUE(d.Ctrl("\x0D"));  // Ctrl+Return is still Return
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(d.tabs.Value(), 0);
+  d.tabs.SetEnabled(false);
+  EXPECT_FALSE(d.Ctrl("\x0C"));
+  d.tabs.SetEnabled(true);
+  d.tabs.SetVisible(false);
+  EXPECT_FALSE(d.Ctrl("\x0C"));
+  EXPECT_EQ(d.tabs.Value(), 0);
+  EXPECT_EQ(d.changes, 0);
 }

@@ -149,8 +149,10 @@ TEST(TabPanelPanes, ControlsShowOnlyOnTheirPaneAndKeepTheirVisibleProperty) {
   EXPECT_FALSE(second.Shown());
   second.SetVisible(true);
 
-  // Tab moves only among the controls of the pane shown.
+  // Tab moves only among the panel itself and the controls of the pane shown.
   w.SetFocus(&everywhere);
+  w.FocusNext();
+  EXPECT_EQ(w.Focus(), &panel);
   w.FocusNext();
   EXPECT_EQ(w.Focus(), &second);
   w.FocusNext();

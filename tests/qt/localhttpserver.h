@@ -1,10 +1,14 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for the download tests: it answers every request with the
-// reply the test set, or misbehaves on purpose (drops the connection, never answers).
+// reply the test set, or misbehaves on purpose (drops the connection, never answers, sends more
+// than any cap and holds the connection). It counts the connections it took and those still open;
+// as a proxy it takes a CONNECT as any other request.
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <algorithm>
 
 namespace testhttp {
 
@@ -16,16 +20,26 @@ inline QByteArray Answer(const QByteArray& status, const QByteArray& body) {
 
 class LocalServer : public QObject {
 public:
-  enum Mode { Reply, DropAfterHeader, DropAtOnce, Silent };
+  enum Mode { Reply, DropAfterHeader, DropAtOnce, Silent, Flood };
   Mode mode = Reply;
   QByteArray reply;
   QTcpServer server;
   QList<QTcpSocket*> held;
+  // Every connection taken, in order.
+  QList<QPointer<QTcpSocket>> accepted;
+
+  // The connections that the client has not closed (nor this server).
+  int OpenConnections() const {
+    return static_cast<int>(std::count_if(accepted.begin(), accepted.end(), [](const QPointer<QTcpSocket>& s) {
+      return s && s->state() == QAbstractSocket::ConnectedState;
+    }));
+  }
 
   LocalServer() {
     server.listen(QHostAddress::LocalHost, 0);
     connect(&server, &QTcpServer::newConnection, this, [this] {
       while (QTcpSocket* s = server.nextPendingConnection()) {
+        accepted << s;
         connect(s, &QTcpSocket::readyRead, s, [this, s] {
           if (!s->readAll().contains("\r\n\r\n")) return;
           switch (mode) {
@@ -40,6 +54,10 @@ public:
               break;
             case DropAtOnce: s->abort(); break;
             case Silent: held << s; break;
+            case Flood:
+              s->write("HTTP/1.1 200 OK\r\nContent-Length: 10000000\r\n\r\n" + QByteArray(300 * 1024, ' '));
+              held << s;
+              break;
           }
         });
       }

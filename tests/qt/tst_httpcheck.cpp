@@ -1,4 +1,5 @@
 // The HTTP client and the update-feed check against a local server on 127.0.0.1.
+#include <QNetworkProxy>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -23,6 +24,8 @@ private slots:
   void refusedConnection();
   void plainHttpToAnotherHostIsRefused();
   void aNewCheckIgnoresTheOldAnswer();
+  void aRequestThatEndsClosesItsConnection_data();
+  void aRequestThatEndsClosesItsConnection();
 
 private:
   int RunCheck(const QString& url, int timeoutMs = 5000);
@@ -116,6 +119,67 @@ void HttpCheckTest::aNewCheckIgnoresTheOldAnswer() {
   QTRY_COMPARE(codes.size(), 1);
   QTest::qWait(100);
   QCOMPARE(codes, QList<int>{0});
+}
+
+void HttpCheckTest::aRequestThatEndsClosesItsConnection_data() {
+  QTest::addColumn<QString>("end");        // "limit", "cancel" or "too large"
+  QTest::addColumn<bool>("throughProxy");  // the server is the proxy of an https request
+  QTest::newRow("limit") << "limit" << false;
+  QTest::newRow("limit, through a proxy") << "limit" << true;
+  QTest::newRow("cancel") << "cancel" << false;
+  QTest::newRow("cancel, through a proxy") << "cancel" << true;
+  QTest::newRow("too large") << "too large" << false;
+}
+
+// A request that ends, by its time limit, a Cancel or an error, leaves no connection open, and the
+// next request connects anew, also through a proxy that never answers the request to connect. The
+// connection is closed by the time the answer is handled, also while its handler keeps the event
+// loop running (as the alert of a failed update does).
+void HttpCheckTest::aRequestThatEndsClosesItsConnection() {
+  QFETCH(QString, end);
+  QFETCH(bool, throughProxy);
+  testhttp::LocalServer server;
+  server.mode = end == "too large" ? testhttp::LocalServer::Flood : testhttp::LocalServer::Silent;
+  const QNetworkProxy proxyBefore = QNetworkProxy::applicationProxy();
+  if (throughProxy)
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", server.server.serverPort()));
+  const std::string url = throughProxy ? std::string("https://www.orvantek.example/updates/corvex.plist")
+                                       : server.Url("/updates/corvex.plist").toStdString();
+  platform::Http::Options options;
+  options.timeoutMs = end == "limit" ? 300 : 30000;
+  options.maxBytes = 1024;
+  for (int n = 1; n <= 2; ++n) {
+    int answers = 0, openWhileAnswered = -1;
+    platform::HttpResponse got;
+    const int id = platform::TheHttp().Get(url, options, [&](const platform::HttpResponse& r) {
+      got = r;
+      ++answers;
+      QEventLoop alert;
+      QTimer look;
+      QObject::connect(&look, &QTimer::timeout, &alert, [&] {
+        if (server.OpenConnections() == 0) alert.quit();
+      });
+      look.start(10);
+      QTimer::singleShot(5000, &alert, &QEventLoop::quit);
+      alert.exec();
+      openWhileAnswered = server.OpenConnections();
+    });
+    // Each request has a connection of its own: the first, and the second too.
+    QTRY_COMPARE(server.accepted.size(), n);
+    QTRY_COMPARE(server.held.size(), n);
+    if (end == "cancel") {
+      platform::TheHttp().Abort(id);
+    } else {
+      QTRY_COMPARE(answers, 1);
+      QCOMPARE(int(got.error),
+               int(end == "limit" ? platform::HttpResponse::Error::Timeout : platform::HttpResponse::Error::TooLarge));
+      QCOMPARE(openWhileAnswered, 0);
+    }
+    QTRY_COMPARE(server.OpenConnections(), 0);
+    QCOMPARE(answers, end == "cancel" ? 0 : 1);
+  }
+  QNetworkProxy::setApplicationProxy(proxyBefore);
 }
 
 QTEST_GUILESS_MAIN(HttpCheckTest)

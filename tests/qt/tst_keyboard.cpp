@@ -3,8 +3,9 @@
 // the windows behind it get none; Escape cancels the dialogs and sheets and Ctrl+W closes the
 // window of the key, or cancels a dialog or sheet as Escape does; a click anywhere in a field of
 // any calculation lands in that field, and the "?" button opens the calculation's help page. Tab
-// reaches every field, pop-up and button of each window, a focused pop-up takes the arrow keys
-// and a focused button Space, while a click on a pop-up leaves the focus in its field.
+// reaches every field, pop-up, button, check box and tab panel of each window, a focused pop-up
+// takes the arrow keys and a focused button Space, while a click on a pop-up leaves the focus in
+// its field.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -130,7 +131,8 @@ private slots:
   void eachShortcutRunsItsCommandOnce();
   void noShortcutReachesTheWindowsBehindADialog();
   void aModelDialogKeepsItsKeys();
-  void thePreferencesKeepTheirKeys();
+  void theModalWindowsKeepTheirKeys_data();
+  void theModalWindowsKeepTheirKeys();
   void escapeCancelsEveryDialogAndSheet_data();
   void escapeCancelsEveryDialogAndSheet();
   void ctrlWClosesTheWindowOfTheKey_data();
@@ -295,22 +297,36 @@ void KeyboardTest::aModelDialogKeepsItsKeys() {
   QVERIFY(!w.DateOptions());
 }
 
-// The preferences are a modal window: Ctrl+Q, Ctrl+S and Ctrl+P reach none of the windows behind
-// it (the program goes on, nothing is saved or printed), and Escape cancels it. Ctrl+W cancels it
-// too (ctrlWCancelsEveryDialogAndSheet).
-void KeyboardTest::thePreferencesKeepTheirKeys() {
+void KeyboardTest::theModalWindowsKeepTheirKeys_data() {
+  QTest::addColumn<QString>("window");
+  for (const char* w : {"preferences", "check for updates"}) QTest::newRow(w) << w;
+}
+
+// The preferences and Check for Updates are modal windows: Ctrl+Q, Ctrl+S and Ctrl+P reach none
+// of the windows behind them (the program goes on, nothing is saved or printed), and Escape
+// cancels them. Ctrl+W cancels them too (ctrlWCancelsEveryDialogAndSheet).
+void KeyboardTest::theModalWindowsKeepTheirKeys() {
+  QFETCH(QString, window);
   CountingDialogs dialogs;
   const DialogsInstalled installed(dialogs);
-  WPrefs& prefs = WPrefs::EditPrefs(program_->Application().PreferencesFile(), program_->Application().Flags());
-  qtui::WindowHost* host = HostOf(prefs);
+  platform::Window* shown = nullptr;
+  if (window == "preferences") {
+    shown = &WPrefs::EditPrefs(program_->Application().PreferencesFile(), program_->Application().Flags());
+  } else {
+    program_->Application().Router().Choose("AppleMenuCheckForUpdates");
+    shown = &program_->Application().UpdateCheck();
+  }
+  QVERIFY(shown->Visible());
+  qtui::WindowHost* host = HostOf(*shown);
   QVERIFY(host);
   QTRY_VERIFY(host->isActiveWindow());
   for (Qt::Key key : {Qt::Key_Q, Qt::Key_S, Qt::Key_P}) QTest::keyClick(KeyTarget(host), key, Qt::ControlModifier);
-  QVERIFY(WPrefs::Current() == &prefs && host->isVisible());
+  QVERIFY(shown->IsOpen() && shown->Visible() && host->isVisible());
   QVERIFY(program_->Application().MainWindow());
   QCOMPARE(dialogs.saves + dialogs.prints, 0);
+  const platform::LifeToken::Watch alive = shown->Watched();
   QTest::keyClick(KeyTarget(host), Qt::Key_Escape);
-  QTRY_VERIFY(!WPrefs::Current() || !WPrefs::Current()->Visible());
+  QTRY_VERIFY(alive.expired() || !shown->IsOpen() || !shown->Visible());
 }
 
 void KeyboardTest::escapeCancelsEveryDialogAndSheet_data() {
@@ -474,8 +490,8 @@ void KeyboardTest::tabReachesEveryControlOfEachWindow_data() {
     QTest::newRow(w) << w;
 }
 
-// Tab pressed round a window visits each of its shown, enabled fields, lists, pop-ups and buttons,
-// and Qt's focus follows the model's.
+// Tab pressed round a window visits each of its shown, enabled fields, lists, pop-ups, buttons,
+// check boxes and tab panels, and Qt's focus follows the model's.
 void KeyboardTest::tabReachesEveryControlOfEachWindow() {
   QFETCH(QString, window);
   ShownDialog d;
@@ -504,7 +520,9 @@ void KeyboardTest::tabReachesEveryControlOfEachWindow() {
     const platform::Control* focus = w.Focus();
     QVERIFY2(focus, qPrintable(QString("after %1 Tab: nothing").arg(i + 1)));
     reached.insert(ControlName(focus));
-    QCOMPARE(host->focusWidget(), host->ViewOf(*focus)->Widget());
+    // The widget that takes the keys: the view's, or the part it hands them to (a tab bar).
+    QWidget* view = host->ViewOf(*focus)->Widget();
+    QCOMPARE(host->focusWidget(), view->focusProxy() ? view->focusProxy() : view);
   }
   QCOMPARE(reached, expected);
   if (d.shown != d.owner) {

@@ -1,6 +1,7 @@
 // The preferences window on screen: it opens application-modal on the pane left last time, the
 // dialog's height follows the pane chosen on the tab bar and only that pane's controls show, and
-// the shown pane's Save and Cancel buttons end it, Return and Escape as well as a click.
+// the shown pane's Save and Cancel buttons end it, Return and Escape as well as a click. The
+// keyboard alone reaches and sets every preference of every pane.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +9,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <array>
+#include <set>
 
 #include "app/wprefs.h"
 #include "currencies/currencystrings.h"
@@ -32,6 +35,7 @@ private slots:
   void panesShowTheirControlsAtTheirHeight();
   void saveAndCancelRunFromTheShownPane();
   void returnSavesAndEscapeCancelsOnEveryPane();
+  void theKeyboardAloneSetsEveryPreference();
 
 private:
   template <class W>
@@ -164,6 +168,103 @@ void PrefsWindowTest::returnSavesAndEscapeCancelsOnEveryPane() {
       }
     }
   }
+}
+
+namespace {
+
+// A control's name with its array index, as "CheckPrecision(2)".
+QString Named(const platform::Control* c) {
+  if (!c) return "nothing";
+  return QString::fromStdString(c->Name()) + (c->Index() < 0 ? QString() : QString("(%1)").arg(c->Index()));
+}
+
+}  // namespace
+
+// Tab from the tabs round each pane reaches each of its check boxes, which Space toggles, and its
+// preference pop-ups, which Down sets to the next row; Ctrl+Tab, the tab bar's Right arrow and
+// Ctrl+Page Down change the pane, and Return saves. Every preference of the four panes changed.
+void PrefsWindowTest::theKeyboardAloneSetsEveryPreference() {
+  Preferences& prefs = env_->prefs;
+  prefs.lastPrefsPane = 0;
+  prefs.saveValuesOnQuit = false;
+  prefs.copyValuesOnSwitch = true;
+  prefs.tablesLocation = 0;
+  prefs.copyFormat = 1;
+  G::gPercentageRounding = 2;
+  // Minimum digits off, so that checking it enables the digits pop-up after it.
+  G::gPrecision = {false, true, false, true};
+  G::gPrecisionDigits = 3;
+  WPrefs& w = WPrefs::EditPrefs(env_->store, appFlags_);
+  int writes = 0;
+  w.WritePreferences = [&] { ++writes; };
+  qtui::WindowHost* host = hosts_->HostOf(w);
+  QVERIFY(host);
+  host->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(host));
+  auto keys = [host] {
+    QWidget* focused = QApplication::focusWidget();
+    return focused && focused->window() == host ? focused : static_cast<QWidget*>(host);
+  };
+  // The pop-ups that hold a preference; the try-out's two only show samples.
+  const std::set<const platform::Control*> settings = {&w.PopupCorvexTablesFolder, &w.PopupCopyResults,
+                                                       &w.PopupPDecimals, &w.PopupPrecisionDigits};
+  // Tab round the shown pane from the tabs: Space on each check box, Down on each preference
+  // pop-up. Returns the check boxes reached.
+  auto walkPane = [&](int pane) {
+    QStringList checked;
+    [&] {
+      QCOMPARE(w.Focus(), &w.PrefsPane);
+      QCOMPARE(w.PrefsPane.Value(), pane);
+      for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(keys(), Qt::Key_Tab);
+        const platform::Control* focus = w.Focus();
+        QVERIFY2(focus && focus->Shown(), qPrintable(QString("pane %1: %2").arg(pane).arg(Named(focus))));
+        // Qt's focus follows the model's, on the widget that takes the keys.
+        QWidget* view = host->ViewOf(*focus)->Widget();
+        QCOMPARE(QApplication::focusWidget(), view->focusProxy() ? view->focusProxy() : view);
+        if (focus == &w.PrefsPane) return;
+        if (auto* check = dynamic_cast<const platform::CheckBox*>(focus)) {
+          QTest::keyClick(keys(), Qt::Key_Space);
+          checked << Named(check);
+        } else if (settings.count(focus)) {
+          QTest::keyClick(keys(), Qt::Key_Down);
+        }
+      }
+      QFAIL(qPrintable(QString("pane %1: Tab does not come back to the tabs").arg(pane)));
+    }();
+    return checked;
+  };
+  // The window comes up with the keys on its tabs, the first of its controls.
+  QCOMPARE(w.Focus(), &w.PrefsPane);
+  QCOMPARE(walkPane(0), QStringList({"CheckSaveValues", "CheckCopyValues"}));
+  // Ctrl+Tab from a control of the pane: the focus leaves with the pane, to the tabs.
+  QTest::keyClick(keys(), Qt::Key_Tab);
+  QCOMPARE(w.Focus(), &w.CheckSaveValues);
+  QTest::keyClick(keys(), Qt::Key_Tab, Qt::ControlModifier);
+  QCOMPARE(walkPane(1), QStringList());
+  QTest::keyClick(keys(), Qt::Key_Right);
+  QCOMPARE(walkPane(2), QStringList());
+  // Ctrl+Page Down from a focused pop-up turns the pane and leaves the pop-up's row.
+  QTest::keyClick(keys(), Qt::Key_Tab);
+  QCOMPARE(w.Focus(), &w.PopupPDecimals);
+  QTest::keyClick(keys(), Qt::Key_PageDown, Qt::ControlModifier);
+  QCOMPARE(host->height(), 514);
+  QCOMPARE(walkPane(3),
+           QStringList({"CheckPrecision(0)", "CheckPrecision(1)", "CheckPrecision(2)", "CheckPrecision(3)"}));
+  // Return on a focused check box presses Save.
+  QTest::keyClick(keys(), Qt::Key_Tab);
+  QCOMPARE(w.Focus(), w.CheckPrecision[0]);
+  QTest::keyClick(keys(), Qt::Key_Return);
+  QVERIFY(w.IsClosed());
+  QCOMPARE(writes, 1);
+  QCOMPARE(prefs.lastPrefsPane, 3);
+  QCOMPARE(prefs.saveValuesOnQuit, true);
+  QCOMPARE(prefs.copyValuesOnSwitch, false);
+  QVERIFY(prefs.tablesLocation != 0);
+  QCOMPARE(prefs.copyFormat, 2);
+  QCOMPARE(G::gPercentageRounding, 3);
+  QCOMPARE(G::gPrecision, (std::array<bool, 4>{true, false, true, false}));
+  QCOMPARE(G::gPrecisionDigits, 4);
 }
 
 QTEST_MAIN(PrefsWindowTest)

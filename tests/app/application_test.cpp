@@ -1,5 +1,6 @@
 // The application object: start-up, activation after the user was in another program, the
 // application's commands and enabling step, and the quit sequence, with a stand-in main window.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "texts/locmessage.h"
 #include "widgets/desktop.h"
 #include "widgets/mprintingfakes.h"
+#include "widgets/platformrequests.h"
 
 namespace apptest {
 namespace {
@@ -323,6 +325,36 @@ TEST_F(Commands, ThePreferencesCheckTheApplicationsTablesFolder) {
   EXPECT_TRUE(std::filesystem::is_regular_file(fakes.folders.ApplicationFolder() / "Corvex Tables" / "Default Table"));
   app->RateTables().CheckTablesFolder();
   EXPECT_EQ(app->RateTables().editTables, (std::vector<std::string>{"", "Default Table"}));
+}
+
+// A tables folder that cannot be made (Documents is a file) is told once at the start and once at
+// each File > Variable Interest Tables (Ctrl+T), not again as the editor opens, as its window and
+// the main window come to the front, nor at the quit of a session that ends.
+TEST_F(Commands, AnUnusableTablesFolderIsToldOncePerRequest) {
+  std::filesystem::remove_all(fakes.folders.Documents());
+  prefstest::WriteFile(fakes.folders.Documents(), "not a folder");
+  const auto toldTheFolder = [&] {
+    return std::count_if(fakes.alerts.shown.begin(), fakes.alerts.shown.end(), [](const platform::AlertRequest& a) {
+      return a.explanation.find("Documents/Corvex Tables") != std::string::npos;
+    });
+  };
+  Start();
+  EXPECT_EQ(toldTheFolder(), 1) << "at the start";
+  for (int request = 1; request <= 2; ++request) {
+    fakes.alerts.shown.clear();
+    app->Router().Choose("FileVariableInterestTables");
+    WVariableInterestEditTable* editor = app->TableEditor().OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    MCarbonDeclares::CDSelectWindow(Main());
+    MCarbonDeclares::CDSelectWindow(*editor);
+    EXPECT_EQ(toldTheFolder(), 1) << "Ctrl+T number " << request;
+    EXPECT_EQ(fakes.alerts.shown.size(), 1u) << "Ctrl+T number " << request;
+  }
+  fakes.alerts.shown.clear();
+  testing::internal::CaptureStderr();
+  app->EndSession();
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(told.find("Corvex Tables"), std::string::npos) << told;
 }
 
 // The currencies window's Save makes its working copy live and writes the application's

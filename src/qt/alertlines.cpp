@@ -14,9 +14,7 @@ constexpr int kLineOfCharacters = 40;
 
 // A blank a line may break at: the no-break spaces that a language puts inside its quotation
 // marks or before its colons hold their neighbours together.
-bool IsBreakingBlank(QChar c) {
-  return c.isSpace() && c != QChar(0x00A0) && c != QChar(0x202F) && c != QChar(0x2007);
-}
+bool IsBreakingBlank(QChar c) { return c.isSpace() && c != QChar(0x00A0) && c != QChar(0x202F) && c != QChar(0x2007); }
 
 bool EndsALine(QChar c) { return c == QLatin1Char('\n') || IsBreakingBlank(c); }
 

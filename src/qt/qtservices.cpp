@@ -50,27 +50,29 @@ int UnitsBefore(const QString& text, int codePoints) {
 
 namespace {
 // QMessageBox makes an alert as wide as its message up to half the screen's width (at most 500
-// pixels), where a longer message wraps; a short message ("Error") leaves a long explanation to
-// wrap in a box of half that width. The explanation takes the width its lines need up to the same
-// limit, so that such an alert is as wide as the others, and both texts break their lines where
-// alertlines.h says, at the width of that limit.
+// pixels), where a longer message wraps, and narrower for a shorter message, whose explanation
+// then wraps in that narrow box. Every alert here is as wide as that limit (wider only where its
+// buttons need it): its texts stand in a column as wide as the limit leaves beside the margins,
+// the icon and the spacing, and break their lines where alertlines.h says.
 void SetTexts(QMessageBox& box, const QString& message, const QString& explanation) {
   box.setText(message);
   box.setInformativeText(explanation);
   auto* messageLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-  auto* explanationLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+  // An empty explanation has no label (Qt deletes the one it had later).
+  auto* explanationLabel =
+      explanation.isEmpty() ? nullptr : box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+  QLabel* column = explanationLabel != nullptr ? explanationLabel : messageLabel;
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   QRect cell;
   const int limit = std::min(box.screen()->availableGeometry().width() / 2, 500);
-  if (messageLabel != nullptr && explanationLabel != nullptr && grid != nullptr) {
-    // The column of the texts in a box of that width, beside the margins, the icon and the
-    // spacing. A box made over a window has no size of its own before it shows: its layout gets
-    // the width here.
+  if (column != nullptr && grid != nullptr) {
+    // A box made over a window has no size of its own before it shows: its layout gets the
+    // limit's width here.
     grid->activate();
     grid->setGeometry(QRect(0, 0, limit, std::max(grid->totalMinimumSize().height(), 1)));
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(grid->indexOf(explanationLabel), &row, &column, &rowSpan, &columnSpan);
-    cell = grid->cellRect(row, column);
+    int row = 0, columnIndex = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(column), &row, &columnIndex, &rowSpan, &columnSpan);
+    cell = grid->cellRect(row, columnIndex);
   }
   if (!cell.isValid()) {
     box.setText(WithBreaksInLongRuns(message));
@@ -84,11 +86,16 @@ void SetTexts(QMessageBox& box, const QString& message, const QString& explanati
     };
   };
   box.setText(WithBreaksInLongRuns(message, fitsIn(*messageLabel)));
-  box.setInformativeText(WithBreaksInLongRuns(explanation, fitsIn(*explanationLabel)));
-  int widest = 0;
-  for (const QString& line : explanationLabel->text().split(QLatin1Char('\n')))
-    widest = std::max(widest, explanationLabel->fontMetrics().horizontalAdvance(line));
-  explanationLabel->setMinimumWidth(std::min(widest, textWidth));
+  if (explanationLabel != nullptr) {
+    box.setInformativeText(WithBreaksInLongRuns(explanation, fitsIn(*explanationLabel)));
+    explanationLabel->setMinimumWidth(textWidth);
+    return;
+  }
+  // A message alone holds the column open only while its lines fit in it: a longer one makes Qt
+  // wrap it at the limit, which a width of its own would keep it from.
+  const QStringList lines = messageLabel->text().split(QLatin1Char('\n'));
+  if (std::all_of(lines.begin(), lines.end(), [&](const QString& line) { return fitsIn(*messageLabel)(line); }))
+    messageLabel->setMinimumWidth(textWidth);
 }
 }  // namespace
 

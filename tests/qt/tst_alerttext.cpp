@@ -17,20 +17,9 @@
 #include "qt/qtservices.h"
 
 namespace {
-// Shows the request in the program's alert and lets look see the box on screen before it is
-// answered with its default button.
-void ShowAlertAndLook(const platform::AlertRequest& request, const std::function<void(QMessageBox&)>& look) {
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    look(*box);
-    box->defaultButton()->click();
-  });
-  poll.start(20);
-  qtui::QtAlertPresenter alerts;
-  alerts.Show(request);
-}
+using alertmarks::LaidOutLines;
+using alertmarks::ShowAlertAndLook;
+using alertmarks::WithoutMarks;
 }  // namespace
 
 class AlertTextTest : public QObject {
@@ -206,27 +195,6 @@ void AlertTextTest::anAlertOverAWindowIsAsWideAsTheOthers() {
 }
 
 namespace {
-// The lines of the text laid out as a label lays out its words at the width.
-QStringList LaidOutLines(const QString& text, const QFont& font, int width) {
-  QStringList lines;
-  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-    QTextLayout layout(paragraph, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(width);
-      lines << paragraph.mid(line.textStart(), line.textLength());
-    }
-    layout.endLayout();
-    lines << QString();  // a paragraph ends
-  }
-  return lines;
-}
-
-using alertmarks::WithoutMarks;
-
 bool IsSeparatorOrBlank(QChar c) {
   return c == QLatin1Char('/') || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.') ||
          c.isSpace();

@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QPluginLoader>
 
+#include "qt/qttext.h"
+#include "texts/locsystemreasons.h"
+
 namespace qtui {
 
 QStringList PluginFolders() { return {QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../lib/corvex")}; }
@@ -24,7 +27,9 @@ QObject* LoadPlugin(const QString& name, const QStringList& folders, QString* er
     reasons << loader->errorString();
   }
   if (error) {
-    *error = reasons.isEmpty() ? file + " was not found in " + folders.join(", ") : reasons.join("; ");
+    *error = reasons.isEmpty()
+                 ? ToQ(LocSystemReasons::PluginNotFound(FromQ(file), FromQ(folders.join(QStringLiteral(", ")))))
+                 : reasons.join("; ");
   }
   return nullptr;
 }

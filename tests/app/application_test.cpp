@@ -95,7 +95,17 @@ TEST_F(Startup, SettingsThatCannotMoveStayInUseAndTheUserIsTold) {
                                             "\t\t<integer>3</integer>\n\t</dict>\n"));
   prefstest::WriteFile(fakes.folders.Preferences() / "Orvantek", "not a folder");
   const std::filesystem::path config = fakes.folders.Preferences() / "Orvantek" / "Corvex";
-  for (const char* lang : {"en", "de"}) {
+  // Each language quotes the folder in its own marks; French sets a blank before the colon.
+  struct Language {
+    const char* code;
+    const char* open;
+    const char* close;
+    const char* fileLine;
+  };
+  for (const Language& language : {Language{"en", "\"", "\"", "\nCorvexPreferences.plist: "},
+                                   Language{"de", "\u201E", "\u201C", "\nCorvexPreferences.plist: "},
+                                   Language{"fr", "\u00AB ", " \u00BB", "\nCorvexPreferences.plist : "}}) {
+    const char* lang = language.code;
     texts::SetCurrentLanguage(lang);
     fakes.alerts.shown.clear();
     Start();
@@ -105,8 +115,9 @@ TEST_F(Startup, SettingsThatCannotMoveStayInUseAndTheUserIsTold) {
     std::string message = LocMessage::SettingsNotMoved(lang);
     message.replace(message.find('#'), 1, config.string());
     EXPECT_EQ(alert.message, message);
-    EXPECT_NE(alert.explanation.find("\"" + old.string() + "\""), std::string::npos) << alert.explanation;
-    EXPECT_NE(alert.explanation.find("\nCorvexPreferences.plist: "), std::string::npos) << alert.explanation;
+    EXPECT_NE(alert.explanation.find(language.open + old.string() + language.close), std::string::npos)
+        << alert.explanation;
+    EXPECT_NE(alert.explanation.find(language.fileLine), std::string::npos) << alert.explanation;
     EXPECT_EQ(alert.explanation.find("CorvexValues.plist"), std::string::npos) << "only files that were there";
     CloseEveryWindow();
     app.reset();

@@ -30,12 +30,16 @@ using CatalogueTest = TextsTest;
 // a data folder that cannot be created, the one that names a rate table in use, the alerts of a
 // start that finds another program on its settings not answering or that cannot ask it (two texts
 // each), and the lines and reasons of the guard of one program per configuration on standard error
-// (six); LocPrinting
+// (six), the file line of the settings that could not move, the end of a quoted table name and
+// the answer of an alert in the log of a session that ends (three); LocPrinting
 // the progress of a print job and the alert when printing cannot be offered; LocMenuFile the names
 // of the file types its save commands offer; LocSavedState what became of an unreadable
 // preferences or values file that could not be set aside, the rate table whose periods are
 // out of order, and a settings name that leads to a folder or to no regular file (two messages,
-// five explanations); LocSystemReasons the reasons of such a name and of a save too large.
+// five explanations), and the preferences of an earlier release not in their format, a setting
+// of them that cannot be read with what became of the file, and no folder to look for them in
+// (four); LocSystemReasons the reasons of such a name, of a save too large and of a part of the
+// program that is missing.
 struct ModuleCount {
   const char* module;
   std::size_t texts;
@@ -55,7 +59,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocMenuWindow", 1 + 3, 0},
     {"LocLinks", 2 + 1, 0},
     {"LocHelp", 66, 0},
-    {"LocMessage", 60 + 5 + 3 + 2 + 2 + 2 + 6, 0},
+    {"LocMessage", 60 + 5 + 3 + 2 + 2 + 2 + 6 + 3, 0},
     {"LocPrinting", 13 + 2, 0},
     {"LocPopups", 84, 0},
     {"LocLanguage", 2, 0},
@@ -65,8 +69,8 @@ constexpr ModuleCount kCounts[] = {
     {"LocWindowCurrencies", 35 + 1, 0},
     {"OTBankHolidays", 1, 0},
     {"MDaycount", 7, 0},
-    {"LocSystemReasons", 15 + 14 + 2 + 1, 0},
-    {"LocSavedState", 11 + 2 + 1 + 7 + 3, 0},
+    {"LocSystemReasons", 15 + 14 + 2 + 1 + 1, 0},
+    {"LocSavedState", 11 + 2 + 1 + 7 + 3 + 4, 0},
 };
 
 TEST_F(CatalogueTest, EachModuleHoldsItsNumberOfTexts) {

@@ -1,7 +1,6 @@
 #include "qt/alertlines.h"
 
 #include <QTextBoundaryFinder>
-#include <vector>
 
 namespace qtui {
 
@@ -14,7 +13,7 @@ constexpr int kLineOfCharacters = 40;
 
 // A blank a line may break at: the no-break spaces that a language puts inside its quotation
 // marks or before its colons hold their neighbours together.
-bool IsBreakingBlank(QChar c) { return c.isSpace() && c != QChar(0x00A0) && c != QChar(0x202F) && c != QChar(0x2007); }
+bool IsBreakingBlank(QChar c) { return c.isSpace() && c != kNoBreakSpace && c != QChar(0x202F) && c != QChar(0x2007); }
 
 bool EndsALine(QChar c) { return c == QLatin1Char('\n') || IsBreakingBlank(c); }
 
@@ -122,9 +121,8 @@ void AppendName(QString& out, QStringView name, const FitsOnALine& fits) {
       out += part;
       out += kNoBreak;
     } else {
-      // Two slashes ("https://") stay together.
-      if (from > 0 && part != u"/" && name[from - 1] == QLatin1Char('/') && !(from == 1 && name[0] == QLatin1Char('/')))
-        out += kMayBreak;
+      // After a slash but the root's; two slashes ("https://") stay together.
+      if (from > 0 && part != u"/" && !(from == 1 && name[0] == QLatin1Char('/'))) out += kMayBreak;
       AppendFolderName(out, part, fits);
     }
     from = end;

@@ -14,8 +14,8 @@
 // The alerts are a table: a new one is a new row (what raises it, and how).
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QtTest>
@@ -162,7 +162,12 @@ std::string WithName(std::string text, const std::string& name) {
   return text;
 }
 
-// The whole program raises these; some of the rows name where, when it is not plain.
+// An alert, and how the program raises it; some of the rows name where, when it is not plain.
+// Left out, as nothing in the program raises them: table alert 2 (a table to delete not found),
+// currencies alert 3 (network settings), main-window alert 99 (an exception in a calculation),
+// "Minimum is two headers!" (every schedule has two columns or more), an unhandled currencies
+// alert code, and a property list's own alert, which only its debugging shows. "LifeTablesDicts
+// exception", English by design, needs a scan of the bundle that fails midway.
 struct AlertCase {
   const char* what;
   std::function<void(Scene&)> raise;
@@ -425,8 +430,7 @@ const std::vector<AlertCase>& EveryAlert() {
          plist values(MPreferences::DataFolder() / MPreferences::kValuesFileName);
          fs::create_directories(MPreferences::DataFolder() / MPreferences::kValuesFileName);
          {
-           plistfiles::SaveFault full(plistfiles::SaveFault::Step::Write, ENOSPC,
-                                      MPreferences::kPreferencesFileName);
+           plistfiles::SaveFault full(plistfiles::SaveFault::Step::Write, ENOSPC, MPreferences::kPreferencesFileName);
            store.SavePreferences();
          }
          values.Save();

@@ -24,6 +24,8 @@
 #include "prefs/mpreferences.h"
 #include "prefs/savedfilealerts.h"
 #include "tables/wvariableinterestedittable.h"
+#include "texts/locmessage.h"
+#include "texts/textmodule.h"
 #include "widgets/desktop.h"
 #include "widgets/mprinting.h"
 #include "widgets/mwindowstuff.h"
@@ -306,7 +308,8 @@ int Application::AnswerUnattended(const platform::AlertRequest& alert) {
   const int answer = platform::UnattendedAnswer(alert);
   std::fprintf(stderr, "Corvex: %s\n", platform::WithLineFeeds(alert.message).c_str());
   if (!alert.explanation.empty()) std::fprintf(stderr, "%s\n", platform::WithLineFeeds(alert.explanation).c_str());
-  std::fprintf(stderr, "Corvex: answered \"%s\"\n", platform::ButtonCaption(alert, answer).c_str());
+  std::fprintf(stderr, "Corvex: %s\n",
+               texts::Filled(LocMessage::AlertAnswered(), {platform::ButtonCaption(alert, answer)}).c_str());
   return answer;
 }
 

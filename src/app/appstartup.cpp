@@ -36,6 +36,7 @@
 #include "tables/wvariableinterestedittable.h"
 #include "texts/loadstrings.h"
 #include "texts/locmessage.h"
+#include "texts/locsystemreasons.h"
 #include "texts/mlocalizedstrings.h"
 #include "texts/textmodule.h"
 #include "widgets/loadpictures.h"
@@ -77,7 +78,8 @@ void ShowSettingsNotMoved(const std::vector<MPreferences::FileNotMoved>& notMove
   alert.message = WithFolder(LocMessage::SettingsNotMoved(), MPreferences::DataFolder());
   alert.explanation = WithFolder(LocMessage::SettingsLeftInPlace(), MPreferences::OldDataFolder());
   for (const MPreferences::FileNotMoved& file : notMoved)
-    alert.explanation += "\n" + platform::ShownName(file.file.filename().string()) + ": " + file.reason;
+    alert.explanation += "\n" + texts::Filled(LocMessage::SettingsFileNotMoved(),
+                                              {platform::ShownName(file.file.filename().string()), file.reason});
   platform::Alerts().Show(alert);
 }
 }  // namespace
@@ -111,7 +113,7 @@ bool Application::Event_Open() {
   } catch (const std::exception& failure) {
     const auto* fileError = dynamic_cast<const std::filesystem::filesystem_error*>(&failure);
     ShowFolderNotCreated(platform::TheFolders().ApplicationData() / MTables::kMakerFolderName,
-                         fileError ? fileError->code().message() : failure.what());
+                         fileError ? LocSystemReasons::ReasonInWords(fileError->code()) : failure.what());
     return false;
   }
   ShowSettingsNotMoved(MPreferences::MoveSettingsFromOldFolder());

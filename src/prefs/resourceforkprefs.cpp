@@ -30,17 +30,10 @@ namespace {
 // format's offsets reach no further.
 constexpr std::uintmax_t kMaxResourceforkBytes = plist::kMaxFileBytes;
 
-// A plain message box in English, outside the text catalogue.
-// A setting of the earlier version's file that is cut short or out of range: it keeps its value.
-constexpr const char* kSettingUnreadable =
-    "A setting in the preferences of an earlier version (\"Corvex Preferences\") could not be read; it keeps "
-    "its current value.";
-
-void PrefsMessage(const std::string& text) {
-  platform::AlertRequest box;
-  box.icon = platform::AlertRequest::Icon::Note;
-  box.message = text;
-  platform::Alerts().Show(box);
+// A setting of the earlier version's file that is cut short or out of range: it keeps its value,
+// and the file's other settings are taken.
+void TellSettingUnreadable() {
+  MSavedFileAlerts::ShowOlderSettingNotRead(platform::TheFolders().Preferences() / kResourceforkPrefsName);
 }
 
 // One resource's data followed by a zero byte: a one-byte field at that byte reads as 0 (the
@@ -215,7 +208,7 @@ void ReadResource(Preferences& prefs, C::CurrencyTable& currencies, const Resour
     if (Buffer(data).Int32(2, v))
       setupLength = v;
     else
-      PrefsMessage(kSettingUnreadable);
+      TellSettingUnreadable();
   } else if (t == "fcin") {
     ParseResourceInteger(prefs, currencies, data, id);
   } else if (t == "prsu") {
@@ -276,7 +269,7 @@ void ParseResourceString(Preferences& prefs, C::CurrencyTable& currencies, std::
     case 139: ok = single(prefs.holidayCountryKey); break;
     default: break;
   }
-  if (!ok) PrefsMessage(kSettingUnreadable);
+  if (!ok) TellSettingUnreadable();
 }
 
 void ParseResourceBoolean(Preferences& prefs, C::CurrencyTable& currencies, std::string_view data, std::int32_t id) {
@@ -318,7 +311,7 @@ void ParseResourceBoolean(Preferences& prefs, C::CurrencyTable& currencies, std:
       break;
     default: break;
   }
-  if (!ok) PrefsMessage(kSettingUnreadable);
+  if (!ok) TellSettingUnreadable();
 }
 
 void ParseResourceInteger(Preferences& prefs, C::CurrencyTable& currencies, std::string_view data, std::int32_t id) {
@@ -359,7 +352,7 @@ void ParseResourceInteger(Preferences& prefs, C::CurrencyTable& currencies, std:
       }
     }
   }
-  if (!ok) PrefsMessage(kSettingUnreadable);
+  if (!ok) TellSettingUnreadable();
 }
 
 void ParseResourceDouble(Preferences& prefs, C::CurrencyTable& currencies, std::string_view data, std::int32_t id) {
@@ -386,15 +379,13 @@ void ParseResourceDouble(Preferences& prefs, C::CurrencyTable& currencies, std::
       if (ok && MPrefsChecks::IsRate(x)) currencies.conversion[static_cast<size_t>(index)] = x;
     }
   }
-  if (!ok) PrefsMessage(kSettingUnreadable);
+  if (!ok) TellSettingUnreadable();
 }
 
 bool PreferencesStore::ReadResourceforkPrefs() {
   const fs::path folder = platform::TheFolders().Preferences();
   if (folder.empty()) {
-    PrefsMessage(
-        "The preferences of an earlier version could not be looked for: the system names no "
-        "preferences folder.");
+    MSavedFileAlerts::ShowOlderFileNotLookedFor();
     return false;
   }
   const fs::path file = folder / kResourceforkPrefsName;
@@ -408,9 +399,7 @@ bool PreferencesStore::ReadResourceforkPrefs() {
   }
   ResourceFork fork;
   if (!read || !fork.Open(std::move(bytes))) {
-    PrefsMessage("The preferences of an earlier version, \"" + std::string(kResourceforkPrefsName) +
-                 "\" in the folder \"" + folder.string() +
-                 "\", could not be read: the file is not in the format of those preferences.");
+    MSavedFileAlerts::ShowOlderFileNotInFormat(file);
     return false;
   }
   std::int32_t setupLength = 0;

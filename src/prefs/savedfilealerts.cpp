@@ -168,6 +168,18 @@ void ShowOlderFileRefused(const fs::path& file, const std::error_code& refusal) 
   ShowRefused(file, refusal, LocSavedState::OlderFileLeftAlone());
 }
 
+void ShowOlderFileNotInFormat(const fs::path& file) {
+  ShowCaution(LocSavedState::NotReadBecause(NameText(file), FolderText(file), LocSavedState::OlderFileNotInFormat()),
+              LocSavedState::OlderFileLeftAlone());
+}
+
+void ShowOlderSettingNotRead(const fs::path& file) {
+  ShowCaution(LocSavedState::OlderSettingNotRead(NameText(file), FolderText(file)),
+              LocSavedState::OlderFileReadInPart());
+}
+
+void ShowOlderFileNotLookedFor() { ShowCaution(LocSavedState::OlderFileNotLookedFor(), ""); }
+
 void ShowNotSaved(const fs::path& file, int systemError, const std::string& reason) {
   platform::Alerts().Show(NotSavedRequest({{file, SystemError(systemError), reason}}));
 }

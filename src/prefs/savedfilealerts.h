@@ -26,6 +26,13 @@ void ShowValuesNotRead(const plist& file);
 // A preferences file of an earlier release whose name leads to such a thing, or that is larger
 // than its reader takes (refusal, a plistfiles::FileRefusal): it is left as it is and not used.
 void ShowOlderFileRefused(const std::filesystem::path& file, const std::error_code& refusal);
+// The same for such a file whose bytes are not in its format.
+void ShowOlderFileNotInFormat(const std::filesystem::path& file);
+// A setting of such a file could not be read: it keeps its current value, and the file's other
+// settings are taken.
+void ShowOlderSettingNotRead(const std::filesystem::path& file);
+// The system names no folder where such a file would be.
+void ShowOlderFileNotLookedFor();
 
 // The save of file failed with the system's error number (0: no number, reason is then shown
 // as it stands).

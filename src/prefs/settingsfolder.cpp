@@ -36,7 +36,8 @@ std::string MoveFile(const fs::path& from, const fs::path& to) {
   std::string bytes;
   std::string reason;
   if (!plistfiles::ReadFile(from, plist::kMaxFileBytes, bytes, ec)) return LocSystemReasons::ReasonInWords(ec);
-  if (plistfiles::WriteFileSafely(to, bytes, reason) != plistfiles::WriteResult::Written) return reason;
+  if (plistfiles::WriteFileSafely(to, bytes, reason, ec) != plistfiles::WriteResult::Written)
+    return ec ? LocSystemReasons::ReasonInWords(ec) : reason;
   // The copy is complete: an old file that cannot be removed is only left over, and the one in
   // the new folder is used from now on.
   fs::remove(from, ec);

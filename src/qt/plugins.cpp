@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "qt/nativepath.h"
+#include "qt/qttext.h"
+#include "texts/locsystemreasons.h"
 
 namespace qtui {
 
@@ -33,7 +35,10 @@ QObject* LoadPlugin(const QString& name, const std::vector<std::filesystem::path
     if (QObject* root = instance ? instance() : nullptr) return roots[path] = root;
     reasons << QtPath(path) + " is not a plugin";
   }
-  if (error) *error = reasons.isEmpty() ? file + " was not found in " + searched.join(", ") : reasons.join("; ");
+  if (error)
+    *error = reasons.isEmpty()
+                 ? ToQ(LocSystemReasons::PluginNotFound(FromQ(file), FromQ(searched.join(QStringLiteral(", ")))))
+                 : reasons.join("; ");
   return nullptr;
 }
 

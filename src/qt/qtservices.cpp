@@ -16,7 +16,6 @@
 #include <QRunnable>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -26,6 +25,7 @@
 #include <vector>
 
 #include "dates/datetexts.h"
+#include "qt/alertlines.h"
 #include "qt/edgeguard.h"
 #include "qt/nativepath.h"
 #include "qt/onscreen.h"
@@ -49,83 +49,53 @@ int UnitsBefore(const QString& text, int codePoints) {
 }
 
 namespace {
-// The characters of a run without a blank after which the alert's text may break: a file's name
-// of a few hundred bytes or a deep folder has no blank, and the alert, which breaks lines at
-// blanks only, would cut it at its edge. A run that long is no word of any language.
-constexpr int kUnbrokenRun = 40;
-constexpr int kBreakEvery = 20;
-
-// Where a run too long to stay whole may break: after each of its slashes, so that a path breaks
-// between its folders' names; a part between two slashes that is itself too long (a name of a
-// few hundred bytes) after every kBreakEvery of its characters as well. `at` holds where each
-// character starts, end where the run ends.
-void AppendWithBreaks(QString& out, QStringView text, const std::vector<int>& at, int end) {
-  size_t partStart = 0;
-  while (partStart < at.size()) {
-    size_t partEnd = partStart;
-    while (partEnd < at.size() && text[at[partEnd]] != QLatin1Char('/')) ++partEnd;
-    if (partEnd < at.size()) ++partEnd;  // the slash ends its part
-    const bool longPart = static_cast<int>(partEnd - partStart) > kUnbrokenRun;
-    if (partStart > 0) out += QChar(0x200B);
-    for (size_t k = partStart; k < partEnd; ++k) {
-      if (longPart && k > partStart && (k - partStart) % kBreakEvery == 0) out += QChar(0x200B);
-      const int next = k + 1 < at.size() ? at[k + 1] : end;
-      out += text.mid(at[k], next - at[k]);
-    }
-    partStart = partEnd;
-  }
-}
-}  // namespace
-
-QString WithBreaksInLongRuns(const QString& text) {
-  QString out;
-  out.reserve(text.size() + text.size() / kBreakEvery);
-  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-  std::vector<int> run;  // where each character of the current run starts
-  auto endRun = [&](int end) {
-    const int start = run.empty() ? end : run.front();
-    if (static_cast<int>(run.size()) <= kUnbrokenRun)
-      out += QStringView(text).mid(start, end - start);
-    else
-      AppendWithBreaks(out, text, run, end);
-    run.clear();
-  };
-  int start = 0;
-  for (int end = characters.toNextBoundary(); end != -1; end = characters.toNextBoundary()) {
-    if (text[start].isSpace()) {
-      endRun(start);
-      out += QStringView(text).mid(start, end - start);
-    } else {
-      run.push_back(start);
-    }
-    start = end;
-  }
-  endRun(static_cast<int>(text.size()));
-  return out;
-}
-
-namespace {
 // QMessageBox makes an alert as wide as its message up to half the screen's width (at most 500
-// pixels), where a longer message wraps; a short message ("Error") leaves a long explanation to
-// wrap in a box of half that width. The explanation takes the width its lines need up to the same
-// limit, so that such an alert is as wide as the others.
-void WidenForExplanation(QMessageBox& box) {
-  auto* explanation = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+// pixels), where a longer message wraps, and narrower for a shorter message, whose explanation
+// then wraps in that narrow box. Every alert here is as wide as that limit (wider only where its
+// buttons need it): its texts stand in a column as wide as the limit leaves beside the margins,
+// the icon and the spacing, and break their lines where alertlines.h says.
+void SetTexts(QMessageBox& box, const QString& message, const QString& explanation) {
+  box.setText(message);
+  box.setInformativeText(explanation);
+  auto* messageLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  // An empty explanation has no label (Qt deletes the one it had later).
+  auto* explanationLabel =
+      explanation.isEmpty() ? nullptr : box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+  QLabel* column = explanationLabel != nullptr ? explanationLabel : messageLabel;
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
-  if (explanation == nullptr || grid == nullptr) return;
-  // What the box holds beside the explanation's column (margins, icon, spacing), from a layout
-  // of the box at any width.
-  grid->activate();
-  int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-  grid->getItemPosition(grid->indexOf(explanation), &row, &column, &rowSpan, &columnSpan);
-  const QRect cell = grid->cellRect(row, column);
-  if (!cell.isValid()) return;
-  const int beside = grid->geometry().width() - cell.width();
+  QRect cell;
   const int limit = std::min(box.screen()->availableGeometry().width() / 2, 500);
-  int widest = 0;
-  for (const QString& line : explanation->text().split(QLatin1Char('\n')))
-    widest = std::max(widest, explanation->fontMetrics().horizontalAdvance(line));
-  explanation->setMinimumWidth(std::min(widest, limit - beside));
+  if (column != nullptr && grid != nullptr) {
+    // A box made over a window has no size of its own before it shows: its layout gets the
+    // limit's width here.
+    grid->activate();
+    grid->setGeometry(QRect(0, 0, limit, std::max(grid->totalMinimumSize().height(), 1)));
+    int row = 0, columnIndex = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(column), &row, &columnIndex, &rowSpan, &columnSpan);
+    cell = grid->cellRect(row, columnIndex);
+  }
+  if (!cell.isValid()) {
+    box.setText(WithBreaksInLongRuns(message));
+    box.setInformativeText(WithBreaksInLongRuns(explanation));
+    return;
+  }
+  const int textWidth = limit - (grid->geometry().width() - cell.width());
+  const auto fitsIn = [textWidth](const QLabel& label) {
+    return [textWidth, metrics = label.fontMetrics()](QStringView piece) {
+      return metrics.horizontalAdvance(piece.toString()) <= textWidth;
+    };
+  };
+  box.setText(WithBreaksInLongRuns(message, fitsIn(*messageLabel)));
+  if (explanationLabel != nullptr) {
+    box.setInformativeText(WithBreaksInLongRuns(explanation, fitsIn(*explanationLabel)));
+    explanationLabel->setMinimumWidth(textWidth);
+    return;
+  }
+  // A message alone holds the column open only while its lines fit in it: a longer one makes Qt
+  // wrap it at the limit, which a width of its own would keep it from.
+  const QStringList lines = messageLabel->text().split(QLatin1Char('\n'));
+  if (std::all_of(lines.begin(), lines.end(), [&](const QString& line) { return fitsIn(*messageLabel)(line); }))
+    messageLabel->setMinimumWidth(textWidth);
 }
 }  // namespace
 
@@ -137,9 +107,7 @@ int QtAlertPresenter::Show(const platform::AlertRequest& request) {
     case platform::AlertRequest::Icon::Caution: box.setIcon(QMessageBox::Warning); break;
     case platform::AlertRequest::Icon::Stop: box.setIcon(QMessageBox::Critical); break;
   }
-  box.setText(WithBreaksInLongRuns(ToQLines(request.message)));
-  box.setInformativeText(WithBreaksInLongRuns(ToQLines(request.explanation)));
-  WidenForExplanation(box);
+  SetTexts(box, ToQLines(request.message), ToQLines(request.explanation));
   QPushButton* action = box.addButton(ToQ(request.actionCaption), QMessageBox::AcceptRole);
   QPushButton* cancel = nullptr;
   QPushButton* alternate = nullptr;

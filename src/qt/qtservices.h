@@ -212,11 +212,4 @@ private:
 int CodePointsBefore(const QString& text, int units);
 int UnitsBefore(const QString& text, int codePoints);
 
-// An alert's text as the alert shows it: a run of more than 40 characters without a blank (a long
-// file name, a deep folder) gets a zero-width space, where its line may break, after each of its
-// slashes, and within a part of it still longer than 40 characters after every 20, so that the
-// alert wraps it whole, a path between its folders' names, instead of cutting it at its edge;
-// every other text stays as it is.
-QString WithBreaksInLongRuns(const QString& text);
-
 }  // namespace qtui

@@ -143,22 +143,32 @@ void CheckApplicationSupportFolder() {
     fs::copy(older, maker / kTablesFolderName, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
 }
 
+void RateTableFolder::TellFolderFailureOnce(std::int32_t code, const std::string& text) {
+  if (text == toldFolderFailure_) return;
+  toldFolderFailure_ = text;
+  if (code == kFolderTextAlert)
+    MAlerts::ShowTableAlert(code, text);
+  else
+    MAlerts::ShowTableAlert(code);
+}
+
 void RateTableFolder::CheckTablesFolder() {
   try {
     ScanTablesFolder();
   } catch (const fs::filesystem_error& e) {
     const auto folder = GetTablesFolderLocation(*this);
     if (folder)
-      MAlerts::ShowTableAlert(kFolderTextAlert,
-                              texts::Filled(LocMessage::TablesFolderNotReadyIn(),
-                                            {folder->string(), LocSystemReasons::ReasonInWords(e.code())}));
+      TellFolderFailureOnce(kFolderTextAlert,
+                            texts::Filled(LocMessage::TablesFolderNotReadyIn(),
+                                          {folder->string(), LocSystemReasons::ReasonInWords(e.code())}));
     else
-      MAlerts::ShowTableAlert(1);
+      TellFolderFailureOnce(1, LocMessage::TablesFolderNotReady());
     return;
   } catch (const std::exception&) {
-    MAlerts::ShowTableAlert(1);
+    TellFolderFailureOnce(1, LocMessage::TablesFolderNotReady());
     return;
   }
+  toldFolderFailure_.clear();
   mainTables.assign(1, "");
   for (size_t i = 1; i < editTables.size(); ++i)
     if (ValidTable(*this, editTables[i])) mainTables.push_back(editTables[i]);

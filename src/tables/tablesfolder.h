@@ -57,8 +57,12 @@ public:
   // Creates the tables folder when it is missing, and the default table when the folder holds
   // no table, and fills the lists. A call that creates the folder or the default table does not
   // list it: the next call does. A failure is told with the folder and the system's reason
-  // where the system gives one.
+  // where the system gives one, once: the checks after it that fail the same way (the editor's
+  // opening and activation, the main window's, a quit) say nothing more until the folder could
+  // be used again or TellFolderFailureAgain asks for it.
   void CheckTablesFolder();
+  // The next check that fails tells it again: the user asked for the tables (Ctrl+T).
+  void TellFolderFailureAgain() { toldFolderFailure_.clear(); }
 
   // Names of the folder's tables.
   std::vector<std::string> editTables{""};
@@ -80,6 +84,10 @@ public:
 
 private:
   void ScanTablesFolder();
+  // Tells the folder's failure (the text of its alert) unless it was the last one told.
+  void TellFolderFailureOnce(std::int32_t code, const std::string& text);
+
+  std::string toldFolderFailure_;
 
   std::unique_ptr<Preferences> own_;
   Preferences* prefs_;

@@ -146,6 +146,8 @@ WVariableInterestEditTable* TableEditorSlot::OpenEditor() const {
 }
 
 void TableEditorSlot::ShowEditor() {
+  // The user asks for the tables: a folder that cannot be used is told once more.
+  folder_.TellFolderFailureAgain();
   Editor().Show();
   prefs_.windowPlaces.interestTablesShown = true;
 }

@@ -29,6 +29,7 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.HelpNotOpened", "The Corvex Help could not be opened."},
     {"LocMessage.Caution", "Caution"},
     {"LocMessage.Error", "Error"},
+    {"LocMessage.AlertAnswered", "answered \"%1\""},
     {"LocMessage.InvalidRate", "Invalid rate"},
     {"LocMessage.InvalidRateEntered", "You have entered an invalid rate or left the field blank."},
     {"LocMessage.InvalidRateAskDefault", "Do you want to use a default value?"},
@@ -65,6 +66,7 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.ErrorFNValidInvalid", "This is no valid table name, so the table could not be checked: '"},
     {"LocMessage.ErrorFNWriteInvalid", "This is no valid table name: '"},
     {"LocMessage.ErrorFNWriteNotSaved", "'. The table was not saved!"},
+    {"LocMessage.ErrorFNNameEnd", "'."},
     {"LocMessage.XMLErrorReport",
      "If the program crashes after this, it doesn't handle the exception properly. Please report to the "
      "author."},
@@ -117,6 +119,7 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.GuardSymbolicLink", "it is a symbolic link"},
     {"LocMessage.SettingsLeftInPlace",
      "They stay in the folder \"#\" and are used there; the move is tried again at the next start."},
+    {"LocMessage.SettingsFileNotMoved", "%1: %2"},
     {"LocMessage.DownloadFailed", "The euro reference rates could not be downloaded from %1.\rReason: %2."},
     {"LocMessage.TableNotSaved", "The table \"%1\" could not be saved in the folder \"%2\".\rReason: %3."},
     {"LocMessage.FileNotSavedIn", "The file \"%1\" could not be saved in the folder \"%2\".\rReason: %3."},
@@ -174,6 +177,9 @@ std::string GuardSymbolicLink(std::string_view lang) { return kModule.Text(kModu
 std::string SettingsLeftInPlace(std::string_view lang) {
   return kModule.Text(kModule.Row("SettingsLeftInPlace"), lang);
 }
+std::string SettingsFileNotMoved(std::string_view lang) {
+  return kModule.Text(kModule.Row("SettingsFileNotMoved"), lang);
+}
 std::string ErrorReadingPrefs(std::string_view lang) { return kModule.Text(kModule.Row("ErrorReadingPrefs"), lang); }
 std::string ErrorReadingPrefsID(std::string_view lang) {
   return kModule.Text(kModule.Row("ErrorReadingPrefsID"), lang);
@@ -181,6 +187,7 @@ std::string ErrorReadingPrefsID(std::string_view lang) {
 std::string HelpNotOpened(std::string_view lang) { return kModule.Text(kModule.Row("HelpNotOpened"), lang); }
 std::string Caution(std::string_view lang) { return kModule.Text(kModule.Row("Caution"), lang); }
 std::string Error(std::string_view lang) { return kModule.Text(kModule.Row("Error"), lang); }
+std::string AlertAnswered(std::string_view lang) { return kModule.Text(kModule.Row("AlertAnswered"), lang); }
 std::string InvalidRate(std::string_view lang) { return kModule.Text(kModule.Row("InvalidRate"), lang); }
 std::string InvalidRateEntered(std::string_view lang) { return kModule.Text(kModule.Row("InvalidRateEntered"), lang); }
 std::string InvalidRateAskDefault(std::string_view lang) {
@@ -259,6 +266,7 @@ std::string ErrorFNWriteInvalid(std::string_view lang) {
 std::string ErrorFNWriteNotSaved(std::string_view lang) {
   return kModule.Text(kModule.Row("ErrorFNWriteNotSaved"), lang);
 }
+std::string ErrorFNNameEnd(std::string_view lang) { return kModule.Text(kModule.Row("ErrorFNNameEnd"), lang); }
 std::string XMLErrorReport(std::string_view lang) { return kModule.Text(kModule.Row("XMLErrorReport"), lang); }
 std::string IdenticalSeparators(std::string_view lang) {
   return kModule.Text(kModule.Row("IdenticalSeparators"), lang);

@@ -24,6 +24,8 @@ std::string FolderNotCreated(std::string_view lang = "");
 // stay in the folder "#" of the explanation.
 std::string SettingsNotMoved(std::string_view lang = "");
 std::string SettingsLeftInPlace(std::string_view lang = "");
+// A line of that explanation for a file that stayed: "%1" its name, "%2" the reason.
+std::string SettingsFileNotMoved(std::string_view lang = "");
 // Another Corvex holds the same settings and did not answer a later start, which then ends.
 std::string ProgramNotAnswering(std::string_view lang = "");
 std::string ProgramNotAnsweringWhat(std::string_view lang = "");
@@ -52,6 +54,9 @@ std::string ErrorReadingPrefsID(std::string_view lang = "");
 std::string HelpNotOpened(std::string_view lang = "");
 std::string Caution(std::string_view lang = "");
 std::string Error(std::string_view lang = "");
+// The answer given to an alert that nobody at the screen could answer, as the log of a session
+// that ends writes it: "%1" is the caption of the button.
+std::string AlertAnswered(std::string_view lang = "");
 std::string InvalidRate(std::string_view lang = "");
 std::string InvalidRateEntered(std::string_view lang = "");
 std::string InvalidRateAskDefault(std::string_view lang = "");
@@ -86,6 +91,8 @@ std::string ErrorFNTableModification(std::string_view lang = "");
 std::string ErrorFNValidInvalid(std::string_view lang = "");
 std::string ErrorFNWriteInvalid(std::string_view lang = "");
 std::string ErrorFNWriteNotSaved(std::string_view lang = "");
+// What closes the name that the texts ErrorFN... open, in the language's quotation marks.
+std::string ErrorFNNameEnd(std::string_view lang = "");
 std::string XMLErrorReport(std::string_view lang = "");
 std::string IdenticalSeparators(std::string_view lang = "");
 std::string Quit(std::string_view lang = "");

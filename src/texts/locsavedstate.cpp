@@ -35,6 +35,12 @@ constexpr texts::NamedText kTexts[] = {
      "It stays as it is. Corvex starts with its default calculation and no saved inputs instead and cannot save the "
      "values until it is moved away."},
     {"LocSavedState.OlderFileLeftAlone", "It stays as it is, and Corvex does not use it."},
+    {"LocSavedState.OlderFileNotInFormat", "it is not in the format of the preferences of an earlier version"},
+    {"LocSavedState.OlderSettingNotRead",
+     "A setting of \"%1\" in the folder \"%2\" could not be read: it keeps its current value."},
+    {"LocSavedState.OlderFileReadInPart", "It stays as it is, and Corvex takes the other settings from it."},
+    {"LocSavedState.OlderFileNotLookedFor",
+     "The preferences of an earlier version could not be looked for: the system names no preferences folder."},
     {"LocSavedState.TableNotRead",
      "The table is cut short. The file stays unchanged in the folder, but it cannot be opened or used for "
      "calculations."},
@@ -112,6 +118,18 @@ std::string ValuesNameLeftAlone(std::string_view lang) {
   return kModule.Text(kModule.Row("ValuesNameLeftAlone"), lang);
 }
 std::string OlderFileLeftAlone(std::string_view lang) { return kModule.Text(kModule.Row("OlderFileLeftAlone"), lang); }
+std::string OlderFileNotInFormat(std::string_view lang) {
+  return kModule.Text(kModule.Row("OlderFileNotInFormat"), lang);
+}
+std::string OlderSettingNotRead(std::string_view name, std::string_view folder, std::string_view lang) {
+  return Filled(kModule.Row("OlderSettingNotRead"), lang, name, folder);
+}
+std::string OlderFileReadInPart(std::string_view lang) {
+  return kModule.Text(kModule.Row("OlderFileReadInPart"), lang);
+}
+std::string OlderFileNotLookedFor(std::string_view lang) {
+  return kModule.Text(kModule.Row("OlderFileNotLookedFor"), lang);
+}
 std::string TableNotRead(std::string_view lang) { return kModule.Text(kModule.Row("TableNotRead"), lang); }
 std::string TableNotATable(std::string_view lang) { return kModule.Text(kModule.Row("TableNotATable"), lang); }
 std::string TableDamaged(std::string_view lang) { return kModule.Text(kModule.Row("TableDamaged"), lang); }

@@ -36,6 +36,14 @@ std::string PreferencesNameLeftAlone(std::string_view lang = "");
 std::string ValuesNameLeftAlone(std::string_view lang = "");
 // The same for a preferences file of an earlier release, which is only read.
 std::string OlderFileLeftAlone(std::string_view lang = "");
+// Why such a file could not be read: its bytes are not the preferences of an earlier release.
+std::string OlderFileNotInFormat(std::string_view lang = "");
+// "A setting of “NAME” in the folder “FOLDER” could not be read: it keeps its current value.",
+// and what became of the file, whose other settings are taken.
+std::string OlderSettingNotRead(std::string_view name, std::string_view folder, std::string_view lang = "");
+std::string OlderFileReadInPart(std::string_view lang = "");
+// The system names no folder where such a file would be.
+std::string OlderFileNotLookedFor(std::string_view lang = "");
 // A rate table cut short stays where it is, unused.
 std::string TableNotRead(std::string_view lang = "");
 // The same for an item that carries the name of a table the program remembers but is no table

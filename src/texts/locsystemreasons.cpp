@@ -15,6 +15,7 @@ constexpr texts::NamedText kTexts[] = {
     {"LocSystemReasons.QuotaExceeded", "the disk quota is used up"},
     {"LocSystemReasons.ReadOnly", "the disk is read-only"},
     {"LocSystemReasons.NotFound", "the file or folder does not exist"},
+    {"LocSystemReasons.PluginNotFound", "%1 was not found in %2"},
     {"LocSystemReasons.NotAFolder", "a part of the path is not a folder"},
     {"LocSystemReasons.IsAFolder", "it is a folder, not a file"},
     {"LocSystemReasons.NotARegularFile", "it is not a regular file but a device, a named pipe or a socket"},
@@ -101,6 +102,10 @@ std::string ReasonInWords(int errorNumber, std::string_view lang) {
   for (const Phrase& phrase : kPhrases)
     if (phrase.errorNumber == errorNumber) return kModule.Text(phrase.row, lang);
   return std::strerror(errorNumber);
+}
+
+std::string PluginNotFound(std::string_view file, std::string_view folders, std::string_view lang) {
+  return texts::Filled(kModule.Text(kModule.Row("PluginNotFound"), lang), {file, folders});
 }
 
 std::string ReadReasonInWords(const std::error_code& error, std::string_view lang) {

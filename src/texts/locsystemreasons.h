@@ -25,6 +25,10 @@ std::string ReadReasonInWords(const std::error_code& error, std::string_view lan
 // a server's answer other than 200 ("the server answered with the status 404").
 std::string ConnectionReasonInWords(int number, std::string_view lang = "");
 
+// A part of the program that is loaded when first needed (printing, sounds, the network) is
+// missing: "FILE was not found in FOLDERS".
+std::string PluginNotFound(std::string_view file, std::string_view folders, std::string_view lang = "");
+
 // The module's texts in its own order, with their English defaults.
 const texts::TextModule& Module();
 

@@ -37,7 +37,10 @@ int Present(AlertRequest& a, bool question, bool always) {
   return pressed >= 1 && pressed <= 3 ? pressed : 0;
 }
 
-std::string Quoted(const std::string& head, const std::string& text) { return head + text + "'."; }
+// The name in the quotation marks of the language: the head opens them.
+std::string Quoted(const std::string& head, const std::string& text) {
+  return head + text + LocMessage::ErrorFNNameEnd();
+}
 
 // The rate-table explanations; the form with a text and the form without share one range of
 // codes, each code belonging to one form.

@@ -1,5 +1,6 @@
 // The application object: start-up, activation after the user was in another program, the
 // application's commands and enabling step, and the quit sequence, with a stand-in main window.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "texts/locmessage.h"
 #include "widgets/desktop.h"
 #include "widgets/mprintingfakes.h"
+#include "widgets/platformrequests.h"
 
 namespace apptest {
 namespace {
@@ -93,7 +95,17 @@ TEST_F(Startup, SettingsThatCannotMoveStayInUseAndTheUserIsTold) {
                                             "\t\t<integer>3</integer>\n\t</dict>\n"));
   prefstest::WriteFile(fakes.folders.Preferences() / "Orvantek", "not a folder");
   const std::filesystem::path config = fakes.folders.Preferences() / "Orvantek" / "Corvex";
-  for (const char* lang : {"en", "de"}) {
+  // Each language quotes the folder in its own marks; French sets a blank before the colon.
+  struct Language {
+    const char* code;
+    const char* open;
+    const char* close;
+    const char* fileLine;
+  };
+  for (const Language& language : {Language{"en", "\"", "\"", "\nCorvexPreferences.plist: "},
+                                   Language{"de", "\u201E", "\u201C", "\nCorvexPreferences.plist: "},
+                                   Language{"fr", "\u00AB ", " \u00BB", "\nCorvexPreferences.plist : "}}) {
+    const char* lang = language.code;
     texts::SetCurrentLanguage(lang);
     fakes.alerts.shown.clear();
     Start();
@@ -103,8 +115,9 @@ TEST_F(Startup, SettingsThatCannotMoveStayInUseAndTheUserIsTold) {
     std::string message = LocMessage::SettingsNotMoved(lang);
     message.replace(message.find('#'), 1, config.string());
     EXPECT_EQ(alert.message, message);
-    EXPECT_NE(alert.explanation.find("\"" + old.string() + "\""), std::string::npos) << alert.explanation;
-    EXPECT_NE(alert.explanation.find("\nCorvexPreferences.plist: "), std::string::npos) << alert.explanation;
+    EXPECT_NE(alert.explanation.find(language.open + old.string() + language.close), std::string::npos)
+        << alert.explanation;
+    EXPECT_NE(alert.explanation.find(language.fileLine), std::string::npos) << alert.explanation;
     EXPECT_EQ(alert.explanation.find("CorvexValues.plist"), std::string::npos) << "only files that were there";
     CloseEveryWindow();
     app.reset();
@@ -323,6 +336,36 @@ TEST_F(Commands, ThePreferencesCheckTheApplicationsTablesFolder) {
   EXPECT_TRUE(std::filesystem::is_regular_file(fakes.folders.ApplicationFolder() / "Corvex Tables" / "Default Table"));
   app->RateTables().CheckTablesFolder();
   EXPECT_EQ(app->RateTables().editTables, (std::vector<std::string>{"", "Default Table"}));
+}
+
+// A tables folder that cannot be made (Documents is a file) is told once at the start and once at
+// each File > Variable Interest Tables (Ctrl+T), not again as the editor opens, as its window and
+// the main window come to the front, nor at the quit of a session that ends.
+TEST_F(Commands, AnUnusableTablesFolderIsToldOncePerRequest) {
+  std::filesystem::remove_all(fakes.folders.Documents());
+  prefstest::WriteFile(fakes.folders.Documents(), "not a folder");
+  const auto toldTheFolder = [&] {
+    return std::count_if(fakes.alerts.shown.begin(), fakes.alerts.shown.end(), [](const platform::AlertRequest& a) {
+      return a.explanation.find("Documents/Corvex Tables") != std::string::npos;
+    });
+  };
+  Start();
+  EXPECT_EQ(toldTheFolder(), 1) << "at the start";
+  for (int request = 1; request <= 2; ++request) {
+    fakes.alerts.shown.clear();
+    app->Router().Choose("FileVariableInterestTables");
+    WVariableInterestEditTable* editor = app->TableEditor().OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    MCarbonDeclares::CDSelectWindow(Main());
+    MCarbonDeclares::CDSelectWindow(*editor);
+    EXPECT_EQ(toldTheFolder(), 1) << "Ctrl+T number " << request;
+    EXPECT_EQ(fakes.alerts.shown.size(), 1u) << "Ctrl+T number " << request;
+  }
+  fakes.alerts.shown.clear();
+  testing::internal::CaptureStderr();
+  app->EndSession();
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(told.find("Corvex Tables"), std::string::npos) << told;
 }
 
 // The currencies window's Save makes its working copy live and writes the application's

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/applicationfixture.h"
@@ -109,6 +110,31 @@ TEST_F(SessionEnd, TheCurrencyEditsKeptForReviewAreSaved) {
   EXPECT_NE(told.find("Corvex: " + LocMessage::CurrenciesUnsaved() + "\n"), std::string::npos) << told;
   EXPECT_NE(told.find("Corvex: answered \"Save Changes\""), std::string::npos) << told;
   EXPECT_EQ(loopsEnded, 1);
+}
+
+// The log of a session that ends speaks the interface language throughout: the alert, and the
+// answer given to it with the button's caption in the language's quotation marks.
+TEST_F(SessionEnd, TheAnswerIsWrittenInTheInterfaceLanguage) {
+  const std::pair<const char*, const char*> answered[] = {{"it", "risposto \u201C"},
+                                                          {"fr", "r\u00E9ponse : \u00AB "},
+                                                          {"nl", "beantwoord met \u201C"},
+                                                          {"de", "beantwortet mit \u201E"}};
+  for (const auto& [lang, words] : answered) {
+    texts::SetCurrentLanguage(lang);
+    App::Application& a = Start();
+    CurrencyEdited(a);
+    testing::internal::CaptureStderr();
+    a.EndSession();
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("Corvex: " + LocMessage::CurrenciesUnsaved() + "\n"), std::string::npos) << told;
+    EXPECT_NE(told.find("Corvex: " + std::string(words) + LocMessage::CurrenciesUnsavedSave()), std::string::npos)
+        << told;
+    EXPECT_EQ(told.find("answered"), std::string::npos) << told;
+    CloseEveryWindow();
+    app.reset();
+    prefstest::StartAgain();
+  }
+  texts::SetCurrentLanguage("en");
 }
 
 // After Review Changes the Quit command asks the question again, instead of ending the quit

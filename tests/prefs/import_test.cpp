@@ -23,10 +23,17 @@ namespace G = MGlobalsAndConstants;
 namespace C = MCurrencies;
 using prefstest::Env;
 
-// What a setting that cannot be read says: the file in words, never a routine.
-const std::string kSettingUnreadable =
-    "A setting in the preferences of an earlier version (\"Corvex Preferences\") could not be read; it keeps "
-    "its current value.";
+// What a setting that cannot be read says: the file and its folder in words, never a routine, and
+// what became of the file, as the other alerts about the settings files do, with their icon.
+void ExpectSettingUnreadable(Env& env) {
+  ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
+  const platform::AlertRequest& alert = env.fakes.alerts.shown[0];
+  EXPECT_EQ(alert.message, "A setting of \"Corvex Preferences\" in the folder \"" +
+                               env.fakes.folders.Preferences().string() +
+                               "\" could not be read: it keeps its current value.");
+  EXPECT_EQ(alert.explanation, "It stays as it is, and Corvex takes the other settings from it.");
+  EXPECT_EQ(alert.icon, platform::AlertRequest::Icon::Caution);
+}
 
 // Builds resource-fork bytes: a 256-byte header area, the data (each resource a 4-byte length
 // and its bytes), then the map with its type list and reference lists.
@@ -240,8 +247,7 @@ TEST(ResourceforkImport, SymbolListReadsOneTextMoreThanN) {
     Env env;
     Import(env, ForkBuilder().Add("STR#", 135, Count(4) + texts));
     EXPECT_EQ(env.currencies.symbol[2], "c") << "symbols before the failure stay";
-    ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
-    EXPECT_EQ(env.fakes.alerts.shown[0].message, kSettingUnreadable);
+    ExpectSettingUnreadable(env);
   }
 }
 
@@ -304,8 +310,7 @@ TEST(ResourceforkImport, ListsBeyondTheTableFailTheirResource) {
   std::vector<std::int32_t> decimals(20, 1);
   Import(env, ForkBuilder().Add("fcin", 132, IntList(20, decimals)));
   EXPECT_EQ(C::gCurrencyRounding[16], 1) << "entries up to the table's end are stored";
-  ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
-  EXPECT_EQ(env.fakes.alerts.shown[0].message, kSettingUnreadable);
+  ExpectSettingUnreadable(env);
 }
 
 TEST(ResourceforkImport, ResourceThatCannotBeFetchedShowsThePrefsAlert) {
@@ -421,7 +426,7 @@ TEST(ResourceforkImport, ARefusedFileLeavesEverySettingAsAFirstStartMakesIt) {
          prefstest::WriteFile(file, ForkBuilder().Add("fcin", 131, SingleInt(2)).Bytes().substr(0, 200));
          return true;
        },
-       "could not be read: the file is not in the format of those preferences"},
+       "could not be read: it is not in the format of the preferences of an earlier version."},
       {"a file over 16 MB",
        [](const auto& file, const auto&) {
          std::string bytes =
@@ -449,6 +454,9 @@ TEST(ResourceforkImport, ARefusedFileLeavesEverySettingAsAFirstStartMakesIt) {
     ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
     EXPECT_NE(env.fakes.alerts.shown[0].message.find(refusal.told), std::string::npos)
         << env.fakes.alerts.shown[0].message;
+    // Each as the other alerts about the settings files: the caution icon, and what became of it.
+    EXPECT_EQ(env.fakes.alerts.shown[0].icon, platform::AlertRequest::Icon::Caution);
+    EXPECT_EQ(env.fakes.alerts.shown[0].explanation, "It stays as it is, and Corvex does not use it.");
   }
 }
 

@@ -39,6 +39,7 @@
 #include <memory>
 #include <string>
 
+#include "alertmarks.h"
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "app/wprefs.h"
@@ -168,8 +169,8 @@ int RunProgram(int argc, char** argv, const QString& place, const QString& home)
     if (!ready || !ready()) return;
     ready = nullptr;
     QMessageBox* alert = AlertInFront();
-    // The alert's text without the places where it may break a long name (zero-width spaces).
-    const QString shown = alert ? alert->text().remove(QChar(0x200B)) : QString();
+    // The alert's text without the marks of where its lines may break.
+    const QString shown = alert ? alertmarks::WithoutMarks(alert->text()) : QString();
     Say("ready " + shown.section('\n', 0, 0).toStdString());
   });
   readiness.start(20);

@@ -20,6 +20,7 @@
 
 #include <sys/resource.h>
 
+#include "alertmarks.h"
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "platform/window.h"
@@ -33,8 +34,8 @@ namespace fs = std::filesystem;
 using oddnames::Odd;
 
 void Say(const QString& line) {
-  // The alert breaks long names with zero-width spaces; the line carries the text itself.
-  std::printf("%s\n", QString(line).remove(QChar(0x200B)).replace('\n', ' ').toUtf8().constData());
+  // The alert marks where its lines may break; the line carries the text itself.
+  std::printf("%s\n", alertmarks::WithoutMarks(line).replace('\n', ' ').toUtf8().constData());
   std::fflush(stdout);
 }
 

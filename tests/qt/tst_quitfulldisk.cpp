@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "alertmarks.h"
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "currencies/wcurrencies.h"
@@ -41,8 +42,8 @@
 namespace {
 
 void Say(const QString& line) {
-  // The alert breaks long names with zero-width spaces; the line carries the text itself.
-  std::printf("%s\n", QString(line).remove(QChar(0x200B)).replace('\n', " / ").toUtf8().constData());
+  // The line carries the alert's text itself, without the marks of where its lines may break.
+  std::printf("%s\n", alertmarks::WithoutMarks(line).replace('\n', " / ").toUtf8().constData());
   std::fflush(stdout);
 }
 

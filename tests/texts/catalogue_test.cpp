@@ -30,13 +30,18 @@ using CatalogueTest = TextsTest;
 // a data folder that cannot be created, the one that names a rate table in use, the alerts of a
 // start that finds another program on its settings not answering or that cannot ask it (two texts
 // each), and the lines and reasons of the guard of one program per configuration on standard error
-// (six), and the alert of a start that finds no home folder (two); LocPrinting
+// (six), the alert of a start that finds no home folder (two), the file line of the settings that
+// could not move, the end of a quoted table name and the answer of an alert in the log of a
+// session that ends (three); LocPrinting
 // the progress of a print job and the alert when printing cannot be offered; LocMenuFile the names
 // of the file types its save commands offer; LocSavedState what became of an unreadable
 // preferences or values file that could not be set aside, the rate table whose periods are
 // out of order, a settings name that leads to a folder or to no regular file (two messages,
-// five explanations), and the files of a quit's question that failed for different reasons
-// (a file with its reason, and what is lost); LocSystemReasons the reasons of such a name and of a save too large.
+// five explanations), the files of a quit's question that failed for different reasons (a file
+// with its reason, and what is lost), and the preferences of an earlier release not in their
+// format, a setting of them that cannot be read with what became of the file, and no folder to
+// look for them in (four); LocSystemReasons the reasons of such a name, of a save too large and of
+// a part of the program that is missing.
 struct ModuleCount {
   const char* module;
   std::size_t texts;
@@ -56,7 +61,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocMenuWindow", 1 + 3, 0},
     {"LocLinks", 2 + 1, 0},
     {"LocHelp", 66, 0},
-    {"LocMessage", 60 + 5 + 3 + 2 + 2 + 2 + 6 + 2, 0},
+    {"LocMessage", 60 + 5 + 3 + 2 + 2 + 2 + 6 + 2 + 3, 0},
     {"LocPrinting", 13 + 2, 0},
     {"LocPopups", 84, 0},
     {"LocLanguage", 2, 0},
@@ -66,8 +71,8 @@ constexpr ModuleCount kCounts[] = {
     {"LocWindowCurrencies", 35 + 1, 0},
     {"OTBankHolidays", 1, 0},
     {"MDaycount", 7, 0},
-    {"LocSystemReasons", 15 + 14 + 2 + 1, 0},
-    {"LocSavedState", 11 + 2 + 1 + 7 + 3 + 2, 0},
+    {"LocSystemReasons", 15 + 14 + 2 + 1 + 1, 0},
+    {"LocSavedState", 11 + 2 + 1 + 7 + 3 + 2 + 4, 0},
 };
 
 TEST_F(CatalogueTest, EachModuleHoldsItsNumberOfTexts) {

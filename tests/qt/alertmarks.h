@@ -1,0 +1,60 @@
+#pragma once
+// What the QtTests of alerts share: an alert shown by the program's presenter and looked at on
+// screen, the lines its labels lay out, and its text read back as the program wrote it.
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTimer>
+#include <functional>
+
+#include "platform/services.h"
+#include "qt/qtservices.h"
+
+namespace alertmarks {
+
+// The text an alert shows without the marks that tell Qt where its lines may break and where they
+// may not (qt/alertlines.h), its no-break spaces read as blanks.
+inline QString WithoutMarks(QString shown) {
+  return shown.remove(QChar(0x200B)).remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+// Shows the request in the program's alert and lets look see the box on screen before it is
+// answered with its default button.
+inline void ShowAlertAndLook(const platform::AlertRequest& request, const std::function<void(QMessageBox&)>& look) {
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    look(*box);
+    box->defaultButton()->click();
+  });
+  poll.start(20);
+  qtui::QtAlertPresenter alerts;
+  alerts.Show(request);
+}
+
+// The lines of the text laid out as a label lays out its words at the width; an empty line ends
+// each paragraph.
+inline QStringList LaidOutLines(const QString& text, const QFont& font, int width) {
+  QStringList lines;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      lines << paragraph.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    lines << QString();
+  }
+  return lines;
+}
+
+}  // namespace alertmarks

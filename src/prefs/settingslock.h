@@ -27,7 +27,7 @@ public:
   enum class Taken { Held, HeldElsewhere, Unusable };
   // Tries once to take the lock, without waiting. Held: this object holds it until it goes or
   // Release(). HeldElsewhere: another program holds it (Recorded() tells where to ask it).
-  // Unusable: the file cannot be used (Why() and Error() say why); nothing was made or locked where
+  // Unusable: the file cannot be used (WhyUnusable() and Error() say why); nothing was made or locked where
   // a symbolic link under its name leads, as such a link is not followed.
   Taken Take();
   // The holder's record of where it can be asked: replaces what an earlier holder recorded.

@@ -1,9 +1,9 @@
 // Starts the Qt application and the program, and runs the event loop until the program quits.
 // A start without a home folder in HOME takes the one the user's account names; with none at all
-// it says so and ends with status 1, making no folder. A program of the same user configuration that runs already is
-// brought to the front instead, and this one ends with status 0; so it does, once an alert and standard error have said
-// so, when that program does not answer or cannot be asked, and at once on SIGTERM or SIGHUP while it waits for the
-// answer.
+// it says so and ends with status 1, making no folder. A program of the same user configuration
+// that runs already is brought to the front instead, and this one ends with status 0; so it does,
+// once an alert and standard error have said so, when that program does not answer or cannot be
+// asked, and at once on SIGTERM or SIGHUP while it waits for the answer.
 #include <QApplication>
 #include <QFontDatabase>
 #include <cstdlib>

@@ -62,14 +62,37 @@ void AppendWhole(QString& out, QStringView text) {
   out += text.mid(from);
 }
 
+// What a line holds together with a name: the marks and words before its first character and
+// after its last that no line may break from it (an opening quotation mark, a closing one with
+// the colon after it). The first and the last piece of the name must fit with them.
+struct Held {
+  QStringView before;
+  QStringView after;
+};
+
+// Whether the piece from..to of the name fits on a line with what is held to the name's ends.
+bool PieceFits(QStringView name, qsizetype from, qsizetype to, const Held& held, const FitsOnALine& fits) {
+  if (from > 0 && to < name.size()) return fits(name.mid(from, to - from));
+  QString piece;
+  if (from == 0) piece += held.before;
+  piece += name.mid(from, to - from);
+  if (to == name.size()) piece += held.after;
+  return fits(piece);
+}
+
+// The held texts of the first and the last of the parts from..to of a name.
+Held HeldOfPart(QStringView name, qsizetype from, qsizetype to, const Held& held) {
+  return {from == 0 ? held.before : QStringView(), to == name.size() ? held.after : QStringView()};
+}
+
 // A part too long for a line that has no mark to break at: where each line is full, never inside
 // a character. Its first line then starts a line of its own, after the slash or blank before it.
-void AppendInPieces(QString& out, QStringView text, const FitsOnALine& fits) {
+void AppendInPieces(QString& out, QStringView text, const Held& held, const FitsOnALine& fits) {
   QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text.data(), static_cast<int>(text.size()));
   qsizetype from = 0;
   qsizetype fitting = 0;  // the end of the longest piece from `from` that fits
   for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary()) {
-    if (fits(text.mid(from, at - from)) || fitting == from) {
+    if (PieceFits(text, from, at, held, fits) || fitting == from) {
       fitting = at;
       continue;
     }
@@ -85,10 +108,11 @@ bool IsNameSeparator(QChar c) {
   return c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.') || IsBreakingBlank(c);
 }
 
-// The name of one folder or file (with the slash after it): whole when it fits on a line,
-// else broken after its separators, and a part still too long where its lines are full.
-void AppendFolderName(QString& out, QStringView name, const FitsOnALine& fits) {
-  if (fits(name)) {
+// The name of one folder or file (with the slash after it): whole when it fits on a line with
+// what is held to it, else broken after its separators, and a part still too long where its
+// lines are full.
+void AppendFolderName(QString& out, QStringView name, const Held& held, const FitsOnALine& fits) {
+  if (PieceFits(name, 0, name.size(), held, fits)) {
     AppendWhole(out, name);
     return;
   }
@@ -100,18 +124,19 @@ void AppendFolderName(QString& out, QStringView name, const FitsOnALine& fits) {
     // A name that ends in its separator ("report_/") keeps its slash with it.
     if (end + 1 == name.size() && name[end] == QLatin1Char('/')) ++end;
     const QStringView part = name.mid(from, end - from);
+    const Held partHeld = HeldOfPart(name, from, end, held);
     if (from > 0 && !IsBreakingBlank(name[from - 1])) out += kMayBreak;
-    if (fits(part))
+    if (PieceFits(part, 0, part.size(), partHeld, fits))
       AppendWhole(out, part);
     else
-      AppendInPieces(out, part, fits);
+      AppendInPieces(out, part, partHeld, fits);
     from = end;
   }
 }
 
 // A name or a path: broken after each slash but the root's, each folder's name as
 // AppendFolderName breaks it.
-void AppendName(QString& out, QStringView name, const FitsOnALine& fits) {
+void AppendName(QString& out, QStringView name, const Held& held, const FitsOnALine& fits) {
   qsizetype from = 0;
   while (from < name.size()) {
     qsizetype end = name.indexOf(QLatin1Char('/'), from);
@@ -123,22 +148,32 @@ void AppendName(QString& out, QStringView name, const FitsOnALine& fits) {
     } else {
       // After a slash but the root's; two slashes ("https://") stay together.
       if (from > 0 && part != u"/" && !(from == 1 && name[0] == QLatin1Char('/'))) out += kMayBreak;
-      AppendFolderName(out, part, fits);
+      // The root's slash is held to the folder after it.
+      Held partHeld = HeldOfPart(name, from, end, held);
+      QString before;
+      if (from == 1 && name[0] == QLatin1Char('/')) {
+        before = held.before.toString() + QLatin1Char('/');
+        partHeld.before = before;
+      }
+      AppendFolderName(out, part, partHeld, fits);
     }
     from = end;
   }
 }
 
 // A quotation: its marks held to what they enclose (the blanks inside French marks become no-break
-// spaces), and what they enclose as a name.
-void AppendQuotation(QString& out, QStringView quotation, const FitsOnALine& fits) {
+// spaces), and what they enclose as a name, which must fit with its marks and with what is held
+// after the quotation.
+void AppendQuotation(QString& out, QStringView quotation, QStringView after, const FitsOnALine& fits) {
   qsizetype start = 1;
   qsizetype end = quotation.size() - 1;
   while (start < end && quotation[start].isSpace()) ++start;
   while (end > start && quotation[end - 1].isSpace()) --end;
   out += quotation.first(1);
   out += QString(start - 1, kNoBreakSpace);
-  AppendName(out, quotation.mid(start, end - start), fits);
+  const QString before = quotation.first(start).toString();
+  const QString closing = quotation.mid(end).toString() + after.toString();
+  AppendName(out, quotation.mid(start, end - start), Held{before, closing}, fits);
   out += QString(quotation.size() - 1 - end, kNoBreakSpace);
   out += quotation.last(1);
 }
@@ -151,6 +186,17 @@ bool HoldsTheNextMark(const QString& text, qsizetype at) {
   return next == QLatin1Char(':') || next == QLatin1Char(';') || next == QLatin1Char('?') || next == QLatin1Char('!');
 }
 
+// What a line holds to the text that ends at `at`: the marks and words up to the next blank at
+// which it may break (a colon or a full stop after a closing quotation mark; a blank that holds
+// the next mark, and the word it begins).
+QStringView HeldAfter(const QString& text, qsizetype at) {
+  qsizetype end = at;
+  while (end < text.size() && text[end] != QLatin1Char('\n')) {
+    if (IsBreakingBlank(text[end]) && !HoldsTheNextMark(text, end)) break;
+    ++end;
+  }
+  return QStringView(text).mid(at, end - at);
+}
 }  // namespace
 
 QString WithBreaksInLongRuns(const QString& text, const FitsOnALine& fits) {
@@ -164,7 +210,7 @@ QString WithBreaksInLongRuns(const QString& text, const FitsOnALine& fits) {
       continue;
     }
     if (const qsizetype end = QuotationEnd(text, at); end > at) {
-      AppendQuotation(out, QStringView(text).mid(at, end + 1 - at), fits);
+      AppendQuotation(out, QStringView(text).mid(at, end + 1 - at), HeldAfter(text, end + 1), fits);
       at = end + 1;
       continue;
     }
@@ -172,8 +218,9 @@ QString WithBreaksInLongRuns(const QString& text, const FitsOnALine& fits) {
     qsizetype end = at + 1;
     while (end < text.size() && !EndsALine(text[end]) && QuotationEnd(text, end) < 0) ++end;
     const QStringView run = QStringView(text).mid(at, end - at);
-    if (run.contains(QLatin1Char('/')) || !fits(run))
-      AppendName(out, run, fits);
+    const QStringView after = HeldAfter(text, end);
+    if (run.contains(QLatin1Char('/')) || !fits(run.toString() + after.toString()))
+      AppendName(out, run, Held{{}, after}, fits);
     else
       out += run;
     at = end;

@@ -9,10 +9,12 @@
 // - a name: what stands between quotation marks (held to it), and a run without a blank that
 //   holds a slash or is too long for a line. A path breaks after each of its slashes but the
 //   root's;
-// - the name of one folder or file, as long as it fits on a line, is never broken (not at its
-//   blanks, hyphens or other marks either);
+// - the name of one folder or file, as long as it fits on a line with what no line may part from
+//   it (the opening quotation mark before the first, the closing one and a colon or full stop
+//   after the last), is never broken (not at its blanks, hyphens or other marks either);
 // - one too long for a line breaks after each "_", "-", "." and blank in it;
-// - a part of it between those still too long for a line breaks where its lines are full.
+// - a part of it between those still too long for a line breaks where its lines are full, its
+//   last line leaving room for what follows it.
 //
 // The words of a sentence break as Qt breaks them, but a blank before a colon, a semicolon, a
 // question or an exclamation mark holds it on its line.

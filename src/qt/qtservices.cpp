@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
@@ -16,9 +17,11 @@
 #include <QRunnable>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -49,6 +52,35 @@ int UnitsBefore(const QString& text, int codePoints) {
 }
 
 namespace {
+// The text's lines as a label `width` pixels wide lays them out in the font, each but a
+// paragraph's last ended by a line separator.
+QString WithLineEnds(const QString& text, const QFont& font, int width) {
+  QString out;
+  const QStringList paragraphs = text.split(QLatin1Char('\n'));
+  for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+    if (p > 0) out += QLatin1Char('\n');
+    QTextLayout layout(paragraphs[p], font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      if (line.lineNumber() > 0) out += QChar(QChar::LineSeparator);
+      out += paragraphs[p].mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+  }
+  return out;
+}
+
+// The label of the box that shows the text: QMessageBox names none of its labels.
+QLabel* LabelShowing(const QMessageBox& box, const QString& text) {
+  for (QLabel* label : box.findChildren<QLabel*>())
+    if (label->text() == text && label->pixmap().isNull()) return label;
+  return nullptr;
+}
+
 // QMessageBox makes an alert as wide as its message up to half the screen's width (at most 500
 // pixels), where a longer message wraps, and narrower for a shorter message, whose explanation
 // then wraps in that narrow box. Every alert here is as wide as that limit (wider only where its
@@ -57,10 +89,9 @@ namespace {
 void SetTexts(QMessageBox& box, const QString& message, const QString& explanation) {
   box.setText(message);
   box.setInformativeText(explanation);
-  auto* messageLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  QLabel* messageLabel = LabelShowing(box, message);
   // An empty explanation has no label (Qt deletes the one it had later).
-  auto* explanationLabel =
-      explanation.isEmpty() ? nullptr : box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+  QLabel* explanationLabel = explanation.isEmpty() ? nullptr : LabelShowing(box, explanation);
   QLabel* column = explanationLabel != nullptr ? explanationLabel : messageLabel;
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   QRect cell;
@@ -74,23 +105,30 @@ void SetTexts(QMessageBox& box, const QString& message, const QString& explanati
     grid->getItemPosition(grid->indexOf(column), &row, &columnIndex, &rowSpan, &columnSpan);
     cell = grid->cellRect(row, columnIndex);
   }
-  if (!cell.isValid()) {
+  if (!cell.isValid() || messageLabel == nullptr) {
     box.setText(WithBreaksInLongRuns(message));
     box.setInformativeText(WithBreaksInLongRuns(explanation));
     return;
   }
   const int textWidth = limit - (grid->geometry().width() - cell.width());
+  // A label lays out its lines at fractions of a pixel and rounds the widest up: a piece fits with
+  // a pixel to spare.
   const auto fitsIn = [textWidth](const QLabel& label) {
-    return [textWidth, metrics = label.fontMetrics()](QStringView piece) {
-      return metrics.horizontalAdvance(piece.toString()) <= textWidth;
+    return [textWidth, metrics = QFontMetricsF(label.font())](QStringView piece) {
+      return std::ceil(metrics.horizontalAdvance(piece.toString())) + 1 <= textWidth;
     };
   };
-  box.setText(WithBreaksInLongRuns(message, fitsIn(*messageLabel)));
   if (explanationLabel != nullptr) {
+    // Beside an explanation, QMessageBox lets the message be no narrower than its lines would be
+    // on a line of 80 characters, which a long message (two files, say) makes wider than the
+    // column: its lines are laid out here, in the column, and ended where they end.
+    box.setText(
+        WithLineEnds(WithBreaksInLongRuns(message, fitsIn(*messageLabel)), messageLabel->font(), textWidth - 1));
     box.setInformativeText(WithBreaksInLongRuns(explanation, fitsIn(*explanationLabel)));
     explanationLabel->setMinimumWidth(textWidth);
     return;
   }
+  box.setText(WithBreaksInLongRuns(message, fitsIn(*messageLabel)));
   // A message alone holds the column open only while its lines fit in it: a longer one makes Qt
   // wrap it at the limit, which a width of its own would keep it from.
   const QStringList lines = messageLabel->text().split(QLatin1Char('\n'));

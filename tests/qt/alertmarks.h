@@ -3,6 +3,7 @@
 // screen, the lines its labels lay out, and its text read back as the program wrote it.
 #include <QApplication>
 #include <QFont>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -17,9 +18,13 @@
 namespace alertmarks {
 
 // The text an alert shows without the marks that tell Qt where its lines may break and where they
-// may not (qt/alertlines.h), its no-break spaces read as blanks.
+// may not (qt/alertlines.h) and the ends of the lines laid out for it, its no-break spaces read as
+// blanks.
 inline QString WithoutMarks(QString shown) {
-  return shown.remove(QChar(0x200B)).remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
+  return shown.remove(QChar(0x200B))
+      .remove(QChar(0x2060))
+      .remove(QChar(QChar::LineSeparator))
+      .replace(QChar(0x00A0), QLatin1Char(' '));
 }
 
 // Shows the request in the program's alert and lets look see the box on screen before it is
@@ -32,9 +37,21 @@ inline void ShowAlertAndLook(const platform::AlertRequest& request, const std::f
     look(*box);
     box->defaultButton()->click();
   });
-  poll.start(20);
+  poll.start(0);
   qtui::QtAlertPresenter alerts;
   alerts.Show(request);
+}
+
+// The labels of the box's message and explanation (QMessageBox names them by no public means).
+inline QList<QLabel*> TextLabels(const QMessageBox& box) {
+  QList<QLabel*> labels;
+  for (const QString& text : {box.text(), box.informativeText()})
+    for (QLabel* label : box.findChildren<QLabel*>())
+      if (!text.isEmpty() && label->text() == text && label->pixmap().isNull()) {
+        labels << label;
+        break;
+      }
+  return labels;
 }
 
 // The lines of the text laid out as a label lays out its words at the width; an empty line ends

@@ -546,14 +546,13 @@ std::vector<Raised> RaiseAndShow(const AlertCase& c, const QString& lang, std::v
     Raised r;
     r.request = request;
     alertmarks::ShowAlertAndLook(request, [&](QMessageBox& box) {
-      r.width = box.width();
+      // The least width its layout asks for, when more, is the box's as soon as it is laid out.
+      r.width = std::max(box.width(), box.layout()->totalMinimumSize().width());
       if (auto* buttons = box.findChild<QDialogButtonBox*>()) {
         const QMargins margins = box.layout()->contentsMargins();
         r.buttonsNeed = buttons->sizeHint().width() + margins.left() + margins.right();
       }
-      for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
-        auto* label = box.findChild<QLabel*>(name);
-        if (label == nullptr || label->text().isEmpty()) continue;
+      for (QLabel* label : alertmarks::TextLabels(box)) {
         r.lines << alertmarks::LaidOutLines(label->text(), label->font(), label->contentsRect().width());
       }
     });

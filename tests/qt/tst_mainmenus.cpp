@@ -5,6 +5,7 @@
 // field's tool tip has two lines, and a click on a result button copies its result.
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -118,21 +119,38 @@ void MainMenusTest::nextAndPreviousShortcutsStepTheCalculation() {
 void MainMenusTest::aChoiceInTheCalculationButtonsMenuSwitches() {
   WMain& w = Main();
   w.ChangeCalculation(Calc::Amortization);
+  // The menu runs its own loop until it closes: it is looked for until it shows, and closed
+  // whatever it holds, so that a menu without the row fails here instead of waiting for good.
   QString chosen;
-  QTimer::singleShot(50, [&] {
+  QStringList rows;
+  QTimer poll;
+  QElapsedTimer waited;
+  waited.start();
+  QObject::connect(&poll, &QTimer::timeout, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return;
-    for (QAction* a : menu->actions())
+    if (menu == nullptr || !menu->isVisible()) {
+      if (waited.elapsed() > 10000) poll.stop();
+      return;
+    }
+    poll.stop();
+    for (QAction* a : menu->actions()) {
+      rows << a->text();
       if (a->text() == "Bond Yield") {
         chosen = a->text();
         menu->setActiveAction(a);
       }
-    QTest::keyClick(menu, Qt::Key_Return);
+    }
+    if (chosen.isEmpty())
+      menu->close();
+    else
+      QTest::keyClick(menu, Qt::Key_Return);
   });
+  poll.start(20);
   QWidget* button = Host().ViewOf(w.OTButtonCalcs)->Widget();
   QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
-  QCOMPARE(chosen, QString("Bond Yield"));
+  QVERIFY2(!rows.isEmpty(), "the calculations' menu did not show within 10 s");
+  QVERIFY2(chosen == "Bond Yield", qPrintable("no row \"Bond Yield\" in the menu: " + rows.join(" | ")));
   QCOMPARE(w.values->Calculation, Calc::BondYield);
 }
 

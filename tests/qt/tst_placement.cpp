@@ -2,12 +2,14 @@
 // logical pixels): a window with a menubar, whose model places only its content area, is kept
 // wholly on the screen, shortened where it is too tall; an alert is kept below the screen's top.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 
 #include "platform/fakes.h"
 #include "platform/menu.h"
@@ -77,18 +79,25 @@ void PlacementTest::anAlertIsMovedBelowTheTopOfTheScreen() {
 }
 
 // The screen is set up before the application starts: the offscreen platform reads it from a
-// file, and the scale factor from the environment.
+// file, and the scale factor from the environment. Qt reads the platform's name and its file's
+// as Latin-1, so the file is named from the folder it is in, whatever the name of the temporary
+// folder holds.
 int main(int argc, char** argv) {
   QTemporaryDir dir;
-  const QString config = dir.filePath("screens.json");
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly)) return 1;
+  QFile file(dir.filePath("screens.json"));
+  if (!dir.isValid() || !file.open(QIODevice::WriteOnly)) {
+    std::fprintf(stderr, "cannot write the screens' file in %s\n", qPrintable(dir.path()));
+    return 1;
+  }
   file.write(R"({"screens": [{"name": "Small", "x": 0, "y": 0, "width": 1600, "height": 1000,
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
   file.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
   qputenv("QT_SCALE_FACTOR", "1.5");
+  const QString started = QDir::currentPath();
+  QDir::setCurrent(dir.path());
   QApplication application(argc, argv);
+  QDir::setCurrent(started);
   PlacementTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -60,9 +62,35 @@ inline bool LinkToDevice(const fs::path& name, const fs::path& outside, const ch
     fs::create_symlink(own, name);
     return true;
   }
-  if (::geteuid() == 0) return false;
+  if (::geteuid() == 0) {
+    std::fprintf(stderr,
+                 "left out: a link to the %s device, as no device node may be made here (%s) and the system's "
+                 "is not for a test run as root\n",
+                 device, std::strerror(errno));
+    return false;
+  }
   fs::create_symlink(fs::path("/dev") / device, name);
   return true;
+}
+
+// A socket file at name, however long the path of its folder (a socket's address holds at most
+// 107 bytes): bound through the folder opened, as /proc/self/fd/N/NAME.
+[[nodiscard]] inline bool MakeSocket(const fs::path& name) {
+  const int folder = ::open(name.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const std::string through = "/proc/self/fd/" + std::to_string(folder) + "/" + name.filename().string();
+  const std::string& path = name.native().size() < sizeof(sockaddr_un::sun_path) ? name.native() : through;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  bool bound = folder >= 0 && fd >= 0 && path.size() < sizeof address.sun_path;
+  if (bound) {
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  if (!bound) std::fprintf(stderr, "cannot make a socket at %s: %s\n", name.c_str(), std::strerror(errno));
+  if (fd >= 0) ::close(fd);
+  if (folder >= 0) ::close(folder);
+  return bound;
 }
 
 // Puts the odd thing at name; false when it cannot be made safely here (LinkToDevice). What a link
@@ -88,15 +116,7 @@ inline bool LinkToDevice(const fs::path& name, const fs::path& outside, const ch
       fs::create_directories(name);
       std::ofstream(name / "mine.txt") << "the user's own file\n";
       break;
-    case Odd::Socket: {
-      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-      sockaddr_un address{};
-      address.sun_family = AF_UNIX;
-      std::strncpy(address.sun_path, name.c_str(), sizeof address.sun_path - 1);
-      ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-      ::close(fd);
-      break;
-    }
+    case Odd::Socket: return MakeSocket(name);
   }
   return true;
 }

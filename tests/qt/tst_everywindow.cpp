@@ -81,10 +81,24 @@ QStringList EveryWindowNames() {
   QStringList names;
   for (std::int32_t id = 1; id <= 57; ++id)
     if (id != 54 && id != 55) names << QString("main, calculation %1").arg(id);
-  names << "main, details open" << "date options" << "about" << "check for updates" << "life-table viewer"
-        << "table editor" << "period, first" << "period, add" << "period, edit" << "period, split"
-        << "table name, new" << "table name, duplicate" << "table name, rename" << "table name, delete"
-        << "edit currency, online" << "edit currency, EMU" << "find currency" << "default currency";
+  names << "main, details open"
+        << "date options"
+        << "about"
+        << "check for updates"
+        << "life-table viewer"
+        << "table editor"
+        << "period, first"
+        << "period, add"
+        << "period, edit"
+        << "period, split"
+        << "table name, new"
+        << "table name, duplicate"
+        << "table name, rename"
+        << "table name, delete"
+        << "edit currency, online"
+        << "edit currency, EMU"
+        << "find currency"
+        << "default currency";
   for (int pane = 0; pane < 4; ++pane) names << QString("preferences, pane %1").arg(pane);
   for (int pane = 0; pane < 4; ++pane) names << QString("currencies, pane %1").arg(pane);
   return names;
@@ -255,7 +269,9 @@ QImage EveryWindowTest::Picture(const platform::Window& w, const platform::Contr
   qtui::WindowHost* host = HostOf(w);
   QWidget* widget = KeysOf(w, c);
   QCoreApplication::processEvents();
-  return host->grab(QRect(widget->mapTo(host, QPoint(0, 0)), widget->size())).toImage().convertToFormat(QImage::Format_RGB32);
+  return host->grab(QRect(widget->mapTo(host, QPoint(0, 0)), widget->size()))
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 WVariableInterestEditTable& EveryWindowTest::Editor(const char* table) {
@@ -318,7 +334,9 @@ Shown EveryWindowTest::Open(const QString& name) {
   } else if (kind == "period") {
     WVariableInterestEditTable& editor = Editor(detail == "first" ? "Empty" : "Standard");
     editor.EditTableList.SetListIndex(detail == "edit" || detail == "split" ? 1 : -1);
-    (detail == "edit" ? editor.EditPeriodButton : detail == "split" ? editor.SplitPeriodButton : editor.AddPeriodButton)
+    (detail == "edit"    ? editor.EditPeriodButton
+     : detail == "split" ? editor.SplitPeriodButton
+                         : editor.AddPeriodButton)
         .Push();
     s.window = editor.PeriodDialog();
   } else if (kind == "table name") {
@@ -404,10 +422,8 @@ void EveryWindowTest::tabReachesOnlyControlsInSight() {
     while (content->parentWidget() && content->parentWidget() != host) content = content->parentWidget();
     const QRect place(keys->mapTo(content, QPoint(0, 0)), keys->size());
     const QRect seen = place & content->rect();
-    QVERIFY2(!seen.isEmpty(), qPrintable(QString("%1 lies outside its window, at %2,%3")
-                                             .arg(name)
-                                             .arg(place.left())
-                                             .arg(place.top())));
+    QVERIFY2(!seen.isEmpty(),
+             qPrintable(QString("%1 lies outside its window, at %2,%3").arg(name).arg(place.left()).arg(place.top())));
     // Points across what shows of it: most of them are the control's, none under another control.
     int own = 0, points = 0;
     QString over;

@@ -101,7 +101,6 @@ void WCurrencies::CreateForm() {
   TabPanelCurrencies.SetLocks(true, true, true, true);
   TabPanelCurrencies.SetCaptions({LocWindowCurrencies::PaneEMU(), LocWindowCurrencies::PaneECB(),
                                   LocWindowCurrencies::PaneOther(), LocWindowCurrencies::PaneOnline()});
-  TabPanelCurrencies.SetTabStop(false);
   auto onPane = [this](platform::Control& c, int pane) { c.SetPanel(&TabPanelCurrencies, pane); };
 
   // Panes 1 to 3: an information line, a list and a row of buttons.

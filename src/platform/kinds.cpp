@@ -504,6 +504,14 @@ void ListBox::SetSelected(int row, bool selected) {
   Change();
 }
 
+bool ListBox::OperateRowKey(const std::string& key, int row) {
+  if ((key != "\x0D" && key != "\x03") || !TakesInput() || !DoubleClick.IsHandled()) return false;
+  if (row < 0 || row >= ListCount()) return false;
+  SetListIndex(row);
+  DoubleClick();
+  return true;
+}
+
 int ListBox::SelCount() const { return static_cast<int>(std::count(selected_.begin(), selected_.end(), true)); }
 
 // PopupMenu

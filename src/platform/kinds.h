@@ -320,6 +320,15 @@ public:
   void SetSelected(int row, bool selected);
   int SelCount() const;
 
+  // Return or Enter (13, 3) typed on a row of the focused list (the row the keyboard is on, as
+  // the renderer shows it) opens the row as a double-click does: the row becomes the only one
+  // selected, then DoubleClick is raised. The list takes the key only when it takes input, the
+  // row is one of its rows and its owner handles double-clicks; otherwise the key goes on to the
+  // window, whose default button it presses.
+  bool OperateRowKey(const std::string& key, int row);
+  // The same key on the first selected row.
+  bool OperateKey(const std::string& key) override { return OperateRowKey(key, ListIndex()); }
+
   Event<void()> Change;
   // The option key's state (Keyboard().option) is set for the handler.
   Event<void()> DoubleClick;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "base/startvalues.h"
 #include "platform/focushandon.h"
@@ -152,9 +153,15 @@ void Window::ActivateOnce() {
   Activate();
 }
 
+void Window::GiveFocusBack() {
+  Control* left = std::exchange(focusOnLeaving_, nullptr);
+  if (left && left != focus_ && focusHandedOn_ && active_) SetFocus(left);
+}
+
 void Window::DeactivateOnce() {
   if (!active_) return;
   active_ = false;
+  focusOnLeaving_ = focus_;
   Deactivate();
 }
 
@@ -248,7 +255,13 @@ void Window::Hide() {
     const LifeToken::Watch alive = life_.Watched();
     DeactivateOnce();
     if (alive.expired()) return;
-    if (Window* next = Desktop::Front()) next->ActivateOnce();
+    if (Window* next = Desktop::Front()) {
+      const LifeToken::Watch nextAlive = next->Watched();
+      next->ActivateOnce();
+      // The window under a sheet or a modal window could not be used meanwhile: what its focus
+      // lost while the dialog did its work comes back.
+      if (!nextAlive.expired() && (frame_ == WindowFrame::Sheet || frame_ == WindowFrame::Modal)) next->GiveFocusBack();
+    }
   }
 }
 
@@ -298,6 +311,7 @@ void Window::SetFocus(Control* c) {
   if (c && (c->Parent() != this || !c->Shown() || !c->Enabled())) return;
   Control* old = focus_;
   focus_ = c;
+  focusHandedOn_ = gHandingOn;
   if (old) old->LostFocus();
   if (focus_ == c && c) c->GotFocus();
   Changed.Notify(WindowProp::Focus);
@@ -306,8 +320,9 @@ void Window::SetFocus(Control* c) {
 void Window::FocusNext(bool backwards) {
   // A focused control that hides or is disabled hands the focus on to a field or list, as it
   // always has: never to a pop-up or button, which only the user's keys focus.
-  auto takesTab = [](const Control* c) {
-    return c->AcceptsFocus() && c->Shown() && c->Enabled() && c->TabStop() && !(gHandingOn && c->FocusFromKeysOnly());
+  auto takesTab = [this](const Control* c) {
+    return c->AcceptsFocus() && c->Shown() && c->Enabled() && c->TabStop() && InSight(*c) &&
+           !(gHandingOn && c->FocusFromKeysOnly());
   };
   // The controls that Tab reaches, and the focused control to count from even when Tab would
   // not reach it (it is being hidden or disabled).
@@ -334,6 +349,11 @@ void Window::FocusNext(bool backwards) {
     }
   }
   if (!focus_->Shown() || !focus_->Enabled()) ClearFocus();
+}
+
+bool Window::InSight(const Control& c) const {
+  if (c.Width() <= 0 || c.Height() <= 0) return false;
+  return c.Left() < width_ && c.Top() < height_ && c.Left() + c.Width() > 0 && c.Top() + c.Height() > 0;
 }
 
 void Window::RecheckFocus() {

@@ -111,13 +111,17 @@ public:
   Control* Focus() const { return focus_; }
   void SetFocus(Control* c);
   void ClearFocus() { SetFocus(nullptr); }
-  // Moves the focus to the next (or previous) shown, enabled control that takes the focus,
-  // in reading order of where the controls lie now (rows top to bottom, each row left to
+  // Moves the focus to the next (or previous) shown, enabled control in sight that takes the
+  // focus, in reading order of where the controls lie now (rows top to bottom, each row left to
   // right); tab indexes only order controls in the same place. With nothing focused, the first
   // field or list takes the focus, or the first pop-up or button where there is none. When no
   // other control can take it, a focused control that may keep it keeps it, and one that may
   // not (hidden, disabled) loses it.
   void FocusNext(bool backwards = false);
+  // Whether some of the control lies inside the window's content area, with a width and a
+  // height: Tab never reaches a control that the layout puts wholly outside the window or gives
+  // no size, so that no key changes what the user cannot see.
+  bool InSight(const Control& c) const;
   // Called as controls hide or are disabled: a focused control that can no longer have the
   // focus hands it on as Tab would, to a field or list only.
   void RecheckFocus();
@@ -162,6 +166,11 @@ private:
   // Activate and Deactivate alternate: each is raised only when the other was raised last.
   void ActivateOnce();
   void DeactivateOnce();
+  // After a sheet or modal window in front of this one hid: a focus that was handed on while the
+  // dialog showed (its work disabled or hid the focused control for a moment) goes back to the
+  // control focused when the window was deactivated, when that control can take it again, so
+  // that the control that opened the dialog has the keyboard after it.
+  void GiveFocusBack();
   void Place(int left, int top, int width, int height, bool live);
   enum class CloseStep { None, Asking, Decided };
   void Adopt(std::unique_ptr<Control> control);
@@ -184,6 +193,10 @@ private:
   MouseCursor cursor_ = MouseCursor::Arrow;
   CloseStep closing_ = CloseStep::None;
   Control* focus_ = nullptr;
+  // The focus was last handed on (RecheckFocus) rather than chosen.
+  bool focusHandedOn_ = false;
+  // The focused control when the window was last deactivated.
+  Control* focusOnLeaving_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
   LifeToken life_;
 };

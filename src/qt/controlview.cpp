@@ -3,12 +3,13 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFocusFrame>
 #include <QFont>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPalette>
-#include <QPointer>
+#include <QTabBar>
 #include <algorithm>
+#include <cmath>
 
 #include "base/convert.h"
 #include "platform/keyboard.h"
@@ -58,44 +59,46 @@ private:
   platform::Control& model_;
 };
 
-// Hands the keys of a focused pop-up or button to its model (arrows choose a row, Space
-// presses); the keys the model leaves go on to the widget, so that Space opens a pop-up's list.
-// A held Space presses once. A frame in the highlight colour rings the widget while it has the
-// focus, which the style's own pop-ups and buttons do not show.
+// The keys of a focused pop-up, button, check box, disclosure triangle, tab panel's tabs or drawn
+// button go to the models, and only there. The keys that turn a tabbed dialog's panes go to the
+// window first; the control's model takes those that are its own (OperateKey: a pop-up's arrows,
+// Space on a button or check box, the arrows on the tabs); a key that it leaves goes to the
+// window's model (TypeKey: its KeyDown, then Return and Escape for its default and cancel
+// buttons), never to the widget, whose own meaning for it (Space on a check box, the arrows on a
+// button, a letter in a pop-up) would be a second one. The keys the view keeps for the widget go
+// on to it (Space opens a pop-up's list), and so do Tab and Shift+Tab, which Qt hands to the
+// window host, which moves the model's focus. A held Space presses once.
 class KeyOperator : public QObject {
 public:
-  KeyOperator(platform::Control& model, QObject* parent) : QObject(parent), model_(model) {}
+  KeyOperator(const ControlView& view, QObject* parent) : QObject(parent), view_(view) {}
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-      auto* widget = static_cast<QWidget*>(watched);
-      if (!frame_) {
-        frame_ = new QFocusFrame(widget);
-        QPalette ring = frame_->palette();
-        ring.setColor(QPalette::WindowText, ring.color(QPalette::Highlight));
-        frame_->setPalette(ring);
-      }
-      frame_->setWidget(event->type() == QEvent::FocusIn ? widget : nullptr);
-      return false;
-    }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     if (key->isAutoRepeat() && key->key() == Qt::Key_Space) return true;
     SetKeyboardState(key->modifiers());
     const std::string typed = ModelKey(key->key(), key->text());
-    return !typed.empty() && Guard("key", [&] { return model_.OperateKey(typed); });
+    if (typed.empty()) return false;
+    platform::Control& model = view_.Model();
+    platform::Window* window = model.Parent();
+    const bool commands = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if ((key->modifiers() & Qt::ControlModifier) && window && Guard("key", [&] { return window->TypePaneKey(typed); }))
+      return true;
+    if (!commands && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) return false;
+    if (view_.KeepsKey(*key)) return false;
+    if (!commands && Guard("key", [&] { return model.OperateKey(typed); })) return true;
+    // The window's own keys. The window may close and go in its handlers: nothing is touched after.
+    if (window) Guard("window's key", [&] { window->TypeKey(typed); });
+    return true;
   }
 
 private:
-  platform::Control& model_;
-  QPointer<QFocusFrame> frame_;
+  const ControlView& view_;
 };
 
 // The keys that turn the panes of a tabbed dialog (Ctrl+Tab, Ctrl+Page Down and the like) go to
-// the window before the focused widget, which would read some of them as its own (Ctrl+Page Down
-// as a pop-up's next row).
+// the window before a focused field or list, which would read some of them as its own.
 class PaneKeys : public QObject {
 public:
   PaneKeys(platform::Control& model, QObject* parent) : QObject(parent), model_(model) {}
@@ -113,6 +116,47 @@ protected:
 
 private:
   platform::Control& model_;
+};
+
+// The ring of a focused control, drawn by a child widget over the control's own drawing (and over
+// its own children, as a text area's page), so that every kind shows it alike and no neighbour
+// lying over the control's edge hides it. A tab bar's ring goes round its current tab. The ring
+// shows while the control has the focus in the active window.
+class FocusRing : public QWidget {
+public:
+  explicit FocusRing(QWidget* target) : QWidget(target), target_(target) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    target->installEventFilter(this);
+    if (auto* bar = qobject_cast<QTabBar*>(target))
+      QObject::connect(bar, &QTabBar::currentChanged, this, [this] { update(); });
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != target_) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        setGeometry(target_->rect());
+        raise();
+        show();
+        break;
+      case QEvent::FocusOut: hide(); break;
+      case QEvent::Resize: setGeometry(target_->rect()); break;
+      default: break;
+    }
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override {
+    QRect ring = rect();
+    if (auto* bar = qobject_cast<QTabBar*>(target_)) ring = bar->tabRect(bar->currentIndex());
+    QPainter painter(this);
+    DrawFocusRing(painter, ring, target_->palette());
+  }
+
+private:
+  QWidget* target_;
 };
 
 // Tells the model that the pointer entered the widget, before the widget's tool tip shows: the
@@ -149,12 +193,17 @@ ControlView::ControlView(platform::Control& model, QWidget* widget) : model_(mod
     keys_ = keys;
     focusReporter_ = new FocusReporter(model_, keys);
     keys->installEventFilter(focusReporter_);
-    keys->installEventFilter(new PaneKeys(model_, keys));
-    // Tab leaves a list for the window's next control rather than walking its cells.
-    if (auto* items = qobject_cast<QAbstractItemView*>(widget)) items->setTabKeyNavigation(false);
+    // Tab leaves a list for the window's next control rather than walking its cells; a list
+    // draws the focus on its current row itself.
+    if (auto* items = qobject_cast<QAbstractItemView*>(widget))
+      items->setTabKeyNavigation(false);
+    else
+      new FocusRing(keys);
     if (model_.FocusFromKeysOnly()) {
       keys->setFocusPolicy(Qt::TabFocus);
-      keys->installEventFilter(new KeyOperator(model_, keys));
+      keys->installEventFilter(new KeyOperator(*this, keys));
+    } else {
+      keys->installEventFilter(new PaneKeys(model_, keys));
     }
   } else {
     widget->setFocusPolicy(Qt::NoFocus);
@@ -254,6 +303,52 @@ QFont ToQFont(const platform::Font& font, const QFont& base) {
   f.setBold(font.bold);
   f.setItalic(font.italic);
   return f;
+}
+
+namespace {
+// The relative luminance of a colour in the sRGB space.
+double RelativeLuminance(const QColor& c) {
+  auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// The contrast of two colours: the ratio of their relative luminances, each plus 0.05, the lighter
+// over the darker (1 for the same colour, 21 for black and white).
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+}  // namespace
+
+QColor FocusRingColor(const QPalette& palette) {
+  const QColor window = palette.color(QPalette::Window);
+  // What a ring is drawn over: the backgrounds, the outline the style draws round fields and
+  // buttons (the window's colour darkened), and a selected row.
+  const QColor beside[] = {window,
+                           window.darker(140),
+                           palette.color(QPalette::Base),
+                           palette.color(QPalette::AlternateBase),
+                           palette.color(QPalette::Button),
+                           palette.color(QPalette::Highlight)};
+  const bool light = RelativeLuminance(window) >= 0.5;
+  QColor ring = palette.color(QPalette::Highlight);
+  for (int step = 0; step < 50; ++step) {
+    double least = 21;
+    for (const QColor& c : beside) least = std::min(least, ContrastRatio(ring, c));
+    if (least >= kFocusRingContrast) break;
+    ring = light ? ring.darker(115) : ring.lighter(115);
+  }
+  return ring;
+}
+
+void DrawFocusRing(QPainter& painter, const QRect& rect, const QPalette& palette) {
+  const int w = std::min({kFocusRingWidth, rect.width() / 2, rect.height() / 2});
+  if (w <= 0) return;
+  const QColor color = FocusRingColor(palette);
+  painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), w), color);
+  painter.fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w), color);
+  painter.fillRect(QRect(rect.left(), rect.top() + w, w, rect.height() - 2 * w), color);
+  painter.fillRect(QRect(rect.right() - w + 1, rect.top() + w, w, rect.height() - 2 * w), color);
 }
 
 void SetKeyboardState(Qt::KeyboardModifiers m) {

@@ -5,8 +5,12 @@
 // The keyboard focus follows the model's kinds: the widget of a kind that accepts the focus
 // tells the model when it gets the focus, and the widget of any other kind never takes the
 // focus. Fields and lists take it from a click or Tab; pop-ups, buttons, check boxes and a tab
-// panel's tabs from Tab only, so that a click on one leaves the focus where it was, and their
-// keys go to the model first. The keys that turn a tabbed dialog's panes go to the window first.
+// panel's tabs from Tab only, so that a click on one leaves the focus where it was. Their keys go
+// to the models alone: the control's model takes its own, the window's model the rest. The keys
+// that turn a tabbed dialog's panes go to the window first. A focused control shows a ring in the
+// focus colour just inside its edges (a tab panel round its current tab, a list round its
+// current row).
+#include <QColor>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -17,6 +21,9 @@
 
 #include "platform/control.h"
 #include "platform/kinds.h"
+
+class QKeyEvent;
+class QPainter;
 
 namespace qtui {
 
@@ -37,6 +44,13 @@ public:
   virtual bool DrawsFromModel() const { return false; }
   // Draws the widget again, with the next frame, for the model's request to redraw its window.
   virtual void RedrawFromModel() { Widget()->update(); }
+
+  // Whether the widget keeps a key that the control's model leaves, to show something of its own
+  // (a pop-up's list); the window's model gets every other such key.
+  virtual bool KeepsKey(const QKeyEvent& key) const {
+    (void)key;
+    return false;
+  }
 
 protected:
   // Applies one changed property; the base handles what every control has.
@@ -81,6 +95,18 @@ int StandardFontSize(const std::string& face);
 // the calculator's forms are points of the original platform where one point is one pixel, so
 // the pixel size equals the point size. "System" and "SmallSystem" keep base's family.
 QFont ToQFont(const platform::Font& font, const QFont& base);
+
+// How wide the ring of the keyboard focus is, in pixels.
+constexpr int kFocusRingWidth = 2;
+// The least contrast of the ring with what it is drawn over and beside, as the ratio of the two
+// colours' relative luminances (each plus 0.05).
+constexpr double kFocusRingContrast = 3.5;
+// The ring's colour: the palette's highlight, darkened on a light palette (lightened on a dark
+// one) until it stands out by kFocusRingContrast against the window, the fields, the buttons and
+// their outlines and a selected row, so that it shows over every kind of control.
+QColor FocusRingColor(const QPalette& palette);
+// Draws the ring just inside the rectangle.
+void DrawFocusRing(QPainter& painter, const QRect& rect, const QPalette& palette);
 
 // The key string that the model's key-down events expect for a Qt key event; empty for keys the
 // model never sees (modifier keys alone, and the control characters that Ctrl makes of letters).

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,12 +66,40 @@ QPixmap ArrowPointer() {
   return arrow;
 }
 
-// The table view of a list: drags carry the pointer the list's DragRow asks for.
+// The table view of a list: drags carry the pointer the list's DragRow asks for. While it has the
+// keyboard focus, a ring in the focus colour goes round its current row, the row the arrow keys
+// move from and Return opens (round the whole list while no row is current).
 class ListTableView : public QTableView {
 public:
   using QTableView::QTableView;
 
 protected:
+  void paintEvent(QPaintEvent* e) override {
+    QTableView::paintEvent(e);
+    if (!hasFocus()) return;
+    QRect ring = viewport()->rect();
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) {
+      const QRect cell = visualRect(current);
+      ring = QRect(0, cell.top(), viewport()->width(), cell.height());
+    }
+    QPainter painter(viewport());
+    DrawFocusRing(painter, ring, palette());
+  }
+  // The ring goes with the current row and with the focus, whichever cell was current.
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+    QTableView::currentChanged(current, previous);
+    viewport()->update();
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QTableView::focusInEvent(e);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QTableView::focusOutEvent(e);
+    viewport()->update();
+  }
+
   void startDrag(Qt::DropActions actions) override {
     auto* items = static_cast<ListBoxItems*>(model());
     QModelIndexList indexes;
@@ -268,6 +297,19 @@ private:
       case QEvent::Show:
         if (watched == w && pending_ != 0) Flush();
         break;
+      case QEvent::KeyPress: {
+        // Return and Enter open the current row, when the list's owner opens rows; otherwise they
+        // go on to the window, whose default button they press.
+        auto* e = static_cast<QKeyEvent*>(event);
+        if (watched != w || (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)) break;
+        if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) break;
+        SetKeyboardState(e->modifiers());
+        // The row the keyboard is on follows what the model selected just before.
+        if (pending_ != 0) Flush();
+        const QModelIndex current = w->currentIndex();
+        const int row = current.isValid() ? current.row() : m_.ListIndex();
+        return m_.OperateRowKey(ModelKey(e->key(), e->text()), row);
+      }
       default: break;
     }
     return false;
@@ -394,7 +436,17 @@ private:
       selection.select(items_->index(r, 0), items_->index(end, last));
       r = end + 1;
     }
-    Table()->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    QItemSelectionModel* selected = Table()->selectionModel();
+    selected->select(selection, QItemSelectionModel::ClearAndSelect);
+    // The keyboard goes on from the model's selected row: it becomes the current row, without a
+    // scroll (the model's top row stays).
+    const int first = m_.ListIndex();
+    if (first >= 0 && selected->currentIndex().row() != first) {
+      const bool scrolls = Table()->hasAutoScroll();
+      Table()->setAutoScroll(false);
+      selected->setCurrentIndex(items_->index(first, 0), QItemSelectionModel::NoUpdate);
+      Table()->setAutoScroll(scrolls);
+    }
   }
 
   void UserSelected() {

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "qt/keysback.h"
 #include "qt/nativepath.h"
 #include "qt/qttext.h"
 
@@ -189,8 +190,10 @@ private:
     if (ended_) return;
     ended_ = true;
     turns_.stop();
-    // The progress goes before the alert that a file which cannot be saved shows.
+    // The progress goes before the alert that a file which cannot be saved shows, and the window
+    // that printed has the keyboard again.
     if (dialog_) dialog_->hide();
+    keys_.reset();
     job_.FinishLater(complete, std::move(ended));
     // The job goes with its steps.
     std::function<bool(MPrinting::Graphics::Progress&)> steps;
@@ -198,7 +201,8 @@ private:
   }
 
   void MakeProgress() {
-    dialog_ = new QProgressDialog(QApplication::activeWindow());
+    keys_ = std::make_unique<KeysComeBack>();
+    dialog_ = new QProgressDialog(keys_->Window());
     dialog_->setWindowTitle("Corvex");
     // The window that prints takes no input until its pages are done: they read it.
     dialog_->setWindowModality(Qt::WindowModal);
@@ -233,6 +237,7 @@ private:
   std::function<bool(MPrinting::Graphics::Progress&)> step_;
   PrintJobWords words_;
   MPrinting::Graphics::Progress progress_;
+  std::unique_ptr<KeysComeBack> keys_;
   QPointer<QProgressDialog> dialog_;
   QProgressBar* bar_ = nullptr;
   QElapsedTimer shown_;
@@ -371,7 +376,8 @@ bool QtPrintingSystem::PageSetupDialog(MPrinting::PrinterSetup& setup) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setResolution(kResolution);
   ApplySetupString(setup.setupString, printer);
-  QPageSetupDialog dialog(&printer);
+  const KeysComeBack keys;
+  QPageSetupDialog dialog(&printer, keys.Window());
   if (dialog.exec() != QDialog::Accepted) return false;
   printer.setResolution(kResolution);
   setup = SetupOf(printer);
@@ -382,7 +388,8 @@ std::unique_ptr<MPrinting::Graphics> QtPrintingSystem::OpenPrinterDialog(const M
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   ApplySetupString(setup.setupString, *printer);
   printer->setResolution(kResolution);
-  QPrintDialog dialog(printer.get());
+  const KeysComeBack keys;
+  QPrintDialog dialog(printer.get(), keys.Window());
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   if (dialog.exec() != QDialog::Accepted) return nullptr;
   printer->setResolution(kResolution);

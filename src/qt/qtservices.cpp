@@ -30,6 +30,7 @@
 #include "dates/datetexts.h"
 #include "qt/alertlines.h"
 #include "qt/edgeguard.h"
+#include "qt/keysback.h"
 #include "qt/nativepath.h"
 #include "qt/onscreen.h"
 #include "qt/programicon.h"
@@ -139,7 +140,8 @@ void SetTexts(QMessageBox& box, const QString& message, const QString& explanati
 
 int QtAlertPresenter::Show(const platform::AlertRequest& request) {
   SetProgramIcon();
-  QMessageBox box(QApplication::activeWindow());
+  const KeysComeBack keys;
+  QMessageBox box(keys.Window());
   switch (request.icon) {
     case platform::AlertRequest::Icon::Note: box.setIcon(QMessageBox::Information); break;
     case platform::AlertRequest::Icon::Caution: box.setIcon(QMessageBox::Warning); break;
@@ -486,7 +488,8 @@ std::optional<std::filesystem::path> QtFileDialogs::AskSaveFile(const platform::
   for (const std::string& extension : request.extensions) patterns << "*." + QString::fromStdString(extension);
   QString filter = QString::fromStdString(request.filterName);
   if (!patterns.isEmpty()) filter += " (" + patterns.join(' ') + ")";
-  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title));
+  const KeysComeBack keys;
+  QFileDialog dialog(keys.Window(), QString::fromStdString(request.title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setWindowModality(Qt::WindowModal);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -268,6 +269,12 @@ public:
     ForwardHover(Widget(), m_);
     QObject::connect(static_cast<QComboBox*>(Widget()), &QComboBox::activated,
                      [this](int row) { Guard("pop-up menu", [&] { m_.SetListIndex(row); }); });
+  }
+  // Space and Alt with an arrow open the list, where the user chooses a row as with the mouse.
+  bool KeepsKey(const QKeyEvent& key) const override {
+    const bool alt = key.modifiers() & Qt::AltModifier;
+    return (key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier) ||
+           (alt && (key.key() == Qt::Key_Down || key.key() == Qt::Key_Up));
   }
 
 protected:

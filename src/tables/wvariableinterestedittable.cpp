@@ -78,7 +78,6 @@ WVariableInterestEditTable::WVariableInterestEditTable(MTables::RateTableFolder&
            &TableLabel, &PeriodsLabel, &EditTableMenu, &AddPeriodButton, &EditPeriodButton, &SplitPeriodButton,
            &DeletePeriodButton, &EditTableList})
     c->SetTextFont(EditTableSmallSystem());
-  ButtonLock.SetTabStop(false);
   IdxCnt.SetAlignment(platform::Align::Right);
   IdxCnt.SetTextFont({"System", 10, false, false});
   IdxCnt.SetTextColor(0x4C4C4C);

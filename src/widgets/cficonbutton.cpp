@@ -35,6 +35,12 @@ void CFIconButton::HandleMouseUp(int x, int y) {
   Refresh();
 }
 
+bool CFIconButton::OperateKey(const std::string& key) {
+  if (key != " " || !mEnabled_ || !TakesInput()) return false;
+  Action();
+  return true;
+}
+
 CanvasDrawing::Painting CFIconButton::Paint(CanvasDrawing::TextMeasure&) {
   // The faces are cut when the first picture button opens; a lock button drawn before that
   // cuts them itself.

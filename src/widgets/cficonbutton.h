@@ -1,8 +1,10 @@
 #pragma once
 // A small round picture button with a 10 x 13 icon of the lock sheet on its face, raising Action
-// when clicked. The owner decides what a click means and which icon cell shows: the table
-// editor's lock button shows cell 0 while the table is locked and cell 1 while it is unlocked.
+// when clicked, or when Space is typed while it has the focus. The owner decides what a click
+// means and which icon cell shows: the table editor's lock button shows cell 0 while the table is
+// locked and cell 1 while it is unlocked.
 #include <cstdint>
+#include <string>
 
 #include "widgets/customcanvas.h"
 
@@ -28,6 +30,11 @@ public:
   bool HandleMouseDown(int x, int y) override;
   void HandleMouseDrag(int x, int y) override;
   void HandleMouseUp(int x, int y) override;
+  // Tab reaches the button in reading order; a click leaves the focus where it was.
+  bool AcceptsFocus() const override { return true; }
+  bool FocusFromKeysOnly() const override { return true; }
+  // Space clicks the focused button while it takes clicks.
+  bool OperateKey(const std::string& key) override;
 
 private:
   // Both edges belong to the button: x = Width and y = Height are still inside.

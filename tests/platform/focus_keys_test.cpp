@@ -1,7 +1,8 @@
 // The keyboard reaches pop-ups, buttons, check boxes and tab panels: Tab takes them in reading
 // order among the fields, the arrow keys choose a focused pop-up's row or a focused tab panel's
 // tab, Space presses a focused button and toggles a focused check box, and the keys of a tabbed
-// dialog (Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Page Down, Ctrl+Page Up) turn its panes.
+// dialog (Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Page Down, Ctrl+Page Up) turn its panes. Tab never
+// reaches a control that lies outside its window, and Return on a list's row opens the row.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -89,6 +90,23 @@ TEST(FocusKeys, TabTakesPopupsAndButtonsInReadingOrder) {
          d.b.SetBounds(200, 10, 80, 22);
        },
        false, "A Cancel OK Choose B Unit Per"},
+      // What the layout puts outside the 400 x 300 window, or gives no size, cannot be seen.
+      {"a pop-up above the top edge is passed over", [](KeysDialog& d) { d.unit.SetBounds(290, -42, 60, 18); }, false,
+       "A Per B Cancel OK Choose"},
+      {"a pop-up left of the left edge is passed over", [](KeysDialog& d) { d.per.SetBounds(-60, 42, 60, 18); }, false,
+       "A Unit B Cancel OK Choose"},
+      {"a pop-up beyond the right edge is passed over", [](KeysDialog& d) { d.unit.SetBounds(400, 11, 60, 18); }, false,
+       "A Per B Cancel OK Choose"},
+      {"a button below the bottom edge is passed over", [](KeysDialog& d) { d.ok.SetBounds(290, 300, 60, 20); }, false,
+       "A Unit Per B Cancel Choose"},
+      {"a button without a width is passed over", [](KeysDialog& d) { d.cancel.SetWidth(0); }, false,
+       "A Unit Per B OK Choose"},
+      {"a pop-up without a height is passed over", [](KeysDialog& d) { d.choose.SetHeight(0); }, false,
+       "A Unit Per B Cancel OK"},
+      {"a field below the bottom edge is passed over", [](KeysDialog& d) { d.b.SetBounds(200, 310, 80, 22); }, false,
+       "A Unit Per Cancel OK Choose"},
+      {"a pop-up partly in sight is reached", [](KeysDialog& d) { d.unit.SetBounds(380, 11, 60, 18); }, false,
+       "A Unit Per B Cancel OK Choose"},
   };
   for (const Case& c : cases) {
     KeysDialog d;
@@ -117,6 +135,88 @@ TEST(FocusKeys, AFieldThatHidesHandsTheFocusToAFieldNotToAPopup) {
   EXPECT_EQ(d.window.Focus(), &d.b);
   d.b.SetEnabled(false);  // no field is left
   EXPECT_EQ(d.window.Focus(), nullptr);
+}
+
+TEST(FocusKeys, NeitherOpeningNorHandingOnFocusesAFieldOutOfSight) {
+  KeysDialog d;
+  d.a.SetBounds(200, -30, 80, 22);
+  d.window.ClearFocus();
+  d.window.FocusNext();
+  EXPECT_EQ(d.window.Focus(), &d.b);
+  d.a.SetBounds(200, 10, 80, 22);
+  d.a.SetFocus();
+  d.b.SetBounds(500, 40, 80, 22);
+  d.a.SetVisible(false);
+  EXPECT_EQ(d.window.Focus(), nullptr);
+}
+
+TEST(FocusKeys, InSightMeansSomeOfTheControlInsideTheWindow) {
+  Window w("W");
+  w.SetBounds(100, 100, 300, 200);
+  PopupMenu& p = w.Add<PopupMenu>("P");
+  struct Case {
+    int left, top, width, height;
+    bool inSight;
+  };
+  const Case cases[] = {
+      {0, 0, 300, 200, true},    {-5, 18, 310, 205, true}, {299, 199, 10, 10, true}, {-9, -9, 10, 10, true},
+      {244, -42, 40, 18, false}, {300, 10, 40, 18, false}, {10, 200, 40, 18, false}, {-40, 10, 40, 18, false},
+      {10, -18, 40, 18, false},  {10, 10, 0, 18, false},   {10, 10, 40, 0, false},   {10, 10, -4, 18, false},
+  };
+  for (const Case& c : cases) {
+    p.SetBounds(c.left, c.top, c.width, c.height);
+    EXPECT_EQ(w.InSight(p), c.inSight) << c.left << "," << c.top << " " << c.width << "x" << c.height;
+  }
+}
+
+// A list whose owner opens a row on a double-click: Return and Enter on a row open it the same
+// way, the row becoming the only one selected first.
+TEST(FocusKeys, ReturnOrEnterOnARowOpensItAsADoubleClickDoes) {
+  struct Case {
+    const char* name;
+    std::string key;
+    int row;
+    bool handled, enabled, visible;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"Return on a row", "\x0D", 2, true, true, true, true},
+      {"Enter on a row", "\x03", 0, true, true, true, true},
+      {"Space", " ", 2, true, true, true, false},
+      {"a letter", "a", 2, true, true, true, false},
+      {"no row", "\x0D", -1, true, true, true, false},
+      {"past the last row", "\x0D", 4, true, true, true, false},
+      {"a list that opens nothing", "\x0D", 2, false, true, true, false},
+      {"a disabled list", "\x0D", 2, true, false, true, false},
+      {"a hidden list", "\x0D", 2, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    Window w("W");
+    ListBox& list = w.Add<ListBox>("List");
+    list.SetBounds(10, 10, 200, 100);
+    list.SetMultipleSelection(true);
+    for (const char* text : {"a", "b", "c", "d"}) list.AddRow({text});
+    list.SetSelected(0, true);
+    list.SetSelected(3, true);
+    std::vector<int> opened;
+    if (c.handled) list.DoubleClick.Handle([&] { opened.push_back(list.ListIndex()); });
+    list.SetEnabled(c.enabled);
+    list.SetVisible(c.visible);
+    EXPECT_EQ(list.OperateRowKey(c.key, c.row), c.taken) << c.name;
+    EXPECT_EQ(opened, c.taken ? std::vector<int>{c.row} : std::vector<int>{}) << c.name;
+    EXPECT_EQ(list.SelCount(), c.taken ? 1 : 2) << c.name;
+  }
+  // Without a row of its own, the first selected row.
+  Window w("W");
+  ListBox& list = w.Add<ListBox>("List");
+  list.AddRow({"a"});
+  list.AddRow({"b"});
+  int opened = 0;
+  list.DoubleClick.Handle([&] { ++opened; });
+  EXPECT_FALSE(list.OperateKey("\x0D"));
+  list.SetListIndex(1);
+  EXPECT_TRUE(list.OperateKey("\x0D"));
+  EXPECT_EQ(opened, 1);
 }
 
 TEST(FocusKeys, ArrowKeysChooseTheNextOrPreviousRowOfAFocusedPopup) {

@@ -1,6 +1,7 @@
-// What dialogs rely on in the window model: sheets and their owner, the keys that no control
-// takes (window KeyDown, default and cancel buttons), size limits that apply at once, and the
-// list's scroll position as a property with a change notice.
+// What dialogs rely on in the window model: sheets and their owner, the focus that comes back
+// to the opener after a dialog, the keys that no control takes (window KeyDown, default and
+// cancel buttons), size limits that apply at once, and the list's scroll position as a property
+// with a change notice.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -47,6 +48,54 @@ TEST(Sheets, ClosingASheetGivesTheInputBackToItsOwner) {
   EXPECT_EQ(Desktop::Front(), &owner);
   EXPECT_EQ(frontWhenHidden, std::vector<Window*>{&owner}) << "the renderer sees the final order";
   EXPECT_EQ(log, std::vector<std::string>{"owner+"});
+}
+
+// The owner of a sheet: a field, the button that opens the sheet and a list. The sheet's work
+// disables the button for a moment (as a refill of the owner's list does), which hands the owner's
+// focus on to the list; once the sheet closes the button has it again, unless the work chose where
+// the focus goes, or the button cannot take it. A window that is no dialog gives nothing back.
+TEST(Sheets, TheFocusLostWhileASheetShowedGoesBackToTheOpener) {
+  struct Case {
+    const char* name;
+    WindowFrame frame;
+    bool chooses;
+    bool stillDisabled;
+    const char* focus;
+  };
+  const Case cases[] = {
+      {"a sheet", WindowFrame::Sheet, false, false, "Open"},
+      {"a modal window", WindowFrame::Modal, false, false, "Open"},
+      {"a work that chose the field", WindowFrame::Sheet, true, false, "Field"},
+      {"an opener still disabled", WindowFrame::Sheet, false, true, "List"},
+      {"a document window", WindowFrame::Document, false, false, "List"},
+  };
+  for (const Case& c : cases) {
+    Window owner("Owner"), sheet("Sheet");
+    TextField& field = owner.Add<TextField>("Field");
+    PushButton& open = owner.Add<PushButton>("Open");
+    ListBox& list = owner.Add<ListBox>("List");
+    field.SetBounds(10, 10, 100, 22);
+    open.SetBounds(120, 10, 80, 20);
+    list.SetBounds(10, 40, 300, 200);
+    sheet.SetFrame(c.frame);
+    PushButton& ok = sheet.Add<PushButton>("OK");
+    ok.Action.Handle([&] {
+      open.SetEnabled(false);
+      if (c.chooses) field.SetFocus();
+      open.SetEnabled(c.stillDisabled ? false : true);
+      sheet.Close();
+    });
+    owner.Show();
+    open.SetFocus();
+    if (c.frame == WindowFrame::Sheet)
+      sheet.ShowModalWithin(owner);
+    else
+      sheet.Show();
+    ok.Push();
+    EXPECT_EQ(Desktop::Front(), &owner) << c.name;
+    ASSERT_TRUE(owner.Focus()) << c.name;
+    EXPECT_EQ(owner.Focus()->Name(), c.focus) << c.name;
+  }
 }
 
 TEST(Sheets, EitherWindowMayGoFirst) {

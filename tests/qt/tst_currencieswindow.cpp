@@ -1,6 +1,7 @@
 // The currencies window on screen: its panes and lists, a rates download from a local server on
-// 127.0.0.1, the close question, and its edit and find sheets.
+// 127.0.0.1, the close question, and its edit and find sheets, opened by the mouse and by the keys.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +67,7 @@ private slots:
   void refusedPagesLeaveTheWindowUnmarked();
   void editSheetThenFind();
   void escapeCancelsEverySheet();
+  void returnOnARowOpensItsEditSheet();
 
 private:
   qtui::WindowHost* Host(const platform::Window& w) const { return hosts_.HostOf(w); }
@@ -349,6 +351,73 @@ void CurrenciesWindowTest::escapeCancelsEverySheet() {
   }
   // The edit was cancelled: the rate is what it was.
   QCOMPARE(working.conversion[usd], rate);
+}
+
+// By keys alone: Tab to the online list, Down to a row, Return opens the row's currency in the
+// edit sheet as a double-click does, and the window stays; Escape leaves the sheet and the keys
+// are on the list again, where Enter opens it once more. Return on the Save button saves and
+// closes the window: Return presses the default button only where no row has the focus. A row that
+// Find shows is the one Return opens next.
+void CurrenciesWindowTest::returnOnARowOpensItsEditSheet() {
+  WCurrencies& w = windowSlot_.Window();
+  qtui::WindowHost* host = Host(w);
+  host->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(host));
+  QTRY_VERIFY(host->isActiveWindow());
+  w.TabPanelCurrencies.SetValue(1);
+  auto keys = [](QWidget* window) {
+    QWidget* focused = QApplication::focusWidget();
+    return focused && focused->window() == window ? focused : window;
+  };
+  auto tabTo = [&](const platform::Control& c) {
+    for (int i = 0; i < 20 && w.Focus() != &c; ++i) QTest::keyClick(keys(host), Qt::Key_Tab);
+    QCOMPARE(w.Focus(), &c);
+  };
+  tabTo(w.ListBoxECB);
+  QTest::keyClick(keys(host), Qt::Key_Down);
+  const int row = w.ListBoxECB.ListIndex();
+  QVERIFY(row >= 0);
+  const auto expected = static_cast<int>(std::get<std::int64_t>(w.ListBoxECB.CellTag(row, 0)));
+  for (const Qt::Key open : {Qt::Key_Return, Qt::Key_Enter}) {
+    QTest::keyClick(keys(host), open, open == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    auto* sheet = dynamic_cast<WEditCurrency*>(w.Sheet());
+    QVERIFY(sheet && w.sheetshown);
+    QCOMPARE(w.ActiveCurrency, expected);
+    QCOMPARE(windowSlot_.OpenWindow(), &w);
+    qtui::WindowHost* sheetHost = Host(*sheet);
+    QVERIFY(sheetHost && QTest::qWaitForWindowActive(sheetHost));
+    QTRY_VERIFY(sheetHost->isActiveWindow());
+    QTest::keyClick(keys(sheetHost), Qt::Key_Escape);
+    QVERIFY(!w.sheetshown);
+    QTRY_VERIFY(host->isActiveWindow());
+    QCOMPARE(w.Focus(), &w.ListBoxECB);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ListView(w, 1)));
+    QCOMPARE(w.ListBoxECB.ListIndex(), row);
+  }
+  // The row that Find shows is the one the keys go on from: Return opens its currency.
+  tabTo(*w.ButtonFind[1]);
+  QTest::keyClick(keys(host), Qt::Key_Space);
+  auto* find = dynamic_cast<WFindCurrency*>(w.Sheet());
+  QVERIFY(find);
+  qtui::WindowHost* findHost = Host(*find);
+  QVERIFY(findHost && QTest::qWaitForWindowActive(findHost));
+  QTRY_VERIFY(findHost->isActiveWindow());
+  const int usd = IndexOf(live_, "USD");
+  find->ListFindCurrency.SetListIndex(RowOf(find->ListFindCurrency, usd));
+  QTest::keyClick(keys(findHost), Qt::Key_Return);
+  QVERIFY(!w.sheetshown);
+  QTRY_VERIFY(host->isActiveWindow());
+  QCOMPARE(w.ListBoxECB.ListIndex(), RowOf(w.ListBoxECB, usd));
+  tabTo(w.ListBoxECB);
+  QTest::keyClick(keys(host), Qt::Key_Return);
+  QVERIFY(w.sheetshown);
+  QCOMPARE(w.ActiveCurrency, usd);
+  w.Sheet()->Close();
+  QVERIFY(alerts_.shown.empty());
+  tabTo(*w.ButtonSave[1]);
+  QTest::keyClick(keys(host), Qt::Key_Return);
+  QVERIFY(!windowSlot_.OpenWindow());
+  QCOMPARE(writes_, 1);
 }
 
 QTEST_MAIN(CurrenciesWindowTest)

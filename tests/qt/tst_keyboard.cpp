@@ -6,6 +6,7 @@
 // reaches every field, pop-up, button, check box and tab panel of each window, a focused pop-up
 // takes the arrow keys and a focused button Space, while a click on a pop-up leaves the focus in
 // its field.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -533,7 +534,8 @@ void KeyboardTest::tabReachesEveryControlOfEachWindow() {
 }
 
 // The date-adjustment pop-up of the date options, reached with Tab: Down and Up choose the next and
-// the previous row, each once, and the focus stays on the pop-up.
+// the previous row, each once, and the focus stays on the pop-up; other keys choose nothing, and
+// Space opens the list.
 void KeyboardTest::arrowKeysChooseTheRowOfAFocusedPopup() {
   Main().ShowDateOptions();
   WDateOptions* sheet = Main().DateOptions();
@@ -559,6 +561,19 @@ void KeyboardTest::arrowKeysChooseTheRowOfAFocusedPopup() {
   QCOMPARE(changes, 2);
   QCOMPARE(sheet->Focus(), &popup);
   QVERIFY(combo->hasFocus());
+  // The keys the model gives no meaning change no row behind its back: not a letter, not Page
+  // Down, not End.
+  for (Qt::Key key : {Qt::Key_E, Qt::Key_PageDown, Qt::Key_End}) QTest::keyClick(combo, key);
+  QCOMPARE(popup.ListIndex(), first);
+  QCOMPARE(combo->currentIndex(), first);
+  QCOMPARE(changes, 2);
+  // Space opens the list, where the arrows and Return choose as the mouse does.
+  QTest::keyClick(combo, Qt::Key_Space);
+  QTRY_VERIFY(combo->view()->isVisible());
+  QTest::keyClick(combo->view(), Qt::Key_Down);
+  QTest::keyClick(combo->view(), Qt::Key_Return);
+  QTRY_VERIFY(!combo->view()->isVisible());
+  QCOMPARE(popup.ListIndex(), first + 1);
   popup.Changed.Remove(watching);
   sheet->ButtonCancel.Push();
   QVERIFY(!Main().DateOptions());

@@ -1,7 +1,8 @@
 // The preferences window on screen: it opens application-modal on the pane left last time, the
 // dialog's height follows the pane chosen on the tab bar and only that pane's controls show, and
 // the shown pane's Save and Cancel buttons end it, Return and Escape as well as a click. The
-// keyboard alone reaches and sets every preference of every pane.
+// keyboard alone reaches and sets every preference of every pane, and the keys that turn the
+// panes go round from the last pane to the first and back.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +37,7 @@ private slots:
   void saveAndCancelRunFromTheShownPane();
   void returnSavesAndEscapeCancelsOnEveryPane();
   void theKeyboardAloneSetsEveryPreference();
+  void thePaneKeysTurnRoundFromTheLastPaneToTheFirst();
 
 private:
   template <class W>
@@ -265,6 +267,53 @@ void PrefsWindowTest::theKeyboardAloneSetsEveryPreference() {
   QCOMPARE(G::gPercentageRounding, 3);
   QCOMPARE(G::gPrecision, (std::array<bool, 4>{true, false, true, false}));
   QCOMPARE(G::gPrecisionDigits, 4);
+}
+
+// Ctrl+Tab and Ctrl+Page Down on the last pane show the first, Ctrl+Shift+Tab and Ctrl+Page Up on
+// the first show the last, typed on the tabs and on a control of the pane alike; the focus that
+// left with its pane goes to the tabs.
+void PrefsWindowTest::thePaneKeysTurnRoundFromTheLastPaneToTheFirst() {
+  env_->prefs.lastPrefsPane = 3;
+  WPrefs& w = WPrefs::EditPrefs(env_->store, appFlags_);
+  qtui::WindowHost* host = hosts_->HostOf(w);
+  QVERIFY(host);
+  host->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(host));
+  QTRY_VERIFY(host->isActiveWindow());
+  auto keys = [host] {
+    QWidget* focused = QApplication::focusWidget();
+    return focused && focused->window() == host ? focused : static_cast<QWidget*>(host);
+  };
+  struct Case {
+    int from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool onTheTabs;
+    int to;
+  };
+  const Case cases[] = {
+      {3, Qt::Key_Tab, Qt::ControlModifier, true, 0},
+      {0, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, true, 3},
+      {3, Qt::Key_PageDown, Qt::ControlModifier, false, 0},
+      {0, Qt::Key_PageUp, Qt::ControlModifier, false, 3},
+      {3, Qt::Key_Tab, Qt::ControlModifier, false, 0},
+      {0, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, false, 3},
+  };
+  for (const Case& c : cases) {
+    const QString what = QString("from pane %1, %2 on %3")
+                             .arg(c.from)
+                             .arg(QKeySequence(c.key | c.modifiers).toString())
+                             .arg(c.onTheTabs ? "the tabs" : "a control");
+    QCOMPARE(w.PrefsPane.Value(), c.from);
+    w.PrefsPane.SetFocus();
+    if (!c.onTheTabs) QTest::keyClick(keys(), Qt::Key_Tab);
+    QVERIFY2(c.onTheTabs == (w.Focus() == &w.PrefsPane), qPrintable(what));
+    QTest::keyClick(keys(), c.key, c.modifiers);
+    QVERIFY2(w.PrefsPane.Value() == c.to, qPrintable(what + QString(": pane %1").arg(w.PrefsPane.Value())));
+    QVERIFY2(w.Focus() == &w.PrefsPane, qPrintable(what));
+    QVERIFY2(WidgetOf<QTabWidget>(w.PrefsPane)->currentIndex() == c.to, qPrintable(what));
+  }
+  QVERIFY(w.IsOpen() && w.Visible());
 }
 
 QTEST_MAIN(PrefsWindowTest)

@@ -1,7 +1,7 @@
 // The table editor on screen: choosing a table in the pop-up, selecting periods with the mouse,
 // the Delete key with its question, headings that select nothing, the list's help tag and the
-// dragged rows, an Option double-click that opens the split dialog as a sheet, and a long table
-// printed to PDF.
+// dragged rows, an Option double-click that opens the split dialog as a sheet, a long table
+// printed to PDF, and the lock reached by Tab and turned by Space.
 #include <QHeaderView>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -22,6 +22,7 @@ private slots:
   void listShowsTheTableAsTheModelHasIt();
   void optionDoubleClickOpensTheSplitSheet();
   void printsEveryPageWithItsHeaderToPdf();
+  void tabReachesTheLockAndSpaceTurnsIt();
 };
 
 namespace {
@@ -178,6 +179,44 @@ void TableEditorTest::printsEveryPageWithItsHeaderToPdf() {
   QVERIFY(text.first().contains(
       QRegularExpression("\\b1\\s+" + QRegularExpression::escape(qtui::ToQ(editor.EditTableList.Cell(0, 0))))));
   QVERIFY(text.last().contains(qtui::ToQ(editor.EditTableList.Cell(199, 3)) + " %"));
+}
+
+// Tab reaches the lock, which shows its focus ring; Space locks the table (its file, the lock's
+// face and the period buttons follow) and unlocks it again, and the keyboard stays on the lock.
+void TableEditorTest::tabReachesTheLockAndSpaceTurnsIt() {
+  tablesqt::Environment env;
+  env.Put("A", kThree);
+  OutputSettings output;
+  WVariableInterestEditTable editor(env.tables, output, env.prefs);
+  editor.Show();
+  qtui::WindowHost* host = env.hosts.HostOf(editor);
+  QVERIFY(host && QTest::qWaitForWindowActive(host));
+  QTRY_VERIFY(host->isActiveWindow());
+  auto keys = [host] {
+    QWidget* focused = QApplication::focusWidget();
+    return focused && focused->window() == host ? focused : static_cast<QWidget*>(host);
+  };
+  QWidget* lock = env.WidgetOf(editor, editor.ButtonLock);
+  QVERIFY(lock);
+  const QImage unfocused = lock->grab().toImage();
+  for (int i = 0; i < 10 && editor.Focus() != &editor.ButtonLock; ++i) QTest::keyClick(keys(), Qt::Key_Tab);
+  QCOMPARE(editor.Focus(), &editor.ButtonLock);
+  QCOMPARE(QApplication::focusWidget(), lock);
+  QVERIFY(lock->grab().toImage() != unfocused);
+  QVERIFY(!MTables::IsLocked(env.tables, "A"));
+  QVERIFY(editor.AddPeriodButton.Enabled());
+  QTest::keyClick(keys(), Qt::Key_Space);
+  QVERIFY(MTables::IsLocked(env.tables, "A"));
+  QVERIFY(editor.Editing().table.locked);
+  QCOMPARE(editor.ButtonLock.Icon(), 0);
+  QVERIFY(!editor.AddPeriodButton.Enabled());
+  QCOMPARE(editor.Focus(), &editor.ButtonLock);
+  QTest::keyClick(keys(), Qt::Key_Space);
+  QVERIFY(!MTables::IsLocked(env.tables, "A"));
+  QCOMPARE(editor.ButtonLock.Icon(), 1);
+  QVERIFY(editor.AddPeriodButton.Enabled());
+  QCOMPARE(editor.Focus(), &editor.ButtonLock);
+  QCOMPARE(QApplication::focusWidget(), lock);
 }
 
 QTEST_MAIN(TableEditorTest)

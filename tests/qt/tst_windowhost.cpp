@@ -210,7 +210,8 @@ void WindowHostTest::returnAndEscapePressTheDefaultAndCancelButtonsOnce() {
   QCOMPARE(d.okPresses, 2);
   QTest::keyClick(edit, Qt::Key_Escape);
   QCOMPARE(d.cancelPresses, 1);
-  // With the focus on the default button itself, Return still presses it once.
+  // With the focus on the default button itself, Return still presses it once: the button's
+  // model leaves the key to the window's, whose default button it is.
   auto* okButton = qobject_cast<QPushButton*>(host.ViewOf(d.ok)->Widget());
   QVERIFY(okButton->isDefault());
   QTest::keyClick(okButton, Qt::Key_Return);
@@ -218,7 +219,7 @@ void WindowHostTest::returnAndEscapePressTheDefaultAndCancelButtonsOnce() {
   // With nothing focused the window takes the key.
   QTest::keyClick(&host, Qt::Key_Escape);
   QCOMPARE(d.cancelPresses, 2);
-  QCOMPARE(d.windowKeys, (std::vector<std::string>{"\x0D", "\x03", "\x1B", "\x1B"}));
+  QCOMPARE(d.windowKeys, (std::vector<std::string>{"\x0D", "\x03", "\x1B", "\x0D", "\x1B"}));
 }
 
 void WindowHostTest::disabledDefaultButtonMakesReturnDoNothing() {

@@ -1,4 +1,5 @@
-// The lock button: clicks only while enabled, both edges inside, and the lock cell on its face.
+// The lock button: clicks only while enabled, both edges inside, the lock cell on its face, and
+// Space, which clicks it as the mouse does.
 #include <gtest/gtest.h>
 
 #include "fakemeasure.h"
@@ -88,4 +89,20 @@ TEST_F(IconButton, PressedReturnsTheNormalLook) {
   button.HandleMouseDown(5, 5);
   button.Pressed();
   EXPECT_FALSE(button.Down());
+}
+
+// The lock is reached by Tab, and Space clicks it while it takes clicks.
+TEST_F(IconButton, SpaceClicksTheButtonWhileItTakesClicks) {
+  EXPECT_TRUE(button.AcceptsFocus());
+  EXPECT_TRUE(button.FocusFromKeysOnly());
+  EXPECT_FALSE(button.OperateKey(" ")) << "disabled";
+  button.SetEnabled(true);
+  EXPECT_FALSE(button.OperateKey("\x0D"));
+  EXPECT_FALSE(button.OperateKey("a"));
+  EXPECT_EQ(actions, 0);
+  EXPECT_TRUE(button.OperateKey(" "));
+  EXPECT_EQ(actions, 1);
+  button.SetVisible(false);
+  EXPECT_FALSE(button.OperateKey(" "));
+  EXPECT_EQ(actions, 1);
 }

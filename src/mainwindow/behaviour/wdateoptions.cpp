@@ -84,7 +84,6 @@ WDateOptions::WDateOptions()
   CheckToday.SetTextFont(SystemFont(11));
   CheckToday.SetCaption(LocPopups::DateOptionsToday());
   CheckToday.SetTabIndex(8);
-  CheckToday.SetTabStop(false);
 
   EditStartDateField.Open.Handle([this] { EditStartDateField_Open(); });
   EditStartDateField.GotFocus.Handle([this] { EditStartDateField.HasFocus = true; });

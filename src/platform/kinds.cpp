@@ -555,13 +555,51 @@ void PopupMenu::SetListIndex(int row) {
   Change();
 }
 
+namespace {
+// The character as a case-blind search compares it: Latin letters, those of Latin-1 among them,
+// in lower case.
+char32_t Folded(char32_t c) {
+  if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+  return c;
+}
+
+// The one character that a key typed as text is, 0 for a key of another kind (an arrow, Return, a
+// blank).
+char32_t TypedCharacter(const std::string& key) {
+  char32_t c = 0;
+  if (key.empty() || utf8::Next(key, 0, c) != key.size() || c <= U' ' || c == 0x7F || c == utf8::kIllFormed) return 0;
+  return c;
+}
+}  // namespace
+
 bool PopupMenu::OperateKey(const std::string& key) {
-  const bool up = key == "\x1E", down = key == "\x1F";
-  if ((!up && !down) || !TakesInput()) return false;
-  const int step = down ? 1 : -1;
-  int row = listIndex_ >= 0 ? listIndex_ + step : (down ? 0 : ListCount() - 1);
-  while (row >= 0 && row < ListCount() && List(row) == "-") row += step;
-  if (row >= 0 && row < ListCount()) SetListIndex(row);
+  if (!TakesInput()) return false;
+  const int count = ListCount();
+  auto choosable = [&](int row) { return row >= 0 && row < count && List(row) != "-"; };
+  // The first choosable row from `from`, going by step.
+  auto from = [&](int row, int step) {
+    while (row >= 0 && row < count && !choosable(row)) row += step;
+    return row;
+  };
+  int row = -1;
+  if (key == "\x1E" || key == "\x1F") {
+    const int step = key == "\x1F" ? 1 : -1;
+    row = from(listIndex_ >= 0 ? listIndex_ + step : (step > 0 ? 0 : count - 1), step);
+  } else if (key == "\x01" || key == "\x0B") {
+    row = from(0, 1);
+  } else if (key == "\x04" || key == "\x0C") {
+    row = from(count - 1, -1);
+  } else if (const char32_t typed = TypedCharacter(key); typed != 0) {
+    for (int k = 1; k <= count && row < 0; ++k) {
+      const int candidate = (std::max(listIndex_, -1) + k) % count;
+      char32_t first = 0;
+      if (choosable(candidate) && !List(candidate).empty()) utf8::Next(List(candidate), 0, first);
+      if (first != 0 && Folded(first) == Folded(typed)) row = candidate;
+    }
+  } else {
+    return false;
+  }
+  if (choosable(row)) SetListIndex(row);
   return true;
 }
 

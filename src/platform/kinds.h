@@ -415,8 +415,11 @@ public:
   bool FocusFromKeysOnly() const override { return true; }
   // Up and Down choose the row above or below the selected one (separator rows, "-", are passed
   // over), raising Change as a choice with the mouse does; at either end nothing changes. With
-  // no row selected, Down chooses the first row and Up the last. Space opens the list, which is
-  // the renderer's to show: the model does not take it.
+  // no row selected, Down chooses the first row and Up the last. Home and Page Up choose the first
+  // row, End and Page Down the last; a letter or digit chooses the next row whose text begins with
+  // it (in either case), going round to the first, and does nothing where none does, as a list of
+  // choices does on this desktop. Space opens the list, which is the renderer's to show: the model
+  // does not take it.
   bool OperateKey(const std::string& key) override;
   Event<void()> Change;
 

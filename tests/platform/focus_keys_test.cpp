@@ -219,7 +219,7 @@ TEST(FocusKeys, ReturnOrEnterOnARowOpensItAsADoubleClickDoes) {
   EXPECT_EQ(opened, 1);
 }
 
-TEST(FocusKeys, ArrowKeysChooseTheNextOrPreviousRowOfAFocusedPopup) {
+TEST(FocusKeys, TheKeysOfAFocusedPopupChooseItsRows) {
   struct Case {
     int from;
     const char* key;
@@ -231,15 +231,25 @@ TEST(FocusKeys, ArrowKeysChooseTheNextOrPreviousRowOfAFocusedPopup) {
   const char* up = "\x1E";
   const char* down = "\x1F";
   const Case cases[] = {
-      {0, down, true, 2, 1},   // the separator is passed over
-      {2, up, true, 0, 1},     //
-      {2, down, true, 3, 1},   //
-      {3, down, true, 3, 0},   // the last row stays
-      {0, up, true, 0, 0},     // the first row stays
-      {-1, down, true, 0, 1},  // nothing chosen: the first row
-      {-1, up, true, 3, 1},    // nothing chosen: the last row
-      {0, " ", false, 0, 0},   // Space opens the list: the renderer's
-      {0, "\x1D", false, 0, 0}, {0, "a", false, 0, 0},
+      {0, down, true, 2, 1},     // the separator is passed over
+      {2, up, true, 0, 1},       //
+      {2, down, true, 3, 1},     //
+      {3, down, true, 3, 0},     // the last row stays
+      {0, up, true, 0, 0},       // the first row stays
+      {-1, down, true, 0, 1},    // nothing chosen: the first row
+      {-1, up, true, 3, 1},      // nothing chosen: the last row
+      {0, " ", false, 0, 0},     // Space opens the list: the renderer's
+      {0, "\x1D", false, 0, 0},  // Right is the window's
+      {3, "\x01", true, 0, 1},   // Home and Page Up: the first row
+      {3, "\x0B", true, 0, 1},   //
+      {0, "\x04", true, 3, 1},   // End and Page Down: the last row
+      {0, "\x0C", true, 3, 1},   //
+      {0, "a", true, 3, 1},      // a letter: the next row that begins with it
+      {0, "Q", true, 2, 1},      // in either case
+      {2, "m", true, 0, 1},      // going round to the first
+      {0, "m", true, 0, 0},      // the row itself, when no other begins with it
+      {2, "z", true, 2, 0},      // none begins with it: nothing changes
+      {-1, "q", true, 2, 1},     //
   };
   for (const Case& c : cases) {
     KeysDialog d;

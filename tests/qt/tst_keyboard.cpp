@@ -561,12 +561,20 @@ void KeyboardTest::arrowKeysChooseTheRowOfAFocusedPopup() {
   QCOMPARE(changes, 2);
   QCOMPARE(sheet->Focus(), &popup);
   QVERIFY(combo->hasFocus());
-  // The keys the model gives no meaning change no row behind its back: not a letter, not Page
-  // Down, not End.
-  for (Qt::Key key : {Qt::Key_E, Qt::Key_PageDown, Qt::Key_End}) QTest::keyClick(combo, key);
-  QCOMPARE(popup.ListIndex(), first);
-  QCOMPARE(combo->currentIndex(), first);
-  QCOMPARE(changes, 2);
+  // End and Home choose the last and the first row, a letter the next row that begins with it:
+  // the model's choices, which the pop-up shows.
+  QTest::keyClick(combo, Qt::Key_End);
+  QCOMPARE(popup.ListIndex(), popup.ListCount() - 1);
+  QCOMPARE(combo->currentIndex(), popup.ListIndex());
+  QTest::keyClick(combo, Qt::Key_Home);
+  QCOMPARE(popup.ListIndex(), 0);
+  QCOMPARE(combo->currentIndex(), 0);
+  const QString second = QString::fromStdString(popup.List(1));
+  QTest::keyClicks(combo, second.left(1).toLower());
+  QVERIFY2(QString::fromStdString(popup.Text()).startsWith(second.left(1)), popup.Text().c_str());
+  QCOMPARE(combo->currentIndex(), popup.ListIndex());
+  popup.SetListIndex(first);
+  changes = 2;
   // Space opens the list, where the arrows and Return choose as the mouse does.
   QTest::keyClick(combo, Qt::Key_Space);
   QTRY_VERIFY(combo->view()->isVisible());

@@ -186,12 +186,6 @@ void ShowNotSaved(const fs::path& file, int systemError, const std::string& reas
 
 void ShowNotSaved(const plist& file) { platform::Alerts().Show(NotSavedRequest({FailedSaveOf(file)})); }
 
-bool AskQuitAnyway(const fs::path& file, int systemError, const std::string& reason) {
-  return AskQuitAnywayFor({{file, SystemError(systemError), reason}});
-}
-
-bool AskQuitAnyway(const plist& file) { return AskQuitAnywayFor({FailedSaveOf(file)}); }
-
 bool AskQuitAnyway(const std::vector<const plist*>& files) {
   std::vector<FailedSave> saves;
   for (const plist* file : files) saves.push_back(FailedSaveOf(*file));

@@ -38,12 +38,9 @@ void ShowOlderFileNotLookedFor();
 // as it stands).
 void ShowNotSaved(const std::filesystem::path& file, int systemError, const std::string& reason);
 void ShowNotSaved(const plist& file);
-// The same at quit, with advice that fits the reason: true when the user chose to quit anyway,
-// false to go back.
-bool AskQuitAnyway(const std::filesystem::path& file, int systemError, const std::string& reason);
-bool AskQuitAnyway(const plist& file);
-// One question for every file whose save failed, each named with its folder, in order: the
-// reason after them when they all failed for one, else each file's own beside it.
+// At quit, one question for every file whose save failed, each named with its folder, in order:
+// the reason after them when they all failed for one, else each file's own beside it, and one line
+// of advice that fits the reasons. True when the user chose to quit anyway, false to go back.
 bool AskQuitAnyway(const std::vector<const plist*>& files);
 
 }  // namespace MSavedFileAlerts

@@ -1,7 +1,6 @@
 #include "qt/program.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QTimer>
@@ -70,10 +69,10 @@ Program::~Program() {
 }
 
 void ReadBundleAhead() {
-  // The running program's file, as the application object would give it (from "/proc/self/exe").
-  const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-  if (program.isEmpty()) return;
-  const std::filesystem::path resources = ResourcesBeside(QFileInfo(program).path());
+  // The running program's folder as the folders service names it, by its bytes.
+  const std::filesystem::path folder = ProgramFolder();
+  if (folder.empty()) return;
+  const std::filesystem::path resources = ResourcesBeside(folder);
   MLocalizedStrings::ReadLocalizedStringsAhead(resources);
   ReadBundledBankHolidaysAhead(resources);
 }

@@ -178,6 +178,9 @@ public:
   // Ends the platform's event loop once control returns to it; called when every window has
   // closed in a quit.
   std::function<void()> EndEventLoop;
+  // Called by start-up once it has made the program's folders, when the program is sure to run: a
+  // start that cannot make them ends with an alert that tells why.
+  std::function<void()> FoldersMade;
 
 private:
   void InstallMenuHandlers();

@@ -94,7 +94,8 @@ void KeepQtSettingsIn(const std::filesystem::path& configuration) {
 }
 }  // namespace
 
-bool Program::Start() {
+bool Program::Start(std::function<void()> foldersMade) {
+  application_->FoldersMade = std::move(foldersMade);
   // The bundle's two largest lists are read on threads of their own while the icon is made, the
   // menus are built and the main window is made: start-up takes them where it needs them. A
   // reading that ReadBundleAhead began is kept.

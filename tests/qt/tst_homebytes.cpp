@@ -8,7 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -103,6 +105,8 @@ private slots:
   void theSettingsAreReadAndWrittenInTheHome();
   void withoutAHomeTheAccountsHomeIsTaken_data();
   void withoutAHomeTheAccountsHomeIsTaken();
+  void aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds_data();
+  void aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds();
 };
 
 void HomeBytesTest::theSettingsAreReadAndWrittenInTheHome_data() {
@@ -279,6 +283,94 @@ void HomeBytesTest::withoutAHomeTheAccountsHomeIsTaken() {
   const QStringList rootAfter =
       QDir("/").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   QVERIFY2(rootAfter == rootBefore, qPrintable("made at the root: " + rootAfter.join(", ")));
+}
+
+// A home that does not exist and cannot be made: one under a file (a part of its path is not a
+// folder), and the account nobody's "/nonexistent", which only root may make (as root the program
+// runs as that account). The start cannot make its folders: its alert says which folder could not
+// be created and why, and it ends with status 1 once the alert is answered (here by SIGTERM, which
+// writes the alert and its answer to standard error). Standard error tells the first cause once:
+// nothing of the settings lock, which would say that the program starts anyway.
+void HomeBytesTest::aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds_data() {
+  QTest::addColumn<bool>("nonexistent");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("a home under a file") << false << "a part of the path is not a folder";
+  QTest::newRow("the account nobody's /nonexistent") << true << "permission denied";
+}
+
+void HomeBytesTest::aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds() {
+  QFETCH(bool, nonexistent);
+  QFETCH(QString, reason);
+  QTemporaryDir base;
+  QVERIFY(base.isValid());
+  QString home = base.filePath("a file/home");
+  QStringList command{QCoreApplication::applicationDirPath() + "/corvex"};
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // The folders Qt and the program make for the runtime folder go to a temporary folder of the test.
+  const QString temporary = base.filePath("tmp");
+  QVERIFY(QDir().mkpath(temporary));
+  environment.insert("TMPDIR", temporary);
+  environment.remove("XDG_RUNTIME_DIR");
+  if (nonexistent) {
+    home = "/nonexistent";
+    if (QFileInfo::exists(home)) QSKIP("/nonexistent exists on this machine");
+    if (::geteuid() == 0) {
+      // As nobody, which can reach the built program and the test's temporary folder.
+      for (QString up = temporary; up.size() > 1; up = QFileInfo(up).path())
+        if (QFileInfo(up).ownerId() == 0)
+          QFile::setPermissions(up, QFileInfo(up).permissions() | QFileDevice::ExeOther);
+      QVERIFY(QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                   QFileDevice::WriteOther | QFileDevice::ExeOther));
+      command = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"} + command;
+      QProcess probe;
+      probe.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--", "sh", "-c",
+                              R"(test -x "$1" && test -w "$2")", "sh", command.last(), temporary});
+      if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        QSKIP(qPrintable("the account nobody (65534) cannot reach the built program or the test's temporary folder: " +
+                         QString::fromLocal8Bit(probe.readAllStandardError())));
+    }
+  } else {
+    QFile file(base.filePath("a file"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  }
+  environment.insert("HOME", home);
+  environment.remove("XDG_CONFIG_HOME");
+  environment.remove("XDG_DATA_HOME");
+  environment.insert("LANGUAGE", "en");
+  environment.insert("LC_ALL", "C.UTF-8");
+  environment.insert("LANG", "C.UTF-8");
+  environment.insert("CORVEX_QUIT_AFTER_FIRST_PAINT", "1");
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  const struct Ended {
+    QProcess& process;
+    ~Ended() {
+      process.kill();
+      process.waitForFinished();
+    }
+  } ended{program};
+  QString told;
+  // The alert waits for an answer, and nothing is written before it: SIGTERM answers it, once the
+  // program is built. A signal that comes before (on a busy machine) ends the start at once with
+  // status 0, as it should, and the start is made again with a longer wait.
+  for (int wait = 500; wait <= 8000; wait *= 2) {
+    program.start(command.front(), command.mid(1));
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    QVERIFY2(!program.waitForFinished(wait), qPrintable(QString::fromUtf8(program.readAllStandardError())));
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(60000));
+    told = QString::fromUtf8(program.readAllStandardError());
+    if (program.exitCode() != 0 || !told.isEmpty()) break;
+  }
+  QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 1,
+           qPrintable(QString("status %1: %2").arg(program.exitCode()).arg(told)));
+  QVERIFY2(program.readAllStandardOutput().isEmpty(), "a window was painted");
+  const QString folder = home + "/.local/share/Orvantek";
+  QVERIFY2(told.contains("Corvex: The folder \"" + folder + "\" could not be created.\n" + reason + "\n"),
+           qPrintable(told));
+  QVERIFY2(told.count(reason) == 1, qPrintable("the cause told more than once: " + told));
+  QVERIFY2(!told.contains(".CorvexLock") && !told.contains("starts anyway"), qPrintable(told));
 }
 
 int main(int argc, char** argv) {

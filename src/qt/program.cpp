@@ -154,6 +154,13 @@ void Program::BringToFront() {
     host->raise();
     host->activateWindow();
   }
+  // A dialog or an alert that holds the program comes to the front above the main window, which
+  // takes no input while it shows: without a window manager, which keeps such a window above its
+  // owner, it would stay behind the windows of other programs.
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    modal->raise();
+    modal->activateWindow();
+  }
 }
 
 }  // namespace qtui

@@ -45,8 +45,8 @@ public:
   // Runs the main event loop until the program ends, and returns the process's status: call
   // after Start(). A signal that came during the start-up ends the program as this loop starts.
   int Run();
-  // Brings the main window to the front, shown and no longer minimised: what a later start of
-  // the program asks of the running one.
+  // Brings the main window to the front, shown and no longer minimised, with a dialog or alert
+  // that holds the program above it: what a later start of the program asks of the running one.
   void BringToFront();
 
   // For the check of an installed copy: once anything of the main window has been painted, the

@@ -357,10 +357,12 @@ void HomeBytesTest::aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds() {
   for (int wait = 500; wait <= 8000; wait *= 2) {
     program.start(command.front(), command.mid(1));
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-    QVERIFY2(!program.waitForFinished(wait), qPrintable(QString::fromUtf8(program.readAllStandardError())));
+    const bool endedByItself = program.waitForFinished(wait);
+    told = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(!endedByItself, qPrintable(told));
     QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
     QVERIFY(program.waitForFinished(60000));
-    told = QString::fromUtf8(program.readAllStandardError());
+    told += QString::fromUtf8(program.readAllStandardError());
     if (program.exitCode() != 0 || !told.isEmpty()) break;
   }
   QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 1,

@@ -814,9 +814,10 @@ void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram() {
     StartedAs second(account.Command({BuiltProgram()}), environment);
     QString said;
     if (sameRuntime) {
-      QVERIFY2(second.EndedWithStatusZero(), qPrintable(second.process.readAllStandardError()));
+      const bool ended = second.EndedWithStatusZero();
       said = QString::fromUtf8(second.process.readAllStandardError());
-      QVERIFY2(!said.contains("did not answer"), qPrintable(said));
+      QVERIFY2(ended, qPrintable(said));
+      QVERIFY2(!said.contains("did not answer") && !said.contains("cannot be asked"), qPrintable(said));
     } else {
       QVERIFY2(WaitFor([&] {
                  return (said += QString::fromUtf8(second.process.readAllStandardError())).contains(secondSaid);
@@ -915,7 +916,7 @@ void SingleInstanceTest::aProgramOnAFullDiskIsFoundByItsSocketsUsualName() {
     "$3" 2>"$4" & first=$!
     i=0
     while [ ! -S "$2" ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i + 1)); done
-    CORVEX_QUIT_AFTER_FIRST_PAINT=1 "$3" >"$5" 2>&1
+    CORVEX_QUIT_AFTER_FIRST_PAINT=1 timeout 30 "$3" >"$5" 2>&1
     echo "second $?"
     kill -TERM $first
     wait $first
@@ -923,9 +924,11 @@ void SingleInstanceTest::aProgramOnAFullDiskIsFoundByItsSocketsUsualName() {
   )";
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("XDG_CONFIG_HOME", config.path());
+  // The shell is the first process of a process namespace of its own: whatever way the row ends,
+  // the programs go with it.
   Started run("unshare",
-              {"--user", "--map-root-user", "--mount", "--propagation", "unchanged", "sh", "-c", script, "sh",
-               config.path(), socket, BuiltProgram(), firstErrors, secondOutput},
+              {"--user", "--map-root-user", "--mount", "--propagation", "unchanged", "--pid", "--fork", "--kill-child",
+               "sh", "-c", script, "sh", config.path(), socket, BuiltProgram(), firstErrors, secondOutput},
               environment);
   const bool ended = run.process.waitForFinished(Left());
   const QString said = QString::fromUtf8(run.process.readAllStandardOutput());

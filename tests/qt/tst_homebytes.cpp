@@ -34,6 +34,7 @@
 #include "mainwindow/composition/mainwindowapp.h"
 #include "platform/services.h"
 #include "qt/program.h"
+#include "restrictedruns.h"
 
 namespace {
 
@@ -88,6 +89,15 @@ std::string Read(const fs::path& file) {
 std::string Plist(const std::string& body) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + body + "</dict>\n</plist>\n";
 }
+
+// The program started in a row, which ends with the row however the row ends.
+struct EndedWithTheRow {
+  QProcess& process;
+  ~EndedWithTheRow() {
+    process.kill();
+    process.waitForFinished();
+  }
+};
 
 // Every path under folder, one a line, as bytes.
 std::string Listing(const fs::path& folder) {
@@ -250,13 +260,7 @@ void HomeBytesTest::withoutAHomeTheAccountsHomeIsTaken() {
   program.setProcessEnvironment(environment);
   program.start(QCoreApplication::applicationDirPath() + "/corvex", QStringList());
   QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-  const struct Ended {
-    QProcess& process;
-    ~Ended() {
-      process.kill();
-      process.waitForFinished();
-    }
-  } ended{program};
+  const EndedWithTheRow ended{program};
   if (account) {
     const bool finished = program.waitForFinished(60000);
     const QString told = QString::fromUtf8(program.readAllStandardError());
@@ -322,13 +326,11 @@ void HomeBytesTest::aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds() {
       QVERIFY(QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                    QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                    QFileDevice::WriteOther | QFileDevice::ExeOther));
-      command = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"} + command;
-      QProcess probe;
-      probe.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--", "sh", "-c",
-                              R"(test -x "$1" && test -w "$2")", "sh", command.last(), temporary});
-      if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-        QSKIP(qPrintable("the account nobody (65534) cannot reach the built program or the test's temporary folder: " +
-                         QString::fromLocal8Bit(probe.readAllStandardError())));
+      if (const QString why =
+              restricted::WhyNobodyCannot(R"(test -x "$1" && test -w "$2")", {command.last(), temporary});
+          !why.isEmpty())
+        QSKIP(qPrintable(why));
+      command = restricted::AsNobody() + command;
     }
   } else {
     QFile file(base.filePath("a file"));
@@ -343,13 +345,7 @@ void HomeBytesTest::aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds() {
   environment.insert("CORVEX_QUIT_AFTER_FIRST_PAINT", "1");
   QProcess program;
   program.setProcessEnvironment(environment);
-  const struct Ended {
-    QProcess& process;
-    ~Ended() {
-      process.kill();
-      process.waitForFinished();
-    }
-  } ended{program};
+  const EndedWithTheRow ended{program};
   QString told;
   // The alert waits for an answer, and nothing is written before it: SIGTERM answers it, once the
   // program is built. A signal that comes before (on a busy machine) ends the start at once with

@@ -40,6 +40,7 @@
 #include "plist/safefile.h"
 #include "qt/program.h"
 #include "qt/qtmenubar.h"
+#include "restrictedruns.h"
 #include "temporaryhome.h"
 #include "texts/locmessage.h"
 
@@ -286,22 +287,14 @@ void QuitFullDiskTest::aReadOnlyDiskIsToldAsReadOnly() {
   QVERIFY(home.isValid());
   const QString config = home.filePath("config");
   QVERIFY(QDir().mkpath(config));
-  // A mount namespace of the program's own, in a user namespace, so that no right of root is needed.
-  const QStringList unshare{"unshare", "--user", "--map-root-user", "--mount", "--propagation", "unchanged",
-                            "sh",      "-c"};
-  const QString mount = R"(mount --bind "$1" "$1" && mount -o remount,bind,ro "$1")";
-  QProcess probe;
-  probe.start(unshare.front(),
-              unshare.mid(1) + QStringList{mount + R"( && ! mkdir "$1/probe" 2>/dev/null)", "sh", config});
-  if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-    QSKIP(qPrintable("no read-only mount can be made here (unshare --user --mount): " +
-                     QString::fromLocal8Bit(probe.readAllStandardError()).trimmed()));
+  QString why;
+  const QStringList readOnly = restricted::WithReadOnlyFolder(config, why);
+  if (readOnly.isEmpty()) QSKIP(qPrintable(why));
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("LANGUAGE", language);
   environment.insert("LC_ALL", locale);
   environment.insert("LANG", locale);
-  const Ended ended = Run({"read-only", quitAnyway, home.path()},
-                          unshare + QStringList{mount + R"( && shift && exec "$@")", "sh", config}, environment);
+  const Ended ended = Run({"read-only", quitAnyway, home.path()}, readOnly, environment);
   const QString said = ended.lines.join("\n") + "\nstandard error: " + ended.errors;
   QVERIFY2(ended.status == 0 && ended.lines.endsWith("ended"), qPrintable(said));
   const QStringList alerts = Starting(ended.lines, "alert");

@@ -64,6 +64,7 @@
 #include "qt/qtservices.h"
 #include "qt/singleinstance.h"
 #include "quitloop.h"
+#include "restrictedruns.h"
 #include "texts/localizedstring.h"
 #include "widgets/desktop.h"
 
@@ -289,36 +290,6 @@ std::vector<std::string> Names(const fs::path& folder) {
   return names;
 }
 
-// Runs a command to its end within the row's limit: its status (-1 when it did not end or could not
-// start) and what it wrote to standard error.
-std::pair<int, QString> Ran(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForStarted(Left()) || !process.waitForFinished(Left())) {
-    process.kill();
-    process.waitForFinished();
-    return {-1, program + ": " + process.errorString()};
-  }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
-// A command run with a folder mounted read-only, as on a read-only disk: in a mount namespace of its
-// own, inside a user namespace, so that it needs no right of root (none is there as root without
-// CAP_SYS_ADMIN, in a container) and goes with the command. Empty, with the reason in `why`, where
-// the system makes no such namespace.
-QStringList WithReadOnlyFolder(const QString& folder, const QString& program, QString& why) {
-  const QStringList unshare{"--user", "--map-root-user", "--mount", "--propagation", "unchanged", "sh", "-c"};
-  const QString mount = R"(mount --bind "$1" "$1" && mount -o remount,bind,ro "$1")";
-  const auto [status, said] =
-      Ran("unshare", unshare + QStringList{mount + R"( && ! touch "$1/.probe" 2>/dev/null)", "sh", folder});
-  if (status != 0) {
-    why = "no read-only mount can be made here (unshare --user --mount): " + said.trimmed();
-    return {};
-  }
-  return QStringList{"unshare"} + unshare + QStringList{mount + R"( && shift && exec "$@")", "sh", folder, program};
-}
-
 // The account to run the built program as, in a home and a runtime folder this test gives it. When
 // a folder of mode 555 or a file of mode 444 must be read-only to it (`permissionsHold`): root writes
 // anything, so as root the program runs as the account nobody (65534) through setpriv; any other
@@ -348,20 +319,12 @@ struct Account {
         why = "the test's folders cannot be given to the account nobody: " + QString(std::strerror(errno));
         return;
       }
-    const auto [status, said] = Ran(
-        "setpriv", Nobody() + QStringList{"sh", "-c", R"(test -x "$1" && test -r "$2" && test -w "$3")", "sh",
-                                          BuiltProgram(), QCoreApplication::applicationDirPath() + "/resources", home});
-    if (status != 0)
-      why = "the account nobody (65534) cannot reach the built program or its folders (setpriv): " + said.trimmed();
+    why = restricted::WhyNobodyCannot(R"(test -x "$1" && test -r "$2" && test -w "$3")",
+                                      {BuiltProgram(), QCoreApplication::applicationDirPath() + "/resources", home});
   }
-  static constexpr uid_t kNobody = 65534;
-  static QStringList Nobody() {
-    return {"--reuid=" + QString::number(kNobody), "--regid=" + QString::number(kNobody), "--clear-groups", "--"};
-  }
+  static constexpr uid_t kNobody = restricted::kNobody;
   // The command that starts `program` (and its arguments) as this account.
-  QStringList Command(const QStringList& program) const {
-    return nobody ? QStringList{"setpriv"} + Nobody() + program : program;
-  }
+  QStringList Command(const QStringList& program) const { return nobody ? restricted::AsNobody() + program : program; }
   // This test's environment with the account's home and folders, its configuration in the home.
   QProcessEnvironment Environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -703,8 +666,9 @@ void SingleInstanceTest::aSettingsFolderWhereNoFileCanBeMadeIsToldAndTheProgramR
   if (readOnlyDisk) {
     // The configuration folder is on the read-only disk, and nothing is made in it yet.
     QString why;
-    command = WithReadOnlyFolder(config.path(), BuiltProgram(), why);
+    command = restricted::WithReadOnlyFolder(config.path(), why);
     if (command.isEmpty()) QSKIP(qPrintable(why));
+    command << BuiltProgram();
     environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", config.path());
     settings = config.filePath("Orvantek/Corvex");

@@ -33,9 +33,9 @@ namespace {
 // How long a later start waits for the answer of a program of an earlier release, which keeps no
 // lock while it runs.
 constexpr int kReplyWaitMs = 2000;
-// How long a start tries again a holder whose socket refuses the connection before it takes the
-// holder for one it cannot reach: a holder that ends closes its socket a moment before the system
-// lets go of its lock, which the start then takes.
+// How long a start waits, once the holder's socket refused the connection or a program other than
+// Corvex answered there, before it takes the holder for one it cannot reach: a holder that ends
+// closes its socket a moment before the system lets go of its lock, which the start then takes.
 constexpr int kRefusedWaitMs = 2000;
 constexpr char kRaise[] = "raise\n";
 constexpr char kRaised[] = "raised\n";

@@ -73,8 +73,10 @@ public:
   // First: this program holds the lock now, for as long as this object lives, and listens unless
   // its socket cannot be used (Finding() says so). OtherRunning: the program holding the lock was
   // asked to come to the front and answered. NotAnswering: a program holds the lock and did not
-  // answer within the wait. Unreachable: a program holds the lock and cannot be asked, as its
-  // socket cannot be used. After these two this start must end without a window. Unavailable: the
+  // answer within the wait. Unreachable: a program holds the lock and cannot be asked: its socket
+  // cannot be used or reached from this start, a program other than Corvex answers there, or its
+  // lock holds bytes that name no socket, and the socket's usual name does not answer either. After
+  // these two this start must end without a window. Unavailable: the
   // lock cannot be used; the program runs as it did without this guard. Finding() says why after
   // the last three.
   Claim ClaimConfiguration();

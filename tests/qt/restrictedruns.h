@@ -6,10 +6,10 @@
 // CAP_SYS_ADMIN has none, nor has a container) and goes with the program; the other account is
 // nobody (65534), taken through setpriv. Where the machine allows neither, each says why, so that
 // the test skips with the reason.
+#include <sys/types.h>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <sys/types.h>
 #include <utility>
 
 namespace restricted {
@@ -31,10 +31,11 @@ inline std::pair<int, QString> Ran(const QString& program, const QStringList& ar
 // The command before a program and its arguments that runs them with `folder` mounted read-only;
 // empty, with the reason in `why`, where the system makes no such namespace.
 inline QStringList WithReadOnlyFolder(const QString& folder, QString& why) {
-  const QStringList unshare{"unshare", "--user", "--map-root-user", "--mount", "--propagation", "unchanged", "sh", "-c"};
+  const QStringList unshare{"unshare", "--user", "--map-root-user", "--mount", "--propagation", "unchanged",
+                            "sh",      "-c"};
   const QString mount = R"(mount --bind "$1" "$1" && mount -o remount,bind,ro "$1")";
-  const auto [status, said] =
-      Ran(unshare.front(), unshare.mid(1) + QStringList{mount + R"( && ! mkdir "$1/.probe" 2>/dev/null)", "sh", folder});
+  const auto [status, said] = Ran(
+      unshare.front(), unshare.mid(1) + QStringList{mount + R"( && ! mkdir "$1/.probe" 2>/dev/null)", "sh", folder});
   if (status != 0) {
     why = "no read-only mount can be made here (unshare --user --mount): " + said.trimmed();
     return {};
@@ -56,8 +57,7 @@ inline QString WhyNobodyCannot(const QString& test, const QStringList& paths) {
   const QStringList command = AsNobody() + QStringList{"sh", "-c", test, "sh"} + paths;
   const auto [status, said] = Ran(command.front(), command.mid(1));
   if (status == 0) return {};
-  return "the account nobody (65534) cannot reach the built program or the test's folders (setpriv): " +
-         said.trimmed();
+  return "the account nobody (65534) cannot reach the built program or the test's folders (setpriv): " + said.trimmed();
 }
 
 }  // namespace restricted

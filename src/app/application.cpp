@@ -244,7 +244,7 @@ bool Application::LastSavesOrGoBack() {
 
 // The currencies window's Save writes the preferences, which keep the table. Inside a quit its
 // failure is the last saves' to tell, in their one question: they write the preferences again.
-void Application::WriteCurrencies() {
+void Application::WritePreferences() {
   if (closingWindows_ || endingSession_)
     preferences_.SavePreferences();
   else

@@ -178,15 +178,18 @@ public:
   // Ends the platform's event loop once control returns to it; called when every window has
   // closed in a quit.
   std::function<void()> EndEventLoop;
+  // Called by start-up once it has made the program's folders, when the program is sure to run: a
+  // start that cannot make them ends with an alert that tells why.
+  std::function<void()> FoldersMade;
 
 private:
   void InstallMenuHandlers();
   // The last saves of the quit, once every window agreed to close: true when they succeeded or
   // the user chose to quit anyway over the one question that names every file that failed.
   bool LastSavesOrGoBack();
-  // What the currencies window's Save calls: the preferences written, their failure told at
-  // once outside a quit and by the last saves inside one.
-  void WriteCurrencies();
+  // Writes the preferences, which keep the currency table: what the currencies window's Save
+  // calls. A failure is told at once outside a quit and by the last saves inside one.
+  void WritePreferences();
   // The platform's quit: the walk over the open windows.
   void QuitPlatform();
   // Asks the platform to end its event loop, once every window closed in a quit.
@@ -222,7 +225,7 @@ private:
   // the date format through this application, and its Save writes this application's
   // preferences.
   CurrenciesWindowSlot currenciesWindow_{currencies_, [this] { SetupSystemDateFormat(); },
-                                         [this] { WriteCurrencies(); }};
+                                         [this] { WritePreferences(); }};
 };
 
 }  // namespace App

@@ -116,6 +116,7 @@ bool Application::Event_Open() {
                          fileError ? LocSystemReasons::ReasonInWords(fileError->code()) : failure.what());
     return false;
   }
+  if (FoldersMade) FoldersMade();
   ShowSettingsNotMoved(MPreferences::MoveSettingsFromOldFolder());
   // A save killed halfway left its temporary file behind; only one instance runs, so none of
   // them is being written now.

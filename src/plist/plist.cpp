@@ -204,8 +204,26 @@ bool plist::WriteTree() {
 }
 
 bool plist::Written(const fs::path& file, std::string_view bytes) {
+  // A file that holds these bytes already is left as it is: a save that changes nothing needs no
+  // room on the disk.
+  std::string held;
+  std::error_code readError;
+  if (plistfiles::ReadFile(file, bytes.size(), held, readError) && held == bytes) {
+    saveError_.clear();
+    return true;
+  }
   std::string reason;
-  switch (plistfiles::WriteFileSafely(file, bytes, reason, saveError_)) {
+  plistfiles::WriteResult result = plistfiles::WriteFileSafely(file, bytes, reason, saveError_);
+  if (result == plistfiles::WriteResult::CannotCreate && saveError_ == std::errc::no_such_file_or_directory &&
+      file.has_parent_path()) {
+    // The file's folder is missing (not made yet, or removed meanwhile): it is made, as start-up
+    // makes it, and the reason it cannot be made is the save's.
+    if (const std::error_code made = plistfiles::MakeFolder(file.parent_path()))
+      saveError_ = made;
+    else
+      result = plistfiles::WriteFileSafely(file, bytes, reason, saveError_);
+  }
+  switch (result) {
     case plistfiles::WriteResult::Written: return true;
     case plistfiles::WriteResult::CannotCreate: SetFailure("Could not open file for saving"); break;
     case plistfiles::WriteResult::WriteFailed: SetFailure("Could not write file for saving: " + reason); break;

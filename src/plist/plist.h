@@ -16,7 +16,9 @@
 //
 // Failures never reach the caller as exceptions: they set `error` and `errorMessage`. A save
 // replaces the file only once the new content is completely on disk (safefile.h), so a failed
-// or interrupted save leaves the previous file readable. A file that exists but holds no
+// or interrupted save leaves the previous file readable. A save whose bytes the file holds already
+// writes nothing, so that it needs no room on the disk; one whose folder is missing makes the
+// folder first, and fails with the reason the folder cannot be made. A file that exists but holds no
 // property list, or a binary list that cannot be converted, is never overwritten: loading
 // leaves it alone, and SetAside, or else the first save, renames it aside (".unreadable"
 // appended to its name) before the fresh tree is written with the standard header lines. While

@@ -420,6 +420,15 @@ std::error_code SetAside(const fs::path& file, const fs::path& aside) {
   return ec;
 }
 
+std::error_code MakeFolder(const fs::path& folder) {
+  std::error_code ec;
+  if (fs::is_directory(folder, ec)) return {};
+  if (Faulted(SaveFault::Step::MakeFolder, folder)) return LastSystemError();
+  fs::create_directories(folder, ec);
+  if (ec) return ec;
+  return fs::is_directory(folder, ec) ? std::error_code() : std::make_error_code(std::errc::not_a_directory);
+}
+
 fs::path FreeNameBeside(const fs::path& file, std::string_view suffix) {
   const std::string base = file.filename().string() + std::string(suffix);
   fs::path candidate = file.parent_path() / base;

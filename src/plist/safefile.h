@@ -141,6 +141,13 @@ private:
   std::string reason_;
 };
 
+// Makes folder, with the folders it lies in, where it is missing, as the program makes the folders
+// it keeps its files in. None when it is a folder now; otherwise why it is not: the system's reason
+// of the first folder that could not be made (a read-only disk, no permission, a full disk), or a
+// file under the name of one of the folders (ENOTDIR). A save of a file whose folder is missing,
+// and the lock beside the settings, tell that reason rather than that the folder does not exist.
+std::error_code MakeFolder(const std::filesystem::path& folder);
+
 // A name beside file that no file has yet: the file's name followed by suffix, then by suffix
 // and " 2", " 3" ...
 std::filesystem::path FreeNameBeside(const std::filesystem::path& file, std::string_view suffix);
@@ -155,13 +162,14 @@ std::error_code SetAside(const std::filesystem::path& file, const std::filesyste
 
 // While one lives, every save fails at the step given with the system's error given, as a disk
 // that is full (ENOSPC at Write) or a folder that refuses writes (EACCES at Create, or at SetAside
-// for the rename of SetAside above) would make it fail: how tests reach those failures without
-// such a disk or folder, and whatever user runs them. Given a file name, only the saves of files
+// for the rename of SetAside above) would make it fail, and MakeFolder fails at MakeFolder (EROFS
+// for a missing folder on a read-only disk): how tests reach those failures without such a disk or
+// folder, and whatever user runs them. Given a file name, only the saves of files
 // of that name fail. Given a number of bytes, the writes fail only once the file holds that many,
 // as on a disk that fills while the file is written.
 class SaveFault {
 public:
-  enum class Step { Create, Write, SetAside };
+  enum class Step { Create, Write, SetAside, MakeFolder };
   SaveFault(Step step, int systemError, std::string onlyFileName = {}, std::uintmax_t bytesBefore = 0);
   ~SaveFault();
   SaveFault(const SaveFault&) = delete;

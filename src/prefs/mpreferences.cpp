@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "plist/base64.h"
 #include "plist/keyfold.h"
+#include "plist/safefile.h"
 #include "prefs/plistgroup.h"
 #include "prefs/prefspanes.h"
 #include "prefs/savedfilealerts.h"
@@ -28,10 +29,10 @@ namespace MPreferences {
 
 namespace {
 
+// The folder, made when missing; a save in it tells why it could not be made.
 fs::path FolderInside(const fs::path& parent, const char* name) {
   fs::path folder = parent / name;
-  std::error_code ec;
-  fs::create_directories(folder, ec);
+  plistfiles::MakeFolder(folder);
   return folder;
 }
 

@@ -1,6 +1,7 @@
 #include "prefs/savedfilealerts.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "base/shownname.h"
 #include "platform/services.h"
@@ -132,20 +133,20 @@ void ShowSettingsNotRead(const plist& file, const NotReadTexts& texts) {
                                             : leftInPlace);
 }
 
-// What the user can do about a failed save at quit, by its reason.
-std::string AdviceAtQuit(const FailedSave& save) {
-  if (save.error == plistfiles::FileRefusal::TooLarge) return LocSavedState::NotSavedAtQuitTooLarge();
-  if (plistfiles::IsNoRegularFile(save.error)) return LocSavedState::NotSavedAtQuitNoFile();
-  return LocSavedState::NotSavedAtQuit();
+// One line of what the user can do at quit: go back to do what fits each reason, listed once, or
+// quit anyway; only quit anyway when going back cannot help (a file that would be larger than
+// Corvex reads).
+std::string AdviceAtQuit(const std::vector<FailedSave>& saves) {
+  std::vector<std::string> whatToDo;
+  for (const FailedSave& save : saves)
+    if (std::string what = WhatToDoAbout(save.error); !what.empty()) AddOnce(whatToDo, std::move(what));
+  if (whatToDo.empty()) return LocSavedState::NotSavedAtQuitTooLarge();
+  return LocSavedState::NotSavedAtQuitGoBackTo(LocSavedState::Listed(whatToDo));
 }
 
 bool AskQuitAnywayFor(const std::vector<FailedSave>& saves) {
   platform::AlertRequest alert = NotSavedRequest(saves);
-  // Files that failed for different kinds of reason get each kind's advice, once.
-  std::vector<std::string> advice;
-  for (const FailedSave& save : saves) AddOnce(advice, AdviceAtQuit(save));
-  alert.explanation += "\n";
-  for (const std::string& a : advice) alert.explanation += "\n" + a;
+  alert.explanation += "\n\n" + AdviceAtQuit(saves);
   alert.actionCaption = LocSavedState::GoBack();
   alert.alternateCaption = LocSavedState::QuitAnyway();
   // The save was tried and its failure is told; a session that ends cannot wait for a folder to
@@ -155,6 +156,21 @@ bool AskQuitAnywayFor(const std::vector<FailedSave>& saves) {
 }
 
 }  // namespace
+
+std::string WhatToDoAbout(const std::error_code& reason, std::string_view lang) {
+  if (reason == plistfiles::FileRefusal::TooLarge) return {};
+  if (plistfiles::IsNoRegularFile(reason)) return LocSavedState::ToMoveAway(lang);
+  switch (plistfiles::SystemErrorNumber(reason)) {
+    case ENOSPC:
+    case EDQUOT: return LocSavedState::ToFreeSpace(lang);
+    case EROFS: return LocSavedState::ToMakeWritable(lang);
+    case EACCES:
+    case EPERM: return LocSavedState::ToGetPermission(lang);
+    case EISDIR: return LocSavedState::ToMoveAway(lang);
+    case ENOTDIR: return LocSavedState::ToMoveAwayFromFolder(lang);
+    default: return LocSavedState::ToFixFolder(lang);
+  }
+}
 
 void ShowNotRead(const fs::path& file, const std::string& explanation) {
   ShowCaution(LocSavedState::NotRead(NameText(file), FolderText(file)), explanation);
@@ -185,12 +201,6 @@ void ShowNotSaved(const fs::path& file, int systemError, const std::string& reas
 }
 
 void ShowNotSaved(const plist& file) { platform::Alerts().Show(NotSavedRequest({FailedSaveOf(file)})); }
-
-bool AskQuitAnyway(const fs::path& file, int systemError, const std::string& reason) {
-  return AskQuitAnywayFor({{file, SystemError(systemError), reason}});
-}
-
-bool AskQuitAnyway(const plist& file) { return AskQuitAnywayFor({FailedSaveOf(file)}); }
 
 bool AskQuitAnyway(const std::vector<const plist*>& files) {
   std::vector<FailedSave> saves;

@@ -2,10 +2,11 @@
 // The alerts about the files the user keeps between runs: a file that could not be read (kept
 // aside, or left in place and listed as unreadable), and a save that failed. Each names the
 // file and its folder, and the reason in words when there is one. At quit, a failed save asks
-// whether to go back (to free space, fix the folder or move away what is under the name) or to
-// quit anyway.
+// whether to go back (to do what fits the reason: free space, make the disk writable, get
+// permission, move away what is under the name ...) or to quit anyway.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -38,12 +39,15 @@ void ShowOlderFileNotLookedFor();
 // as it stands).
 void ShowNotSaved(const std::filesystem::path& file, int systemError, const std::string& reason);
 void ShowNotSaved(const plist& file);
-// The same at quit, with advice that fits the reason: true when the user chose to quit anyway,
-// false to go back.
-bool AskQuitAnyway(const std::filesystem::path& file, int systemError, const std::string& reason);
-bool AskQuitAnyway(const plist& file);
-// One question for every file whose save failed, each named with its folder, in order: the
-// reason after them when they all failed for one, else each file's own beside it.
+// What the user can do about a file that cannot be written for this reason (the system's, or a
+// refusal of plistfiles::FileRefusal), in words of the interface language (or lang) that follow
+// "to" (LocSavedState::ToFreeSpace ...): free some space, make the disk writable, get permission,
+// move away what is in the way, else fix the folder. Empty for a file that would be larger than
+// Corvex reads, which nothing the user does to the disk changes.
+std::string WhatToDoAbout(const std::error_code& reason, std::string_view lang = "");
+// At quit, one question for every file whose save failed, each named with its folder, in order:
+// the reason after them when they all failed for one, else each file's own beside it, and one line
+// of advice that fits the reasons. True when the user chose to quit anyway, false to go back.
 bool AskQuitAnyway(const std::vector<const plist*>& files);
 
 }  // namespace MSavedFileAlerts

@@ -5,7 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <system_error>
 #include <utility>
+
+#include "plist/safefile.h"
+#include "prefs/savedfilealerts.h"
+#include "texts/locmessage.h"
+#include "texts/locsystemreasons.h"
 
 namespace MPreferences {
 
@@ -22,6 +28,7 @@ SettingsLock::~SettingsLock() { Release(); }
 void SettingsLock::Release() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  readOnly_ = false;
 }
 
 SettingsLock::Taken SettingsLock::Unusable(Why why, int error) {
@@ -31,25 +38,62 @@ SettingsLock::Taken SettingsLock::Unusable(Why why, int error) {
   return Taken::Unusable;
 }
 
-SettingsLock::Taken SettingsLock::Take() {
+void SettingsLock::NotRecorded(Why why, int error) {
+  notRecordedWhy_ = why;
+  notRecordedError_ = error;
+}
+
+SettingsLock::Taken SettingsLock::Open() {
+  const auto open = [this] {
+    return ::open(file_.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0600);
+  };
+  fd_ = open();
+  if (fd_ < 0 && errno == ENOENT && file_.has_parent_path()) {
+    // The settings folder is missing: it is made, as start-up makes it, and the reason it cannot be
+    // made (a read-only disk, no permission) is the lock's.
+    if (const std::error_code made = plistfiles::MakeFolder(file_.parent_path()))
+      return Unusable(Why::SystemError, made.value());
+    fd_ = open();
+  }
   if (fd_ < 0) {
-    fd_ = ::open(file_.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd_ < 0) {
-      const int error = errno;
-      struct stat st;
-      if (error == ELOOP && ::lstat(file_.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        return Unusable(Why::SymbolicLink, 0);
+    const int error = errno;
+    struct stat st;
+    if (error == ELOOP && ::lstat(file_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      // A link to a regular file serves as the lock where it leads. It is opened for reading only,
+      // so that nothing is made, emptied or written there; a link that leads to no regular file
+      // cannot serve.
+      if (::stat(file_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Unusable(Why::SymbolicLink, 0);
+      fd_ = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd_ < 0) return Unusable(Why::SymbolicLink, 0);
+      readOnly_ = true;
+      NotRecorded(Why::SymbolicLink, 0);
+    } else if (error == EACCES || error == EROFS) {
+      // A lock file that this program may only read still serves as the lock: a file opened for
+      // reading can be locked. Its holder cannot record where it listens.
+      fd_ = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+      if (fd_ < 0) return Unusable(Why::SystemError, error);
+      readOnly_ = true;
+      NotRecorded(Why::SystemError, error);
+    } else {
       return Unusable(Why::SystemError, error);
     }
-    struct stat st;
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return Unusable(Why::NotARegularFile, 0);
   }
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) return Unusable(Why::SystemError, errno);
+  if (S_ISDIR(st.st_mode)) return Unusable(Why::SystemError, EISDIR);
+  if (!S_ISREG(st.st_mode)) return Unusable(Why::NotARegularFile, 0);
+  return Taken::Held;
+}
+
+SettingsLock::Taken SettingsLock::Take() {
+  if (fd_ < 0)
+    if (const Taken opened = Open(); opened != Taken::Held) return opened;
   int locked;
   do locked = ::flock(fd_, LOCK_EX | LOCK_NB);
   while (locked != 0 && errno == EINTR);
   if (locked == 0) {
     // What an earlier holder recorded goes at once: a later start waits for this one's record.
-    if (::ftruncate(fd_, 0) != 0) return Unusable(Why::SystemError, errno);
+    if (!readOnly_ && ::ftruncate(fd_, 0) != 0) return Unusable(Why::SystemError, errno);
     return Taken::Held;
   }
   if (errno == EWOULDBLOCK) return Taken::HeldElsewhere;
@@ -57,21 +101,77 @@ SettingsLock::Taken SettingsLock::Take() {
 }
 
 bool SettingsLock::Record(const std::string& address) {
-  if (fd_ < 0 || address.size() >= kLongestRecord || ::ftruncate(fd_, 0) != 0) return false;
+  if (fd_ < 0) {
+    NotRecorded(Why::SystemError, EBADF);
+    return false;
+  }
+  // Why it is never written was said when it was opened.
+  if (readOnly_) return false;
+  if (address.size() >= kLongestRecord) {
+    NotRecorded(Why::SystemError, ENAMETOOLONG);
+    return false;
+  }
+  if (::ftruncate(fd_, 0) != 0) {
+    NotRecorded(Why::SystemError, errno);
+    return false;
+  }
   const std::string record = address + kEnd;
-  return ::pwrite(fd_, record.data(), record.size(), 0) == static_cast<ssize_t>(record.size());
+  const ssize_t written = ::pwrite(fd_, record.data(), record.size(), 0);
+  if (written == static_cast<ssize_t>(record.size())) return true;
+  // A write cut short leaves no record a later start reads; the disk was full before it ended.
+  NotRecorded(Why::SystemError, written < 0 ? errno : ENOSPC);
+  return false;
 }
 
-std::optional<std::string> SettingsLock::Recorded() const {
-  if (fd_ < 0) return std::nullopt;
+SettingsLock::Reading SettingsLock::Recorded() const {
+  if (fd_ < 0) return {};
   std::string record(kLongestRecord, kEnd);
   const ssize_t n = ::pread(fd_, record.data(), record.size(), 0);
-  if (n <= 0) return std::nullopt;
+  if (n <= 0) return {};
   record.resize(static_cast<std::size_t>(n));
   const std::size_t end = record.find(kEnd);
-  if (end == std::string::npos) return std::nullopt;
+  if (end == std::string::npos || end == 0) return {Reading::What::NoRecord, {}};
   record.resize(end);
-  return record;
+  return {Reading::What::Address, record};
+}
+
+std::string GuardReasonInWords(SettingsLock::Why why, int error, std::string_view lang) {
+  switch (why) {
+    case SettingsLock::Why::SystemError: return LocSystemReasons::ReasonInWords(error, lang);
+    case SettingsLock::Why::NotARegularFile:
+      return LocSystemReasons::ReasonInWords(plistfiles::make_error_code(plistfiles::FileRefusal::NotARegularFile),
+                                             lang);
+    case SettingsLock::Why::SymbolicLink: return LocMessage::GuardSymbolicLink(lang);
+    case SettingsLock::Why::NotASocket: return LocMessage::GuardNotASocket(lang);
+    case SettingsLock::Why::NoAddress: return LocMessage::GuardNoAddress(lang);
+    case SettingsLock::Why::AnotherProgram: return LocMessage::GuardAnotherProgram(lang);
+  }
+  return {};
+}
+
+std::string GuardWhatToDo(SettingsLock::Why why, int error, std::string_view lang) {
+  switch (why) {
+    case SettingsLock::Why::SystemError:
+      // A reason the user does nothing about to the disk (a name too long, a lock the system
+      // cannot take) has no advice.
+      switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EROFS:
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+        case ENOTDIR: return MSavedFileAlerts::WhatToDoAbout({error, std::generic_category()}, lang);
+        default: return {};
+      }
+    case SettingsLock::Why::NotARegularFile:
+    case SettingsLock::Why::SymbolicLink:
+    case SettingsLock::Why::NotASocket:
+      return MSavedFileAlerts::WhatToDoAbout(plistfiles::FileRefusal::NotARegularFile, lang);
+    case SettingsLock::Why::NoAddress:
+    case SettingsLock::Why::AnotherProgram: return {};
+  }
+  return {};
 }
 
 }  // namespace MPreferences

@@ -8,9 +8,15 @@
 // of the lock when its program ends, however it ends, so a lock file that a crash left behind is
 // taken by the next start. Nothing waits for the disk: the lock alone tells whether a program holds
 // the folder.
+//
+// A lock file that the program may only read (mode 444, a read-only disk) still serves as the lock,
+// as a file opened for reading can be locked, and so does a symbolic link to a regular file, locked
+// where it leads; neither is written, so their holder records nothing (NotRecordedWhy says why). A
+// missing settings folder is made as start-up makes it; when it cannot be, the reason it cannot is
+// the lock's (a read-only disk, no permission, a file under a folder's name).
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <string_view>
 
 namespace MPreferences {
 
@@ -27,30 +33,57 @@ public:
   enum class Taken { Held, HeldElsewhere, Unusable };
   // Tries once to take the lock, without waiting. Held: this object holds it until it goes or
   // Release(). HeldElsewhere: another program holds it (Recorded() tells where to ask it).
-  // Unusable: the file cannot be used (WhyUnusable() and Error() say why); nothing was made or locked where
-  // a symbolic link under its name leads, as such a link is not followed.
+  // Unusable: the file cannot be used (WhyUnusable() and Error() say why); nothing was made or
+  // written where a symbolic link under its name leads.
   Taken Take();
   // The holder's record of where it can be asked: replaces what an earlier holder recorded.
-  // False when it could not be written.
+  // False when it could not be written (NotRecordedWhy() and NotRecordedError() say why).
   bool Record(const std::string& address);
-  // What the holder recorded, once it has recorded it whole; nothing before (a holder on its way).
-  std::optional<std::string> Recorded() const;
+  // What a later taker reads of the holder's record: nothing (the holder is on its way, or could
+  // not write it), where the holder listens once it has recorded it whole, or bytes that are no
+  // record (cut short, or put there by something else: no address to ask).
+  struct Reading {
+    enum class What { Nothing, Address, NoRecord };
+    What what = What::Nothing;
+    std::string address;
+    bool operator==(const Reading&) const = default;
+  };
+  Reading Recorded() const;
   void Release();
 
-  // Why the file cannot be used: an error of the system (Error()), something other than a regular
-  // file in its place, or a symbolic link.
-  enum class Why { SystemError, NotARegularFile, SymbolicLink };
+  // Why a file of the guard of one program per settings folder cannot be used: this lock file, or
+  // the socket its holder records. An error of the system (Error()), something other than a regular
+  // file in its place, a symbolic link that leads to none; something other than a socket under the
+  // socket's name, a lock whose record names no socket (NoAddress), a socket where a program other
+  // than the holder answers.
+  enum class Why { SystemError, NotARegularFile, SymbolicLink, NotASocket, NoAddress, AnotherProgram };
   Why WhyUnusable() const { return why_; }
   int Error() const { return error_; }
+  Why NotRecordedWhy() const { return notRecordedWhy_; }
+  int NotRecordedError() const { return notRecordedError_; }
   const std::filesystem::path& File() const { return file_; }
 
 private:
   Taken Unusable(Why why, int error);
+  // Opens the lock file: Held when it is open, else Unusable.
+  Taken Open();
+  void NotRecorded(Why why, int error);
 
   std::filesystem::path file_;
   int fd_ = -1;
+  // Open for reading only: never written.
+  bool readOnly_ = false;
   Why why_ = Why::SystemError;
   int error_ = 0;
+  Why notRecordedWhy_ = Why::SystemError;
+  int notRecordedError_ = 0;
 };
+
+// A reason of the guard in words of the interface language (or lang), for its notes on standard
+// error and its alerts: "the disk is read-only", "it is a symbolic link" ...
+std::string GuardReasonInWords(SettingsLock::Why why, int error, std::string_view lang = "");
+// What the user can do about it, in words that follow "to" (MSavedFileAlerts::WhatToDoAbout: make
+// the disk writable, move away what is under the file's name ...); empty when nothing fits.
+std::string GuardWhatToDo(SettingsLock::Why why, int error, std::string_view lang = "");
 
 }  // namespace MPreferences

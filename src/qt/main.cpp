@@ -61,11 +61,15 @@ int main(int argc, char** argv) {
   if (claim == qtui::SingleInstance::Claim::OtherRunning) return 0;
   qtui::Program program;
   // What the guard found is told in the interface language, which the program has chosen now.
-  if (const std::string finding = instance.Finding(); !finding.empty()) std::cerr << finding << std::endl;
+  const std::string finding = instance.Finding();
+  const auto tell = [&finding] {
+    if (!finding.empty()) std::cerr << finding << std::endl;
+  };
   if (claim == qtui::SingleInstance::Claim::NotAnswering || claim == qtui::SingleInstance::Claim::Unreachable) {
     // It holds them and does not answer, or cannot be asked: the alert says so in the interface
     // language (the program's services and language are set up, nothing of its start-up runs),
     // and this start ends without a window.
+    tell();
     qtui::StartProgramIcon();
     if (claim == qtui::SingleInstance::Claim::NotAnswering)
       App::Application::ShowOtherProgramNotAnswering();
@@ -73,7 +77,10 @@ int main(int argc, char** argv) {
       App::Application::ShowOtherProgramUnreachable(instance.FoundFile(), instance.FoundReason());
     return 0;
   }
-  if (!program.Start()) return 1;
+  // A lock that cannot be used, or that cannot record where this program listens, is told once
+  // start-up has made the program's folders: a start that cannot make them (a home that does not
+  // exist and cannot be made) ends with an alert that tells why, where the note would say it runs.
+  if (!program.Start(tell)) return 1;
   instance.bringToFront = [&program] { program.BringToFront(); };
   // Set only by the check of an installed copy, which starts the program once (see Program).
   if (qEnvironmentVariableIsSet("CORVEX_QUIT_AFTER_FIRST_PAINT")) program.QuitAfterFirstPaint();

@@ -67,11 +67,13 @@ inline QString QtNameOfHeldFolder(const std::filesystem::path& folder) {
 }
 
 // The running program's folder as the bytes of its name: Qt finds no program under a name it
-// cannot decode, and gives none.
+// cannot decode, and gives none. Where the system does not name the program's file, Qt's name for
+// its folder; empty before the application object exists.
 inline std::filesystem::path ProgramFolder() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? NativePath(QCoreApplication::applicationDirPath()) : program.parent_path();
+  if (!error) return program.parent_path();
+  return QCoreApplication::instance() ? NativePath(QCoreApplication::applicationDirPath()) : std::filesystem::path();
 }
 
 }  // namespace qtui

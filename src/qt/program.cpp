@@ -1,7 +1,6 @@
 #include "qt/program.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QTimer>
@@ -70,10 +69,10 @@ Program::~Program() {
 }
 
 void ReadBundleAhead() {
-  // The running program's file, as the application object would give it (from "/proc/self/exe").
-  const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-  if (program.isEmpty()) return;
-  const std::filesystem::path resources = ResourcesBeside(QFileInfo(program).path());
+  // The running program's folder as the folders service names it, by its bytes.
+  const std::filesystem::path folder = ProgramFolder();
+  if (folder.empty()) return;
+  const std::filesystem::path resources = ResourcesBeside(folder);
   MLocalizedStrings::ReadLocalizedStringsAhead(resources);
   ReadBundledBankHolidaysAhead(resources);
 }
@@ -95,7 +94,8 @@ void KeepQtSettingsIn(const std::filesystem::path& configuration) {
 }
 }  // namespace
 
-bool Program::Start() {
+bool Program::Start(std::function<void()> foldersMade) {
+  application_->FoldersMade = std::move(foldersMade);
   // The bundle's two largest lists are read on threads of their own while the icon is made, the
   // menus are built and the main window is made: start-up takes them where it needs them. A
   // reading that ReadBundleAhead began is kept.
@@ -153,6 +153,13 @@ void Program::BringToFront() {
     if (host->isMinimized()) host->showNormal();
     host->raise();
     host->activateWindow();
+  }
+  // A dialog or an alert that holds the program comes to the front above the main window, which
+  // takes no input while it shows: without a window manager, which keeps such a window above its
+  // owner, it would stay behind the windows of other programs.
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    modal->raise();
+    modal->activateWindow();
   }
 }
 

@@ -3,6 +3,7 @@
 // with its main window, and the menus over the application's command router. main() and the
 // start-up's QtTest build the program the same way.
 #include <QMetaObject>
+#include <functional>
 #include <memory>
 
 #include "mainwindow/behaviour/wmain.h"
@@ -39,12 +40,13 @@ public:
 
   // The application's start-up, which ends with the main window in front; false when the
   // program cannot run (its alert was shown), and the process ends with a non-zero status.
-  bool Start();
+  // `foldersMade` runs once start-up has made the program's folders, when the program is sure to run.
+  bool Start(std::function<void()> foldersMade = {});
   // Runs the main event loop until the program ends, and returns the process's status: call
   // after Start(). A signal that came during the start-up ends the program as this loop starts.
   int Run();
-  // Brings the main window to the front, shown and no longer minimised: what a later start of
-  // the program asks of the running one.
+  // Brings the main window to the front, shown and no longer minimised, with a dialog or alert
+  // that holds the program above it: what a later start of the program asks of the running one.
   void BringToFront();
 
   // For the check of an installed copy: once anything of the main window has been painted, the

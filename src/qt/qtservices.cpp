@@ -359,7 +359,7 @@ std::filesystem::path ResourcesIn(const std::filesystem::path& programFolder) {
 std::filesystem::path QtFolders::ApplicationFolder() { return ProgramFolder(); }
 std::filesystem::path QtFolders::Resources() { return ResourcesIn(ProgramFolder()); }
 
-std::filesystem::path ResourcesBeside(const QString& programFolder) { return ResourcesIn(NativePath(programFolder)); }
+std::filesystem::path ResourcesBeside(const std::filesystem::path& programFolder) { return ResourcesIn(programFolder); }
 std::filesystem::path QtFolders::Preferences() {
   return NativePath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }

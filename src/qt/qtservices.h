@@ -106,9 +106,10 @@ public:
   std::filesystem::path Preferences() override;
 };
 
-// The bundle's resources folder for a program in programFolder, by the rule above; needs no
-// application object, so that start-up can begin reading the bundle before it makes one.
-std::filesystem::path ResourcesBeside(const QString& programFolder);
+// The bundle's resources folder for a program in programFolder (the bytes of its name), by the rule
+// above; needs no application object, so that start-up can begin reading the bundle before it
+// makes one.
+std::filesystem::path ResourcesBeside(const std::filesystem::path& programFolder);
 
 class QtClock : public platform::Clock {
 public:

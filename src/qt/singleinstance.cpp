@@ -23,10 +23,8 @@
 
 #include "platform/services.h"
 #include "platform/userfolders.h"
-#include "plist/safefile.h"
 #include "prefs/mpreferences.h"
 #include "texts/locmessage.h"
-#include "texts/locsystemreasons.h"
 #include "texts/textmodule.h"
 
 namespace qtui {
@@ -35,9 +33,9 @@ namespace {
 // How long a later start waits for the answer of a program of an earlier release, which keeps no
 // lock while it runs.
 constexpr int kReplyWaitMs = 2000;
-// How long a start tries again a holder whose socket refuses the connection before it takes the
-// holder for one it cannot reach: a holder that ends closes its socket a moment before the system
-// lets go of its lock, which the start then takes.
+// How long a start waits, once the holder's socket refused the connection or a program other than
+// Corvex answered there, before it takes the holder for one it cannot reach: a holder that ends
+// closes its socket a moment before the system lets go of its lock, which the start then takes.
 constexpr int kRefusedWaitMs = 2000;
 constexpr char kRaise[] = "raise\n";
 constexpr char kRaised[] = "raised\n";
@@ -86,35 +84,50 @@ QByteArray ReadLine(int fd, const QDeadlineTimer& deadline) {
   return line;
 }
 
-enum class Asked { Answered, NoAnswer, Refused };
+enum class Asked { Answered, NoAnswer, Refused, Other };
 
 // Asks the program listening on path to come to the front: Answered when it answered before the
-// deadline, Refused (with the system's reason in `error`) when the connection itself was refused,
-// NoAnswer otherwise. The socket does not block: a program that is stopped accepts nobody, and a
-// connect to its full queue would otherwise wait for ever.
+// deadline; Refused (with the system's reason in `error`) when no connection was made (nothing
+// listens there, a name too long for a socket); Other when the other end closed the connection or
+// said something else before the deadline (a program other than Corvex, or one that is ending);
+// NoAnswer when the deadline passed first. The socket does not block: a program that is stopped
+// accepts nobody, and a connect to its full queue would otherwise wait for ever.
 Asked AskRunning(const std::filesystem::path& path, const QDeadlineTimer& deadline, int* error = nullptr) {
+  const auto refused = [error](int why) {
+    if (error) *error = why;
+    return Asked::Refused;
+  };
   sockaddr_un address;
-  if (!Address(path, address)) return Asked::NoAnswer;
+  if (!Address(path, address)) return refused(ENAMETOOLONG);
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd < 0) return Asked::NoAnswer;
+  if (fd < 0) return refused(errno);
   int connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
   while (connected != 0 && (errno == EAGAIN || errno == EINTR) && !deadline.hasExpired()) {
     QThread::msleep(20);
     connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
   }
   if (connected != 0 && errno != EINPROGRESS && errno != EAGAIN && errno != EINTR) {
-    if (error) *error = errno;
+    const int why = errno;
     ::close(fd);
-    return Asked::Refused;
+    return refused(why);
   }
   if (connected != 0 && errno == EINPROGRESS && Ready(fd, POLLOUT, deadline)) {
     int pending = 0;
     socklen_t size = sizeof pending;
     connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &pending, &size) == 0 && pending == 0 ? 0 : -1;
   }
-  const bool answered = connected == 0 && WriteAll(fd, kRaise, deadline) && ReadLine(fd, deadline) == kRaised;
+  Asked asked = Asked::NoAnswer;
+  if (connected == 0 && WriteAll(fd, kRaise, deadline)) {
+    const QByteArray line = ReadLine(fd, deadline);
+    if (line == kRaised)
+      asked = Asked::Answered;
+    else if (!deadline.hasExpired() || !QByteArray(kRaised).startsWith(line))
+      asked = Asked::Other;
+  } else if (connected == 0 && !deadline.hasExpired()) {
+    asked = Asked::Other;
+  }
   ::close(fd);
-  return answered ? Asked::Answered : Asked::NoAnswer;
+  return asked;
 }
 
 // The folder's path as the system resolves it, in the system's bytes: links followed, "." and ".."
@@ -192,13 +205,7 @@ SingleInstance::~SingleInstance() {
 }
 
 SingleInstance::Claim SingleInstance::Unusable() {
-  Why why = Why::SystemError;
-  switch (lock_.WhyUnusable()) {
-    case MPreferences::SettingsLock::Why::SystemError: why = Why::SystemError; break;
-    case MPreferences::SettingsLock::Why::NotARegularFile: why = Why::NotARegularFile; break;
-    case MPreferences::SettingsLock::Why::SymbolicLink: why = Why::SymbolicLink; break;
-  }
-  found_ = {Found::What::Unusable, lock_.File(), why, lock_.Error()};
+  found_ = {Found::What::Unusable, lock_.File(), lock_.WhyUnusable(), lock_.Error()};
   return Claim::Unavailable;
 }
 
@@ -215,24 +222,23 @@ SingleInstance::Claim SingleInstance::Unreachable(const std::filesystem::path& p
 
 std::string SingleInstance::FoundFile() const { return found_.path.native(); }
 
-std::string SingleInstance::FoundReason() const {
-  switch (found_.why) {
-    case Why::SystemError: return LocSystemReasons::ReasonInWords(found_.error);
-    case Why::NotARegularFile:
-      return LocSystemReasons::ReasonInWords(plistfiles::make_error_code(plistfiles::FileRefusal::NotARegularFile));
-    case Why::SymbolicLink: return LocMessage::GuardSymbolicLink();
-    case Why::NotASocket: return LocMessage::GuardNotASocket();
-  }
-  return {};
-}
+std::string SingleInstance::FoundReason() const { return MPreferences::GuardReasonInWords(found_.why, found_.error); }
 
 std::string SingleInstance::Finding() const {
   const std::string path = FoundFile();
   switch (found_.what) {
     case Found::What::Nothing: return {};
-    case Found::What::Unusable: return "Corvex: " + texts::Filled(LocMessage::GuardUnusable(), {path, FoundReason()});
+    case Found::What::Unusable: {
+      std::string told = "Corvex: " + texts::Filled(LocMessage::GuardUnusable(), {path, FoundReason()});
+      if (const std::string what = MPreferences::GuardWhatToDo(found_.why, found_.error); !what.empty())
+        told += " " + texts::Filled(LocMessage::GuardKeepOne(), {what});
+      return told;
+    }
     case Found::What::SocketUnusable:
       return "Corvex: " + texts::Filled(LocMessage::GuardSocketUnusable(), {path, FoundReason()});
+    case Found::What::NotRecorded:
+      return "Corvex: " +
+             texts::Filled(LocMessage::GuardNotRecorded(), {path, FoundReason(), socketPath_.parent_path().native()});
     case Found::What::NotAnswering:
       return "Corvex: " + texts::Filled(LocMessage::GuardNotAnswering(), {path, std::to_string(answerWaitMs_ / 1000)});
     case Found::What::Unreachable:
@@ -244,29 +250,78 @@ std::string SingleInstance::Finding() const {
 SingleInstance::Claim SingleInstance::ClaimConfiguration() {
   found_ = {};
   using Taken = MPreferences::SettingsLock::Taken;
+  using Reading = MPreferences::SettingsLock::Reading;
   const QDeadlineTimer deadline(answerWaitMs_);
-  std::optional<QDeadlineTimer> refusedSince;
+  // Since the recorded socket refused this start, or a program other than Corvex answered there:
+  // a holder that ends closes its socket a moment before the system lets go of its lock, which the
+  // start then takes.
+  std::optional<QDeadlineTimer> givingUp;
+  // The sockets this start connected to and got no answer from: none is asked twice.
+  std::vector<std::filesystem::path> asked;
+  const auto ask = [&](const std::filesystem::path& socket, int* error = nullptr) {
+    if (std::find(asked.begin(), asked.end(), socket) != asked.end()) return Asked::Other;
+    const Asked answer = AskRunning(socket, deadline, error);
+    if (answer == Asked::Other || answer == Asked::NoAnswer) asked.push_back(socket);
+    return answer;
+  };
+  // The socket's usual name in this start's runtime folder, where the holder listens when it sees
+  // the same runtime folder, whatever its lock says: asked when the lock names no socket that
+  // answers.
+  const auto answersAtTheUsualName = [&](const std::filesystem::path& recorded) {
+    struct stat st;
+    if (recorded == socketPath_ || ::lstat(socketPath_.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode)) return false;
+    return ask(socketPath_) == Asked::Answered;
+  };
+  const auto otherRunning = [this] {
+    lock_.Release();
+    return Claim::OtherRunning;
+  };
+  bool noRecordSeen = false;
   for (Taken taken; (taken = lock_.Take()) != Taken::Held;) {
     if (taken == Taken::Unusable) return Unusable();
-    // The holder records where it listens once it has tried to: until then it is on its way.
-    if (const std::optional<std::string> recorded = lock_.Recorded()) {
-      const std::filesystem::path socket = *recorded;
+    const Reading record = lock_.Recorded();
+    if (record.what == Reading::What::Nothing) {
+      // The holder is on its way, or could not record where it listens (a full disk, a lock file it
+      // may only read).
+      if (answersAtTheUsualName({})) return otherRunning();
+    } else if (record.what == Reading::What::NoRecord) {
+      // No socket to ask, and none to come once the bytes are the same a moment later (a holder
+      // writes its record whole at once): told without waiting for the holder.
+      if (answersAtTheUsualName({})) return otherRunning();
+      if (noRecordSeen) return Unreachable(lock_.File(), Why::NoAddress);
+      noRecordSeen = true;
+    } else {
+      noRecordSeen = false;
+      const std::filesystem::path socket = record.address;
       // The holder cannot listen where something other than a socket has the socket's name, nor on
-      // a name too long for a socket: it cannot be asked, and this start ends at once.
+      // a name too long for a socket: it cannot be asked there.
+      std::optional<std::pair<Why, int>> cannot;
       struct stat st;
-      if (::lstat(socket.c_str(), &st) == 0 && !S_ISSOCK(st.st_mode)) return Unreachable(socket, Why::NotASocket);
       sockaddr_un address;
-      if (!Address(socket, address)) return Unreachable(socket, Why::SystemError, ENAMETOOLONG);
       int error = 0;
-      switch (AskRunning(socket, deadline, &error)) {
-        case Asked::Answered: lock_.Release(); return Claim::OtherRunning;
-        case Asked::Refused:
-          // Nobody can be asked there from this start (the socket is gone, or its folder is another
-          // one for this start), unless the holder is just ending.
-          if (!refusedSince) refusedSince = QDeadlineTimer(kRefusedWaitMs);
-          if (refusedSince->hasExpired()) return Unreachable(socket, Why::SystemError, error);
-          break;
-        case Asked::NoAnswer: refusedSince.reset(); break;
+      if (::lstat(socket.c_str(), &st) == 0 && !S_ISSOCK(st.st_mode)) {
+        cannot = {Why::NotASocket, 0};
+      } else if (!Address(socket, address)) {
+        cannot = {Why::SystemError, ENAMETOOLONG};
+      } else {
+        switch (ask(socket, &error)) {
+          case Asked::Answered: return otherRunning();
+          case Asked::Refused:
+          case Asked::Other: {
+            // Nobody can be asked there from this start (the socket is gone, its folder is another
+            // one for this start, another program answers there), unless the holder is just ending.
+            const bool another = std::find(asked.begin(), asked.end(), socket) != asked.end();
+            if (!givingUp) givingUp = QDeadlineTimer(kRefusedWaitMs);
+            if (givingUp->hasExpired())
+              cannot = another ? std::pair{Why::AnotherProgram, 0} : std::pair{Why::SystemError, error};
+            break;
+          }
+          case Asked::NoAnswer: break;
+        }
+      }
+      if (cannot) {
+        if (answersAtTheUsualName(socket)) return otherRunning();
+        return Unreachable(socket, cannot->first, cannot->second);
       }
     }
     if (deadline.hasExpired()) {
@@ -278,14 +333,13 @@ SingleInstance::Claim SingleInstance::ClaimConfiguration() {
   }
   // A program of an earlier release keeps no lock in the settings folder: it listens under this
   // socket's name.
-  if (AskRunning(socketPath_, QDeadlineTimer(kReplyWaitMs)) == Asked::Answered) {
-    lock_.Release();
-    return Claim::OtherRunning;
-  }
+  if (AskRunning(socketPath_, QDeadlineTimer(kReplyWaitMs)) == Asked::Answered) return otherRunning();
   // A socket that cannot be used leaves the lock held: a later start, which reads where to ask
-  // this program, then ends without a window.
+  // this program, then ends without a window. A lock that cannot record where the program listens
+  // leaves it to be found by the socket's usual name.
   const Claim claim = Listen();
-  if (!lock_.Record(socketPath_.native())) return SocketUnusable(lock_.File(), Why::SystemError, errno);
+  if (!lock_.Record(socketPath_.native()) && found_.what == Found::What::Nothing)
+    found_ = {Found::What::NotRecorded, lock_.File(), lock_.NotRecordedWhy(), lock_.NotRecordedError()};
   return claim;
 }
 

@@ -18,8 +18,15 @@
 // yet as it is spelled), so that a program of an earlier release, which listens there without this
 // lock, is still found. Every path is kept as the bytes that name it.
 //
-// A lock file that cannot be used (a read-only settings folder, a folder or a symbolic link in its
-// place) turns the guard off: the start says so on standard error and runs as it would without it.
+// A lock file that cannot be used (a settings folder where none can be made, a folder or a link
+// that leads to no regular file in its place) turns the guard off: the start says so on standard
+// error, with the reason and what the user can do about it, and runs as it would without it. A lock
+// file the program may only read, or one reached through a symbolic link, still keeps one program,
+// but its holder cannot record where it listens (nor can one on a full disk), and says so. A later
+// start whose lock names no socket it can ask (nothing recorded, bytes that are no record, a socket
+// gone) asks the socket's usual name in its own runtime folder, where the holder listens when the
+// two see the same runtime folder, before it gives up; bytes that are no record are told at once.
+// A start asks each socket once: a program other than Corvex that answers there is not asked again.
 // A socket that cannot be used (something else under its name) leaves the lock in force: the
 // program runs, and a later start, which cannot bring it to the front, ends. The socket is a plain
 // Unix-domain socket watched by the event loop, so the program needs no network library at start;
@@ -66,15 +73,19 @@ public:
   // First: this program holds the lock now, for as long as this object lives, and listens unless
   // its socket cannot be used (Finding() says so). OtherRunning: the program holding the lock was
   // asked to come to the front and answered. NotAnswering: a program holds the lock and did not
-  // answer within the wait. Unreachable: a program holds the lock and cannot be asked, as its
-  // socket cannot be used. After these two this start must end without a window. Unavailable: the
+  // answer within the wait. Unreachable: a program holds the lock and cannot be asked: its socket
+  // cannot be used or reached from this start, a program other than Corvex answers there, or its
+  // lock holds bytes that name no socket, and the socket's usual name does not answer either. After
+  // these two this start must end without a window. Unavailable: the
   // lock cannot be used; the program runs as it did without this guard. Finding() says why after
   // the last three.
   Claim ClaimConfiguration();
 
-  // Why the last claim did not let this start run, or left the guard off, for standard error
-  // (where a start that ends without a window can still say it) in the interface language current
-  // at the call: the program tells it once its language is chosen. Empty when nothing is to be told.
+  // Why the last claim did not let this start run, left the guard off or could not record where
+  // the program listens, for standard error (where a start that ends without a window can still say
+  // it) in the interface language current at the call, with what the user can do about a lock file
+  // that cannot be used: the program tells it once its language is chosen. Empty when nothing is to
+  // be told.
   std::string Finding() const;
   // The file the finding is about, and why it cannot be used in words of the interface language.
   std::string FoundFile() const;
@@ -98,8 +109,7 @@ private:
   void Drop(Request* request);
   // Listens on the socket: First, or why it cannot (SocketUnusable).
   Claim Listen();
-  // Why a lock file or socket cannot be used: an error of the system, or what has its name.
-  enum class Why { SystemError, NotARegularFile, SymbolicLink, NotASocket };
+  using Why = MPreferences::SettingsLock::Why;
   Claim Unusable();
   Claim SocketUnusable(const std::filesystem::path& path, Why why, int error = 0);
   Claim Unreachable(const std::filesystem::path& path, Why why, int error = 0);
@@ -110,7 +120,7 @@ private:
   int listening_ = -1;
   // What the last claim found.
   struct Found {
-    enum class What { Nothing, Unusable, SocketUnusable, NotAnswering, Unreachable } what = What::Nothing;
+    enum class What { Nothing, Unusable, SocketUnusable, NotRecorded, NotAnswering, Unreachable } what = What::Nothing;
     std::filesystem::path path;
     Why why = Why::SystemError;
     int error = 0;

@@ -117,6 +117,12 @@ constexpr texts::NamedText kTexts[] = {
      "start ends without opening a window."},
     {"LocMessage.GuardNotASocket", "something other than a socket has its name"},
     {"LocMessage.GuardSymbolicLink", "it is a symbolic link"},
+    {"LocMessage.GuardKeepOne", "To keep one Corvex on these settings, %1."},
+    {"LocMessage.GuardNotRecorded",
+     "%1 cannot record where this Corvex listens (%2), so only a later start that sees the runtime folder %3 can "
+     "bring it to the front; this one starts."},
+    {"LocMessage.GuardNoAddress", "it does not say where the running Corvex listens"},
+    {"LocMessage.GuardAnotherProgram", "a program other than Corvex answers there"},
     {"LocMessage.SettingsLeftInPlace",
      "They stay in the folder \"#\" and are used there; the move is tried again at the next start."},
     {"LocMessage.SettingsFileNotMoved", "%1: %2"},
@@ -174,6 +180,12 @@ std::string GuardSocketUnusable(std::string_view lang) {
 std::string GuardUnreachable(std::string_view lang) { return kModule.Text(kModule.Row("GuardUnreachable"), lang); }
 std::string GuardNotASocket(std::string_view lang) { return kModule.Text(kModule.Row("GuardNotASocket"), lang); }
 std::string GuardSymbolicLink(std::string_view lang) { return kModule.Text(kModule.Row("GuardSymbolicLink"), lang); }
+std::string GuardKeepOne(std::string_view lang) { return kModule.Text(kModule.Row("GuardKeepOne"), lang); }
+std::string GuardNotRecorded(std::string_view lang) { return kModule.Text(kModule.Row("GuardNotRecorded"), lang); }
+std::string GuardNoAddress(std::string_view lang) { return kModule.Text(kModule.Row("GuardNoAddress"), lang); }
+std::string GuardAnotherProgram(std::string_view lang) {
+  return kModule.Text(kModule.Row("GuardAnotherProgram"), lang);
+}
 std::string SettingsLeftInPlace(std::string_view lang) {
   return kModule.Text(kModule.Row("SettingsLeftInPlace"), lang);
 }

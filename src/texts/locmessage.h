@@ -41,14 +41,22 @@ std::string ProgramUnreachableWhat(std::string_view lang = "");
 // its lock file cannot be used, so the guard is off; its socket cannot be used, so a later start
 // ends ("%1" the file, "%2" the reason in words); the program holding the settings did not answer
 // ("%1" its lock file, "%2" the seconds waited) or cannot be asked ("%1" its socket, "%2" the
-// reason). And the reasons for a name that holds something other than the guard's socket, and for
-// a lock file that is a symbolic link.
+// reason); its lock file cannot record where it listens ("%1" the file, "%2" the reason, "%3" the
+// runtime folder where a later start still finds it). What the user can do so that the guard keeps
+// one program ("%1" what fits the reason, LocSavedState::ToFreeSpace ...). And the reasons for a
+// name that holds something other than the guard's socket, for a lock file that is a symbolic link,
+// for one whose holder's record is not where it listens, and for a socket where another program
+// answers.
 std::string GuardUnusable(std::string_view lang = "");
 std::string GuardSocketUnusable(std::string_view lang = "");
 std::string GuardNotAnswering(std::string_view lang = "");
 std::string GuardUnreachable(std::string_view lang = "");
+std::string GuardNotRecorded(std::string_view lang = "");
+std::string GuardKeepOne(std::string_view lang = "");
 std::string GuardNotASocket(std::string_view lang = "");
 std::string GuardSymbolicLink(std::string_view lang = "");
+std::string GuardNoAddress(std::string_view lang = "");
+std::string GuardAnotherProgram(std::string_view lang = "");
 std::string ErrorReadingPrefs(std::string_view lang = "");
 std::string ErrorReadingPrefsID(std::string_view lang = "");
 std::string HelpNotOpened(std::string_view lang = "");

@@ -58,10 +58,14 @@ constexpr texts::NamedText kTexts[] = {
     {"LocSavedState.NotSavedReason", "Reason: %1. The changes since the last save are not kept on the disk."},
     {"LocSavedState.NotSavedBecause", "\"%1\" could not be saved in the folder \"%2\": %3."},
     {"LocSavedState.NotSavedNotKept", "The changes since the last save are not kept on the disk."},
-    {"LocSavedState.NotSavedAtQuit",
-     "Go back to free some space or fix the folder, then quit again; or quit anyway and lose these changes."},
-    {"LocSavedState.NotSavedAtQuitNoFile",
-     "Go back to move away what is under the file's name, then quit again; or quit anyway and lose these changes."},
+    {"LocSavedState.NotSavedAtQuitGoBackTo", "Go back to %1, then quit again; or quit anyway and lose these changes."},
+    {"LocSavedState.ToFreeSpace", "free some space on the disk"},
+    {"LocSavedState.ToMakeWritable", "make the disk writable"},
+    {"LocSavedState.ToGetPermission", "get permission to write in the folder"},
+    {"LocSavedState.ToMoveAway", "move away what is under the file's name"},
+    {"LocSavedState.ToMoveAwayFromFolder", "move away the file that has the name of one of its folders"},
+    {"LocSavedState.ToFixFolder", "fix the folder"},
+    {"LocSavedState.And", "and"},
     {"LocSavedState.NotSavedAtQuitTooLarge",
      "Corvex cannot make the file smaller: quit anyway and lose these changes (the file stays as it was), or go "
      "back."},
@@ -145,9 +149,24 @@ std::string NotSavedBecause(std::string_view name, std::string_view folder, std:
   return texts::Filled(kModule.Text(kModule.Row("NotSavedBecause"), lang), {name, folder, reason});
 }
 std::string NotSavedNotKept(std::string_view lang) { return kModule.Text(kModule.Row("NotSavedNotKept"), lang); }
-std::string NotSavedAtQuit(std::string_view lang) { return kModule.Text(kModule.Row("NotSavedAtQuit"), lang); }
-std::string NotSavedAtQuitNoFile(std::string_view lang) {
-  return kModule.Text(kModule.Row("NotSavedAtQuitNoFile"), lang);
+std::string NotSavedAtQuitGoBackTo(std::string_view whatToDo, std::string_view lang) {
+  return Filled(kModule.Row("NotSavedAtQuitGoBackTo"), lang, whatToDo);
+}
+std::string ToFreeSpace(std::string_view lang) { return kModule.Text(kModule.Row("ToFreeSpace"), lang); }
+std::string ToMakeWritable(std::string_view lang) { return kModule.Text(kModule.Row("ToMakeWritable"), lang); }
+std::string ToGetPermission(std::string_view lang) { return kModule.Text(kModule.Row("ToGetPermission"), lang); }
+std::string ToMoveAway(std::string_view lang) { return kModule.Text(kModule.Row("ToMoveAway"), lang); }
+std::string ToMoveAwayFromFolder(std::string_view lang) {
+  return kModule.Text(kModule.Row("ToMoveAwayFromFolder"), lang);
+}
+std::string ToFixFolder(std::string_view lang) { return kModule.Text(kModule.Row("ToFixFolder"), lang); }
+std::string Listed(const std::vector<std::string>& parts, std::string_view lang) {
+  std::string list;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (k > 0) list += k + 1 == parts.size() ? " " + kModule.Text(kModule.Row("And"), lang) + " " : ", ";
+    list += parts[k];
+  }
+  return list;
 }
 std::string NotSavedAtQuitTooLarge(std::string_view lang) {
   return kModule.Text(kModule.Row("NotSavedAtQuitTooLarge"), lang);

@@ -5,6 +5,7 @@
 // below put them in place.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "texts/textmodule.h"
 
@@ -65,12 +66,23 @@ std::string NotSavedReason(std::string_view reason, std::string_view lang = "");
 std::string NotSavedBecause(std::string_view name, std::string_view folder, std::string_view reason,
                             std::string_view lang = "");
 std::string NotSavedNotKept(std::string_view lang = "");
-// At quit: what the user can do, and the two buttons. What fits the reason: free space or fix
-// the folder (the system's reasons); move away what is under the name (a folder, a pipe ...);
-// nothing for a file that would be larger than its reader takes, which stays as it was.
-std::string NotSavedAtQuit(std::string_view lang = "");
-std::string NotSavedAtQuitNoFile(std::string_view lang = "");
+// At quit: what the user can do, one line, and the two buttons. "Go back to WHAT, then quit
+// again; ..." with what fits the reasons (the To... texts below, listed with Listed); only to quit
+// anyway for a file that would be larger than its reader takes, which going back cannot change.
+std::string NotSavedAtQuitGoBackTo(std::string_view whatToDo, std::string_view lang = "");
 std::string NotSavedAtQuitTooLarge(std::string_view lang = "");
+// What fits a reason, in words that follow "to": free some space (a full disk, a used-up quota),
+// make the disk writable (a read-only disk), get permission to write (a folder that refuses the
+// user), move away what is under the file's name (a folder, a pipe ...) or under a folder's name
+// (a file where a folder of the path should be), else fix the folder.
+std::string ToFreeSpace(std::string_view lang = "");
+std::string ToMakeWritable(std::string_view lang = "");
+std::string ToGetPermission(std::string_view lang = "");
+std::string ToMoveAway(std::string_view lang = "");
+std::string ToMoveAwayFromFolder(std::string_view lang = "");
+std::string ToFixFolder(std::string_view lang = "");
+// The parts as one list of the language: "A", "A and B", "A, B and C".
+std::string Listed(const std::vector<std::string>& parts, std::string_view lang = "");
 std::string GoBack(std::string_view lang = "");
 std::string QuitAnyway(std::string_view lang = "");
 

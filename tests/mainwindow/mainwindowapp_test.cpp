@@ -142,7 +142,11 @@ TEST_P(ValuesSaveFailing, EachFileIsAskedAboutOnceAndTheLastSavesInOneQuestion) 
        true,
        {1},
        {{prefs, values}}},
-      {"both fail after the first write of the preferences: one question names both", false, {1}, {{prefs, values}}},
+      {"both fail after the first write of the preferences, which the other window's close changes: one question "
+       "names both",
+       false,
+       {1},
+       {{prefs, values}}},
   };
   WMain& w = StartWithMainWindow();
   for (const Case& c : cases) {
@@ -152,7 +156,11 @@ TEST_P(ValuesSaveFailing, EachFileIsAskedAboutOnceAndTheLastSavesInOneQuestion) 
     std::optional<plistfiles::SaveFault> fault;
     if (c.failingFromTheStart) fault.emplace(Failure().step, Failure().error);
     other.CloseEvent.Handle([&] {
-      if (!fault) fault.emplace(Failure().step, Failure().error);
+      if (fault) return;
+      fault.emplace(Failure().step, Failure().error);
+      // As a window's close changes what the preferences keep (its place), so that the last saves
+      // write them again: a save of what the file holds already would need no room.
+      app->Prefs().copyFormat = app->Prefs().copyFormat == 1 ? 2 : 1;
     });
     fakes.alerts.shown.clear();
     fakes.alerts.answers = c.answers;

@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 #include <csignal>
 
 #include "platform/fakes.h"
 #include "plist/bplist.h"
+#include "plist/safefile.h"
 #include "plisttest.h"
 
 using namespace plisttest;
@@ -128,14 +131,59 @@ TEST(FileTest, AFileWithoutRootDictIsSetAsideAtSaveNeverAtLoad) {
   }
 }
 
+// Its folder cannot be made: a file has the folder's name.
 TEST(FileTest, ASaveThatCannotCreateItsFileChangesNothing) {
   TempFolder folder;
+  std::ofstream(folder / "no folder") << "a file";
   plist p(folder / "no folder" / "a.plist");
   p.root.SetInteger("n", 1);
   p.Save();
   EXPECT_TRUE(p.error);
   EXPECT_EQ(p.errorMessage, "Could not open file for saving");
-  EXPECT_TRUE(FilesIn(folder.path).empty());
+  EXPECT_EQ(p.SystemError(), ENOTDIR);
+  EXPECT_EQ(FilesIn(folder.path).size(), 1u);
+  EXPECT_EQ(ReadAll(folder / "no folder"), "a file");
+}
+
+// A save whose folder is missing (not made yet, or removed since) makes it; one whose folder
+// cannot be made fails with the reason it cannot be, not that the folder does not exist.
+TEST(FileTest, ASaveMakesItsMissingFolderOrTellsWhyItCannot) {
+  TempFolder folder;
+  plist p(folder / "not made" / "yet" / "a.plist");
+  p.root.SetInteger("n", 1);
+  EXPECT_TRUE(p.Save());
+  EXPECT_NE(ReadAll(folder / "not made" / "yet" / "a.plist").find("<integer>1</integer>"), std::string::npos);
+
+  plist q(folder / "read-only" / "a.plist");
+  q.root.SetInteger("n", 1);
+  const plistfiles::SaveFault readOnly(plistfiles::SaveFault::Step::MakeFolder, EROFS);
+  EXPECT_FALSE(q.Save());
+  EXPECT_EQ(q.SystemError(), EROFS);
+  EXPECT_FALSE(std::filesystem::exists(folder / "read-only"));
+}
+
+// A save of what the file holds already writes nothing: it needs no room on a full disk, and the
+// file stays the very file it was.
+TEST(FileTest, ASaveOfWhatTheFileHoldsAlreadyWritesNothing) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "a.plist";
+  plist p(file);
+  p.root.SetInteger("n", 1);
+  ASSERT_TRUE(p.Save());
+  struct stat before {};
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
+  {
+    const plistfiles::SaveFault full(plistfiles::SaveFault::Step::Write, ENOSPC);
+    EXPECT_TRUE(p.Save());
+    p.root.SetInteger("n", 2);
+    EXPECT_FALSE(p.Save()) << "a change needs room";
+    EXPECT_EQ(p.SystemError(), ENOSPC);
+  }
+  struct stat after {};
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_TRUE(p.Save());
+  EXPECT_NE(ReadAll(file).find("<integer>2</integer>"), std::string::npos);
 }
 
 // A write that fails half-way (here: the file-size limit of the process) leaves the previous

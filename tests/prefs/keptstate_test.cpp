@@ -16,6 +16,8 @@
 #include "prefs/cxdocvalues.h"
 #include "prefs/savedfilealerts.h"
 #include "prefstest.h"
+#include "testpaths.h"
+#include "texts/localizedstring.h"
 #include "texts/locsavedstate.h"
 
 namespace {
@@ -251,48 +253,76 @@ TEST(KeptState, APreferencesFileIsNeverWrittenLargerThanItIsRead) {
   EXPECT_EQ(ReadFile(env.PrefsFile()), grown);
 }
 
-// The question of a quit whose save failed advises what fits the reason: free space or fix the
-// folder for the system's reasons, move away what is under the name for a folder there, and no
-// going back for a file that would be larger than Corvex reads, which going back cannot change.
-// Two files that failed for different reasons get both pieces of advice.
-TEST(KeptState, TheQuitAdvisesWhatFitsTheReason) {
+// The question of a quit whose save failed tells the true reason and advises, in one line, what
+// fits it: free space on a full disk, make a read-only disk writable, get permission where the
+// folder refuses the user, move away what is under the name for a folder there, and no going back
+// for a file that would be larger than Corvex reads, which going back cannot change. A settings
+// folder not made yet that cannot be made is told for the reason it cannot be, not as missing. Two
+// files that failed for different reasons get one line that names what to do about each.
+TEST(KeptState, TheQuitAdvisesWhatFitsTheReasonInOneLine) {
   const std::string grown = prefstest::PlistText("\t<key>Other</key>\n\t<string>" +
                                                  std::string(plist::kMaxFileBytes / 5, '&') + "</string>\n");
+  const auto fault = [](plistfiles::SaveFault::Step step, int error, std::string onlyFile = {}) {
+    return std::make_shared<plistfiles::SaveFault>(step, error, std::move(onlyFile));
+  };
+  using Step = plistfiles::SaveFault::Step;
   struct Case {
     const char* what;
     // Puts the cause in place before the start; the fault, when the cause is one, lives as long as
     // the returned object.
     std::function<std::shared_ptr<void>(Env&)> cause;
     bool valuesFail;
-    std::vector<std::string> advice;
+    std::string reason;
+    std::string advice;
   };
+  const std::string goBack = "Go back to ";
+  const std::string orQuit = ", then quit again; or quit anyway and lose these changes.";
   const Case cases[] = {
-      {"a full disk",
-       [](Env&) { return std::make_shared<plistfiles::SaveFault>(plistfiles::SaveFault::Step::Write, ENOSPC); },
-       true,
-       {LocSavedState::NotSavedAtQuit()}},
+      {"a full disk", [&](Env&) { return fault(Step::Write, ENOSPC); }, true, "no space left on the disk",
+       goBack + "free some space on the disk" + orQuit},
+      {"a read-only disk", [&](Env&) { return fault(Step::Create, EROFS); }, true, "the disk is read-only",
+       goBack + "make the disk writable" + orQuit},
+      {"a folder that refuses the user", [&](Env&) { return fault(Step::Create, EACCES); }, true, "permission denied",
+       goBack + "get permission to write in the folder" + orQuit},
+      {"a settings folder not made yet, on a read-only disk",
+       [&](Env&) {
+         fs::remove_all(MPreferences::DataFolder());
+         return fault(Step::MakeFolder, EROFS);
+       },
+       true, "the disk is read-only", goBack + "make the disk writable" + orQuit},
+      {"a file where the settings folder should be",
+       [&](Env&) {
+         const fs::path folder = MPreferences::DataFolder();
+         fs::remove_all(folder);
+         WriteFile(folder, "a file");
+         return nullptr;
+       },
+       true, "a part of the path is not a folder",
+       goBack + "move away the file that has the name of one of its folders" + orQuit},
       {"a folder under the preferences' name",
        [](Env& env) {
          fs::create_directories(env.PrefsFile());
          return nullptr;
        },
-       false,
-       {LocSavedState::NotSavedAtQuitNoFile()}},
+       false, "it is a folder, not a file", goBack + "move away what is under the file's name" + orQuit},
       {"preferences that would pass 16 MB",
        [&grown](Env& env) {
          WriteFile(env.PrefsFile(), grown);
          return nullptr;
        },
-       false,
-       {LocSavedState::NotSavedAtQuitTooLarge()}},
+       false, "it would be larger than 16 MB, more than Corvex reads", LocSavedState::NotSavedAtQuitTooLarge()},
       {"a folder under the preferences' name and a full disk for the values",
-       [](Env& env) {
+       [&](Env& env) {
          fs::create_directories(env.PrefsFile());
-         return std::make_shared<plistfiles::SaveFault>(plistfiles::SaveFault::Step::Write, ENOSPC,
-                                                        MPreferences::kValuesFileName);
+         return fault(Step::Write, ENOSPC, MPreferences::kValuesFileName);
        },
-       true,
-       {LocSavedState::NotSavedAtQuitNoFile(), LocSavedState::NotSavedAtQuit()}},
+       true, "", goBack + "move away what is under the file's name and free some space on the disk" + orQuit},
+      {"a folder under the preferences' name and a read-only disk for the values",
+       [&](Env& env) {
+         fs::create_directories(env.PrefsFile());
+         return fault(Step::Create, EROFS, MPreferences::kValuesFileName);
+       },
+       true, "", goBack + "move away what is under the file's name and make the disk writable" + orQuit},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -310,17 +340,55 @@ TEST(KeptState, TheQuitAdvisesWhatFitsTheReason) {
     EXPECT_TRUE(MSavedFileAlerts::AskQuitAnyway(failed));
     ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
     const std::string& explanation = env.fakes.alerts.shown[0].explanation;
-    std::string advice;
-    for (const std::string& a : c.advice) advice += "\n" + a;
-    EXPECT_TRUE(explanation.ends_with("\n" + advice)) << explanation;
-    for (const std::string& other : {LocSavedState::NotSavedAtQuit(), LocSavedState::NotSavedAtQuitNoFile(),
-                                     LocSavedState::NotSavedAtQuitTooLarge()}) {
-      const auto times = std::count(c.advice.begin(), c.advice.end(), other);
-      size_t found = 0;
-      for (size_t at = explanation.find(other); at != std::string::npos; at = explanation.find(other, at + 1)) ++found;
-      EXPECT_EQ(found, static_cast<size_t>(times)) << other;
+    if (!c.reason.empty()) {
+      EXPECT_TRUE(explanation.starts_with("Reason: " + c.reason + ".")) << explanation;
     }
+    EXPECT_TRUE(explanation.ends_with("\n\n" + c.advice)) << explanation;
+    EXPECT_EQ(std::count(explanation.begin(), explanation.end(), '\n'), 2) << "one line of advice: " << explanation;
   }
+}
+
+// The same question in German: the reason and its advice in the interface language.
+TEST(KeptState, TheQuitTellsAReadOnlyDiskInTheInterfaceLanguage) {
+  Env env;
+  env.fakes.folders.resources = CORVEX_RESOURCES_DIR;
+  fs::remove_all(MPreferences::DataFolder());
+  const plistfiles::SaveFault readOnly(plistfiles::SaveFault::Step::MakeFolder, EROFS);
+  env.store.ReadPreferences();
+  ASSERT_FALSE(env.store.SavePreferences());
+  texts::SetCurrentLanguage("de");
+  env.fakes.alerts.answers = {3};
+  MSavedFileAlerts::AskQuitAnyway({env.store.file.get()});
+  texts::SetCurrentLanguage("en");
+  texts::ClearTranslations();
+  ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
+  EXPECT_EQ(env.fakes.alerts.shown[0].explanation,
+            "Grund: der Datenträger ist schreibgeschützt. Die Änderungen seit dem letzten Sichern bleiben nicht auf "
+            "dem Datenträger erhalten.\n\nGehen Sie zurück, um den Datenträger beschreibbar zu machen, und beenden "
+            "Sie dann erneut; oder beenden Sie trotzdem und verlieren diese Änderungen.");
+}
+
+// A quit that would write what the files hold already writes nothing, so that a full disk takes
+// it: the question is not asked. A change since then is written, and asked about on a full disk.
+TEST(KeptState, ASaveOfWhatTheFileHoldsAlreadyNeedsNoRoom) {
+  Env env;
+  env.store.ReadPreferences();
+  CXDocValues values(nullptr, env.prefs.documentDefaults);
+  values.SavePlistToValues(env.currencies);
+  ASSERT_TRUE(env.store.SavePreferences());
+  ASSERT_TRUE(values.SaveValuesToPlist());
+  const std::string before = ReadFile(env.PrefsFile());
+  {
+    const plistfiles::SaveFault full(plistfiles::SaveFault::Step::Write, ENOSPC);
+    EXPECT_TRUE(env.store.SavePreferences());
+    EXPECT_TRUE(values.SaveValuesToPlist());
+    env.prefs.copyFormat = env.prefs.copyFormat == 1 ? 2 : 1;
+    EXPECT_FALSE(env.store.SavePreferences()) << "a change needs room";
+    EXPECT_EQ(env.store.file->SystemError(), ENOSPC);
+  }
+  EXPECT_EQ(ReadFile(env.PrefsFile()), before);
+  EXPECT_TRUE(env.store.SavePreferences());
+  EXPECT_NE(ReadFile(env.PrefsFile()), before);
 }
 
 // The question names every file that failed: a reason they share once under them, and for files

@@ -8,7 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -32,6 +34,7 @@
 #include "mainwindow/composition/mainwindowapp.h"
 #include "platform/services.h"
 #include "qt/program.h"
+#include "restrictedruns.h"
 
 namespace {
 
@@ -87,6 +90,15 @@ std::string Plist(const std::string& body) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + body + "</dict>\n</plist>\n";
 }
 
+// The program started in a row, which ends with the row however the row ends.
+struct EndedWithTheRow {
+  QProcess& process;
+  ~EndedWithTheRow() {
+    process.kill();
+    process.waitForFinished();
+  }
+};
+
 // Every path under folder, one a line, as bytes.
 std::string Listing(const fs::path& folder) {
   std::string lines;
@@ -103,6 +115,8 @@ private slots:
   void theSettingsAreReadAndWrittenInTheHome();
   void withoutAHomeTheAccountsHomeIsTaken_data();
   void withoutAHomeTheAccountsHomeIsTaken();
+  void aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds_data();
+  void aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds();
 };
 
 void HomeBytesTest::theSettingsAreReadAndWrittenInTheHome_data() {
@@ -246,13 +260,7 @@ void HomeBytesTest::withoutAHomeTheAccountsHomeIsTaken() {
   program.setProcessEnvironment(environment);
   program.start(QCoreApplication::applicationDirPath() + "/corvex", QStringList());
   QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-  const struct Ended {
-    QProcess& process;
-    ~Ended() {
-      process.kill();
-      process.waitForFinished();
-    }
-  } ended{program};
+  const EndedWithTheRow ended{program};
   if (account) {
     const bool finished = program.waitForFinished(60000);
     const QString told = QString::fromUtf8(program.readAllStandardError());
@@ -279,6 +287,88 @@ void HomeBytesTest::withoutAHomeTheAccountsHomeIsTaken() {
   const QStringList rootAfter =
       QDir("/").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   QVERIFY2(rootAfter == rootBefore, qPrintable("made at the root: " + rootAfter.join(", ")));
+}
+
+// A home that does not exist and cannot be made: one under a file (a part of its path is not a
+// folder), and the account nobody's "/nonexistent", which only root may make (as root the program
+// runs as that account). The start cannot make its folders: its alert says which folder could not
+// be created and why, and it ends with status 1 once the alert is answered (here by SIGTERM, which
+// writes the alert and its answer to standard error). Standard error tells the first cause once:
+// nothing of the settings lock, which would say that the program starts anyway.
+void HomeBytesTest::aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds_data() {
+  QTest::addColumn<bool>("nonexistent");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("a home under a file") << false << "a part of the path is not a folder";
+  QTest::newRow("the account nobody's /nonexistent") << true << "permission denied";
+}
+
+void HomeBytesTest::aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds() {
+  QFETCH(bool, nonexistent);
+  QFETCH(QString, reason);
+  QTemporaryDir base;
+  QVERIFY(base.isValid());
+  QString home = base.filePath("a file/home");
+  QStringList command{QCoreApplication::applicationDirPath() + "/corvex"};
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // The folders Qt and the program make for the runtime folder go to a temporary folder of the test.
+  const QString temporary = base.filePath("tmp");
+  QVERIFY(QDir().mkpath(temporary));
+  environment.insert("TMPDIR", temporary);
+  environment.remove("XDG_RUNTIME_DIR");
+  if (nonexistent) {
+    home = "/nonexistent";
+    if (QFileInfo::exists(home)) QSKIP("/nonexistent exists on this machine");
+    if (::geteuid() == 0) {
+      // As nobody, which can reach the built program and the test's temporary folder.
+      for (QString up = temporary; up.size() > 1; up = QFileInfo(up).path())
+        if (QFileInfo(up).ownerId() == 0)
+          QFile::setPermissions(up, QFileInfo(up).permissions() | QFileDevice::ExeOther);
+      QVERIFY(QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                   QFileDevice::WriteOther | QFileDevice::ExeOther));
+      if (const QString why =
+              restricted::WhyNobodyCannot(R"(test -x "$1" && test -w "$2")", {command.last(), temporary});
+          !why.isEmpty())
+        QSKIP(qPrintable(why));
+      command = restricted::AsNobody() + command;
+    }
+  } else {
+    QFile file(base.filePath("a file"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  }
+  environment.insert("HOME", home);
+  environment.remove("XDG_CONFIG_HOME");
+  environment.remove("XDG_DATA_HOME");
+  environment.insert("LANGUAGE", "en");
+  environment.insert("LC_ALL", "C.UTF-8");
+  environment.insert("LANG", "C.UTF-8");
+  environment.insert("CORVEX_QUIT_AFTER_FIRST_PAINT", "1");
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  const EndedWithTheRow ended{program};
+  QString told;
+  // The alert waits for an answer, and nothing is written before it: SIGTERM answers it, once the
+  // program is built. A signal that comes before (on a busy machine) ends the start at once with
+  // status 0, as it should, and the start is made again with a longer wait.
+  for (int wait = 500; wait <= 8000; wait *= 2) {
+    program.start(command.front(), command.mid(1));
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    const bool endedByItself = program.waitForFinished(wait);
+    told = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(!endedByItself, qPrintable(told));
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(60000));
+    told += QString::fromUtf8(program.readAllStandardError());
+    if (program.exitCode() != 0 || !told.isEmpty()) break;
+  }
+  QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 1,
+           qPrintable(QString("status %1: %2").arg(program.exitCode()).arg(told)));
+  QVERIFY2(program.readAllStandardOutput().isEmpty(), "a window was painted");
+  const QString folder = home + "/.local/share/Orvantek";
+  QVERIFY2(told.contains("Corvex: The folder \"" + folder + "\" could not be created.\n" + reason + "\n"),
+           qPrintable(told));
+  QVERIFY2(told.count(reason) == 1, qPrintable("the cause told more than once: " + told));
+  QVERIFY2(!told.contains(".CorvexLock") && !told.contains("starts anyway"), qPrintable(told));
 }
 
 int main(int argc, char** argv) {

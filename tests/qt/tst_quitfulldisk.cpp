@@ -3,13 +3,17 @@
 // and then one alert names both files and why, with Go Back and Quit Anyway; without an edit that
 // alert is the only one. Quit Anyway ends the program with status 0. Go Back keeps it running
 // with the typed values and the currency edit, and the next quit, once the disk takes the files,
-// asks nothing and writes them, so that the next start shows them. The program runs in a process
+// asks nothing and writes them, so that the next start shows them. A quit with nothing changed
+// since the files were written asks nothing on a full disk: what it would write is there already.
+// On a read-only disk where the settings folder is not made yet, the alert tells the disk as
+// read-only, with the advice that fits, in the interface language. The program runs in a process
 // of its own per row; every alert it shows is written to standard output with its buttons and
 // answered as the row says.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -36,6 +40,7 @@
 #include "plist/safefile.h"
 #include "qt/program.h"
 #include "qt/qtmenubar.h"
+#include "restrictedruns.h"
 #include "temporaryhome.h"
 #include "texts/locmessage.h"
 
@@ -67,8 +72,9 @@ QMessageBox* AlertInFront() {
 }
 
 // The program in `home`. "show": writes "kept" once started and ends without the quit. Otherwise
-// types the installment loan, changes the dirham's symbol to "QQ" without saving it when `edit`
-// is "edit", makes every save fail as on a full disk and chooses File > Quit; each alert is
+// types the installment loan (but for "unchanged" and "settle"), changes the dirham's symbol to
+// "QQ" without saving it when `edit` is "edit", makes every save fail as on a full disk (but for
+// "settle" and "read-only", whose disk is what it is) and chooses File > Quit; each alert is
 // written ("alert TEXT | EXPLANATION | BUTTONS") and answered with the next of `answers`. When the
 // answers are spent and the program still runs, it writes "running" with what it keeps, lets the
 // disk take the files again and quits once more.
@@ -85,7 +91,7 @@ int RunProgram(int argc, char** argv, const QString& edit, QStringList answers, 
     });
     return program.Run();
   }
-  TypeInstallmentLoan(MainWindowOf(*a.MainWindow()));
+  if (edit != "unchanged" && edit != "settle") TypeInstallmentLoan(MainWindowOf(*a.MainWindow()));
   if (edit == "edit") {
     a.EditCurrencies();
     WCurrencies& currencies = *a.CurrenciesWindow().OpenWindow();
@@ -94,7 +100,9 @@ int RunProgram(int argc, char** argv, const QString& edit, QStringList answers, 
   }
   QAction* quit = ActionNamed(program.Menus().MenuOf("FileMenu"), "FileQuit");
   if (quit == nullptr) return 3;
-  auto full = std::make_unique<plistfiles::SaveFault>(plistfiles::SaveFault::Step::Write, ENOSPC);
+  auto full = edit == "settle" || edit == "read-only"
+                  ? nullptr
+                  : std::make_unique<plistfiles::SaveFault>(plistfiles::SaveFault::Step::Write, ENOSPC);
 
   QTimer answer;
   QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -133,10 +141,15 @@ struct Ended {
   QString errors;
 };
 
-Ended Run(const QStringList& arguments) {
+// The program of this test run as `RunProgram` with the arguments, behind `command` (which ends
+// with the program to run, as `unshare ... sh -c ...` does) when one is given, in the environment.
+Ended Run(const QStringList& arguments, const QStringList& command = {},
+          const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
   Ended ended;
   QProcess child;
-  child.start(QCoreApplication::applicationFilePath(), QStringList{"--program"} + arguments);
+  child.setProcessEnvironment(environment);
+  const QStringList program = command + QStringList{QCoreApplication::applicationFilePath(), "--program"} + arguments;
+  child.start(program.front(), program.mid(1));
   if (!child.waitForStarted() || !child.waitForFinished(60000)) {
     child.kill();
     child.waitForFinished();
@@ -162,6 +175,9 @@ class QuitFullDiskTest : public QObject {
 private slots:
   void aQuitOnAFullDiskAsksOnceAboutEveryFile_data();
   void aQuitOnAFullDiskAsksOnceAboutEveryFile();
+  void anUnchangedQuitOnAFullDiskAsksNothing();
+  void aReadOnlyDiskIsToldAsReadOnly_data();
+  void aReadOnlyDiskIsToldAsReadOnly();
 };
 
 void QuitFullDiskTest::aQuitOnAFullDiskAsksOnceAboutEveryFile_data() {
@@ -220,15 +236,87 @@ void QuitFullDiskTest::aQuitOnAFullDiskAsksOnceAboutEveryFile() {
   QCOMPARE(left, QStringList());
 }
 
+// A start and a quit write the files; the next start changes nothing and quits on a full disk:
+// nothing is asked, and the program ends with status 0.
+void QuitFullDiskTest::anUnchangedQuitOnAFullDiskAsksNothing() {
+  QTemporaryDir home;
+  QVERIFY(home.isValid());
+  const Ended settled = Run({"settle", home.path()});
+  QVERIFY2(settled.status == 0 && Starting(settled.lines, "alert").isEmpty(),
+           qPrintable(settled.lines.join("\n") + settled.errors));
+  const QString folder = home.filePath("config/Orvantek/Corvex");
+  QVERIFY(QFileInfo::exists(folder + "/CorvexPreferences.plist") && QFileInfo::exists(folder + "/CorvexValues.plist"));
+
+  const Ended ended = Run({"unchanged", home.path()});
+  const QString said = ended.lines.join("\n") + "\nstandard error: " + ended.errors;
+  QVERIFY2(ended.status == 0, qPrintable(QString("status %1:\n%2").arg(ended.status).arg(said)));
+  QVERIFY2(Starting(ended.lines, "alert").isEmpty(), qPrintable(said));
+  QVERIFY2(ended.lines.endsWith("ended"), qPrintable(said));
+}
+
+// The settings folder is not made yet, and the configuration folder is on a read-only disk (a
+// read-only mount of the test's own, where the machine allows one): the quit's one alert names both
+// files, tells the disk as read-only, advises making it writable, in the interface language.
+void QuitFullDiskTest::aReadOnlyDiskIsToldAsReadOnly_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("quitAnyway");
+  QTest::addColumn<QString>("told");
+  QTest::newRow("English")
+      << "en"
+      << "en_US.UTF-8"
+      << "Quit Anyway"
+      << "Reason: the disk is read-only. The changes since the last save are not kept on the disk. "
+         "/  / Go back to make the disk writable, then quit again; or quit anyway and lose these "
+         "changes. | ";
+  QTest::newRow("German") << "de"
+                          << "de_DE.UTF-8"
+                          << "Trotzdem beenden"
+                          << "Grund: der Datenträger ist schreibgeschützt. Die Änderungen seit dem letzten Sichern "
+                             "bleiben nicht auf dem Datenträger erhalten. /  / Gehen Sie zurück, um den Datenträger "
+                             "beschreibbar zu machen, und beenden Sie dann erneut; oder beenden Sie trotzdem und "
+                             "verlieren diese Änderungen. | ";
+}
+
+void QuitFullDiskTest::aReadOnlyDiskIsToldAsReadOnly() {
+  QFETCH(QString, language);
+  QFETCH(QString, locale);
+  QFETCH(QString, quitAnyway);
+  QFETCH(QString, told);
+  QTemporaryDir home;
+  QVERIFY(home.isValid());
+  const QString config = home.filePath("config");
+  QVERIFY(QDir().mkpath(config));
+  QString why;
+  const QStringList readOnly = restricted::WithReadOnlyFolder(config, why);
+  if (readOnly.isEmpty()) QSKIP(qPrintable(why));
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LANGUAGE", language);
+  environment.insert("LC_ALL", locale);
+  environment.insert("LANG", locale);
+  const Ended ended = Run({"read-only", quitAnyway, home.path()}, readOnly, environment);
+  const QString said = ended.lines.join("\n") + "\nstandard error: " + ended.errors;
+  QVERIFY2(ended.status == 0 && ended.lines.endsWith("ended"), qPrintable(said));
+  const QStringList alerts = Starting(ended.lines, "alert");
+  QCOMPARE(alerts.size(), 1);
+  const QString folder = config + "/Orvantek/Corvex";
+  for (const QString& file : {QString("CorvexPreferences.plist"), QString("CorvexValues.plist")})
+    QVERIFY2(alerts.front().contains(file) && alerts.front().contains(folder), qPrintable(alerts.front()));
+  QVERIFY2(alerts.front().contains(" | " + told), qPrintable(alerts.front()));
+  QVERIFY(!QFileInfo::exists(config + "/Orvantek"));
+}
+
 int main(int argc, char** argv) {
-  qputenv("LC_ALL", "C.UTF-8");
-  qputenv("LANGUAGE", "en");
   if (argc >= 4 && QByteArray(argv[1]) == "--program") {
     int programArgc = 1;
     QStringList answers;
     for (int k = 3; k < argc - 1; ++k) answers << QString::fromUtf8(argv[k]);
     return RunProgram(programArgc, argv, argv[2], answers, QString::fromLocal8Bit(argv[argc - 1]));
   }
+  // This test and the programs it starts speak English unless a row says otherwise.
+  qputenv("LC_ALL", "C.UTF-8");
+  qputenv("LANG", "C.UTF-8");
+  qputenv("LANGUAGE", "en");
   QApplication application(argc, argv);
   QuitFullDiskTest test;
   return QTest::qExec(&test, argc, argv);

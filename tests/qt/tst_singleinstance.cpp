@@ -3,14 +3,21 @@
 // main window to the front, also when it spells the configuration's folders otherwise (a trailing
 // slash, a linked home) or sees another runtime, temporary or data folder, while a start on another
 // configuration folder runs a program of its own; a runtime folder whose name is not UTF-8 holds
-// the socket; a read-only settings folder is told, and the program runs; a socket left by a
-// crashed program is taken over; clients of the socket that say nothing
+// the socket; a settings folder where no file can be made is told with its true reason (no
+// permission, a read-only disk) and what to do about it, and the program runs; a lock file that can
+// only be read, or a link to a regular file, still keeps one program; a later start finds a program
+// whose lock does not say where it listens (a full disk, bytes that are no record, nothing) by the
+// socket's usual name, and tells bytes that are no record at once; a program other than Corvex
+// listening where the lock says is asked once; a socket left by a crashed program is taken over;
+// clients of the socket that say nothing
 // hold neither the program nor a later start; SIGTERM or SIGHUP while a second start waits for
 // the program's answer ends it at once with status 0. A start never takes over from a
 // program that holds the configuration and does not answer (stopped): it says so and ends with
 // status 0; a program removes only its own socket; a lock or socket that cannot be used is told,
 // in the interface language. Each row fails within a limit of its own, so that the rows after it
-// still run.
+// still run. The sockets lie in a short folder of the test's own, so that their paths stay within
+// the system's limit whatever TMPDIR holds; a row that needs a right the machine does not give (a
+// mount, another account) skips and says why.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -25,6 +32,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -33,6 +41,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -55,6 +64,8 @@
 #include "qt/qtservices.h"
 #include "qt/singleinstance.h"
 #include "quitloop.h"
+#include "restrictedruns.h"
+#include "texts/localizedstring.h"
 #include "widgets/desktop.h"
 
 class SingleInstanceTest : public QObject {
@@ -62,12 +73,21 @@ class SingleInstanceTest : public QObject {
 private slots:
   void initTestCase();
   void init();
+  void cleanupTestCase();
   void aSecondStartRaisesTheRunningMainWindowAndEndsWithStatusZero();
   void theSocketFollowsTheFoldersNotTheirSpelling_data();
   void theSocketFollowsTheFoldersNotTheirSpelling();
   void aHomeNamedInAnotherEncodingIsOneConfigurationThroughALink();
   void aRuntimeFolderNamedInAnotherEncodingHoldsTheSocket();
-  void aReadOnlySettingsFolderIsToldAndTheProgramRuns();
+  void aSettingsFolderWhereNoFileCanBeMadeIsToldAndTheProgramRuns_data();
+  void aSettingsFolderWhereNoFileCanBeMadeIsToldAndTheProgramRuns();
+  void aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram_data();
+  void aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram();
+  void aLaterStartFindsAProgramWhoseLockDoesNotSayWhereItListens_data();
+  void aLaterStartFindsAProgramWhoseLockDoesNotSayWhereItListens();
+  void bytesThatAreNoRecordAreToldAtOnce();
+  void aProgramOnAFullDiskIsFoundByItsSocketsUsualName();
+  void aProgramOtherThanCorvexIsAskedOnce();
   void aSocketLeftByACrashIsTakenOver();
   void aSecondClaimInTheSameFolderFindsTheFirst();
   void silentClientsHoldNeitherTheProgramNorALaterStart_data();
@@ -86,6 +106,12 @@ private slots:
 
 private:
   QTemporaryDir home_;
+  // A folder of this test's own with a short path, made under /tmp, which holds the runtime
+  // folders: a socket's path must stay within the system's limit (107 bytes) whatever TMPDIR holds.
+  QString short_;
+  // The runtime folder of this test's configuration, in it.
+  QString runtime_;
+  QString InRuntime(const QString& name) const { return runtime_ + "/" + name; }
 };
 
 namespace {
@@ -264,24 +290,104 @@ std::vector<std::string> Names(const fs::path& folder) {
   return names;
 }
 
+// The account to run the built program as, in a home and a runtime folder this test gives it. When
+// a folder of mode 555 or a file of mode 444 must be read-only to it (`permissionsHold`): root writes
+// anything, so as root the program runs as the account nobody (65534) through setpriv; any other
+// user, and root otherwise, runs it as itself. Where that cannot be, `why` says why.
+struct Account {
+  QString home;
+  QString runtime;
+  QString why;
+  bool nobody = false;
+
+  // Its folders under `base` (a folder of the test's own with a short path).
+  Account(const QString& base, bool permissionsHold) {
+    nobody = permissionsHold && ::geteuid() == 0;
+    home = base + "/home";
+    runtime = base + "/run";
+    for (const QString& folder : {home, runtime}) {
+      QDir().mkpath(folder);
+      QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    if (!nobody) return;
+    // The account passes through the folders above its own, and owns its own.
+    for (QString up = base; up.size() > 1 && up != QDir::rootPath(); up = QFileInfo(up).path())
+      if (QFileInfo(up).ownerId() == ::geteuid())
+        QFile::setPermissions(up, QFileInfo(up).permissions() | QFileDevice::ExeOther | QFileDevice::ExeGroup);
+    for (const QString& folder : {base, home, runtime})
+      if (::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) != 0) {
+        why = "the test's folders cannot be given to the account nobody: " + QString(std::strerror(errno));
+        return;
+      }
+    why = restricted::WhyNobodyCannot(R"(test -x "$1" && test -r "$2" && test -w "$3")",
+                                      {BuiltProgram(), QCoreApplication::applicationDirPath() + "/resources", home});
+  }
+  static constexpr uid_t kNobody = restricted::kNobody;
+  // The command that starts `program` (and its arguments) as this account.
+  QStringList Command(const QStringList& program) const { return nobody ? restricted::AsNobody() + program : program; }
+  // This test's environment with the account's home and folders, its configuration in the home.
+  QProcessEnvironment Environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    environment.insert("XDG_CONFIG_HOME", home + "/config");
+    environment.insert("XDG_DATA_HOME", home + "/data");
+    environment.insert("XDG_RUNTIME_DIR", runtime);
+    return environment;
+  }
+  // The socket and lock file of the account's configuration, as the program names them: the
+  // socket's name in the account's runtime folder (which is no runtime folder of this test's user).
+  QString SocketPath() const {
+    const Spelled spelled(home, home + "/config", home + "/data");
+    return runtime + "/" + QFileInfo(DefaultSocketPath()).fileName();
+  }
+  QString LockFile() const { return home + "/config/Orvantek/Corvex/.CorvexLock"; }
+};
+
+// A built program started with the command given (the program first) and the environment.
+struct StartedAs : Started {
+  StartedAs(const QStringList& command, const QProcessEnvironment& environment)
+      : Started(command.front(), command.mid(1), environment) {}
+};
+
 }  // namespace
 
 void SingleInstanceTest::initTestCase() {
   QVERIFY(home_.isValid());
-  QDir(home_.path()).mkpath("runtime");
-  QFile::setPermissions(home_.filePath("runtime"),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  // /tmp, or TMPDIR where /tmp takes nothing.
+  for (const QByteArray& base : {QByteArray("/tmp"), QFile::encodeName(QDir::tempPath())}) {
+    QByteArray pattern = base + "/crvx-XXXXXX";
+    if (::mkdtemp(pattern.data()) != nullptr) {
+      short_ = QFile::decodeName(pattern);
+      break;
+    }
+  }
+  QVERIFY2(!short_.isEmpty(), std::strerror(errno));
+  runtime_ = short_ + "/run";
+  QVERIFY(QDir().mkpath(runtime_));
+  QFile::setPermissions(runtime_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   qputenv("HOME", home_.path().toUtf8());
   qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
   qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
-  qputenv("XDG_RUNTIME_DIR", home_.filePath("runtime").toUtf8());
+  qputenv("XDG_RUNTIME_DIR", runtime_.toUtf8());
+  // The programs this test starts speak English unless a row says otherwise, whatever language the
+  // environment names.
   qputenv("LC_ALL", "C.UTF-8");
+  qputenv("LANG", "C.UTF-8");
   qputenv("LANGUAGE", "en");
   QApplication::setOrganizationName("Orvantek");
   QApplication::setApplicationName("Corvex");
 }
 
-void SingleInstanceTest::init() { rowLimit = QDeadlineTimer(kRowLimitMs); }
+void SingleInstanceTest::init() {
+  rowLimit = QDeadlineTimer(kRowLimitMs);
+  // What this process tells, in English: a program built in a row may have chosen another language.
+  texts::SetCurrentLanguage("en");
+}
+
+void SingleInstanceTest::cleanupTestCase() {
+  std::error_code error;
+  if (!short_.isEmpty()) fs::remove_all(Native(short_), error);
+}
 
 // This test runs the program of its configuration; the built program started on the same
 // configuration folder brings its main window to the front and ends, however it spells the folders
@@ -291,7 +397,7 @@ void SingleInstanceTest::init() { rowLimit = QDeadlineTimer(kRowLimitMs); }
 void SingleInstanceTest::aSecondStartRaisesTheRunningMainWindowAndEndsWithStatusZero() {
   qtui::QtFolders folders;
   qtui::SingleInstance instance(folders);
-  QVERIFY(instance.SocketPath().native().starts_with(Native(home_.filePath("runtime")).native() + "/"));
+  QVERIFY(instance.SocketPath().native().starts_with(Native(runtime_).native() + "/"));
   QCOMPARE(Shown(instance.LockFile()), home_.filePath("config/Orvantek/Corvex/.CorvexLock"));
   QCOMPARE(instance.ClaimConfiguration(), qtui::SingleInstance::Claim::First);
   qtui::Program program([](WMainSteps& steps) {
@@ -312,12 +418,14 @@ void SingleInstanceTest::aSecondStartRaisesTheRunningMainWindowAndEndsWithStatus
   // folder is another one.
   const QString linked = home_.filePath("linked home");
   QVERIFY(QFile::link(home_.path(), linked));
-  const QDir dir(home_.path());
-  for (const char* made : {"other runtime", "other temporary", "other data"}) {
+  // The runtime and temporary folders of the other starts lie in the short folder too.
+  const QDir dir(short_);
+  for (const char* made : {"other runtime", "other temporary"}) {
     QVERIFY(dir.mkpath(made));
     QFile::setPermissions(dir.filePath(made), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
-  QVERIFY(QFile::link(home_.filePath("runtime"), home_.filePath("linked runtime")));
+  QVERIFY(QDir(home_.path()).mkpath("other data"));
+  QVERIFY(QFile::link(runtime_, dir.filePath("linked runtime")));
   const std::optional<QString> unset;
   const QString otherData = home_.filePath("other data");
   const struct {
@@ -331,13 +439,16 @@ void SingleInstanceTest::aSecondStartRaisesTheRunningMainWindowAndEndsWithStatus
        {{"HOME", linked}, {"XDG_CONFIG_HOME", linked + "/config"}, {"XDG_DATA_HOME", linked + "/data"}},
        true},
       {"without a runtime folder, in another temporary folder, with another data folder",
-       {{"XDG_RUNTIME_DIR", unset}, {"TMPDIR", home_.filePath("other temporary")}, {"XDG_DATA_HOME", otherData}},
+       {{"XDG_RUNTIME_DIR", unset}, {"TMPDIR", dir.filePath("other temporary")}, {"XDG_DATA_HOME", otherData}},
        true},
+      // Qt takes no link for its runtime folder: it makes one of its own in the temporary folder.
       {"through a link to the runtime folder, with another data folder",
-       {{"XDG_RUNTIME_DIR", home_.filePath("linked runtime")}, {"XDG_DATA_HOME", otherData}},
+       {{"XDG_RUNTIME_DIR", dir.filePath("linked runtime")},
+        {"TMPDIR", dir.filePath("other temporary")},
+        {"XDG_DATA_HOME", otherData}},
        true},
       {"in another runtime folder, with another data folder",
-       {{"XDG_RUNTIME_DIR", home_.filePath("other runtime")}, {"XDG_DATA_HOME", otherData}},
+       {{"XDG_RUNTIME_DIR", dir.filePath("other runtime")}, {"XDG_DATA_HOME", otherData}},
        true},
       {"on another configuration folder", {{"XDG_CONFIG_HOME", home_.filePath("other config")}}, false},
   };
@@ -479,7 +590,7 @@ void SingleInstanceTest::aHomeNamedInAnotherEncodingIsOneConfigurationThroughALi
 // application starts, looking there for a sandbox's file); a second start finds the program there,
 // and the program's end removes its socket.
 void SingleInstanceTest::aRuntimeFolderNamedInAnotherEncodingHoldsTheSocket() {
-  QTemporaryDir base(home_.filePath("runtimes-XXXXXX"));
+  QTemporaryDir base(short_ + "/runtimes-XXXXXX");
   QVERIFY(base.isValid());
   const fs::path runtime = Native(base.path()) / "run\xE9";
   const fs::path qtsName = Native(base.path()) / "run\xEF\xBF\xBD";
@@ -512,46 +623,348 @@ void SingleInstanceTest::aRuntimeFolderNamedInAnotherEncodingHoldsTheSocket() {
   QVERIFY2(nothingBeside(), "something was put beside the runtime folder");
 }
 
-// A settings folder where no file can be made (mounted read-only, or without write permission for a
-// user other than root): the start says on standard error that the lock file cannot be used and
-// why, and runs; its window is painted.
-void SingleInstanceTest::aReadOnlySettingsFolderIsToldAndTheProgramRuns() {
+// A settings folder where no file can be made: one without write permission for the user (as root,
+// the program runs as another account, which root's rights do not cover), and a read-only disk
+// where the settings folder is not made yet (a mount of the program's own). The start says on
+// standard error, in the interface language, that the lock file cannot be used, the true reason
+// (not that the folder does not exist) and what the user can do about it, and runs; its window is
+// painted.
+void SingleInstanceTest::aSettingsFolderWhereNoFileCanBeMadeIsToldAndTheProgramRuns_data() {
+  QTest::addColumn<bool>("readOnlyDisk");
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("said");
+  QTest::newRow("no permission") << false << "en"
+                                 << "en_US.UTF-8"
+                                 << "cannot be used (permission denied), so nothing keeps a second Corvex from "
+                                    "running on the same settings; this one starts anyway. To keep one Corvex on "
+                                    "these settings, get permission to write in the folder.";
+  QTest::newRow("a read-only disk") << true << "en"
+                                    << "en_US.UTF-8"
+                                    << "cannot be used (the disk is read-only), so nothing keeps a second Corvex "
+                                       "from running on the same settings; this one starts anyway. To keep one "
+                                       "Corvex on these settings, make the disk writable.";
+  QTest::newRow("a read-only disk, in German")
+      << true << "de"
+      << "de_DE.UTF-8"
+      << "kann nicht verwendet werden (der Datenträger ist schreibgeschützt), daher hindert nichts ein zweites "
+         "Corvex daran, mit denselben Einstellungen zu laufen; dieses startet trotzdem. Damit nur ein Corvex mit "
+         "diesen Einstellungen läuft, genügt es, den Datenträger beschreibbar zu machen.";
+}
+
+void SingleInstanceTest::aSettingsFolderWhereNoFileCanBeMadeIsToldAndTheProgramRuns() {
+  QFETCH(bool, readOnlyDisk);
+  QFETCH(QString, language);
+  QFETCH(QString, locale);
+  QFETCH(QString, said);
+  QStringList command;
+  QProcessEnvironment environment;
+  QString settings;
+  std::optional<Account> account;
   QTemporaryDir config(home_.filePath("read-only-XXXXXX"));
   QVERIFY(config.isValid());
-  const QString settings = config.filePath("Orvantek/Corvex");
-  QVERIFY(QDir().mkpath(settings));
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("XDG_CONFIG_HOME", config.path());
-  environment.insert("CORVEX_QUIT_AFTER_FIRST_PAINT", "1");
-  // Permissions do not hold root back: it gets a read-only mount of the folder, in a mount
-  // namespace of the program's own, which goes with it.
-  const bool root = ::geteuid() == 0;
-  if (!root) QVERIFY(QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  if (readOnlyDisk) {
+    // The configuration folder is on the read-only disk, and nothing is made in it yet.
+    QString why;
+    command = restricted::WithReadOnlyFolder(config.path(), why);
+    if (command.isEmpty()) QSKIP(qPrintable(why));
+    command << BuiltProgram();
+    environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    settings = config.filePath("Orvantek/Corvex");
+  } else {
+    account.emplace(short_ + "/no-permission", true);
+    if (!account->why.isEmpty()) QSKIP(qPrintable(account->why));
+    environment = account->Environment();
+    settings = account->home + "/config/Orvantek/Corvex";
+    QVERIFY(QDir().mkpath(settings));
+    if (account->nobody)
+      for (const QString& folder : {account->home + "/config", account->home + "/config/Orvantek", settings})
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), Account::kNobody, Account::kNobody), 0);
+    QVERIFY(QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    command = account->Command({BuiltProgram()});
+  }
   const struct Writable {
     QString folder;
     ~Writable() {
       QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
   } writable{settings};
-  Started start(root ? "unshare" : BuiltProgram(),
-                root ? QStringList{"--mount", "sh", "-c",
-                                   R"(mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && exec "$0")",
-                                   BuiltProgram(), settings}
-                     : QStringList{},
-                environment);
+  environment.insert("LANGUAGE", language);
+  environment.insert("LC_ALL", locale);
+  environment.insert("LANG", locale);
+  environment.insert("CORVEX_QUIT_AFTER_FIRST_PAINT", "1");
+  StartedAs start(command, environment);
   const bool ended = start.EndedWithStatusZero();
   const QString told = QString::fromUtf8(start.process.readAllStandardError());
   QVERIFY2(ended, qPrintable(told));
   const QString lock = settings + "/.CorvexLock";
-  QVERIFY2(
-      told.contains("Corvex: " + lock + " cannot be used (" + (root ? "the disk is read-only" : "permission denied")),
-      qPrintable(told));
+  QVERIFY2(told.contains("Corvex: " + lock + " " + said), qPrintable(told));
   QVERIFY2(!start.process.readAllStandardOutput().isEmpty(), "the program showed no window");
   QVERIFY(!QFileInfo::exists(lock));
 }
 
+// A lock file that the user's program may only read (mode 444; as root the programs run as another
+// account), or a symbolic link to a regular file in its place: the first program holds it, says
+// that it cannot record where it listens, and runs; a later start that sees the same runtime folder
+// brings it to the front and ends without a window, and one that sees another runtime folder, which
+// cannot ask it, says so and ends without a window too (once its alert is answered, here by
+// SIGTERM): no second program runs on the same settings. What the link leads to keeps its bytes.
+void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram_data() {
+  QTest::addColumn<bool>("link");
+  QTest::addColumn<bool>("sameRuntime");
+  QTest::addColumn<QString>("firstSaid");
+  QTest::addColumn<QString>("secondSaid");
+  QTest::newRow("a lock file of mode 444, a later start in the same runtime folder")
+      << false << true << "cannot record where this Corvex listens (permission denied)" << QString();
+  QTest::newRow("a lock file of mode 444, a later start in another runtime folder")
+      << false << false << "cannot record where this Corvex listens (permission denied)"
+      << "but did not answer within 10 s; this start ends without opening a window.";
+  QTest::newRow("a link to a file, a later start in the same runtime folder")
+      << true << true << "cannot record where this Corvex listens (it is a symbolic link)" << QString();
+  QTest::newRow("a link to a file, a later start in another runtime folder")
+      << true << false << "cannot record where this Corvex listens (it is a symbolic link)"
+      << "cannot be used (it does not say where the running Corvex listens); this start ends without opening a "
+         "window.";
+}
+
+void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram() {
+  QFETCH(bool, link);
+  QFETCH(bool, sameRuntime);
+  QFETCH(QString, firstSaid);
+  QFETCH(QString, secondSaid);
+  static int row = 0;
+  const QString base = short_ + "/lock" + QString::number(++row);
+  const Account account(base, !link);
+  if (!account.why.isEmpty()) QSKIP(qPrintable(account.why));
+  const auto give = [&](const QString& path) {
+    return !account.nobody || ::lchown(QFile::encodeName(path).constData(), Account::kNobody, Account::kNobody) == 0;
+  };
+  const QString settings = account.home + "/config/Orvantek/Corvex";
+  QVERIFY(QDir().mkpath(settings));
+  for (const QString& folder : {account.home + "/config", account.home + "/config/Orvantek", settings})
+    QVERIFY(give(folder));
+  const QString lock = account.LockFile();
+  const QString target = account.home + "/dotfile";
+  {
+    QFile file(link ? target : lock);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (link) file.write("kept\n");
+  }
+  QVERIFY(give(link ? target : lock));
+  if (link)
+    QVERIFY(QFile::link(target, lock) && give(lock));
+  else
+    QVERIFY(QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+  const QString socket = account.SocketPath();
+
+  StartedAs first(account.Command({BuiltProgram()}), account.Environment());
+  QString firstTold;
+  QVERIFY2(WaitFor([&] {
+             firstTold += QString::fromUtf8(first.process.readAllStandardError());
+             return FileIdentity(socket).second != 0 && firstTold.contains(firstSaid);
+           }),
+           qPrintable("the first program did not listen and say that it records nothing: " + firstTold));
+  QVERIFY2(firstTold.contains("Corvex: " + lock + " " + firstSaid), qPrintable(firstTold));
+  QProcessEnvironment environment = account.Environment();
+  environment.insert("CORVEX_QUIT_AFTER_FIRST_PAINT", "1");
+  if (!sameRuntime) {
+    const QString other = base + "/other run";
+    QVERIFY(QDir().mkpath(other) && give(other));
+    QFile::setPermissions(other, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    environment.insert("XDG_RUNTIME_DIR", other);
+  }
+  {
+    StartedAs second(account.Command({BuiltProgram()}), environment);
+    QString said;
+    if (sameRuntime) {
+      const bool ended = second.EndedWithStatusZero();
+      said = QString::fromUtf8(second.process.readAllStandardError());
+      QVERIFY2(ended, qPrintable(said));
+      QVERIFY2(!said.contains("did not answer") && !said.contains("cannot be asked"), qPrintable(said));
+    } else {
+      QVERIFY2(WaitFor([&] {
+                 return (said += QString::fromUtf8(second.process.readAllStandardError())).contains(secondSaid);
+               }),
+               qPrintable(said));
+      QCOMPARE(::kill(static_cast<pid_t>(second.process.processId()), SIGTERM), 0);
+      QVERIFY2(second.EndedWithStatusZero(), "the second start ends once its alert is answered");
+    }
+    QVERIFY2(second.process.readAllStandardOutput().isEmpty(), "the second start showed a window of its own");
+  }
+  QCOMPARE(first.process.state(), QProcess::Running);
+  QCOMPARE(::kill(static_cast<pid_t>(first.process.processId()), SIGTERM), 0);
+  QVERIFY(first.EndedWithStatusZero());
+  if (link) {
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("kept\n"));
+  }
+}
+
+// A program holds its lock but its lock does not say where it listens: nothing recorded (it could
+// not write its record, on a full disk), or bytes that are no record. A later start that sees the
+// same runtime folder finds it by the socket's usual name and brings it to the front, within a wait
+// of a second.
+void SingleInstanceTest::aLaterStartFindsAProgramWhoseLockDoesNotSayWhereItListens_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::newRow("nothing") << QByteArray();
+  QTest::newRow("bytes that are no record") << QByteArray("garbage\n");
+  QTest::newRow("a record cut short") << QByteArray("/run/user/1000/corvex-");
+}
+
+void SingleInstanceTest::aLaterStartFindsAProgramWhoseLockDoesNotSayWhereItListens() {
+  QFETCH(QByteArray, bytes);
+  const QString path = InRuntime("unrecorded" + QString::number(bytes.size()) + ".socket");
+  const auto first = GuardAt(path);
+  QCOMPARE(first->ClaimConfiguration(), qtui::SingleInstance::Claim::First);
+  int raised = 0;
+  first->bringToFront = [&] { ++raised; };
+  {
+    QFile lock(path + ".lock");
+    QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(lock.write(bytes), bytes.size());
+  }
+  qtui::SingleInstance::Claim claim = qtui::SingleInstance::Claim::First;
+  std::string told;
+  {
+    const Asker asker([&] {
+      const auto later = GuardAt(path, 1000);
+      claim = later->ClaimConfiguration();
+      told = later->Finding();
+    });
+    QVERIFY(WaitFor([&] { return asker.Finished(); }));
+  }
+  QVERIFY2(claim == qtui::SingleInstance::Claim::OtherRunning, told.c_str());
+  QCOMPARE(raised, 1);
+}
+
+// Bytes that are no record in the lock of a program that a later start cannot find by the socket's
+// usual name (it sees another runtime folder): the start tells at once, not after its wait for an
+// answer, that the lock does not say where the program listens, and ends without taking over.
+void SingleInstanceTest::bytesThatAreNoRecordAreToldAtOnce() {
+  const QString path = InRuntime("held.socket");
+  const auto first = GuardAt(path);
+  QCOMPARE(first->ClaimConfiguration(), qtui::SingleInstance::Claim::First);
+  {
+    QFile lock(path + ".lock");
+    QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(lock.write("garbage\n") > 0);
+  }
+  qtui::SingleInstance later(Native(path + ".lock"), Native(InRuntime("elsewhere.socket")));
+  QCOMPARE(later.ClaimConfiguration(), qtui::SingleInstance::Claim::Unreachable);
+  const std::string told = later.Finding();
+  QVERIFY2(told.find(Native(path + ".lock").native() + " cannot be used (it does not say where the running Corvex "
+                                                       "listens)") != std::string::npos,
+           told.c_str());
+  QVERIFY(FileIdentity(path).second != 0);
+}
+
+// The first program on a full disk (a small file system of the test's own, filled, where its
+// settings folder is): its lock cannot record where it listens, which it says, and it runs; a later
+// start that sees the same runtime folder finds it by the socket's usual name, brings it to the
+// front and ends without a window. Both run in a mount namespace of their own, which goes with them.
+void SingleInstanceTest::aProgramOnAFullDiskIsFoundByItsSocketsUsualName() {
+  QTemporaryDir config(home_.filePath("full-XXXXXX"));
+  QVERIFY(config.isValid());
+  const QString socket = [&] {
+    const Spelled spelled(home_.path(), config.path(), home_.filePath("data"));
+    return DefaultSocketPath();
+  }();
+  const QString lock = config.filePath("Orvantek/Corvex/.CorvexLock");
+  const QString firstErrors = home_.filePath("full-first.txt");
+  const QString secondOutput = home_.filePath("full-second.txt");
+  const QString script = R"(
+    mount -t tmpfs -o size=64k corvex "$1" && mkdir -p "$1/Orvantek/Corvex" || exit 90
+    dd if=/dev/zero of="$1/fill" bs=4096 2>/dev/null
+    "$3" 2>"$4" & first=$!
+    i=0
+    while [ ! -S "$2" ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i + 1)); done
+    CORVEX_QUIT_AFTER_FIRST_PAINT=1 timeout 30 "$3" >"$5" 2>&1
+    echo "second $?"
+    kill -TERM $first
+    wait $first
+    echo "first $?"
+  )";
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_CONFIG_HOME", config.path());
+  // The shell is the first process of a process namespace of its own: whatever way the row ends,
+  // the programs go with it.
+  Started run("unshare",
+              {"--user", "--map-root-user", "--mount", "--propagation", "unchanged", "--pid", "--fork", "--kill-child",
+               "sh", "-c", script, "sh", config.path(), socket, BuiltProgram(), firstErrors, secondOutput},
+              environment);
+  const bool ended = run.process.waitForFinished(Left());
+  const QString said = QString::fromUtf8(run.process.readAllStandardOutput());
+  const QString errors = QString::fromUtf8(run.process.readAllStandardError());
+  if (ended && run.process.exitCode() == 90) QSKIP(qPrintable("no small file system can be mounted here: " + errors));
+  if (ended && run.process.exitStatus() == QProcess::NormalExit && said.isEmpty() && run.process.exitCode() != 0)
+    QSKIP(qPrintable("no mount namespace can be made here (unshare --user --mount): " + errors));
+  QVERIFY2(ended, "the programs on a full disk did not end");
+  QFile first(firstErrors), second(secondOutput);
+  QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+  const QString firstTold = QString::fromUtf8(first.readAll());
+  const QString secondTold = QString::fromUtf8(second.readAll());
+  QVERIFY2(said.contains("second 0") && said.contains("first 0"), qPrintable(said + errors + secondTold));
+  QVERIFY2(firstTold.contains("Corvex: " + lock +
+                              " cannot record where this Corvex listens (no space left on the "
+                              "disk), so only a later start that sees the runtime folder " +
+                              runtime_ + " can bring it to the front; this one starts."),
+           qPrintable(firstTold));
+  QVERIFY2(!secondTold.contains("Corvex main window painted"), qPrintable("a second window: " + secondTold));
+  QVERIFY2(!secondTold.contains("did not answer"), qPrintable(secondTold));
+}
+
+// A program other than Corvex listens where the lock says (one that sends back what it is sent): a
+// later start connects to it once, waits a moment (for a holder that is ending), and ends saying
+// that another program answers there.
+void SingleInstanceTest::aProgramOtherThanCorvexIsAskedOnce() {
+  const fs::path echoPath = Native(InRuntime("echo.socket"));
+  struct Echo {
+    explicit Echo(fs::path at) : path(std::move(at)) {}
+    ~Echo() {
+      stop = true;
+      if (thread.joinable()) thread.join();
+      if (listening >= 0) ::close(listening);
+      ::unlink(path.c_str());
+    }
+    fs::path path;
+    int listening = -1;
+    std::atomic<int> connections{0};
+    std::atomic<bool> stop{false};
+    std::thread thread;
+  } echo(echoPath);
+  echo.listening = BindSocket(echoPath);
+  QVERIFY(echo.listening >= 0 && ::listen(echo.listening, 16) == 0);
+  echo.thread = std::thread([&echo] {
+    while (!echo.stop) {
+      pollfd p{echo.listening, POLLIN, 0};
+      if (::poll(&p, 1, 20) <= 0) continue;
+      const int client = ::accept(echo.listening, nullptr, nullptr);
+      if (client < 0) continue;
+      ++echo.connections;
+      char bytes[64];
+      pollfd c{client, POLLIN, 0};
+      if (::poll(&c, 1, 1000) > 0)
+        if (const ssize_t n = ::recv(client, bytes, sizeof bytes, 0); n > 0) ::send(client, bytes, n, MSG_NOSIGNAL);
+      ::close(client);
+    }
+  });
+  MPreferences::SettingsLock holder(Native(InRuntime("foreign.lock")));
+  QVERIFY(holder.Take() == MPreferences::SettingsLock::Taken::Held);
+  QVERIFY(holder.Record(echoPath.native()));
+
+  qtui::SingleInstance later(Native(InRuntime("foreign.lock")), Native(InRuntime("nobody.socket")));
+  QCOMPARE(later.ClaimConfiguration(), qtui::SingleInstance::Claim::Unreachable);
+  const std::string told = later.Finding();
+  QVERIFY2(
+      told.find(echoPath.native() + " cannot be used (a program other than Corvex answers there)") != std::string::npos,
+      told.c_str());
+  QCOMPARE(echo.connections.load(), 1);
+}
+
 void SingleInstanceTest::aSocketLeftByACrashIsTakenOver() {
-  const QString path = home_.filePath("runtime/crashed.socket");
+  const QString path = InRuntime("crashed.socket");
   // A socket bound and never closed, as a killed program leaves it: nobody listens behind it.
   const int fd = BindSocket(Native(path));
   QVERIFY(fd >= 0);
@@ -563,7 +976,7 @@ void SingleInstanceTest::aSocketLeftByACrashIsTakenOver() {
 }
 
 void SingleInstanceTest::aSecondClaimInTheSameFolderFindsTheFirst() {
-  const QString path = home_.filePath("runtime/pair.socket");
+  const QString path = InRuntime("pair.socket");
   const auto first = GuardAt(path);
   QCOMPARE(first->ClaimConfiguration(), qtui::SingleInstance::Claim::First);
   // The first answers from its event loop; the second asks from a thread of its own here.
@@ -590,7 +1003,7 @@ void SingleInstanceTest::silentClientsHoldNeitherTheProgramNorALaterStart_data()
 
 void SingleInstanceTest::silentClientsHoldNeitherTheProgramNorALaterStart() {
   QFETCH(QByteArray, said);
-  const QString path = home_.filePath("runtime/silent" + QString(QTest::currentDataTag()).remove(' ') + ".socket");
+  const QString path = InRuntime("silent" + QString(QTest::currentDataTag()).remove(' ') + ".socket");
   const auto first = GuardAt(path);
   QCOMPARE(first->ClaimConfiguration(), qtui::SingleInstance::Claim::First);
   int raised = 0;
@@ -632,7 +1045,7 @@ void SingleInstanceTest::silentClientsHoldNeitherTheProgramNorALaterStart() {
 // without taking over, says why, and the holder's socket stays; once the holder answers
 // again, the next claim finds it.
 void SingleInstanceTest::aClaimNeverTakesOverFromAHolderThatDoesNotAnswer() {
-  const QString path = home_.filePath("runtime/busy.socket");
+  const QString path = InRuntime("busy.socket");
   const auto first = GuardAt(path);
   QCOMPARE(first->ClaimConfiguration(), qtui::SingleInstance::Claim::First);
   int raised = 0;
@@ -664,7 +1077,7 @@ void SingleInstanceTest::aClaimNeverTakesOverFromAHolderThatDoesNotAnswer() {
 }
 
 void SingleInstanceTest::aProgramRemovesOnlyItsOwnSocket() {
-  const QString path = home_.filePath("runtime/own.socket");
+  const QString path = InRuntime("own.socket");
   QVERIFY(GuardAt(path)->ClaimConfiguration() == qtui::SingleInstance::Claim::First);
   QVERIFY2(!QFileInfo::exists(path), "its own socket goes with the program");
 
@@ -684,8 +1097,8 @@ void SingleInstanceTest::aProgramRemovesOnlyItsOwnSocket() {
 }
 
 // Something in place of the lock file or of the socket: a folder, a file, a symbolic link that
-// leads nowhere or to a file. The claim says which file cannot be used, and what is in the way
-// stays as it was; a link is not followed, so nothing is made or locked where it leads. Without a
+// leads nowhere or to a folder. The claim says which file cannot be used, and what is in the way
+// stays as it was; nothing is made or locked where a link leads. Without a
 // lock the guard is off; without a socket the lock still holds, and a later claim, which cannot ask
 // the holder, ends at once.
 void SingleInstanceTest::anUnusableLockOrSocketIsTold_data() {
@@ -703,20 +1116,21 @@ void SingleInstanceTest::anUnusableLockOrSocketIsTold_data() {
                                                  << "folder" << Claim::Unavailable;
   QTest::newRow("a dangling symbolic link in place of the lock") << ".lock"
                                                                  << "dangling link" << Claim::Unavailable;
-  QTest::newRow("a symbolic link to a file in place of the lock") << ".lock"
-                                                                  << "link to a file" << Claim::Unavailable;
+  QTest::newRow("a symbolic link to a folder in place of the lock") << ".lock"
+                                                                    << "link to a folder" << Claim::Unavailable;
 }
 
 void SingleInstanceTest::anUnusableLockOrSocketIsTold() {
   QFETCH(QString, name);
   QFETCH(QString, thing);
   QFETCH(qtui::SingleInstance::Claim, claim);
-  const QString path = home_.filePath("runtime/blocked" + QString(QTest::currentDataTag()).remove(' ') + ".socket");
+  const QString path = InRuntime("blocked" + QString(QTest::currentDataTag()).remove(' ') + ".socket");
   const QString blocked = path + name;
-  const QString target = home_.filePath("runtime/target" + QString(QTest::currentDataTag()).remove(' '));
+  const QString target = InRuntime("target" + QString(QTest::currentDataTag()).remove(' '));
   if (thing == "folder") QVERIFY(QDir().mkpath(blocked));
-  if (thing == "file" || thing == "link to a file") {
-    QFile file(thing == "file" ? blocked : target);
+  if (thing == "link to a folder") QVERIFY(QDir().mkpath(target));
+  if (thing == "file") {
+    QFile file(blocked);
     QVERIFY(file.open(QIODevice::WriteOnly));
   }
   if (thing.contains("link")) QVERIFY(QFile::link(target, blocked));
@@ -735,9 +1149,10 @@ void SingleInstanceTest::anUnusableLockOrSocketIsTold() {
     }
   }
   const QFileInfo after(blocked);
-  QVERIFY2(after.isSymLink() == thing.contains("link") && after.isDir() == (thing == "folder"),
+  QVERIFY2(after.isSymLink() == thing.contains("link") && after.isDir() == thing.endsWith("folder"),
            "what is in the way stays");
-  QVERIFY2(QFileInfo::exists(target) == (thing == "link to a file"), "nothing is made where a link leads");
+  QVERIFY2(QFileInfo::exists(target) == (thing == "link to a folder"), "nothing is made where a link leads");
+  QDir(target).removeRecursively();
 }
 
 // Two built programs on this test's configuration: the first is stopped (SIGSTOP, as Ctrl+Z in
@@ -800,34 +1215,53 @@ void SingleInstanceTest::aStoppedProgramKeepsItsConfigurationAndASecondStartOpen
 // the interface language, and ends with status 0 without a window once the alert is answered (here
 // by SIGTERM, as a logout answers it). The first runs on with its files, and the folder stays.
 void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration_data() {
+  QTest::addColumn<bool>("deep");
   QTest::addColumn<QString>("language");
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("firstSaid");
   QTest::addColumn<QString>("secondSaid");
   QTest::addColumn<QString>("alert");
-  QTest::newRow("English") << "en"
+  QTest::newRow("English") << false << "en"
                            << "en_US.UTF-8"
                            << "so a later start cannot bring this Corvex to the front"
                            << "cannot be asked to come to the front, as"
                            << "Corvex is already running with these settings, but it cannot be asked to come to the "
                               "front.";
-  QTest::newRow("German") << "de"
+  QTest::newRow("German") << false << "de"
                           << "de_DE.UTF-8"
                           << "daher kann ein späterer Start dieses Corvex nicht in den Vordergrund holen"
                           << "kann aber nicht gebeten werden, in den Vordergrund zu kommen, da"
                           << "Corvex läuft bereits mit diesen Einstellungen, kann aber nicht gebeten werden, in den "
                              "Vordergrund zu kommen.";
+  QTest::newRow("a runtime folder too deep for the socket's name")
+      << true << "en"
+      << "en_US.UTF-8"
+      << "cannot be used (the name is too long), so a later start cannot bring this Corvex to the front"
+      << "cannot be asked to come to the front, as"
+      << "Corvex is already running with these settings, but it cannot be asked to come to the front.";
 }
 
 void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration() {
+  QFETCH(bool, deep);
   QFETCH(QString, language);
   QFETCH(QString, locale);
   QFETCH(QString, firstSaid);
   QFETCH(QString, secondSaid);
   QFETCH(QString, alert);
+  // A runtime folder whose socket's path passes the system's limit of a socket's name (107 bytes),
+  // or a folder under the socket's name.
+  const QString deepRuntime = short_ + "/" + QString(50, 'd') + "/" + QString(50, 'e');
+  if (deep) {
+    QVERIFY(QDir().mkpath(deepRuntime));
+    QFile::setPermissions(deepRuntime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  std::optional<EnvironmentBytes> runtime;
+  if (deep) runtime.emplace("XDG_RUNTIME_DIR", QFile::encodeName(deepRuntime));
   const QString socketPath = DefaultSocketPath();
-  const FolderInTheWay folder(socketPath);
-  QVERIFY(folder.made);
+  QCOMPARE(QFile::encodeName(socketPath).size() >= 108, deep);
+  std::optional<FolderInTheWay> folder;
+  if (!deep) folder.emplace(socketPath);
+  QVERIFY(deep || folder->made);
   const QProcessEnvironment environment = InLanguage(language, locale);
 
   Started first(BuiltProgram(), environment);
@@ -856,7 +1290,7 @@ void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration() {
   }
   QVERIFY2(FileIdentity(values) == valuesBefore, "the second start wrote none of the first's files");
   QCOMPARE(first.process.state(), QProcess::Running);
-  QVERIFY(QFileInfo(socketPath).isDir());
+  QVERIFY(deep || QFileInfo(socketPath).isDir());
   QCOMPARE(::kill(static_cast<pid_t>(first.process.processId()), SIGTERM), 0);
   QVERIFY(first.EndedWithStatusZero());
 }

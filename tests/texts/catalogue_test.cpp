@@ -29,8 +29,8 @@ using CatalogueTest = TextsTest;
 // Window menu items that the desktop needs besides the menu's title; LocMessage the message for
 // a data folder that cannot be created, the one that names a rate table in use, the alerts of a
 // start that finds another program on its settings not answering or that cannot ask it (two texts
-// each), and the lines and reasons of the guard of one program per configuration on standard error
-// (six), the alert of a start that finds no home folder (two), the file line of the settings that
+// each), and the lines, reasons and advice of the guard of one program per configuration on
+// standard error (ten), the alert of a start that finds no home folder (two), the file line of the settings that
 // could not move, the end of a quoted table name and the answer of an alert in the log of a
 // session that ends (three); LocPrinting
 // the progress of a print job and the alert when printing cannot be offered; LocMenuFile the names
@@ -40,8 +40,9 @@ using CatalogueTest = TextsTest;
 // five explanations), the files of a quit's question that failed for different reasons (a file
 // with its reason, and what is lost), and the preferences of an earlier release not in their
 // format, a setting of them that cannot be read with what became of the file, and no folder to
-// look for them in (four); LocSystemReasons the reasons of such a name, of a save too large and of
-// a part of the program that is missing.
+// look for them in (four), and the quit's one line of advice with what fits each reason and the word
+// that lists them (eight, in place of the two lines of advice of before); LocSystemReasons the reasons of such a name,
+// of a save too large and of a part of the program that is missing.
 struct ModuleCount {
   const char* module;
   std::size_t texts;
@@ -61,7 +62,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocMenuWindow", 1 + 3, 0},
     {"LocLinks", 2 + 1, 0},
     {"LocHelp", 66, 0},
-    {"LocMessage", 60 + 5 + 3 + 2 + 2 + 2 + 6 + 2 + 3, 0},
+    {"LocMessage", 60 + 5 + 3 + 2 + 2 + 2 + 10 + 2 + 3, 0},
     {"LocPrinting", 13 + 2, 0},
     {"LocPopups", 84, 0},
     {"LocLanguage", 2, 0},
@@ -72,7 +73,7 @@ constexpr ModuleCount kCounts[] = {
     {"OTBankHolidays", 1, 0},
     {"MDaycount", 7, 0},
     {"LocSystemReasons", 15 + 14 + 2 + 1 + 1, 0},
-    {"LocSavedState", 11 + 2 + 1 + 7 + 3 + 2 + 4, 0},
+    {"LocSavedState", 11 + 2 + 1 + 7 + 3 + 2 + 4 + 8 - 2, 0},
 };
 
 TEST_F(CatalogueTest, EachModuleHoldsItsNumberOfTexts) {

@@ -221,7 +221,10 @@ void HomeBytesTest::withoutAHomeTheAccountsHomeIsTaken() {
   QFETCH(QString, language);
   QFETCH(QString, locale);
   QFETCH(QString, said);
-  QTemporaryDir base;
+  // The fields of the password database are parted by colons: the account's home lies where the
+  // path holds none, in /tmp when the temporary folder's does.
+  const QString temporary = QDir::tempPath().contains(':') ? QString("/tmp") : QDir::tempPath();
+  QTemporaryDir base(temporary + "/tst_homebytes-XXXXXX");
   QVERIFY(base.isValid());
   const QString home = base.filePath("account home");
   QVERIFY(QDir().mkpath(home));

@@ -322,10 +322,9 @@ void HomeBytesTest::aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds() {
     home = "/nonexistent";
     if (QFileInfo::exists(home)) QSKIP("/nonexistent exists on this machine");
     if (::geteuid() == 0) {
-      // As nobody, which can reach the built program and the test's temporary folder.
-      for (QString up = temporary; up.size() > 1; up = QFileInfo(up).path())
-        if (QFileInfo(up).ownerId() == 0)
-          QFile::setPermissions(up, QFileInfo(up).permissions() | QFileDevice::ExeOther);
+      // As nobody, which can reach the built program and the test's temporary folder: the test
+      // opens its own folder to it, and no folder above (where nobody cannot pass, the row skips).
+      QVERIFY(QFile::setPermissions(base.path(), QFileInfo(base.path()).permissions() | QFileDevice::ExeOther));
       QVERIFY(QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                    QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                    QFileDevice::WriteOther | QFileDevice::ExeOther));

@@ -8,6 +8,8 @@
 # (files, printing, the buttons of message boxes) speak the interface language through Qt's
 # translations (qt6-translations-l10n). clang-format checks the format of the sources in CI. A test
 # starts the program without HOME on a stand-in entry of the password database (libnss-wrapper).
+# Tests run the program on a read-only mount of their own (unshare and mount) and, as root, as the
+# account nobody (setpriv).
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache mold
@@ -23,6 +25,7 @@ packages=(
   locales
   clang-format
   libnss-wrapper
+  util-linux mount
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi

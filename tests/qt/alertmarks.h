@@ -1,15 +1,19 @@
 #pragma once
 // What the QtTests of alerts share: an alert shown by the program's presenter and looked at on
-// screen, the lines its labels lay out, and its text read back as the program wrote it.
+// screen, its size and the lines its labels lay out, and its text read back as the program wrote
+// it.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "platform/services.h"
@@ -72,6 +76,36 @@ inline QStringList LaidOutLines(const QString& text, const QFont& font, int widt
     lines << QString();
   }
   return lines;
+}
+
+// An alert as it stands on screen.
+struct Measured {
+  // The width of the box, or the least width its layout asks for when that is more: the box takes
+  // it as soon as it is next laid out.
+  int width = 0;
+  // The width its buttons need.
+  int buttonsNeed = 0;
+  // The lines of its message and explanation as their labels lay them out.
+  QStringList lines;
+  // Those wider than their label.
+  QStringList tooWide;
+};
+
+inline Measured Measure(const QMessageBox& box) {
+  Measured m;
+  m.width = std::max(box.width(), box.layout()->totalMinimumSize().width());
+  if (auto* buttons = box.findChild<QDialogButtonBox*>()) {
+    const QMargins margins = box.layout()->contentsMargins();
+    m.buttonsNeed = buttons->sizeHint().width() + margins.left() + margins.right();
+  }
+  for (QLabel* label : TextLabels(box)) {
+    const int room = label->contentsRect().width();
+    for (const QString& line : LaidOutLines(label->text(), label->font(), room)) {
+      m.lines << line;
+      if (label->fontMetrics().horizontalAdvance(line.trimmed()) > room) m.tooWide << WithoutMarks(line);
+    }
+  }
+  return m;
 }
 
 }  // namespace alertmarks

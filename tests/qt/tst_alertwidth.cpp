@@ -9,9 +9,6 @@
 // lay it out on lines of 80 characters; the closing quotation mark and the colon after each folder
 // stand on the line of the folder's last name.
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QtTest>
@@ -81,33 +78,6 @@ platform::AlertRequest QuitQuestion(const fs::path& folder) {
   return fakes.alerts.shown.empty() ? platform::AlertRequest{} : fakes.alerts.shown.front();
 }
 
-struct Looked {
-  // The width of the box, or the least width its layout asks for when that is more: the box
-  // takes it as soon as the layout is next done.
-  int width = 0;
-  int buttonsNeed = 0;
-  // The lines of a label wider than the label.
-  QStringList tooWide;
-};
-
-Looked ShowAndLook(const platform::AlertRequest& request) {
-  Looked looked;
-  alertmarks::ShowAlertAndLook(request, [&](QMessageBox& box) {
-    looked.width = std::max(box.width(), box.layout()->totalMinimumSize().width());
-    if (auto* buttons = box.findChild<QDialogButtonBox*>()) {
-      const QMargins margins = box.layout()->contentsMargins();
-      looked.buttonsNeed = buttons->sizeHint().width() + margins.left() + margins.right();
-    }
-    for (QLabel* label : alertmarks::TextLabels(box)) {
-      const int room = label->contentsRect().width();
-      for (const QString& line : alertmarks::LaidOutLines(label->text(), label->font(), room))
-        if (label->fontMetrics().horizontalAdvance(line.trimmed()) > room)
-          looked.tooWide << alertmarks::WithoutMarks(line);
-    }
-  });
-  return looked;
-}
-
 }  // namespace
 
 class AlertWidthTest : public QObject {
@@ -144,7 +114,8 @@ void AlertWidthTest::anAlertNamingAFolderIsAsWideAsTheOthers() {
       const std::string folder = PathOfLength(shape, length);
       const platform::AlertRequest request = QuitQuestion(folder);
       QVERIFY2(request.message.find(folder) != std::string::npos, request.message.c_str());
-      const Looked looked = ShowAndLook(request);
+      alertmarks::Measured looked;
+      alertmarks::ShowAlertAndLook(request, [&](QMessageBox& box) { looked = alertmarks::Measure(box); });
       const QString where = QString("%1, a folder of %2 characters, \"%3\": ")
                                 .arg(shape.name)
                                 .arg(length)

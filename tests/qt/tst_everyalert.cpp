@@ -546,15 +546,10 @@ std::vector<Raised> RaiseAndShow(const AlertCase& c, const QString& lang, std::v
     Raised r;
     r.request = request;
     alertmarks::ShowAlertAndLook(request, [&](QMessageBox& box) {
-      // The least width its layout asks for, when more, is the box's as soon as it is laid out.
-      r.width = std::max(box.width(), box.layout()->totalMinimumSize().width());
-      if (auto* buttons = box.findChild<QDialogButtonBox*>()) {
-        const QMargins margins = box.layout()->contentsMargins();
-        r.buttonsNeed = buttons->sizeHint().width() + margins.left() + margins.right();
-      }
-      for (QLabel* label : alertmarks::TextLabels(box)) {
-        r.lines << alertmarks::LaidOutLines(label->text(), label->font(), label->contentsRect().width());
-      }
+      const alertmarks::Measured m = alertmarks::Measure(box);
+      r.width = m.width;
+      r.buttonsNeed = m.buttonsNeed;
+      r.lines = m.lines;
     });
     raised.push_back(std::move(r));
   }

@@ -304,18 +304,16 @@ SingleInstance::Claim SingleInstance::ClaimConfiguration() {
       } else if (!Address(socket, address)) {
         cannot = {Why::SystemError, ENAMETOOLONG};
       } else {
-        switch (ask(socket, &error)) {
+        switch (const Asked answer = ask(socket, &error)) {
           case Asked::Answered: return otherRunning();
           case Asked::Refused:
-          case Asked::Other: {
+          case Asked::Other:
             // Nobody can be asked there from this start (the socket is gone, its folder is another
             // one for this start, another program answers there), unless the holder is just ending.
-            const bool another = std::find(asked.begin(), asked.end(), socket) != asked.end();
             if (!givingUp) givingUp = QDeadlineTimer(kRefusedWaitMs);
             if (givingUp->hasExpired())
-              cannot = another ? std::pair{Why::AnotherProgram, 0} : std::pair{Why::SystemError, error};
+              cannot = answer == Asked::Other ? std::pair{Why::AnotherProgram, 0} : std::pair{Why::SystemError, error};
             break;
-          }
           case Asked::NoAnswer: break;
         }
       }

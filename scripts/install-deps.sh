@@ -9,11 +9,12 @@
 # translations (qt6-translations-l10n). clang-format checks the format of the sources in CI. A test
 # starts the program without HOME on a stand-in entry of the password database (libnss-wrapper).
 # Tests run the program on a read-only mount of their own (unshare and mount) and, as root, as the
-# account nobody (setpriv).
+# account nobody (setpriv). A test asks a window to close as the window system does, through Qt's
+# platform interface (qt6-base-private-dev).
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache mold
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev qt6-translations-l10n qt6-base-private-dev
   qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev

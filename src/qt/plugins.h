@@ -17,6 +17,8 @@
 #include "widgets/mprinting.h"
 #include "widgets/printfile.h"
 
+class QWidget;
+
 namespace qtui {
 
 class SoundPlayer {
@@ -39,9 +41,10 @@ public:
   virtual std::unique_ptr<platform::Http> CreateHttp(std::function<bool(const std::string&)> allowed) = 0;
 };
 
-// The words a print job shows while it prints, in the user's language at that moment. They come
-// from the program's text catalogue, which stays in the program: the printing plugin is handed
-// them. A job without words shows the bare page numbers and Qt's own Cancel.
+// The words a print job shows while it prints, in the user's language at that moment, and what
+// else of the program's a job uses. They come from the program's text catalogue and windows, which
+// stay in the program: the printing plugin is handed them. A job without words shows the bare page
+// numbers and Qt's own Cancel.
 struct PrintJobWords {
   // The progress line while page `page` of `pages` prints.
   std::function<QString(int page, int pages)> pageOf;
@@ -50,6 +53,10 @@ struct PrintJobWords {
   // The file a printout into a PDF file is written into (MPrinting::OpenPrintFile), which stays
   // in the program with the alerts it shows. Without it the printer writes its file itself.
   std::function<std::unique_ptr<MPrinting::PrintFile>(const std::filesystem::path& file)> openFile;
+  // Holds the window that prints while its pages print (PrintHold): it takes no input but what
+  // quits the program, whose quit stops the job. The hold ends with the object returned. Without
+  // it the window is not held.
+  std::function<std::unique_ptr<QObject>(QWidget* window, QWidget* progress)> hold;
 };
 
 class PrintingPlugin {

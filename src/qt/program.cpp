@@ -15,6 +15,7 @@
 #include "qt/customcanvasview.h"
 #include "qt/edgeguard.h"
 #include "qt/nativepath.h"
+#include "qt/printhold.h"
 #include "qt/programicon.h"
 #include "qt/qtmenubar.h"
 #include "qt/windowhost.h"
@@ -154,12 +155,15 @@ void Program::BringToFront() {
     host->raise();
     host->activateWindow();
   }
-  // A dialog or an alert that holds the program comes to the front above the main window, which
-  // takes no input while it shows: without a window manager, which keeps such a window above its
-  // owner, it would stay behind the windows of other programs.
-  if (QWidget* modal = QApplication::activeModalWidget()) {
-    modal->raise();
-    modal->activateWindow();
+  // A dialog or an alert that holds the program, or the progress of a printout from the main
+  // window, comes to the front above the main window, which takes no input while it shows:
+  // without a window manager, which keeps such a window above its owner, it would stay behind the
+  // main window or the windows of other programs.
+  QWidget* front = QApplication::activeModalWidget();
+  if (!front) front = PrintHold::ProgressOver(hosts_.HostOf(main->Window()));
+  if (front) {
+    front->raise();
+    front->activateWindow();
   }
 }
 

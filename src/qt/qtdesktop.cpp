@@ -8,6 +8,7 @@
 #include "platform/window.h"
 #include "qt/controlview.h"
 #include "qt/plugins.h"
+#include "qt/printhold.h"
 #include "qt/qttext.h"
 #include "qt/windowhost.h"
 #include "texts/locapp.h"
@@ -108,6 +109,10 @@ PrintJobWords CataloguePrintJobWords() {
   };
   words.cancel = [] { return ToQ(LocApp::Cancel()); };
   words.openFile = [](const std::filesystem::path& file) { return MPrinting::OpenPrintFile(file); };
+  words.hold = [](QWidget* window, QWidget* progress) -> std::unique_ptr<QObject> {
+    if (!window) return nullptr;
+    return std::make_unique<PrintHold>(window, progress);
+  };
   return words;
 }
 

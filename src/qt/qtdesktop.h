@@ -37,7 +37,7 @@ private:
 };
 
 // The words of a print job from the program's text catalogue, in the language current when the
-// job shows them, and the program's print files.
+// job shows them, the program's print files and the hold on the window that prints.
 PrintJobWords CataloguePrintJobWords();
 
 // Printing through the printing plugin, loaded at the first use. Without it the dialogs are

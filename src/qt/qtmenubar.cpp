@@ -16,6 +16,8 @@
 #include "qt/controlview.h"
 #include "qt/edgeguard.h"
 #include "qt/pictures.h"
+#include "qt/printhold.h"
+#include "qt/qttext.h"
 #include "qt/textfieldview.h"
 #include "qt/windowhost.h"
 #include "widgets/menuicons.h"
@@ -175,9 +177,13 @@ MenuBarRenderer::MenuBarRenderer(platform::CommandRouter& router, QObject* paren
   }
   SyncTitles();
   qApp->installEventFilter(this);
+  PrintHold::SetQuitKeys([this](const QKeyEvent& event, QWidget* keys) {
+    return Guard("keyboard shortcut", [&] { return QuitKey(event, keys); });
+  });
 }
 
 MenuBarRenderer::~MenuBarRenderer() {
+  PrintHold::SetQuitKeys(nullptr);
   if (qApp) qApp->removeEventFilter(this);
 }
 
@@ -204,6 +210,16 @@ void MenuBarRenderer::Opening(TopMenu& top) {
   router_.PrepareMenus();
   Rebuild(top);
   SyncTitles();
+  if (PrintHold::HoldsMenu(*top.menu)) OnlyQuit(*top.menu);
+}
+
+// The menu of a window that a printout holds offers Quit alone: the other commands would change
+// or read the window while it prints.
+void MenuBarRenderer::OnlyQuit(QMenu& menu) {
+  for (QAction* action : menu.actions()) {
+    const platform::MenuItem* item = router_.Bar().Find(FromQ(action->objectName()), action->data().toInt());
+    if (!dynamic_cast<const QuitMenuItem*>(item)) action->setEnabled(false);
+  }
 }
 
 void MenuBarRenderer::SyncTitles() {
@@ -297,6 +313,21 @@ bool MenuBarRenderer::HandleShortcut(const QKeyEvent& event, QWidget* keys) {
   // character 3 taken for Enter).
   if (item->Reachable()) Run(*item, keys);
   return true;
+}
+
+bool MenuBarRenderer::QuitKey(const QKeyEvent& event, QWidget* keys) {
+  const std::vector<std::string> texts = ShortcutTextsOf(event);
+  if (!texts.empty()) {
+    router_.PrepareMenus();
+    SyncTitles();
+    for (const std::string& text : texts) {
+      platform::MenuItem* item = router_.Bar().FindShortcut(text);
+      if (!dynamic_cast<QuitMenuItem*>(item)) continue;
+      if (item->Reachable()) Run(*item, keys);
+      return true;
+    }
+  }
+  return CloseWindow(event, *keys);
 }
 
 void MenuBarRenderer::Run(platform::MenuItem& item, QWidget* keys) {

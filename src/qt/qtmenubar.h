@@ -55,6 +55,9 @@ public:
   // The command of an item, by key or by menu alike: the model's handlers, then, when none took
   // it, the Undo, Cut, Copy, Paste or Select All of the text field that has the keys.
   void Run(platform::MenuItem& item, QWidget* keys);
+  // What a key typed in a window that a printout holds may do (PrintHold): the Quit command by its
+  // shortcut, and Ctrl+W, which closes the window. True when the key was one of them.
+  bool QuitKey(const QKeyEvent& event, QWidget* keys);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +72,7 @@ private:
   void Rebuild(TopMenu& top);
   void SyncTitles();
   void Opening(TopMenu& top);
+  void OnlyQuit(QMenu& menu);
 
   platform::CommandRouter& router_;
   std::vector<TopMenu> menus_;

@@ -191,8 +191,9 @@ private:
     ended_ = true;
     turns_.stop();
     // The progress goes before the alert that a file which cannot be saved shows, and the window
-    // that printed has the keyboard again.
+    // that printed takes input and has the keyboard again.
     if (dialog_) dialog_->hide();
+    hold_.reset();
     keys_.reset();
     job_.FinishLater(complete, std::move(ended));
     // The job goes with its steps.
@@ -204,8 +205,6 @@ private:
     keys_ = std::make_unique<KeysComeBack>();
     dialog_ = new QProgressDialog(keys_->Window());
     dialog_->setWindowTitle("Corvex");
-    // The window that prints takes no input until its pages are done: they read it.
-    dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setAutoReset(false);
     dialog_->setAutoClose(false);
     dialog_->setMinimumDuration(0);
@@ -217,6 +216,9 @@ private:
     dialog_->setRange(0, 0);
     if (words_.cancel) dialog_->setCancelButtonText(words_.cancel());
     connect(dialog_, &QProgressDialog::canceled, this, [this] { Stop(false); });
+    // The window that prints takes no input until its pages are done, as they read it, but what
+    // quits the program, whose quit stops the job.
+    if (words_.hold) hold_ = words_.hold(keys_->Window(), dialog_);
     dialog_->show();
   }
 
@@ -238,6 +240,7 @@ private:
   PrintJobWords words_;
   MPrinting::Graphics::Progress progress_;
   std::unique_ptr<KeysComeBack> keys_;
+  std::unique_ptr<QObject> hold_;
   QPointer<QProgressDialog> dialog_;
   QProgressBar* bar_ = nullptr;
   QElapsedTimer shown_;

@@ -14,6 +14,7 @@
 #include "qt/edgeguard.h"
 #include "qt/listboxview.h"
 #include "qt/onscreen.h"
+#include "qt/printhold.h"
 #include "qt/programicon.h"
 #include "qt/qttext.h"
 #include "qt/standardviews.h"
@@ -361,11 +362,11 @@ bool WindowHost::event(QEvent* e) {
   if (!detached_ && e->type() == QEvent::WindowActivate)
     Guard("window's activation", [&] { platform::Desktop::PlatformActivated(model_); });
   // An alert of the program (a message box without a window model) takes the input only while
-  // it is answered: the window stays active under it, so the activation steps do not run again
-  // after every alert.
+  // it is answered, and a printout's progress while the window prints: the window stays active
+  // under it, so the activation steps do not run again after every alert or printout.
   if (!detached_ && e->type() == QEvent::WindowDeactivate) {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || qobject_cast<WindowHost*>(modal))
+    if ((!modal || qobject_cast<WindowHost*>(modal)) && !PrintHold::Holds(this))
       Guard("window's deactivation", [&] { platform::Desktop::PlatformDeactivated(model_); });
   }
   return QWidget::event(e);

@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -34,12 +35,15 @@
 #include "mainwindow/composition/mainwindowapp.h"
 #include "mainwindow/composition/mainwindowsteps.h"
 #include "mainwindow/printing/printjob.h"
+#include "menuactions.h"
 #include "pdfprinting.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
 #include "plist/safefile.h"
+#include "qt/printhold.h"
 #include "qt/program.h"
 #include "qt/qtdesktop.h"
+#include "qt/qtmenubar.h"
 #include "qt/qtprinting.h"
 #include "qt/windowhost.h"
 #include "temporaryhome.h"
@@ -89,6 +93,7 @@ private slots:
   void cleanupTestCase();
   void thePrintCommandLeavesEveryStepToTheEventLoop();
   void aCancelAfterTheFirstPagesStopsThePrinting();
+  void theWindowThatPrintsTakesNoInputButWhatEndsIt();
   void aJobLeftToRunPrintsEveryPage();
   void aCancelledPrintToAFileLeavesNoFile_data();
   void aCancelledPrintToAFileLeavesNoFile();
@@ -157,7 +162,7 @@ void PrintProgressTest::thePrintCommandLeavesEveryStepToTheEventLoop() {
   QCOMPARE(countedPages_, 0);
   QVERIFY(!QFile::exists(printing_.file));
   QVERIFY(ProgressDialog() != nullptr);
-  QCOMPARE(ProgressDialog()->windowModality(), Qt::WindowModal);
+  QVERIFY(qtui::PrintHold::Holds(&Host()));
   QTRY_VERIFY_WITH_TIMEOUT(qtui::QtPrintJob::Running() == 0, 10000);
   QCOMPARE(countedPages_, 1);
   QCOMPARE(PdfPageCount(printing_.file), 1);
@@ -199,6 +204,87 @@ void PrintProgressTest::aCancelAfterTheFirstPagesStopsThePrinting() {
   // The job was stopped, not finished: it left no file, and no temporary one.
   QVERIFY(!QFile::exists(printing_.file));
   QCOMPARE(Temporaries(), QStringList());
+  Main().values->DetailShown = false;
+}
+
+// What the window's fields show, on one line.
+std::string FieldTexts(WMain& w) {
+  std::string line;
+  for (int k = 0; k < 6; ++k) line += w.FieldInput(k).Text() + "|";
+  return line;
+}
+
+// The names of the enabled items of a menu.
+QStringList EnabledItems(const QMenu& menu) {
+  QStringList names;
+  for (const QAction* action : menu.actions())
+    if (action->isEnabled() && !action->isSeparator()) names << action->objectName();
+  return names;
+}
+
+// While a printout prints, the window it prints from takes no input, as its pages read what it
+// shows: keys and clicks that come through the window system change nothing, and its menus offer
+// Quit alone. Once the printout ends, the window takes them again.
+void PrintProgressTest::theWindowThatPrintsTakesNoInputButWhatEndsIt() {
+  WMain& w = Main();
+  QWindow* window = Host().windowHandle();
+  QMenu* file = program_->Menus().MenuOf("FileMenu");
+  QMenu* calculation = program_->Menus().MenuOf("CalculationMenu");
+  QWidget* years = Host().ViewOf(w.FieldInput(3))->Widget();
+  const QPoint inYears = years->mapTo(&Host(), years->rect().center());
+  ScheduleOf(400);
+  printing_.file = home_.filePath("held.pdf");
+  printing_.held = true;
+  auto release = qScopeGuard([this] { printing_.held = false; });
+  Main().PrintResults();
+  QTRY_VERIFY_WITH_TIMEOUT(ProgressDialog() && ProgressDialog()->value() >= pdfprinting::HeldJob::kPagesBeforeHeld,
+                           10000);
+  QVERIFY(qtui::PrintHold::Holds(&Host()));
+  // The window stays the active one under its progress, as under a dialog: its activation steps
+  // (which may calculate anew) do not run when the printout ends.
+  QVERIFY(!w.DeActivated);
+
+  const std::string fields = FieldTexts(w);
+  const platform::Control* focused = w.Focus();
+  QVERIFY(focused != &w.FieldInput(3));
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, inYears);
+  for (const Qt::Key key : {Qt::Key_7, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Delete}) QTest::keyClick(window, key);
+  // A command's key does nothing there but quit or close: Ctrl+P would print the window anew.
+  for (const Qt::Key key : {Qt::Key_A, Qt::Key_P}) QTest::keyClick(window, key, Qt::ControlModifier);
+  QCOMPARE(FieldTexts(w), fields);
+  QCOMPARE(qtui::QtPrintJob::Running(), 1);
+  // Also when the keys are in the menubar, as Alt alone puts them in the active window.
+  Host().activateWindow();
+  QTRY_VERIFY(QApplication::activeWindow() == &Host());
+  QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(window, Qt::Key_Alt, Qt::AltModifier);
+  QVERIFY(Host().MenuBar()->hasFocus());
+  QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+  QCOMPARE(qtui::QtPrintJob::Running(), 1);
+  QTest::keyClick(window, Qt::Key_Escape);
+  QVERIFY(w.Focus() == focused);
+  QVERIFY(Temporaries().size() == 1);
+
+  QMenu* open = OpenedFromMenuBar(Host(), *file);
+  QVERIFY(open == file);
+  QCOMPARE(EnabledItems(*open), QStringList{"FileQuit"});
+  QTest::keyClick(open->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+  QCOMPARE(qtui::QtPrintJob::Running(), 1);
+  open->close();
+  open = OpenedFromMenuBar(Host(), *calculation);
+  QVERIFY(open == calculation);
+  QCOMPARE(EnabledItems(*open), QStringList());
+  open->close();
+
+  printing_.held = false;
+  QTRY_VERIFY_WITH_TIMEOUT(qtui::QtPrintJob::Running() == 0, 60000);
+  QVERIFY(!qtui::PrintHold::Holds(&Host()));
+  open = OpenedFromMenuBar(Host(), *file);
+  QVERIFY(open == file);
+  QVERIFY(EnabledItems(*open).contains("FilePrintResults"));
+  open->close();
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, inYears);
+  QVERIFY(w.Focus() == &w.FieldInput(3));
   Main().values->DetailShown = false;
 }
 

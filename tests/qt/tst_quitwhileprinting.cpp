@@ -1,9 +1,10 @@
 // The program quits, or is killed, while a long printout into a PDF file prints. Each case runs
 // the program in a process of its own, built as the real one is (its Program, then its
-// application object, destroyed on the way out): a quit through the Quit menu item or the close
-// of the main window, or SIGTERM or SIGHUP (a logout, a shutdown), stops the printout as its
-// Cancel does and ends with status 0, the earlier file byte for byte and no temporary file beside
-// it; a program killed halfway leaves its temporary file, which the next printout into the file
+// application object, destroyed on the way out): a quit asked for in the main window through the
+// window system (Ctrl+Q, Ctrl+W, the File menu's Quit, the close box) or a SIGTERM or SIGHUP (a
+// logout, a shutdown) stops the printout as its Cancel does and ends with status 0, the earlier
+// file byte for byte, nothing else in its folder and what was typed shown by the next start; a
+// program killed halfway leaves its temporary file, which the next printout into the file
 // removes.
 #include <QApplication>
 #include <QDir>
@@ -12,10 +13,14 @@
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <string>
+
+#include <qpa/qwindowsysteminterface.h>
 
 #include "app/application.h"
 #include "app/appmainwindow.h"
@@ -46,11 +51,48 @@ int ProgressPages() {
   return -1;
 }
 
-// The program in the child process: prints a schedule of many pages into `file` and, once the
-// printout's temporary file holds its first pages, does what `how` says: "quit" (the Quit menu
-// item), "close" (the main window's close box), "exit" (the event loop ends without the quit
-// sequence), "wait", "SIGTERM" or "SIGHUP" (nothing: the parent kills it or sends the signal) or
-// "finish" (lets the printout finish, then quits). Its status is the program's.
+// The texts of the inputs and the results the main window shows, on one line.
+std::string Shown(WMain& w) {
+  std::string line;
+  for (int k = 0; k < 6; ++k) line += w.FieldInput(k).Text() + "|";
+  for (int k = 0; k < 4; ++k) line += w.BevelButtonResult(k).Result() + "|";
+  return line;
+}
+
+void Say(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+// Asks the main window to quit as `how` says, each through the window system as the user's keys,
+// clicks and close requests come: "ctrl+q" and "ctrl+w" (keys typed in the window), "menu" (the
+// title of the File menu in the window's menubar clicked, then its Quit), "close" (the close box).
+void AskToQuit(qtui::Program& program, QWidget& host, const QString& how) {
+  QWindow* window = host.windowHandle();
+  if (how == "ctrl+q" || how == "ctrl+w") {
+    QTest::keyClick(window, how == "ctrl+q" ? Qt::Key_Q : Qt::Key_W, Qt::ControlModifier);
+  } else if (how == "close") {
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window);
+  } else if (how == "menu") {
+    QMenu* file = program.Menus().MenuOf("FileMenu");
+    QMenu* open = OpenedFromMenuBar(host, *file);
+    QAction* quit = ActionNamed(file, "FileQuit");
+    if (open != file || !quit) {
+      Say("no File menu with Quit opened");
+      return;
+    }
+    ClickItem(*open, *quit);
+  }
+}
+
+// The program in the child process: types the installment loan (writes "typed" with what the
+// window shows), prints a schedule of many pages into `file` and, once the printout's temporary
+// file holds its first pages, writes "printing" and does what `how` says: one of AskToQuit's, "exit"
+// (the event loop ends without the quit sequence), "wait", "SIGTERM" or "SIGHUP" (nothing: the
+// parent kills it or sends the signal) or "finish" (lets the printout finish, then quits by the
+// menu's Quit). A quit that has not ended the program 20 s later ends it with status 3. "show":
+// writes "shown" with what the window shows once it calculated, and ends without the quit
+// sequence. Its status is the program's.
 int RunProgram(int argc, char** argv, const QString& how, const QString& home, const QString& file) {
   QApplication application(argc, argv);
   UseTemporaryHome(home);
@@ -65,12 +107,23 @@ int RunProgram(int argc, char** argv, const QString& how, const QString& home, c
       qtui::QtPrintingSystem::SetupOf(*pdfprinting::PdfPrinting::Printer(file));
 
   WMain& w = MainWindowOf(*program.Application().MainWindow());
-  TypeInstallmentLoan(w);
+  QWidget& host = *program.Hosts().HostOf(w);
+  if (how != "show") {
+    TypeInstallmentLoan(w);
+    Say("typed " + Shown(w));
+  }
 
   QTimer watch;
   bool asked = false, started = false, told = false;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (told) return;
+    if (how == "show") {
+      if (!w.cv->ResultsCalculated) return;
+      told = true;
+      Say("shown " + Shown(w));
+      QCoreApplication::exit(0);
+      return;
+    }
     // The print command, once the results are there.
     if (!asked) {
       if (!w.cv->ResultsCalculated) return;
@@ -84,28 +137,37 @@ int RunProgram(int argc, char** argv, const QString& how, const QString& home, c
       started = started || qtui::QtPrintJob::Running() > 0;
       if (!started || qtui::QtPrintJob::Running() > 0) return;
       told = true;
-    } else {
-      // The pages printed so far are in the temporary file.
-      if (Temporaries(QFileInfo(file).path()).isEmpty() || ProgressPages() < pdfprinting::HeldJob::kPagesBeforeHeld)
-        return;
-      told = true;
-      std::printf("printing\n");
-      std::fflush(stdout);
-    }
-    if (how == "close") {
-      program.Hosts().HostOf(w)->close();
-    } else if (how == "exit") {
-      QCoreApplication::exit(0);
-    } else if (how == "quit" || how == "finish") {
       QMenu* fileMenu = program.Menus().MenuOf("FileMenu");
       emit fileMenu->aboutToShow();
       ActionNamed(fileMenu, "FileQuit")->trigger();
+      return;
     }
+    // The pages printed so far are in the temporary file.
+    if (Temporaries(QFileInfo(file).path()).isEmpty() || ProgressPages() < pdfprinting::HeldJob::kPagesBeforeHeld)
+      return;
+    told = true;
+    Say("printing");
+    if (how == "exit") {
+      QCoreApplication::exit(0);
+      return;
+    }
+    AskToQuit(program, host, how);
+    QTimer::singleShot(20000, [] {
+      Say("still running");
+      QCoreApplication::exit(3);
+    });
   });
   watch.start(20);
   // As the program's own main: the main loop's status, then the program and the application
   // object go in that order.
   return program.Run();
+}
+
+// The line that begins with `key`, without it; "(no key)" when there is none.
+QString After(const QStringList& lines, const QString& key) {
+  for (const QString& line : lines)
+    if (line.startsWith(key + " ")) return line.mid(key.size() + 1);
+  return "(no " + key + ")";
 }
 
 }  // namespace
@@ -121,6 +183,8 @@ private:
   // Starts the program in a child process printing into print.pdf of a fresh folder, which
   // holds the earlier printout.
   void Start(QProcess& child, const QString& how);
+  // The lines the child wrote so far, read until one is `line` or the child ended.
+  static QStringList ReadUntil(QProcess& child, const QString& line, QStringList lines = {});
   QString Folder() const { return home_->filePath("prints"); }
   QString File() const { return home_->filePath("prints/print.pdf"); }
   // A fresh home whose folder "prints" holds the earlier printout.
@@ -143,36 +207,60 @@ void QuitWhilePrintingTest::Start(QProcess& child, const QString& how) {
   QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
 }
 
+QStringList QuitWhilePrintingTest::ReadUntil(QProcess& child, const QString& line, QStringList lines) {
+  QDeadlineTimer deadline(120000);
+  for (;;) {
+    while (child.canReadLine()) lines << QString::fromUtf8(child.readLine()).trimmed();
+    if (lines.contains(line) || child.state() != QProcess::Running || deadline.hasExpired()) return lines;
+    child.waitForReadyRead(100);
+  }
+}
+
 void QuitWhilePrintingTest::aQuitWhileAPrintoutPrintsStopsItAndQuits_data() {
   QTest::addColumn<QString>("how");
-  QTest::newRow("the Quit menu item") << "quit";
-  QTest::newRow("the main window's close box") << "close";
+  // Whether the quit saves what was typed.
+  QTest::addColumn<bool>("saves");
+  QTest::newRow("Ctrl+Q in the main window") << "ctrl+q" << true;
+  QTest::newRow("Ctrl+W in the main window") << "ctrl+w" << true;
+  QTest::newRow("Quit from the main window's File menu") << "menu" << true;
+  QTest::newRow("the main window's close box") << "close" << true;
   // The event loop ended without the quit sequence, as the toolkit may end it when the desktop
   // session ends.
-  QTest::newRow("the event loop ended") << "exit";
+  QTest::newRow("the event loop ended") << "exit" << false;
   // What a logout or a shutdown sends to the programs still open.
-  QTest::newRow("SIGTERM") << "SIGTERM";
-  QTest::newRow("SIGHUP") << "SIGHUP";
+  QTest::newRow("SIGTERM") << "SIGTERM" << true;
+  QTest::newRow("SIGHUP") << "SIGHUP" << true;
 }
 
 void QuitWhilePrintingTest::aQuitWhileAPrintoutPrintsStopsItAndQuits() {
   QFETCH(QString, how);
+  QFETCH(bool, saves);
   MakeHome();
   if (QTest::currentTestFailed()) return;
   QProcess child;
   Start(child, how);
-  if (how.startsWith("SIG")) {
-    QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine(), 120000);
+  QStringList lines = ReadUntil(child, "printing");
+  QVERIFY2(lines.contains("printing"), qPrintable("it did not print; it said: " + lines.join(" / ")));
+  if (how.startsWith("SIG"))
     QCOMPARE(::kill(static_cast<pid_t>(child.processId()), how == "SIGTERM" ? SIGTERM : SIGHUP), 0);
-  }
   QVERIFY2(child.waitForFinished(120000), "the program did not end");
-  QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), QString("printing\n"));
-  QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-  QCOMPARE(child.exitCode(), 0);
+  lines = ReadUntil(child, "", lines);
+  QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+           qPrintable(QString("status %1; it said: %2").arg(child.exitCode()).arg(lines.join(" / "))));
   QFile f(File());
   QVERIFY(f.open(QIODevice::ReadOnly));
   QCOMPARE(f.readAll(), kEarlier);
-  QCOMPARE(Temporaries(Folder()), QStringList());
+  QCOMPARE(QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"print.pdf"});
+  if (!saves) return;
+
+  // The next start shows what was typed. The field typed into last shows its number without
+  // thousands separators until it is left.
+  const QString typed = After(lines, "typed").remove(',');
+  QVERIFY2(typed.contains("599.55"), qPrintable(typed));
+  QProcess next;
+  Start(next, "show");
+  QVERIFY2(next.waitForFinished(120000), "the next start did not end");
+  QCOMPARE(After(ReadUntil(next, ""), "shown").remove(','), typed);
 }
 
 void QuitWhilePrintingTest::theNextPrintoutRemovesWhatAKilledOneLeft() {
@@ -180,7 +268,8 @@ void QuitWhilePrintingTest::theNextPrintoutRemovesWhatAKilledOneLeft() {
   if (QTest::currentTestFailed()) return;
   QProcess killed;
   Start(killed, "wait");
-  QTRY_VERIFY_WITH_TIMEOUT(killed.canReadLine(), 120000);
+  const QStringList lines = ReadUntil(killed, "printing");
+  QVERIFY2(lines.contains("printing"), qPrintable("it did not print; it said: " + lines.join(" / ")));
   killed.kill();
   QVERIFY(killed.waitForFinished());
   QCOMPARE(killed.exitStatus(), QProcess::CrashExit);

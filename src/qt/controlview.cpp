@@ -5,11 +5,7 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPalette>
-#include <QTabBar>
 #include <algorithm>
-#include <cmath>
 
 #include "base/convert.h"
 #include "platform/keyboard.h"
@@ -118,47 +114,6 @@ private:
   platform::Control& model_;
 };
 
-// The ring of a focused control, drawn by a child widget over the control's own drawing (and over
-// its own children, as a text area's page), so that every kind shows it alike and no neighbour
-// lying over the control's edge hides it. A tab bar's ring goes round its current tab. The ring
-// shows while the control has the focus in the active window.
-class FocusRing : public QWidget {
-public:
-  explicit FocusRing(QWidget* target) : QWidget(target), target_(target) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-    target->installEventFilter(this);
-    if (auto* bar = qobject_cast<QTabBar*>(target))
-      QObject::connect(bar, &QTabBar::currentChanged, this, [this] { update(); });
-  }
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != target_) return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-      case QEvent::FocusIn:
-        setGeometry(target_->rect());
-        raise();
-        show();
-        break;
-      case QEvent::FocusOut: hide(); break;
-      case QEvent::Resize: setGeometry(target_->rect()); break;
-      default: break;
-    }
-    return false;
-  }
-  void paintEvent(QPaintEvent*) override {
-    QRect ring = rect();
-    if (auto* bar = qobject_cast<QTabBar*>(target_)) ring = bar->tabRect(bar->currentIndex());
-    QPainter painter(this);
-    DrawFocusRing(painter, ring, target_->palette());
-  }
-
-private:
-  QWidget* target_;
-};
-
 // Tells the model that the pointer entered the widget, before the widget's tool tip shows: the
 // owner may build the help tag then.
 class EnterReporter : public QObject {
@@ -198,7 +153,7 @@ ControlView::ControlView(platform::Control& model, QWidget* widget) : model_(mod
     if (auto* items = qobject_cast<QAbstractItemView*>(widget))
       items->setTabKeyNavigation(false);
     else
-      new FocusRing(keys);
+      ring_ = new FocusRing(keys);
     if (model_.FocusFromKeysOnly()) {
       keys->setFocusPolicy(Qt::TabFocus);
       keys->installEventFilter(new KeyOperator(*this, keys));
@@ -216,6 +171,10 @@ ControlView::~ControlView() {
   if (keys_ && focusReporter_) keys_->removeEventFilter(focusReporter_);
   delete focusReporter_.data();
   delete widget_.data();
+}
+
+void ControlView::SetRoundRing(std::function<bool()> round) {
+  if (ring_) ring_->SetRound(std::move(round));
 }
 
 void ControlView::SyncAll() {
@@ -303,52 +262,6 @@ QFont ToQFont(const platform::Font& font, const QFont& base) {
   f.setBold(font.bold);
   f.setItalic(font.italic);
   return f;
-}
-
-namespace {
-// The relative luminance of a colour in the sRGB space.
-double RelativeLuminance(const QColor& c) {
-  auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-// The contrast of two colours: the ratio of their relative luminances, each plus 0.05, the lighter
-// over the darker (1 for the same colour, 21 for black and white).
-double ContrastRatio(const QColor& a, const QColor& b) {
-  const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-}  // namespace
-
-QColor FocusRingColor(const QPalette& palette) {
-  const QColor window = palette.color(QPalette::Window);
-  // What a ring is drawn over: the backgrounds, the outline the style draws round fields and
-  // buttons (the window's colour darkened), and a selected row.
-  const QColor beside[] = {window,
-                           window.darker(140),
-                           palette.color(QPalette::Base),
-                           palette.color(QPalette::AlternateBase),
-                           palette.color(QPalette::Button),
-                           palette.color(QPalette::Highlight)};
-  const bool light = RelativeLuminance(window) >= 0.5;
-  QColor ring = palette.color(QPalette::Highlight);
-  for (int step = 0; step < 50; ++step) {
-    double least = 21;
-    for (const QColor& c : beside) least = std::min(least, ContrastRatio(ring, c));
-    if (least >= kFocusRingContrast) break;
-    ring = light ? ring.darker(115) : ring.lighter(115);
-  }
-  return ring;
-}
-
-void DrawFocusRing(QPainter& painter, const QRect& rect, const QPalette& palette) {
-  const int w = std::min({kFocusRingWidth, rect.width() / 2, rect.height() / 2});
-  if (w <= 0) return;
-  const QColor color = FocusRingColor(palette);
-  painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), w), color);
-  painter.fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w), color);
-  painter.fillRect(QRect(rect.left(), rect.top() + w, w, rect.height() - 2 * w), color);
-  painter.fillRect(QRect(rect.right() - w + 1, rect.top() + w, w, rect.height() - 2 * w), color);
 }
 
 void SetKeyboardState(Qt::KeyboardModifiers m) {

@@ -7,10 +7,9 @@
 // focus. Fields and lists take it from a click or Tab; pop-ups, buttons, check boxes and a tab
 // panel's tabs from Tab only, so that a click on one leaves the focus where it was. Their keys go
 // to the models alone: the control's model takes its own, the window's model the rest. The keys
-// that turn a tabbed dialog's panes go to the window first. A focused control shows a ring in the
-// focus colour just inside its edges (a tab panel round its current tab, a list round its
-// current row).
-#include <QColor>
+// that turn a tabbed dialog's panes go to the window first. A focused control shows the ring of
+// focusring.h just inside its edges (a tab panel round its current tab, a list round its
+// current row, a round button round its face).
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -21,9 +20,9 @@
 
 #include "platform/control.h"
 #include "platform/kinds.h"
+#include "qt/focusring.h"
 
 class QKeyEvent;
-class QPainter;
 
 namespace qtui {
 
@@ -55,6 +54,8 @@ public:
 protected:
   // Applies one changed property; the base handles what every control has.
   virtual void Sync(platform::Prop p);
+  // Asked as the control takes the focus: true rings its round face rather than its square.
+  void SetRoundRing(std::function<bool()> round);
 
 private:
   platform::Control& model_;
@@ -62,6 +63,7 @@ private:
   // The widget that takes the keys: the widget or its focus proxy.
   QPointer<QWidget> keys_;
   QPointer<QObject> focusReporter_;
+  QPointer<FocusRing> ring_;
   int observer_ = 0;
 };
 
@@ -95,18 +97,6 @@ int StandardFontSize(const std::string& face);
 // the calculator's forms are points of the original platform where one point is one pixel, so
 // the pixel size equals the point size. "System" and "SmallSystem" keep base's family.
 QFont ToQFont(const platform::Font& font, const QFont& base);
-
-// How wide the ring of the keyboard focus is, in pixels.
-constexpr int kFocusRingWidth = 2;
-// The least contrast of the ring with what it is drawn over and beside, as the ratio of the two
-// colours' relative luminances (each plus 0.05).
-constexpr double kFocusRingContrast = 3.5;
-// The ring's colour: the palette's highlight, darkened on a light palette (lightened on a dark
-// one) until it stands out by kFocusRingContrast against the window, the fields, the buttons and
-// their outlines and a selected row, so that it shows over every kind of control.
-QColor FocusRingColor(const QPalette& palette);
-// Draws the ring just inside the rectangle.
-void DrawFocusRing(QPainter& painter, const QRect& rect, const QPalette& palette);
 
 // The key string that the model's key-down events expect for a Qt key event; empty for keys the
 // model never sees (modifier keys alone, and the control characters that Ctrl makes of letters).

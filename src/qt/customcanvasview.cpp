@@ -166,7 +166,9 @@ private:
 
 class CanvasView : public ControlView {
 public:
-  CanvasView(CustomCanvas& m, QWidget* parent) : ControlView(m, new CanvasWidget(m, parent)) {}
+  CanvasView(CustomCanvas& m, QWidget* parent) : ControlView(m, new CanvasWidget(m, parent)) {
+    SetRoundRing([&m] { return m.RoundFace(); });
+  }
   bool DrawsFromModel() const override { return true; }
   // The window's redraw paints again only a control whose drawing changed: redrawing the same
   // steps would change no pixel. A control's own request to redraw (Refresh) always paints.

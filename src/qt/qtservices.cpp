@@ -30,6 +30,7 @@
 #include "dates/datetexts.h"
 #include "qt/alertlines.h"
 #include "qt/edgeguard.h"
+#include "qt/focusring.h"
 #include "qt/keysback.h"
 #include "qt/nativepath.h"
 #include "qt/onscreen.h"
@@ -156,6 +157,10 @@ int QtAlertPresenter::Show(const platform::AlertRequest& request) {
     alternate = box.addButton(ToQ(request.alternateCaption), QMessageBox::DestructiveRole);
   box.setDefaultButton(action);
   if (cancel) box.setEscapeButton(cancel);
+  // The focused button, which Return and Space press, shows the ring of the program's windows:
+  // Qt's own mark of it is faint, and looks like the default button's.
+  for (QPushButton* button : {action, cancel, alternate})
+    if (button) new FocusRing(button);
   // Once shown (and sized to its text), the alert is kept wholly on its screen.
   QTimer::singleShot(0, &box, [&box] { MoveOntoScreen(box); });
   shown_.push_back({&box, &request, {action, cancel, alternate}});

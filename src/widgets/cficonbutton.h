@@ -35,6 +35,7 @@ public:
   bool FocusFromKeysOnly() const override { return true; }
   // Space clicks the focused button while it takes clicks.
   bool OperateKey(const std::string& key) override;
+  bool RoundFace() const override { return true; }
 
 private:
   // Both edges belong to the button: x = Width and y = Height are still inside.

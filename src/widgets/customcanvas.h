@@ -93,6 +93,10 @@ public:
   virtual void HandleMouseEnter() { MouseEnter(); }
   virtual void HandleMouseExit() { MouseExit(); }
 
+  // Whether the control's face is round and fills its square (the round buttons): the ring of
+  // the keyboard focus then goes round the face, outside the control, rather than inside its edges.
+  virtual bool RoundFace() const { return false; }
+
   // The change code of a repaint request.
   static constexpr platform::Prop kRepaint = static_cast<platform::Prop>(static_cast<int>(platform::Prop::Custom) + 1);
 };

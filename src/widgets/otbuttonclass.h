@@ -128,6 +128,9 @@ public:
   // the button then shows its normal face, the pointer being elsewhere.
   bool OperateKey(const std::string& key) override;
 
+  // The round buttons (style 2).
+  bool RoundFace() const override { return ButtonStyle == 2; }
+
   // Where the menu pops up, in global pixels, and the row placed at that point (0 none).
   struct MenuPlace {
     std::int32_t top = 0, left = 0, placedRow = 0;

@@ -3,18 +3,23 @@
 // window (its widget is not hidden, has a size, lies inside the window and under no other
 // control), Tab reaches every control of the model that takes the focus and lies in sight, and
 // each control reached draws a ring of the focus: its picture with the focus differs from its
-// picture without by at least a one-pixel ring's worth of pixels at 3:1 contrast or more (a list
-// on its current row, a tab panel round its current tab). After a dialog opened by keys closes,
-// the keyboard is back on the control that opened it, and each dialog's Escape cancels it and its
-// Return accepts it.
+// picture without by at least a one-pixel ring's worth of pixels at 3.5:1 contrast or more (a list
+// on its current row, a tab panel round its current tab, a round button round its face), and so
+// does each button of the program's alerts, which Left and Right go along. After a dialog opened
+// by keys closes, the keyboard is back on the control that opened it, and each dialog's Escape
+// cancels it and its Return accepts it.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -39,14 +44,19 @@
 #include "platform/fakes.h"
 #include "platform/services.h"
 #include "platform/window.h"
+#include "plist/plist.h"
 #include "prefs/cxdocvalues.h"
+#include "prefs/savedfilealerts.h"
+#include "qt/focusring.h"
 #include "qt/program.h"
+#include "qt/qtservices.h"
 #include "qt/windowhost.h"
 #include "tables/tableimage.h"
 #include "tables/wvariableinteresteditfilename.h"
 #include "tables/wvariableinteresteditperiod.h"
 #include "tables/wvariableinterestedittable.h"
 #include "temporaryhome.h"
+#include "widgets/malerts.h"
 
 namespace {
 
@@ -63,6 +73,18 @@ double EveryWindowLuminance(QRgb c) {
 double EveryWindowContrast(QRgb a, QRgb b) {
   const double la = EveryWindowLuminance(a), lb = EveryWindowLuminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast the ring of the focus promises against what it is drawn over and beside.
+constexpr double kRingContrast = 3.5;
+
+// How many pixels of the two pictures differ at the ring's contrast or more.
+int EveryWindowStrongChanges(const QImage& with, const QImage& without) {
+  int strong = 0;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x)
+      if (EveryWindowContrast(with.pixel(x, y), without.pixel(x, y)) >= kRingContrast) ++strong;
+  return strong;
 }
 
 QString EveryWindowName(const platform::Control* c) {
@@ -117,6 +139,8 @@ private slots:
   void tabReachesOnlyControlsInSight();
   void everyFocusedControlShowsItsRing_data();
   void everyFocusedControlShowsItsRing();
+  void theButtonsOfEachAlertShowTheRing_data();
+  void theButtonsOfEachAlertShowTheRing();
   void theFocusComesBackAfterEachDialog_data();
   void theFocusComesBackAfterEachDialog();
   void escapeCancelsAndReturnAcceptsEachDialog_data();
@@ -139,7 +163,8 @@ private:
   // Runs what opens one of Qt's modal dialogs, and types Escape into the dialog once it has the
   // keys.
   void EscapeQtDialog(const std::function<void()>& open);
-  // What the user sees of the widget: the window's picture of the widget's place.
+  // What the user sees of the widget: the window's picture of the widget's place and the few
+  // pixels round it.
   QImage Picture(const platform::Window& w, const platform::Control& c);
   WVariableInterestEditTable& Editor(const char* table);
   WCurrencies& Currencies(int pane);
@@ -269,7 +294,8 @@ QImage EveryWindowTest::Picture(const platform::Window& w, const platform::Contr
   qtui::WindowHost* host = HostOf(w);
   QWidget* widget = KeysOf(w, c);
   QCoreApplication::processEvents();
-  return host->grab(QRect(widget->mapTo(host, QPoint(0, 0)), widget->size()))
+  const int reach = qtui::kRoundRingReach;
+  return host->grab(QRect(widget->mapTo(host, QPoint(0, 0)), widget->size()).adjusted(-reach, -reach, reach, reach))
       .toImage()
       .convertToFormat(QImage::Format_RGB32);
 }
@@ -447,8 +473,9 @@ void EveryWindowTest::tabReachesOnlyControlsInSight() {
 void EveryWindowTest::everyFocusedControlShowsItsRing_data() { tabReachesOnlyControlsInSight_data(); }
 
 // The control's picture while it has the focus against its picture once Tab has moved on: the
-// pixels that changed with at least 3:1 contrast are at least as many as the pixels of a
-// one-pixel ring round the control (round a list's current row, a tab panel's current tab).
+// pixels that changed with at least 3.5:1 contrast are at least as many as the pixels of a
+// one-pixel ring round the control (round a list's current row, a tab panel's current tab). The
+// pictures take in the few pixels round the control where the ring of a round button goes.
 void EveryWindowTest::everyFocusedControlShowsItsRing() {
   QFETCH(QString, window);
   const Shown s = Open(window);
@@ -486,15 +513,79 @@ void EveryWindowTest::everyFocusedControlShowsItsRing() {
     const QString name = EveryWindowName(c);
     const QImage& without = unfocused[c];
     QCOMPARE(with.size(), without.size());
-    int strong = 0;
-    for (int y = 0; y < with.height(); ++y)
-      for (int x = 0; x < with.width(); ++x)
-        if (EveryWindowContrast(with.pixel(x, y), without.pixel(x, y)) >= 3.0) ++strong;
+    const int strong = EveryWindowStrongChanges(with, without);
     const int ring = 2 * (ringed[c].width() + ringed[c].height());
-    QVERIFY2(strong >= ring,
-             qPrintable(QString("%1: %2 pixels changed at 3:1, a ring is %3").arg(name).arg(strong).arg(ring)));
+    QVERIFY2(
+        strong >= ring,
+        qPrintable(
+            QString("%1: %2 pixels changed at %3:1, a ring is %4").arg(name).arg(strong).arg(kRingContrast).arg(ring)));
   }
   if (s.close) s.close();
+}
+
+void EveryWindowTest::theButtonsOfEachAlertShowTheRing_data() {
+  QTest::addColumn<QString>("alert");
+  for (const char* a : {"quit anyway?", "delete the period?", "save the currency changes?"}) QTest::newRow(a) << a;
+}
+
+// The program's own alert, raised as the program raises it and shown by its presenter: from the
+// leftmost button Right goes along the buttons one by one, and Left back, and each button's
+// picture while it has the focus differs from its picture once the focus moved on by a one-pixel
+// ring's worth of pixels at 3.5:1 or more.
+void EveryWindowTest::theButtonsOfEachAlertShowTheRing() {
+  QFETCH(QString, alert);
+  if (alert == "quit anyway?") {
+    // The values cannot be saved where a folder has their name.
+    const std::filesystem::path values = std::filesystem::path(home_.path().toStdString()) / "blocked" / "values";
+    std::filesystem::create_directories(values);
+    plist file(values);
+    QVERIFY(!file.Save());
+    MSavedFileAlerts::AskQuitAnyway({&file});
+  } else if (alert == "delete the period?") {
+    MAlerts::AskTableAlert(1, "");
+  } else {
+    platform::Window owner("WCurrencies");
+    MCurrencies::AskSaveCurrenciesChanges(owner);
+  }
+  QCOMPARE(alerts_.shown.size(), size_t{1});
+  const platform::AlertRequest request = alerts_.shown.front();
+  bool looked = false;
+  QTimer::singleShot(0, [&] {
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) && box->isActiveWindow());
+    const auto close = qScopeGuard([box] { box->reject(); });
+    QList<QAbstractButton*> buttons = box->buttons();
+    std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+    QVERIFY(buttons.size() >= 2);
+    auto picture = [box](QAbstractButton* b) {
+      QCoreApplication::processEvents();
+      return box->grab(QRect(b->mapTo(box, QPoint(0, 0)), b->size())).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    std::map<QAbstractButton*, QImage> focused, unfocused;
+    buttons.front()->setFocus(Qt::TabFocusReason);
+    for (qsizetype k = 0; k < buttons.size(); ++k) {
+      QTRY_COMPARE(QApplication::focusWidget(), buttons[k]);
+      focused[buttons[k]] = picture(buttons[k]);
+      if (k > 0) unfocused[buttons[k - 1]] = picture(buttons[k - 1]);
+      if (k + 1 < buttons.size()) QTest::keyClick(buttons[k], Qt::Key_Right);
+    }
+    QTest::keyClick(buttons.back(), Qt::Key_Left);
+    QTRY_COMPARE(QApplication::focusWidget(), buttons[buttons.size() - 2]);
+    unfocused[buttons.back()] = picture(buttons.back());
+    for (QAbstractButton* b : buttons) {
+      const int strong = EveryWindowStrongChanges(focused[b], unfocused[b]);
+      const int ring = 2 * (b->width() + b->height());
+      QVERIFY2(strong >= ring, qPrintable(QString("%1: %2 pixels changed at %3:1, a ring is %4")
+                                              .arg(b->text())
+                                              .arg(strong)
+                                              .arg(kRingContrast)
+                                              .arg(ring)));
+    }
+    looked = true;
+  });
+  qtui::QtAlertPresenter presenter;
+  presenter.Show(request);
+  QVERIFY(looked);
 }
 
 void EveryWindowTest::theFocusComesBackAfterEachDialog_data() {

@@ -9,8 +9,11 @@
 #include <QTemporaryDir>
 
 #include "pdfprinting.h"
+#include "qt/focusring.h"
+#include "qt/pictures.h"
 #include "tables/wvariableinteresteditperiod.h"
 #include "tablesqt.h"
+#include "widgets/loadpictures.h"
 
 using tablesqt::kDefault;
 using tablesqt::kThree;
@@ -181,7 +184,7 @@ void TableEditorTest::printsEveryPageWithItsHeaderToPdf() {
   QVERIFY(text.last().contains(qtui::ToQ(editor.EditTableList.Cell(199, 3)) + " %"));
 }
 
-// Tab reaches the lock, which shows its focus ring; Space locks the table (its file, the lock's
+// Tab reaches the lock, which shows its focus ring round its round face; Space locks the table (its file, the lock's
 // face and the period buttons follow) and unlocks it again, and the keyboard stays on the lock.
 void TableEditorTest::tabReachesTheLockAndSpaceTurnsIt() {
   tablesqt::Environment env;
@@ -198,11 +201,33 @@ void TableEditorTest::tabReachesTheLockAndSpaceTurnsIt() {
   };
   QWidget* lock = env.WidgetOf(editor, editor.ButtonLock);
   QVERIFY(lock);
-  const QImage unfocused = lock->grab().toImage();
+  // The window's picture of the lock's place and of the few pixels round it.
+  const int reach = qtui::kRoundRingReach;
+  const QRect place = QRect(lock->mapTo(host, QPoint(0, 0)), lock->size()).adjusted(-reach, -reach, reach, reach);
+  auto picture = [&] {
+    QCoreApplication::processEvents();
+    return host->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage unfocused = picture();
   for (int i = 0; i < 10 && editor.Focus() != &editor.ButtonLock; ++i) QTest::keyClick(keys(), Qt::Key_Tab);
   QCOMPARE(editor.Focus(), &editor.ButtonLock);
   QCOMPARE(QApplication::focusWidget(), lock);
-  QVERIFY(lock->grab().toImage() != unfocused);
+  // The ring goes round the round face, clear of it: the face shows as it did, and so do the
+  // corners of the square round the ring.
+  const QImage focused = picture();
+  const QImage face = qtui::PictureToPixmap(LoadPictures::GetRoundButton(0)).toImage();
+  int changed = 0, onTheFace = 0;
+  for (int y = 0; y < focused.height(); ++y)
+    for (int x = 0; x < focused.width(); ++x) {
+      if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
+      ++changed;
+      if (face.valid(x - reach, y - reach) && qAlpha(face.pixel(x - reach, y - reach)) > 0) ++onTheFace;
+    }
+  QVERIFY2(changed >= 2 * (lock->width() + lock->height()), qPrintable(QString::number(changed)));
+  QCOMPARE(onTheFace, 0);
+  for (const QPoint corner : {QPoint(0, 0), QPoint(focused.width() - 1, 0), QPoint(0, focused.height() - 1),
+                              QPoint(focused.width() - 1, focused.height() - 1)})
+    QCOMPARE(focused.pixel(corner), unfocused.pixel(corner));
   QVERIFY(!MTables::IsLocked(env.tables, "A"));
   QVERIFY(editor.AddPeriodButton.Enabled());
   QTest::keyClick(keys(), Qt::Key_Space);

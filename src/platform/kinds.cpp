@@ -572,34 +572,40 @@ char32_t TypedCharacter(const std::string& key) {
 }
 }  // namespace
 
-bool PopupMenu::OperateKey(const std::string& key) {
-  if (!TakesInput()) return false;
-  const int count = ListCount();
-  auto choosable = [&](int row) { return row >= 0 && row < count && List(row) != "-"; };
-  // The first choosable row from `from`, going by step.
+std::optional<int> RowChosenByKey(const std::string& key, int current, int count,
+                                  const std::function<bool(int row)>& choosable,
+                                  const std::function<std::string(int row)>& text) {
+  auto allowed = [&](int row) { return row >= 0 && row < count && choosable(row); };
+  // The first row allowed from `row` on, going by step; -1 where there is none.
   auto from = [&](int row, int step) {
-    while (row >= 0 && row < count && !choosable(row)) row += step;
-    return row;
+    while (row >= 0 && row < count && !allowed(row)) row += step;
+    return allowed(row) ? row : -1;
   };
-  int row = -1;
   if (key == "\x1E" || key == "\x1F") {
     const int step = key == "\x1F" ? 1 : -1;
-    row = from(listIndex_ >= 0 ? listIndex_ + step : (step > 0 ? 0 : count - 1), step);
-  } else if (key == "\x01" || key == "\x0B") {
-    row = from(0, 1);
-  } else if (key == "\x04" || key == "\x0C") {
-    row = from(count - 1, -1);
-  } else if (const char32_t typed = TypedCharacter(key); typed != 0) {
-    for (int k = 1; k <= count && row < 0; ++k) {
-      const int candidate = (std::max(listIndex_, -1) + k) % count;
-      char32_t first = 0;
-      if (choosable(candidate) && !List(candidate).empty()) utf8::Next(List(candidate), 0, first);
-      if (first != 0 && Folded(first) == Folded(typed)) row = candidate;
-    }
-  } else {
-    return false;
+    return from(current >= 0 ? current + step : (step > 0 ? 0 : count - 1), step);
   }
-  if (choosable(row)) SetListIndex(row);
+  if (key == "\x01" || key == "\x0B") return from(0, 1);
+  if (key == "\x04" || key == "\x0C") return from(count - 1, -1);
+  const char32_t typed = TypedCharacter(key);
+  if (typed == 0) return std::nullopt;
+  for (int k = 1; k <= count; ++k) {
+    const int candidate = (std::max(current, -1) + k) % count;
+    if (!allowed(candidate)) continue;
+    const std::string shown = text(candidate);
+    char32_t first = 0;
+    if (!shown.empty()) utf8::Next(shown, 0, first);
+    if (first != 0 && Folded(first) == Folded(typed)) return candidate;
+  }
+  return -1;
+}
+
+bool PopupMenu::OperateKey(const std::string& key) {
+  if (!TakesInput()) return false;
+  const std::optional<int> row = RowChosenByKey(
+      key, listIndex_, ListCount(), [this](int r) { return List(r) != "-"; }, [this](int r) { return List(r); });
+  if (!row) return false;
+  if (*row >= 0) SetListIndex(*row);
   return true;
 }
 

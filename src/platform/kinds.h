@@ -9,6 +9,7 @@
 // - a check box raises Action when its value changes; a radio button when it becomes selected;
 // - a tab panel raises Change when its value changes.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -390,6 +391,17 @@ private:
   int scrollY_ = 0;
 };
 
+// The row that a key chooses in a list of choices, as such a list does on this desktop, rows
+// counted from 0: Up and Down the row above or below `current` (at either end none); with no row
+// current (-1) Down the first row and Up the last. Home and Page Up the first row, End and Page
+// Down the last; a letter or digit the next row after `current` whose text begins with it (in
+// either case), going round to the first. Only rows that `choosable` allows are chosen, passing
+// over the others. std::nullopt for a key that chooses no rows (Return, Space, Tab and the like);
+// -1 for such a key that finds no row to choose.
+std::optional<int> RowChosenByKey(const std::string& key, int current, int count,
+                                  const std::function<bool(int row)>& choosable,
+                                  const std::function<std::string(int row)>& text);
+
 class PopupMenu : public Control {
 public:
   using Control::Control;
@@ -413,13 +425,10 @@ public:
   std::string Text() const;
   bool AcceptsFocus() const override { return true; }
   bool FocusFromKeysOnly() const override { return true; }
-  // Up and Down choose the row above or below the selected one (separator rows, "-", are passed
-  // over), raising Change as a choice with the mouse does; at either end nothing changes. With
-  // no row selected, Down chooses the first row and Up the last. Home and Page Up choose the first
-  // row, End and Page Down the last; a letter or digit chooses the next row whose text begins with
-  // it (in either case), going round to the first, and does nothing where none does, as a list of
-  // choices does on this desktop. Space opens the list, which is the renderer's to show: the model
-  // does not take it.
+  // The arrows, Home, End, Page Up, Page Down and a letter or digit choose a row as RowChosenByKey
+  // says (separator rows, "-", are passed over), raising Change as a choice with the mouse does;
+  // where they find none, nothing changes. Space opens the list, which is the renderer's to show:
+  // the model does not take it.
   bool OperateKey(const std::string& key) override;
   Event<void()> Change;
 

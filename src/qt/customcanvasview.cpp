@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,6 +58,39 @@ double QtTextMeasure::TextHeight(const std::string& font, double size, bool bold
   return CanvasMetrics(font, size, bold).height();
 }
 
+namespace {
+// The keys that an open menu of a picture button lacks: Home, End, Page Up, Page Down and a
+// letter or digit choose the row that the button's model names (OTButtonClass::MenuRowForKey),
+// which the menu then highlights, for Return to take as it takes a row reached with the arrows.
+class MenuKeys : public QObject {
+public:
+  MenuKeys(const OTButtonClass& button, QMenu& menu, const std::vector<QAction*>& actions)
+      : button_(button), menu_(menu), actions_(actions) {
+    menu.installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &menu_ || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const auto at = std::find(actions_.begin(), actions_.end(), menu_.activeAction());
+    const std::int32_t current = at != actions_.end() ? static_cast<std::int32_t>(at - actions_.begin()) + 1 : 0;
+    const std::optional<std::int32_t> row =
+        Guard("menu", [&] { return button_.MenuRowForKey(ModelKey(key->key(), key->text()), current); });
+    if (!row) return false;
+    if (*row >= 1 && *row <= static_cast<std::int32_t>(actions_.size()))
+      menu_.setActiveAction(actions_[static_cast<size_t>(*row - 1)]);
+    return true;
+  }
+
+private:
+  const OTButtonClass& button_;
+  QMenu& menu_;
+  const std::vector<QAction*>& actions_;
+};
+}  // namespace
+
 std::int32_t QtPopupMenuPresenter::PopUp(const OTButtonClass& button, std::int32_t top, std::int32_t left,
                                          std::int32_t placedRow) {
   QMenu menu;
@@ -75,6 +109,7 @@ std::int32_t QtPopupMenuPresenter::PopUp(const OTButtonClass& button, std::int32
     }
     actions.push_back(a);
   }
+  const MenuKeys keys(button, menu, actions);
   QAction* at = placedRow >= 1 && placedRow <= static_cast<int>(actions.size())
                     ? actions[static_cast<size_t>(placedRow - 1)]
                     : nullptr;

@@ -6,6 +6,7 @@
 
 #include "base/convert.h"
 #include "base/startvalues.h"
+#include "platform/kinds.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
@@ -205,6 +206,23 @@ bool OTButtonClass::OperateKey(const std::string& key) {
   state_ = StateNormal;
   PRenderControl();
   return true;
+}
+
+std::optional<std::int32_t> OTButtonClass::MenuRowForKey(const std::string& key, std::int32_t current) const {
+  if (key == "\x1E" || key == "\x1F") return std::nullopt;
+  const std::optional<int> row = platform::RowChosenByKey(
+      key, current - 1, static_cast<int>(rows_.size()),
+      [this](int r) {
+        const MenuRow& row = rows_[static_cast<size_t>(r)];
+        return !row.separator && row.enabled;
+      },
+      [this](int r) {
+        std::string text = rows_[static_cast<size_t>(r)].text;
+        std::erase(text, kRowMark);
+        return text;
+      });
+  if (!row) return std::nullopt;
+  return *row + 1;
 }
 
 void OTButtonClass::PRenderControl() {

@@ -128,6 +128,14 @@ public:
   // the button then shows its normal face, the pointer being elsewhere.
   bool OperateKey(const std::string& key) override;
 
+  // The row that a key typed in the open menu chooses, as the keys choose in a pop-up
+  // (platform::RowChosenByKey): Home and Page Up the first row, End and Page Down the last, a
+  // letter or digit the next row after `current` (the row the menu highlights, 0 none) whose text
+  // begins with it, going round; separators and disabled rows are passed over. Rows count from 1;
+  // 0 where the key finds no row. std::nullopt for the keys that stay the menu's own (the arrows,
+  // Return, Escape).
+  std::optional<std::int32_t> MenuRowForKey(const std::string& key, std::int32_t current) const;
+
   // The round buttons (style 2).
   bool RoundFace() const override { return ButtonStyle == 2; }
 

@@ -5,13 +5,15 @@
 // any calculation lands in that field, and the "?" button opens the calculation's help page. Tab
 // reaches every field, pop-up, button, check box and tab panel of each window, a focused pop-up
 // takes the arrow keys and a focused button Space, while a click on a pop-up leaves the focus in
-// its field.
+// its field. The calculation button's menu takes Home, End, Page Up, Page Down and letters.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -149,6 +151,7 @@ private slots:
   void spacePressesAFocusedButton();
   void aClickOnAPopupLeavesTheFocusInItsField();
   void aClickOnADrawnButtonLeavesTheFocusInItsField();
+  void theCalculationMenuTakesHomeEndPagesAndLetters();
 
 private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
@@ -649,6 +652,60 @@ void KeyboardTest::aClickOnADrawnButtonLeavesTheFocusInItsField() {
   w.ClearFocus();
   calcs->setFocus(Qt::OtherFocusReason);
   QCOMPARE(w.Focus(), &w.FieldInput(0));
+}
+
+// The calculation button's menu, opened by Space on the button that Tab reached: Home and Page Up
+// highlight its first row, End and Page Down its last, a letter the next row whose text begins
+// with it, going round; Return then chooses the highlighted row, as a click on it does.
+void KeyboardTest::theCalculationMenuTakesHomeEndPagesAndLetters() {
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Annuity);
+  qtui::WindowHost& host = Host();
+  for (int i = 0; i < 30 && w.Focus() != &w.OTButtonCalcs; ++i) QTest::keyClick(KeyTarget(&host), Qt::Key_Tab);
+  QCOMPARE(w.Focus(), &w.OTButtonCalcs);
+  QString chosen;
+  bool looked = false;
+  QTimer::singleShot(0, [&] {
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    const auto close = qScopeGuard([menu] {
+      if (menu->isVisible()) menu->close();
+    });
+    QStringList rows;
+    for (const QAction* a : menu->actions())
+      if (!a->isSeparator() && a->isEnabled()) rows << a->text();
+    QVERIFY(rows.size() > 40);
+    auto highlighted = [menu] { return menu->activeAction() ? menu->activeAction()->text() : QString(); };
+    const std::pair<Qt::Key, QString> ends[] = {{Qt::Key_End, rows.back()},
+                                                {Qt::Key_Home, rows.front()},
+                                                {Qt::Key_PageDown, rows.back()},
+                                                {Qt::Key_PageUp, rows.front()}};
+    for (const auto& [key, row] : ends) {
+      QTest::keyClick(menu, key);
+      QCOMPARE(highlighted(), row);
+    }
+    // The letter of the last row: the first row after the first one that begins with it, then
+    // the next, round to the first such row after the last.
+    const QString letter = rows.back().left(1).toLower();
+    QStringList beginning;
+    for (const QString& row : rows.mid(1) + rows.mid(0, 1))
+      if (row.startsWith(letter, Qt::CaseInsensitive)) beginning << row;
+    QVERIFY(beginning.size() >= 2);
+    for (qsizetype k = 0; k <= beginning.size(); ++k) {
+      QTest::keyClicks(menu, letter);
+      QCOMPARE(highlighted(), beginning[k % beginning.size()]);
+    }
+    QTest::keyClick(menu, Qt::Key_Home);
+    QTest::keyClicks(menu, letter.toUpper());
+    chosen = highlighted();
+    QCOMPARE(chosen, beginning.front());
+    QTest::keyClick(menu, Qt::Key_Return);
+    looked = true;
+  });
+  QTest::keyClick(KeyTarget(&host), Qt::Key_Space);
+  QVERIFY(looked);
+  QCOMPARE(QString::fromStdString(w.OTButtonCalcs.List(w.OTButtonCalcs.ListIndex())), chosen);
+  QCOMPARE(QString::fromStdString(w.CalculationTitle.Text()), chosen);
 }
 
 QTEST_MAIN(KeyboardTest)

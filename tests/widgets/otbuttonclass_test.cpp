@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <stdexcept>
 
 #include "fakemeasure.h"
@@ -251,6 +252,43 @@ TEST_F(PictureButton, RowsTextsAndSeparators) {
   EXPECT_FALSE(button.MenuRows()[1].enabled);
   button.EnableRow(2);
   EXPECT_TRUE(button.MenuRows()[1].enabled);
+}
+
+// The keys that an open menu lacks choose its rows as in a pop-up: separators and disabled rows
+// are passed over, the marks in front of the rows' texts do not count, and the arrows, Return,
+// Escape and Space stay the menu's.
+TEST_F(PictureButton, KeysChooseTheMenusRowsAsInAPopup) {
+  MenuButton(0);
+  for (const char* row : {"Amortization", "Annuity"}) button.AddRow(row);
+  button.AddSeparator();
+  for (const char* row : {"Bond Price", "bond Yield", "Capitalized Cost"}) button.AddRow(row);
+  button.DisableRow(6);
+  struct Case {
+    std::int32_t current;
+    const char* key;
+    std::optional<std::int32_t> row;
+  };
+  const Case cases[] = {
+      {0, "\x01", 1},             // Home: the first row
+      {5, "\x0B", 1},             // Page Up
+      {0, "\x04", 5},             // End: the last row, the disabled one passed over
+      {1, "\x0C", 5},             // Page Down
+      {0, "b", 4},                // a letter: the next row that begins with it
+      {4, "B", 5},                // in either case
+      {5, "b", 4},                // going round to the first
+      {1, "a", 2},                //
+      {2, "a", 1},                //
+      {0, "c", 0},                // only a disabled row begins with it: none
+      {2, "z", 0},                // none begins with it
+      {0, "-", 0},                // a separator is no row
+      {2, "\x1F", std::nullopt},  // the arrows are the menu's
+      {2, "\x1E", std::nullopt},  //
+      {2, "\x0D", std::nullopt},  // Return chooses the row the menu highlights
+      {2, "\x1B", std::nullopt},  // Escape closes it
+      {2, " ", std::nullopt},     //
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(button.MenuRowForKey(c.key, c.current), c.row) << "from row " << c.current << ", key " << int(c.key[0]);
 }
 
 TEST_F(PictureButton, TagsFollowTheirRows) {

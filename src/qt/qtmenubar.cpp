@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPolygon>
+#include <QStyleOptionMenuItem>
 
 #include "app/menubar.h"
 #include "qt/controlview.h"
@@ -115,6 +116,55 @@ QLineEdit* LineEditOf(QWidget* keys) {
   return edit;
 }
 
+// The menubar of a window. Alt alone puts the keys in it, on a title that the arrows move along:
+// while they are there, that title is drawn as an open menu's title is, where the style would draw
+// it as a title under the pointer, which some styles do not mark at all. Escape takes the keys
+// back to where they were, and so does a click in the window outside the bar (a click on a field
+// or a list takes them there).
+class KeyboardMenuBar : public QMenuBar {
+public:
+  explicit KeyboardMenuBar(QWidget* window) : QMenuBar(window), clicks_(*this) {}
+
+protected:
+  void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
+    QMenuBar::initStyleOption(option, action);
+    if (action && action == activeAction() && hasFocus())
+      option->state |= QStyle::State_Selected | QStyle::State_Sunken;
+  }
+  // The bar filters the application's events itself while Alt is down: the clicks are watched by
+  // a filter of their own.
+  void focusInEvent(QFocusEvent* event) override {
+    QMenuBar::focusInEvent(event);
+    qApp->installEventFilter(&clicks_);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    qApp->removeEventFilter(&clicks_);
+    QMenuBar::focusOutEvent(event);
+  }
+
+private:
+  // A press of the mouse in the bar's window outside the bar, while the keys are in the bar, is
+  // Escape there.
+  class ClicksOutside : public QObject {
+  public:
+    explicit ClicksOutside(QMenuBar& bar) : bar_(bar) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() || !bar_.hasFocus()) return false;
+      const auto* at = static_cast<QWidget*>(watched);
+      if (at->window() != bar_.window() || at == &bar_ || bar_.isAncestorOf(at)) return false;
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(&bar_, &escape);
+      return false;
+    }
+
+  private:
+    QMenuBar& bar_;
+  };
+  ClicksOutside clicks_;
+};
+
 // The separator line of a menu; QMenu folds repeated ones and hides those at either end.
 void AddSeparator(QMenu& menu) { menu.addSeparator(); }
 
@@ -188,7 +238,7 @@ MenuBarRenderer::~MenuBarRenderer() {
 }
 
 QMenuBar* MenuBarRenderer::CreateMenuBar(QWidget* window) {
-  auto* bar = new QMenuBar(window);
+  auto* bar = new KeyboardMenuBar(window);
   bar->setNativeMenuBar(false);
   for (TopMenu& top : menus_) bar->addMenu(top.menu.get());
   return bar;

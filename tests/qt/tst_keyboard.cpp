@@ -5,13 +5,15 @@
 // any calculation lands in that field, and the "?" button opens the calculation's help page. Tab
 // reaches every field, pop-up, button, check box and tab panel of each window, a focused pop-up
 // takes the arrow keys and a focused button Space, while a click on a pop-up leaves the focus in
-// its field. The calculation button's menu takes Home, End, Page Up, Page Down and letters.
+// its field. The calculation button's menu takes Home, End, Page Up, Page Down and letters, and
+// Alt alone highlights the menubar's title that the keys are on.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -152,6 +154,7 @@ private slots:
   void aClickOnAPopupLeavesTheFocusInItsField();
   void aClickOnADrawnButtonLeavesTheFocusInItsField();
   void theCalculationMenuTakesHomeEndPagesAndLetters();
+  void altAloneHighlightsTheMenuTitleTheKeysAreOn();
 
 private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
@@ -706,6 +709,60 @@ void KeyboardTest::theCalculationMenuTakesHomeEndPagesAndLetters() {
   QVERIFY(looked);
   QCOMPARE(QString::fromStdString(w.OTButtonCalcs.List(w.OTButtonCalcs.ListIndex())), chosen);
   QCOMPARE(QString::fromStdString(w.CalculationTitle.Text()), chosen);
+}
+
+// Alt alone puts the keys in the menubar, on its first title, which then shows highlighted; the
+// arrows move the highlight along the titles, and Escape takes the keys back to the field they
+// came from, as does a click elsewhere in the window, and no title is highlighted any more.
+void KeyboardTest::altAloneHighlightsTheMenuTitleTheKeysAreOn() {
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Annuity);
+  QWidget* field = Host().ViewOf(w.FieldInput(0))->Widget();
+  w.FieldInput(0).SetFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), field);
+  QMenuBar* bar = Host().MenuBar();
+  QVERIFY(bar);
+  const QList<QAction*> titles = bar->actions();
+  QVERIFY(titles.size() >= 2);
+  auto picture = [bar](QAction* title) {
+    QCoreApplication::processEvents();
+    return bar->grab(bar->actionGeometry(title)).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  // How many of the title's pixels differ from its look without the keys.
+  const QImage plain[] = {picture(titles[0]), picture(titles[1])};
+  auto marked = [&](int k) {
+    const QImage now = picture(titles[k]);
+    int differ = 0;
+    for (int y = 0; y < now.height(); ++y)
+      for (int x = 0; x < now.width(); ++x) differ += now.pixel(x, y) != plain[k].pixel(x, y);
+    return differ;
+  };
+  // Most of a highlighted title's pixels change: its background.
+  auto highlighted = [&](int k) { return marked(k) * 2 > plain[k].width() * plain[k].height(); };
+  auto alt = [&] {
+    QTest::keyPress(KeyTarget(&Host()), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(KeyTarget(&Host()), Qt::Key_Alt, Qt::AltModifier);
+    QVERIFY(bar->hasFocus());
+  };
+  alt();
+  QCOMPARE(bar->activeAction(), titles[0]);
+  QVERIFY(highlighted(0));
+  QCOMPARE(marked(1), 0);
+  QTest::keyClick(bar, Qt::Key_Right);
+  QCOMPARE(bar->activeAction(), titles[1]);
+  QVERIFY(highlighted(1));
+  QCOMPARE(marked(0), 0);
+  QTest::keyClick(bar, Qt::Key_Escape);
+  QTRY_COMPARE(QApplication::focusWidget(), field);
+  QCOMPARE(marked(0) + marked(1), 0);
+
+  alt();
+  QVERIFY(highlighted(0));
+  QWidget* title = Host().ViewOf(w.CalculationTitle)->Widget();
+  QTest::mouseClick(title, Qt::LeftButton);
+  QTRY_COMPARE(QApplication::focusWidget(), field);
+  QCOMPARE(w.Focus(), &w.FieldInput(0));
+  QCOMPARE(marked(0) + marked(1), 0);
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -152,22 +152,11 @@ std::string GuardReasonInWords(SettingsLock::Why why, int error, std::string_vie
 std::string GuardWhatToDo(SettingsLock::Why why, int error, std::string_view lang) {
   switch (why) {
     case SettingsLock::Why::SystemError:
-      // A reason the user does nothing about to the disk (a name too long, a lock the system
-      // cannot take) has no advice.
-      switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-        case EROFS:
-        case EACCES:
-        case EPERM:
-        case EISDIR:
-        case ENOTDIR: return MSavedFileAlerts::WhatToDoAbout({error, std::generic_category()}, lang);
-        default: return {};
-      }
+      return MSavedFileAlerts::WhatFitsTheReason({error, std::generic_category()}, lang);
     case SettingsLock::Why::NotARegularFile:
     case SettingsLock::Why::SymbolicLink:
     case SettingsLock::Why::NotASocket:
-      return MSavedFileAlerts::WhatToDoAbout(plistfiles::FileRefusal::NotARegularFile, lang);
+      return MSavedFileAlerts::WhatFitsTheReason(plistfiles::FileRefusal::NotARegularFile, lang);
     case SettingsLock::Why::NoAddress:
     case SettingsLock::Why::AnotherProgram: return {};
   }

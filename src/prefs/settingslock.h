@@ -82,8 +82,8 @@ private:
 // A reason of the guard in words of the interface language (or lang), for its notes on standard
 // error and its alerts: "the disk is read-only", "it is a symbolic link" ...
 std::string GuardReasonInWords(SettingsLock::Why why, int error, std::string_view lang = "");
-// What the user can do about it, in words that follow "to" (MSavedFileAlerts::WhatToDoAbout: make
-// the disk writable, move away what is under the file's name ...); empty when nothing fits.
+// What the user can do about it, in words that follow "to" (MSavedFileAlerts::WhatFitsTheReason:
+// make the disk writable, move away what is under the file's name ...); empty when nothing fits.
 std::string GuardWhatToDo(SettingsLock::Why why, int error, std::string_view lang = "");
 
 }  // namespace MPreferences

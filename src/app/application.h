@@ -167,6 +167,9 @@ public:
   // The same when that program cannot be asked: the file through which a start asks it cannot be
   // used, for the reason given in words.
   static void ShowOtherProgramUnreachable(std::string_view file, std::string_view reason);
+  // The same when that program names no place where a start can ask it and does not listen where
+  // this start looks.
+  static void ShowOtherProgramOutOfReach();
   // A start that finds no home folder, neither in HOME nor in the user's account: the alert that
   // says so (the start then ends without a window and makes no folder).
   static void ShowNoHomeFolder();

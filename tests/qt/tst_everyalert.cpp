@@ -501,6 +501,7 @@ const std::vector<AlertCase>& EveryAlert() {
                                                        LocSystemReasons::ReasonInWords(EACCES));
        }},
       {"no home folder", [](Scene&) { App::Application::ShowNoHomeFolder(); }},
+      {"another Corvex cannot be reached", [](Scene&) { App::Application::ShowOtherProgramOutOfReach(); }},
   };
   return cases;
 }

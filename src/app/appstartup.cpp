@@ -213,6 +213,16 @@ void Application::ShowOtherProgramOutOfReach() {
                  LocMessage::ProgramOutOfReachWhat());
 }
 
+std::string Application::HomeFolderMissingMessage(const std::filesystem::path& home, const std::error_code& reason) {
+  return texts::Filled(LocMessage::HomeFolderMissing(),
+                       {platform::ShownName(home.string()), LocSystemReasons::ReasonInWords(reason)});
+}
+
+void Application::ShowHomeFolderMissing(const std::filesystem::path& home, const std::error_code& reason) {
+  ShowStartAlert(platform::AlertRequest::Icon::Stop, HomeFolderMissingMessage(home, reason),
+                 LocMessage::HomeFolderMissingWhat());
+}
+
 void Application::ShowNoHomeFolder() {
   ShowStartAlert(platform::AlertRequest::Icon::Stop, LocMessage::NoHomeFolder(), LocMessage::NoHomeFolderWhat());
 }

@@ -97,6 +97,10 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.NoHomeFolderWhat",
      "The environment variable HOME is empty or not set, and the user account names no home folder, so there is no "
      "place to keep the settings. Set HOME to your home folder, then start Corvex again."},
+    {"LocMessage.HomeFolderMissing", "Corvex cannot find your home folder \"%1\".\rReason: %2."},
+    {"LocMessage.HomeFolderMissingWhat",
+     "Without it there is no place for the settings, so Corvex ends. Set HOME to a folder of yours that exists, "
+     "then start Corvex again."},
     {"LocMessage.ProgramOutOfReach", "Corvex is already running with these settings, and this start cannot reach it."},
     {"LocMessage.ProgramOutOfReachWhat",
      "This start ends without opening a window, so that the two do not overwrite each other's settings. Switch to "
@@ -189,6 +193,10 @@ std::string GuardSymbolicLink(std::string_view lang) { return kModule.Text(kModu
 std::string GuardKeepOne(std::string_view lang) { return kModule.Text(kModule.Row("GuardKeepOne"), lang); }
 std::string GuardNotRecorded(std::string_view lang) { return kModule.Text(kModule.Row("GuardNotRecorded"), lang); }
 std::string GuardOutOfReach(std::string_view lang) { return kModule.Text(kModule.Row("GuardOutOfReach"), lang); }
+std::string HomeFolderMissing(std::string_view lang) { return kModule.Text(kModule.Row("HomeFolderMissing"), lang); }
+std::string HomeFolderMissingWhat(std::string_view lang) {
+  return kModule.Text(kModule.Row("HomeFolderMissingWhat"), lang);
+}
 std::string ProgramOutOfReach(std::string_view lang) { return kModule.Text(kModule.Row("ProgramOutOfReach"), lang); }
 std::string ProgramOutOfReachWhat(std::string_view lang) {
   return kModule.Text(kModule.Row("ProgramOutOfReachWhat"), lang);

@@ -41,6 +41,10 @@ std::string ProgramUnreachableWhat(std::string_view lang = "");
 // where this start looks: it runs out of this start's reach.
 std::string ProgramOutOfReach(std::string_view lang = "");
 std::string ProgramOutOfReachWhat(std::string_view lang = "");
+// The home folder that HOME or the user's account names cannot be found: "%1" is the folder, "%2"
+// the system's reason in words. The program has no place for its settings and ends.
+std::string HomeFolderMissing(std::string_view lang = "");
+std::string HomeFolderMissingWhat(std::string_view lang = "");
 // The lines a start writes to standard error about the guard of one program per configuration:
 // its lock file cannot be used, so the guard is off; its socket cannot be used, so a later start
 // ends ("%1" the file, "%2" the reason in words); the program holding the settings did not answer

@@ -266,12 +266,12 @@ SingleInstance::Claim SingleInstance::ClaimConfiguration() {
     if (answer == Asked::Other || answer == Asked::NoAnswer) asked.push_back(socket);
     return answer;
   };
+  // Whether a program listens at the socket's usual name and did not answer within the wait
+  // (stopped, or busy): it is then told as one that does not answer.
+  bool silentAtTheUsualName = false;
   // The socket's usual name in this start's runtime folder, where the holder listens when it sees
   // the same runtime folder, whatever its lock says: asked when the lock names no socket that
   // answers.
-  // Whether a program listens at the usual name and did not answer within the wait (stopped, or
-  // busy): it is then told as one that does not answer.
-  bool silentAtTheUsualName = false;
   const auto answersAtTheUsualName = [&](const std::filesystem::path& recorded) {
     struct stat st;
     if (recorded == socketPath_ || ::lstat(socketPath_.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode)) return false;

@@ -39,10 +39,12 @@
 // that fails told in the one question of the last saves), and the event loop ends. A signal that
 // comes while a quit that went through ends the program does nothing more.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "app/applicationflags.h"
 #include "app/appmainwindow.h"
@@ -167,9 +169,18 @@ public:
   // The same when that program cannot be asked: the file through which a start asks it cannot be
   // used, for the reason given in words.
   static void ShowOtherProgramUnreachable(std::string_view file, std::string_view reason);
+  // The same when that program names no place where a start can ask it and does not listen where
+  // this start looks.
+  static void ShowOtherProgramOutOfReach();
   // A start that finds no home folder, neither in HOME nor in the user's account: the alert that
   // says so (the start then ends without a window and makes no folder).
   static void ShowNoHomeFolder();
+  // A start whose home folder cannot be found (it does not exist, or cannot be reached), for the
+  // system's reason: the alert that names the home and the reason, and says that the program ends
+  // (the start then ends without a window and makes no folder). Its message, which names the home
+  // and the reason, is the first line the start writes to standard error too.
+  static void ShowHomeFolderMissing(const std::filesystem::path& home, const std::error_code& reason);
+  static std::string HomeFolderMissingMessage(const std::filesystem::path& home, const std::error_code& reason);
 
   // The life-table viewer: shows it (created on first use), and the open one or nullptr. Empty
   // until that window exists; its command then does nothing.

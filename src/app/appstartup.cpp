@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/appfiles.h"
@@ -60,13 +61,18 @@ std::string WithFolder(std::string text, const std::filesystem::path& folder) {
   return text;
 }
 
+// An alert of the start, with its one button.
+void ShowStartAlert(platform::AlertRequest::Icon icon, std::string message, std::string explanation) {
+  platform::AlertRequest alert;
+  alert.icon = icon;
+  alert.message = std::move(message);
+  alert.explanation = std::move(explanation);
+  platform::Alerts().Show(alert);
+}
+
 // The maker's folder could not be made: the program cannot keep its files and stops.
 void ShowFolderNotCreated(const std::filesystem::path& folder, const std::string& reason) {
-  platform::AlertRequest alert;
-  alert.icon = platform::AlertRequest::Icon::Stop;
-  alert.message = WithFolder(LocMessage::FolderNotCreated(), folder);
-  alert.explanation = reason;
-  platform::Alerts().Show(alert);
+  ShowStartAlert(platform::AlertRequest::Icon::Stop, WithFolder(LocMessage::FolderNotCreated(), folder), reason);
 }
 
 // Settings of an earlier release that could not move to the configuration folder: the program
@@ -193,27 +199,32 @@ void Application::Event_Activate() {
 }
 
 void Application::ShowOtherProgramNotAnswering() {
-  platform::AlertRequest alert;
-  alert.icon = platform::AlertRequest::Icon::Caution;
-  alert.message = LocMessage::ProgramNotAnswering();
-  alert.explanation = LocMessage::ProgramNotAnsweringWhat();
-  platform::Alerts().Show(alert);
+  ShowStartAlert(platform::AlertRequest::Icon::Caution, LocMessage::ProgramNotAnswering(),
+                 LocMessage::ProgramNotAnsweringWhat());
 }
 
 void Application::ShowOtherProgramUnreachable(std::string_view file, std::string_view reason) {
-  platform::AlertRequest alert;
-  alert.icon = platform::AlertRequest::Icon::Caution;
-  alert.message = LocMessage::ProgramUnreachable();
-  alert.explanation = texts::Filled(LocMessage::ProgramUnreachableWhat(), {file, reason});
-  platform::Alerts().Show(alert);
+  ShowStartAlert(platform::AlertRequest::Icon::Caution, LocMessage::ProgramUnreachable(),
+                 texts::Filled(LocMessage::ProgramUnreachableWhat(), {file, reason}));
+}
+
+void Application::ShowOtherProgramOutOfReach() {
+  ShowStartAlert(platform::AlertRequest::Icon::Caution, LocMessage::ProgramOutOfReach(),
+                 LocMessage::ProgramOutOfReachWhat());
+}
+
+std::string Application::HomeFolderMissingMessage(const std::filesystem::path& home, const std::error_code& reason) {
+  return texts::Filled(LocMessage::HomeFolderMissing(),
+                       {platform::ShownName(home.string()), LocSystemReasons::ReasonInWords(reason)});
+}
+
+void Application::ShowHomeFolderMissing(const std::filesystem::path& home, const std::error_code& reason) {
+  ShowStartAlert(platform::AlertRequest::Icon::Stop, HomeFolderMissingMessage(home, reason),
+                 LocMessage::HomeFolderMissingWhat());
 }
 
 void Application::ShowNoHomeFolder() {
-  platform::AlertRequest alert;
-  alert.icon = platform::AlertRequest::Icon::Stop;
-  alert.message = LocMessage::NoHomeFolder();
-  alert.explanation = LocMessage::NoHomeFolderWhat();
-  platform::Alerts().Show(alert);
+  ShowStartAlert(platform::AlertRequest::Icon::Stop, LocMessage::NoHomeFolder(), LocMessage::NoHomeFolderWhat());
 }
 
 // The saved inputs are written back in the new separators and the results follow.

@@ -50,6 +50,13 @@ std::filesystem::path HomeFolder() {
   return ThisAccount().home;
 }
 
+std::error_code WhyHomeFolderIsMissing(const std::filesystem::path& home) {
+  struct stat st;
+  if (::stat(home.c_str(), &st) != 0) return {errno, std::generic_category()};
+  if (!S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::not_a_directory);
+  return {};
+}
+
 std::filesystem::path RuntimeFolder() {
   const std::filesystem::path runtime = Variable("XDG_RUNTIME_DIR");
   if (!runtime.empty() && Private(runtime, true)) return runtime;

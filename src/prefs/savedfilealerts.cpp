@@ -157,7 +157,7 @@ bool AskQuitAnywayFor(const std::vector<FailedSave>& saves) {
 
 }  // namespace
 
-std::string WhatToDoAbout(const std::error_code& reason, std::string_view lang) {
+std::string WhatFitsTheReason(const std::error_code& reason, std::string_view lang) {
   if (reason == plistfiles::FileRefusal::TooLarge) return {};
   if (plistfiles::IsNoRegularFile(reason)) return LocSavedState::ToMoveAway(lang);
   switch (plistfiles::SystemErrorNumber(reason)) {
@@ -168,8 +168,14 @@ std::string WhatToDoAbout(const std::error_code& reason, std::string_view lang) 
     case EPERM: return LocSavedState::ToGetPermission(lang);
     case EISDIR: return LocSavedState::ToMoveAway(lang);
     case ENOTDIR: return LocSavedState::ToMoveAwayFromFolder(lang);
-    default: return LocSavedState::ToFixFolder(lang);
+    default: return {};
   }
+}
+
+std::string WhatToDoAbout(const std::error_code& reason, std::string_view lang) {
+  if (reason == plistfiles::FileRefusal::TooLarge) return {};
+  std::string fits = WhatFitsTheReason(reason, lang);
+  return fits.empty() ? LocSavedState::ToFixFolder(lang) : fits;
 }
 
 void ShowNotRead(const fs::path& file, const std::string& explanation) {

@@ -39,11 +39,15 @@ void ShowOlderFileNotLookedFor();
 // as it stands).
 void ShowNotSaved(const std::filesystem::path& file, int systemError, const std::string& reason);
 void ShowNotSaved(const plist& file);
-// What the user can do about a file that cannot be written for this reason (the system's, or a
-// refusal of plistfiles::FileRefusal), in words of the interface language (or lang) that follow
-// "to" (LocSavedState::ToFreeSpace ...): free some space, make the disk writable, get permission,
-// move away what is in the way, else fix the folder. Empty for a file that would be larger than
-// Corvex reads, which nothing the user does to the disk changes.
+// The one list of the reasons that a line of advice fits: what the user can do about a file that
+// cannot be written or locked for this reason (the system's, or a refusal of
+// plistfiles::FileRefusal), in words of the interface language (or lang) that follow "to"
+// (LocSavedState::ToFreeSpace ...): free some space, make the disk writable, get permission, move
+// away what is in the way. Empty when none fits (a name too long, a lock the system cannot take, a
+// file that would be larger than Corvex reads).
+std::string WhatFitsTheReason(const std::error_code& reason, std::string_view lang = "");
+// The same for a save, where a reason that no line fits is met by fixing the folder; empty for a
+// file that would be larger than Corvex reads, which nothing the user does to the disk changes.
 std::string WhatToDoAbout(const std::error_code& reason, std::string_view lang = "");
 // At quit, one question for every file whose save failed, each named with its folder, in order:
 // the reason after them when they all failed for one, else each file's own beside it, and one line

@@ -16,7 +16,8 @@
 namespace MPreferences {
 
 namespace {
-// The record ends with a NUL, which no path holds: a record without it is still being written.
+// The record ends with a NUL, which no path holds: a record without it is still being written, or
+// no record.
 constexpr char kEnd = '\0';
 constexpr std::size_t kLongestRecord = 4096;
 }  // namespace
@@ -125,14 +126,33 @@ bool SettingsLock::Record(const std::string& address) {
 
 SettingsLock::Reading SettingsLock::Recorded() const {
   if (fd_ < 0) return {};
-  std::string record(kLongestRecord, kEnd);
+  // A lock file that is never written (one this program may only read, a link) holds no record of
+  // its holder, whatever bytes it has.
+  if (readOnly_) return {Reading::What::NoRecord, {}};
+  // One byte more than the longest record: a file that holds it is no record.
+  std::string record(kLongestRecord + 1, kEnd);
   const ssize_t n = ::pread(fd_, record.data(), record.size(), 0);
   if (n <= 0) return {};
   record.resize(static_cast<std::size_t>(n));
-  const std::size_t end = record.find(kEnd);
-  if (end == std::string::npos || end == 0) return {Reading::What::NoRecord, {}};
-  record.resize(end);
+  if (!IsRecord(record)) return {Reading::What::NoRecord, {}};
+  record.pop_back();
   return {Reading::What::Address, record};
+}
+
+bool IsRecord(std::string_view bytes) {
+  if (bytes.size() < 2 || bytes.size() > kLongestRecord || bytes.front() != '/' || bytes.back() != kEnd) return false;
+  bytes.remove_suffix(1);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    // No control character: none of the first 32 bytes, nor DEL, nor one of the second 32 control
+    // characters as UTF-8 writes them (0xC2 0x80 to 0xC2 0x9F). Other bytes, letters of any script
+    // and bytes of a name that is not UTF-8, are a path's.
+    if (byte < 0x20 || byte == 0x7F) return false;
+    if (byte == 0xC2 && i + 1 < bytes.size() && static_cast<unsigned char>(bytes[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(bytes[i + 1]) <= 0x9F)
+      return false;
+  }
+  return true;
 }
 
 std::string GuardReasonInWords(SettingsLock::Why why, int error, std::string_view lang) {
@@ -143,7 +163,6 @@ std::string GuardReasonInWords(SettingsLock::Why why, int error, std::string_vie
                                              lang);
     case SettingsLock::Why::SymbolicLink: return LocMessage::GuardSymbolicLink(lang);
     case SettingsLock::Why::NotASocket: return LocMessage::GuardNotASocket(lang);
-    case SettingsLock::Why::NoAddress: return LocMessage::GuardNoAddress(lang);
     case SettingsLock::Why::AnotherProgram: return LocMessage::GuardAnotherProgram(lang);
   }
   return {};
@@ -152,23 +171,11 @@ std::string GuardReasonInWords(SettingsLock::Why why, int error, std::string_vie
 std::string GuardWhatToDo(SettingsLock::Why why, int error, std::string_view lang) {
   switch (why) {
     case SettingsLock::Why::SystemError:
-      // A reason the user does nothing about to the disk (a name too long, a lock the system
-      // cannot take) has no advice.
-      switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-        case EROFS:
-        case EACCES:
-        case EPERM:
-        case EISDIR:
-        case ENOTDIR: return MSavedFileAlerts::WhatToDoAbout({error, std::generic_category()}, lang);
-        default: return {};
-      }
+      return MSavedFileAlerts::WhatFitsTheReason({error, std::generic_category()}, lang);
     case SettingsLock::Why::NotARegularFile:
     case SettingsLock::Why::SymbolicLink:
     case SettingsLock::Why::NotASocket:
-      return MSavedFileAlerts::WhatToDoAbout(plistfiles::FileRefusal::NotARegularFile, lang);
-    case SettingsLock::Why::NoAddress:
+      return MSavedFileAlerts::WhatFitsTheReason(plistfiles::FileRefusal::NotARegularFile, lang);
     case SettingsLock::Why::AnotherProgram: return {};
   }
   return {};

@@ -39,9 +39,11 @@ public:
   // The holder's record of where it can be asked: replaces what an earlier holder recorded.
   // False when it could not be written (NotRecordedWhy() and NotRecordedError() say why).
   bool Record(const std::string& address);
-  // What a later taker reads of the holder's record: nothing (the holder is on its way, or could
-  // not write it), where the holder listens once it has recorded it whole, or bytes that are no
-  // record (cut short, or put there by something else: no address to ask).
+  // What a later taker reads of the holder's record: nothing (the holder is on its way, could not
+  // write it, or the file was emptied since), where the holder listens once it has recorded it
+  // whole, or bytes that are no record (IsRecord: cut short, or put there by something else) and a
+  // lock file that is never written (one this program may only read, a link), which name no socket
+  // to ask.
   struct Reading {
     enum class What { Nothing, Address, NoRecord };
     What what = What::Nothing;
@@ -54,9 +56,8 @@ public:
   // Why a file of the guard of one program per settings folder cannot be used: this lock file, or
   // the socket its holder records. An error of the system (Error()), something other than a regular
   // file in its place, a symbolic link that leads to none; something other than a socket under the
-  // socket's name, a lock whose record names no socket (NoAddress), a socket where a program other
-  // than the holder answers.
-  enum class Why { SystemError, NotARegularFile, SymbolicLink, NotASocket, NoAddress, AnotherProgram };
+  // socket's name, a socket where a program other than the holder answers.
+  enum class Why { SystemError, NotARegularFile, SymbolicLink, NotASocket, AnotherProgram };
   Why WhyUnusable() const { return why_; }
   int Error() const { return error_; }
   Why NotRecordedWhy() const { return notRecordedWhy_; }
@@ -79,11 +80,17 @@ private:
   int notRecordedError_ = 0;
 };
 
+// Whether the bytes of a lock file are a holder's record: an absolute path of printable text (no
+// control character; a name that is not UTF-8 keeps its bytes), no longer than a holder records,
+// followed by one NUL, which ends the file. Nothing else names a socket, so that no byte of a file
+// the program did not write is ever asked, printed or shown as a path.
+bool IsRecord(std::string_view bytes);
+
 // A reason of the guard in words of the interface language (or lang), for its notes on standard
 // error and its alerts: "the disk is read-only", "it is a symbolic link" ...
 std::string GuardReasonInWords(SettingsLock::Why why, int error, std::string_view lang = "");
-// What the user can do about it, in words that follow "to" (MSavedFileAlerts::WhatToDoAbout: make
-// the disk writable, move away what is under the file's name ...); empty when nothing fits.
+// What the user can do about it, in words that follow "to" (MSavedFileAlerts::WhatFitsTheReason:
+// make the disk writable, move away what is under the file's name ...); empty when nothing fits.
 std::string GuardWhatToDo(SettingsLock::Why why, int error, std::string_view lang = "");
 
 }  // namespace MPreferences

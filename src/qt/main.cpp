@@ -1,18 +1,21 @@
 // Starts the Qt application and the program, and runs the event loop until the program quits.
-// A start without a home folder in HOME takes the one the user's account names; with none at all
-// it says so and ends with status 1, making no folder. A program of the same user configuration
-// that runs already is brought to the front instead, and this one ends with status 0; so it does,
-// once an alert and standard error have said so, when that program does not answer or cannot be
-// asked, and at once on SIGTERM or SIGHUP while it waits for the answer.
+// A start without a home folder in HOME takes the one the user's account names; with none at all,
+// or one that cannot be found, it says so and ends with status 1, making no folder. A program of
+// the same user configuration that runs already is brought to the front instead, and this one ends
+// with status 0; so it does, once an alert and standard error have said so, when that program does
+// not answer, cannot be asked or cannot be reached, and at once on SIGTERM or SIGHUP while it waits
+// for the answer.
 #include <QApplication>
 #include <QFontDatabase>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "app/application.h"
+#include "base/lineends.h"
 #include "platform/userfolders.h"
 #include "qt/endsignals.h"
 #include "qt/program.h"
@@ -53,6 +56,17 @@ int main(int argc, char** argv) {
     App::Application::ShowNoHomeFolder();
     return 1;
   }
+  if (const std::error_code missing = platform::WhyHomeFolderIsMissing(home)) {
+    // A home that does not exist (an account's "/nonexistent") or cannot be reached: the program
+    // makes none, nor any folder in it, and ends.
+    qtui::Program program;
+    std::cerr << "Corvex: " << platform::WithLineFeeds(App::Application::HomeFolderMissingMessage(home, missing))
+              << "\n"
+              << LocMessage::HomeFolderMissingWhat() << std::endl;
+    qtui::StartProgramIcon();
+    App::Application::ShowHomeFolderMissing(home, missing);
+    return 1;
+  }
   // The guard names the configuration by the folders the program keeps its files in.
   qtui::QtFolders folders;
   qtui::SingleInstance instance(folders);
@@ -65,14 +79,17 @@ int main(int argc, char** argv) {
   const auto tell = [&finding] {
     if (!finding.empty()) std::cerr << finding << std::endl;
   };
-  if (claim == qtui::SingleInstance::Claim::NotAnswering || claim == qtui::SingleInstance::Claim::Unreachable) {
-    // It holds them and does not answer, or cannot be asked: the alert says so in the interface
-    // language (the program's services and language are set up, nothing of its start-up runs),
-    // and this start ends without a window.
+  if (claim == qtui::SingleInstance::Claim::NotAnswering || claim == qtui::SingleInstance::Claim::Unreachable ||
+      claim == qtui::SingleInstance::Claim::OutOfReach) {
+    // It holds them and does not answer, cannot be asked or cannot be reached: the alert says so in
+    // the interface language (the program's services and language are set up, nothing of its
+    // start-up runs), and this start ends without a window.
     tell();
     qtui::StartProgramIcon();
     if (claim == qtui::SingleInstance::Claim::NotAnswering)
       App::Application::ShowOtherProgramNotAnswering();
+    else if (claim == qtui::SingleInstance::Claim::OutOfReach)
+      App::Application::ShowOtherProgramOutOfReach();
     else
       App::Application::ShowOtherProgramUnreachable(instance.FoundFile(), instance.FoundReason());
     return 0;

@@ -243,6 +243,8 @@ std::string SingleInstance::Finding() const {
       return "Corvex: " + texts::Filled(LocMessage::GuardNotAnswering(), {path, std::to_string(answerWaitMs_ / 1000)});
     case Found::What::Unreachable:
       return "Corvex: " + texts::Filled(LocMessage::GuardUnreachable(), {path, FoundReason()});
+    case Found::What::OutOfReach:
+      return "Corvex: " + texts::Filled(LocMessage::GuardOutOfReach(), {path, socketPath_.parent_path().native()});
   }
   return {};
 }
@@ -264,34 +266,52 @@ SingleInstance::Claim SingleInstance::ClaimConfiguration() {
     if (answer == Asked::Other || answer == Asked::NoAnswer) asked.push_back(socket);
     return answer;
   };
+  // Whether a program listens at the socket's usual name and did not answer within the wait
+  // (stopped, or busy): it is then told as one that does not answer.
+  bool silentAtTheUsualName = false;
   // The socket's usual name in this start's runtime folder, where the holder listens when it sees
   // the same runtime folder, whatever its lock says: asked when the lock names no socket that
   // answers.
   const auto answersAtTheUsualName = [&](const std::filesystem::path& recorded) {
     struct stat st;
     if (recorded == socketPath_ || ::lstat(socketPath_.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode)) return false;
-    return ask(socketPath_) == Asked::Answered;
+    const Asked answer = ask(socketPath_);
+    if (answer == Asked::NoAnswer) silentAtTheUsualName = true;
+    return answer == Asked::Answered;
   };
   const auto otherRunning = [this] {
     lock_.Release();
     return Claim::OtherRunning;
   };
+  // The holder names no socket, and does not answer at the usual name: it cannot be reached from
+  // this start.
+  const auto outOfReach = [this] {
+    lock_.Release();
+    found_ = {Found::What::OutOfReach, lock_.File()};
+    return Claim::OutOfReach;
+  };
   bool noRecordSeen = false;
+  // Since the lock was first seen empty.
+  std::optional<QDeadlineTimer> emptySince;
   for (Taken taken; (taken = lock_.Take()) != Taken::Held;) {
     if (taken == Taken::Unusable) return Unusable();
     const Reading record = lock_.Recorded();
+    if (record.what != Reading::What::Nothing) emptySince.reset();
+    if (record.what != Reading::What::NoRecord) noRecordSeen = false;
     if (record.what == Reading::What::Nothing) {
-      // The holder is on its way, or could not record where it listens (a full disk, a lock file it
-      // may only read).
+      // The holder is on its way (it records where it listens a moment after it took the lock), or
+      // could not record it (a full disk), or the file was emptied since: once it stays empty for
+      // a while, no record is to come.
       if (answersAtTheUsualName({})) return otherRunning();
+      if (!emptySince) emptySince = QDeadlineTimer(kEmptyLockWaitMs);
+      if (emptySince->hasExpired() && !silentAtTheUsualName) return outOfReach();
     } else if (record.what == Reading::What::NoRecord) {
       // No socket to ask, and none to come once the bytes are the same a moment later (a holder
       // writes its record whole at once): told without waiting for the holder.
       if (answersAtTheUsualName({})) return otherRunning();
-      if (noRecordSeen) return Unreachable(lock_.File(), Why::NoAddress);
+      if (noRecordSeen && !silentAtTheUsualName) return outOfReach();
       noRecordSeen = true;
     } else {
-      noRecordSeen = false;
       const std::filesystem::path socket = record.address;
       // The holder cannot listen where something other than a socket has the socket's name, nor on
       // a name too long for a socket: it cannot be asked there.

@@ -6,9 +6,10 @@
 // the socket's path in the lock file. A program started while the lock is held asks the holder,
 // through the socket it recorded, to bring its main window to the front and then ends with status 0,
 // so two programs never overwrite each other's preferences and values; when the holder does not
-// answer within a generous wait (stopped, or its main thread busy), or cannot be asked because its
-// socket cannot be used or reached from this start, the new start says so and ends with status 0
-// too: it never runs beside a program that holds the lock. The system lets go of the lock when its
+// answer within a generous wait (stopped, or its main thread busy), cannot be asked because its
+// socket cannot be used or reached from this start, or names no socket and cannot be found by the
+// socket's usual name, the new start says so and ends with status 0 too: it never runs beside a
+// program that holds the lock. The system lets go of the lock when its
 // program ends, however it ends, so a socket left by a crash answers nobody and is taken over by the
 // next start that gets the lock. A program removes the socket at its end only while it is still the
 // one it made.
@@ -23,9 +24,13 @@
 // error, with the reason and what the user can do about it, and runs as it would without it. A lock
 // file the program may only read, or one reached through a symbolic link, still keeps one program,
 // but its holder cannot record where it listens (nor can one on a full disk), and says so. A later
-// start whose lock names no socket it can ask (nothing recorded, bytes that are no record, a socket
-// gone) asks the socket's usual name in its own runtime folder, where the holder listens when the
-// two see the same runtime folder, before it gives up; bytes that are no record are told at once.
+// start whose lock names no socket it can ask (nothing recorded, bytes that are no record, a lock
+// file never written, a socket gone) asks the socket's usual name in its own runtime folder, where
+// the holder listens when the two see the same runtime folder, before it gives up: at once for a
+// lock that names no socket, after a second for one that stays empty (its holder may be about to
+// record), so that one that sees another runtime folder says within two seconds that it cannot
+// reach the running program. Only an absolute path of printable text counts as a record: no other
+// byte of the lock file is asked, printed or shown.
 // A start asks each socket once: a program other than Corvex that answers there is not asked again.
 // A socket that cannot be used (something else under its name) leaves the lock in force: the
 // program runs, and a later start, which cannot bring it to the front, ends. The socket is a plain
@@ -57,6 +62,10 @@ class SingleInstance : public QObject {
 public:
   // How long a start waits for the program that holds the configuration to answer.
   static constexpr int kAnswerWaitMs = 10000;
+  // How long a start waits for a record in a lock file that it finds empty: the holder records
+  // where it listens a moment after it took the lock (a few milliseconds; longer on a machine
+  // that is very busy), so a lock that stays empty this long names no socket.
+  static constexpr int kEmptyLockWaitMs = 1000;
   // How long the program waits for a later start's request, and how many such starts it waits for
   // at once; the one waited for longest goes when another comes.
   static constexpr int kRequestWaitMs = 2000;
@@ -69,16 +78,18 @@ public:
   SingleInstance(std::filesystem::path lockFile, std::filesystem::path socketPath, int answerWaitMs = kAnswerWaitMs);
   ~SingleInstance() override;
 
-  enum class Claim { First, OtherRunning, NotAnswering, Unreachable, Unavailable };
+  enum class Claim { First, OtherRunning, NotAnswering, Unreachable, OutOfReach, Unavailable };
   // First: this program holds the lock now, for as long as this object lives, and listens unless
   // its socket cannot be used (Finding() says so). OtherRunning: the program holding the lock was
   // asked to come to the front and answered. NotAnswering: a program holds the lock and did not
-  // answer within the wait. Unreachable: a program holds the lock and cannot be asked: its socket
-  // cannot be used or reached from this start, a program other than Corvex answers there, or its
-  // lock holds bytes that name no socket, and the socket's usual name does not answer either. After
-  // these two this start must end without a window. Unavailable: the
-  // lock cannot be used; the program runs as it did without this guard. Finding() says why after
-  // the last three.
+  // answer within the wait. Unreachable: a program holds the lock and cannot be asked: the socket
+  // its lock names cannot be used or reached from this start, or a program other than Corvex
+  // answers there, and the socket's usual name does not answer either. OutOfReach: a program holds
+  // the lock, which names no socket (it stays empty, holds bytes that are no record, or is never
+  // written), and nothing answers at the socket's usual name in this start's runtime folder: it
+  // runs where this start cannot reach it. After these three this start must end without a
+  // window. Unavailable: the lock cannot be used; the program runs as it did without this guard.
+  // Finding() says why after the last four.
   Claim ClaimConfiguration();
 
   // Why the last claim did not let this start run, left the guard off or could not record where
@@ -120,7 +131,15 @@ private:
   int listening_ = -1;
   // What the last claim found.
   struct Found {
-    enum class What { Nothing, Unusable, SocketUnusable, NotRecorded, NotAnswering, Unreachable } what = What::Nothing;
+    enum class What {
+      Nothing,
+      Unusable,
+      SocketUnusable,
+      NotRecorded,
+      NotAnswering,
+      Unreachable,
+      OutOfReach
+    } what = What::Nothing;
     std::filesystem::path path;
     Why why = Why::SystemError;
     int error = 0;

@@ -97,6 +97,14 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.NoHomeFolderWhat",
      "The environment variable HOME is empty or not set, and the user account names no home folder, so there is no "
      "place to keep the settings. Set HOME to your home folder, then start Corvex again."},
+    {"LocMessage.HomeFolderMissing", "Corvex cannot find your home folder \"%1\".\rReason: %2."},
+    {"LocMessage.HomeFolderMissingWhat",
+     "Without it there is no place for the settings, so Corvex ends. Set HOME to a folder of yours that exists, "
+     "then start Corvex again."},
+    {"LocMessage.ProgramOutOfReach", "Corvex is already running with these settings, and this start cannot reach it."},
+    {"LocMessage.ProgramOutOfReachWhat",
+     "This start ends without opening a window, so that the two do not overwrite each other's settings. Switch to "
+     "the window of the running Corvex, or quit it first, then start Corvex again."},
     {"LocMessage.ProgramUnreachable",
      "Corvex is already running with these settings, but it cannot be asked to come to the front."},
     {"LocMessage.ProgramUnreachableWhat",
@@ -121,7 +129,9 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.GuardNotRecorded",
      "%1 cannot record where this Corvex listens (%2), so only a later start that sees the runtime folder %3 can "
      "bring it to the front; this one starts."},
-    {"LocMessage.GuardNoAddress", "it does not say where the running Corvex listens"},
+    {"LocMessage.GuardOutOfReach",
+     "another Corvex holds these settings (%1) but its lock does not say where it listens, and it does not listen "
+     "in this start's runtime folder %2; this start cannot reach it and ends without opening a window."},
     {"LocMessage.GuardAnotherProgram", "a program other than Corvex answers there"},
     {"LocMessage.SettingsLeftInPlace",
      "They stay in the folder \"#\" and are used there; the move is tried again at the next start."},
@@ -182,7 +192,15 @@ std::string GuardNotASocket(std::string_view lang) { return kModule.Text(kModule
 std::string GuardSymbolicLink(std::string_view lang) { return kModule.Text(kModule.Row("GuardSymbolicLink"), lang); }
 std::string GuardKeepOne(std::string_view lang) { return kModule.Text(kModule.Row("GuardKeepOne"), lang); }
 std::string GuardNotRecorded(std::string_view lang) { return kModule.Text(kModule.Row("GuardNotRecorded"), lang); }
-std::string GuardNoAddress(std::string_view lang) { return kModule.Text(kModule.Row("GuardNoAddress"), lang); }
+std::string GuardOutOfReach(std::string_view lang) { return kModule.Text(kModule.Row("GuardOutOfReach"), lang); }
+std::string HomeFolderMissing(std::string_view lang) { return kModule.Text(kModule.Row("HomeFolderMissing"), lang); }
+std::string HomeFolderMissingWhat(std::string_view lang) {
+  return kModule.Text(kModule.Row("HomeFolderMissingWhat"), lang);
+}
+std::string ProgramOutOfReach(std::string_view lang) { return kModule.Text(kModule.Row("ProgramOutOfReach"), lang); }
+std::string ProgramOutOfReachWhat(std::string_view lang) {
+  return kModule.Text(kModule.Row("ProgramOutOfReachWhat"), lang);
+}
 std::string GuardAnotherProgram(std::string_view lang) {
   return kModule.Text(kModule.Row("GuardAnotherProgram"), lang);
 }

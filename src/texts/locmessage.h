@@ -37,16 +37,24 @@ std::string NoHomeFolderWhat(std::string_view lang = "");
 // "%1" through which a start asks it cannot be used for the reason "%2".
 std::string ProgramUnreachable(std::string_view lang = "");
 std::string ProgramUnreachableWhat(std::string_view lang = "");
+// Another Corvex holds the same settings and names no place where a start can ask it, nor listens
+// where this start looks: it runs out of this start's reach.
+std::string ProgramOutOfReach(std::string_view lang = "");
+std::string ProgramOutOfReachWhat(std::string_view lang = "");
+// The home folder that HOME or the user's account names cannot be found: "%1" is the folder, "%2"
+// the system's reason in words. The program has no place for its settings and ends.
+std::string HomeFolderMissing(std::string_view lang = "");
+std::string HomeFolderMissingWhat(std::string_view lang = "");
 // The lines a start writes to standard error about the guard of one program per configuration:
 // its lock file cannot be used, so the guard is off; its socket cannot be used, so a later start
 // ends ("%1" the file, "%2" the reason in words); the program holding the settings did not answer
-// ("%1" its lock file, "%2" the seconds waited) or cannot be asked ("%1" its socket, "%2" the
-// reason); its lock file cannot record where it listens ("%1" the file, "%2" the reason, "%3" the
-// runtime folder where a later start still finds it). What the user can do so that the guard keeps
-// one program ("%1" what fits the reason, LocSavedState::ToFreeSpace ...). And the reasons for a
-// name that holds something other than the guard's socket, for a lock file that is a symbolic link,
-// for one whose holder's record is not where it listens, and for a socket where another program
-// answers.
+// ("%1" its lock file, "%2" the seconds waited), cannot be asked ("%1" its socket, "%2" the
+// reason) or cannot be reached, its lock naming no socket ("%1" its lock file, "%2" this start's
+// runtime folder); its lock file cannot record where it listens ("%1" the file, "%2" the reason,
+// "%3" the runtime folder where a later start still finds it). What the user can do so that the
+// guard keeps one program ("%1" what fits the reason, LocSavedState::ToFreeSpace ...). And the
+// reasons for a name that holds something other than the guard's socket, for a lock file that is a
+// symbolic link, and for a socket where another program answers.
 std::string GuardUnusable(std::string_view lang = "");
 std::string GuardSocketUnusable(std::string_view lang = "");
 std::string GuardNotAnswering(std::string_view lang = "");
@@ -55,7 +63,7 @@ std::string GuardNotRecorded(std::string_view lang = "");
 std::string GuardKeepOne(std::string_view lang = "");
 std::string GuardNotASocket(std::string_view lang = "");
 std::string GuardSymbolicLink(std::string_view lang = "");
-std::string GuardNoAddress(std::string_view lang = "");
+std::string GuardOutOfReach(std::string_view lang = "");
 std::string GuardAnotherProgram(std::string_view lang = "");
 std::string ErrorReadingPrefs(std::string_view lang = "");
 std::string ErrorReadingPrefsID(std::string_view lang = "");

@@ -1,7 +1,7 @@
 // The user's runtime folder, where the program keeps its socket: XDG_RUNTIME_DIR when it is a
 // folder of this user that nobody else may enter (through a link too), otherwise "runtime-USER"
 // in the temporary folder, made or closed for this user alone, otherwise the temporary folder; and
-// the home, HOME when it names one.
+// the home, HOME when it names one, and why it is missing when it is no folder.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -11,6 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "platform/fakes.h"
 #include "platform/userfolders.h"
@@ -114,6 +115,29 @@ TEST(RuntimeFolder, OtherwiseIsTheUsersOwnInTheTemporaryFolder) {
 TEST(HomeFolder, IsHomeWhenItNamesOne) {
   const UserFoldersVariable home("HOME", "/home/caf\xE9");
   EXPECT_EQ(platform::HomeFolder(), fs::path("/home/caf\xE9"));
+}
+
+// A home that is no folder is missing for the system's reason, and nothing is made for it.
+TEST(HomeFolder, ThatIsNoFolderIsMissingForTheSystemsReason) {
+  platform::FakeFolders folders;
+  fs::create_directory(folders.root / "home");
+  fs::create_directory_symlink(folders.root / "home", folders.root / "linked home");
+  std::ofstream(folders.root / "a file") << "a file";
+  const struct {
+    const char* home;
+    std::error_code why;
+  } cases[] = {
+      {"home", {}},
+      {"linked home", {}},
+      {"nonexistent", std::make_error_code(std::errc::no_such_file_or_directory)},
+      {"a file/home", std::make_error_code(std::errc::not_a_directory)},
+      {"a file", std::make_error_code(std::errc::not_a_directory)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.home);
+    EXPECT_EQ(platform::WhyHomeFolderIsMissing(folders.root / c.home), c.why);
+  }
+  EXPECT_FALSE(fs::exists(folders.root / "nonexistent"));
 }
 
 }  // namespace

@@ -255,10 +255,11 @@ TEST(KeptState, APreferencesFileIsNeverWrittenLargerThanItIsRead) {
 
 // The question of a quit whose save failed tells the true reason and advises, in one line, what
 // fits it: free space on a full disk, make a read-only disk writable, get permission where the
-// folder refuses the user, move away what is under the name for a folder there, and no going back
-// for a file that would be larger than Corvex reads, which going back cannot change. A settings
-// folder not made yet that cannot be made is told for the reason it cannot be, not as missing. Two
-// files that failed for different reasons get one line that names what to do about each.
+// folder refuses the user, move away what is under the name for a folder there, fix the folder for
+// a reason that no line fits (a disk that reports an error), and no going back for a file that
+// would be larger than Corvex reads, which going back cannot change. A settings folder not made yet
+// that cannot be made is told for the reason it cannot be, not as missing. Two files that failed
+// for different reasons get one line that names what to do about each.
 TEST(KeptState, TheQuitAdvisesWhatFitsTheReasonInOneLine) {
   const std::string grown = prefstest::PlistText("\t<key>Other</key>\n\t<string>" +
                                                  std::string(plist::kMaxFileBytes / 5, '&') + "</string>\n");
@@ -284,6 +285,8 @@ TEST(KeptState, TheQuitAdvisesWhatFitsTheReasonInOneLine) {
        goBack + "make the disk writable" + orQuit},
       {"a folder that refuses the user", [&](Env&) { return fault(Step::Create, EACCES); }, true, "permission denied",
        goBack + "get permission to write in the folder" + orQuit},
+      {"a disk that reports an error", [&](Env&) { return fault(Step::Write, EIO); }, true,
+       "the disk reported a read or write error", goBack + "fix the folder" + orQuit},
       {"a settings folder not made yet, on a read-only disk",
        [&](Env&) {
          fs::remove_all(MPreferences::DataFolder());

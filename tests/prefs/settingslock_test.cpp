@@ -51,8 +51,10 @@ TEST(SettingsLock, ALaterTakerFindsItHeldAndReadsWhereToAskTheHolder) {
   ASSERT_EQ(holder.Take(), Taken::Held);
   ASSERT_EQ(later.Take(), Taken::HeldElsewhere);
   EXPECT_EQ(later.Recorded(), Reading{}) << "nothing recorded yet: the holder is on its way";
-  // Any path, a line end and a byte that is no UTF-8 in it too, reads back whole.
-  for (const std::string address : {"/run/user/1000/corvex-0123456789abcdef.socket", "/tmp/a\nb\xE9/c.socket"}) {
+  // Any absolute path of printable text, a blank, letters of any script and a byte that is no UTF-8
+  // in it too, reads back whole.
+  for (const std::string address :
+       {"/run/user/1000/corvex-0123456789abcdef.socket", "/tmp/a b\xE9/c.socket", "/tmp/\xC3\xA9t\xC3\xA9/c.socket"}) {
     ASSERT_TRUE(holder.Record(address));
     EXPECT_EQ(later.Recorded(), (Reading{Reading::What::Address, address}));
   }
@@ -65,20 +67,45 @@ TEST(SettingsLock, ALaterTakerFindsItHeldAndReadsWhereToAskTheHolder) {
   EXPECT_EQ(third.Recorded(), Reading{}) << "the earlier holder's record went as the lock was taken";
 }
 
-// Bytes that are no whole record (one cut short, or anything else put into the file) are no
-// address, and are told apart from nothing recorded.
+// Only an absolute path of printable text followed by one NUL, which ends the file, is a record:
+// bytes that are anything else (one cut short, or put into the file by something else) name no
+// socket, and are told apart from nothing recorded.
 TEST(SettingsLock, BytesThatAreNoRecordAreToldApartFromNothingRecorded) {
-  for (const std::string& bytes : {std::string("/run/user/1000/corvex-"), std::string("garbage\n"),
-                                   std::string(1, '\0') + "/run/user/1000/corvex.socket"}) {
-    SCOPED_TRACE(bytes);
+  using namespace std::string_literals;
+  const struct {
+    const char* what;
+    std::string bytes;
+    Reading reading;
+  } cases[] = {
+      {"a record", "/run/user/1000/corvex.socket\0"s, {Reading::What::Address, "/run/user/1000/corvex.socket"}},
+      {"nothing", "", {}},
+      {"no NUL (a record cut short)", "/run/user/1000/corvex-", {Reading::What::NoRecord, {}}},
+      {"no NUL (something else)", "garbage\n", {Reading::What::NoRecord, {}}},
+      {"a NUL at the start", "\0/run/user/1000/corvex.socket"s, {Reading::What::NoRecord, {}}},
+      {"a NUL alone", "\0"s, {Reading::What::NoRecord, {}}},
+      {"a NUL inside", "Hz3u\1\2+\0\377 more"s, {Reading::What::NoRecord, {}}},
+      {"bytes after the record's NUL", "/run/user/1000/corvex.socket\0more"s, {Reading::What::NoRecord, {}}},
+      {"a relative path", "corvex.socket\0"s, {Reading::What::NoRecord, {}}},
+      {"control bytes in an absolute path", "/tmp/a\1\2\33[2J.socket\0"s, {Reading::What::NoRecord, {}}},
+      {"a line end in an absolute path", "/tmp/a\nb.socket\0"s, {Reading::What::NoRecord, {}}},
+      {"DEL in an absolute path", "/tmp/a\177.socket\0"s, {Reading::What::NoRecord, {}}},
+      {"a control character of UTF-8 in an absolute path",
+       "/tmp/a\xC2\x9B"
+       "2J.socket\0"s,
+       {Reading::What::NoRecord, {}}},
+      {"longer than any record", "/" + std::string(5000, 'a') + '\0', {Reading::What::NoRecord, {}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     platform::FakeFolders folders;
     const fs::path file = LockFileIn(folders);
     SettingsLock holder(file);
     ASSERT_EQ(holder.Take(), Taken::Held);
-    std::ofstream(file, std::ios::binary) << bytes;
+    std::ofstream(file, std::ios::binary) << c.bytes;
     SettingsLock later(file);
     ASSERT_EQ(later.Take(), Taken::HeldElsewhere);
-    EXPECT_EQ(later.Recorded(), (Reading{Reading::What::NoRecord, {}}));
+    EXPECT_EQ(later.Recorded(), c.reading);
+    EXPECT_EQ(MPreferences::IsRecord(c.bytes), c.reading.what == Reading::What::Address);
   }
 }
 
@@ -89,7 +116,9 @@ TEST(SettingsLock, ALinkToARegularFileServesAsTheLockAndIsNeverWritten) {
   platform::FakeFolders folders;
   const fs::path file = LockFileIn(folders);
   const fs::path target = folders.root / "dotfile";
-  std::ofstream(target, std::ios::binary) << "kept\n";
+  // What it leads to holds bytes that would be a record in a lock file of the holder's own.
+  const std::string kept = std::string("/run/user/1000/corvex.socket") + '\0';
+  std::ofstream(target, std::ios::binary) << kept;
   fs::create_symlink(target, file);
   SettingsLock holder(file);
   ASSERT_EQ(holder.Take(), Taken::Held);
@@ -97,11 +126,11 @@ TEST(SettingsLock, ALinkToARegularFileServesAsTheLockAndIsNeverWritten) {
   EXPECT_EQ(holder.NotRecordedWhy(), Why::SymbolicLink);
   SettingsLock later(file);
   EXPECT_EQ(later.Take(), Taken::HeldElsewhere);
-  EXPECT_EQ(later.Recorded(), (Reading{Reading::What::NoRecord, {}})) << "the file's own bytes are no record";
+  EXPECT_EQ(later.Recorded(), (Reading{Reading::What::NoRecord, {}})) << "a lock never written holds no record";
   holder.Release();
   EXPECT_EQ(later.Take(), Taken::Held);
   later.Release();
-  EXPECT_EQ(Contents(target), "kept\n");
+  EXPECT_EQ(Contents(target), kept);
   EXPECT_TRUE(fs::is_symlink(file));
 }
 
@@ -119,6 +148,8 @@ TEST(SettingsLock, ALockFileThatCanOnlyBeReadServesAsTheLock) {
   EXPECT_EQ(holder.NotRecordedError(), EACCES);
   SettingsLock later(file);
   EXPECT_EQ(later.Take(), Taken::HeldElsewhere);
+  EXPECT_EQ(later.Recorded(), (Reading{Reading::What::NoRecord, {}}))
+      << "the record of an earlier holder in a lock never written is no record of this one";
   holder.Release();
   EXPECT_EQ(later.Take(), Taken::Held);
 }
@@ -221,14 +252,17 @@ TEST(SettingsLock, TheGuardsReasonsAreToldInWordsWithWhatToDo) {
       {Why::SystemError, EISDIR, "en", "it is a folder, not a file", "move away what is under the file's name"},
       {Why::SystemError, ENOTDIR, "en", "a part of the path is not a folder",
        "move away the file that has the name of one of its folders"},
+      {Why::SystemError, EDQUOT, "en", "the disk quota is used up", "free some space on the disk"},
+      {Why::SystemError, EPERM, "en", "permission denied", "get permission to write in the folder"},
       {Why::SystemError, ENAMETOOLONG, "en", "the name is too long", ""},
+      {Why::SystemError, EIO, "en", "the disk reported a read or write error", ""},
       {Why::NotARegularFile, 0, "en", "it is not a regular file but a device, a named pipe or a socket",
        "move away what is under the file's name"},
       {Why::SymbolicLink, 0, "en", "it is a symbolic link", "move away what is under the file's name"},
       {Why::NotASocket, 0, "en", "something other than a socket has its name",
        "move away what is under the file's name"},
-      {Why::NoAddress, 0, "en", "it does not say where the running Corvex listens", ""},
-      {Why::NoAddress, 0, "de", "sie sagt nicht, wo das laufende Corvex lauscht", ""},
+      {Why::NotASocket, 0, "de", "etwas anderes als ein Socket trägt diesen Namen",
+       "das, was unter dem Namen der Datei liegt, an einen anderen Ort zu verschieben"},
       {Why::AnotherProgram, 0, "en", "a program other than Corvex answers there", ""},
   };
   for (const Case& c : cases) {

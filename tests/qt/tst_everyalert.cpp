@@ -501,6 +501,12 @@ const std::vector<AlertCase>& EveryAlert() {
                                                        LocSystemReasons::ReasonInWords(EACCES));
        }},
       {"no home folder", [](Scene&) { App::Application::ShowNoHomeFolder(); }},
+      {"the home folder cannot be found",
+       [](Scene& s) {
+         App::Application::ShowHomeFolderMissing(s.fakes.folders.root / "nonexistent",
+                                                 std::make_error_code(std::errc::no_such_file_or_directory));
+       }},
+      {"another Corvex cannot be reached", [](Scene&) { App::Application::ShowOtherProgramOutOfReach(); }},
   };
   return cases;
 }

@@ -115,8 +115,8 @@ private slots:
   void theSettingsAreReadAndWrittenInTheHome();
   void withoutAHomeTheAccountsHomeIsTaken_data();
   void withoutAHomeTheAccountsHomeIsTaken();
-  void aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds_data();
-  void aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds();
+  void aHomeThatDoesNotExistIsToldAsSuchAndTheStartEnds_data();
+  void aHomeThatDoesNotExistIsToldAsSuchAndTheStartEnds();
 };
 
 void HomeBytesTest::theSettingsAreReadAndWrittenInTheHome_data() {
@@ -191,33 +191,46 @@ void HomeBytesTest::theSettingsAreReadAndWrittenInTheHome() {
 // A start without a home in HOME (unset, or set to nothing, as su or a scheduled job may start it):
 // the built program takes the home that the user's account names in the password database, here a
 // stand-in entry (nss_wrapper, preloaded, reads it from a file of this test), and keeps its folders
-// there. Without an entry for the user it says so, on standard error and in an alert, in the
-// interface language, and ends with status 1 once the alert is answered (here by SIGTERM, as a
-// logout answers it), having made no folder at the root of the file system.
+// there. Without an entry for the user, or with an entry whose home does not exist, it says so, on
+// standard error and in an alert, in the interface language, and ends with status 1 once the alert
+// is answered (here by SIGTERM, as a logout answers it), having made no folder at the root of the
+// file system, nor the account's home.
 void HomeBytesTest::withoutAHomeTheAccountsHomeIsTaken_data() {
   QTest::addColumn<bool>("setEmpty");
   QTest::addColumn<bool>("account");
+  QTest::addColumn<bool>("homeMade");
   QTest::addColumn<QString>("language");
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("said");
-  QTest::newRow("HOME unset, the account's home") << false << true << "en"
+  QTest::newRow("HOME unset, the account's home") << false << true << true << "en"
                                                   << "C.UTF-8" << QString();
-  QTest::newRow("HOME empty, the account's home") << true << true << "en"
+  QTest::newRow("HOME empty, the account's home") << true << true << true << "en"
                                                   << "C.UTF-8" << QString();
   QTest::newRow("HOME unset, no account entry")
-      << false << false << "en"
+      << false << false << true << "en"
       << "C.UTF-8"
       << "Corvex: Corvex cannot find your home folder. The environment variable "
          "HOME is empty or not set";
   QTest::newRow("HOME empty, no account entry, in German")
-      << true << false << "de"
+      << true << false << true << "de"
       << "de_DE.UTF-8"
       << "Corvex: Corvex findet Ihren persönlichen Ordner nicht. Die Umgebungsvariable HOME";
+  QTest::newRow("HOME unset, the account's home does not exist")
+      << false << true << false << "en"
+      << "C.UTF-8"
+      << "Corvex: Corvex cannot find your home folder \"%1\".\nReason: the file or folder does not exist.\n"
+         "Without it there is no place for the settings, so Corvex ends.";
+  QTest::newRow("HOME empty, the account's home does not exist, in French")
+      << true << true << false << "fr"
+      << "fr_FR.UTF-8"
+      << "Corvex: Corvex ne trouve pas votre dossier personnel « %1 ».\nMotif : le fichier ou le dossier "
+         "n'existe pas.\nSans lui, il n'y a aucun endroit où conserver les préférences : Corvex se termine donc.";
 }
 
 void HomeBytesTest::withoutAHomeTheAccountsHomeIsTaken() {
   QFETCH(bool, setEmpty);
   QFETCH(bool, account);
+  QFETCH(bool, homeMade);
   QFETCH(QString, language);
   QFETCH(QString, locale);
   QFETCH(QString, said);
@@ -227,7 +240,8 @@ void HomeBytesTest::withoutAHomeTheAccountsHomeIsTaken() {
   QTemporaryDir base(temporary + "/tst_homebytes-XXXXXX");
   QVERIFY(base.isValid());
   const QString home = base.filePath("account home");
-  QVERIFY(QDir().mkpath(home));
+  if (homeMade) QVERIFY(QDir().mkpath(home));
+  said = said.arg(home);
   // The password database as nss_wrapper gives it: this user's entry, or only another user's.
   const uint user = ::geteuid();
   const uint group = ::getegid();
@@ -264,7 +278,7 @@ void HomeBytesTest::withoutAHomeTheAccountsHomeIsTaken() {
   program.start(QCoreApplication::applicationDirPath() + "/corvex", QStringList());
   QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
   const EndedWithTheRow ended{program};
-  if (account) {
+  if (account && homeMade) {
     const bool finished = program.waitForFinished(60000);
     const QString told = QString::fromUtf8(program.readAllStandardError());
     QVERIFY2(finished && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(told));
@@ -285,28 +299,36 @@ void HomeBytesTest::withoutAHomeTheAccountsHomeIsTaken() {
     QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 1,
              qPrintable(QString("status %1").arg(program.exitCode())));
     QVERIFY2(program.readAllStandardOutput().isEmpty(), "a window was painted");
-    QVERIFY2(QDir(home).isEmpty(), "the account's home of another user was used");
+    if (homeMade)
+      QVERIFY2(QDir(home).isEmpty(), "the account's home of another user was used");
+    else
+      QVERIFY2(!QFileInfo::exists(home), "the account's home was made");
   }
   const QStringList rootAfter =
       QDir("/").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   QVERIFY2(rootAfter == rootBefore, qPrintable("made at the root: " + rootAfter.join(", ")));
 }
 
-// A home that does not exist and cannot be made: one under a file (a part of its path is not a
-// folder), and the account nobody's "/nonexistent", which only root may make (as root the program
-// runs as that account). The start cannot make its folders: its alert says which folder could not
-// be created and why, and it ends with status 1 once the alert is answered (here by SIGTERM, which
-// writes the alert and its answer to standard error). Standard error tells the first cause once:
-// nothing of the settings lock, which would say that the program starts anyway.
-void HomeBytesTest::aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds_data() {
-  QTest::addColumn<bool>("nonexistent");
+// A home that does not exist: one under a file (a part of its path is not a folder), and the
+// account nobody's "/nonexistent", as that account (as root the program runs as nobody) and as this
+// user (root, who could make it, too). The start names the home as what it cannot find, with the
+// reason, and says that it ends, on standard error first and in its alert; it ends with status 1
+// once the alert is answered (here by SIGTERM, which writes the alert and its answer to standard
+// error) and makes nothing: neither the home nor anything of the settings lock, which would say
+// that the program starts anyway.
+void HomeBytesTest::aHomeThatDoesNotExistIsToldAsSuchAndTheStartEnds_data() {
+  QTest::addColumn<QString>("homeIs");
   QTest::addColumn<QString>("reason");
-  QTest::newRow("a home under a file") << false << "a part of the path is not a folder";
-  QTest::newRow("the account nobody's /nonexistent") << true << "permission denied";
+  QTest::newRow("a home under a file") << "under a file"
+                                       << "a part of the path is not a folder";
+  QTest::newRow("the account nobody's /nonexistent") << "nobody's"
+                                                     << "the file or folder does not exist";
+  QTest::newRow("/nonexistent as this user") << "this user's"
+                                             << "the file or folder does not exist";
 }
 
-void HomeBytesTest::aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds() {
-  QFETCH(bool, nonexistent);
+void HomeBytesTest::aHomeThatDoesNotExistIsToldAsSuchAndTheStartEnds() {
+  QFETCH(QString, homeIs);
   QFETCH(QString, reason);
   QTemporaryDir base;
   QVERIFY(base.isValid());
@@ -318,10 +340,13 @@ void HomeBytesTest::aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds() {
   QVERIFY(QDir().mkpath(temporary));
   environment.insert("TMPDIR", temporary);
   environment.remove("XDG_RUNTIME_DIR");
-  if (nonexistent) {
+  if (homeIs == "under a file") {
+    QFile file(base.filePath("a file"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  } else {
     home = "/nonexistent";
     if (QFileInfo::exists(home)) QSKIP("/nonexistent exists on this machine");
-    if (::geteuid() == 0) {
+    if (homeIs == "nobody's" && ::geteuid() == 0) {
       // As nobody, which can reach the built program and the test's temporary folder: the test
       // opens its own folder to it, and no folder above (where nobody cannot pass, the row skips).
       QVERIFY(QFile::setPermissions(base.path(), QFileInfo(base.path()).permissions() | QFileDevice::ExeOther));
@@ -334,9 +359,6 @@ void HomeBytesTest::aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds() {
         QSKIP(qPrintable(why));
       command = restricted::AsNobody() + command;
     }
-  } else {
-    QFile file(base.filePath("a file"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
   }
   environment.insert("HOME", home);
   environment.remove("XDG_CONFIG_HOME");
@@ -348,29 +370,31 @@ void HomeBytesTest::aHomeThatCannotBeMadeIsToldOnceAndTheStartEnds() {
   QProcess program;
   program.setProcessEnvironment(environment);
   const EndedWithTheRow ended{program};
-  QString told;
-  // The alert waits for an answer, and nothing is written before it: SIGTERM answers it, once the
-  // program is built. A signal that comes before (on a busy machine) ends the start at once with
-  // status 0, as it should, and the start is made again with a longer wait.
-  for (int wait = 500; wait <= 8000; wait *= 2) {
-    program.start(command.front(), command.mid(1));
-    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-    const bool endedByItself = program.waitForFinished(wait);
-    told = QString::fromUtf8(program.readAllStandardError());
-    QVERIFY2(!endedByItself, qPrintable(told));
-    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
-    QVERIFY(program.waitForFinished(60000));
-    told += QString::fromUtf8(program.readAllStandardError());
-    if (program.exitCode() != 0 || !told.isEmpty()) break;
-  }
+  const QString told = "Corvex: Corvex cannot find your home folder \"" + home + "\".\nReason: " + reason +
+                       ".\nWithout it there is no place for the settings, so Corvex ends. Set HOME to a folder of "
+                       "yours that exists, then start Corvex again.\n";
+  program.start(command.front(), command.mid(1));
+  QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+  // Standard error says it before the alert waits for an answer, which SIGTERM then gives.
+  QString said;
+  const QDeadlineTimer until(60000);
+  while (!(said += QString::fromUtf8(program.readAllStandardError())).contains(told) && !until.hasExpired() &&
+         program.state() == QProcess::Running)
+    QTest::qWait(20);
+  // The first thing the program says (Qt may have written a warning of its own before).
+  QVERIFY2(said.contains(told) && said.indexOf("Corvex: ") == said.indexOf(told), qPrintable(said));
+  QVERIFY2(!program.waitForFinished(300), "the start ended before its alert was answered");
+  QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+  QVERIFY(program.waitForFinished(60000));
+  said += QString::fromUtf8(program.readAllStandardError());
   QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 1,
-           qPrintable(QString("status %1: %2").arg(program.exitCode()).arg(told)));
+           qPrintable(QString("status %1: %2").arg(program.exitCode()).arg(said)));
   QVERIFY2(program.readAllStandardOutput().isEmpty(), "a window was painted");
-  const QString folder = home + "/.local/share/Orvantek";
-  QVERIFY2(told.contains("Corvex: The folder \"" + folder + "\" could not be created.\n" + reason + "\n"),
-           qPrintable(told));
-  QVERIFY2(told.count(reason) == 1, qPrintable("the cause told more than once: " + told));
-  QVERIFY2(!told.contains(".CorvexLock") && !told.contains("starts anyway"), qPrintable(told));
+  // The alert as the signal answered it.
+  QVERIFY2(said.contains("\n" + told + "Corvex: answered"), qPrintable(said));
+  QVERIFY2(!said.contains(".CorvexLock") && !said.contains("starts anyway") && !said.contains("could not be created"),
+           qPrintable(said));
+  QVERIFY2(!QFileInfo::exists(home), "the home was made");
 }
 
 int main(int argc, char** argv) {

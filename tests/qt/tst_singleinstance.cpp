@@ -7,7 +7,8 @@
 // permission, a read-only disk) and what to do about it, and the program runs; a lock file that can
 // only be read, or a link to a regular file, still keeps one program; a later start finds a program
 // whose lock does not say where it listens (a full disk, bytes that are no record, nothing) by the
-// socket's usual name, and tells bytes that are no record at once; a program other than Corvex
+// socket's usual name, and from another runtime folder tells at once and truly that it cannot reach
+// it, with no byte of the file; a program other than Corvex
 // listening where the lock says is asked once; a socket left by a crashed program is taken over;
 // clients of the socket that say nothing
 // hold neither the program nor a later start; SIGTERM or SIGHUP while a second start waits for
@@ -83,9 +84,8 @@ private slots:
   void aSettingsFolderWhereNoFileCanBeMadeIsToldAndTheProgramRuns();
   void aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram_data();
   void aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram();
-  void aLaterStartFindsAProgramWhoseLockDoesNotSayWhereItListens_data();
-  void aLaterStartFindsAProgramWhoseLockDoesNotSayWhereItListens();
-  void bytesThatAreNoRecordAreToldAtOnce();
+  void aLockThatNamesNoSocketIsToldAtOnceAndTruly_data();
+  void aLockThatNamesNoSocketIsToldAtOnceAndTruly();
   void aProgramOnAFullDiskIsFoundByItsSocketsUsualName();
   void aProgramOtherThanCorvexIsAskedOnce();
   void aSocketLeftByACrashIsTakenOver();
@@ -708,8 +708,8 @@ void SingleInstanceTest::aSettingsFolderWhereNoFileCanBeMadeIsToldAndTheProgramR
 // account), or a symbolic link to a regular file in its place: the first program holds it, says
 // that it cannot record where it listens, and runs; a later start that sees the same runtime folder
 // brings it to the front and ends without a window, and one that sees another runtime folder, which
-// cannot ask it, says so and ends without a window too (once its alert is answered, here by
-// SIGTERM): no second program runs on the same settings. What the link leads to keeps its bytes.
+// cannot reach it, says so at once and ends without a window too (once its alert is answered, here
+// by SIGTERM): no second program runs on the same settings. What the link leads to keeps its bytes.
 void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram_data() {
   QTest::addColumn<bool>("link");
   QTest::addColumn<bool>("sameRuntime");
@@ -717,15 +717,15 @@ void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram_data() {
   QTest::addColumn<QString>("secondSaid");
   QTest::newRow("a lock file of mode 444, a later start in the same runtime folder")
       << false << true << "cannot record where this Corvex listens (permission denied)" << QString();
+  const QString outOfReach =
+      "but its lock does not say where it listens, and it does not listen in this start's "
+      "runtime folder";
   QTest::newRow("a lock file of mode 444, a later start in another runtime folder")
-      << false << false << "cannot record where this Corvex listens (permission denied)"
-      << "but did not answer within 10 s; this start ends without opening a window.";
+      << false << false << "cannot record where this Corvex listens (permission denied)" << outOfReach;
   QTest::newRow("a link to a file, a later start in the same runtime folder")
       << true << true << "cannot record where this Corvex listens (it is a symbolic link)" << QString();
   QTest::newRow("a link to a file, a later start in another runtime folder")
-      << true << false << "cannot record where this Corvex listens (it is a symbolic link)"
-      << "cannot be used (it does not say where the running Corvex listens); this start ends without opening a "
-         "window.";
+      << true << false << "cannot record where this Corvex listens (it is a symbolic link)" << outOfReach;
 }
 
 void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram() {
@@ -789,6 +789,10 @@ void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram() {
                qPrintable(said));
       QCOMPARE(::kill(static_cast<pid_t>(second.process.processId()), SIGTERM), 0);
       QVERIFY2(second.EndedWithStatusZero(), "the second start ends once its alert is answered");
+      said += QString::fromUtf8(second.process.readAllStandardError());
+      QVERIFY2(said.contains("Corvex: Corvex is already running with these settings, and this start cannot reach "
+                             "it.\nThis start ends without opening a window"),
+               qPrintable(said));
     }
     QVERIFY2(second.process.readAllStandardOutput().isEmpty(), "the second start showed a window of its own");
   }
@@ -802,62 +806,90 @@ void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram() {
   }
 }
 
-// A program holds its lock but its lock does not say where it listens: nothing recorded (it could
-// not write its record, on a full disk), or bytes that are no record. A later start that sees the
-// same runtime folder finds it by the socket's usual name and brings it to the front, within a wait
-// of a second.
-void SingleInstanceTest::aLaterStartFindsAProgramWhoseLockDoesNotSayWhereItListens_data() {
+// A program holds its lock, and its lock file holds its record, or bytes that name no socket (only
+// an absolute path of printable text followed by one NUL is a record), or nothing (it could not
+// write its record on a full disk, or the file was emptied since). A later start that sees the same
+// runtime folder finds it by the socket's usual name and brings it to the front; one that sees
+// another runtime folder, where the program does not listen, tells at once (after a second for an
+// empty lock, whose holder may be about to record) and truly that this start cannot reach it,
+// never that it does not answer, and what it tells carries no byte of the file. The later start's
+// wait for an answer is far longer than the row's bound, so that only its own decision ends it in
+// time.
+void SingleInstanceTest::aLockThatNamesNoSocketIsToldAtOnceAndTruly_data() {
   QTest::addColumn<QByteArray>("bytes");
-  QTest::newRow("nothing") << QByteArray();
-  QTest::newRow("bytes that are no record") << QByteArray("garbage\n");
-  QTest::newRow("a record cut short") << QByteArray("/run/user/1000/corvex-");
+  QTest::addColumn<bool>("sameRuntime");
+  QTest::addColumn<qtui::SingleInstance::Claim>("claim");
+  using Claim = qtui::SingleInstance::Claim;
+  using namespace std::string_literals;
+  const struct {
+    const char* what;
+    std::string bytes;
+  } kRecords[] = {
+      {"its record", ""},
+      {"no NUL", "garbage\n"},
+      {"a NUL at the start", "\0/run/user/1000/corvex.socket"s},
+      {"a NUL inside", "Hz3u\1\2+\0\377 more"s},
+      {"a relative path", "corvex.socket\0"s},
+      {"control bytes", "/tmp/a\1\2\33[2J\r.socket\0"s},
+      {"nothing", ""},
+  };
+  for (const auto& [what, text] : kRecords) {
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    const bool record = QByteArray(what) == "its record";
+    QTest::addRow("%s, from the same runtime folder", what) << bytes << true << Claim::OtherRunning;
+    QTest::addRow("%s, from another runtime folder", what)
+        << bytes << false << (record ? Claim::OtherRunning : Claim::OutOfReach);
+  }
 }
 
-void SingleInstanceTest::aLaterStartFindsAProgramWhoseLockDoesNotSayWhereItListens() {
+void SingleInstanceTest::aLockThatNamesNoSocketIsToldAtOnceAndTruly() {
   QFETCH(QByteArray, bytes);
-  const QString path = InRuntime("unrecorded" + QString::number(bytes.size()) + ".socket");
+  QFETCH(bool, sameRuntime);
+  QFETCH(qtui::SingleInstance::Claim, claim);
+  static int row = 0;
+  const QString path = InRuntime(QString("named%1.socket").arg(++row));
+  const QString otherRuntime = short_ + "/other run";
+  QVERIFY(QDir().mkpath(otherRuntime));
   const auto first = GuardAt(path);
   QCOMPARE(first->ClaimConfiguration(), qtui::SingleInstance::Claim::First);
   int raised = 0;
   first->bringToFront = [&] { ++raised; };
-  {
+  if (!QByteArray(QTest::currentDataTag()).startsWith("its record")) {
     QFile lock(path + ".lock");
     QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(lock.write(bytes), bytes.size());
   }
-  qtui::SingleInstance::Claim claim = qtui::SingleInstance::Claim::First;
+  // Ten times what the later start may take, and far less than its wait for an answer.
+  constexpr int kBoundMs = 10 * 2000;
+  constexpr int kAnswerWaitMs = 3 * kBoundMs;
+  qtui::SingleInstance::Claim claimed = qtui::SingleInstance::Claim::First;
   std::string told;
   {
     const Asker asker([&] {
-      const auto later = GuardAt(path, 1000);
-      claim = later->ClaimConfiguration();
-      told = later->Finding();
+      qtui::SingleInstance later(Native(path + ".lock"),
+                                 sameRuntime ? Native(path) : Native(otherRuntime + "/corvex.socket"), kAnswerWaitMs);
+      claimed = later.ClaimConfiguration();
+      told = later.Finding();
     });
-    QVERIFY(WaitFor([&] { return asker.Finished(); }));
+    QVERIFY2(WaitFor([&] { return asker.Finished(); }, kBoundMs), "the later start did not tell in time");
   }
-  QVERIFY2(claim == qtui::SingleInstance::Claim::OtherRunning, told.c_str());
-  QCOMPARE(raised, 1);
-}
-
-// Bytes that are no record in the lock of a program that a later start cannot find by the socket's
-// usual name (it sees another runtime folder): the start tells at once, not after its wait for an
-// answer, that the lock does not say where the program listens, and ends without taking over.
-void SingleInstanceTest::bytesThatAreNoRecordAreToldAtOnce() {
-  const QString path = InRuntime("held.socket");
-  const auto first = GuardAt(path);
-  QCOMPARE(first->ClaimConfiguration(), qtui::SingleInstance::Claim::First);
-  {
-    QFile lock(path + ".lock");
-    QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QVERIFY(lock.write("garbage\n") > 0);
+  QVERIFY2(claimed == claim, told.c_str());
+  QCOMPARE(raised, claim == qtui::SingleInstance::Claim::OtherRunning ? 1 : 0);
+  if (claim == qtui::SingleInstance::Claim::OutOfReach) {
+    const std::string lock = Native(path + ".lock").native();
+    QVERIFY2(told == "Corvex: another Corvex holds these settings (" + lock +
+                         ") but its lock does not say where it listens, and it does not listen in this start's "
+                         "runtime folder " +
+                         Native(otherRuntime).native() +
+                         "; this start cannot reach it and ends without opening a window.",
+             told.c_str());
+  } else {
+    QVERIFY2(told.empty(), told.c_str());
   }
-  qtui::SingleInstance later(Native(path + ".lock"), Native(InRuntime("elsewhere.socket")));
-  QCOMPARE(later.ClaimConfiguration(), qtui::SingleInstance::Claim::Unreachable);
-  const std::string told = later.Finding();
-  QVERIFY2(told.find(Native(path + ".lock").native() + " cannot be used (it does not say where the running Corvex "
-                                                       "listens)") != std::string::npos,
-           told.c_str());
-  QVERIFY(FileIdentity(path).second != 0);
+  QVERIFY2(
+      std::none_of(told.begin(), told.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }),
+      "a control byte is told");
+  QVERIFY2(FileIdentity(path).second != 0, "the program's socket stays");
 }
 
 // The first program on a full disk (a small file system of the test's own, filled, where its

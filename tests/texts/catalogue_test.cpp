@@ -28,11 +28,12 @@ using CatalogueTest = TextsTest;
 // of their own, so the module tables hold that many fewer rows. LocMenuWindow holds the three
 // Window menu items that the desktop needs besides the menu's title; LocMessage the message for
 // a data folder that cannot be created, the one that names a rate table in use, the alerts of a
-// start that finds another program on its settings not answering or that cannot ask it (two texts
-// each), and the lines, reasons and advice of the guard of one program per configuration on
-// standard error (ten), the alert of a start that finds no home folder (two), the file line of the settings that
-// could not move, the end of a quoted table name and the answer of an alert in the log of a
-// session that ends (three); LocPrinting
+// start that finds another program on its settings not answering, that cannot ask it or that
+// cannot reach it (two texts each), and the lines, reasons and advice of the guard of one program
+// per configuration on standard error (ten), the alerts of a start that finds no home folder or
+// cannot find the one named (two each), the file line of the settings that could not move, the end
+// of a quoted table name and the answer of an alert in the log of a session that ends (three);
+// LocPrinting
 // the progress of a print job and the alert when printing cannot be offered; LocMenuFile the names
 // of the file types its save commands offer; LocSavedState what became of an unreadable
 // preferences or values file that could not be set aside, the rate table whose periods are
@@ -62,7 +63,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocMenuWindow", 1 + 3, 0},
     {"LocLinks", 2 + 1, 0},
     {"LocHelp", 66, 0},
-    {"LocMessage", 60 + 5 + 3 + 2 + 2 + 2 + 10 + 2 + 3, 0},
+    {"LocMessage", 60 + 5 + 3 + 2 + 2 + 2 + 2 + 10 + 2 + 2 + 3, 0},
     {"LocPrinting", 13 + 2, 0},
     {"LocPopups", 84, 0},
     {"LocLanguage", 2, 0},

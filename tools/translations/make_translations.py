@@ -8,7 +8,10 @@ and commit the files it writes:
     python3 tools/translations/make_translations.py
 
 Each value is written on one line: carriage returns become "&#13;" so that the reader, which
-splits lines at CR and LF, gives them back exactly, and "&", "<" and ">" are written as entities.
+splits lines at CR and LF, gives them back exactly, and "&", "<" and ">" are written as entities,
+as is a no-break space ("&#160;"). The tables hold every wording the Texts.plist files hold: a
+wording changed or added in one is changed or added in the other, so that running the script
+writes the files as they are.
 """
 import os
 import runpy
@@ -30,7 +33,9 @@ FOOTER = "</dict>\n</plist>\n"
 
 def encode(text):
     text = text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
-    return text.replace("\r", "&#13;").replace("\n", "&#10;").replace("\t", "&#9;")
+    text = text.replace("\r", "&#13;").replace("\n", "&#10;").replace("\t", "&#9;")
+    # A no-break space (French quotation marks) is written as its entity, so that it shows in the file.
+    return text.replace("\u00a0", "&#160;")
 
 
 def load(code):

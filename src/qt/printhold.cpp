@@ -120,11 +120,17 @@ bool PrintHold::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const bool command = key->modifiers() & Qt::ControlModifier;
+    // The progress is a dialog, which takes no menu keys: the Quit command's keys there quit as
+    // in the window it prints from. Its other keys are its own (Escape cancels the printout).
+    if (command && progress_ && widget->window() == progress_) {
+      const QuitKeys keys = QuitKeysOfMenus();
+      return keys && keys(*key, window_, false);
+    }
     const bool inMenu = !inWindow && qobject_cast<QMenu*>(widget) && MenuOpen();
     if (!(inWindow && (!inBar || command)) && !(inMenu && command)) return false;
     // The command may end this hold, and the program.
     const QuitKeys keys = QuitKeysOfMenus();
-    if (keys) keys(*key, widget);
+    if (keys) keys(*key, widget, true);
     return true;
   }
   return inWindow && !inBar;

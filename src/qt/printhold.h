@@ -4,7 +4,8 @@
 // (MPrinting::PrintingSystem::StopJobs): the Quit command's keys, the window's menubar, whose
 // menus then offer Quit alone (MenuBarRenderer), and Ctrl+W and the close box (the window system's
 // close requests are not held), which close the window as ever: the main window, the one that
-// prints page by page, quits as it closes. The printout's progress takes its keys as any dialog.
+// prints page by page, quits as it closes. The printout's progress takes its keys as any dialog,
+// and the Quit command's keys as well, since it is where the keys are once the printout starts.
 //
 // Qt's window modality cannot do this: it drops every key, click and close request of a blocked
 // window before any filter sees it, so a quit asked for in the window would be lost. The progress
@@ -35,9 +36,10 @@ public:
   // Whether the menu opens from the menubar of a held window.
   static bool HoldsMenu(const QMenu& menu);
   // What the keys typed in a held window or its progress may still do: the key's command when it
-  // is Quit, or Ctrl+W closing the window of `keys`. True when the key was one of them (a
-  // disabled Quit takes its key and does nothing). The menus set it for their lifetime.
-  using QuitKeys = std::function<bool(const QKeyEvent& event, QWidget* keys)>;
+  // is Quit, run for the window of `keys`, or, where `closes`, Ctrl+W closing that window. True
+  // when the key was one of them (a disabled Quit takes its key and does nothing). The menus set
+  // it for their lifetime.
+  using QuitKeys = std::function<bool(const QKeyEvent& event, QWidget* keys, bool closes)>;
   static void SetQuitKeys(QuitKeys keys);
 
 protected:

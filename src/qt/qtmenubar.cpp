@@ -227,8 +227,8 @@ MenuBarRenderer::MenuBarRenderer(platform::CommandRouter& router, QObject* paren
   }
   SyncTitles();
   qApp->installEventFilter(this);
-  PrintHold::SetQuitKeys([this](const QKeyEvent& event, QWidget* keys) {
-    return Guard("keyboard shortcut", [&] { return QuitKey(event, keys); });
+  PrintHold::SetQuitKeys([this](const QKeyEvent& event, QWidget* keys, bool closes) {
+    return Guard("keyboard shortcut", [&] { return QuitKey(event, keys, closes); });
   });
 }
 
@@ -365,7 +365,7 @@ bool MenuBarRenderer::HandleShortcut(const QKeyEvent& event, QWidget* keys) {
   return true;
 }
 
-bool MenuBarRenderer::QuitKey(const QKeyEvent& event, QWidget* keys) {
+bool MenuBarRenderer::QuitKey(const QKeyEvent& event, QWidget* keys, bool closes) {
   const std::vector<std::string> texts = ShortcutTextsOf(event);
   if (!texts.empty()) {
     router_.PrepareMenus();
@@ -377,7 +377,7 @@ bool MenuBarRenderer::QuitKey(const QKeyEvent& event, QWidget* keys) {
       return true;
     }
   }
-  return CloseWindow(event, *keys);
+  return closes && CloseWindow(event, *keys);
 }
 
 void MenuBarRenderer::Run(platform::MenuItem& item, QWidget* keys) {

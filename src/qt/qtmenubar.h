@@ -55,9 +55,10 @@ public:
   // The command of an item, by key or by menu alike: the model's handlers, then, when none took
   // it, the Undo, Cut, Copy, Paste or Select All of the text field that has the keys.
   void Run(platform::MenuItem& item, QWidget* keys);
-  // What a key typed in a window that a printout holds may do (PrintHold): the Quit command by its
-  // shortcut, and Ctrl+W, which closes the window. True when the key was one of them.
-  bool QuitKey(const QKeyEvent& event, QWidget* keys);
+  // What a key typed in a window that a printout holds, or in its progress, may do (PrintHold):
+  // the Quit command by its shortcut, and, where `closes`, Ctrl+W, which closes the window of
+  // `keys`. True when the key was one of them.
+  bool QuitKey(const QKeyEvent& event, QWidget* keys, bool closes);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

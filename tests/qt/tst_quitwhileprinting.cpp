@@ -1,10 +1,10 @@
 // The program quits, or is killed, while a long printout into a PDF file prints. Each case runs
 // the program in a process of its own, built as the real one is (its Program, then its
-// application object, destroyed on the way out): a quit asked for in the main window through the
-// window system (Ctrl+Q, Ctrl+W, the File menu's Quit, the close box) or a SIGTERM or SIGHUP (a
-// logout, a shutdown) stops the printout as its Cancel does and ends with status 0, the earlier
-// file byte for byte, nothing else in its folder and what was typed shown by the next start; a
-// program killed halfway leaves its temporary file, which the next printout into the file
+// application object, destroyed on the way out): a quit asked for through the window system
+// (Ctrl+Q, Ctrl+W, the File menu's Quit and the close box of the main window, Ctrl+Q in the
+// printout's progress) or a SIGTERM or SIGHUP (a logout, a shutdown) stops the printout as its
+// Cancel does and ends with status 0, the earlier file byte for byte, nothing else in its folder and what was typed
+// shown by the next start; a program killed halfway leaves its temporary file, which the next printout into the file
 // removes.
 #include <QApplication>
 #include <QDir>
@@ -66,10 +66,20 @@ void Say(const std::string& line) {
 
 // Asks the main window to quit as `how` says, each through the window system as the user's keys,
 // clicks and close requests come: "ctrl+q" and "ctrl+w" (keys typed in the window), "menu" (the
-// title of the File menu in the window's menubar clicked, then its Quit), "close" (the close box).
+// title of the File menu in the window's menubar clicked, then its Quit), "close" (the close box);
+// "progress" types Ctrl+Q in the printout's progress, which has the keys once it shows.
 void AskToQuit(qtui::Program& program, QWidget& host, const QString& how) {
   QWindow* window = host.windowHandle();
-  if (how == "ctrl+q" || how == "ctrl+w") {
+  if (how == "progress") {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<QProgressDialog*>(w); dialog && dialog->isVisible())
+        window = dialog->windowHandle();
+    if (window == host.windowHandle()) {
+      Say("no progress shown");
+      return;
+    }
+    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+  } else if (how == "ctrl+q" || how == "ctrl+w") {
     QTest::keyClick(window, how == "ctrl+q" ? Qt::Key_Q : Qt::Key_W, Qt::ControlModifier);
   } else if (how == "close") {
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window);
@@ -224,6 +234,7 @@ void QuitWhilePrintingTest::aQuitWhileAPrintoutPrintsStopsItAndQuits_data() {
   QTest::newRow("Ctrl+W in the main window") << "ctrl+w" << true;
   QTest::newRow("Quit from the main window's File menu") << "menu" << true;
   QTest::newRow("the main window's close box") << "close" << true;
+  QTest::newRow("Ctrl+Q in the printout's progress") << "progress" << true;
   // The event loop ended without the quit sequence, as the toolkit may end it when the desktop
   // session ends.
   QTest::newRow("the event loop ended") << "exit" << false;

@@ -347,15 +347,19 @@ void MenuBarRenderer::AddItem(QMenu& menu, platform::MenuItem& item) {
   action->setIconVisibleInMenu(true);
 }
 
-bool MenuBarRenderer::HandleShortcut(const QKeyEvent& event, QWidget* keys) {
+platform::MenuItem* MenuBarRenderer::ShortcutItem(const QKeyEvent& event) {
   const std::vector<std::string> texts = ShortcutTextsOf(event);
-  if (texts.empty()) return false;
+  if (texts.empty()) return nullptr;
   // The enabling pass runs before the key is looked up: it may show the item that has it.
   router_.PrepareMenus();
   SyncTitles();
-  platform::MenuItem* item = nullptr;
   for (const std::string& text : texts)
-    if ((item = router_.Bar().FindShortcut(text))) break;
+    if (platform::MenuItem* item = router_.Bar().FindShortcut(text)) return item;
+  return nullptr;
+}
+
+bool MenuBarRenderer::HandleShortcut(const QKeyEvent& event, QWidget* keys) {
+  platform::MenuItem* item = ShortcutItem(event);
   if (!item) return false;
   // A disabled command, or one in a disabled menu, takes the key and does nothing, as its menu
   // item would. An enabled one does what choosing its item does, and the key goes no further:
@@ -366,16 +370,10 @@ bool MenuBarRenderer::HandleShortcut(const QKeyEvent& event, QWidget* keys) {
 }
 
 bool MenuBarRenderer::QuitKey(const QKeyEvent& event, QWidget* keys, bool closes) {
-  const std::vector<std::string> texts = ShortcutTextsOf(event);
-  if (!texts.empty()) {
-    router_.PrepareMenus();
-    SyncTitles();
-    for (const std::string& text : texts) {
-      platform::MenuItem* item = router_.Bar().FindShortcut(text);
-      if (!dynamic_cast<QuitMenuItem*>(item)) continue;
-      if (item->Reachable()) Run(*item, keys);
-      return true;
-    }
+  platform::MenuItem* item = ShortcutItem(event);
+  if (dynamic_cast<QuitMenuItem*>(item)) {
+    if (item->Reachable()) Run(*item, keys);
+    return true;
   }
   return closes && CloseWindow(event, *keys);
 }

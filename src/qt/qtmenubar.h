@@ -74,6 +74,8 @@ private:
   void SyncTitles();
   void Opening(TopMenu& top);
   void OnlyQuit(QMenu& menu);
+  // The command whose shortcut the key is, after the enabling pass; nullptr for none.
+  platform::MenuItem* ShortcutItem(const QKeyEvent& event);
 
   platform::CommandRouter& router_;
   std::vector<TopMenu> menus_;

@@ -300,8 +300,8 @@ struct Account {
   QString why;
   bool nobody = false;
 
-  // Its folders under `base` (a folder of the test's own with a short path).
-  Account(const QString& base, bool permissionsHold) {
+  // Its folders under `base`, a folder under `own`, the test's own folder with a short path.
+  Account(const QString& own, const QString& base, bool permissionsHold) {
     nobody = permissionsHold && ::geteuid() == 0;
     home = base + "/home";
     runtime = base + "/run";
@@ -310,10 +310,11 @@ struct Account {
       QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     if (!nobody) return;
-    // The account passes through the folders above its own, and owns its own.
-    for (QString up = base; up.size() > 1 && up != QDir::rootPath(); up = QFileInfo(up).path())
-      if (QFileInfo(up).ownerId() == ::geteuid())
-        QFile::setPermissions(up, QFileInfo(up).permissions() | QFileDevice::ExeOther | QFileDevice::ExeGroup);
+    // The account passes through the folders the test made above its own, up to `own`, and owns
+    // its own. The folders above `own` are the machine's: where the account cannot pass them, the
+    // case skips (below).
+    for (QString up = QFileInfo(base).path(); up.startsWith(own); up = QFileInfo(up).path())
+      QFile::setPermissions(up, QFileInfo(up).permissions() | QFileDevice::ExeOther | QFileDevice::ExeGroup);
     for (const QString& folder : {base, home, runtime})
       if (::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) != 0) {
         why = "the test's folders cannot be given to the account nobody: " + QString(std::strerror(errno));
@@ -673,7 +674,7 @@ void SingleInstanceTest::aSettingsFolderWhereNoFileCanBeMadeIsToldAndTheProgramR
     environment.insert("XDG_CONFIG_HOME", config.path());
     settings = config.filePath("Orvantek/Corvex");
   } else {
-    account.emplace(short_ + "/no-permission", true);
+    account.emplace(short_, short_ + "/no-permission", true);
     if (!account->why.isEmpty()) QSKIP(qPrintable(account->why));
     environment = account->Environment();
     settings = account->home + "/config/Orvantek/Corvex";
@@ -735,7 +736,7 @@ void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram() {
   QFETCH(QString, secondSaid);
   static int row = 0;
   const QString base = short_ + "/lock" + QString::number(++row);
-  const Account account(base, !link);
+  const Account account(short_, base, !link);
   if (!account.why.isEmpty()) QSKIP(qPrintable(account.why));
   const auto give = [&](const QString& path) {
     return !account.nobody || ::lchown(QFile::encodeName(path).constData(), Account::kNobody, Account::kNobody) == 0;

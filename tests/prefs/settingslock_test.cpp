@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "platform/fakes.h"
@@ -24,6 +25,15 @@
 #include "prefs/settingslock.h"
 #include "testpaths.h"
 #include "texts/localizedstring.h"
+
+namespace MPreferences {
+// How a failed comparison shows a reading.
+void PrintTo(const SettingsLock::Reading& reading, std::ostream* out) {
+  const char* what[] = {"nothing", "a record", "no record"};
+  *out << what[static_cast<int>(reading.what)];
+  if (!reading.address.empty()) *out << " \"" << reading.address << "\"";
+}
+}  // namespace MPreferences
 
 namespace {
 
@@ -84,6 +94,9 @@ TEST(SettingsLock, BytesThatAreNoRecordAreToldApartFromNothingRecorded) {
       {"a NUL at the start", "\0/run/user/1000/corvex.socket"s, {Reading::What::NoRecord, {}}},
       {"a NUL alone", "\0"s, {Reading::What::NoRecord, {}}},
       {"a NUL inside", "Hz3u\1\2+\0\377 more"s, {Reading::What::NoRecord, {}}},
+      {"a NUL inside an absolute path that ends with one",
+       "/run/user/1000/cor\0vex.socket\0"s,
+       {Reading::What::NoRecord, {}}},
       {"bytes after the record's NUL", "/run/user/1000/corvex.socket\0more"s, {Reading::What::NoRecord, {}}},
       {"a relative path", "corvex.socket\0"s, {Reading::What::NoRecord, {}}},
       {"control bytes in an absolute path", "/tmp/a\1\2\33[2J.socket\0"s, {Reading::What::NoRecord, {}}},
@@ -134,24 +147,42 @@ TEST(SettingsLock, ALinkToARegularFileServesAsTheLockAndIsNeverWritten) {
   EXPECT_TRUE(fs::is_symlink(file));
 }
 
+// A lock file that this program may only read still serves as the lock, and its holder cannot
+// record where it listens; a later taker still reads it, as a lock made read-only while its holder
+// runs holds that holder's whole record (which the later taker cannot tell from one an earlier
+// holder left).
 TEST(SettingsLock, ALockFileThatCanOnlyBeReadServesAsTheLock) {
   // Permissions do not hold root back: the file is writable to root whatever its mode.
   if (::geteuid() == 0) GTEST_SKIP() << "run as root, which may write any file: mode 444 reads as writable";
+  const auto readOnly = [](const fs::path& file) {
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  };
+  {
+    platform::FakeFolders folders;
+    const fs::path file = LockFileIn(folders);
+    std::ofstream(file, std::ios::binary) << "/old/corvex.socket" << '\0';
+    readOnly(file);
+    SettingsLock holder(file);
+    ASSERT_EQ(holder.Take(), Taken::Held);
+    EXPECT_FALSE(holder.Record("/run/user/1000/corvex.socket"));
+    EXPECT_EQ(holder.NotRecordedWhy(), Why::SystemError);
+    EXPECT_EQ(holder.NotRecordedError(), EACCES);
+    SettingsLock later(file);
+    EXPECT_EQ(later.Take(), Taken::HeldElsewhere);
+    EXPECT_EQ(later.Recorded(), (Reading{Reading::What::Address, "/old/corvex.socket"}));
+    holder.Release();
+    EXPECT_EQ(later.Take(), Taken::Held);
+  }
   platform::FakeFolders folders;
   const fs::path file = LockFileIn(folders);
-  std::ofstream(file, std::ios::binary) << "/old/corvex.socket" << '\0';
-  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   SettingsLock holder(file);
   ASSERT_EQ(holder.Take(), Taken::Held);
-  EXPECT_FALSE(holder.Record("/run/user/1000/corvex.socket"));
-  EXPECT_EQ(holder.NotRecordedWhy(), Why::SystemError);
-  EXPECT_EQ(holder.NotRecordedError(), EACCES);
+  ASSERT_TRUE(holder.Record("/run/user/1000/corvex.socket"));
+  readOnly(file);
   SettingsLock later(file);
   EXPECT_EQ(later.Take(), Taken::HeldElsewhere);
-  EXPECT_EQ(later.Recorded(), (Reading{Reading::What::NoRecord, {}}))
-      << "the record of an earlier holder in a lock never written is no record of this one";
-  holder.Release();
-  EXPECT_EQ(later.Take(), Taken::Held);
+  EXPECT_EQ(later.Recorded(), (Reading{Reading::What::Address, "/run/user/1000/corvex.socket"}))
+      << "a lock made read-only while its holder runs holds its record";
 }
 
 // The settings folder not made yet is made with the lock file; where it cannot be made, the lock

@@ -711,26 +711,33 @@ void SingleInstanceTest::aSettingsFolderWhereNoFileCanBeMadeIsToldAndTheProgramR
 // brings it to the front and ends without a window, and one that sees another runtime folder, which
 // cannot reach it, says so at once and ends without a window too (once its alert is answered, here
 // by SIGTERM): no second program runs on the same settings. What the link leads to keeps its bytes.
+// A lock file made read-only while its program runs (`chmod 444`) holds that program's record,
+// which a later start, that may only read it, still reads: it brings the program to the front from
+// another runtime folder too.
 void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram_data() {
   QTest::addColumn<bool>("link");
+  QTest::addColumn<bool>("madeReadOnlyLater");
   QTest::addColumn<bool>("sameRuntime");
   QTest::addColumn<QString>("firstSaid");
   QTest::addColumn<QString>("secondSaid");
   QTest::newRow("a lock file of mode 444, a later start in the same runtime folder")
-      << false << true << "cannot record where this Corvex listens (permission denied)" << QString();
+      << false << false << true << "cannot record where this Corvex listens (permission denied)" << QString();
   const QString outOfReach =
       "but its lock does not say where it listens, and it does not listen in this start's "
       "runtime folder";
   QTest::newRow("a lock file of mode 444, a later start in another runtime folder")
-      << false << false << "cannot record where this Corvex listens (permission denied)" << outOfReach;
+      << false << false << false << "cannot record where this Corvex listens (permission denied)" << outOfReach;
   QTest::newRow("a link to a file, a later start in the same runtime folder")
-      << true << true << "cannot record where this Corvex listens (it is a symbolic link)" << QString();
+      << true << false << true << "cannot record where this Corvex listens (it is a symbolic link)" << QString();
   QTest::newRow("a link to a file, a later start in another runtime folder")
-      << true << false << "cannot record where this Corvex listens (it is a symbolic link)" << outOfReach;
+      << true << false << false << "cannot record where this Corvex listens (it is a symbolic link)" << outOfReach;
+  QTest::newRow("a lock file made read-only while its program runs, a later start in another runtime folder")
+      << false << true << false << QString() << QString();
 }
 
 void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram() {
   QFETCH(bool, link);
+  QFETCH(bool, madeReadOnlyLater);
   QFETCH(bool, sameRuntime);
   QFETCH(QString, firstSaid);
   QFETCH(QString, secondSaid);
@@ -747,26 +754,37 @@ void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram() {
     QVERIFY(give(folder));
   const QString lock = account.LockFile();
   const QString target = account.home + "/dotfile";
-  {
-    QFile file(link ? target : lock);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    if (link) file.write("kept\n");
+  const auto readOnly = [&lock] {
+    return QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  };
+  if (!madeReadOnlyLater) {
+    {
+      QFile file(link ? target : lock);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      if (link) file.write("kept\n");
+    }
+    QVERIFY(give(link ? target : lock));
+    if (link)
+      QVERIFY(QFile::link(target, lock) && give(lock));
+    else
+      QVERIFY(readOnly());
   }
-  QVERIFY(give(link ? target : lock));
-  if (link)
-    QVERIFY(QFile::link(target, lock) && give(lock));
-  else
-    QVERIFY(QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
   const QString socket = account.SocketPath();
 
   StartedAs first(account.Command({BuiltProgram()}), account.Environment());
   QString firstTold;
   QVERIFY2(WaitFor([&] {
              firstTold += QString::fromUtf8(first.process.readAllStandardError());
-             return FileIdentity(socket).second != 0 && firstTold.contains(firstSaid);
+             return FileIdentity(socket).second != 0 && firstTold.contains(firstSaid) &&
+                    (!madeReadOnlyLater || QFileInfo(lock).size() > 0);
            }),
-           qPrintable("the first program did not listen and say that it records nothing: " + firstTold));
-  QVERIFY2(firstTold.contains("Corvex: " + lock + " " + firstSaid), qPrintable(firstTold));
+           qPrintable("the first program did not listen and say what it records: " + firstTold));
+  if (madeReadOnlyLater) {
+    QVERIFY2(!firstTold.contains(".CorvexLock"), qPrintable(firstTold));
+    QVERIFY(readOnly());
+  } else {
+    QVERIFY2(firstTold.contains("Corvex: " + lock + " " + firstSaid), qPrintable(firstTold));
+  }
   QProcessEnvironment environment = account.Environment();
   environment.insert("CORVEX_QUIT_AFTER_FIRST_PAINT", "1");
   if (!sameRuntime) {
@@ -778,7 +796,7 @@ void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram() {
   {
     StartedAs second(account.Command({BuiltProgram()}), environment);
     QString said;
-    if (sameRuntime) {
+    if (secondSaid.isEmpty()) {
       const bool ended = second.EndedWithStatusZero();
       said = QString::fromUtf8(second.process.readAllStandardError());
       QVERIFY2(ended, qPrintable(said));
@@ -830,6 +848,7 @@ void SingleInstanceTest::aLockThatNamesNoSocketIsToldAtOnceAndTruly_data() {
       {"no NUL", "garbage\n"},
       {"a NUL at the start", "\0/run/user/1000/corvex.socket"s},
       {"a NUL inside", "Hz3u\1\2+\0\377 more"s},
+      {"a NUL inside an absolute path that ends with one", "/tmp/a\0b.socket\0"s},
       {"a relative path", "corvex.socket\0"s},
       {"control bytes", "/tmp/a\1\2\33[2J\r.socket\0"s},
       {"nothing", ""},

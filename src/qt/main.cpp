@@ -3,8 +3,8 @@
 // or one that cannot be found, it says so and ends with status 1, making no folder. A program of
 // the same user configuration that runs already is brought to the front instead, and this one ends
 // with status 0; so it does, once an alert and standard error have said so, when that program does
-// not answer, cannot be asked or cannot be reached, and at once on SIGTERM or SIGHUP while it waits
-// for the answer.
+// not answer, cannot be asked or cannot be reached, and at once on SIGTERM, SIGHUP or SIGINT while
+// it waits for the answer.
 #include <QApplication>
 #include <QFontDatabase>
 #include <cstdlib>

@@ -181,6 +181,9 @@ struct Started {
     process.setProgram(program);
     process.setArguments(arguments);
     if (environment) process.setProcessEnvironment(*environment);
+    // SIGINT as a terminal gives its program in the foreground (a script's background job has it
+    // ignored).
+    process.setChildProcessModifier([] { std::signal(SIGINT, SIG_DFL); });
     process.start();
   }
   explicit Started(const QString& program, const QProcessEnvironment& environment)
@@ -1349,13 +1352,15 @@ void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration() {
 
 // A second start of the built program waits for the program that holds its configuration: here
 // this test holds the lock, records its socket there and listens on it without ever answering. SIGTERM or SIGHUP
-// (a logout, `kill`) during that wait ends the start at once with status 0, before the wait is
-// over and its alert is shown; a second signal right behind the first changes nothing.
+// (a logout, `kill`), or SIGINT (Ctrl+C in its terminal), during that wait ends the start at once with status 0, before
+// the wait is over and its alert is shown; a second signal right behind the first changes nothing.
 void SingleInstanceTest::aSignalWhileASecondStartWaitsEndsItWithStatusZero_data() {
   QTest::addColumn<std::vector<int>>("sent");
   QTest::newRow("SIGTERM") << std::vector<int>{SIGTERM};
   QTest::newRow("SIGHUP") << std::vector<int>{SIGHUP};
+  QTest::newRow("SIGINT") << std::vector<int>{SIGINT};
   QTest::newRow("SIGTERM and SIGHUP") << std::vector<int>{SIGTERM, SIGHUP};
+  QTest::newRow("SIGINT and SIGTERM") << std::vector<int>{SIGINT, SIGTERM};
 }
 
 void SingleInstanceTest::aSignalWhileASecondStartWaitsEndsItWithStatusZero() {

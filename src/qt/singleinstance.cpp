@@ -231,12 +231,16 @@ std::string SingleInstance::Finding() const {
     case Found::What::NotRecorded:
       return "Corvex: " +
              texts::Filled(LocMessage::GuardNotRecorded(), {path, FoundReason(), socketPath_.parent_path().native()});
+    // A start that ends says what its alert says the user can do.
     case Found::What::NotAnswering:
-      return "Corvex: " + texts::Filled(LocMessage::GuardNotAnswering(), {path, std::to_string(answerWaitMs_ / 1000)});
+      return "Corvex: " + texts::Filled(LocMessage::GuardNotAnswering(), {path, std::to_string(answerWaitMs_ / 1000)}) +
+             " " + LocMessage::GuardNotAnsweringWhat();
     case Found::What::Unreachable:
-      return "Corvex: " + texts::Filled(LocMessage::GuardUnreachable(), {path, FoundReason()});
+      return "Corvex: " + texts::Filled(LocMessage::GuardUnreachable(), {path, FoundReason()}) + " " +
+             LocMessage::GuardUnreachableWhat();
     case Found::What::OutOfReach:
-      return "Corvex: " + texts::Filled(LocMessage::GuardOutOfReach(), {path, socketPath_.parent_path().native()});
+      return "Corvex: " + texts::Filled(LocMessage::GuardOutOfReach(), {path, socketPath_.parent_path().native()}) +
+             " " + LocMessage::GuardOutOfReachWhat();
   }
   return {};
 }

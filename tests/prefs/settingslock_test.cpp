@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -185,8 +186,10 @@ TEST(SettingsLock, ALockFileThatCanOnlyBeReadServesAsTheLock) {
       << "a lock made read-only while its holder runs holds its record";
 }
 
-// The settings folder not made yet is made with the lock file; where it cannot be made, the lock
-// tells why, not that the folder does not exist.
+// The settings folder not made yet is made with the lock file, also where a folder on its way is a
+// symbolic link to a folder not made yet (~/.config kept with a set of dotfiles elsewhere: made
+// where the link leads, the link kept); where it cannot be made, the lock tells why, not that the
+// folder does not exist.
 TEST(SettingsLock, AMissingSettingsFolderIsMadeOrItsFirstCauseIsTold) {
   struct Case {
     const char* what;
@@ -194,6 +197,8 @@ TEST(SettingsLock, AMissingSettingsFolderIsMadeOrItsFirstCauseIsTold) {
   };
   const Case cases[] = {
       {"a folder not made yet", std::nullopt},
+      {"a link to a folder not made yet on its way", std::nullopt},
+      {"a relative link to a link to a folder not made yet on its way", std::nullopt},
       {"a read-only disk", EROFS},
       {"a full disk", ENOSPC},
       {"a file under the name of a folder of the path", ENOTDIR},
@@ -203,6 +208,16 @@ TEST(SettingsLock, AMissingSettingsFolderIsMadeOrItsFirstCauseIsTold) {
     platform::FakeFolders folders;
     const fs::path file = folders.root / "home" / ".config" / "Orvantek" / "Corvex" / MPreferences::kLockFileName;
     std::optional<plistfiles::SaveFault> fault;
+    const std::string what = c.what;
+    if (what.find("link") != std::string::npos) {
+      fs::create_directories(folders.root / "home");
+      if (what.find("relative") != std::string::npos) {
+        fs::create_symlink("dotfiles/config", folders.root / "home" / "config link");
+        fs::create_symlink("config link", folders.root / "home" / ".config");
+      } else {
+        fs::create_symlink(folders.root / "home" / "dotfiles" / "config", folders.root / "home" / ".config");
+      }
+    }
     if (c.error == ENOTDIR) {
       fs::create_directories(folders.root / "home");
       std::ofstream(folders.root / "home" / ".config") << "a file";
@@ -211,8 +226,13 @@ TEST(SettingsLock, AMissingSettingsFolderIsMadeOrItsFirstCauseIsTold) {
     }
     SettingsLock lock(file);
     if (!c.error) {
-      EXPECT_EQ(lock.Take(), Taken::Held);
+      EXPECT_EQ(lock.Take(), Taken::Held) << std::strerror(lock.Error());
       EXPECT_TRUE(fs::is_regular_file(file));
+      if (what.find("link") != std::string::npos) {
+        EXPECT_TRUE(fs::is_symlink(folders.root / "home" / ".config"));
+        EXPECT_TRUE(fs::is_regular_file(folders.root / "home" / "dotfiles" / "config" / "Orvantek" / "Corvex" /
+                                        MPreferences::kLockFileName));
+      }
       continue;
     }
     EXPECT_EQ(lock.Take(), Taken::Unusable);

@@ -904,7 +904,8 @@ void SingleInstanceTest::aLockThatNamesNoSocketIsToldAtOnceAndTruly() {
                          ") but its lock does not say where it listens, and it does not listen in this start's "
                          "runtime folder " +
                          Native(otherRuntime).native() +
-                         "; this start cannot reach it and ends without opening a window.",
+                         "; this start cannot reach it and ends without opening a window. Switch to the window of "
+                         "the running Corvex, or quit it first, then start Corvex again.",
              told.c_str());
   } else {
     QVERIFY2(told.empty(), told.c_str());
@@ -1015,6 +1016,7 @@ void SingleInstanceTest::aProgramOtherThanCorvexIsAskedOnce() {
   QVERIFY2(
       told.find(echoPath.native() + " cannot be used (a program other than Corvex answers there)") != std::string::npos,
       told.c_str());
+  QVERIFY2(told.ends_with(" Use the running Corvex, or quit it, then start Corvex again."), told.c_str());
   QCOMPARE(echo.connections.load(), 1);
 }
 
@@ -1247,6 +1249,10 @@ void SingleInstanceTest::aStoppedProgramKeepsItsConfigurationAndASecondStartOpen
     QVERIFY2(second.EndedWithStatusZero(), "the second start ends once its alert is answered");
     said += QString::fromLocal8Bit(second.process.readAllStandardError());
     QCOMPARE(said.count("did not answer"), 1);
+    // Its line says what its alert says the user can do.
+    QVERIFY2(said.contains("did not answer within 10 s; this start ends without opening a window. It may be stopped or "
+                           "busy: let it go on or quit it, then start Corvex again."),
+             qPrintable(said));
     QVERIFY2(said.contains("Corvex: Corvex is already running with these settings, but it does not answer."),
              qPrintable(said));
   }
@@ -1276,24 +1282,29 @@ void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration_data() {
   QTest::addColumn<QString>("firstSaid");
   QTest::addColumn<QString>("secondSaid");
   QTest::addColumn<QString>("alert");
+  QTest::addColumn<QString>("advice");
   QTest::newRow("English") << false << "en"
                            << "en_US.UTF-8"
                            << "so a later start cannot bring this Corvex to the front"
                            << "cannot be asked to come to the front, as"
                            << "Corvex is already running with these settings, but it cannot be asked to come to the "
-                              "front.";
-  QTest::newRow("German") << false << "de"
-                          << "de_DE.UTF-8"
-                          << "daher kann ein späterer Start dieses Corvex nicht in den Vordergrund holen"
-                          << "kann aber nicht gebeten werden, in den Vordergrund zu kommen, da"
-                          << "Corvex läuft bereits mit diesen Einstellungen, kann aber nicht gebeten werden, in den "
-                             "Vordergrund zu kommen.";
+                              "front."
+                           << "Use the running Corvex, or quit it, then start Corvex again.";
+  QTest::newRow("German")
+      << false << "de"
+      << "de_DE.UTF-8"
+      << "daher kann ein späterer Start dieses Corvex nicht in den Vordergrund holen"
+      << "kann aber nicht gebeten werden, in den Vordergrund zu kommen, da"
+      << "Corvex läuft bereits mit diesen Einstellungen, kann aber nicht gebeten werden, in den "
+         "Vordergrund zu kommen."
+      << "Verwenden Sie das laufende Corvex oder beenden Sie es und starten Sie Corvex dann erneut.";
   QTest::newRow("a runtime folder too deep for the socket's name")
       << true << "en"
       << "en_US.UTF-8"
       << "cannot be used (the name is too long), so a later start cannot bring this Corvex to the front"
       << "cannot be asked to come to the front, as"
-      << "Corvex is already running with these settings, but it cannot be asked to come to the front.";
+      << "Corvex is already running with these settings, but it cannot be asked to come to the front."
+      << "Use the running Corvex, or quit it, then start Corvex again.";
 }
 
 void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration() {
@@ -1303,6 +1314,7 @@ void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration() {
   QFETCH(QString, firstSaid);
   QFETCH(QString, secondSaid);
   QFETCH(QString, alert);
+  QFETCH(QString, advice);
   // A runtime folder whose socket's path passes the system's limit of a socket's name (107 bytes),
   // or a folder under the socket's name.
   const QString deepRuntime = short_ + "/" + QString(50, 'd') + "/" + QString(50, 'e');
@@ -1336,6 +1348,10 @@ void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration() {
              }),
              qPrintable(said));
     QVERIFY2(said.contains(socketPath + " "), qPrintable(said));
+    // Its line says what its alert says the user can do.
+    QVERIFY2(
+        WaitFor([&] { return (said += QString::fromUtf8(second.process.readAllStandardError())).contains(advice); }),
+        qPrintable(said));
     // Its alert waits for an answer: the start does not end by itself.
     QVERIFY(!second.process.waitForFinished(300));
     QCOMPARE(::kill(static_cast<pid_t>(second.process.processId()), SIGTERM), 0);

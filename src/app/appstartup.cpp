@@ -19,6 +19,7 @@
 #include "app/currencymenu.h"
 #include "app/helpmenu.h"
 #include "app/menubar.h"
+#include "base/lineends.h"
 #include "base/shownname.h"
 #include "currencies/currencystrings.h"
 #include "dates/dateglobals.h"
@@ -221,6 +222,41 @@ std::string Application::HomeFolderMissingMessage(const std::filesystem::path& h
 void Application::ShowHomeFolderMissing(const std::filesystem::path& home, const std::error_code& reason) {
   ShowStartAlert(platform::AlertRequest::Icon::Stop, HomeFolderMissingMessage(home, reason),
                  LocMessage::HomeFolderMissingWhat());
+}
+
+std::string Application::HomeFolderUnusableMessage(const std::filesystem::path& home, const std::error_code& reason) {
+  return texts::Filled(LocMessage::HomeFolderUnusable(),
+                       {platform::ShownName(home.string()), LocSystemReasons::ReasonInWords(reason)});
+}
+
+void Application::ShowHomeFolderUnusable(const std::filesystem::path& home, const std::error_code& reason) {
+  ShowStartAlert(platform::AlertRequest::Icon::Stop, HomeFolderUnusableMessage(home, reason),
+                 LocMessage::HomeFolderUnusableWhat());
+}
+
+namespace {
+// The reason of a fault in the home folder: a file in its place is told as such, not as a part of
+// the path that is no folder.
+std::error_code HomeFaultReason(const platform::HomeFolderFault& fault) {
+  if (fault.kind == platform::HomeFolderFault::Kind::NotAFolder) return plistfiles::FileRefusal::NotAFolder;
+  return {fault.error, std::generic_category()};
+}
+}  // namespace
+
+void Application::ShowHomeFolderFault(const std::filesystem::path& home, const platform::HomeFolderFault& fault) {
+  if (fault.kind == platform::HomeFolderFault::Kind::Unusable)
+    ShowHomeFolderUnusable(home, HomeFaultReason(fault));
+  else
+    ShowHomeFolderMissing(home, HomeFaultReason(fault));
+}
+
+std::string Application::HomeFolderFaultText(const std::filesystem::path& home,
+                                             const platform::HomeFolderFault& fault) {
+  if (fault.kind == platform::HomeFolderFault::Kind::Unusable)
+    return platform::WithLineFeeds(HomeFolderUnusableMessage(home, HomeFaultReason(fault))) + "\n" +
+           LocMessage::HomeFolderUnusableWhat();
+  return platform::WithLineFeeds(HomeFolderMissingMessage(home, HomeFaultReason(fault))) + "\n" +
+         LocMessage::HomeFolderMissingWhat();
 }
 
 void Application::ShowNoHomeFolder() {

@@ -50,10 +50,23 @@ std::filesystem::path HomeFolder() {
   return ThisAccount().home;
 }
 
-std::error_code WhyHomeFolderIsMissing(const std::filesystem::path& home) {
+HomeFolderFault HomeFolderFaultOf(const std::filesystem::path& home,
+                                  const std::vector<std::filesystem::path>& folders) {
+  using Kind = HomeFolderFault::Kind;
   struct stat st;
-  if (::stat(home.c_str(), &st) != 0) return {errno, std::generic_category()};
-  if (!S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::not_a_directory);
+  if (::stat(home.c_str(), &st) != 0) return {Kind::Missing, errno};
+  if (!S_ISDIR(st.st_mode)) return {Kind::NotAFolder, ENOTDIR};
+  if (::access(home.c_str(), X_OK) != 0) return {Kind::Unusable, errno};
+  const dev_t device = st.st_dev;
+  const ino_t inode = st.st_ino;
+  for (const std::filesystem::path& folder : folders) {
+    // The first of its folders that exists, where the program would make the rest.
+    std::filesystem::path made = folder;
+    while (::stat(made.c_str(), &st) != 0 && errno == ENOENT && made.has_relative_path() && made.has_parent_path())
+      made = made.parent_path();
+    const bool inHome = ::stat(made.c_str(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
+    if (inHome && made != folder && ::access(home.c_str(), W_OK) != 0) return {Kind::Unusable, errno};
+  }
   return {};
 }
 

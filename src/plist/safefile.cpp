@@ -152,6 +152,7 @@ public:
       case FileRefusal::IsAFolder: return "is a folder";
       case FileRefusal::NotARegularFile: return "is not a regular file";
       case FileRefusal::TooLarge: return "is larger than its reader accepts";
+      case FileRefusal::NotAFolder: return "is a file, not a folder";
     }
     return "refused";
   }
@@ -362,20 +363,20 @@ bool SafeFileWriter::PutInPlace(Sync sync) {
   };
   if (::close(fd) != 0) {
     Fail("close");
-    std::error_code ignored;
-    fs::remove(temporary_, ignored);
-    temporary_.clear();
+    RemoveTemporary();
     unlock();
     return false;
   }
   std::error_code ec;
-  fs::rename(temporary_, file_, ec);
+  if (Faulted(SaveFault::Step::Replace, file_))
+    ec = LastSystemError();
+  else
+    fs::rename(temporary_, file_, ec);
   unlock();
   if (ec) {
     error_ = ec;
     reason_ = "rename: " + ec.message();
-    fs::remove(temporary_, ec);
-    temporary_.clear();
+    RemoveTemporary();
     return false;
   }
   temporary_.clear();
@@ -386,9 +387,14 @@ void SafeFileWriter::Discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   pending_.clear();
+  RemoveTemporary();
+}
+
+void SafeFileWriter::RemoveTemporary() {
   if (temporary_.empty()) return;
-  std::error_code ignored;
-  fs::remove(temporary_, ignored);
+  // A folder made read-only while the file was written keeps it, and its name is told.
+  const bool refused = FaultAt(SaveFault::Step::Replace, file_) != nullptr;
+  if (refused || (::unlink(temporary_.c_str()) != 0 && errno != ENOENT)) leftBehind_ = temporary_;
   temporary_.clear();
 }
 
@@ -420,13 +426,51 @@ std::error_code SetAside(const fs::path& file, const fs::path& aside) {
   return ec;
 }
 
+namespace {
+
+// The first folder on the way to folder that is a symbolic link of this user's (or root's) leading
+// to nothing yet; empty when there is none.
+fs::path DanglingLinkOnTheWay(const fs::path& folder) {
+  fs::path at;
+  for (const fs::path& part : folder) {
+    at /= part;
+    struct stat st;
+    if (::lstat(at.c_str(), &st) != 0) return {};
+    if (!S_ISLNK(st.st_mode)) continue;
+    const bool owned = st.st_uid == ::geteuid() || st.st_uid == 0;
+    if (::stat(at.c_str(), &st) != 0 && errno == ENOENT) return owned ? at : fs::path();
+  }
+  return {};
+}
+
+// MakeFolder, with the links on the way that lead to nothing yet followed at most `links` deep (as
+// many as the system itself follows: a cycle of links ends there).
+std::error_code MakeFolderThroughLinks(const fs::path& folder, int links) {
+  std::error_code ec;
+  if (fs::is_directory(folder, ec)) return {};
+  // A folder on the way that is a symbolic link to a folder not made yet (a set of dotfiles kept
+  // elsewhere, ~/.config leading into it) is made where the link leads, as a missing folder is made.
+  fs::path made;
+  for (fs::path link; links > 0 && !(link = DanglingLinkOnTheWay(folder)).empty() && link != made; --links) {
+    made = link;
+    const fs::path next = fs::read_symlink(link, ec);
+    if (ec) return ec;
+    if (const std::error_code made =
+            MakeFolderThroughLinks(next.is_absolute() ? next : link.parent_path() / next, links - 1))
+      return made;
+  }
+  fs::create_directories(folder, ec);
+  if (ec) return ec;
+  return fs::is_directory(folder, ec) ? std::error_code() : std::make_error_code(std::errc::not_a_directory);
+}
+
+}  // namespace
+
 std::error_code MakeFolder(const fs::path& folder) {
   std::error_code ec;
   if (fs::is_directory(folder, ec)) return {};
   if (Faulted(SaveFault::Step::MakeFolder, folder)) return LastSystemError();
-  fs::create_directories(folder, ec);
-  if (ec) return ec;
-  return fs::is_directory(folder, ec) ? std::error_code() : std::make_error_code(std::errc::not_a_directory);
+  return MakeFolderThroughLinks(folder, 40);
 }
 
 fs::path FreeNameBeside(const fs::path& file, std::string_view suffix) {

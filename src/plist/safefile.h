@@ -26,9 +26,10 @@ namespace plistfiles {
 
 // Why a file is refused although the system could open it: what its name leads to is no regular
 // file, or it is larger than its reader's limit (or, for a save, than the reader of the file
-// accepts). Their codes are errors of a category of their own (FileRefusalCategory), beside the
-// system's error numbers in the std::error_code that readers and writers report.
-enum class FileRefusal { IsAFolder = 1, NotARegularFile, TooLarge };
+// accepts); or, where a folder is wanted, a file in its place. Their codes are errors of a category
+// of their own (FileRefusalCategory), beside the system's error numbers in the std::error_code that
+// readers and writers report.
+enum class FileRefusal { IsAFolder = 1, NotARegularFile, TooLarge, NotAFolder };
 const std::error_category& FileRefusalCategory();
 std::error_code make_error_code(FileRefusal refusal);
 // Whether error refuses a name for what it leads to: a folder, or no regular file.
@@ -122,6 +123,9 @@ public:
   const std::filesystem::path& Temporary() const { return temporary_; }
   // The error of the failed step: the system's or a refusal (none when it had neither).
   const std::error_code& Error() const { return error_; }
+  // The temporary file of a save that failed, when it could not be removed either (its folder was
+  // made read-only meanwhile); empty otherwise.
+  const std::filesystem::path& LeftBehind() const { return leftBehind_; }
   // The system's error number of the failed step (0 when it had none) and the step with its
   // message.
   int SystemError() const { return SystemErrorNumber(error_); }
@@ -132,8 +136,11 @@ private:
   bool Flush();
   bool WriteOut(std::string_view bytes);
   bool Fail(const char* step);
+  // Removes the temporary file, or keeps its name in leftBehind_ when it cannot.
+  void RemoveTemporary();
   std::filesystem::path file_;
   std::filesystem::path temporary_;
+  std::filesystem::path leftBehind_;
   int fd_ = -1;
   std::string pending_;
   std::uintmax_t written_ = 0;
@@ -142,10 +149,13 @@ private:
 };
 
 // Makes folder, with the folders it lies in, where it is missing, as the program makes the folders
-// it keeps its files in. None when it is a folder now; otherwise why it is not: the system's reason
-// of the first folder that could not be made (a read-only disk, no permission, a full disk), or a
-// file under the name of one of the folders (ENOTDIR). A save of a file whose folder is missing,
-// and the lock beside the settings, tell that reason rather than that the folder does not exist.
+// it keeps its files in. A folder on the way that is a symbolic link (the user's or root's) to a
+// folder not made yet, as a set of dotfiles kept elsewhere may leave ~/.config, is made where the
+// link leads, and the link stays. None when it is a folder now; otherwise why it is not: the
+// system's reason of the first folder that could not be made (a read-only disk, no permission, a
+// full disk), or a file under the name of one of the folders (ENOTDIR). A save of a file whose
+// folder is missing, and the lock beside the settings, tell that reason rather than that the folder
+// does not exist.
 std::error_code MakeFolder(const std::filesystem::path& folder);
 
 // A name beside file that no file has yet: the file's name followed by suffix, then by suffix
@@ -163,13 +173,15 @@ std::error_code SetAside(const std::filesystem::path& file, const std::filesyste
 // While one lives, every save fails at the step given with the system's error given, as a disk
 // that is full (ENOSPC at Write) or a folder that refuses writes (EACCES at Create, or at SetAside
 // for the rename of SetAside above) would make it fail, and MakeFolder fails at MakeFolder (EROFS
-// for a missing folder on a read-only disk): how tests reach those failures without such a disk or
-// folder, and whatever user runs them. Given a file name, only the saves of files
+// for a missing folder on a read-only disk); at Replace, the temporary file, once written, can be
+// neither renamed over the file nor removed, as in a folder made read-only while the file was
+// written (EACCES): how tests reach those failures without such a disk or folder, and whatever
+// user runs them. Given a file name, only the saves of files
 // of that name fail. Given a number of bytes, the writes fail only once the file holds that many,
 // as on a disk that fills while the file is written.
 class SaveFault {
 public:
-  enum class Step { Create, Write, SetAside, MakeFolder };
+  enum class Step { Create, Write, SetAside, MakeFolder, Replace };
   SaveFault(Step step, int systemError, std::string onlyFileName = {}, std::uintmax_t bytesBefore = 0);
   ~SaveFault();
   SaveFault(const SaveFault&) = delete;

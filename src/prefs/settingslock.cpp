@@ -30,6 +30,7 @@ void SettingsLock::Release() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   readOnly_ = false;
+  linked_ = false;
 }
 
 SettingsLock::Taken SettingsLock::Unusable(Why why, int error) {
@@ -67,6 +68,7 @@ SettingsLock::Taken SettingsLock::Open() {
       fd_ = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
       if (fd_ < 0) return Unusable(Why::SymbolicLink, 0);
       readOnly_ = true;
+      linked_ = true;
       NotRecorded(Why::SymbolicLink, 0);
     } else if (error == EACCES || error == EROFS) {
       // A lock file that this program may only read still serves as the lock: a file opened for
@@ -126,9 +128,10 @@ bool SettingsLock::Record(const std::string& address) {
 
 SettingsLock::Reading SettingsLock::Recorded() const {
   if (fd_ < 0) return {};
-  // A lock file that is never written (one this program may only read, a link) holds no record of
-  // its holder, whatever bytes it has.
-  if (readOnly_) return {Reading::What::NoRecord, {}};
+  // What a link leads to is never written, so its bytes are no holder's record. A lock file this
+  // program may only read is read: its holder may have recorded where it listens before the file
+  // was made read-only.
+  if (linked_) return {Reading::What::NoRecord, {}};
   // One byte more than the longest record: a file that holds it is no record.
   std::string record(kLongestRecord + 1, kEnd);
   const ssize_t n = ::pread(fd_, record.data(), record.size(), 0);

@@ -11,7 +11,8 @@
 //
 // A lock file that the program may only read (mode 444, a read-only disk) still serves as the lock,
 // as a file opened for reading can be locked, and so does a symbolic link to a regular file, locked
-// where it leads; neither is written, so their holder records nothing (NotRecordedWhy says why). A
+// where it leads; neither is written, so their holder records nothing (NotRecordedWhy says why),
+// but a record written before the file was made read-only is still read by a later start. A
 // missing settings folder is made as start-up makes it; when it cannot be, the reason it cannot is
 // the lock's (a read-only disk, no permission, a file under a folder's name).
 #include <filesystem>
@@ -42,8 +43,9 @@ public:
   // What a later taker reads of the holder's record: nothing (the holder is on its way, could not
   // write it, or the file was emptied since), where the holder listens once it has recorded it
   // whole, or bytes that are no record (IsRecord: cut short, or put there by something else) and a
-  // lock file that is never written (one this program may only read, a link), which name no socket
-  // to ask.
+  // symbolic link, which is never written, which name no socket to ask. A lock file this taker may
+  // only read is read as any other: its holder may have written its record before the file was
+  // made read-only.
   struct Reading {
     enum class What { Nothing, Address, NoRecord };
     What what = What::Nothing;
@@ -74,6 +76,8 @@ private:
   int fd_ = -1;
   // Open for reading only: never written.
   bool readOnly_ = false;
+  // A symbolic link in place of the file: its bytes are never a record.
+  bool linked_ = false;
   Why why_ = Why::SystemError;
   int error_ = 0;
   Why notRecordedWhy_ = Why::SystemError;

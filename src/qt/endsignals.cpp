@@ -17,13 +17,23 @@ namespace qtui {
 
 namespace {
 
-constexpr std::array<int, 2> kEndSignals{SIGTERM, SIGHUP};
+constexpr std::array<int, 3> kEndSignals{SIGTERM, SIGHUP, SIGINT};
+
+// Whether the program takes the signal: SIGINT only where the process did not start with it
+// ignored. A shell ignores it for the programs it starts in the background, so that Ctrl+C in the
+// terminal reaches only the one in the foreground, which has it as the system gives it.
+bool Taken(int signal) {
+  if (signal != SIGINT) return true;
+  struct sigaction now {};
+  return sigaction(signal, nullptr, &now) == 0 && now.sa_handler != SIG_IGN;
+}
 
 // The object that has the signals (the first of two that live at once), and its pipe's two ends:
 // the handler writes into [1], the event loop reads [0].
 const EndSignals* gOwner = nullptr;
 int gPipe[2] = {-1, -1};
 struct sigaction gBefore[kEndSignals.size()];
+bool gTaken[kEndSignals.size()] = {};
 
 // Only what is safe in a signal handler: one write, errno kept.
 extern "C" void OnEndSignal(int number) {
@@ -53,7 +63,8 @@ void EndAtOnceOnSignals() {
   struct sigaction action {};
   action.sa_handler = EndAtOnce;
   sigemptyset(&action.sa_mask);
-  for (const int signal : kEndSignals) sigaction(signal, &action, nullptr);
+  for (const int signal : kEndSignals)
+    if (Taken(signal)) sigaction(signal, &action, nullptr);
 }
 
 DragUnderWay::DragUnderWay() { ++gDrags; }
@@ -77,7 +88,10 @@ EndSignals::EndSignals(std::function<void()> end, std::function<bool()> answerAl
   sigemptyset(&action.sa_mask);
   // A file being written when the signal comes goes on being written.
   action.sa_flags = SA_RESTART;
-  for (std::size_t k = 0; k < kEndSignals.size(); ++k) sigaction(kEndSignals[k], &action, &gBefore[k]);
+  for (std::size_t k = 0; k < kEndSignals.size(); ++k) {
+    gTaken[k] = Taken(kEndSignals[k]);
+    if (gTaken[k]) sigaction(kEndSignals[k], &action, &gBefore[k]);
+  }
 }
 
 EndSignals::~EndSignals() {
@@ -90,7 +104,7 @@ EndSignals::~EndSignals() {
   sigemptyset(&ignore.sa_mask);
   const bool ending = DrainPipe() || received_;
   for (std::size_t k = 0; k < kEndSignals.size(); ++k)
-    sigaction(kEndSignals[k], ending ? &ignore : &gBefore[k], nullptr);
+    if (gTaken[k]) sigaction(kEndSignals[k], ending ? &ignore : &gBefore[k], nullptr);
   notifier_.reset();
   close(gPipe[0]);
   close(gPipe[1]);

@@ -1,7 +1,9 @@
 #pragma once
 // SIGTERM and SIGHUP, which a logout or a shutdown sends to the programs still open when the
-// desktop does not speak its session protocol with them, and which `kill` sends by default, end the
-// program the way its Quit command does, whenever they come once the handlers are installed. The
+// desktop does not speak its session protocol with them, and which `kill` sends by default, and
+// SIGINT, which Ctrl+C in the terminal that started the program sends, end the program the way its
+// Quit command does, whenever they come once the handlers are installed. A program started with
+// SIGINT ignored (a shell's background job, which Ctrl+C is not meant for) keeps it ignored. The
 // signal handler only writes the signal's number into a pipe; the event loop reads it. The quit
 // then waits until control is back in the main event loop, the one QApplication::exec runs, with no
 // loop of its own over it: a menu is closed; an alert of the program, or a question of Qt's own
@@ -20,10 +22,10 @@ class QSocketNotifier;
 
 namespace qtui {
 
-// Until an EndSignals takes them, SIGTERM and SIGHUP end the process at once with status 0: before
-// the program is built (a start that waits for the program holding its settings to answer), none
-// of it is there to save. main() calls it first; the EndSignals of the program puts it back as it
-// goes when no signal came.
+// Until an EndSignals takes them, SIGTERM, SIGHUP and SIGINT (where it is not ignored) end the process
+// at once with status 0: before the program is built (a start that waits for the program holding its
+// settings to answer), none of it is there to save. main() calls it first; the EndSignals of the
+// program puts it back as it goes when no signal came.
 void EndAtOnceOnSignals();
 
 // While it lives, a drag runs its own loop (QDrag::exec): an end signal cancels it. Platforms

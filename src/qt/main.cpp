@@ -1,21 +1,19 @@
 // Starts the Qt application and the program, and runs the event loop until the program quits.
 // A start without a home folder in HOME takes the one the user's account names; with none at all,
-// or one that cannot be found, it says so and ends with status 1, making no folder. A program of
-// the same user configuration that runs already is brought to the front instead, and this one ends
-// with status 0; so it does, once an alert and standard error have said so, when that program does
-// not answer, cannot be asked or cannot be reached, and at once on SIGTERM or SIGHUP while it waits
-// for the answer.
+// or one that cannot be found or used, it says so and ends with status 1, making no folder. A
+// program of the same user configuration that runs already is brought to the front instead, and
+// this one ends with status 0; so it does, once an alert and standard error have said so, when that
+// program does not answer, cannot be asked or cannot be reached, and at once on SIGTERM, SIGHUP or
+// SIGINT while it waits for the answer.
 #include <QApplication>
 #include <QFontDatabase>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 #include <thread>
 
 #include "app/application.h"
-#include "base/lineends.h"
 #include "platform/userfolders.h"
 #include "qt/endsignals.h"
 #include "qt/program.h"
@@ -56,19 +54,20 @@ int main(int argc, char** argv) {
     App::Application::ShowNoHomeFolder();
     return 1;
   }
-  if (const std::error_code missing = platform::WhyHomeFolderIsMissing(home)) {
-    // A home that does not exist (an account's "/nonexistent") or cannot be reached: the program
-    // makes none, nor any folder in it, and ends.
-    qtui::Program program;
-    std::cerr << "Corvex: " << platform::WithLineFeeds(App::Application::HomeFolderMissingMessage(home, missing))
-              << "\n"
-              << LocMessage::HomeFolderMissingWhat() << std::endl;
-    qtui::StartProgramIcon();
-    App::Application::ShowHomeFolderMissing(home, missing);
-    return 1;
-  }
   // The guard names the configuration by the folders the program keeps its files in.
   qtui::QtFolders folders;
+  if (const platform::HomeFolderFault fault =
+          platform::HomeFolderFaultOf(home, {folders.Preferences(), folders.ApplicationData()});
+      fault.kind != platform::HomeFolderFault::Kind::None) {
+    // A home that does not exist (an account's "/nonexistent") or cannot be reached, a file in its
+    // place (HOME=/dev/null), or a folder this user may not enter or write in (another account's):
+    // the program makes none, nor any folder in it, and ends.
+    qtui::Program program;
+    std::cerr << "Corvex: " << App::Application::HomeFolderFaultText(home, fault) << std::endl;
+    qtui::StartProgramIcon();
+    App::Application::ShowHomeFolderFault(home, fault);
+    return 1;
+  }
   qtui::SingleInstance instance(folders);
   const qtui::SingleInstance::Claim claim = instance.ClaimConfiguration();
   // A program that holds these settings runs and came to the front.

@@ -69,7 +69,7 @@ private:
   std::unique_ptr<MenuBarRenderer> menus_;
   QMetaObject::Connection stateChanges_;
   bool active_ = false;
-  // SIGTERM and SIGHUP end the program as its Quit command does.
+  // SIGTERM, SIGHUP and SIGINT end the program as its Quit command does.
   std::unique_ptr<EndSignals> endSignals_;
 };
 

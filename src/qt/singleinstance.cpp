@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -23,6 +24,7 @@
 
 #include "platform/services.h"
 #include "platform/userfolders.h"
+#include "prefs/lockclaim.h"
 #include "prefs/mpreferences.h"
 #include "texts/locmessage.h"
 #include "texts/textmodule.h"
@@ -33,10 +35,6 @@ namespace {
 // How long a later start waits for the answer of a program of an earlier release, which keeps no
 // lock while it runs.
 constexpr int kReplyWaitMs = 2000;
-// How long a start waits, once the holder's socket refused the connection or a program other than
-// Corvex answered there, before it takes the holder for one it cannot reach: a holder that ends
-// closes its socket a moment before the system lets go of its lock, which the start then takes.
-constexpr int kRefusedWaitMs = 2000;
 constexpr char kRaise[] = "raise\n";
 constexpr char kRaised[] = "raised\n";
 
@@ -84,7 +82,7 @@ QByteArray ReadLine(int fd, const QDeadlineTimer& deadline) {
   return line;
 }
 
-enum class Asked { Answered, NoAnswer, Refused, Other };
+using Asked = MPreferences::SocketAnswer;
 
 // Asks the program listening on path to come to the front: Answered when it answered before the
 // deadline; Refused (with the system's reason in `error`) when no connection was made (nothing
@@ -214,12 +212,6 @@ SingleInstance::Claim SingleInstance::SocketUnusable(const std::filesystem::path
   return Claim::First;
 }
 
-SingleInstance::Claim SingleInstance::Unreachable(const std::filesystem::path& path, Why why, int error) {
-  lock_.Release();
-  found_ = {Found::What::Unreachable, path, why, error};
-  return Claim::Unreachable;
-}
-
 std::string SingleInstance::FoundFile() const { return found_.path.native(); }
 
 std::string SingleInstance::FoundReason() const { return MPreferences::GuardReasonInWords(found_.why, found_.error); }
@@ -239,12 +231,16 @@ std::string SingleInstance::Finding() const {
     case Found::What::NotRecorded:
       return "Corvex: " +
              texts::Filled(LocMessage::GuardNotRecorded(), {path, FoundReason(), socketPath_.parent_path().native()});
+    // A start that ends says what its alert says the user can do.
     case Found::What::NotAnswering:
-      return "Corvex: " + texts::Filled(LocMessage::GuardNotAnswering(), {path, std::to_string(answerWaitMs_ / 1000)});
+      return "Corvex: " + texts::Filled(LocMessage::GuardNotAnswering(), {path, std::to_string(answerWaitMs_ / 1000)}) +
+             " " + LocMessage::GuardNotAnsweringWhat();
     case Found::What::Unreachable:
-      return "Corvex: " + texts::Filled(LocMessage::GuardUnreachable(), {path, FoundReason()});
+      return "Corvex: " + texts::Filled(LocMessage::GuardUnreachable(), {path, FoundReason()}) + " " +
+             LocMessage::GuardUnreachableWhat();
     case Found::What::OutOfReach:
-      return "Corvex: " + texts::Filled(LocMessage::GuardOutOfReach(), {path, socketPath_.parent_path().native()});
+      return "Corvex: " + texts::Filled(LocMessage::GuardOutOfReach(), {path, socketPath_.parent_path().native()}) +
+             " " + LocMessage::GuardOutOfReachWhat();
   }
   return {};
 }
@@ -252,106 +248,57 @@ std::string SingleInstance::Finding() const {
 SingleInstance::Claim SingleInstance::ClaimConfiguration() {
   found_ = {};
   using Taken = MPreferences::SettingsLock::Taken;
-  using Reading = MPreferences::SettingsLock::Reading;
+  using Do = MPreferences::ClaimStep::Do;
   const QDeadlineTimer deadline(answerWaitMs_);
-  // Since the recorded socket refused this start, or a program other than Corvex answered there:
-  // a holder that ends closes its socket a moment before the system lets go of its lock, which the
-  // start then takes.
-  std::optional<QDeadlineTimer> givingUp;
-  // The sockets this start connected to and got no answer from: none is asked twice.
-  std::vector<std::filesystem::path> asked;
-  const auto ask = [&](const std::filesystem::path& socket, int* error = nullptr) {
-    if (std::find(asked.begin(), asked.end(), socket) != asked.end()) return Asked::Other;
-    const Asked answer = AskRunning(socket, deadline, error);
-    if (answer == Asked::Other || answer == Asked::NoAnswer) asked.push_back(socket);
-    return answer;
-  };
-  // Whether a program listens at the socket's usual name and did not answer within the wait
-  // (stopped, or busy): it is then told as one that does not answer.
-  bool silentAtTheUsualName = false;
-  // The socket's usual name in this start's runtime folder, where the holder listens when it sees
-  // the same runtime folder, whatever its lock says: asked when the lock names no socket that
-  // answers.
-  const auto answersAtTheUsualName = [&](const std::filesystem::path& recorded) {
-    struct stat st;
-    if (recorded == socketPath_ || ::lstat(socketPath_.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode)) return false;
-    const Asked answer = ask(socketPath_);
-    if (answer == Asked::NoAnswer) silentAtTheUsualName = true;
-    return answer == Asked::Answered;
-  };
-  const auto otherRunning = [this] {
-    lock_.Release();
-    return Claim::OtherRunning;
-  };
-  // The holder names no socket, and does not answer at the usual name: it cannot be reached from
-  // this start.
-  const auto outOfReach = [this] {
-    lock_.Release();
-    found_ = {Found::What::OutOfReach, lock_.File()};
-    return Claim::OutOfReach;
-  };
-  bool noRecordSeen = false;
-  // Since the lock was first seen empty.
-  std::optional<QDeadlineTimer> emptySince;
+  QElapsedTimer clock;
+  clock.start();
+  // What the rounds before found (MPreferences::DecideClaim has the rules): this loop only looks,
+  // asks and waits.
+  MPreferences::ClaimMemory memory;
   for (Taken taken; (taken = lock_.Take()) != Taken::Held;) {
     if (taken == Taken::Unusable) return Unusable();
-    const Reading record = lock_.Recorded();
-    if (record.what != Reading::What::Nothing) emptySince.reset();
-    if (record.what != Reading::What::NoRecord) noRecordSeen = false;
-    if (record.what == Reading::What::Nothing) {
-      // The holder is on its way (it records where it listens a moment after it took the lock), or
-      // could not record it (a full disk), or the file was emptied since: once it stays empty for
-      // a while, no record is to come.
-      if (answersAtTheUsualName({})) return otherRunning();
-      if (!emptySince) emptySince = QDeadlineTimer(kEmptyLockWaitMs);
-      if (emptySince->hasExpired() && !silentAtTheUsualName) return outOfReach();
-    } else if (record.what == Reading::What::NoRecord) {
-      // No socket to ask, and none to come once the bytes are the same a moment later (a holder
-      // writes its record whole at once): told without waiting for the holder.
-      if (answersAtTheUsualName({})) return otherRunning();
-      if (noRecordSeen && !silentAtTheUsualName) return outOfReach();
-      noRecordSeen = true;
-    } else {
-      const std::filesystem::path socket = record.address;
-      // The holder cannot listen where something other than a socket has the socket's name, nor on
-      // a name too long for a socket: it cannot be asked there.
-      std::optional<std::pair<Why, int>> cannot;
-      struct stat st;
+    MPreferences::ClaimRound round;
+    round.atMs = clock.elapsed();
+    round.reading = lock_.Recorded();
+    round.usual = socketPath_.native();
+    struct stat st;
+    round.usualIsSocket = ::lstat(socketPath_.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+    if (round.reading.what == MPreferences::SettingsLock::Reading::What::Address) {
       sockaddr_un address;
-      int error = 0;
-      if (::lstat(socket.c_str(), &st) == 0 && !S_ISSOCK(st.st_mode)) {
-        cannot = {Why::NotASocket, 0};
-      } else if (!Address(socket, address)) {
-        cannot = {Why::SystemError, ENAMETOOLONG};
-      } else {
-        switch (const Asked answer = ask(socket, &error)) {
-          case Asked::Answered: return otherRunning();
-          case Asked::Refused:
-          case Asked::Other:
-            // Nobody can be asked there from this start (the socket is gone, its folder is another
-            // one for this start, another program answers there), unless the holder is just ending.
-            if (!givingUp) givingUp = QDeadlineTimer(kRefusedWaitMs);
-            if (givingUp->hasExpired())
-              cannot = answer == Asked::Other ? std::pair{Why::AnotherProgram, 0} : std::pair{Why::SystemError, error};
-            break;
-          case Asked::NoAnswer: break;
-        }
-      }
-      if (cannot) {
-        if (answersAtTheUsualName(socket)) return otherRunning();
-        return Unreachable(socket, cannot->first, cannot->second);
-      }
+      if (::lstat(round.reading.address.c_str(), &st) == 0)
+        round.recorded = S_ISSOCK(st.st_mode) ? MPreferences::SocketName::Socket : MPreferences::SocketName::NotASocket;
+      if (round.recorded != MPreferences::SocketName::NotASocket && !Address(round.reading.address, address))
+        round.recorded = MPreferences::SocketName::TooLong;
     }
-    if (deadline.hasExpired()) {
+    for (;;) {
+      const MPreferences::ClaimStep step = MPreferences::DecideClaim(round, memory, answerWaitMs_);
+      if (step.what == Do::Ask) {
+        int error = 0;
+        const Asked answer = AskRunning(step.socket, deadline, &error);
+        round.asked.push_back({step.socket, answer, error, clock.elapsed()});
+        continue;
+      }
+      if (step.what == Do::Wait) {
+        memory = step.memory;
+        break;
+      }
+      // The claim ends: this start does not run beside the holder.
       lock_.Release();
-      found_ = {Found::What::NotAnswering, lock_.File()};
-      return Claim::NotAnswering;
+      switch (step.what) {
+        case Do::OtherRunning: return Claim::OtherRunning;
+        case Do::NotAnswering: found_ = {Found::What::NotAnswering, lock_.File()}; return Claim::NotAnswering;
+        case Do::OutOfReach: found_ = {Found::What::OutOfReach, lock_.File()}; return Claim::OutOfReach;
+        default: found_ = {Found::What::Unreachable, step.socket, step.why, step.error}; return Claim::Unreachable;
+      }
     }
     QThread::msleep(50);
   }
   // A program of an earlier release keeps no lock in the settings folder: it listens under this
   // socket's name.
-  if (AskRunning(socketPath_, QDeadlineTimer(kReplyWaitMs)) == Asked::Answered) return otherRunning();
+  if (AskRunning(socketPath_, QDeadlineTimer(kReplyWaitMs)) == MPreferences::SocketAnswer::Answered) {
+    lock_.Release();
+    return Claim::OtherRunning;
+  }
   // A socket that cannot be used leaves the lock held: a later start, which reads where to ask
   // this program, then ends without a window. A lock that cannot record where the program listens
   // leaves it to be found by the socket's usual name.

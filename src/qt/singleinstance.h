@@ -24,13 +24,14 @@
 // error, with the reason and what the user can do about it, and runs as it would without it. A lock
 // file the program may only read, or one reached through a symbolic link, still keeps one program,
 // but its holder cannot record where it listens (nor can one on a full disk), and says so. A later
-// start whose lock names no socket it can ask (nothing recorded, bytes that are no record, a lock
-// file never written, a socket gone) asks the socket's usual name in its own runtime folder, where
+// start whose lock names no socket it can ask (nothing recorded, bytes that are no record, a link,
+// whose bytes are never a record, a socket gone) asks the socket's usual name in its own runtime folder, where
 // the holder listens when the two see the same runtime folder, before it gives up: at once for a
 // lock that names no socket, after a second for one that stays empty (its holder may be about to
 // record), so that one that sees another runtime folder says within two seconds that it cannot
 // reach the running program. Only an absolute path of printable text counts as a record: no other
-// byte of the lock file is asked, printed or shown.
+// byte of the lock file is asked, printed or shown. What a start decides round by round, from what
+// the lock holds, what the sockets answered and the time passed, is prefs/lockclaim.h's.
 // A start asks each socket once: a program other than Corvex that answers there is not asked again.
 // A socket that cannot be used (something else under its name) leaves the lock in force: the
 // program runs, and a later start, which cannot bring it to the front, ends. The socket is a plain
@@ -62,10 +63,6 @@ class SingleInstance : public QObject {
 public:
   // How long a start waits for the program that holds the configuration to answer.
   static constexpr int kAnswerWaitMs = 10000;
-  // How long a start waits for a record in a lock file that it finds empty: the holder records
-  // where it listens a moment after it took the lock (a few milliseconds; longer on a machine
-  // that is very busy), so a lock that stays empty this long names no socket.
-  static constexpr int kEmptyLockWaitMs = 1000;
   // How long the program waits for a later start's request, and how many such starts it waits for
   // at once; the one waited for longest goes when another comes.
   static constexpr int kRequestWaitMs = 2000;
@@ -123,7 +120,6 @@ private:
   using Why = MPreferences::SettingsLock::Why;
   Claim Unusable();
   Claim SocketUnusable(const std::filesystem::path& path, Why why, int error = 0);
-  Claim Unreachable(const std::filesystem::path& path, Why why, int error = 0);
 
   MPreferences::SettingsLock lock_;
   std::filesystem::path socketPath_;

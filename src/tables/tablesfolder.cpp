@@ -137,7 +137,9 @@ void CheckApplicationSupportFolder() {
   const fs::path data = platform::TheFolders().ApplicationData();
   const fs::path maker = data / kMakerFolderName;
   if (fs::exists(maker)) return;
-  fs::create_directories(maker);
+  // Made as the settings folder is made: through a link of the user's to a folder not made yet.
+  if (const std::error_code made = plistfiles::MakeFolder(maker))
+    throw fs::filesystem_error("create_directories", maker, made);
   const fs::path older = data / kTablesFolderName;
   if (fs::is_directory(older))
     fs::copy(older, maker / kTablesFolderName, fs::copy_options::recursive | fs::copy_options::copy_symlinks);

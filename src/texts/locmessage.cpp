@@ -141,6 +141,17 @@ constexpr texts::NamedText kTexts[] = {
     {"LocMessage.FileNotSavedIn", "The file \"%1\" could not be saved in the folder \"%2\".\rReason: %3."},
     {"LocMessage.TablesFolderNotReady", "The tables folder could not be read or created."},
     {"LocMessage.TablesFolderNotReadyIn", "The tables folder \"%1\" could not be read or created.\rReason: %2."},
+    {"LocMessage.HomeFolderUnusable", "Corvex cannot use your home folder \"%1\".\rReason: %2."},
+    {"LocMessage.HomeFolderUnusableWhat",
+     "Corvex cannot keep its settings there, so it ends. Set HOME to a folder of yours that you may open and write "
+     "in, then start Corvex again."},
+    {"LocMessage.GuardNotAnsweringWhat",
+     "It may be stopped or busy: let it go on or quit it, then start Corvex again."},
+    {"LocMessage.GuardUnreachableWhat", "Use the running Corvex, or quit it, then start Corvex again."},
+    {"LocMessage.GuardOutOfReachWhat",
+     "Switch to the window of the running Corvex, or quit it first, then start Corvex again."},
+    {"LocMessage.TemporaryFileLeft",
+     "The printout stays in the hidden file \"%1\" in that folder, which Corvex could not remove."},
 };
 constexpr texts::TextModule kModule{"LocMessage", kTexts};
 }  // namespace
@@ -193,6 +204,20 @@ std::string GuardSymbolicLink(std::string_view lang) { return kModule.Text(kModu
 std::string GuardKeepOne(std::string_view lang) { return kModule.Text(kModule.Row("GuardKeepOne"), lang); }
 std::string GuardNotRecorded(std::string_view lang) { return kModule.Text(kModule.Row("GuardNotRecorded"), lang); }
 std::string GuardOutOfReach(std::string_view lang) { return kModule.Text(kModule.Row("GuardOutOfReach"), lang); }
+std::string GuardNotAnsweringWhat(std::string_view lang) {
+  return kModule.Text(kModule.Row("GuardNotAnsweringWhat"), lang);
+}
+std::string GuardUnreachableWhat(std::string_view lang) {
+  return kModule.Text(kModule.Row("GuardUnreachableWhat"), lang);
+}
+std::string GuardOutOfReachWhat(std::string_view lang) {
+  return kModule.Text(kModule.Row("GuardOutOfReachWhat"), lang);
+}
+std::string HomeFolderUnusable(std::string_view lang) { return kModule.Text(kModule.Row("HomeFolderUnusable"), lang); }
+std::string HomeFolderUnusableWhat(std::string_view lang) {
+  return kModule.Text(kModule.Row("HomeFolderUnusableWhat"), lang);
+}
+std::string TemporaryFileLeft(std::string_view lang) { return kModule.Text(kModule.Row("TemporaryFileLeft"), lang); }
 std::string HomeFolderMissing(std::string_view lang) { return kModule.Text(kModule.Row("HomeFolderMissing"), lang); }
 std::string HomeFolderMissingWhat(std::string_view lang) {
   return kModule.Text(kModule.Row("HomeFolderMissingWhat"), lang);

@@ -45,6 +45,13 @@ std::string ProgramOutOfReachWhat(std::string_view lang = "");
 // the system's reason in words. The program has no place for its settings and ends.
 std::string HomeFolderMissing(std::string_view lang = "");
 std::string HomeFolderMissingWhat(std::string_view lang = "");
+// The home folder exists but this user cannot enter it, or cannot write in it where the program's
+// folders would be made: "%1" is the folder, "%2" the system's reason in words. The program ends.
+std::string HomeFolderUnusable(std::string_view lang = "");
+std::string HomeFolderUnusableWhat(std::string_view lang = "");
+// A printout whose file could not be put in place left its hidden temporary file, "%1", which could
+// not be removed either (its folder was made read-only while it printed).
+std::string TemporaryFileLeft(std::string_view lang = "");
 // The lines a start writes to standard error about the guard of one program per configuration:
 // its lock file cannot be used, so the guard is off; its socket cannot be used, so a later start
 // ends ("%1" the file, "%2" the reason in words); the program holding the settings did not answer
@@ -52,9 +59,10 @@ std::string HomeFolderMissingWhat(std::string_view lang = "");
 // reason) or cannot be reached, its lock naming no socket ("%1" its lock file, "%2" this start's
 // runtime folder); its lock file cannot record where it listens ("%1" the file, "%2" the reason,
 // "%3" the runtime folder where a later start still finds it). What the user can do so that the
-// guard keeps one program ("%1" what fits the reason, LocSavedState::ToFreeSpace ...). And the
-// reasons for a name that holds something other than the guard's socket, for a lock file that is a
-// symbolic link, and for a socket where another program answers.
+// guard keeps one program ("%1" what fits the reason, LocSavedState::ToFreeSpace ...), and after a
+// start that ends, what the user can do, as its alert says it. And the reasons for a name that holds
+// something other than the guard's socket, for a lock file that is a symbolic link, and for a socket
+// where another program answers.
 std::string GuardUnusable(std::string_view lang = "");
 std::string GuardSocketUnusable(std::string_view lang = "");
 std::string GuardNotAnswering(std::string_view lang = "");
@@ -64,6 +72,9 @@ std::string GuardKeepOne(std::string_view lang = "");
 std::string GuardNotASocket(std::string_view lang = "");
 std::string GuardSymbolicLink(std::string_view lang = "");
 std::string GuardOutOfReach(std::string_view lang = "");
+std::string GuardNotAnsweringWhat(std::string_view lang = "");
+std::string GuardUnreachableWhat(std::string_view lang = "");
+std::string GuardOutOfReachWhat(std::string_view lang = "");
 std::string GuardAnotherProgram(std::string_view lang = "");
 std::string ErrorReadingPrefs(std::string_view lang = "");
 std::string ErrorReadingPrefsID(std::string_view lang = "");

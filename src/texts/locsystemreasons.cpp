@@ -18,6 +18,7 @@ constexpr texts::NamedText kTexts[] = {
     {"LocSystemReasons.PluginNotFound", "%1 was not found in %2"},
     {"LocSystemReasons.NotAFolder", "a part of the path is not a folder"},
     {"LocSystemReasons.IsAFolder", "it is a folder, not a file"},
+    {"LocSystemReasons.IsAFile", "it is a file, not a folder"},
     {"LocSystemReasons.NotARegularFile", "it is not a regular file but a device, a named pipe or a socket"},
     {"LocSystemReasons.LargerThanRead", "it would be larger than %1 MB, more than Corvex reads"},
     {"LocSystemReasons.LargerThanReads", "it is larger than %1 MB, more than Corvex reads"},
@@ -119,6 +120,7 @@ std::string ReasonInWords(const std::error_code& error, std::string_view lang) {
   if (error.category() == std::generic_category() || error.category() == std::system_category())
     return ReasonInWords(error.value(), lang);
   if (error == plistfiles::FileRefusal::IsAFolder) return kModule.Text(kModule.Row("IsAFolder"), lang);
+  if (error == plistfiles::FileRefusal::NotAFolder) return kModule.Text(kModule.Row("IsAFile"), lang);
   if (error == plistfiles::FileRefusal::NotARegularFile) return kModule.Text(kModule.Row("NotARegularFile"), lang);
   if (error == plistfiles::FileRefusal::TooLarge)
     return texts::Filled(kModule.Text(kModule.Row("LargerThanRead"), lang),

@@ -68,8 +68,12 @@ std::string NotSavedText(const std::filesystem::path& file, const std::error_cod
                        {file.filename().string(), folder.string(), LocSystemReasons::ReasonInWords(error)});
 }
 
-void ShowNotSaved(const std::filesystem::path& file, const std::error_code& error) {
-  MAlerts::ShowTableAlert(kOwnTextAlert, NotSavedText(file, error));
+void ShowNotSaved(const std::filesystem::path& file, const std::error_code& error,
+                  const std::filesystem::path& leftBehind) {
+  std::string text = NotSavedText(file, error);
+  if (!leftBehind.empty())
+    text += "\r" + texts::Filled(LocMessage::TemporaryFileLeft(), {leftBehind.filename().string()});
+  MAlerts::ShowTableAlert(kOwnTextAlert, text);
 }
 
 bool SaveBuffer(ExportText& buffer, const std::filesystem::path& file, int kind,

@@ -36,8 +36,10 @@ std::optional<std::filesystem::path> AskFile(LastFolders& lastFolders, int kind,
 std::string CommandAsTitle(std::string command);
 
 // The stop alert "The file "<name>" could not be saved in the folder "<folder>". Reason: ...":
-// the file's name, its folder and the system's error in words.
-void ShowNotSaved(const std::filesystem::path& file, const std::error_code& error);
+// the file's name, its folder and the system's error in words; and, for a printout whose temporary
+// file could not be removed, that file's name (LocMessage::TemporaryFileLeft).
+void ShowNotSaved(const std::filesystem::path& file, const std::error_code& error,
+                  const std::filesystem::path& leftBehind = {});
 std::string NotSavedText(const std::filesystem::path& file, const std::error_code& error);
 
 // Writes the export text to file in the form of the kind (an existing file is replaced only

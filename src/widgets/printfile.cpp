@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include <sys/stat.h>
+
 #include "platform/services.h"
 #include "plist/safefile.h"
 #include "widgets/exportfile.h"
@@ -29,7 +31,7 @@ class PrintOutput {
 public:
   explicit PrintOutput(fs::path file) : file_(std::move(file)), out_(file_) {
     // A folder that takes no new file takes no printout either.
-    if (!out_.IsOpen()) ExportFile::ShowNotSaved(file_, ErrorOf(out_));
+    if (!out_.IsOpen()) ExportFile::ShowNotSaved(file_, ErrorOf());
   }
 
   bool IsOpen() const { return out_.IsOpen(); }
@@ -40,7 +42,14 @@ public:
   // The wait for the disk: the bytes written out and synced, and read back as a whole PDF. Runs
   // on the worker as well.
   bool Settle() {
-    if (!settled_) whole_ = out_.IsOpen() && out_.SyncData() && IsWholePdf(out_.Temporary());
+    if (!settled_) {
+      whole_ = out_.IsOpen() && out_.SyncData() && IsWholePdf(out_.Temporary());
+      // A temporary file that is gone (its folder was removed while the printout printed) is not
+      // read back for that reason, not for a fault of the disk.
+      struct stat st;
+      if (!whole_ && !out_.Error() && ::stat(out_.Temporary().c_str(), &st) != 0)
+        gone_ = {errno, std::generic_category()};
+    }
     settled_ = true;
     return whole_;
   }
@@ -54,23 +63,26 @@ public:
     }
     // Settled, its data are on the disk already.
     if (Settle() && out_.PutInPlace(plistfiles::Sync::No)) return true;
-    const std::error_code error = ErrorOf(out_);
+    const std::error_code error = ErrorOf();
     out_.Discard();
-    ExportFile::ShowNotSaved(file_, error);
+    // A temporary file that could not be removed either is named.
+    ExportFile::ShowNotSaved(file_, error, out_.LeftBehind());
     return false;
   }
 
 private:
-  // The system's error of the failed step; a printout that is not whole without one failed as a
-  // device does that loses what it was given.
-  static std::error_code ErrorOf(const plistfiles::SafeFileWriter& out) {
-    return out.Error() ? out.Error() : std::make_error_code(std::errc::io_error);
+  // The system's error of the failed step, or why the temporary file is gone; a printout that is
+  // not whole without either failed as a device does that loses what it was given.
+  std::error_code ErrorOf() const {
+    if (out_.Error()) return out_.Error();
+    return gone_ ? gone_ : std::make_error_code(std::errc::io_error);
   }
 
   fs::path file_;
   plistfiles::SafeFileWriter out_;
   bool settled_ = false;
   bool whole_ = false;
+  std::error_code gone_;
   bool finished_ = false;
 };
 

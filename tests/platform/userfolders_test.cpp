@@ -1,12 +1,15 @@
 // The user's runtime folder, where the program keeps its socket: XDG_RUNTIME_DIR when it is a
 // folder of this user that nobody else may enter (through a link too), otherwise "runtime-USER"
 // in the temporary folder, made or closed for this user alone, otherwise the temporary folder; and
-// the home, HOME when it names one, and why it is missing when it is no folder.
+// the home, HOME when it names one, and what keeps it from holding the settings: missing, no folder,
+// or one this user may not enter or write in where the program's folders would be made.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -117,27 +120,55 @@ TEST(HomeFolder, IsHomeWhenItNamesOne) {
   EXPECT_EQ(platform::HomeFolder(), fs::path("/home/caf\xE9"));
 }
 
-// A home that is no folder is missing for the system's reason, and nothing is made for it.
-TEST(HomeFolder, ThatIsNoFolderIsMissingForTheSystemsReason) {
+// A home that is no folder is missing for the system's reason, or is a file in the home's place; a
+// folder this user may not enter cannot hold the settings, nor one it may not write in where a
+// folder of the program's (here "config/Orvantek/Corvex" and "data/Orvantek") would be made in it,
+// while one whose folders are there already can. Nothing is made for it.
+TEST(HomeFolder, ThatCannotHoldTheSettingsSaysWhy) {
+  using Kind = platform::HomeFolderFault::Kind;
   platform::FakeFolders folders;
-  fs::create_directory(folders.root / "home");
-  fs::create_directory_symlink(folders.root / "home", folders.root / "linked home");
-  std::ofstream(folders.root / "a file") << "a file";
+  const fs::path& root = folders.root;
+  fs::create_directory(root / "home");
+  fs::create_directory_symlink(root / "home", root / "linked home");
+  std::ofstream(root / "a file") << "a file";
+  for (const char* home : {"closed", "read-only", "read-only, folders made"}) fs::create_directory(root / home);
+  fs::create_directories(root / "read-only, folders made" / "config" / "Orvantek" / "Corvex");
+  fs::create_directories(root / "read-only, folders made" / "data" / "Orvantek");
+  ::chmod((root / "closed").c_str(), 0600);
+  ::chmod((root / "read-only").c_str(), 0555);
+  ::chmod((root / "read-only, folders made").c_str(), 0555);
+  const bool rightsHold = ::geteuid() != 0;
   const struct {
     const char* home;
-    std::error_code why;
+    platform::HomeFolderFault fault;
+    bool needsRights;
   } cases[] = {
-      {"home", {}},
-      {"linked home", {}},
-      {"nonexistent", std::make_error_code(std::errc::no_such_file_or_directory)},
-      {"a file/home", std::make_error_code(std::errc::not_a_directory)},
-      {"a file", std::make_error_code(std::errc::not_a_directory)},
+      {"home", {}, false},
+      {"linked home", {}, false},
+      {"nonexistent", {Kind::Missing, ENOENT}, false},
+      {"a file/home", {Kind::Missing, ENOTDIR}, false},
+      {"a file", {Kind::NotAFolder, ENOTDIR}, false},
+      {"/dev/null", {Kind::NotAFolder, ENOTDIR}, false},
+      {"closed", {Kind::Unusable, EACCES}, true},
+      {"read-only", {Kind::Unusable, EACCES}, true},
+      {"read-only, folders made", {}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.home);
-    EXPECT_EQ(platform::WhyHomeFolderIsMissing(folders.root / c.home), c.why);
+    if (c.needsRights && !rightsHold) {
+      std::printf("left out: a home of mode 0600 or 0555 (%s): as root, which may enter and write in any folder\n",
+                  c.home);
+      continue;
+    }
+    const fs::path home = fs::path(c.home).is_absolute() ? fs::path(c.home) : root / c.home;
+    const platform::HomeFolderFault fault =
+        platform::HomeFolderFaultOf(home, {home / "config" / "Orvantek" / "Corvex", home / "data" / "Orvantek"});
+    EXPECT_EQ(static_cast<int>(fault.kind), static_cast<int>(c.fault.kind));
+    EXPECT_EQ(fault.error, c.fault.error) << std::strerror(fault.error);
   }
-  EXPECT_FALSE(fs::exists(folders.root / "nonexistent"));
+  EXPECT_FALSE(fs::exists(root / "nonexistent"));
+  EXPECT_FALSE(fs::exists(root / "read-only" / "config"));
+  for (const char* home : {"closed", "read-only", "read-only, folders made"}) ::chmod((root / home).c_str(), 0755);
 }
 
 }  // namespace

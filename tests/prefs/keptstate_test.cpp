@@ -351,24 +351,37 @@ TEST(KeptState, TheQuitAdvisesWhatFitsTheReasonInOneLine) {
   }
 }
 
-// The same question in German: the reason and its advice in the interface language.
+// The same question in German and in Dutch: the reason and its advice in the interface language.
 TEST(KeptState, TheQuitTellsAReadOnlyDiskInTheInterfaceLanguage) {
-  Env env;
-  env.fakes.folders.resources = CORVEX_RESOURCES_DIR;
-  fs::remove_all(MPreferences::DataFolder());
-  const plistfiles::SaveFault readOnly(plistfiles::SaveFault::Step::MakeFolder, EROFS);
-  env.store.ReadPreferences();
-  ASSERT_FALSE(env.store.SavePreferences());
-  texts::SetCurrentLanguage("de");
-  env.fakes.alerts.answers = {3};
-  MSavedFileAlerts::AskQuitAnyway({env.store.file.get()});
-  texts::SetCurrentLanguage("en");
-  texts::ClearTranslations();
-  ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
-  EXPECT_EQ(env.fakes.alerts.shown[0].explanation,
-            "Grund: der Datenträger ist schreibgeschützt. Die Änderungen seit dem letzten Sichern bleiben nicht auf "
-            "dem Datenträger erhalten.\n\nGehen Sie zurück, um den Datenträger beschreibbar zu machen, und beenden "
-            "Sie dann erneut; oder beenden Sie trotzdem und verlieren diese Änderungen.");
+  const struct {
+    const char* language;
+    std::string explanation;
+  } cases[] = {
+      {"de",
+       "Grund: der Datenträger ist schreibgeschützt. Die Änderungen seit dem letzten Sichern bleiben nicht auf "
+       "dem Datenträger erhalten.\n\nGehen Sie zurück, um den Datenträger beschreibbar zu machen, und beenden "
+       "Sie dann erneut; oder beenden Sie trotzdem und verlieren diese Änderungen."},
+      {"nl",
+       "Reden: de schijf is alleen-lezen. Wat sinds het laatste bewaren is gewijzigd, staat niet op de schijf.\n\n"
+       "Ga terug om de schijf beschrijfbaar te maken, en stop dan opnieuw; of stop toch en verlies deze "
+       "wijzigingen."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    Env env;
+    env.fakes.folders.resources = CORVEX_RESOURCES_DIR;
+    fs::remove_all(MPreferences::DataFolder());
+    const plistfiles::SaveFault readOnly(plistfiles::SaveFault::Step::MakeFolder, EROFS);
+    env.store.ReadPreferences();
+    ASSERT_FALSE(env.store.SavePreferences());
+    texts::SetCurrentLanguage(c.language);
+    env.fakes.alerts.answers = {3};
+    MSavedFileAlerts::AskQuitAnyway({env.store.file.get()});
+    texts::SetCurrentLanguage("en");
+    texts::ClearTranslations();
+    ASSERT_EQ(env.fakes.alerts.shown.size(), 1u);
+    EXPECT_EQ(env.fakes.alerts.shown[0].explanation, c.explanation);
+  }
 }
 
 // A quit that would write what the files hold already writes nothing, so that a full disk takes

@@ -12,10 +12,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "platform/fakes.h"
@@ -24,6 +26,15 @@
 #include "prefs/settingslock.h"
 #include "testpaths.h"
 #include "texts/localizedstring.h"
+
+namespace MPreferences {
+// How a failed comparison shows a reading.
+void PrintTo(const SettingsLock::Reading& reading, std::ostream* out) {
+  const char* what[] = {"nothing", "a record", "no record"};
+  *out << what[static_cast<int>(reading.what)];
+  if (!reading.address.empty()) *out << " \"" << reading.address << "\"";
+}
+}  // namespace MPreferences
 
 namespace {
 
@@ -84,6 +95,9 @@ TEST(SettingsLock, BytesThatAreNoRecordAreToldApartFromNothingRecorded) {
       {"a NUL at the start", "\0/run/user/1000/corvex.socket"s, {Reading::What::NoRecord, {}}},
       {"a NUL alone", "\0"s, {Reading::What::NoRecord, {}}},
       {"a NUL inside", "Hz3u\1\2+\0\377 more"s, {Reading::What::NoRecord, {}}},
+      {"a NUL inside an absolute path that ends with one",
+       "/run/user/1000/cor\0vex.socket\0"s,
+       {Reading::What::NoRecord, {}}},
       {"bytes after the record's NUL", "/run/user/1000/corvex.socket\0more"s, {Reading::What::NoRecord, {}}},
       {"a relative path", "corvex.socket\0"s, {Reading::What::NoRecord, {}}},
       {"control bytes in an absolute path", "/tmp/a\1\2\33[2J.socket\0"s, {Reading::What::NoRecord, {}}},
@@ -134,28 +148,48 @@ TEST(SettingsLock, ALinkToARegularFileServesAsTheLockAndIsNeverWritten) {
   EXPECT_TRUE(fs::is_symlink(file));
 }
 
+// A lock file that this program may only read still serves as the lock, and its holder cannot
+// record where it listens; a later taker still reads it, as a lock made read-only while its holder
+// runs holds that holder's whole record (which the later taker cannot tell from one an earlier
+// holder left).
 TEST(SettingsLock, ALockFileThatCanOnlyBeReadServesAsTheLock) {
   // Permissions do not hold root back: the file is writable to root whatever its mode.
   if (::geteuid() == 0) GTEST_SKIP() << "run as root, which may write any file: mode 444 reads as writable";
+  const auto readOnly = [](const fs::path& file) {
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  };
+  {
+    platform::FakeFolders folders;
+    const fs::path file = LockFileIn(folders);
+    std::ofstream(file, std::ios::binary) << "/old/corvex.socket" << '\0';
+    readOnly(file);
+    SettingsLock holder(file);
+    ASSERT_EQ(holder.Take(), Taken::Held);
+    EXPECT_FALSE(holder.Record("/run/user/1000/corvex.socket"));
+    EXPECT_EQ(holder.NotRecordedWhy(), Why::SystemError);
+    EXPECT_EQ(holder.NotRecordedError(), EACCES);
+    SettingsLock later(file);
+    EXPECT_EQ(later.Take(), Taken::HeldElsewhere);
+    EXPECT_EQ(later.Recorded(), (Reading{Reading::What::Address, "/old/corvex.socket"}));
+    holder.Release();
+    EXPECT_EQ(later.Take(), Taken::Held);
+  }
   platform::FakeFolders folders;
   const fs::path file = LockFileIn(folders);
-  std::ofstream(file, std::ios::binary) << "/old/corvex.socket" << '\0';
-  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   SettingsLock holder(file);
   ASSERT_EQ(holder.Take(), Taken::Held);
-  EXPECT_FALSE(holder.Record("/run/user/1000/corvex.socket"));
-  EXPECT_EQ(holder.NotRecordedWhy(), Why::SystemError);
-  EXPECT_EQ(holder.NotRecordedError(), EACCES);
+  ASSERT_TRUE(holder.Record("/run/user/1000/corvex.socket"));
+  readOnly(file);
   SettingsLock later(file);
   EXPECT_EQ(later.Take(), Taken::HeldElsewhere);
-  EXPECT_EQ(later.Recorded(), (Reading{Reading::What::NoRecord, {}}))
-      << "the record of an earlier holder in a lock never written is no record of this one";
-  holder.Release();
-  EXPECT_EQ(later.Take(), Taken::Held);
+  EXPECT_EQ(later.Recorded(), (Reading{Reading::What::Address, "/run/user/1000/corvex.socket"}))
+      << "a lock made read-only while its holder runs holds its record";
 }
 
-// The settings folder not made yet is made with the lock file; where it cannot be made, the lock
-// tells why, not that the folder does not exist.
+// The settings folder not made yet is made with the lock file, also where a folder on its way is a
+// symbolic link to a folder not made yet (~/.config kept with a set of dotfiles elsewhere: made
+// where the link leads, the link kept); where it cannot be made, the lock tells why, not that the
+// folder does not exist.
 TEST(SettingsLock, AMissingSettingsFolderIsMadeOrItsFirstCauseIsTold) {
   struct Case {
     const char* what;
@@ -163,6 +197,8 @@ TEST(SettingsLock, AMissingSettingsFolderIsMadeOrItsFirstCauseIsTold) {
   };
   const Case cases[] = {
       {"a folder not made yet", std::nullopt},
+      {"a link to a folder not made yet on its way", std::nullopt},
+      {"a relative link to a link to a folder not made yet on its way", std::nullopt},
       {"a read-only disk", EROFS},
       {"a full disk", ENOSPC},
       {"a file under the name of a folder of the path", ENOTDIR},
@@ -172,6 +208,16 @@ TEST(SettingsLock, AMissingSettingsFolderIsMadeOrItsFirstCauseIsTold) {
     platform::FakeFolders folders;
     const fs::path file = folders.root / "home" / ".config" / "Orvantek" / "Corvex" / MPreferences::kLockFileName;
     std::optional<plistfiles::SaveFault> fault;
+    const std::string what = c.what;
+    if (what.find("link") != std::string::npos) {
+      fs::create_directories(folders.root / "home");
+      if (what.find("relative") != std::string::npos) {
+        fs::create_symlink("dotfiles/config", folders.root / "home" / "config link");
+        fs::create_symlink("config link", folders.root / "home" / ".config");
+      } else {
+        fs::create_symlink(folders.root / "home" / "dotfiles" / "config", folders.root / "home" / ".config");
+      }
+    }
     if (c.error == ENOTDIR) {
       fs::create_directories(folders.root / "home");
       std::ofstream(folders.root / "home" / ".config") << "a file";
@@ -180,8 +226,13 @@ TEST(SettingsLock, AMissingSettingsFolderIsMadeOrItsFirstCauseIsTold) {
     }
     SettingsLock lock(file);
     if (!c.error) {
-      EXPECT_EQ(lock.Take(), Taken::Held);
+      EXPECT_EQ(lock.Take(), Taken::Held) << std::strerror(lock.Error());
       EXPECT_TRUE(fs::is_regular_file(file));
+      if (what.find("link") != std::string::npos) {
+        EXPECT_TRUE(fs::is_symlink(folders.root / "home" / ".config"));
+        EXPECT_TRUE(fs::is_regular_file(folders.root / "home" / "dotfiles" / "config" / "Orvantek" / "Corvex" /
+                                        MPreferences::kLockFileName));
+      }
       continue;
     }
     EXPECT_EQ(lock.Take(), Taken::Unusable);

@@ -1,4 +1,5 @@
-// SIGTERM and SIGHUP, which a logout or a shutdown sends to the programs still open, end the
+// SIGTERM and SIGHUP, which a logout or a shutdown sends to the programs still open, and SIGINT,
+// which Ctrl+C sends to the program in the foreground of its terminal, end the
 // program as its Quit command does, from every place where it waits: status 0, and the next
 // start shows what was typed, also what was typed after the start-up's alert returned. The
 // program runs in a process of its own, built as the real one is. An alert or a question waiting
@@ -326,6 +327,7 @@ class EndSignalsTest : public QObject {
 private slots:
   void anEndSignalKeepsWhatWasTypedAndEndsWithStatusZero_data();
   void anEndSignalKeepsWhatWasTypedAndEndsWithStatusZero();
+  void aProgramStartedWithSigintIgnoredKeepsItIgnored();
 
 private:
   struct Ended {
@@ -343,6 +345,9 @@ private:
 EndSignalsTest::Ended EndSignalsTest::Run(const QString& place, const QString& home, int first, int second, int gapMs) {
   Ended ended;
   QProcess child;
+  // SIGINT as a terminal gives its program in the foreground, whatever this test was given (a
+  // script's background job has it ignored).
+  child.setChildProcessModifier([] { std::signal(SIGINT, SIG_DFL); });
   child.start(QCoreApplication::applicationFilePath(), {"--program", place, home});
   if (!child.waitForStarted()) {
     ended.failure = "not started: " + child.errorString();
@@ -417,12 +422,16 @@ void EndSignalsTest::anEndSignalKeepsWhatWasTypedAndEndsWithStatusZero_data() {
   for (const auto& p : places) {
     QTest::addRow("SIGTERM, %s", p.words) << p.place << int(SIGTERM) << 0 << 0;
     QTest::addRow("SIGHUP, %s", p.words) << p.place << int(SIGHUP) << 0 << 0;
+    QTest::addRow("SIGINT, %s", p.words) << p.place << int(SIGINT) << 0 << 0;
   }
   // The second signal comes while the first one's quit runs or the program goes.
   for (const int gap : {1, 5, 10, 15, 20, 25, 30, 40, 50})
     QTest::addRow("SIGTERM, then %s %d ms later", gap % 2 == 0 ? "SIGHUP" : "SIGTERM", gap)
         << "main" << int(SIGTERM) << (gap % 2 == 0 ? int(SIGHUP) : int(SIGTERM)) << gap;
+  for (const int gap : {1, 10, 30})
+    QTest::addRow("SIGTERM, then SIGINT %d ms later", gap) << "main" << int(SIGTERM) << int(SIGINT) << gap;
   QTest::addRow("SIGTERM, then SIGHUP every millisecond until it ended") << "main" << int(SIGTERM) << int(SIGHUP) << -1;
+  QTest::addRow("SIGINT, then SIGINT every millisecond until it ended") << "main" << int(SIGINT) << int(SIGINT) << -1;
   QTest::addRow("SIGHUP over the currencies window's question, then SIGTERM every millisecond until it ended")
       << "currencies" << int(SIGHUP) << int(SIGTERM) << -1;
   QTest::addRow("SIGTERM over the quit's failed save, then SIGHUP every millisecond until it ended")
@@ -483,6 +492,31 @@ void EndSignalsTest::anEndSignalKeepsWhatWasTypedAndEndsWithStatusZero() {
     const QString answered = "Corvex: answered \"" + answers[place] + "\"";
     QVERIFY2(ended.errors.count(answered) == 1, qPrintable(answered + " not written once in: " + ended.errors));
   }
+}
+
+// A program that a shell starts in the background has SIGINT ignored, so that Ctrl+C in the
+// terminal reaches only the program in its foreground: it keeps it ignored and runs on, and
+// SIGTERM then ends it as always.
+void EndSignalsTest::aProgramStartedWithSigintIgnoredKeepsItIgnored() {
+  QTemporaryDir home;
+  QVERIFY(home.isValid());
+  QProcess child;
+  child.setChildProcessModifier([] { std::signal(SIGINT, SIG_IGN); });
+  child.start(QCoreApplication::applicationFilePath(), {"--program", "main", home.path()});
+  QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+  QStringList lines;
+  QDeadlineTimer deadline(60000);
+  while (!lines.join('\n').contains("ready") && child.state() == QProcess::Running && !deadline.hasExpired()) {
+    child.waitForReadyRead(100);
+    while (child.canReadLine()) lines << QString::fromUtf8(child.readLine()).trimmed();
+  }
+  QVERIFY2(lines.join('\n').contains("ready"), qPrintable(lines.join(" / ")));
+  QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGINT), 0);
+  QVERIFY2(!child.waitForFinished(500), "SIGINT, ignored as the program started, ended it");
+  QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGTERM), 0);
+  QVERIFY(child.waitForFinished(60000));
+  QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(child.exitCode(), 0);
 }
 
 int main(int argc, char** argv) {

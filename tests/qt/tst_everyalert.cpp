@@ -441,6 +441,12 @@ const std::vector<AlertCase>& EveryAlert() {
          ExportFile::ShowNotSaved(s.fakes.folders.Documents() / "quarterly_report_2024-q3.final.txt",
                                   std::make_error_code(std::errc::permission_denied));
        }},
+      {"a printout whose folder turned read-only leaves its temporary file",
+       [](Scene& s) {
+         ExportFile::ShowNotSaved(s.fakes.folders.Documents() / "loan.pdf",
+                                  std::make_error_code(std::errc::permission_denied),
+                                  s.fakes.folders.Documents() / ".loan.pdf.corvexsave-a1B2c3");
+       }},
 
       // The preferences of an earlier release.
       {"the older preferences are damaged",
@@ -507,6 +513,16 @@ const std::vector<AlertCase>& EveryAlert() {
                                                  std::make_error_code(std::errc::no_such_file_or_directory));
        }},
       {"another Corvex cannot be reached", [](Scene&) { App::Application::ShowOtherProgramOutOfReach(); }},
+      {"the home folder is a file",
+       [](Scene& s) {
+         App::Application::ShowHomeFolderFault(s.fakes.folders.root / "a file",
+                                               {platform::HomeFolderFault::Kind::NotAFolder, ENOTDIR});
+       }},
+      {"the home folder cannot be used",
+       [](Scene& s) {
+         App::Application::ShowHomeFolderFault(s.fakes.folders.root / "root",
+                                               {platform::HomeFolderFault::Kind::Unusable, EACCES});
+       }},
   };
   return cases;
 }

@@ -5,7 +5,8 @@
 // each control reached draws a ring of the focus: its picture with the focus differs from its
 // picture without by at least a one-pixel ring's worth of pixels at 3.5:1 contrast or more (a list
 // on its current row, a tab panel round its current tab, a round button round its face), and so
-// does each button of the program's alerts, which Left and Right go along. After a dialog opened
+// does each button of the program's alerts, which Left and Right go along; the ring itself is 2
+// pixels wide in that contrast, round a face a pixel clear of its rim. After a dialog opened
 // by keys closes, the keyboard is back on the control that opened it, and each dialog's Escape
 // cancels it and its Return accepts it.
 #include <QAbstractItemView>
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabBar>
@@ -141,6 +143,8 @@ private slots:
   void everyFocusedControlShowsItsRing();
   void theButtonsOfEachAlertShowTheRing_data();
   void theButtonsOfEachAlertShowTheRing();
+  void theRingIsTwoPixelsInTheFocusColour_data();
+  void theRingIsTwoPixelsInTheFocusColour();
   void theFocusComesBackAfterEachDialog_data();
   void theFocusComesBackAfterEachDialog();
   void escapeCancelsAndReturnAcceptsEachDialog_data();
@@ -521,6 +525,64 @@ void EveryWindowTest::everyFocusedControlShowsItsRing() {
             QString("%1: %2 pixels changed at %3:1, a ring is %4").arg(name).arg(strong).arg(kRingContrast).arg(ring)));
   }
   if (s.close) s.close();
+}
+
+// The ring itself, as every control and alert button draws it: 2 pixels wide in the focus colour,
+// which stands at 3.5:1 or more against the window, just inside a control's edges and, round a
+// round face, a pixel clear of the face's rim; the pixels beyond it keep the window's colour.
+void EveryWindowTest::theRingIsTwoPixelsInTheFocusColour_data() {
+  QTest::addColumn<QRect>("rect");
+  QTest::addColumn<bool>("round");
+  QTest::newRow("a field") << QRect(6, 6, 120, 22) << false;
+  QTest::newRow("a small button") << QRect(6, 6, 21, 22) << false;
+  QTest::newRow("a check box") << QRect(6, 6, 14, 14) << false;
+  QTest::newRow("a round help button") << QRect(6, 6, 20, 20) << true;
+  QTest::newRow("a larger round face") << QRect(6, 6, 32, 32) << true;
+}
+
+void EveryWindowTest::theRingIsTwoPixelsInTheFocusColour() {
+  QFETCH(QRect, rect);
+  QFETCH(bool, round);
+  // The width the code promises, as a number of its own: a ring of 1 pixel fails.
+  constexpr int kWidth = 2;
+  const QPalette palette = QApplication::palette();
+  const QRgb window = palette.color(QPalette::Window).rgb();
+  QImage image(rect.adjusted(-6, -6, 6, 6).bottomRight().x() + 1, rect.adjusted(-6, -6, 6, 6).bottomRight().y() + 1,
+               QImage::Format_RGB32);
+  image.fill(window);
+  {
+    QPainter painter(&image);
+    if (round)
+      qtui::DrawRoundFocusRing(painter, rect, palette);
+    else
+      qtui::DrawFocusRing(painter, rect, palette);
+  }
+  const auto ring = [&](QPoint at) { return EveryWindowContrast(image.pixel(at), window) >= kRingContrast; };
+  const auto untouched = [&](QPoint at) { return image.pixel(at) == window; };
+  const int midX = rect.center().x(), midY = rect.center().y();
+  if (!round) {
+    // Along the middle of each side: the ring's pixels inside the edge, then the control's.
+    for (int depth = 0; depth < kWidth; ++depth)
+      for (const QPoint at : {QPoint(rect.left() + depth, midY), QPoint(rect.right() - depth, midY),
+                              QPoint(midX, rect.top() + depth), QPoint(midX, rect.bottom() - depth)})
+        QVERIFY2(ring(at),
+                 qPrintable(QString("no ring at %1,%2, %3 pixels inside").arg(at.x()).arg(at.y()).arg(depth)));
+    for (const QPoint at :
+         {QPoint(rect.left() + kWidth, midY), QPoint(rect.right() - kWidth, midY), QPoint(midX, rect.top() + kWidth),
+          QPoint(midX, rect.bottom() - kWidth), QPoint(rect.left() - 1, midY), QPoint(midX, rect.top() - 1)})
+      QVERIFY2(untouched(at), qPrintable(QString("the ring reaches %1,%2").arg(at.x()).arg(at.y())));
+    return;
+  }
+  // Across the middle of the face, left and right: a pixel of the window's colour by the rim, the
+  // ring, then the window again.
+  for (const int side : {-1, 1}) {
+    const int rim = side < 0 ? rect.left() : rect.right();
+    QVERIFY2(!ring(QPoint(rim + side, midY)), "the ring touches the face's rim");
+    for (int out = 2; out < 2 + kWidth; ++out)
+      QVERIFY2(ring(QPoint(rim + side * out, midY)),
+               qPrintable(QString("no ring %1 pixels out from the face's rim").arg(out)));
+    QVERIFY2(untouched(QPoint(rim + side * (2 + kWidth), midY)), "the ring reaches too far");
+  }
 }
 
 void EveryWindowTest::theButtonsOfEachAlertShowTheRing_data() {

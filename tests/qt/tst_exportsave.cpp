@@ -131,10 +131,28 @@ int RowStartingWith(const QVector<HtmlRow>& rows, const QString& first) {
 
 // Converts `files` to HTML in folder `out` with soffice, in a profile of its own under the build
 // folder that knows this version already, so that the first start skips the graphics tests it
-// runs after an upgrade. `log` gets what soffice said; the test fails when it did not convert.
+// runs after an upgrade. The caches soffice makes at its first start, of the fonts it brings and
+// of the extensions shared by the installation, go into that profile too: run as root, it would
+// write them into the system's font cache and its own installation. `log` gets what soffice said;
+// the test fails when it did not convert.
 void ConvertToHtml(const QString& soffice, const QStringList& files, const QString& out, QString& log) {
   const QString profile = QString(CORVEX_BUILD_DIR) + "/libreoffice-profile";
   QDir().mkpath(profile + "/user");
+  QFile fonts(profile + "/fonts.conf");
+  if (!fonts.exists()) {
+    QVERIFY(fonts.open(QIODevice::WriteOnly));
+    // The first cache folder that can be written takes the caches fontconfig makes.
+    fonts.write(QString(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>%1/fontconfig-cache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+</fontconfig>
+)")
+                    .arg(profile.toHtmlEscaped())
+                    .toUtf8());
+    fonts.close();
+  }
   QFile seed(profile + "/user/registrymodifications.xcu");
   if (!seed.exists()) {
     QVERIFY(seed.open(QIODevice::WriteOnly));
@@ -147,8 +165,12 @@ void ConvertToHtml(const QString& soffice, const QStringList& files, const QStri
   }
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(soffice, QStringList{"-env:UserInstallation=file://" + profile, "--headless", "--norestore",
-                                     "--convert-to", "html", "--outdir", out} +
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("FONTCONFIG_FILE", fonts.fileName());
+  process.setProcessEnvironment(environment);
+  process.start(soffice, QStringList{"-env:UserInstallation=file://" + profile,
+                                     "-env:UNO_SHARED_PACKAGES_CACHE=file://" + profile + "/shared-packages",
+                                     "--headless", "--norestore", "--convert-to", "html", "--outdir", out} +
                              files);
   QVERIFY2(process.waitForFinished(180000), "soffice did not finish within three minutes");
   log = QString::fromLocal8Bit(process.readAll());

@@ -117,6 +117,7 @@ private slots:
   void withoutAHomeTheAccountsHomeIsTaken();
   void aHomeThatDoesNotExistIsToldAsSuchAndTheStartEnds_data();
   void aHomeThatDoesNotExistIsToldAsSuchAndTheStartEnds();
+  void aConfigurationFolderLinkedToAFolderNotMadeYetIsMadeWhereTheLinkLeads();
 };
 
 void HomeBytesTest::theSettingsAreReadAndWrittenInTheHome_data() {
@@ -311,11 +312,13 @@ void HomeBytesTest::withoutAHomeTheAccountsHomeIsTaken() {
 
 // A home that does not exist: one under a file (a part of its path is not a folder), and the
 // account nobody's "/nonexistent", as that account (as root the program runs as nobody) and as this
-// user (root, who could make it, too). The start names the home as what it cannot find, with the
-// reason, and says that it ends, on standard error first and in its alert; it ends with status 1
-// once the alert is answered (here by SIGTERM, which writes the alert and its answer to standard
-// error) and makes nothing: neither the home nor anything of the settings lock, which would say
-// that the program starts anyway.
+// user (root, who could make it, too); a file in the home's place; and a home that is another
+// account's folder, which this user may not enter, or may not write in where the program's folders
+// would be made (as root the program runs as nobody, for whom the folder's mode holds). The start
+// names the home as what it cannot find, or cannot use, with the reason, and says that it ends, on
+// standard error first and in its alert; it ends with status 1 once the alert is answered (here by
+// SIGTERM, which writes the alert and its answer to standard error) and makes nothing: neither the
+// home nor anything of the settings lock, which would say that the program starts anyway.
 void HomeBytesTest::aHomeThatDoesNotExistIsToldAsSuchAndTheStartEnds_data() {
   QTest::addColumn<QString>("homeIs");
   QTest::addColumn<QString>("reason");
@@ -325,6 +328,12 @@ void HomeBytesTest::aHomeThatDoesNotExistIsToldAsSuchAndTheStartEnds_data() {
                                                      << "the file or folder does not exist";
   QTest::newRow("/nonexistent as this user") << "this user's"
                                              << "the file or folder does not exist";
+  QTest::newRow("a file as the home") << "a file"
+                                      << "it is a file, not a folder";
+  QTest::newRow("a home this user may not enter") << "closed"
+                                                  << "permission denied";
+  QTest::newRow("a home this user may not write in") << "read-only"
+                                                     << "permission denied";
 }
 
 void HomeBytesTest::aHomeThatDoesNotExistIsToldAsSuchAndTheStartEnds() {
@@ -340,25 +349,45 @@ void HomeBytesTest::aHomeThatDoesNotExistIsToldAsSuchAndTheStartEnds() {
   QVERIFY(QDir().mkpath(temporary));
   environment.insert("TMPDIR", temporary);
   environment.remove("XDG_RUNTIME_DIR");
-  if (homeIs == "under a file") {
+  // As nobody, which can reach the built program and the test's temporary folder: the test opens
+  // its own folder to it, and no folder above (where nobody cannot pass, the row skips).
+  const auto asNobody = [&]() -> QString {
+    if (!QFile::setPermissions(base.path(), QFileInfo(base.path()).permissions() | QFileDevice::ExeOther) ||
+        !QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther))
+      return "the test's folders cannot be opened to the account nobody";
+    if (QString why = restricted::WhyNobodyCannot(R"(test -x "$1" && test -w "$2")", {command.last(), temporary});
+        !why.isEmpty())
+      return why;
+    command = restricted::AsNobody() + command;
+    return {};
+  };
+  // The folder of another account, or of this user with a mode that keeps it out, for the row.
+  const struct Closed {
+    QString folder;
+    ~Closed() {
+      if (!folder.isEmpty())
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+  } closed{homeIs == "closed" || homeIs == "read-only" ? base.filePath(homeIs + " home") : QString()};
+  if (homeIs == "under a file" || homeIs == "a file") {
     QFile file(base.filePath("a file"));
     QVERIFY(file.open(QIODevice::WriteOnly));
+    if (homeIs == "a file") home = base.filePath("a file");
+  } else if (!closed.folder.isEmpty()) {
+    home = closed.folder;
+    QVERIFY(QDir().mkpath(home));
+    // Root's rights hold for nobody; this user's own folder keeps this user out by its mode.
+    QVERIFY(QFile::setPermissions(home, homeIs == "closed" ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                           : QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                                 QFileDevice::ReadOther | QFileDevice::ExeOther));
+    if (::geteuid() == 0)
+      if (const QString why = asNobody(); !why.isEmpty()) QSKIP(qPrintable(why));
   } else {
     home = "/nonexistent";
     if (QFileInfo::exists(home)) QSKIP("/nonexistent exists on this machine");
-    if (homeIs == "nobody's" && ::geteuid() == 0) {
-      // As nobody, which can reach the built program and the test's temporary folder: the test
-      // opens its own folder to it, and no folder above (where nobody cannot pass, the row skips).
-      QVERIFY(QFile::setPermissions(base.path(), QFileInfo(base.path()).permissions() | QFileDevice::ExeOther));
-      QVERIFY(QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                   QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                   QFileDevice::WriteOther | QFileDevice::ExeOther));
-      if (const QString why =
-              restricted::WhyNobodyCannot(R"(test -x "$1" && test -w "$2")", {command.last(), temporary});
-          !why.isEmpty())
-        QSKIP(qPrintable(why));
-      command = restricted::AsNobody() + command;
-    }
+    if (homeIs == "nobody's" && ::geteuid() == 0)
+      if (const QString why = asNobody(); !why.isEmpty()) QSKIP(qPrintable(why));
   }
   environment.insert("HOME", home);
   environment.remove("XDG_CONFIG_HOME");
@@ -370,9 +399,14 @@ void HomeBytesTest::aHomeThatDoesNotExistIsToldAsSuchAndTheStartEnds() {
   QProcess program;
   program.setProcessEnvironment(environment);
   const EndedWithTheRow ended{program};
-  const QString told = "Corvex: Corvex cannot find your home folder \"" + home + "\".\nReason: " + reason +
-                       ".\nWithout it there is no place for the settings, so Corvex ends. Set HOME to a folder of "
-                       "yours that exists, then start Corvex again.\n";
+  const QString told =
+      closed.folder.isEmpty()
+          ? "Corvex: Corvex cannot find your home folder \"" + home + "\".\nReason: " + reason +
+                ".\nWithout it there is no place for the settings, so Corvex ends. Set HOME to a folder of yours "
+                "that exists, then start Corvex again.\n"
+          : "Corvex: Corvex cannot use your home folder \"" + home + "\".\nReason: " + reason +
+                ".\nCorvex cannot keep its settings there, so it ends. Set HOME to a folder of yours that you may "
+                "open and write in, then start Corvex again.\n";
   program.start(command.front(), command.mid(1));
   QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
   // Standard error says it before the alert waits for an answer, which SIGTERM then gives.
@@ -394,7 +428,42 @@ void HomeBytesTest::aHomeThatDoesNotExistIsToldAsSuchAndTheStartEnds() {
   QVERIFY2(said.contains("\n" + told + "Corvex: answered"), qPrintable(said));
   QVERIFY2(!said.contains(".CorvexLock") && !said.contains("starts anyway") && !said.contains("could not be created"),
            qPrintable(said));
-  QVERIFY2(!QFileInfo::exists(home), "the home was made");
+  if (closed.folder.isEmpty() && homeIs != "a file")
+    QVERIFY2(!QFileInfo::exists(home), "the home was made");
+  else
+    QVERIFY2(QDir(home).isEmpty() || !QFileInfo(home).isDir(), "something was made in the home");
+}
+
+// The home's configuration folder is a symbolic link to a folder not made yet (~/.config kept with
+// a set of dotfiles elsewhere, here "dotfiles/config" beside it): the start makes that folder where
+// the link leads, as it makes a missing configuration folder (the lock beside the settings is made
+// there the same way, settingslock_test), and the quit writes the preferences and the values there;
+// the link stays a link, and no alert is shown.
+void HomeBytesTest::aConfigurationFolderLinkedToAFolderNotMadeYetIsMadeWhereTheLinkLeads() {
+  QTemporaryDir base;
+  QVERIFY(base.isValid());
+  const QString home = base.filePath("home");
+  QVERIFY(QDir().mkpath(home));
+  QVERIFY(::symlink("dotfiles/config", QFile::encodeName(home + "/.config").constData()) == 0);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("HOME", home);
+  environment.remove("XDG_CONFIG_HOME");
+  environment.remove("XDG_DATA_HOME");
+  QProcess child;
+  child.setProcessEnvironment(environment);
+  child.start(QCoreApplication::applicationFilePath(), {"--program"});
+  QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+  const EndedWithTheRow ended{child};
+  const bool finished = child.waitForFinished(60000);
+  const QString said = QString::fromUtf8(child.readAllStandardOutput());
+  const QString errors = QString::fromUtf8(child.readAllStandardError());
+  QVERIFY2(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(said + errors));
+  QVERIFY2(!said.contains("alert:"), qPrintable(said));
+  QVERIFY2(!errors.contains(".CorvexLock"), qPrintable(errors));
+  QVERIFY(QFileInfo(home + "/.config").isSymLink());
+  const QString settings = home + "/dotfiles/config/Orvantek/Corvex/";
+  for (const char* name : {"CorvexPreferences.plist", "CorvexValues.plist"})
+    QVERIFY2(QFileInfo(settings + name).isFile(), qPrintable(settings + name));
 }
 
 int main(int argc, char** argv) {

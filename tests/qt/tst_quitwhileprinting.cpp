@@ -213,6 +213,8 @@ void QuitWhilePrintingTest::MakeHome() {
 
 void QuitWhilePrintingTest::Start(QProcess& child, const QString& how) {
   child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // SIGINT as a terminal gives its program in the foreground (a script's background job has it ignored).
+  child.setChildProcessModifier([] { std::signal(SIGINT, SIG_DFL); });
   child.start(QCoreApplication::applicationFilePath(), {"--program", how, home_->path(), File()});
   QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
 }
@@ -241,6 +243,8 @@ void QuitWhilePrintingTest::aQuitWhileAPrintoutPrintsStopsItAndQuits_data() {
   // What a logout or a shutdown sends to the programs still open.
   QTest::newRow("SIGTERM") << "SIGTERM" << true;
   QTest::newRow("SIGHUP") << "SIGHUP" << true;
+  // Ctrl+C in the terminal that started the program.
+  QTest::newRow("SIGINT") << "SIGINT" << true;
 }
 
 void QuitWhilePrintingTest::aQuitWhileAPrintoutPrintsStopsItAndQuits() {
@@ -253,7 +257,10 @@ void QuitWhilePrintingTest::aQuitWhileAPrintoutPrintsStopsItAndQuits() {
   QStringList lines = ReadUntil(child, "printing");
   QVERIFY2(lines.contains("printing"), qPrintable("it did not print; it said: " + lines.join(" / ")));
   if (how.startsWith("SIG"))
-    QCOMPARE(::kill(static_cast<pid_t>(child.processId()), how == "SIGTERM" ? SIGTERM : SIGHUP), 0);
+    QCOMPARE(::kill(static_cast<pid_t>(child.processId()), how == "SIGTERM"  ? SIGTERM
+                                                           : how == "SIGINT" ? SIGINT
+                                                                             : SIGHUP),
+             0);
   QVERIFY2(child.waitForFinished(120000), "the program did not end");
   lines = ReadUntil(child, "", lines);
   QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,

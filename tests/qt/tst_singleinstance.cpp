@@ -181,6 +181,9 @@ struct Started {
     process.setProgram(program);
     process.setArguments(arguments);
     if (environment) process.setProcessEnvironment(*environment);
+    // SIGINT as a terminal gives its program in the foreground (a script's background job has it
+    // ignored).
+    process.setChildProcessModifier([] { std::signal(SIGINT, SIG_DFL); });
     process.start();
   }
   explicit Started(const QString& program, const QProcessEnvironment& environment)
@@ -711,26 +714,33 @@ void SingleInstanceTest::aSettingsFolderWhereNoFileCanBeMadeIsToldAndTheProgramR
 // brings it to the front and ends without a window, and one that sees another runtime folder, which
 // cannot reach it, says so at once and ends without a window too (once its alert is answered, here
 // by SIGTERM): no second program runs on the same settings. What the link leads to keeps its bytes.
+// A lock file made read-only while its program runs (`chmod 444`) holds that program's record,
+// which a later start, that may only read it, still reads: it brings the program to the front from
+// another runtime folder too.
 void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram_data() {
   QTest::addColumn<bool>("link");
+  QTest::addColumn<bool>("madeReadOnlyLater");
   QTest::addColumn<bool>("sameRuntime");
   QTest::addColumn<QString>("firstSaid");
   QTest::addColumn<QString>("secondSaid");
   QTest::newRow("a lock file of mode 444, a later start in the same runtime folder")
-      << false << true << "cannot record where this Corvex listens (permission denied)" << QString();
+      << false << false << true << "cannot record where this Corvex listens (permission denied)" << QString();
   const QString outOfReach =
       "but its lock does not say where it listens, and it does not listen in this start's "
       "runtime folder";
   QTest::newRow("a lock file of mode 444, a later start in another runtime folder")
-      << false << false << "cannot record where this Corvex listens (permission denied)" << outOfReach;
+      << false << false << false << "cannot record where this Corvex listens (permission denied)" << outOfReach;
   QTest::newRow("a link to a file, a later start in the same runtime folder")
-      << true << true << "cannot record where this Corvex listens (it is a symbolic link)" << QString();
+      << true << false << true << "cannot record where this Corvex listens (it is a symbolic link)" << QString();
   QTest::newRow("a link to a file, a later start in another runtime folder")
-      << true << false << "cannot record where this Corvex listens (it is a symbolic link)" << outOfReach;
+      << true << false << false << "cannot record where this Corvex listens (it is a symbolic link)" << outOfReach;
+  QTest::newRow("a lock file made read-only while its program runs, a later start in another runtime folder")
+      << false << true << false << QString() << QString();
 }
 
 void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram() {
   QFETCH(bool, link);
+  QFETCH(bool, madeReadOnlyLater);
   QFETCH(bool, sameRuntime);
   QFETCH(QString, firstSaid);
   QFETCH(QString, secondSaid);
@@ -747,26 +757,37 @@ void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram() {
     QVERIFY(give(folder));
   const QString lock = account.LockFile();
   const QString target = account.home + "/dotfile";
-  {
-    QFile file(link ? target : lock);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    if (link) file.write("kept\n");
+  const auto readOnly = [&lock] {
+    return QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  };
+  if (!madeReadOnlyLater) {
+    {
+      QFile file(link ? target : lock);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      if (link) file.write("kept\n");
+    }
+    QVERIFY(give(link ? target : lock));
+    if (link)
+      QVERIFY(QFile::link(target, lock) && give(lock));
+    else
+      QVERIFY(readOnly());
   }
-  QVERIFY(give(link ? target : lock));
-  if (link)
-    QVERIFY(QFile::link(target, lock) && give(lock));
-  else
-    QVERIFY(QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
   const QString socket = account.SocketPath();
 
   StartedAs first(account.Command({BuiltProgram()}), account.Environment());
   QString firstTold;
   QVERIFY2(WaitFor([&] {
              firstTold += QString::fromUtf8(first.process.readAllStandardError());
-             return FileIdentity(socket).second != 0 && firstTold.contains(firstSaid);
+             return FileIdentity(socket).second != 0 && firstTold.contains(firstSaid) &&
+                    (!madeReadOnlyLater || QFileInfo(lock).size() > 0);
            }),
-           qPrintable("the first program did not listen and say that it records nothing: " + firstTold));
-  QVERIFY2(firstTold.contains("Corvex: " + lock + " " + firstSaid), qPrintable(firstTold));
+           qPrintable("the first program did not listen and say what it records: " + firstTold));
+  if (madeReadOnlyLater) {
+    QVERIFY2(!firstTold.contains(".CorvexLock"), qPrintable(firstTold));
+    QVERIFY(readOnly());
+  } else {
+    QVERIFY2(firstTold.contains("Corvex: " + lock + " " + firstSaid), qPrintable(firstTold));
+  }
   QProcessEnvironment environment = account.Environment();
   environment.insert("CORVEX_QUIT_AFTER_FIRST_PAINT", "1");
   if (!sameRuntime) {
@@ -778,7 +799,7 @@ void SingleInstanceTest::aLockThatCanOnlyBeReadOrIsALinkKeepsOneProgram() {
   {
     StartedAs second(account.Command({BuiltProgram()}), environment);
     QString said;
-    if (sameRuntime) {
+    if (secondSaid.isEmpty()) {
       const bool ended = second.EndedWithStatusZero();
       said = QString::fromUtf8(second.process.readAllStandardError());
       QVERIFY2(ended, qPrintable(said));
@@ -830,6 +851,7 @@ void SingleInstanceTest::aLockThatNamesNoSocketIsToldAtOnceAndTruly_data() {
       {"no NUL", "garbage\n"},
       {"a NUL at the start", "\0/run/user/1000/corvex.socket"s},
       {"a NUL inside", "Hz3u\1\2+\0\377 more"s},
+      {"a NUL inside an absolute path that ends with one", "/tmp/a\0b.socket\0"s},
       {"a relative path", "corvex.socket\0"s},
       {"control bytes", "/tmp/a\1\2\33[2J\r.socket\0"s},
       {"nothing", ""},
@@ -882,7 +904,8 @@ void SingleInstanceTest::aLockThatNamesNoSocketIsToldAtOnceAndTruly() {
                          ") but its lock does not say where it listens, and it does not listen in this start's "
                          "runtime folder " +
                          Native(otherRuntime).native() +
-                         "; this start cannot reach it and ends without opening a window.",
+                         "; this start cannot reach it and ends without opening a window. Switch to the window of "
+                         "the running Corvex, or quit it first, then start Corvex again.",
              told.c_str());
   } else {
     QVERIFY2(told.empty(), told.c_str());
@@ -993,6 +1016,7 @@ void SingleInstanceTest::aProgramOtherThanCorvexIsAskedOnce() {
   QVERIFY2(
       told.find(echoPath.native() + " cannot be used (a program other than Corvex answers there)") != std::string::npos,
       told.c_str());
+  QVERIFY2(told.ends_with(" Use the running Corvex, or quit it, then start Corvex again."), told.c_str());
   QCOMPARE(echo.connections.load(), 1);
 }
 
@@ -1225,6 +1249,10 @@ void SingleInstanceTest::aStoppedProgramKeepsItsConfigurationAndASecondStartOpen
     QVERIFY2(second.EndedWithStatusZero(), "the second start ends once its alert is answered");
     said += QString::fromLocal8Bit(second.process.readAllStandardError());
     QCOMPARE(said.count("did not answer"), 1);
+    // Its line says what its alert says the user can do.
+    QVERIFY2(said.contains("did not answer within 10 s; this start ends without opening a window. It may be stopped or "
+                           "busy: let it go on or quit it, then start Corvex again."),
+             qPrintable(said));
     QVERIFY2(said.contains("Corvex: Corvex is already running with these settings, but it does not answer."),
              qPrintable(said));
   }
@@ -1254,24 +1282,29 @@ void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration_data() {
   QTest::addColumn<QString>("firstSaid");
   QTest::addColumn<QString>("secondSaid");
   QTest::addColumn<QString>("alert");
+  QTest::addColumn<QString>("advice");
   QTest::newRow("English") << false << "en"
                            << "en_US.UTF-8"
                            << "so a later start cannot bring this Corvex to the front"
                            << "cannot be asked to come to the front, as"
                            << "Corvex is already running with these settings, but it cannot be asked to come to the "
-                              "front.";
-  QTest::newRow("German") << false << "de"
-                          << "de_DE.UTF-8"
-                          << "daher kann ein späterer Start dieses Corvex nicht in den Vordergrund holen"
-                          << "kann aber nicht gebeten werden, in den Vordergrund zu kommen, da"
-                          << "Corvex läuft bereits mit diesen Einstellungen, kann aber nicht gebeten werden, in den "
-                             "Vordergrund zu kommen.";
+                              "front."
+                           << "Use the running Corvex, or quit it, then start Corvex again.";
+  QTest::newRow("German")
+      << false << "de"
+      << "de_DE.UTF-8"
+      << "daher kann ein späterer Start dieses Corvex nicht in den Vordergrund holen"
+      << "kann aber nicht gebeten werden, in den Vordergrund zu kommen, da"
+      << "Corvex läuft bereits mit diesen Einstellungen, kann aber nicht gebeten werden, in den "
+         "Vordergrund zu kommen."
+      << "Verwenden Sie das laufende Corvex oder beenden Sie es und starten Sie Corvex dann erneut.";
   QTest::newRow("a runtime folder too deep for the socket's name")
       << true << "en"
       << "en_US.UTF-8"
       << "cannot be used (the name is too long), so a later start cannot bring this Corvex to the front"
       << "cannot be asked to come to the front, as"
-      << "Corvex is already running with these settings, but it cannot be asked to come to the front.";
+      << "Corvex is already running with these settings, but it cannot be asked to come to the front."
+      << "Use the running Corvex, or quit it, then start Corvex again.";
 }
 
 void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration() {
@@ -1281,6 +1314,7 @@ void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration() {
   QFETCH(QString, firstSaid);
   QFETCH(QString, secondSaid);
   QFETCH(QString, alert);
+  QFETCH(QString, advice);
   // A runtime folder whose socket's path passes the system's limit of a socket's name (107 bytes),
   // or a folder under the socket's name.
   const QString deepRuntime = short_ + "/" + QString(50, 'd') + "/" + QString(50, 'e');
@@ -1314,6 +1348,10 @@ void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration() {
              }),
              qPrintable(said));
     QVERIFY2(said.contains(socketPath + " "), qPrintable(said));
+    // Its line says what its alert says the user can do.
+    QVERIFY2(
+        WaitFor([&] { return (said += QString::fromUtf8(second.process.readAllStandardError())).contains(advice); }),
+        qPrintable(said));
     // Its alert waits for an answer: the start does not end by itself.
     QVERIFY(!second.process.waitForFinished(300));
     QCOMPARE(::kill(static_cast<pid_t>(second.process.processId()), SIGTERM), 0);
@@ -1330,13 +1368,15 @@ void SingleInstanceTest::aProgramWithoutItsSocketKeepsItsConfiguration() {
 
 // A second start of the built program waits for the program that holds its configuration: here
 // this test holds the lock, records its socket there and listens on it without ever answering. SIGTERM or SIGHUP
-// (a logout, `kill`) during that wait ends the start at once with status 0, before the wait is
-// over and its alert is shown; a second signal right behind the first changes nothing.
+// (a logout, `kill`), or SIGINT (Ctrl+C in its terminal), during that wait ends the start at once with status 0, before
+// the wait is over and its alert is shown; a second signal right behind the first changes nothing.
 void SingleInstanceTest::aSignalWhileASecondStartWaitsEndsItWithStatusZero_data() {
   QTest::addColumn<std::vector<int>>("sent");
   QTest::newRow("SIGTERM") << std::vector<int>{SIGTERM};
   QTest::newRow("SIGHUP") << std::vector<int>{SIGHUP};
+  QTest::newRow("SIGINT") << std::vector<int>{SIGINT};
   QTest::newRow("SIGTERM and SIGHUP") << std::vector<int>{SIGTERM, SIGHUP};
+  QTest::newRow("SIGINT and SIGTERM") << std::vector<int>{SIGINT, SIGTERM};
 }
 
 void SingleInstanceTest::aSignalWhileASecondStartWaitsEndsItWithStatusZero() {

@@ -32,7 +32,9 @@ using CatalogueTest = TextsTest;
 // cannot reach it (two texts each), and the lines, reasons and advice of the guard of one program
 // per configuration on standard error (ten), the alerts of a start that finds no home folder or
 // cannot find the one named (two each), the file line of the settings that could not move, the end
-// of a quoted table name and the answer of an alert in the log of a session that ends (three);
+// of a quoted table name and the answer of an alert in the log of a session that ends (three), the
+// alert of a home folder that cannot be used (two), the advice of the guard's lines of a start that
+// ends (three) and the temporary file of a printout that could not be removed (one);
 // LocPrinting
 // the progress of a print job and the alert when printing cannot be offered; LocMenuFile the names
 // of the file types its save commands offer; LocSavedState what became of an unreadable
@@ -43,7 +45,7 @@ using CatalogueTest = TextsTest;
 // format, a setting of them that cannot be read with what became of the file, and no folder to
 // look for them in (four), and the quit's one line of advice with what fits each reason and the word
 // that lists them (eight, in place of the two lines of advice of before); LocSystemReasons the reasons of such a name,
-// of a save too large and of a part of the program that is missing.
+// of a save too large, of a part of the program that is missing and of a file in a folder's place.
 struct ModuleCount {
   const char* module;
   std::size_t texts;
@@ -63,7 +65,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocMenuWindow", 1 + 3, 0},
     {"LocLinks", 2 + 1, 0},
     {"LocHelp", 66, 0},
-    {"LocMessage", 60 + 5 + 3 + 2 + 2 + 2 + 2 + 10 + 2 + 2 + 3, 0},
+    {"LocMessage", 60 + 5 + 3 + 2 + 2 + 2 + 2 + 10 + 2 + 2 + 3 + 2 + 3 + 1, 0},
     {"LocPrinting", 13 + 2, 0},
     {"LocPopups", 84, 0},
     {"LocLanguage", 2, 0},
@@ -73,7 +75,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocWindowCurrencies", 35 + 1, 0},
     {"OTBankHolidays", 1, 0},
     {"MDaycount", 7, 0},
-    {"LocSystemReasons", 15 + 14 + 2 + 1 + 1, 0},
+    {"LocSystemReasons", 15 + 14 + 2 + 1 + 1 + 1, 0},
     {"LocSavedState", 11 + 2 + 1 + 7 + 3 + 2 + 4 + 8 - 2, 0},
 };
 

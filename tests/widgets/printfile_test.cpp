@@ -3,7 +3,10 @@
 // was complete could not be saved.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -134,6 +137,66 @@ TEST_F(PrintFileTest, APrintoutThatCannotBeSavedKeepsTheEarlierFileAndSaysWhy) {
     ASSERT_EQ(fakes.alerts.shown.size(), 1u) << c.what;
     EXPECT_EQ(fakes.alerts.shown[0].icon, platform::AlertRequest::Icon::Stop) << c.what;
     EXPECT_EQ(fakes.alerts.shown[0].explanation, NotSaved(c.reason)) << c.what;
+  }
+}
+
+// The folder of a printout removed while it prints: no disk reported an error, the folder is gone,
+// and the alert says so; nothing is made in its place. Finished later, as the program finishes it,
+// too.
+TEST_F(PrintFileTest, APrintoutWhoseFolderIsRemovedWhileItPrintsSaysSo) {
+  for (const bool later : {false, true}) {
+    SCOPED_TRACE(later ? "finished later" : "finished at once");
+    fs::create_directories(folder);
+    fakes.alerts.shown.clear();
+    auto out = MPrinting::OpenPrintFile(file);
+    ASSERT_TRUE(out->IsOpen());
+    out->Write(kSmallPdf.data(), 100);
+    fs::remove_all(folder);
+    out->Write(kSmallPdf.data() + 100, kSmallPdf.size() - 100);
+    if (later)
+      out->FinishLater(true, [](bool) {});
+    else
+      EXPECT_FALSE(out->Finish(true));
+    EXPECT_FALSE(fs::exists(folder));
+    ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+    EXPECT_EQ(fakes.alerts.shown[0].explanation, NotSaved("the file or folder does not exist"));
+  }
+}
+
+// The folder of a printout made read-only while it prints: the earlier file stays byte for byte,
+// the printout can be neither put in place nor removed, and the alert names the hidden temporary
+// file it left. Through the saves' own fault, whatever user runs the test, and through a real
+// folder of mode 555 where the user's rights let it refuse.
+TEST_F(PrintFileTest, APrintoutWhoseFolderTurnsReadOnlyNamesTheFileItLeaves) {
+  for (const bool real : {false, true}) {
+    SCOPED_TRACE(real ? "a folder of mode 555" : "the saves' fault");
+    if (real && ::geteuid() == 0) {
+      std::printf("left out: a real folder of mode 555: as root, which may write in any folder\n");
+      continue;
+    }
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path() != file) fs::remove(entry.path());
+    fakes.alerts.shown.clear();
+    auto out = MPrinting::OpenPrintFile(file);
+    ASSERT_TRUE(out->IsOpen());
+    out->Write(kSmallPdf.data(), kSmallPdf.size());
+    std::optional<plistfiles::SaveFault> fault;
+    if (real)
+      fs::permissions(folder, fs::perms(0555));
+    else
+      fault.emplace(plistfiles::SaveFault::Step::Replace, EACCES, "print.pdf");
+    EXPECT_FALSE(out->Finish(true));
+    fs::permissions(folder, fs::perms(0755));
+    EXPECT_EQ(ReadAll(file), kEarlier);
+    const std::vector<std::string> files = FilesIn(folder);
+    ASSERT_EQ(files.size(), 2u);
+    const std::string left = files[0] == "print.pdf" ? files[1] : files[0];
+    EXPECT_TRUE(left.starts_with(".print.pdf.corvexsave-")) << left;
+    EXPECT_EQ(ReadAll(folder / left), kSmallPdf) << "the whole printout";
+    ASSERT_EQ(fakes.alerts.shown.size(), 1u);
+    EXPECT_EQ(fakes.alerts.shown[0].explanation, NotSaved("permission denied") +
+                                                     "\rThe printout stays in the hidden file \"" + left +
+                                                     "\" in that folder, which Corvex could not remove.");
   }
 }
 

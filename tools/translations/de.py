@@ -828,4 +828,13 @@ WORDINGS = {
     "LocSystemReasons.TooManyLinks": "zu viele symbolische Verknüpfungen im Pfad",
     "LocSystemReasons.TooManyOpen": "zu viele Dateien sind geöffnet",
     "LocWindowCurrencies.Title": "Währungen",
+    # The home folder that cannot be used, the advice of the lock's line on standard error, a
+    # printout's temporary file that could not be removed.
+    "LocMessage.HomeFolderUnusable": "Corvex kann Ihren persönlichen Ordner „%1“ nicht verwenden.\rGrund: %2.",
+    "LocMessage.HomeFolderUnusableWhat": "Corvex kann dort seine Einstellungen nicht ablegen, daher endet Corvex. Setzen Sie HOME auf einen Ordner, der Ihnen gehört und den Sie öffnen und beschreiben dürfen, und starten Sie Corvex dann erneut.",
+    "LocMessage.GuardNotAnsweringWhat": "Es ist vielleicht angehalten oder beschäftigt: Lassen Sie es weiterlaufen oder beenden Sie es und starten Sie Corvex dann erneut.",
+    "LocMessage.GuardUnreachableWhat": "Verwenden Sie das laufende Corvex oder beenden Sie es und starten Sie Corvex dann erneut.",
+    "LocMessage.GuardOutOfReachWhat": "Wechseln Sie zum Fenster des laufenden Corvex oder beenden Sie es zuerst und starten Sie Corvex dann erneut.",
+    "LocMessage.TemporaryFileLeft": "Der Ausdruck bleibt in der versteckten Datei „%1“ in diesem Ordner, die Corvex nicht entfernen konnte.",
+    "LocSystemReasons.IsAFile": "es ist eine Datei, kein Ordner",
 }

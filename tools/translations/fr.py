@@ -828,4 +828,13 @@ WORDINGS = {
     "LocSystemReasons.TooManyLinks": "trop de liens symboliques dans le chemin",
     "LocSystemReasons.TooManyOpen": "trop de fichiers sont ouverts",
     "LocWindowCurrencies.Title": "Devises",
+    # The home folder that cannot be used, the advice of the lock's line on standard error, a
+    # printout's temporary file that could not be removed.
+    "LocMessage.HomeFolderUnusable": "Corvex ne peut pas utiliser votre dossier personnel « %1 ».\rMotif : %2.",
+    "LocMessage.HomeFolderUnusableWhat": "Corvex ne peut pas y conserver ses préférences : il se termine donc. Définissez HOME sur un dossier qui vous appartient, que vous pouvez ouvrir et où vous pouvez écrire, puis démarrez Corvex de nouveau.",
+    "LocMessage.GuardNotAnsweringWhat": "Il est peut-être arrêté ou occupé : laissez-le reprendre ou quittez-le, puis démarrez Corvex de nouveau.",
+    "LocMessage.GuardUnreachableWhat": "Utilisez le Corvex ouvert ou quittez-le, puis démarrez Corvex de nouveau.",
+    "LocMessage.GuardOutOfReachWhat": "Passez à la fenêtre du Corvex ouvert, ou quittez-le d'abord, puis démarrez Corvex de nouveau.",
+    "LocMessage.TemporaryFileLeft": "L'impression reste dans le fichier caché « %1 » de ce dossier, que Corvex n'a pas pu supprimer.",
+    "LocSystemReasons.IsAFile": "c'est un fichier, pas un dossier",
 }

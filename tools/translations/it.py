@@ -828,4 +828,13 @@ WORDINGS = {
     "LocSystemReasons.TooManyLinks": "troppi collegamenti simbolici nel percorso",
     "LocSystemReasons.TooManyOpen": "ci sono troppi file aperti",
     "LocWindowCurrencies.Title": "Valute",
+    # The home folder that cannot be used, the advice of the lock's line on standard error, a
+    # printout's temporary file that could not be removed.
+    "LocMessage.HomeFolderUnusable": "Corvex non può usare la tua cartella home “%1”.\rMotivo: %2.",
+    "LocMessage.HomeFolderUnusableWhat": "Corvex non può conservarvi le impostazioni, quindi termina. Imposta HOME su una tua cartella che puoi aprire e in cui puoi scrivere, poi avvia di nuovo Corvex.",
+    "LocMessage.GuardNotAnsweringWhat": "Potrebbe essere fermo o occupato: lascialo proseguire o chiudilo, poi avvia di nuovo Corvex.",
+    "LocMessage.GuardUnreachableWhat": "Usa il Corvex in esecuzione o chiudilo, poi avvia di nuovo Corvex.",
+    "LocMessage.GuardOutOfReachWhat": "Passa alla finestra del Corvex in esecuzione, oppure chiudilo prima, poi avvia di nuovo Corvex.",
+    "LocMessage.TemporaryFileLeft": "La stampa resta nel file nascosto “%1” in quella cartella, che Corvex non ha potuto rimuovere.",
+    "LocSystemReasons.IsAFile": "è un file, non una cartella",
 }

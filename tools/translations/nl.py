@@ -768,8 +768,8 @@ WORDINGS = {
     "LocSavedState.NotSavedAtQuitGoBackTo": "Ga terug om %1, en stop dan opnieuw; of stop toch en verlies deze wijzigingen.",
     "LocSavedState.NotSavedAtQuitTooLarge": "Corvex kan het bestand niet kleiner maken: stop toch en verlies deze wijzigingen (het bestand blijft zoals het was), of ga terug.",
     "LocSavedState.NotSavedBecause": "“%1” kon niet worden bewaard in de map “%2”: %3.",
-    "LocSavedState.NotSavedNotKept": "De wijzigingen sinds de laatste keer bewaren blijven niet op de schijf bewaard.",
-    "LocSavedState.NotSavedReason": "Reden: %1. De wijzigingen sinds de laatste keer bewaren blijven niet op de schijf bewaard.",
+    "LocSavedState.NotSavedNotKept": "Wat sinds het laatste bewaren is gewijzigd, staat niet op de schijf.",
+    "LocSavedState.NotSavedReason": "Reden: %1. Wat sinds het laatste bewaren is gewijzigd, staat niet op de schijf.",
     "LocSavedState.OlderFileLeftAlone": "Het blijft zoals het is, en Corvex gebruikt het niet.",
     "LocSavedState.OlderFileNotInFormat": "het heeft niet de indeling van de voorkeuren van een eerdere versie",
     "LocSavedState.OlderFileNotLookedFor": "Naar de voorkeuren van een eerdere versie kon niet worden gezocht: het systeem noemt geen map voor voorkeuren.",
@@ -828,4 +828,13 @@ WORDINGS = {
     "LocSystemReasons.TooManyLinks": "te veel symbolische koppelingen in het pad",
     "LocSystemReasons.TooManyOpen": "er zijn te veel bestanden geopend",
     "LocWindowCurrencies.Title": "Valuta's",
+    # The home folder that cannot be used, the advice of the lock's line on standard error, a
+    # printout's temporary file that could not be removed.
+    "LocMessage.HomeFolderUnusable": "Corvex kan uw persoonlijke map “%1” niet gebruiken.\rReden: %2.",
+    "LocMessage.HomeFolderUnusableWhat": "Corvex kan daar zijn voorkeuren niet bewaren, dus Corvex stopt. Stel HOME in op een map van u die u kunt openen en waarin u kunt schrijven, en start Corvex dan opnieuw.",
+    "LocMessage.GuardNotAnsweringWhat": "Het is misschien gestopt of bezet: laat hem verdergaan of stop hem, en start Corvex dan opnieuw.",
+    "LocMessage.GuardUnreachableWhat": "Gebruik de draaiende Corvex of stop hem, en start Corvex dan opnieuw.",
+    "LocMessage.GuardOutOfReachWhat": "Ga naar het venster van de draaiende Corvex, of stop hem eerst, en start Corvex dan opnieuw.",
+    "LocMessage.TemporaryFileLeft": "De afdruk blijft staan in het verborgen bestand “%1” in die map, dat Corvex niet kon verwijderen.",
+    "LocSystemReasons.IsAFile": "het is een bestand, geen map",
 }

@@ -2,8 +2,9 @@
 // on a real X server (Xvfb), without a window manager and under Openbox: the keys are typed and the
 // clicks made with xdotool, and the program runs on Qt's X11 platform in a process of its own, as
 // the real one does. The printout's progress takes the keyboard as it shows, with or without a
-// window manager: Escape and Ctrl+W there stop the printout, which leaves the earlier file as it
-// was, and Ctrl+Q there quits. Another window's menus offer nothing that changes what prints: in
+// window manager, and again after a click in the window that prints: Escape and Ctrl+W there stop
+// the printout, which leaves the earlier file as it was, and Ctrl+Q there quits. Another window's
+// menus offer nothing that changes what prints: in
 // the currencies window, Calculation > Miscellaneous > Perpetuity and a row of the Currency menu
 // are disabled, a click on them changes nothing, and the printout prints every page.
 //
@@ -127,7 +128,8 @@ private:
 // for the menus' cases, then a schedule of 20,000 rows printed into `file` from the main window;
 // its pages wait after the third until the parent writes "release" to the standard input. Once
 // the progress has shown for a moment: the places of the currencies window's menu titles ("title
-// CalculationMenu 120,40"), the window that has the keyboard ("keys progress"), then "printing".
+// CalculationMenu 120,40"), a place in the main window beside the progress ("window 30,300"), the
+// window that has the keyboard ("keys progress"), then "printing".
 // Once the printout has ended: "ended" and what the window shows, and the program ends with
 // status 0 a moment later (a quit ends it first). Anything that takes a minute ends it with 3.
 int RunProgram(int argc, char** argv, const QString& how, const QString& home, const QString& file) {
@@ -205,6 +207,7 @@ int RunProgram(int argc, char** argv, const QString& how, const QString& home, c
             if (title->menu())
               Tell("title " + title->menu()->objectName() + " " + CentreOf(*bar, bar->actionGeometry(title)));
         }
+        Tell("window " + CentreOf(main, QRect(10, 50, 20, 20)));
         QWindow* keys = QGuiApplication::focusWindow();
         Tell(QString("keys ") + (keys && keys == progress->windowHandle() ? "progress"
                                  : keys == main.windowHandle()            ? "main"
@@ -419,7 +422,8 @@ void PrintKeysTest::whileAPrintoutPrints_data() {
   QTest::addColumn<bool>("openbox");
   QTest::addColumn<QString>("how");
   for (const bool openbox : {false, true})
-    for (const char* how : {"Escape", "ctrl+w", "ctrl+q", "calculation menu", "currency menu"})
+    for (const char* how :
+         {"Escape", "ctrl+w", "ctrl+q", "a click in the window, Escape", "calculation menu", "currency menu"})
       QTest::addRow("%s, %s", how, openbox ? "under Openbox" : "without a window manager") << openbox << QString(how);
 }
 
@@ -451,9 +455,15 @@ void PrintKeysTest::whileAPrintoutPrints() {
   const QString typed = LineStartingWith("typed").mid(6);
 
   if (!how.endsWith("menu")) {
-    // The keyboard is the progress's: the key lands there and does what it does there.
-    QVERIFY(server_->Xdotool({"key", how}));
-    ReadUntil(how == "ctrl+q" ? QString() : "ended", 10000);
+    // The keyboard is the progress's: the key lands there and does what it does there, also after
+    // a click in the window that prints, which a window manager would give the keyboard to.
+    const QString key = how.section(", ", -1);
+    if (how.startsWith("a click")) {
+      Click(LineStartingWith("window").section(' ', 1, 1));
+      QTest::qWait(500);
+    }
+    QVERIFY(server_->Xdotool({"key", key}));
+    ReadUntil(key == "ctrl+q" ? QString() : "ended", 10000);
     const QString landed = LineStartingWith("key");
     if (child_.state() == QProcess::Running && LineStartingWith("ended").isNull()) child_.write("release\n");
     ReadUntil();

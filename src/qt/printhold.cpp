@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <vector>
@@ -95,7 +97,19 @@ void PrintHold::KeysToProgress() {
 // A click or the wheel is held as it reaches the window, before Qt gives the focus to the widget
 // under it; keys reach the widget that has the focus.
 bool PrintHold::eventFilter(QObject* watched, QEvent* event) {
-  if (!window_ || !IsInput(event->type())) return false;
+  if (!window_) return false;
+  // A menu that closes leaves the keyboard with the window it opened from, at once or as the window
+  // system gives it back: it goes back to the progress once no menu is open.
+  if ((event->type() == QEvent::Hide && qobject_cast<QMenu*>(watched)) ||
+      (event->type() == QEvent::WindowActivate && watched == window_ && menuClosed_)) {
+    menuClosed_ = true;
+    QTimer::singleShot(0, this, [this] {
+      if (!menuClosed_ || QApplication::activePopupWidget() || QApplication::activeWindow() != window_) return;
+      menuClosed_ = false;
+      KeysToProgress();
+    });
+  }
+  if (!IsInput(event->type())) return false;
   if (watched == window_->windowHandle() && IsPointer(event->type())) {
     const QWidget* at = window_->childAt(static_cast<QSinglePointEvent*>(event)->position().toPoint());
     if (at && InMenuBar(*at)) return false;

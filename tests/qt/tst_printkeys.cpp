@@ -2,11 +2,11 @@
 // on a real X server (Xvfb), without a window manager and under Openbox: the keys are typed and the
 // clicks made with xdotool, and the program runs on Qt's X11 platform in a process of its own, as
 // the real one does. The printout's progress takes the keyboard as it shows, with or without a
-// window manager, and again after a click in the window that prints: Escape and Ctrl+W there stop
-// the printout, which leaves the earlier file as it was, and Ctrl+Q there quits. Another window's
-// menus offer nothing that changes what prints: in
-// the currencies window, Calculation > Miscellaneous > Perpetuity and a row of the Currency menu
-// are disabled, a click on them changes nothing, and the printout prints every page.
+// window manager, and again after a click in the window that prints or after a menu of that window
+// (which offers Quit alone) closed: Escape and Ctrl+W there stop the printout, which leaves the
+// earlier file as it was, and Ctrl+Q there quits. Another window's menus offer nothing that changes
+// what prints: in the currencies window, Calculation > Miscellaneous > Perpetuity and a row of the
+// Currency menu are disabled, a click on them changes nothing, and the printout prints every page.
 //
 // The test needs Xvfb, Openbox, xdotool and xprop (the packages xvfb, openbox, xdotool and
 // x11-utils), and skips, saying which is missing, without them. It runs each X server on a display
@@ -128,7 +128,8 @@ private:
 // for the menus' cases, then a schedule of 20,000 rows printed into `file` from the main window;
 // its pages wait after the third until the parent writes "release" to the standard input. Once
 // the progress has shown for a moment: the places of the currencies window's menu titles ("title
-// CalculationMenu 120,40"), a place in the main window beside the progress ("window 30,300"), the
+// CalculationMenu 120,40"), a place in the main window beside the progress ("window 30,300") and
+// its File menu's title ("file 20,270"), the
 // window that has the keyboard ("keys progress"), then "printing".
 // Once the printout has ended: "ended" and what the window shows, and the program ends with
 // status 0 a moment later (a quit ends it first). Anything that takes a minute ends it with 3.
@@ -208,6 +209,8 @@ int RunProgram(int argc, char** argv, const QString& how, const QString& home, c
               Tell("title " + title->menu()->objectName() + " " + CentreOf(*bar, bar->actionGeometry(title)));
         }
         Tell("window " + CentreOf(main, QRect(10, 50, 20, 20)));
+        const auto* mainBar = main.findChild<QMenuBar*>();
+        Tell("file " + CentreOf(*mainBar, mainBar->actionGeometry(mainBar->actions().value(0))));
         QWindow* keys = QGuiApplication::focusWindow();
         Tell(QString("keys ") + (keys && keys == progress->windowHandle() ? "progress"
                                  : keys == main.windowHandle()            ? "main"
@@ -422,8 +425,8 @@ void PrintKeysTest::whileAPrintoutPrints_data() {
   QTest::addColumn<bool>("openbox");
   QTest::addColumn<QString>("how");
   for (const bool openbox : {false, true})
-    for (const char* how :
-         {"Escape", "ctrl+w", "ctrl+q", "a click in the window, Escape", "calculation menu", "currency menu"})
+    for (const char* how : {"Escape", "ctrl+w", "ctrl+q", "a click in the window, Escape",
+                            "its File menu opened and closed, Escape", "calculation menu", "currency menu"})
       QTest::addRow("%s, %s", how, openbox ? "under Openbox" : "without a window manager") << openbox << QString(how);
 }
 
@@ -460,6 +463,18 @@ void PrintKeysTest::whileAPrintoutPrints() {
     const QString key = how.section(", ", -1);
     if (how.startsWith("a click")) {
       Click(LineStartingWith("window").section(' ', 1, 1));
+      QTest::qWait(500);
+    }
+    if (how.startsWith("its File menu")) {
+      Click(LineStartingWith("file").section(' ', 1, 1));
+      ReadUntil("menu FileMenu", 10000);
+      QVERIFY2(!LineStartingWith("menu FileMenu").isNull(), qPrintable("no menu opened: " + lines_.join(" / ")));
+      // What it offers while the printout prints: Quit alone.
+      const QString menu = LineStartingWith("menu FileMenu");
+      QVERIFY2(ItemOf(menu, [](const QString& name, bool) { return name == "FileQuit"; }).enabled, qPrintable(menu));
+      QVERIFY2(!ItemOf(menu, [](const QString& name, bool) { return name == "FilePrintResults"; }).enabled,
+               qPrintable(menu));
+      QVERIFY(server_->Xdotool({"mousemove", "1270", "1010", "click", "1"}));
       QTest::qWait(500);
     }
     QVERIFY(server_->Xdotool({"key", key}));

@@ -10,7 +10,9 @@
 # starts the program without HOME on a stand-in entry of the password database (libnss-wrapper).
 # Tests run the program on a read-only mount of their own (unshare and mount) and, as root, as the
 # account nobody (setpriv). A test asks a window to close as the window system does, through Qt's
-# platform interface (qt6-base-private-dev).
+# platform interface (qt6-base-private-dev). A test types keys and clicks into the program on an X
+# server of its own (Xvfb), without a window manager and under Openbox, with xdotool, and asks the
+# root window for the window manager with xprop (x11-utils).
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache mold
@@ -27,6 +29,7 @@ packages=(
   clang-format
   libnss-wrapper
   util-linux mount
+  xvfb openbox xdotool x11-utils
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi

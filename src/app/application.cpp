@@ -62,6 +62,25 @@ void CancelPreferencesWindow() {
   if (WPrefs* prefs = WPrefs::Current()) prefs->CancelAtQuit();
 }
 
+// While a printout reads a window (platform::Window::HeldByPrintout), no command changes what it
+// reads: the commands that window answers are disabled whichever window's menu or keys offer them,
+// and so is Preferences, which changes how every window writes its numbers and dates. While the
+// window it prints from is the front window, which takes no input, every command but Quit is. The
+// front window's own steps do not run then (platform::CommandRouter), so this is the last word.
+void DisableWhatPrintoutsRead(platform::MenuBar& bar) {
+  const platform::Window* front = platform::Desktop::Front();
+  for (const platform::Window* held : platform::Desktop::Windows()) {
+    if (!held->HeldByPrintout()) continue;
+    bar.ForEach([&](platform::MenuItem& item) {
+      // The menus themselves open, to show what they offer.
+      if (!item.Parent() || !item.Parent()->Parent() || item.IsSeparator()) return;
+      if (dynamic_cast<const QuitMenuItem*>(&item)) return;
+      if (held == front || held->HasMenuHandler(item.Name()) || dynamic_cast<const PrefsMenuItem*>(&item))
+        item.SetEnabled(false);
+    });
+  }
+}
+
 // While it lives, every alert is answered at once with the button it names for nobody at the
 // screen, and its texts and the answer go to standard error: the quit of a session that ends has
 // nobody at the screen.
@@ -204,6 +223,7 @@ void Application::Event_EnableMenuItems(platform::MenuBar& bar) {
       item.SetVisible(index < currencies_.show.size() && currencies_.show[index]);
     });
   }
+  DisableWhatPrintoutsRead(bar);
 }
 
 void Application::DoQuit() {

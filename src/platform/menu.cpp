@@ -142,8 +142,10 @@ void CommandRouter::PrepareMenus() {
   bar_.EnableAutomatic();
   RunEnableMenu(bar_);
   app_.RunEnableMenuItems(bar_);
+  // A window that a printout holds takes no input: its enabling steps and its focused control's
+  // wait with it, and the application's step has the last word on the menus meanwhile.
   Window* front = Desktop::Front();
-  if (!front) return;
+  if (!front || front->HeldByPrintout()) return;
   const LifeToken::Watch alive = front->Watched();
   front->RunEnableMenuItems(bar_);
   if (Control* c = FocusedControl(Surviving(front, alive))) c->RunEnableMenuItems(bar_);
@@ -164,7 +166,10 @@ bool CommandRouter::Invoke(MenuItem& chosen) {
   };
   if (item->Action()) return true;
   if (!stillThere()) return false;
+  // Neither a window that a printout holds nor its controls take a command: it goes to the
+  // application alone.
   Window* front = Desktop::Front();
+  if (front && front->HeldByPrintout()) front = nullptr;
   const LifeToken::Watch frontAlive = front ? front->Watched() : LifeToken::Watch();
   if (Control* c = FocusedControl(front))
     if (c->HandleMenu(*item)) return true;

@@ -149,13 +149,15 @@ public:
 
   // Before a menu opens or a shortcut is matched: automatic items are enabled, every item's
   // EnableMenu runs, then the application's, the front window's and the focused control's
-  // enabling steps run. An item's EnableMenu may add or remove items of its own menu: the
+  // enabling steps run; those of a front window that a printout holds (and of its control) do
+  // not, since it takes no input. An item's EnableMenu may add or remove items of its own menu: the
   // items it removed are passed over, the ones it added wait for the next pass (unless it
   // replaced its own children, which are walked after it).
   void PrepareMenus();
   // Runs the item's own Action, then offers the command to the focused control, the front
   // window and the application, in that order; the first that returns true ends the walk. A
-  // focused control that is hidden or disabled is passed over. A responder may rebuild the
+  // focused control that is hidden or disabled is passed over, and so are a front window that a
+  // printout holds and its control. A responder may rebuild the
   // menu that held the item: the walk goes on with the item of the same name and index in the
   // rebuilt menu, and ends (unhandled) when there is none.
   bool Invoke(MenuItem& item);

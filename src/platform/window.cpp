@@ -407,6 +407,17 @@ bool Window::TypePaneKey(const std::string& key) {
   return false;
 }
 
+PrintoutHold::PrintoutHold(Window& window) : window_(window), alive_(window.Watched()) {
+  ++window_.printoutHolds_;
+  Desktop::HoldChanged().Notify();
+}
+
+PrintoutHold::~PrintoutHold() {
+  if (alive_.expired()) return;
+  --window_.printoutHolds_;
+  Desktop::HoldChanged().Notify();
+}
+
 namespace Desktop {
 
 Window* Front() { return Order().empty() ? nullptr : Order().front(); }
@@ -457,6 +468,11 @@ Observers<Window&>& Destroyed() {
 }
 
 Observers<>& OrderChanged() {
+  static Observers<> observers;
+  return observers;
+}
+
+Observers<>& HoldChanged() {
   static Observers<> observers;
   return observers;
 }

@@ -129,6 +129,10 @@ public:
   // Lets code that runs the window's handlers learn that one of them destroyed the window.
   LifeToken::Watch Watched() const { return life_.Watched(); }
 
+  // Whether a printout that reads what the window shows holds it (PrintoutHold): while it prints
+  // the window takes no input, and no command reaches it or its controls (CommandRouter).
+  bool HeldByPrintout() const { return printoutHolds_ > 0; }
+
   // A keystroke that no control of the window took, as the renderer reports it (the key as
   // TextField::TypeKey takes it). KeyDown is raised first and may swallow it; otherwise Return
   // (13) and Enter (3) press the first shown default button and Escape (27) the first shown
@@ -160,6 +164,7 @@ public:
 
 private:
   friend void ReleaseLater(std::unique_ptr<Window> window);
+  friend class PrintoutHold;
   friend void Desktop::BringToFront(Window& w);
   friend void Desktop::PlatformActivated(Window& w);
   friend void Desktop::PlatformDeactivated(Window& w);
@@ -187,6 +192,7 @@ private:
   bool closed_ = false;
   bool modified_ = false;
   bool active_ = false;
+  int printoutHolds_ = 0;
   int minWidth_ = 0, minHeight_ = 0, maxWidth_ = 32000, maxHeight_ = 32000;
   Window* owner_ = nullptr;
   std::vector<Window*> sheets_;  // windows whose owner this is
@@ -206,6 +212,20 @@ private:
 // hidden and the next window comes to the front), and destroyed after the current event
 // returns, through the scheduler, as the renderer releases its widgets.
 void ReleaseLater(std::unique_ptr<Window> window);
+
+// Holds a window for a printout that reads it, from the printout's start to its end: the print
+// job makes it and lets it go (Window::HeldByPrintout). The window may go first.
+class PrintoutHold {
+public:
+  explicit PrintoutHold(Window& window);
+  ~PrintoutHold();
+  PrintoutHold(const PrintoutHold&) = delete;
+  PrintoutHold& operator=(const PrintoutHold&) = delete;
+
+private:
+  Window& window_;
+  LifeToken::Watch alive_;
+};
 
 // The program's windows in front-to-back order, as the desktop shows them.
 namespace Desktop {
@@ -228,6 +248,8 @@ void Register(Window& w);
 void Unregister(Window& w);
 // Raised after the order of windows changed (renderers raise their widgets).
 Observers<>& OrderChanged();
+// Raised after a printout began or ended to hold a window (renderers show the menus anew).
+Observers<>& HoldChanged();
 // Raised when a window opens (is shown for the first time), so that a renderer can host it.
 Observers<Window&>& Opened();
 // Raised as a window model is destroyed.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <vector>
@@ -16,11 +17,6 @@ namespace {
 std::vector<PrintHold*>& Registry() {
   static std::vector<PrintHold*> holds;
   return holds;
-}
-
-PrintHold::QuitKeys& QuitKeysOfMenus() {
-  static PrintHold::QuitKeys keys;
-  return keys;
 }
 
 // What the user does to a window, as opposed to what the window system or the program tells it:
@@ -86,54 +82,48 @@ QWidget* PrintHold::ProgressOver(const QWidget* window) {
   return nullptr;
 }
 
-bool PrintHold::HoldsMenu(const QMenu& menu) {
-  for (const PrintHold* hold : Registry()) {
-    if (!hold->window_) continue;
-    for (const QMenuBar* bar : hold->window_->findChildren<QMenuBar*>())
-      if (bar->activeAction() && bar->activeAction() == menu.menuAction()) return true;
-  }
-  return false;
+bool PrintHold::IsProgress(const QWidget* window) {
+  const std::vector<PrintHold*>& holds = Registry();
+  return window && std::any_of(holds.begin(), holds.end(),
+                               [window](const PrintHold* h) { return h->progress_ && h->progress_ == window; });
 }
 
-void PrintHold::SetQuitKeys(QuitKeys keys) { QuitKeysOfMenus() = std::move(keys); }
-
-bool PrintHold::MenuOpen() const {
-  for (const QMenuBar* bar : window_->findChildren<QMenuBar*>())
-    if (const QAction* title = bar->activeAction(); title && title->menu() && title->menu()->isVisible()) return true;
-  return false;
+void PrintHold::KeysToProgress() {
+  if (!progress_ || !progress_->isVisible()) return;
+  progress_->raise();
+  progress_->activateWindow();
 }
 
 // A click or the wheel is held as it reaches the window, before Qt gives the focus to the widget
 // under it; keys reach the widget that has the focus.
 bool PrintHold::eventFilter(QObject* watched, QEvent* event) {
-  if (!window_ || !IsInput(event->type())) return false;
+  if (!window_) return false;
+  // A menu that closes leaves the keyboard with the window it opened from, at once or as the window
+  // system gives it back: it goes back to the progress once no menu is open.
+  if ((event->type() == QEvent::Hide && qobject_cast<QMenu*>(watched)) ||
+      (event->type() == QEvent::WindowActivate && watched == window_ && menuClosed_)) {
+    menuClosed_ = true;
+    QTimer::singleShot(0, this, [this] {
+      if (!menuClosed_ || QApplication::activePopupWidget() || QApplication::activeWindow() != window_) return;
+      menuClosed_ = false;
+      KeysToProgress();
+    });
+  }
+  if (!IsInput(event->type())) return false;
   if (watched == window_->windowHandle() && IsPointer(event->type())) {
     const QWidget* at = window_->childAt(static_cast<QSinglePointEvent*>(event)->position().toPoint());
-    return !at || !InMenuBar(*at);
+    if (at && InMenuBar(*at)) return false;
+    if (event->type() == QEvent::MouseButtonPress) KeysToProgress();
+    return true;
   }
   if (!watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
-  const bool inWindow = widget->window() == window_;
-  const bool inBar = inWindow && InMenuBar(*widget);
-  // The menubar, and the menus open from it, take their keys and clicks; a command key there or
-  // anywhere in the window runs only when it quits or closes.
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool command = key->modifiers() & Qt::ControlModifier;
-    // The progress is a dialog, which takes no menu keys: the Quit command's keys there quit as
-    // in the window it prints from. Its other keys are its own (Escape cancels the printout).
-    if (command && progress_ && widget->window() == progress_) {
-      const QuitKeys keys = QuitKeysOfMenus();
-      return keys && keys(*key, window_, false);
-    }
-    const bool inMenu = !inWindow && qobject_cast<QMenu*>(widget) && MenuOpen();
-    if (!(inWindow && (!inBar || command)) && !(inMenu && command)) return false;
-    // The command may end this hold, and the program.
-    const QuitKeys keys = QuitKeysOfMenus();
-    if (keys) keys(*key, widget, true);
-    return true;
-  }
-  return inWindow && !inBar;
+  if (widget->window() != window_) return false;
+  // A command key goes on to the menus, which answer it as the model enables its command.
+  if (event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier))
+    return false;
+  // The menubar takes its keys and clicks.
+  return !InMenuBar(*widget);
 }
 
 }  // namespace qtui

@@ -1,23 +1,24 @@
 #pragma once
 // While a printout prints from a window, that window takes no input: its pages read what it
-// shows. What ends the program gets through, and the quit stops the printout as its Cancel does
-// (MPrinting::PrintingSystem::StopJobs): the Quit command's keys, the window's menubar, whose
-// menus then offer Quit alone (MenuBarRenderer), and Ctrl+W and the close box (the window system's
-// close requests are not held), which close the window as ever: the main window, the one that
-// prints page by page, quits as it closes. The printout's progress takes its keys as any dialog,
-// and the Quit command's keys as well, since it is where the keys are once the printout starts.
+// shows. The model holds the window's commands meanwhile (platform::PrintoutHold: its menus offer
+// Quit alone); this hold keeps the user's keys, clicks and wheel from the window. Its menubar, and
+// the menus open from it, take their clicks and keys, and a command key typed in the window goes
+// to the menus (MenuBarRenderer), which run only what the model enables and drop the rest. Ctrl+W
+// and the close box (the window system's close requests are not held) close the window as ever:
+// the main window, the one that prints page by page, quits as it closes.
+//
+// The printout's progress shows over the window and takes the keyboard: Escape and its Cancel
+// stop the printout, and so do Ctrl+W and its close box; the menus' keys work there as in the
+// window (Ctrl+Q quits). A click held in the window, and a menu of the window's that closes, give
+// the keyboard back to the progress.
 //
 // Qt's window modality cannot do this: it drops every key, click and close request of a blocked
 // window before any filter sees it, so a quit asked for in the window would be lost. The progress
 // is therefore an ordinary window over the one that prints, which the hold keeps from input; the
-// window stays the active one under its progress, as under a dialog.
+// window stays the active one in the model under its progress, as under a dialog.
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
-
-class QKeyEvent;
-class QMenu;
 
 namespace qtui {
 
@@ -33,23 +34,19 @@ public:
   static bool Holds(const QWidget* window);
   // The progress shown over a held window, or nullptr.
   static QWidget* ProgressOver(const QWidget* window);
-  // Whether the menu opens from the menubar of a held window.
-  static bool HoldsMenu(const QMenu& menu);
-  // What the keys typed in a held window or its progress may still do: the key's command when it
-  // is Quit, run for the window of `keys`, or, where `closes`, Ctrl+W closing that window. True
-  // when the key was one of them (a disabled Quit takes its key and does nothing). The menus set
-  // it for their lifetime.
-  using QuitKeys = std::function<bool(const QKeyEvent& event, QWidget* keys, bool closes)>;
-  static void SetQuitKeys(QuitKeys keys);
+  // Whether the window is the progress of a printout.
+  static bool IsProgress(const QWidget* window);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  // Whether a menu from the held window's menubar is open.
-  bool MenuOpen() const;
+  // The progress, shown, takes the keyboard.
+  void KeysToProgress();
   QPointer<QWidget> window_;
   QPointer<QWidget> progress_;
+  // A menu closed, and the window may get the keyboard back from it.
+  bool menuClosed_ = false;
 };
 
 }  // namespace qtui

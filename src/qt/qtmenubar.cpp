@@ -12,8 +12,11 @@
 #include <QPointer>
 #include <QPolygon>
 #include <QStyleOptionMenuItem>
+#include <QTimer>
+#include <algorithm>
 
 #include "app/menubar.h"
+#include "platform/window.h"
 #include "qt/controlview.h"
 #include "qt/edgeguard.h"
 #include "qt/pictures.h"
@@ -62,9 +65,11 @@ QIcon IconOf(const std::string& name) {
 
 // The menus answer keys typed in a window of their own: a dialog, a sheet or an alert keeps every
 // key for its fields and buttons (Ctrl+A selects a field's text there), and the windows behind
-// it get none.
+// it get none. A printout's progress is where the keys are while the window under it prints: it
+// takes the menus' keys as that window does.
 bool TakesMenuKeys(const QWidget& target) {
   const QWidget* window = target.window();
+  if (PrintHold::IsProgress(window)) return true;
   if (window->windowModality() != Qt::NonModal || qobject_cast<const QDialog*>(window)) return false;
   // A window shown modal by its model may not have its modality applied yet.
   if (const auto* host = qobject_cast<const WindowHost*>(window))
@@ -77,10 +82,14 @@ bool IsCloseWindowKey(const QKeyEvent& event) {
   return event.key() == Qt::Key_W && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
-// Ctrl+W, when no menu item has it, closes the window of the key as its close box would. True when
-// the key was used up.
+// Ctrl+W, when no menu item has it, closes the window of the key as its close box would: a
+// printout's progress too, which stops the printout. True when the key was used up.
 bool CloseWindow(const QKeyEvent& event, QWidget& target) {
   if (!IsCloseWindowKey(event)) return false;
+  if (PrintHold::IsProgress(target.window())) {
+    target.window()->close();
+    return true;
+  }
   auto* host = qobject_cast<WindowHost*>(target.window());
   if (!host || !(host->windowFlags() & Qt::WindowCloseButtonHint)) return false;
   // What the window's close box does: the model may refuse, and may be gone afterwards.
@@ -168,6 +177,13 @@ private:
 // The separator line of a menu; QMenu folds repeated ones and hides those at either end.
 void AddSeparator(QMenu& menu) { menu.addSeparator(); }
 
+// What a command's action shows: its caption, and its shortcut as this platform writes it.
+QString ActionText(const platform::MenuItem& item) {
+  QString text = Caption(item.Text());
+  if (!item.Shortcut().empty()) text += '\t' + DisplayShortcut(item.Shortcut());
+  return text;
+}
+
 }  // namespace
 
 QString DisplayShortcut(const std::string& shortcut) {
@@ -227,13 +243,13 @@ MenuBarRenderer::MenuBarRenderer(platform::CommandRouter& router, QObject* paren
   }
   SyncTitles();
   qApp->installEventFilter(this);
-  PrintHold::SetQuitKeys([this](const QKeyEvent& event, QWidget* keys, bool closes) {
-    return Guard("keyboard shortcut", [&] { return QuitKey(event, keys, closes); });
-  });
+  // Once the events of the moment are done: the hold may begin or end inside a printout's step.
+  holdChanged_ = platform::Desktop::HoldChanged().Add(
+      [this] { QTimer::singleShot(0, this, [this] { Guard("menu", [&] { ShowOpenMenusAnew(); }); }); });
 }
 
 MenuBarRenderer::~MenuBarRenderer() {
-  PrintHold::SetQuitKeys(nullptr);
+  platform::Desktop::HoldChanged().Remove(holdChanged_);
   if (qApp) qApp->removeEventFilter(this);
 }
 
@@ -260,15 +276,32 @@ void MenuBarRenderer::Opening(TopMenu& top) {
   router_.PrepareMenus();
   Rebuild(top);
   SyncTitles();
-  if (PrintHold::HoldsMenu(*top.menu)) OnlyQuit(*top.menu);
 }
 
-// The menu of a window that a printout holds offers Quit alone: the other commands would change
-// or read the window while it prints.
-void MenuBarRenderer::OnlyQuit(QMenu& menu) {
+// A menu open while a printout begins or ends shows its items as they now are: each of its
+// actions, and of its open submenus, takes its item's caption, enabling and check mark.
+void MenuBarRenderer::ShowOpenMenusAnew() {
+  if (std::none_of(menus_.begin(), menus_.end(), [](const TopMenu& top) { return top.menu->isVisible(); })) return;
+  router_.PrepareMenus();
+  for (TopMenu& top : menus_)
+    if (top.menu->isVisible()) Update(*top.menu);
+  SyncTitles();
+}
+
+void MenuBarRenderer::Update(QMenu& menu) {
   for (QAction* action : menu.actions()) {
+    if (action->isSeparator()) continue;
     const platform::MenuItem* item = router_.Bar().Find(FromQ(action->objectName()), action->data().toInt());
-    if (!dynamic_cast<const QuitMenuItem*>(item)) action->setEnabled(false);
+    if (!item) continue;
+    action->setEnabled(item->Enabled());
+    action->setCheckable(item->Checked());
+    action->setChecked(item->Checked());
+    if (QMenu* sub = action->menu()) {
+      sub->setTitle(Caption(item->Text()));
+      Update(*sub);
+    } else {
+      action->setText(ActionText(*item));
+    }
   }
 }
 
@@ -323,9 +356,7 @@ void MenuBarRenderer::AddItem(QMenu& menu, platform::MenuItem& item) {
     Fill(*sub, item);
     action = menu.addMenu(sub);
   } else {
-    QString text = Caption(item.Text());
-    if (!item.Shortcut().empty()) text += '\t' + DisplayShortcut(item.Shortcut());
-    action = menu.addAction(text);
+    action = menu.addAction(ActionText(item));
     // The model's menus may have changed since the action was made (a menu the router rebuilt):
     // the command goes to the item of the same name and index that is there now, if any.
     platform::MenuItem* target = &item;
@@ -369,15 +400,6 @@ bool MenuBarRenderer::HandleShortcut(const QKeyEvent& event, QWidget* keys) {
   return true;
 }
 
-bool MenuBarRenderer::QuitKey(const QKeyEvent& event, QWidget* keys, bool closes) {
-  platform::MenuItem* item = ShortcutItem(event);
-  if (dynamic_cast<QuitMenuItem*>(item)) {
-    if (item->Reachable()) Run(*item, keys);
-    return true;
-  }
-  return closes && CloseWindow(event, *keys);
-}
-
 void MenuBarRenderer::Run(platform::MenuItem& item, QWidget* keys) {
   const std::string name = item.Name();
   const QPointer<QWidget> held(keys);
@@ -387,7 +409,8 @@ void MenuBarRenderer::Run(platform::MenuItem& item, QWidget* keys) {
 
 // Each press runs its command once, whatever opens meanwhile, and only in a window without
 // modality: dialogs, sheets and alerts keep their keys for their own fields. Ctrl+W closes the
-// window of the key.
+// window of the key. In a window that a printout holds a command key does only what the command
+// the model enables there does (Quit), or Ctrl+W: the window takes no other input.
 bool MenuBarRenderer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyRelease) lastKey_ = {};
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
@@ -399,12 +422,13 @@ bool MenuBarRenderer::eventFilter(QObject* watched, QEvent* event) {
   lastKey_ = seen;
   auto* target = static_cast<QWidget*>(watched);
   if (!TakesMenuKeys(*target)) return Guard("keyboard shortcut", [&] { return CancelDialog(*key, *target); });
+  const QPointer<QWidget> window(target->window());
   const bool used =
       Guard("keyboard shortcut", [&] { return HandleShortcut(*key, target) || CloseWindow(*key, *target); });
   // The command may have opened a dialog whose keys (their releases too) passed this filter
   // meanwhile; the press the command answered is still this one as it travels up the parents.
   lastKey_ = seen;
-  return used;
+  return used || ((key->modifiers() & Qt::ControlModifier) && PrintHold::Holds(window));
 }
 
 }  // namespace qtui

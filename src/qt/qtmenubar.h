@@ -9,7 +9,9 @@
 // menu, Preferences to the end of Edit, Quit to the end of File. Shortcut texts show with Ctrl for
 // Cmd and Alt for Option. Qt itself never triggers a shortcut: an application event filter turns
 // each Ctrl key press into the model's shortcut text and runs the enabling pass before the
-// command, so a shortcut whose item an enabling step disabled does nothing.
+// command, so a shortcut whose item an enabling step disabled does nothing. While a printout holds
+// a window, the model's enabling offers Quit alone there: a menu open as a printout begins or ends
+// shows its items anew.
 #include <QObject>
 #include <QString>
 #include <map>
@@ -55,10 +57,6 @@ public:
   // The command of an item, by key or by menu alike: the model's handlers, then, when none took
   // it, the Undo, Cut, Copy, Paste or Select All of the text field that has the keys.
   void Run(platform::MenuItem& item, QWidget* keys);
-  // What a key typed in a window that a printout holds, or in its progress, may do (PrintHold):
-  // the Quit command by its shortcut, and, where `closes`, Ctrl+W, which closes the window of
-  // `keys`. True when the key was one of them.
-  bool QuitKey(const QKeyEvent& event, QWidget* keys, bool closes);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,7 +71,9 @@ private:
   void Rebuild(TopMenu& top);
   void SyncTitles();
   void Opening(TopMenu& top);
-  void OnlyQuit(QMenu& menu);
+  // The open menus' items as the enabling pass now leaves them.
+  void ShowOpenMenusAnew();
+  void Update(QMenu& menu);
   // The command whose shortcut the key is, after the enabling pass; nullptr for none.
   platform::MenuItem* ShortcutItem(const QKeyEvent& event);
 
@@ -86,6 +86,8 @@ private:
     bool operator==(const SeenKey&) const = default;
   };
   SeenKey lastKey_;
+  // The listener to the printouts' holds of the windows.
+  int holdChanged_ = 0;
 };
 
 }  // namespace qtui

@@ -220,6 +220,10 @@ private:
     // quits the program, whose quit stops the job.
     if (words_.hold) hold_ = words_.hold(keys_->Window(), dialog_);
     dialog_->show();
+    // The keys go to the progress, whatever the window manager does with a new window, or without
+    // one, where the keyboard stays with the window it is in: Escape there stops the job.
+    dialog_->raise();
+    dialog_->activateWindow();
   }
 
   // The page being printed, at most every kProgressMs.

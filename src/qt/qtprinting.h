@@ -65,9 +65,10 @@ private:
 // A job from the print dialog. It draws straight onto the printer, a page at a time: a layout
 // that prints in steps (Graphics::RunSteps) is run from the event loop in slices of at most
 // kSliceMs, none of them on the way back from the dialog, so that the windows keep drawing and
-// answering from the click on, with a progress dialog that shows the page being printed and whose
-// Cancel stops the job. The window that prints is held meanwhile (words.hold): it takes no input
-// but what quits the program, whose quit stops the job. No page is kept once drawn.
+// answering from the click on, with a progress dialog that shows the page being printed, takes the
+// keyboard as it shows, and whose Cancel (Escape, its close box) stops the job. The window that
+// prints is held meanwhile (words.hold): it takes no input but what quits the program, whose quit
+// stops the job. No page is kept once drawn.
 //
 // A job that prints to a PDF file writes it through the program's print file (words.openFile),
 // which puts it in place only when every page is done and every byte written: a cancelled or

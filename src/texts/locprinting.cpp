@@ -19,6 +19,10 @@ constexpr texts::NamedText kTexts[] = {
     {"LocPrinting.LifeTable", "Corvex Life Table"},
     {"LocPrinting.PrintingPageOf", "Printing page %1 of %2"},
     {"LocPrinting.NotAvailable", "Printing is not available."},
+    {"LocPrinting.StoppedChanged", "The printout was stopped."},
+    {"LocPrinting.StoppedChangedHow",
+     "The results or the details it was printing changed while it printed. Print again to print what the window "
+     "shows now."},
 };
 constexpr texts::TextModule kModule{"LocPrinting", kTexts};
 }  // namespace
@@ -42,5 +46,7 @@ std::string Period(std::string_view lang) { return kModule.Text(kModule.Row("Per
 std::string LifeTable(std::string_view lang) { return kModule.Text(kModule.Row("LifeTable"), lang); }
 std::string PrintingPageOf(std::string_view lang) { return kModule.Text(kModule.Row("PrintingPageOf"), lang); }
 std::string NotAvailable(std::string_view lang) { return kModule.Text(kModule.Row("NotAvailable"), lang); }
+std::string StoppedChanged(std::string_view lang) { return kModule.Text(kModule.Row("StoppedChanged"), lang); }
+std::string StoppedChangedHow(std::string_view lang) { return kModule.Text(kModule.Row("StoppedChangedHow"), lang); }
 
 }  // namespace LocPrinting

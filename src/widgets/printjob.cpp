@@ -1,6 +1,11 @@
 #include "widgets/printjob.h"
 
+#include <optional>
 #include <utility>
+
+#include "platform/services.h"
+#include "platform/window.h"
+#include "texts/locprinting.h"
 
 namespace MPrinting {
 
@@ -49,16 +54,40 @@ bool RunPrintJob(std::optional<PrinterSetup>& setup, const Layout& layout) {
 
 namespace {
 
+// The alert of a job that stopped because what it prints changed under it.
+void TellChangedUnderThePrintout() {
+  platform::AlertRequest alert;
+  alert.icon = platform::AlertRequest::Icon::Caution;
+  alert.message = LocPrinting::StoppedChanged();
+  alert.explanation = LocPrinting::StoppedChangedHow();
+  platform::Alerts().Show(alert);
+}
+
 // The state of a paged job between its steps; the steps own it, and it owns the job's graphics.
+// It holds the window the printout reads while it lives.
 class PagedRun {
 public:
   PagedRun(const PrinterSetup& setup, std::shared_ptr<PagedPrintout> printout)
       : page(setup), printout_(std::move(printout)) {}
+  // The job ends with its steps: a job that stopped as failed is told once the event loop has
+  // taken the job's progress away.
+  ~PagedRun() {
+    hold_.reset();
+    if (failed_) platform::TheScheduler().Start(0, false, TellChangedUnderThePrintout);
+  }
+  PagedRun(const PagedRun&) = delete;
+  PagedRun& operator=(const PagedRun&) = delete;
+
+  // From the first step on, until the job ends.
+  void HoldWhatItReads() {
+    if (platform::Window* window = printout_->Reads()) hold_.emplace(*window);
+  }
 
   bool Step(Graphics::Progress& progress) {
     if (phase_ != Phase::Done && printout_->Changed()) {
       phase_ = Phase::Done;
       progress.failed = true;
+      failed_ = true;
       return false;
     }
     switch (phase_) {
@@ -104,6 +133,8 @@ private:
   std::shared_ptr<PagedPrintout> printout_;
   Phase phase_ = Phase::Prepare;
   std::int32_t copy_ = 1;
+  std::optional<platform::PrintoutHold> hold_;
+  bool failed_ = false;
 };
 
 }  // namespace
@@ -115,6 +146,7 @@ bool RunPrintJob(std::optional<PrinterSetup>& setup, std::shared_ptr<PagedPrinto
   run->graphics = ThePrintingSystem().OpenPrinterDialog(*setup);
   if (!run->graphics) return false;
   Graphics& g = *run->graphics;
+  run->HoldWhatItReads();
   // From here the steps hold the run: the graphics end the job by letting them go.
   g.RunSteps([run = std::move(run)](Graphics::Progress& progress) { return run->Step(progress); });
   return true;

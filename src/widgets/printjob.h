@@ -7,6 +7,10 @@
 
 #include "widgets/mprinting.h"
 
+namespace platform {
+class Window;
+}
+
 namespace MPrinting {
 
 // A surface for the counting pass: no page lies in its range, so nothing is drawn, while every
@@ -78,12 +82,17 @@ public:
   // Whether what the printout prints changed since the job began (between two steps the window
   // may take a new schedule): the job then stops as failed rather than print a mix of both.
   virtual bool Changed() const { return false; }
+  // The window whose contents the printout reads, which the job holds while it prints; none for
+  // a printout of its own values.
+  virtual platform::Window* Reads() const { return nullptr; }
 };
 
 // The job of RunPrintJob above for a paged printout: after the dialogs, the graphics run it a
 // step at a time (Prepare, the count, then one page a step, each copy from page 1 on a new
-// sheet), at once or from the event loop; a printout that changed stops the job as failed. The
-// result says whether the job was started.
+// sheet), at once or from the event loop. From its first step to its end the job holds the window
+// the printout reads (platform::PrintoutHold): no command changes what it prints meanwhile. A
+// printout that changed all the same stops the job as failed, and once the job has ended an alert
+// tells the user that the printout stopped and why. The result says whether the job was started.
 bool RunPrintJob(std::optional<PrinterSetup>& setup, std::shared_ptr<PagedPrintout> printout);
 
 }  // namespace MPrinting

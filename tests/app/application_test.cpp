@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -437,6 +438,57 @@ TEST_F(Commands, LifeTablesAreOfferedOnlyWithAValidLifeTable) {
   a.LifeTables().Rebuild();
   a.Router().PrepareMenus();
   EXPECT_TRUE(item.Enabled());
+}
+
+// While a printout reads the main window, no command changes what it reads, whichever window's
+// menus or keys offer it: the commands the main window answers and Preferences are disabled with
+// another window in front, and every command but Quit with the main window in front, whose own
+// enabling steps wait. Once the printout ends, the menus offer what they offered before.
+TEST_F(Commands, WhileAPrintoutReadsTheMainWindowNoCommandChangesIt) {
+  App::Application& a = Start();
+  std::vector<std::string> reached;
+  for (const char* name : {"CalculationPerpetuity", CurrencyItem::kName, "FilePrintResults"})
+    Main().SetMenuHandler(name, [&reached](platform::MenuItem& item) {
+      reached.push_back(item.Name());
+      return true;
+    });
+  Main().EnableMenuItems.Handle([](platform::MenuBar& bar) { bar.Find("FilePrintResults")->SetEnabled(true); });
+  a.EditCurrencies();
+  platform::Window& currencies = *a.CurrenciesWindow().OpenWindow();
+  const std::vector<std::string> items{"FileQuit",         "CalculationPerpetuity", CurrencyItem::kName,
+                                       "FilePrintResults", "EditPreferences",       "EditCopy",
+                                       "AppleMenuAbout",   "EditCurrencies",        "FilePageSetup"};
+  struct Case {
+    const char* what;
+    platform::Window* front;
+    bool held;
+    std::vector<std::string> enabled;
+  };
+  for (const Case& c : {
+           Case{"the main window in front", &Main(), true, {"FileQuit"}},
+           Case{"the currencies window in front",
+                &currencies,
+                true,
+                {"FileQuit", "EditCopy", "AppleMenuAbout", "EditCurrencies", "FilePageSetup"}},
+           Case{"the printout ended, the main window in front", &Main(), false, items},
+           Case{"the printout ended, the currencies window in front", &currencies, false, items},
+       }) {
+    platform::Desktop::BringToFront(*c.front);
+    std::optional<platform::PrintoutHold> hold;
+    if (c.held) hold.emplace(Main());
+    a.Router().PrepareMenus();
+    std::vector<std::string> enabled;
+    for (const std::string& name : items)
+      if (a.MenuBar().Find(name)->Enabled()) enabled.push_back(name);
+    EXPECT_EQ(enabled, c.enabled) << c.what;
+    reached.clear();
+    a.Router().Choose("CalculationPerpetuity");
+    a.Router().Choose(CurrencyItem::kName, 0);
+    const std::vector<std::string> expected =
+        c.held || c.front != &Main() ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"CalculationPerpetuity", CurrencyItem::kName};
+    EXPECT_EQ(reached, expected) << c.what;
+  }
 }
 
 TEST_F(Commands, HiddenCurrenciesKeepTheirRowsAndIndexes) {

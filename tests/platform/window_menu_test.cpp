@@ -1,6 +1,9 @@
 // Window events, focus, the desktop's window order, and the menu model's routing and enabling.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include "base/convert.h"
 #include "platform/kinds.h"
 #include "platform/menu.h"
@@ -204,6 +207,55 @@ TEST_F(MenuFixture, ShortcutRunsOnlyWhenItsItemStaysEnabled) {
   EXPECT_TRUE(router.InvokeShortcut("Cmd+C"));
   EXPECT_EQ(copies, 1);
   EXPECT_FALSE(router.InvokeShortcut("Cmd+K"));
+}
+
+// A window that a printout holds takes no input: neither it nor its focused control enables or
+// answers a command while it is the front window, and the application's step alone says what the
+// menus offer. Once the hold ends they take commands again; a window may go before its hold.
+TEST_F(MenuFixture, AWindowThatAPrintoutHoldsTakesNoCommand) {
+  std::vector<std::string> log;
+  auto handler = [&log](const char* who) {
+    return [&log, who](MenuItem&) {
+      log.push_back(who);
+      return false;
+    };
+  };
+  for (const char* name : {"EditCopy", "FileQuit"}) {
+    app.SetMenuHandler(name, handler("app"));
+    window.SetMenuHandler(name, handler("window"));
+    field->SetMenuHandler(name, handler("field"));
+  }
+  app.EnableMenuItems.Handle([&](MenuBar&) { log.push_back("app enabling"); });
+  window.EnableMenuItems.Handle([&](MenuBar&) { log.push_back("window enabling"); });
+  field->EnableMenuItems.Handle([&](MenuBar&) { log.push_back("field enabling"); });
+  int holdChanges = 0;
+  const int listener = Desktop::HoldChanged().Add([&] { ++holdChanges; });
+  struct Case {
+    bool held;
+    std::vector<std::string> log;
+  };
+  for (const Case& c : {Case{true, {"app enabling", "app", "app enabling", "app"}},
+                        Case{false,
+                             {"app enabling", "window enabling", "field enabling", "field", "window", "app",
+                              "app enabling", "window enabling", "field enabling", "field", "window", "app"}}}) {
+    log.clear();
+    std::optional<PrintoutHold> hold;
+    if (c.held) hold.emplace(window);
+    EXPECT_EQ(window.HeldByPrintout(), c.held);
+    router.Choose("EditCopy");
+    router.InvokeShortcut("Cmd+Q");
+    EXPECT_EQ(log, c.log) << "held: " << c.held;
+  }
+  EXPECT_EQ(holdChanges, 2);
+  EXPECT_FALSE(window.HeldByPrintout());
+
+  auto gone = std::make_unique<Window>("Gone");
+  auto hold = std::make_unique<PrintoutHold>(*gone);
+  EXPECT_TRUE(gone->HeldByPrintout());
+  gone.reset();
+  hold.reset();
+  EXPECT_EQ(holdChanges, 3);
+  Desktop::HoldChanged().Remove(listener);
 }
 
 TEST(MenuModel, ArraysOfSameNamedItemsAreToldApartByIndex) {

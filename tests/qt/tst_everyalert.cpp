@@ -25,6 +25,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -68,6 +69,8 @@
 #include "widgets/loadpictures.h"
 #include "widgets/malerts.h"
 #include "widgets/mprinting.h"
+#include "widgets/mprintingfakes.h"
+#include "widgets/printjob.h"
 
 namespace {
 
@@ -362,6 +365,20 @@ const std::vector<AlertCase>& EveryAlert() {
          qtui::PluginPrintingSystem printing({folder});
          MPrinting::PrinterSetup setup;
          printing.PageSetupDialog(setup);
+       }},
+
+      {"a printout stopped: what it prints changed",
+       [](Scene& s) {
+         struct ChangedUnderIt : MPrinting::PagedPrintout {
+           void CountPages(MPrinting::PrintPage&) override {}
+           void StartCopy() override {}
+           bool PrintNextPage(MPrinting::PrintPage&, MPrinting::Graphics&) override { return false; }
+           bool Changed() const override { return true; }
+         };
+         MPrinting::FakePrintingSystem printing;
+         std::optional<MPrinting::PrinterSetup> setup = MPrinting::PrinterSetup{"letter", 288, 288, 2448, 3168};
+         MPrinting::RunPrintJob(setup, std::make_shared<ChangedUnderIt>());
+         s.fakes.scheduler.Advance(1);
        }},
 
       // The currencies.

@@ -94,6 +94,7 @@ private slots:
   void thePrintCommandLeavesEveryStepToTheEventLoop();
   void aCancelAfterTheFirstPagesStopsThePrinting();
   void theWindowThatPrintsTakesNoInputButWhatEndsIt();
+  void aMenuOpenAsThePrintoutEndsShowsItsItemsAsTheyNowAre();
   void aJobLeftToRunPrintsEveryPage();
   void aCancelledPrintToAFileLeavesNoFile_data();
   void aCancelledPrintToAFileLeavesNoFile();
@@ -285,6 +286,60 @@ void PrintProgressTest::theWindowThatPrintsTakesNoInputButWhatEndsIt() {
   open->close();
   QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, inYears);
   QVERIFY(w.Focus() == &w.FieldInput(3));
+  Main().values->DetailShown = false;
+}
+
+// A menu opened while the printout prints, still open when the printout ends, offers what it
+// offers without a printout: the main window's File menu, which offered Quit alone, and the
+// Miscellaneous submenu of the currencies window's Calculation menu, whose calculations were
+// disabled.
+void PrintProgressTest::aMenuOpenAsThePrintoutEndsShowsItsItemsAsTheyNowAre() {
+  QMenu* file = program_->Menus().MenuOf("FileMenu");
+  QMenu* calculation = program_->Menus().MenuOf("CalculationMenu");
+  App::Application& application = program_->Application();
+  for (const bool inCurrencies : {false, true}) {
+    ScheduleOf(400);
+    printing_.file = home_.filePath("menu.pdf");
+    printing_.held = true;
+    auto release = qScopeGuard([this] { printing_.held = false; });
+    QWidget* currencies = nullptr;
+    if (inCurrencies) {
+      application.Router().Choose("EditCurrencies");
+      currencies = program_->Hosts().HostOf(*application.CurrenciesWindow().OpenWindow());
+      QVERIFY(currencies);
+      QTRY_VERIFY(currencies->isActiveWindow());
+    }
+    Host().activateWindow();
+    QTRY_VERIFY(Host().isActiveWindow());
+    Main().PrintResults();
+    QTRY_VERIFY_WITH_TIMEOUT(ProgressDialog() && ProgressDialog()->value() >= pdfprinting::HeldJob::kPagesBeforeHeld,
+                             10000);
+    QMenu* shown = nullptr;
+    const char* item = "FilePrintResults";
+    if (inCurrencies) {
+      // The user goes to the currencies window, whose menus offer what does not change the printout.
+      currencies->activateWindow();
+      QTRY_VERIFY(currencies->isActiveWindow());
+      QVERIFY(OpenedFromMenuBar(*currencies, *calculation) == calculation);
+      QAction* group = ActionNamed(calculation, "CalculationSubMiscellaneous");
+      QVERIFY(group && group->isEnabled() && group->menu());
+      ClickItem(*calculation, *group);
+      QTRY_VERIFY(group->menu()->isVisible());
+      shown = group->menu();
+      item = "CalculationPerpetuity";
+    } else {
+      QVERIFY(OpenedFromMenuBar(Host(), *file) == file);
+      shown = file;
+      QCOMPARE(EnabledItems(*shown), QStringList{"FileQuit"});
+    }
+    QVERIFY2(!EnabledItems(*shown).contains(item), qPrintable(EnabledItems(*shown).join(' ')));
+    printing_.held = false;
+    QTRY_VERIFY_WITH_TIMEOUT(qtui::QtPrintJob::Running() == 0, 60000);
+    QVERIFY(shown->isVisible());
+    QTRY_VERIFY2(EnabledItems(*shown).contains(item), qPrintable(EnabledItems(*shown).join(' ')));
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    if (currencies) application.CurrenciesWindow().OpenWindow()->Close();
+  }
   Main().values->DetailShown = false;
 }
 

@@ -66,7 +66,7 @@ constexpr ModuleCount kCounts[] = {
     {"LocLinks", 2 + 1, 0},
     {"LocHelp", 66, 0},
     {"LocMessage", 60 + 5 + 3 + 2 + 2 + 2 + 2 + 10 + 2 + 2 + 3 + 2 + 3 + 1, 0},
-    {"LocPrinting", 13 + 2, 0},
+    {"LocPrinting", 13 + 2 + 2, 0},
     {"LocPopups", 84, 0},
     {"LocLanguage", 2, 0},
     {"LocMacPad", 11 + 2, 0},

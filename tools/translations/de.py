@@ -758,6 +758,8 @@ WORDINGS = {
     "LocMessage.TablesFolderNotReadyIn": "Der Tabellenordner „%1“ konnte nicht gelesen oder angelegt werden.\rGrund: %2.",
     "LocPrinting.NotAvailable": "Drucken ist nicht verfügbar.",
     "LocPrinting.PrintingPageOf": "Seite %1 von %2 wird gedruckt",
+    "LocPrinting.StoppedChanged": "Der Ausdruck wurde abgebrochen.",
+    "LocPrinting.StoppedChangedHow": "Die Ergebnisse oder die Details, die gedruckt wurden, haben sich während des Druckens geändert. Drucken Sie erneut, um zu drucken, was das Fenster jetzt zeigt.",
     "LocSavedState.And": "und",
     "LocSavedState.GoBack": "Zurück",
     "LocSavedState.NotRead": "„%1“ im Ordner „%2“ konnte nicht gelesen werden.",

@@ -758,6 +758,8 @@ WORDINGS = {
     "LocMessage.TablesFolderNotReadyIn": "Le dossier des tables « %1 » n'a pas pu être lu ou créé.\rMotif : %2.",
     "LocPrinting.NotAvailable": "L'impression n'est pas disponible.",
     "LocPrinting.PrintingPageOf": "Impression de la page %1 sur %2",
+    "LocPrinting.StoppedChanged": "L'impression a été interrompue.",
+    "LocPrinting.StoppedChangedHow": "Les résultats ou les détails en cours d'impression ont changé pendant l'impression. Imprimez de nouveau pour imprimer ce que la fenêtre affiche maintenant.",
     "LocSavedState.And": "et",
     "LocSavedState.GoBack": "Revenir",
     "LocSavedState.NotRead": "Impossible de lire « %1 » dans le dossier « %2 ».",

@@ -758,6 +758,8 @@ WORDINGS = {
     "LocMessage.TablesFolderNotReadyIn": "Non è stato possibile leggere o creare la cartella delle tabelle “%1”.\rMotivo: %2.",
     "LocPrinting.NotAvailable": "La stampa non è disponibile.",
     "LocPrinting.PrintingPageOf": "Stampa della pagina %1 di %2 in corso",
+    "LocPrinting.StoppedChanged": "La stampa è stata interrotta.",
+    "LocPrinting.StoppedChangedHow": "I risultati o i dettagli in stampa sono cambiati durante la stampa. Stampa di nuovo per stampare ciò che la finestra mostra ora.",
     "LocSavedState.And": "e",
     "LocSavedState.GoBack": "Torna indietro",
     "LocSavedState.NotRead": "Impossibile leggere “%1” nella cartella “%2”.",

@@ -758,6 +758,8 @@ WORDINGS = {
     "LocMessage.TablesFolderNotReadyIn": "De map met tabellen “%1” kon niet worden gelezen of aangemaakt.\rReden: %2.",
     "LocPrinting.NotAvailable": "Afdrukken is niet beschikbaar.",
     "LocPrinting.PrintingPageOf": "Pagina %1 van %2 wordt afgedrukt",
+    "LocPrinting.StoppedChanged": "Het afdrukken is gestopt.",
+    "LocPrinting.StoppedChangedHow": "De uitkomsten of de details die werden afgedrukt, zijn tijdens het afdrukken veranderd. Druk opnieuw af om af te drukken wat het venster nu toont.",
     "LocSavedState.And": "en",
     "LocSavedState.GoBack": "Ga terug",
     "LocSavedState.NotRead": "“%1” in de map “%2” kon niet worden gelezen.",

@@ -89,6 +89,8 @@ public:
   bool PrintNextPage(MPrinting::PrintPage& page, MPrinting::Graphics& g) override { return pages_.Next(page, g); }
   // A new schedule comes with new rows for the list; a schedule shown or hidden, with a new count.
   bool Changed() const override { return w_.DetailField.GivenRows() != rows_ || PrintedDetailsRows(w_) != rowCount_; }
+  // The inputs, results and schedule it prints are the window's.
+  platform::Window* Reads() const override { return &w_; }
 
 private:
   // Rows whose cells one step of the text size reads: a few milliseconds.

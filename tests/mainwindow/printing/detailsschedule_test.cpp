@@ -398,8 +398,34 @@ TEST_F(SchedulePrinting, AJobRunInStepsDrawsAPageAStepAndTheSamePagesAsAtOnce) {
   }
 }
 
-// Between two steps the window may take a new schedule: the job stops there as failed, so that
-// no printout mixes two schedules.
+// From its first step to its end the job holds the window it prints from: no command reaches it
+// or changes what it prints meanwhile. A job cancelled or left to finish ends without a word.
+TEST_F(SchedulePrinting, TheJobHoldsTheWindowFromItsFirstStepToItsEnd) {
+  printing.chosen.height = 1200;
+  application.output.pageSetup = printing.chosen;
+  printing.stepwise = true;
+  for (const bool finish : {false, true}) {
+    WMain& w = OpenWith(Calc::Amortization, true, 5, 300);
+    EXPECT_FALSE(w.HeldByPrintout());
+    w.PrintResults();
+    ASSERT_TRUE(printing.steps);
+    EXPECT_TRUE(w.HeldByPrintout());
+    MPrinting::Graphics::Progress progress;
+    if (finish)
+      while (printing.steps(progress)) {
+      }
+    EXPECT_TRUE(w.HeldByPrintout()) << "until the job lets its steps go; finish: " << finish;
+    printing.steps = nullptr;
+    EXPECT_FALSE(w.HeldByPrintout()) << "finish: " << finish;
+    fakes.scheduler.Advance(1);
+    EXPECT_TRUE(fakes.alerts.shown.empty()) << "finish: " << finish;
+    printing.printed.clear();
+  }
+}
+
+// Between two steps the window may take a new schedule (one that a calculation started before the
+// printout delivers, or a change of currency that its activation applies): the job stops there as
+// failed, so that no printout mixes two schedules, and once the job has ended the user is told.
 TEST_F(SchedulePrinting, AScheduleChangedBetweenStepsStopsTheJobAsFailed) {
   printing.chosen.height = 1200;
   application.output.pageSetup = printing.chosen;
@@ -424,7 +450,16 @@ TEST_F(SchedulePrinting, AScheduleChangedBetweenStepsStopsTheJobAsFailed) {
     change.make(w);
     EXPECT_FALSE(printing.steps(progress)) << change.what;
     EXPECT_TRUE(progress.failed) << change.what;
+    fakes.scheduler.Advance(1);
+    EXPECT_TRUE(fakes.alerts.shown.empty()) << "not while the job's progress may show: " << change.what;
     printing.steps = nullptr;
+    fakes.scheduler.Advance(1);
+    ASSERT_EQ(fakes.alerts.shown.size(), 1u) << change.what;
+    EXPECT_EQ(fakes.alerts.shown[0].message, "The printout was stopped.");
+    EXPECT_EQ(fakes.alerts.shown[0].explanation,
+              "The results or the details it was printing changed while it printed. Print again to print what the "
+              "window shows now.");
+    fakes.alerts.shown.clear();
     printing.printed.clear();
   }
 }

@@ -372,10 +372,14 @@ bool WindowHost::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-// Tab and Backtab move the focus in the model's keyboard order; the views follow the model.
+// Tab and Backtab move the focus in the model's keyboard order; the views follow the model. Qt
+// also moves the focus on from a focused widget as it hides (already hidden then): only the user's
+// Tab and Backtab come from a widget on the screen.
 bool WindowHost::focusNextPrevChild(bool next) {
   if (detached_) return QWidget::focusNextPrevChild(next);
-  Guard("focus", [&] { model_.FocusNext(!next); });
+  const QWidget* from = QApplication::focusWidget();
+  const auto reason = from && from->isVisible() ? platform::FocusReason::Tab : platform::FocusReason::Other;
+  Guard("focus", [&] { model_.FocusNext(!next, reason); });
   return true;
 }
 

@@ -5,10 +5,11 @@
 // any calculation lands in that field, and the "?" button opens the calculation's help page. Tab
 // reaches every field, pop-up, button, check box and tab panel of each window, a focused pop-up
 // takes the arrow keys and a focused button Space, while a click on a pop-up leaves the focus in
-// its field. The calculation button's menu takes Home, End, Page Up, Page Down and letters, and
-// Alt alone highlights the menubar's title that the keys are on, until the next command, click or
-// window takes them back. After each way a window closes, with a window manager and without, the
-// next key lands in the window now in front, on its focused control.
+// its field. The calculation button's menu checks the current calculation from the first start
+// and takes Home, End, Page Up, Page Down and letters, and Alt alone highlights the menubar's
+// title that the keys are on, until the next command, click or window takes them back. After each
+// way a window closes, with a window manager and without, the next key lands in the window now
+// in front, on its focused control.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -56,6 +57,7 @@
 #include "tables/wvariableinteresteditperiod.h"
 #include "tables/wvariableinterestedittable.h"
 #include "temporaryhome.h"
+#include "texts/locmenucalculation.h"
 #include "widgets/mprinting.h"
 #include "widgets/platformrequests.h"
 
@@ -179,6 +181,8 @@ private slots:
   void initTestCase();
   void init();
   void cleanupTestCase();
+  // First: it looks at the menu as the program starts.
+  void theCalculationMenuChecksTheCurrentCalculationFromTheStart();
   void eachShortcutRunsItsCommandOnce_data();
   void eachShortcutRunsItsCommandOnce();
   void noShortcutReachesTheWindowsBehindADialog();
@@ -309,6 +313,28 @@ void KeyboardTest::Click(const platform::Window& w, const platform::Control& c) 
   QWidget* widget = host->ViewOf(c)->Widget();
   QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, widget->mapTo(host, widget->rect().center()));
   QCoreApplication::processEvents();
+}
+
+// At the first start, before any other calculation was chosen, the calculation button's menu
+// opened by the keys alone (Tab to the button, Space) shows the current calculation checked.
+void KeyboardTest::theCalculationMenuChecksTheCurrentCalculationFromTheStart() {
+  WMain& w = Main();
+  const QString current = QString::fromStdString(LocMenuCalculation::LocCalculationName(w.values->Calculation));
+  for (int i = 0; i < 30 && w.Focus() != &w.OTButtonCalcs; ++i) TypeToTheInput(Qt::Key_Tab);
+  QCOMPARE(w.Focus(), &w.OTButtonCalcs);
+  QStringList checked;
+  bool looked = false;
+  QTimer::singleShot(0, [&] {
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    for (const QAction* a : menu->actions())
+      if (a->isChecked()) checked << a->text();
+    looked = true;
+    menu->close();
+  });
+  TypeToTheInput(Qt::Key_Space);
+  QVERIFY(looked);
+  QCOMPARE(checked, QStringList{current});
 }
 
 void KeyboardTest::eachShortcutRunsItsCommandOnce_data() {

@@ -444,14 +444,14 @@ Shown EveryWindowTest::Open(const QString& name) {
   return s;
 }
 
-// Every control that takes the focus, shows and is in sight, but for those that the keyboard
-// needs not: the round help buttons of the dialogs (the Help menu opens the same pages) and the
-// list of existing names of the table-name dialog while a name is typed (the field has the keys).
+// Every control that takes the focus, shows and is in sight (the round help buttons among them),
+// but for the list of existing names of the table-name dialog while a name is typed, which the
+// keyboard needs not (the field has the keys).
 QSet<QString> EveryWindowTest::TabStops(const platform::Window& w) {
   QSet<QString> stops;
   for (const auto& c : w.Controls()) {
     if (!c->AcceptsFocus() || !c->Shown() || !c->Enabled() || !w.InSight(*c)) continue;
-    const bool aside = (c->Name() == "OTButtonHelp" || c->Name() == "FilenameList") && !c->TabStop();
+    const bool aside = c->Name() == "FilenameList" && !c->TabStop();
     if (!aside) stops.insert(EveryWindowName(c.get()));
   }
   return stops;

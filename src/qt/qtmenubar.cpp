@@ -173,8 +173,10 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override {
       if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() || !bar_.hasFocus()) return false;
       const auto* at = static_cast<QWidget*>(watched);
-      if (at->window()->windowType() == Qt::Popup || bar_.isAncestorOf(at)) return false;
-      if (at == &bar_ && bar_.actionAt(static_cast<QMouseEvent*>(event)->position().toPoint())) return false;
+      if (at->window()->windowType() == Qt::Popup) return false;
+      if (at == &bar_ ? bar_.actionAt(static_cast<QMouseEvent*>(event)->position().toPoint()) != nullptr
+                      : bar_.isAncestorOf(at))
+        return false;
       bar_.LetKeysGo();
       return false;
     }

@@ -206,6 +206,8 @@ private slots:
   void aClickOnADrawnButtonLeavesTheFocusInItsField();
   void theCalculationMenuTakesHomeEndPagesAndLetters();
   void altAloneHighlightsTheMenuTitleTheKeysAreOn();
+  void aClickAnywhereButOnATitleTakesTheKeysOutOfTheMenuBar_data();
+  void aClickAnywhereButOnATitleTakesTheKeysOutOfTheMenuBar();
   void theKeysComeBackToTheFieldAfterAWindowOpenedByItsShortcut_data();
   void theKeysComeBackToTheFieldAfterAWindowOpenedByItsShortcut();
   void theNextKeyLandsInTheWindowInFrontAfterEachClose_data();
@@ -884,6 +886,59 @@ void KeyboardTest::altAloneHighlightsTheMenuTitleTheKeysAreOn() {
   QTRY_COMPARE(QApplication::focusWidget(), field);
   QCOMPARE(w.Focus(), &w.FieldInput(0));
   QCOMPARE(marked(0) + marked(1), 0);
+}
+
+void KeyboardTest::aClickAnywhereButOnATitleTakesTheKeysOutOfTheMenuBar_data() {
+  QTest::addColumn<QString>("where");
+  for (const char* where : {"the bar beside its titles", "the calculation's title", "another window"})
+    QTest::newRow(where) << QString(where);
+}
+
+// Alt alone puts the keys in the main window's menubar; a click, sent as the window system sends
+// it, anywhere but on a title of the bar takes them out of it, back to the field that had them,
+// which the next digit goes into (after a click in another window, once the main window has the
+// input again).
+void KeyboardTest::aClickAnywhereButOnATitleTakesTheKeysOutOfTheMenuBar() {
+  QFETCH(QString, where);
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Annuity);
+  platform::TextField& field = w.FieldInput(0);
+  QWidget* edit = Host().ViewOf(field)->Widget();
+  field.SetText("");
+  field.SetFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), edit);
+  platform::Window* other = nullptr;
+  if (where == "another window") {
+    other = Open("viewer");
+    QVERIFY(other);
+    QVERIFY(Activate(w));
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+  }
+  QMenuBar* bar = Host().MenuBar();
+  QWindow* input = QGuiApplication::focusWindow();
+  QTest::keyPress(input, Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(input, Qt::Key_Alt, Qt::AltModifier);
+  QVERIFY(bar->hasFocus());
+  if (where == "the bar beside its titles") {
+    const QList<QAction*> titles = bar->actions();
+    const QPoint beside(bar->actionGeometry(titles.back()).right() + 20, bar->height() / 2);
+    QVERIFY(beside.x() < bar->width() && !bar->actionAt(beside));
+    QTest::mouseClick(Host().windowHandle(), Qt::LeftButton, {}, bar->mapTo(&Host(), beside));
+  } else if (where == "the calculation's title") {
+    QWidget* title = Host().ViewOf(w.CalculationTitle)->Widget();
+    QTest::mouseClick(Host().windowHandle(), Qt::LeftButton, {}, title->mapTo(&Host(), title->rect().center()));
+  } else {
+    qtui::WindowHost* host = HostOf(*other);
+    QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, QPoint(host->width() / 2, host->height() / 2));
+    QTRY_VERIFY(!bar->hasFocus());
+    other->Close();
+  }
+  QTRY_COMPARE(QGuiApplication::focusWindow(), Host().windowHandle());
+  QTRY_COMPARE(QApplication::focusWidget(), edit);
+  QVERIFY(!bar->hasFocus());
+  TypeToTheInput('8');
+  QCOMPARE(field.Text(), std::string("8"));
+  field.SetText("");
 }
 
 void KeyboardTest::theKeysComeBackToTheFieldAfterAWindowOpenedByItsShortcut_data() {

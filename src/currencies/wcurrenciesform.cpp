@@ -194,8 +194,8 @@ void WCurrencies::CreateForm() {
   }
 
   OTButtonHelp.SetBounds(600, 7, 24, 23);
+  // Tab reaches the round help button, as every button of this desktop's windows.
   OTButtonHelp.SetLocks(false, true, true, false);
-  OTButtonHelp.SetTabStop(false);
 
   // Tab order, pane by pane.
   int tab = 0;

@@ -82,8 +82,8 @@ WLifeTable::WLifeTable(const OTLifeTablesDictionary& index, OutputSettings& outp
   OutDescription.SetMultiline(true);
   OutDescription.SetLocks(true, true, true, false);
   OTButtonHelp.SetBounds(518, 11, 24, 23);
+  // Tab reaches the round help button, as every button of this desktop's windows.
   OTButtonHelp.SetLocks(false, true, true, false);
-  OTButtonHelp.SetTabStop(false);
   ListLifeTable.SetBounds(0, 134, 560, 305);
   ListLifeTable.SetLocks(true, true, true, true);
 

@@ -46,6 +46,10 @@ struct Font {
   bool operator==(const Font&) const = default;
 };
 
+// How the keyboard focus came to a control: the user's Tab or Shift+Tab, or any other way (a
+// click, the window's activation, a dialog that closed giving it back, the window's own code).
+enum class FocusReason { Other, Tab };
+
 // The mouse pointer, over a window or carried by a drag.
 enum class MouseCursor { Arrow, PointingHand };
 
@@ -138,6 +142,9 @@ public:
 
 protected:
   void Notify(Prop p) const { Changed.Notify(p); }
+  // The control has just taken the focus, before its GotFocus is raised. Kinds whose state
+  // follows how the focus came (a field entered by Tab selects its text) override it.
+  virtual void FocusArriving(FocusReason reason) { (void)reason; }
 
 private:
   friend class Window;

@@ -127,13 +127,23 @@ void TextField::TypeKey(const std::string& key) {
       SetSelection(len, 0);
       return;
     case 9:  // tab
-      if (Parent()) Parent()->FocusNext(false);
+      if (Parent()) Parent()->FocusNext(false, FocusReason::Tab);
       return;
     default: break;
   }
   if (c < 32 || readOnly_) return;
   if (limit_ > 0 && len - selLength_ + utf8::Length(key) > limit_) return;
   Replace(selStart_, selLength_, key);
+}
+
+void TextField::FocusArriving(FocusReason reason) {
+  if (reason != FocusReason::Tab || multiline_) return;
+  // A selection of the whole text that the field kept while another control had the focus is
+  // shown again: a field without the focus shows none.
+  if (selStart_ == 0 && selLength_ == Length())
+    Notify(Prop::Selection);
+  else
+    SetSelection(0, Length());
 }
 
 void TextField::UserEdited(std::string text, int caret) {

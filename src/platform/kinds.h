@@ -127,6 +127,10 @@ public:
   Event<void()> SelChange;
 
 protected:
+  // A one-line field that Tab or Shift+Tab enters selects its whole text, so that what the user
+  // types replaces it, as this desktop's fields do; a click, the window's activation and the
+  // window's own code leave the caret and selection where they are.
+  void FocusArriving(FocusReason reason) override;
   // Runs after every change of the text, before the owner's TextChange; validating fields
   // override it and raise TextChange themselves.
   virtual void TextChanged() { TextChange(); }

@@ -60,6 +60,8 @@ int UnattendedAnswer(const AlertRequest& request) {
   return request.cancelCaption.empty() ? 1 : 2;
 }
 
+int EscapeAnswer(const AlertRequest& request) { return request.cancelCaption.empty() ? 1 : 2; }
+
 void InstallServices(const ServiceSet& set) { Installed() = set; }
 const ServiceSet& InstalledServices() { return Installed(); }
 

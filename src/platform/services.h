@@ -40,6 +40,10 @@ bool IsQuestion(const AlertRequest& request);
 // none, or a button it does not have, is answered by its Cancel, which carries nothing out (the
 // action button when it has no Cancel).
 int UnattendedAnswer(const AlertRequest& request);
+// The button that Escape presses (1 action, 2 cancel): the alert's Cancel, which carries nothing
+// out; an alert without one, its action button (the alert's only button, or the Go Back of the
+// quit's question, beside a third button that gives something up). Never the third button.
+int EscapeAnswer(const AlertRequest& request);
 // The caption of the alert's button (1, 2, 3); empty for a button it does not have.
 const std::string& ButtonCaption(const AlertRequest& request, int button);
 

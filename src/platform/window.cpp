@@ -306,18 +306,19 @@ void ReleaseLater(std::unique_ptr<Window> window) {
   w->Shut();
 }
 
-void Window::SetFocus(Control* c) {
+void Window::SetFocus(Control* c, FocusReason reason) {
   if (c == focus_) return;
   if (c && (c->Parent() != this || !c->Shown() || !c->Enabled())) return;
   Control* old = focus_;
   focus_ = c;
   focusHandedOn_ = gHandingOn;
   if (old) old->LostFocus();
+  if (focus_ == c && c) c->FocusArriving(reason);
   if (focus_ == c && c) c->GotFocus();
   Changed.Notify(WindowProp::Focus);
 }
 
-void Window::FocusNext(bool backwards) {
+void Window::FocusNext(bool backwards, FocusReason reason) {
   // A focused control that hides or is disabled hands the focus on to a field or list, as it
   // always has: never to a pop-up or button, which only the user's keys focus.
   auto takesTab = [this](const Control* c) {
@@ -337,14 +338,14 @@ void Window::FocusNext(bool backwards) {
     // With nothing focused (a window that opens), Tab starts in the first field or list, where a
     // click would put the focus; a window with none starts on its first pop-up or button.
     const auto first = std::find_if(order.begin(), order.end(), [](Control* c) { return !c->FocusFromKeysOnly(); });
-    SetFocus(backwards ? order.back() : first != order.end() ? *first : order.front());
+    SetFocus(backwards ? order.back() : first != order.end() ? *first : order.front(), reason);
     return;
   }
   const size_t cur = static_cast<size_t>(it - order.begin());
   for (size_t step = 1; step < n; ++step) {
     Control* next = order[backwards ? (cur + n - step) % n : (cur + step) % n];
     if (takesTab(next)) {
-      SetFocus(next);
+      SetFocus(next, reason);
       return;
     }
   }

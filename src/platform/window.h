@@ -109,15 +109,16 @@ public:
   // is hidden (itself, or with the pane or panel it lies on) or disabled while it has it hands
   // it on (see Control::SetVisible).
   Control* Focus() const { return focus_; }
-  void SetFocus(Control* c);
+  // reason: how the focus comes, which the control may follow (Control::FocusArriving).
+  void SetFocus(Control* c, FocusReason reason = FocusReason::Other);
   void ClearFocus() { SetFocus(nullptr); }
   // Moves the focus to the next (or previous) shown, enabled control in sight that takes the
   // focus, in reading order of where the controls lie now (rows top to bottom, each row left to
   // right); tab indexes only order controls in the same place. With nothing focused, the first
   // field or list takes the focus, or the first pop-up or button where there is none. When no
   // other control can take it, a focused control that may keep it keeps it, and one that may
-  // not (hidden, disabled) loses it.
-  void FocusNext(bool backwards = false);
+  // not (hidden, disabled) loses it. The user's Tab and Shift+Tab come with FocusReason::Tab.
+  void FocusNext(bool backwards = false, FocusReason reason = FocusReason::Other);
   // Whether some of the control lies inside the window's content area, with a width and a
   // height: Tab never reaches a control that the layout puts wholly outside the window or gives
   // no size, so that no key changes what the user cannot see.

@@ -91,8 +91,14 @@ protected:
     QTableView::currentChanged(current, previous);
     viewport()->update();
   }
+  // Qt makes the first row current as the keys come to a list with none, though it stays
+  // unselected: Down would then select the second row, and nothing in a list of one. The keyboard
+  // is on the model's selected row, and on none while none is selected, so that Down and Up
+  // select the first row.
   void focusInEvent(QFocusEvent* e) override {
     QTableView::focusInEvent(e);
+    if (!selectionModel()->hasSelection() && currentIndex().isValid())
+      selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     viewport()->update();
   }
   void focusOutEvent(QFocusEvent* e) override {
@@ -439,8 +445,10 @@ private:
     QItemSelectionModel* selected = Table()->selectionModel();
     selected->select(selection, QItemSelectionModel::ClearAndSelect);
     // The keyboard goes on from the model's selected row: it becomes the current row, without a
-    // scroll (the model's top row stays).
+    // scroll (the model's top row stays); with none selected no row is current.
     const int first = m_.ListIndex();
+    if (first < 0 && selected->currentIndex().isValid())
+      selected->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     if (first >= 0 && selected->currentIndex().row() != first) {
       const bool scrolls = Table()->hasAutoScroll();
       Table()->setAutoScroll(false);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -128,11 +129,20 @@ QLineEdit* LineEditOf(QWidget* keys) {
 // The menubar of a window. Alt alone puts the keys in it, on a title that the arrows move along:
 // while they are there, that title is drawn as an open menu's title is, where the style would draw
 // it as a title under the pointer, which some styles do not mark at all. Escape takes the keys
-// back to where they were, and so does a click in the window outside the bar (a click on a field
-// or a list takes them there).
+// back to where they were, and so does whatever else the user does next: a click anywhere but on
+// a title (a click on a field or a list takes them there), a shortcut (MenuBarRenderer), a window
+// that opens or takes the input. A menu of the bar that opens keeps them in the bar.
 class KeyboardMenuBar : public QMenuBar {
 public:
   explicit KeyboardMenuBar(QWidget* window) : QMenuBar(window), clicks_(*this) {}
+
+  // Ends the key mode as Escape does: the keys are back on the control that had them.
+  void LetKeysGo() {
+    if (!hasFocus()) return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &escape);
+    if (hasFocus()) KeysBack();
+  }
 
 protected:
   void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
@@ -146,30 +156,42 @@ protected:
     QMenuBar::focusInEvent(event);
     qApp->installEventFilter(&clicks_);
   }
+  // Qt ends the key mode when the window loses the input, but leaves the bar its focused widget,
+  // which the window's next activation would give the keys to: they go back to the control.
   void focusOutEvent(QFocusEvent* event) override {
     qApp->removeEventFilter(&clicks_);
     QMenuBar::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && window()->focusWidget() == this) KeysBack();
   }
 
 private:
-  // A press of the mouse in the bar's window outside the bar, while the keys are in the bar, is
-  // Escape there.
+  void KeysBack() {
+    if (auto* host = qobject_cast<WindowHost*>(window()))
+      host->KeysBackToFocusedControl();
+    else
+      clearFocus();
+  }
+
+  // A press of the mouse anywhere but on a title of the bar or in one of its menus, while the keys
+  // are in the bar, ends the key mode.
   class ClicksOutside : public QObject {
   public:
-    explicit ClicksOutside(QMenuBar& bar) : bar_(bar) {}
+    explicit ClicksOutside(KeyboardMenuBar& bar) : bar_(bar) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
       if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() || !bar_.hasFocus()) return false;
       const auto* at = static_cast<QWidget*>(watched);
-      if (at->window() != bar_.window() || at == &bar_ || bar_.isAncestorOf(at)) return false;
-      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-      QCoreApplication::sendEvent(&bar_, &escape);
+      if (at->window()->windowType() == Qt::Popup) return false;
+      if (at == &bar_ ? bar_.actionAt(static_cast<QMouseEvent*>(event)->position().toPoint()) != nullptr
+                      : bar_.isAncestorOf(at))
+        return false;
+      bar_.LetKeysGo();
       return false;
     }
 
   private:
-    QMenuBar& bar_;
+    KeyboardMenuBar& bar_;
   };
   ClicksOutside clicks_;
 };
@@ -421,6 +443,12 @@ bool MenuBarRenderer::eventFilter(QObject* watched, QEvent* event) {
   if (seen == lastKey_) return false;
   lastKey_ = seen;
   auto* target = static_cast<QWidget*>(watched);
+  // A shortcut typed while the keys are in a menubar ends its key mode first: the command goes, and
+  // the keys after it, where the keys were before Alt.
+  if (auto* bar = dynamic_cast<KeyboardMenuBar*>(target); bar && !ShortcutTextsOf(*key).empty()) {
+    Guard("menubar", [&] { bar->LetKeysGo(); });
+    if (QWidget* keys = QApplication::focusWidget()) target = keys;
+  }
   if (!TakesMenuKeys(*target)) return Guard("keyboard shortcut", [&] { return CancelDialog(*key, *target); });
   const QPointer<QWidget> window(target->window());
   const bool used =

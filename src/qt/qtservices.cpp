@@ -156,7 +156,7 @@ int QtAlertPresenter::Show(const platform::AlertRequest& request) {
   if (!request.alternateCaption.empty())
     alternate = box.addButton(ToQ(request.alternateCaption), QMessageBox::DestructiveRole);
   box.setDefaultButton(action);
-  if (cancel) box.setEscapeButton(cancel);
+  box.setEscapeButton(platform::EscapeAnswer(request) == 2 && cancel ? cancel : action);
   // The focused button, which Return and Space press, shows the ring of the program's windows:
   // Qt's own mark of it is faint, and looks like the default button's.
   for (QPushButton* button : {action, cancel, alternate})

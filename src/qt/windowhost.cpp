@@ -238,7 +238,12 @@ void WindowHost::SyncWindow(platform::WindowProp p) {
         raise();
         activateWindow();
       } else {
-        const bool hadInput = isActiveWindow();
+        // The input of a window that goes passes to the model's front window when this window
+        // had it, and also when the program's active window is one already gone (the alert that
+        // this window's close asked, answered a moment ago) or none: the window system may not
+        // yet have told where the input went, and without a window manager it goes nowhere.
+        const QWidget* active = QApplication::activeWindow();
+        const bool hadInput = active == this || !active || !active->isVisible();
         setVisible(false);
         if (hadInput) GiveInputBack();
       }
@@ -262,6 +267,15 @@ void WindowHost::PushFocus() {
   if (platform::Control* c = model_.Focus())
     if (ControlView* v = ViewOf(*c))
       if (!v->Widget()->hasFocus()) v->Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowHost::KeysBackToFocusedControl() {
+  if (detached_) return;
+  platform::Control* focused = model_.Focus();
+  if (ControlView* view = focused ? ViewOf(*focused) : nullptr)
+    view->Widget()->setFocus(Qt::OtherFocusReason);
+  else if (QWidget* keys = focusWidget())
+    keys->clearFocus();
 }
 
 // A sheet is a child window of its owner's host, so that window-modality blocks the owner (and
@@ -372,10 +386,14 @@ bool WindowHost::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-// Tab and Backtab move the focus in the model's keyboard order; the views follow the model.
+// Tab and Backtab move the focus in the model's keyboard order; the views follow the model. Qt
+// also moves the focus on from a focused widget as it hides (already hidden then): only the user's
+// Tab and Backtab come from a widget on the screen.
 bool WindowHost::focusNextPrevChild(bool next) {
   if (detached_) return QWidget::focusNextPrevChild(next);
-  Guard("focus", [&] { model_.FocusNext(!next); });
+  const QWidget* from = QApplication::focusWidget();
+  const auto reason = from && from->isVisible() ? platform::FocusReason::Tab : platform::FocusReason::Other;
+  Guard("focus", [&] { model_.FocusNext(!next, reason); });
   return true;
 }
 

@@ -53,6 +53,10 @@ public:
   // The model is going away: the host lets go of it and of its controls and hides. The host
   // itself may then be deleted later, once the event that destroyed the model has returned.
   void Detach();
+  // The keys come back from a part of the window that is no control (its menubar): the widget of
+  // the model's focused control takes the focus (becomes the window's focused widget while the
+  // window is inactive), or no widget has it when no control has. Nothing once the model has gone.
+  void KeysBackToFocusedControl();
   // The window's menubar, or nullptr.
   QMenuBar* MenuBar() const { return menuBar_; }
   // Height of the menubar above the content area; 0 without one.

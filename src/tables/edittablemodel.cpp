@@ -82,7 +82,10 @@ void EditTableModel::PeriodSplit(std::int32_t d, double r1, double r2) {
 void EditTableModel::PeriodDelete() {
   if (readFailed) return;
   if (MAlerts::AskTableAlert(1, "") != 1) {
+    // Nothing is deleted: the list shows the table again with the period still selected, for
+    // another command or another try.
     EditTableToList();
+    if (index >= 1 && index <= editTableList_.ListCount()) editTableList_.SetListIndex(index - 1);
     return;
   }
   const std::int32_t k = index;

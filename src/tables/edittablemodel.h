@@ -52,7 +52,7 @@ public:
   void PeriodEdit(std::int32_t a, std::int32_t b, double x);
   // Splits period k at day d: r1 before, r2 from d on.
   void PeriodSplit(std::int32_t d, double r1, double r2);
-  // Asks, then removes period k.
+  // Asks, then removes period k; a cancelled deletion leaves period k selected.
   void PeriodDelete();
   // The period operations and the lock change nothing while readFailed is set.
 

@@ -269,3 +269,89 @@ TEST(FocusAndInput, ATabPanelWhoseCaptionsShrinkShowsItsLastTab) {
   EXPECT_EQ(tabs.Value(), 0);
   EXPECT_EQ(changes, 2);
 }
+
+// What typing does in a field depends on how the focus came to it: a field that Tab or
+// Shift+Tab enters selects its whole text, so that a value typed replaces it; the focus set by
+// the window's code, handed on from a control that hides, or given back after a dialog keeps
+// the caret and the selection the field had. A multi-line text area keeps them too.
+TEST(FocusAndInput, AFieldEnteredByTabSelectsItsText) {
+  struct Case {
+    const char* name;
+    std::function<void(FocusFixture&)> arrive;  // the focus starts on A; B holds "56.0000", caret at 2
+    const char* focused;
+    int selStart, selLength;
+    const char* typedThree;  // B's text after "3" is typed into the focused field
+  };
+  const Case cases[] = {
+      {"Tab", [](FocusFixture& f) { f.window.FocusNext(false, FocusReason::Tab); }, "B", 0, 7, "3"},
+      {"Shift+Tab from C",
+       [](FocusFixture& f) {
+         f.c.SetFocus();
+         f.window.FocusNext(true, FocusReason::Tab);
+       },
+       "B", 0, 7, "3"},
+      {"Tab typed into the field before", [](FocusFixture& f) { f.a.TypeKey("\x09"); }, "B", 0, 7, "3"},
+      {"the window's code", [](FocusFixture& f) { f.b.SetFocus(); }, "B", 2, 0, "563.0000"},
+      {"the window's code, going on as Tab would", [](FocusFixture& f) { f.window.FocusNext(); }, "B", 2, 0,
+       "563.0000"},
+      {"handed on from a field that hides", [](FocusFixture& f) { f.a.SetVisible(false); }, "B", 2, 0, "563.0000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FocusFixture f;
+    f.b.SetText("56.0000");
+    f.b.SetSelection(2, 0);
+    f.a.SetFocus();
+    c.arrive(f);
+    ASSERT_EQ(f.window.Focus(), f.window.Find(c.focused));
+    EXPECT_EQ(f.b.SelStart(), c.selStart);
+    EXPECT_EQ(f.b.SelLength(), c.selLength);
+    f.b.TypeKey("3");
+    EXPECT_EQ(f.b.Text(), c.typedThree);
+  }
+  // A multi-line text area keeps its caret.
+  {
+    Window window{"W"};
+    TextField& a = window.Add<TextField>("A");
+    TextArea& notes = window.Add<TextArea>("Notes");
+    notes.SetBounds(0, 40, 80, 60);
+    window.Show();
+    notes.SetText("two\nlines");
+    notes.SetSelection(3, 0);
+    a.SetFocus();
+    window.FocusNext(false, FocusReason::Tab);
+    ASSERT_EQ(window.Focus(), &notes);
+    EXPECT_EQ(notes.SelStart(), 3);
+    EXPECT_EQ(notes.SelLength(), 0);
+  }
+}
+
+// The selection is made before GotFocus is raised, so that the owner's handler sees it and may
+// set its own.
+TEST(FocusAndInput, TheOwnerSeesTheSelectionOfATabInItsGotFocus) {
+  FocusFixture f;
+  f.b.SetText("1.5");
+  int selected = -1;
+  f.b.GotFocus.Handle([&] { selected = f.b.SelLength(); });
+  f.a.SetFocus();
+  f.window.FocusNext(false, FocusReason::Tab);
+  EXPECT_EQ(selected, 3);
+}
+
+// A field shows no selection while another control has the focus, whatever it kept: a Tab into a
+// field that kept its whole text selected has the renderer show the selection again.
+TEST(FocusAndInput, ATabIntoAFieldThatKeptItsSelectionShowsItAgain) {
+  FocusFixture f;
+  f.b.SetText("5.14438");
+  f.a.SetFocus();
+  f.window.FocusNext(false, FocusReason::Tab);
+  f.window.FocusNext(true, FocusReason::Tab);
+  ASSERT_EQ(f.window.Focus(), &f.a);
+  ASSERT_EQ(f.b.SelLength(), 7);
+  int shown = 0, changes = 0;
+  f.b.Changed.Add([&](Prop p) { shown += p == Prop::Selection; });
+  f.b.SelChange.Handle([&] { ++changes; });
+  f.window.FocusNext(false, FocusReason::Tab);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(changes, 0);  // the selection itself did not change
+}

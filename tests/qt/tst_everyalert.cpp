@@ -9,7 +9,10 @@
 //   each colon, semicolon, question and exclamation mark;
 // - every alert is as wide as the others (half the screen, at most 500 pixels; wider only where its
 //   buttons need it), and no line ends in an opening quotation mark or begins with a closing one
-//   or with a colon, a semicolon, a question or an exclamation mark.
+//   or with a colon, a semicolon, a question or an exclamation mark;
+// - Escape, sent as the window system sends it, answers every alert with the button that carries
+//   nothing out: its Cancel, or, where it has none, its first button (OK, or Go Back in the quit's
+//   question), never the third one.
 //
 // The alerts are a table: a new one is a new row (what raises it, and how).
 #include <QApplication>
@@ -18,6 +21,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 #include <algorithm>
 #include <cerrno>
@@ -636,6 +640,8 @@ private slots:
   void initTestCase();
   void everyAlertInEveryLanguage_data();
   void everyAlertInEveryLanguage();
+  void escapeAnswersEveryAlert_data();
+  void escapeAnswersEveryAlert();
 };
 
 void EveryAlertTest::initTestCase() {
@@ -717,6 +723,47 @@ void EveryAlertTest::everyAlertInEveryLanguage() {
       QVERIFY2(marks.open == marks.close || !line.startsWith(marks.close),
                qPrintable("a line begins with a closing mark: \"" + line + "\" in " + shown));
     }
+  }
+}
+
+void EveryAlertTest::escapeAnswersEveryAlert_data() {
+  QTest::addColumn<int>("row");
+  for (size_t row = 0; row < EveryAlert().size(); ++row)
+    QTest::addRow("%s", EveryAlert()[row].what) << static_cast<int>(row);
+}
+
+void EveryAlertTest::escapeAnswersEveryAlert() {
+  QFETCH(int, row);
+  std::vector<platform::AlertRequest> requests;
+  {
+    Scene scene;
+    EveryAlert()[static_cast<size_t>(row)].raise(scene);
+    requests = scene.fakes.alerts.shown;
+  }
+  QVERIFY2(!requests.empty(), "no alert was raised");
+  for (const platform::AlertRequest& request : requests) {
+    const QString shown = QString::fromStdString(request.message);
+    bool unanswered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible() || QGuiApplication::focusWindow() != box->windowHandle()) return;
+      poll.stop();
+      QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+      QCoreApplication::processEvents();
+      if (!box->isVisible()) return;
+      unanswered = true;
+      box->defaultButton()->click();
+    });
+    poll.start(0);
+    qtui::QtAlertPresenter alerts;
+    const int answer = alerts.Show(request);
+    QVERIFY2(!unanswered, qPrintable("Escape does not answer: " + shown));
+    const std::string& expected = request.cancelCaption.empty() ? request.actionCaption : request.cancelCaption;
+    QVERIFY2(platform::ButtonCaption(request, answer) == expected,
+             qPrintable(QString("Escape answers %1, not %2: %3")
+                            .arg(QString::fromStdString(platform::ButtonCaption(request, answer)),
+                                 QString::fromStdString(expected), shown)));
   }
 }
 

@@ -8,11 +8,14 @@
 // does each button of the program's alerts, which Left and Right go along; the ring itself is 2
 // pixels wide in that contrast, round a face a pixel clear of its rim. After a dialog opened
 // by keys closes, the keyboard is back on the control that opened it, and each dialog's Escape
-// cancels it and its Return accepts it.
+// cancels it and its Return accepts it. What is typed into a field replaces its text when Tab or
+// Shift+Tab entered it, and goes where a click put the caret; a field given the keys back as a
+// dialog closes keeps its text, with nothing selected.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -20,6 +23,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -149,6 +153,8 @@ private slots:
   void theFocusComesBackAfterEachDialog();
   void escapeCancelsAndReturnAcceptsEachDialog_data();
   void escapeCancelsAndReturnAcceptsEachDialog();
+  void typingOverAFieldFollowsHowItWasEntered_data();
+  void typingOverAFieldFollowsHowItWasEntered();
 
 private:
   App::Application& App() { return program_->Application(); }
@@ -160,6 +166,12 @@ private:
   // The widget that takes the keys in the window: its focused widget, or the window itself.
   QWidget* Keys(const platform::Window& w);
   void Type(const platform::Window& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // A key as the window system sends it: to the window that has the input, whichever that is.
+  void TypeToTheInput(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void TypeToTheInput(char key);
+  // Runs what raises one of the program's own alerts, shown by its presenter, and types Escape as
+  // the window system sends it once the alert has the keys.
+  void EscapeAlert(const std::function<void()>& raise);
   // The widget of a control that takes its keys (a tab panel's tab bar).
   QWidget* KeysOf(const platform::Window& w, const platform::Control& c);
   // Puts the focus on the control, in the model and on the screen.
@@ -265,6 +277,42 @@ QWidget* EveryWindowTest::Keys(const platform::Window& w) {
 void EveryWindowTest::Type(const platform::Window& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(Keys(w), key, modifiers);
   QCoreApplication::processEvents();
+}
+
+void EveryWindowTest::TypeToTheInput(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWindow* input = QGuiApplication::focusWindow();
+  QVERIFY2(input && input->isVisible(), "no window has the input");
+  QTest::keyPress(input, key, modifiers);
+  // The press may have closed the window (and made its window anew, or released it): the release
+  // goes where the input is now.
+  if (QWindow* now = QGuiApplication::focusWindow()) QTest::keyRelease(now, key, modifiers);
+  QCoreApplication::processEvents();
+}
+
+void EveryWindowTest::TypeToTheInput(char key) {
+  QWindow* input = QGuiApplication::focusWindow();
+  QVERIFY2(input && input->isVisible(), "no window has the input");
+  QTest::keyPress(input, key);
+  if (QWindow* now = QGuiApplication::focusWindow()) QTest::keyRelease(now, key);
+  QCoreApplication::processEvents();
+}
+
+void EveryWindowTest::EscapeAlert(const std::function<void()>& raise) {
+  platform::ServiceSet set = platform::InstalledServices();
+  set.alerts = programServices_.alerts;
+  platform::InstallServices(set);
+  bool escaped = false;
+  QTimer::singleShot(0, [&] {
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) && box->isActiveWindow());
+    TypeToTheInput(Qt::Key_Escape);
+    escaped = true;
+  });
+  raise();
+  set.alerts = &alerts_;
+  platform::InstallServices(set);
+  QVERIFY(escaped);
+  QVERIFY(!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
 }
 
 QWidget* EveryWindowTest::KeysOf(const platform::Window& w, const platform::Control& c) {
@@ -400,14 +448,14 @@ Shown EveryWindowTest::Open(const QString& name) {
   return s;
 }
 
-// Every control that takes the focus, shows and is in sight, but for those that the keyboard
-// needs not: the round help buttons of the dialogs (the Help menu opens the same pages) and the
-// list of existing names of the table-name dialog while a name is typed (the field has the keys).
+// Every control that takes the focus, shows and is in sight (the round help buttons among them),
+// but for the list of existing names of the table-name dialog while a name is typed, which the
+// keyboard needs not (the field has the keys).
 QSet<QString> EveryWindowTest::TabStops(const platform::Window& w) {
   QSet<QString> stops;
   for (const auto& c : w.Controls()) {
     if (!c->AcceptsFocus() || !c->Shown() || !c->Enabled() || !w.InSight(*c)) continue;
-    const bool aside = (c->Name() == "OTButtonHelp" || c->Name() == "FilenameList") && !c->TabStop();
+    const bool aside = c->Name() == "FilenameList" && !c->TabStop();
     if (!aside) stops.insert(EveryWindowName(c.get()));
   }
   return stops;
@@ -864,6 +912,105 @@ void EveryWindowTest::escapeCancelsAndReturnAcceptsEachDialog() {
   if (dialog == "period, add")
     std::ofstream(tables / "Standard", std::ios::binary | std::ios::trunc) << tablestest::Image(tablestest::kThree);
   if (dialog == "preferences, pane 0") App().Prefs().saveValuesOnQuit = before == "1";
+}
+
+void EveryWindowTest::typingOverAFieldFollowsHowItWasEntered_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("way");
+  for (const char* w : {"main, calculation 5", "main, calculation 10", "date options", "period, add", "period, edit",
+                        "table name, new", "edit currency, online"})
+    for (const char* way : {"Tab", "Shift+Tab", "click"}) QTest::addRow("%s, %s", w, way) << QString(w) << QString(way);
+  for (const char* w : {"main, calculation 5", "main, calculation 10", "edit currency, online"})
+    QTest::addRow("%s, a dialog", w) << QString(w) << QString("a dialog");
+}
+
+// Each field of the window that Tab reaches, holding a text, is entered from the control beside
+// it by Tab (from the one before), Shift+Tab (from the one after) or a click on its middle, or gets
+// the keys back as a dialog closes (the main window's date options, opened by their shortcut and
+// closed by Escape, or its page setup; the question about an invalid rate, answered by Escape),
+// each key and click
+// sent as the window system sends it, and "7" is typed. After Tab or Shift+Tab the field shows its
+// whole text selected and "7" replaces it; after a click "7" goes in where the click put the caret;
+// after a dialog nothing is selected and "7" goes in at the caret, which the main window puts at
+// the end of the text as it comes to the front again after a sheet of its own, and which stays
+// where it was after Qt's page setup and in the other windows.
+void EveryWindowTest::typingOverAFieldFollowsHowItWasEntered() {
+  QFETCH(QString, window);
+  QFETCH(QString, way);
+  const QString kind = window.split(", ").front();
+  const Shown s = Open(window);
+  QVERIFY(s.window);
+  platform::Window& w = *s.window;
+  qtui::WindowHost* host = HostOf(w);
+  std::vector<platform::TextField*> fields;
+  for (const auto& c : w.Controls()) {
+    auto* field = dynamic_cast<platform::TextField*>(c.get());
+    if (field && !field->Multiline() && !field->ReadOnly() && field->Shown() && field->Enabled() && field->TabStop() &&
+        w.InSight(*field) && (way != "a dialog" || kind != "edit currency" || field->Name() == "EditRate"))
+      fields.push_back(field);
+  }
+  QVERIFY(!fields.empty());
+  for (platform::TextField* field : fields) {
+    const QString name = EveryWindowName(field);
+    // A text with room for one more character (a full date takes no more digits).
+    if (way == "click" || way == "a dialog" || field->Text().empty())
+      field->SetText(way == "a dialog" && kind == "edit currency" ? "0" : "12");
+    FocusOn(w, *field);
+    auto* edit = qobject_cast<QLineEdit*>(KeysOf(w, *field));
+    QVERIFY(edit);
+    std::string expected = "7";
+    if (way == "a dialog") {
+      field->SetSelection(1, 0);
+      expected = field->Text();
+      if (window == "main, calculation 5") {
+        TypeToTheInput(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(Main().DateOptions() && Active(*Main().DateOptions()));
+        TypeToTheInput(Qt::Key_Escape);
+        QTRY_VERIFY(!Main().DateOptions());
+        expected += "7";
+      } else if (kind == "main") {
+        EscapeQtDialog([this] { App().Router().Choose("FilePageSetup"); });
+        expected.insert(1, "7");
+      } else {
+        // The rate "0" is too low: OK asks whether to take the default rate, and Escape answers
+        // Review.
+        EscapeAlert([this] { TypeToTheInput(Qt::Key_Return); });
+        expected.insert(1, "7");
+      }
+      QVERIFY(Active(w));
+    } else {
+      // Away to the control beside the field, and back.
+      TypeToTheInput(way == "Shift+Tab" ? Qt::Key_Tab : Qt::Key_Backtab);
+      QVERIFY2(w.Focus() != field, qPrintable(name + ": Tab stayed in the field"));
+      if (way == "click") {
+        const int caret = edit->cursorPositionAt(edit->rect().center());
+        QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, edit->mapTo(host, edit->rect().center()));
+        QCoreApplication::processEvents();
+        expected = field->Text();
+        expected.insert(static_cast<size_t>(caret), "7");
+      } else {
+        TypeToTheInput(way == "Shift+Tab" ? Qt::Key_Backtab : Qt::Key_Tab);
+      }
+    }
+    const std::string before = field->Text();
+    QVERIFY2(w.Focus() == field, qPrintable(name + ": " + way + " put the focus on " + EveryWindowName(w.Focus())));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    const QString selected = way == "Tab" || way == "Shift+Tab" ? QString::fromStdString(before) : QString();
+    QVERIFY2(edit->selectedText() == selected,
+             qPrintable(QString("%1 shows \"%2\" of \"%3\" selected")
+                            .arg(name, edit->selectedText(), QString::fromStdString(before))));
+    TypeToTheInput('7');
+    QVERIFY2(field->Text() == expected,
+             qPrintable(QString("%1: \"%2\", %3, \"7\" gave \"%4\", not \"%5\"")
+                            .arg(name, QString::fromStdString(before), way, QString::fromStdString(field->Text()),
+                                 QString::fromStdString(expected))));
+    if (QTest::currentTestFailed()) break;
+  }
+  if (s.close) s.close();
+  if (window.startsWith("period"))
+    std::ofstream(std::filesystem::path(home_.path().toStdString()) / "Documents" / "Corvex Tables" / "Standard",
+                  std::ios::binary | std::ios::trunc)
+        << tablestest::Image(tablestest::kThree);
 }
 
 QTEST_MAIN(EveryWindowTest)

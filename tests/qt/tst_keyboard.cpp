@@ -5,8 +5,11 @@
 // any calculation lands in that field, and the "?" button opens the calculation's help page. Tab
 // reaches every field, pop-up, button, check box and tab panel of each window, a focused pop-up
 // takes the arrow keys and a focused button Space, while a click on a pop-up leaves the focus in
-// its field. The calculation button's menu takes Home, End, Page Up, Page Down and letters, and
-// Alt alone highlights the menubar's title that the keys are on.
+// its field. The calculation button's menu checks the current calculation from the first start
+// and takes Home, End, Page Up, Page Down and letters, and Alt alone highlights the menubar's
+// title that the keys are on, until the next command, click or window takes them back. After each
+// way a window closes, with a window manager and without, the next key lands in the window now
+// in front, on its focused control.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -14,22 +17,27 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include "app/application.h"
 #include "app/appmainwindow.h"
 #include "app/wabout.h"
 #include "app/wprefs.h"
 #include "currencies/wcurrencies.h"
+#include "currencies/weditcurrency.h"
 #include "lifetables/wlifetable.h"
 #include "mainwindow/behaviour/wdateoptions.h"
 #include "mainwindow/behaviour/wmain.h"
@@ -49,6 +57,7 @@
 #include "tables/wvariableinteresteditperiod.h"
 #include "tables/wvariableinterestedittable.h"
 #include "temporaryhome.h"
+#include "texts/locmenucalculation.h"
 #include "widgets/mprinting.h"
 #include "widgets/platformrequests.h"
 
@@ -116,6 +125,46 @@ QString ControlName(const platform::Control* c) {
   return QString::fromStdString(c->Name()) + (c->Index() < 0 ? QString() : QString::number(c->Index()));
 }
 
+// The window system as the tests play it, with a window manager or without. A window that goes
+// while it has the input (or while the one that had it has just gone, before the window system
+// told the program where the input went) leaves the input to the manager's choice, the window
+// still shown that had it last, or, without a manager, to no window of the program (the root
+// window, where keys reach nothing). The window system tells the program so after what the
+// program itself asked for until then, as every message of the window system comes.
+class WindowSystem : public QObject {
+public:
+  explicit WindowSystem(bool manager) : manager_(manager) {
+    if (QWindow* input = QGuiApplication::focusWindow()) had_.append(input);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* input) {
+      if (!input) return;
+      had_.removeAll(input);
+      had_.append(input);
+    });
+    qApp->installEventFilter(this);
+  }
+  ~WindowSystem() override { qApp->removeEventFilter(this); }
+  WindowSystem(const WindowSystem&) = delete;
+  WindowSystem& operator=(const WindowSystem&) = delete;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* gone = qobject_cast<QWindow*>(watched);
+    if (event->type() != QEvent::Hide || !gone || gone->type() == Qt::Popup || gone->type() == Qt::ToolTip)
+      return false;
+    QWindow* input = QGuiApplication::focusWindow();
+    if (input && input != gone && input->isVisible()) return false;
+    QWindow* next = nullptr;
+    for (qsizetype k = had_.size() - 1; manager_ && k >= 0 && !next; --k)
+      if (had_[k] && had_[k] != gone && had_[k]->isVisible()) next = had_[k];
+    QWindowSystemInterface::handleWindowActivated(next, Qt::ActiveWindowFocusReason);
+    return false;
+  }
+
+private:
+  bool manager_;
+  QList<QPointer<QWindow>> had_;
+};
+
 // A dialog or sheet on the screen: `gone` tells when it has closed; `owner` is a window opened
 // for it, to be closed afterwards.
 struct ShownDialog {
@@ -132,6 +181,8 @@ private slots:
   void initTestCase();
   void init();
   void cleanupTestCase();
+  // First: it looks at the menu as the program starts.
+  void theCalculationMenuChecksTheCurrentCalculationFromTheStart();
   void eachShortcutRunsItsCommandOnce_data();
   void eachShortcutRunsItsCommandOnce();
   void noShortcutReachesTheWindowsBehindADialog();
@@ -155,6 +206,12 @@ private slots:
   void aClickOnADrawnButtonLeavesTheFocusInItsField();
   void theCalculationMenuTakesHomeEndPagesAndLetters();
   void altAloneHighlightsTheMenuTitleTheKeysAreOn();
+  void aClickAnywhereButOnATitleTakesTheKeysOutOfTheMenuBar_data();
+  void aClickAnywhereButOnATitleTakesTheKeysOutOfTheMenuBar();
+  void theKeysComeBackToTheFieldAfterAWindowOpenedByItsShortcut_data();
+  void theKeysComeBackToTheFieldAfterAWindowOpenedByItsShortcut();
+  void theNextKeyLandsInTheWindowInFrontAfterEachClose_data();
+  void theNextKeyLandsInTheWindowInFrontAfterEachClose();
 
 private:
   WMain& Main() { return MainWindowOf(*program_->Application().MainWindow()); }
@@ -166,6 +223,13 @@ private:
   // Shows a dialog or sheet ("date options", "about", "table name", "period", "preferences").
   ShownDialog ShowDialog(const QString& dialog);
   void CancelWithKey(const QString& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers);
+  // A key or character as the window system sends it: to the window that has the input.
+  void TypeToTheInput(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void TypeToTheInput(char key);
+  // Answers the next alert of the program with the key, once it has the input.
+  void AnswerNextAlert(Qt::Key key);
+  // A click on the middle of the control, as the window system sends it to its window.
+  void Click(const platform::Window& w, const platform::Control& c);
 
   QTemporaryDir home_;
   std::unique_ptr<qtui::Program> program_;
@@ -214,6 +278,65 @@ platform::Window* KeyboardTest::Open(const QString& which) {
   }
   if (!w || !Activate(*w)) return nullptr;
   return w;
+}
+
+void KeyboardTest::TypeToTheInput(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWindow* input = QGuiApplication::focusWindow();
+  QVERIFY2(input && input->isVisible(), "no window of the program has the input");
+  QTest::keyPress(input, key, modifiers);
+  // The press may have closed the window (and made its window anew, or released it): the release
+  // goes where the input is now.
+  if (QWindow* now = QGuiApplication::focusWindow()) QTest::keyRelease(now, key, modifiers);
+  QCoreApplication::processEvents();
+}
+
+void KeyboardTest::TypeToTheInput(char key) {
+  QWindow* input = QGuiApplication::focusWindow();
+  QVERIFY2(input && input->isVisible(), "no window of the program has the input");
+  QTest::keyPress(input, key);
+  if (QWindow* now = QGuiApplication::focusWindow()) QTest::keyRelease(now, key);
+  QCoreApplication::processEvents();
+}
+
+void KeyboardTest::AnswerNextAlert(Qt::Key key) {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, key] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || QGuiApplication::focusWindow() != box->windowHandle()) return;
+    poll->stop();
+    poll->deleteLater();
+    QTest::keyClick(box->windowHandle(), key);
+  });
+  poll->start(0);
+}
+
+void KeyboardTest::Click(const platform::Window& w, const platform::Control& c) {
+  qtui::WindowHost* host = HostOf(w);
+  QWidget* widget = host->ViewOf(c)->Widget();
+  QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, widget->mapTo(host, widget->rect().center()));
+  QCoreApplication::processEvents();
+}
+
+// At the first start, before any other calculation was chosen, the calculation button's menu
+// opened by the keys alone (Tab to the button, Space) shows the current calculation checked.
+void KeyboardTest::theCalculationMenuChecksTheCurrentCalculationFromTheStart() {
+  WMain& w = Main();
+  const QString current = QString::fromStdString(LocMenuCalculation::LocCalculationName(w.values->Calculation));
+  for (int i = 0; i < 30 && w.Focus() != &w.OTButtonCalcs; ++i) TypeToTheInput(Qt::Key_Tab);
+  QCOMPARE(w.Focus(), &w.OTButtonCalcs);
+  QStringList checked;
+  bool looked = false;
+  QTimer::singleShot(0, [&] {
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    for (const QAction* a : menu->actions())
+      if (a->isChecked()) checked << a->text();
+    looked = true;
+    menu->close();
+  });
+  TypeToTheInput(Qt::Key_Space);
+  QVERIFY(looked);
+  QCOMPARE(checked, QStringList{current});
 }
 
 void KeyboardTest::eachShortcutRunsItsCommandOnce_data() {
@@ -763,6 +886,242 @@ void KeyboardTest::altAloneHighlightsTheMenuTitleTheKeysAreOn() {
   QTRY_COMPARE(QApplication::focusWidget(), field);
   QCOMPARE(w.Focus(), &w.FieldInput(0));
   QCOMPARE(marked(0) + marked(1), 0);
+}
+
+void KeyboardTest::aClickAnywhereButOnATitleTakesTheKeysOutOfTheMenuBar_data() {
+  QTest::addColumn<QString>("where");
+  for (const char* where : {"the bar beside its titles", "the calculation's title", "another window"})
+    QTest::newRow(where) << QString(where);
+}
+
+// Alt alone puts the keys in the main window's menubar; a click, sent as the window system sends
+// it, anywhere but on a title of the bar takes them out of it, back to the field that had them,
+// which the next digit goes into (after a click in another window, once the main window has the
+// input again).
+void KeyboardTest::aClickAnywhereButOnATitleTakesTheKeysOutOfTheMenuBar() {
+  QFETCH(QString, where);
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Annuity);
+  platform::TextField& field = w.FieldInput(0);
+  QWidget* edit = Host().ViewOf(field)->Widget();
+  field.SetText("");
+  field.SetFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), edit);
+  platform::Window* other = nullptr;
+  if (where == "another window") {
+    other = Open("viewer");
+    QVERIFY(other);
+    QVERIFY(Activate(w));
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+  }
+  QMenuBar* bar = Host().MenuBar();
+  QWindow* input = QGuiApplication::focusWindow();
+  QTest::keyPress(input, Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(input, Qt::Key_Alt, Qt::AltModifier);
+  QVERIFY(bar->hasFocus());
+  if (where == "the bar beside its titles") {
+    const QList<QAction*> titles = bar->actions();
+    const QPoint beside(bar->actionGeometry(titles.back()).right() + 20, bar->height() / 2);
+    QVERIFY(beside.x() < bar->width() && !bar->actionAt(beside));
+    QTest::mouseClick(Host().windowHandle(), Qt::LeftButton, {}, bar->mapTo(&Host(), beside));
+  } else if (where == "the calculation's title") {
+    QWidget* title = Host().ViewOf(w.CalculationTitle)->Widget();
+    QTest::mouseClick(Host().windowHandle(), Qt::LeftButton, {}, title->mapTo(&Host(), title->rect().center()));
+  } else {
+    qtui::WindowHost* host = HostOf(*other);
+    QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, QPoint(host->width() / 2, host->height() / 2));
+    QTRY_VERIFY(!bar->hasFocus());
+    other->Close();
+  }
+  QTRY_COMPARE(QGuiApplication::focusWindow(), Host().windowHandle());
+  QTRY_COMPARE(QApplication::focusWidget(), edit);
+  QVERIFY(!bar->hasFocus());
+  TypeToTheInput('8');
+  QCOMPARE(field.Text(), std::string("8"));
+  field.SetText("");
+}
+
+void KeyboardTest::theKeysComeBackToTheFieldAfterAWindowOpenedByItsShortcut_data() {
+  QTest::addColumn<bool>("alt");
+  QTest::addColumn<QString>("shortcut");
+  QTest::addColumn<QString>("close");
+  for (const bool alt : {true, false})
+    for (const char* shortcut : {"Ctrl+T", "Ctrl+Alt+C", "Ctrl+Shift+D"})
+      for (const char* close : {"Ctrl+W", "Escape"})
+        QTest::addRow("%s%s, %s", alt ? "Alt, " : "", shortcut, close) << alt << QString(shortcut) << QString(close);
+}
+
+// A value is typed into a field of the main window; Alt alone may put the keys in the menubar;
+// a shortcut opens a window (the rate-table editor, the currencies, the date options) and a key
+// closes it (Escape leaves the editor, a document window, open with the keys: Ctrl+W then closes
+// it), each key sent as the window system sends it, with no window manager. The keys are back in
+// the field, which the next digits go on, and no longer in the menubar.
+void KeyboardTest::theKeysComeBackToTheFieldAfterAWindowOpenedByItsShortcut() {
+  QFETCH(bool, alt);
+  QFETCH(QString, shortcut);
+  QFETCH(QString, close);
+  const WindowSystem noManager(false);
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Annuity);
+  platform::TextField& field = w.FieldInput(0);
+  QWidget* edit = Host().ViewOf(field)->Widget();
+  field.SetText("");
+  field.SetFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), edit);
+  TypeToTheInput('5');
+  QCOMPARE(field.Text(), std::string("5"));
+  QMenuBar* bar = Host().MenuBar();
+  if (alt) {
+    QWindow* input = QGuiApplication::focusWindow();
+    QTest::keyPress(input, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(input, Qt::Key_Alt, Qt::AltModifier);
+    QVERIFY(bar->hasFocus());
+  }
+  platform::Window* opened = nullptr;
+  if (shortcut == "Ctrl+T") {
+    TypeToTheInput(Qt::Key_T, Qt::ControlModifier);
+    opened = program_->Application().TableEditor().OpenEditor();
+  } else if (shortcut == "Ctrl+Alt+C") {
+    TypeToTheInput(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    opened = program_->Application().CurrenciesWindow().OpenWindow();
+  } else {
+    TypeToTheInput(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    opened = w.DateOptions();
+  }
+  QVERIFY2(opened, "the shortcut opened no window");
+  QTRY_COMPARE(QGuiApplication::focusWindow(), HostOf(*opened)->windowHandle());
+  const platform::LifeToken::Watch alive = opened->Watched();
+  auto gone = [&] { return alive.expired() || !opened->IsOpen() || !opened->Visible(); };
+  if (close == "Escape") {
+    TypeToTheInput(Qt::Key_Escape);
+    if (shortcut == "Ctrl+T") {
+      QVERIFY(!gone());
+      QCOMPARE(QGuiApplication::focusWindow(), HostOf(*opened)->windowHandle());
+      TypeToTheInput(Qt::Key_W, Qt::ControlModifier);
+    }
+  } else {
+    TypeToTheInput(Qt::Key_W, Qt::ControlModifier);
+  }
+  QTRY_VERIFY(gone());
+  QTRY_COMPARE(QGuiApplication::focusWindow(), Host().windowHandle());
+  QTRY_COMPARE(QApplication::focusWidget(), edit);
+  QVERIFY(!bar->hasFocus());
+  TypeToTheInput('1');
+  TypeToTheInput('2');
+  QCOMPARE(field.Text(), std::string("512"));
+  field.SetText("");
+}
+
+void KeyboardTest::theNextKeyLandsInTheWindowInFrontAfterEachClose_data() {
+  QTest::addColumn<QString>("close");
+  QTest::addColumn<bool>("manager");
+  for (const char* close :
+       {"about: its OK clicked", "currencies: its Cancel clicked", "currencies: Escape",
+        "currencies: Ctrl+W, Save Changes in the question", "editor: Ctrl+W", "viewer: Ctrl+W", "date options: Escape",
+        "date options: Ctrl+W", "period: Escape", "table name: Escape", "table name, delete: OK, OK in the question",
+        "edit currency: Escape", "edit currency: its OK clicked"})
+    for (const bool manager : {false, true})
+      QTest::addRow("%s, %s", close, manager ? "window manager" : "no window manager") << QString(close) << manager;
+}
+
+// A window or dialog of the program closes, by its own button, by the answer to a question it
+// asked, by Ctrl+W or by Escape, each key and click sent as the window system sends it, with or
+// without a window manager: the window now in front has the input, with the keys on its focused
+// control; in the main window the next digit goes into the field that had the keys.
+void KeyboardTest::theNextKeyLandsInTheWindowInFrontAfterEachClose() {
+  QFETCH(QString, close);
+  QFETCH(bool, manager);
+  WMain& w = Main();
+  w.ChangeCalculation(Calc::Annuity);
+  platform::TextField& field = w.FieldInput(0);
+  field.SetText("");
+  field.SetFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), Host().ViewOf(field)->Widget());
+  App::Application& app = program_->Application();
+  const std::filesystem::path tables =
+      std::filesystem::path(home_.path().toStdString()) / "Documents" / "Corvex Tables";
+  const QString what = close.section(": ", 0, 0);
+  const QString how = close.section(": ", 1);
+  platform::Window* shown = nullptr;
+  platform::Window* front = &w;
+  platform::Window* owner = nullptr;
+  if (what == "about" || what == "editor" || what == "viewer") {
+    shown = Open(what);
+  } else if (what.startsWith("currencies") || what == "edit currency") {
+    app.Router().Choose("EditCurrencies");
+    shown = app.CurrenciesWindow().OpenWindow();
+    QVERIFY(shown && Activate(*shown));
+    auto& currencies = static_cast<WCurrencies&>(*shown);
+    if (what == "edit currency") {
+      owner = front = shown;
+      platform::ListBox& list = currencies.List(currencies.TabPanelCurrencies.Value());
+      list.SetFocus();
+      list.SetListIndex(1);
+      list.DoubleClick();
+      shown = currencies.Sheet();
+    } else if (how.contains("question")) {
+      currencies.SetDirty(true);
+    }
+  } else if (what == "date options") {
+    TypeToTheInput(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    shown = w.DateOptions();
+  } else {
+    if (what == "table name, delete")
+      std::ofstream(tables / "Doomed", std::ios::binary) << tablestest::Image(tablestest::kDefault);
+    auto* editor = static_cast<WVariableInterestEditTable*>(Open("editor"));
+    QVERIFY(editor);
+    owner = front = editor;
+    if (what == "period") {
+      editor->AddPeriodButton.Push();
+      shown = editor->PeriodDialog();
+    } else {
+      app.Router().Choose(what == "table name" ? "FileNewTable" : "FileDeleteTable");
+      auto* sheet = editor->TableNameDialog();
+      shown = sheet;
+      if (sheet && what == "table name, delete")
+        for (int r = 0; r < sheet->FilenameList.ListCount(); ++r)
+          if (sheet->FilenameList.Cell(r, 0) == "Doomed") sheet->FilenameList.SetListIndex(r);
+    }
+  }
+  QVERIFY2(shown, "nothing to close");
+  QTRY_COMPARE(QGuiApplication::focusWindow(), HostOf(*shown)->windowHandle());
+  const platform::LifeToken::Watch alive = shown->Watched();
+  {
+    const WindowSystem windowSystem(manager);
+    if (how.contains("question")) AnswerNextAlert(Qt::Key_Return);
+    if (how.startsWith("Escape"))
+      TypeToTheInput(Qt::Key_Escape);
+    else if (how.startsWith("Ctrl+W"))
+      TypeToTheInput(Qt::Key_W, Qt::ControlModifier);
+    else if (how.startsWith("OK"))
+      TypeToTheInput(Qt::Key_Return);
+    else if (what == "about")
+      Click(*shown, static_cast<WAbout&>(*shown).ButtonOK);
+    else if (what == "edit currency")
+      Click(*shown, static_cast<WEditCurrency&>(*shown).ButtonOK);
+    else {
+      auto& currencies = static_cast<WCurrencies&>(*shown);
+      Click(*shown, *currencies.ButtonCancel[static_cast<size_t>(currencies.TabPanelCurrencies.Value())]);
+    }
+    QTRY_VERIFY2(alive.expired() || !shown->IsOpen() || !shown->Visible(), "the window did not close");
+    QCOMPARE(platform::Desktop::Front(), front);
+    QTRY_VERIFY2(QGuiApplication::focusWindow() == HostOf(*front)->windowHandle(),
+                 qPrintable(QString("the input is on %1")
+                                .arg(QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title()
+                                                                    : QString("no window of the program"))));
+    if (const platform::Control* focused = front->Focus()) {
+      const qtui::ControlView* view = HostOf(*front)->ViewOf(*focused);
+      QWidget* keys = view->Widget()->focusProxy() ? view->Widget()->focusProxy() : view->Widget();
+      QTRY_COMPARE(QApplication::focusWidget(), keys);
+    }
+    if (front == &w) {
+      TypeToTheInput('4');
+      QCOMPARE(field.Text(), std::string("4"));
+    }
+    if (what == "table name, delete") QVERIFY(!std::filesystem::exists(tables / "Doomed"));
+  }
+  if (owner) owner->Close();
+  field.SetText("");
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -1,12 +1,15 @@
 // The table editor on screen: choosing a table in the pop-up, selecting periods with the mouse,
 // the Delete key with its question, headings that select nothing, the list's help tag and the
 // dragged rows, an Option double-click that opens the split dialog as a sheet, a long table
-// printed to PDF, and the lock reached by Tab and turned by Space.
+// printed to PDF, and the lock reached by Tab and turned by Space. The keys alone select the
+// periods: Down in a list without a selected period selects the first (the only one of a table of
+// one), and a deletion cancelled in its question leaves the period selected.
 #include <QHeaderView>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "pdfprinting.h"
 #include "qt/focusring.h"
@@ -26,6 +29,8 @@ private slots:
   void optionDoubleClickOpensTheSplitSheet();
   void printsEveryPageWithItsHeaderToPdf();
   void tabReachesTheLockAndSpaceTurnsIt();
+  void theKeysSelectThePeriods_data();
+  void theKeysSelectThePeriods();
 };
 
 namespace {
@@ -242,6 +247,69 @@ void TableEditorTest::tabReachesTheLockAndSpaceTurnsIt() {
   QVERIFY(editor.AddPeriodButton.Enabled());
   QCOMPARE(editor.Focus(), &editor.ButtonLock);
   QCOMPARE(QApplication::focusWidget(), lock);
+}
+
+void TableEditorTest::theKeysSelectThePeriods_data() {
+  QTest::addColumn<int>("periods");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<int>("selected");
+  QTest::addColumn<QString>("shown");
+  // "Delete?" is the Delete key with its question cancelled.
+  QTest::newRow("one period, Down") << 1 << "Down" << 0 << "1/1";
+  QTest::newRow("one period, Up") << 1 << "Up" << 0 << "1/1";
+  QTest::newRow("three periods, Down") << 3 << "Down" << 0 << "1/3";
+  QTest::newRow("three periods, Down Down") << 3 << "Down Down" << 1 << "2/3";
+  QTest::newRow("three periods, away by Shift+Tab and back by Tab, Down") << 3 << "Backtab Tab Down" << 0 << "1/3";
+  QTest::newRow("one period, Down, Delete cancelled") << 1 << "Down Delete?" << 0 << "1/1";
+  QTest::newRow("three periods, Down Down, Delete cancelled, Down") << 3 << "Down Down Delete? Down" << 2 << "3/3";
+}
+
+// The period list has the keys as the editor opens; its selection goes, as locking the table
+// takes it. The keys, sent as the window system sends them, select the period that the arrows
+// reach from no period (Down and Up the first), and a deletion that its question cancels leaves
+// that period selected, with Edit and Delete enabled, for the next key.
+void TableEditorTest::theKeysSelectThePeriods() {
+  QFETCH(int, periods);
+  QFETCH(QString, keys);
+  QFETCH(int, selected);
+  QFETCH(QString, shown);
+  tablesqt::Environment env;
+  env.Put("A", periods == 1 ? kDefault : kThree);
+  OutputSettings output;
+  WVariableInterestEditTable editor(env.tables, output, env.prefs);
+  editor.Show();
+  qtui::WindowHost* host = env.hosts.HostOf(editor);
+  QVERIFY(host && QTest::qWaitForWindowActive(host));
+  auto* table = env.WidgetOf<QTableView>(editor, editor.EditTableList);
+  QVERIFY(table);
+  QTRY_COMPARE(QApplication::focusWidget(), table);
+  QCOMPARE(editor.Focus(), &editor.EditTableList);
+  QCOMPARE(editor.EditTableList.ListCount(), periods);
+  editor.EditTableList.SetListIndex(-1);
+  QTRY_VERIFY(!table->selectionModel()->hasSelection());
+  for (const QString& key : keys.split(' ')) {
+    if (key == "Delete?") env.fakes.alerts.answers = {2};
+    QWindow* input = QGuiApplication::focusWindow();
+    QVERIFY(input);
+    const Qt::Key k = key == "Delete?" ? Qt::Key_Backspace
+                      : key == "Down"  ? Qt::Key_Down
+                      : key == "Up"    ? Qt::Key_Up
+                      : key == "Tab"   ? Qt::Key_Tab
+                                       : Qt::Key_Backtab;
+    QTest::keyClick(input, k);
+    QCoreApplication::processEvents();
+    if (key == "Delete?") {
+      QCOMPARE(env.fakes.alerts.shown.size(), size_t(1));
+      env.fakes.alerts.shown.clear();
+    }
+  }
+  QCOMPARE(editor.Focus(), &editor.EditTableList);
+  QCOMPARE(editor.EditTableList.ListIndex(), selected);
+  QCOMPARE(editor.EditTableList.SelCount(), 1);
+  QCOMPARE(QString::fromStdString(editor.IdxCnt.Text()), shown);
+  QVERIFY(editor.EditPeriodButton.Enabled());
+  QVERIFY(editor.DeletePeriodButton.Enabled());
+  QCOMPARE(env.Get("A"), tablesqt::Image(periods == 1 ? kDefault : kThree));
 }
 
 QTEST_MAIN(TableEditorTest)

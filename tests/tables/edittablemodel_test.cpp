@@ -180,6 +180,8 @@ TEST_F(Editing, CancelOrNoSelectionChangesNothing) {
   fakes.alerts.answers.push_back(2);
   model.PeriodDelete();
   EXPECT_EQ(list.ListCount(), 3);  // the list was filled again
+  EXPECT_EQ(list.ListIndex(), 1);  // with the period still selected
+  EXPECT_EQ(list.SelCount(), 1);
   EXPECT_EQ(buttonChecks, 0);
   model.index = 0;
   model.PeriodDelete();

@@ -280,6 +280,7 @@ public:
   void ButtonCalcsAddCalc(std::int32_t id);
   void OTButtonCalcs_Change();
   void OTButtonCalcs_MouseEnter();
+  void OTButtonCalcs_GotFocus();
   void OTButtonLeft_Action();
   void OTButtonRight_Action();
   void OTButtonClear_Action();

@@ -5,7 +5,9 @@
 // does, a separator before each group but the first; the Life group is there only when usable
 // life tables exist as the menu is built, once per window. Its check mark follows the current
 // calculation; a calculation that has no row (a life calculation in a menu built without life
-// tables) leaves every row unmarked and ListIndex on the row marked before.
+// tables) leaves every row unmarked and ListIndex on the row marked before. The first mark comes
+// with the first switch after the menu is built, or as the pointer enters the button or the
+// keyboard's focus reaches it.
 //
 // Previous and next go round the calculations in the Calculation menu's order. While no usable
 // life table exists they pass over the ten life calculations, which cannot calculate then (the
@@ -73,6 +75,10 @@ void WMain::OTButtonCalcs_MouseEnter() {
   OTButtonCalcs.SetHelpTag(LoadStrings::SetHelpTag(LocHelp::SelectCalculation()));
   ButtonCalcsSelectCurrentCalc(values->Calculation);
 }
+
+// The keyboard's way to the button, as the pointer's: Tab reaches it on this desktop, and Space
+// opens its menu, which shows the current calculation checked.
+void WMain::OTButtonCalcs_GotFocus() { ButtonCalcsSelectCurrentCalc(values->Calculation); }
 
 void WMain::OTButtonLeft_Action() { ChangeCalculationPrevious(); }
 

@@ -48,6 +48,7 @@ void WMain::AttachCommandHandlers() {
 
   OTButtonCalcs.Change.Handle([this] { OTButtonCalcs_Change(); });
   OTButtonCalcs.MouseEnter.Handle([this] { OTButtonCalcs_MouseEnter(); });
+  OTButtonCalcs.GotFocus.Handle([this] { OTButtonCalcs_GotFocus(); });
   OTButtonLeft.Action.Handle([this](std::int32_t) { OTButtonLeft_Action(); });
   OTButtonRight.Action.Handle([this](std::int32_t) { OTButtonRight_Action(); });
   OTButtonClear.Action.Handle([this](std::int32_t) { OTButtonClear_Action(); });

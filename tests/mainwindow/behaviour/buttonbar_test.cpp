@@ -199,6 +199,19 @@ TEST_F(ButtonBar, NoRowIsMarkedAfterOpeningUntilThePointerEntersTheButton) {
   w.Hide();
 }
 
+// The keyboard's way to the button marks the current calculation as the pointer's does: Tab
+// reaches the button before Space opens its menu.
+TEST_F(ButtonBar, TheKeyboardsFocusOnTheButtonMarksTheCurrentCalculation) {
+  WMain& w = Open({}, WMain::Opening::FirstSetUp);
+  w.Show();
+  ASSERT_TRUE(CheckedRows(w.OTButtonCalcs).empty());
+  for (int i = 0; i < 30 && w.Focus() != &w.OTButtonCalcs; ++i) w.FocusNext(false, platform::FocusReason::Tab);
+  ASSERT_EQ(w.Focus(), &w.OTButtonCalcs);
+  EXPECT_EQ(CheckedRows(w.OTButtonCalcs), std::vector<std::int32_t>{RowOf(w, w.values->Calculation)});
+  EXPECT_EQ(w.OTButtonCalcs.ListIndex(), RowOf(w, w.values->Calculation));
+  w.Hide();
+}
+
 TEST_F(ButtonBar, TheClearButtonResetsTheValuesAndKeepsTheCalculationAndItsOptions) {
   WMain& w = OpenOn(Calc::Amortization);
   w.PopupDayCount.SetListIndex(w.PopupDayCount.ListCount() > 1 ? 1 : w.PopupDayCount.ListIndex());

@@ -62,6 +62,7 @@
 #include "tables/wvariableinteresteditperiod.h"
 #include "tables/wvariableinterestedittable.h"
 #include "temporaryhome.h"
+#include "typetotheinput.h"
 #include "widgets/malerts.h"
 
 namespace {
@@ -167,8 +168,6 @@ private:
   QWidget* Keys(const platform::Window& w);
   void Type(const platform::Window& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // A key as the window system sends it: to the window that has the input, whichever that is.
-  void TypeToTheInput(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-  void TypeToTheInput(char key);
   // Runs what raises one of the program's own alerts, shown by its presenter, and types Escape as
   // the window system sends it once the alert has the keys.
   void EscapeAlert(const std::function<void()>& raise);
@@ -276,24 +275,6 @@ QWidget* EveryWindowTest::Keys(const platform::Window& w) {
 
 void EveryWindowTest::Type(const platform::Window& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(Keys(w), key, modifiers);
-  QCoreApplication::processEvents();
-}
-
-void EveryWindowTest::TypeToTheInput(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QWindow* input = QGuiApplication::focusWindow();
-  QVERIFY2(input && input->isVisible(), "no window has the input");
-  QTest::keyPress(input, key, modifiers);
-  // The press may have closed the window (and made its window anew, or released it): the release
-  // goes where the input is now.
-  if (QWindow* now = QGuiApplication::focusWindow()) QTest::keyRelease(now, key, modifiers);
-  QCoreApplication::processEvents();
-}
-
-void EveryWindowTest::TypeToTheInput(char key) {
-  QWindow* input = QGuiApplication::focusWindow();
-  QVERIFY2(input && input->isVisible(), "no window has the input");
-  QTest::keyPress(input, key);
-  if (QWindow* now = QGuiApplication::focusWindow()) QTest::keyRelease(now, key);
   QCoreApplication::processEvents();
 }
 

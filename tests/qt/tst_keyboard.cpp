@@ -58,6 +58,7 @@
 #include "tables/wvariableinterestedittable.h"
 #include "temporaryhome.h"
 #include "texts/locmenucalculation.h"
+#include "typetotheinput.h"
 #include "widgets/mprinting.h"
 #include "widgets/platformrequests.h"
 
@@ -224,8 +225,6 @@ private:
   ShownDialog ShowDialog(const QString& dialog);
   void CancelWithKey(const QString& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers);
   // A key or character as the window system sends it: to the window that has the input.
-  void TypeToTheInput(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-  void TypeToTheInput(char key);
   // Answers the next alert of the program with the key, once it has the input.
   void AnswerNextAlert(Qt::Key key);
   // A click on the middle of the control, as the window system sends it to its window.
@@ -278,24 +277,6 @@ platform::Window* KeyboardTest::Open(const QString& which) {
   }
   if (!w || !Activate(*w)) return nullptr;
   return w;
-}
-
-void KeyboardTest::TypeToTheInput(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QWindow* input = QGuiApplication::focusWindow();
-  QVERIFY2(input && input->isVisible(), "no window of the program has the input");
-  QTest::keyPress(input, key, modifiers);
-  // The press may have closed the window (and made its window anew, or released it): the release
-  // goes where the input is now.
-  if (QWindow* now = QGuiApplication::focusWindow()) QTest::keyRelease(now, key, modifiers);
-  QCoreApplication::processEvents();
-}
-
-void KeyboardTest::TypeToTheInput(char key) {
-  QWindow* input = QGuiApplication::focusWindow();
-  QVERIFY2(input && input->isVisible(), "no window of the program has the input");
-  QTest::keyPress(input, key);
-  if (QWindow* now = QGuiApplication::focusWindow()) QTest::keyRelease(now, key);
-  QCoreApplication::processEvents();
 }
 
 void KeyboardTest::AnswerNextAlert(Qt::Key key) {

@@ -417,6 +417,10 @@ PrintoutHold::~PrintoutHold() {
   if (alive_.expired()) return;
   --window_.printoutHolds_;
   Desktop::HoldChanged().Notify();
+  if (window_.HeldByPrintout()) return;
+  TheScheduler().Start(0, false, [&window = window_, alive = alive_] {
+    if (!alive.expired() && !window.HeldByPrintout()) window.PrintoutEnded();
+  });
 }
 
 namespace Desktop {

@@ -156,6 +156,9 @@ public:
   Event<void()> Resized;
   Event<void()> Resizing;
   Event<void()> Moved;
+  // The last printout that held the window (PrintoutHold) let it go; raised from the event loop
+  // once the printout's job has wound up.
+  Event<void()> PrintoutEnded;
   Event<bool(const std::string& key)> KeyDown;  // true swallows the key
 
   // For renderers.

@@ -44,6 +44,7 @@ void WMain::AttachHandlers() {
   HeaderCanvas.PaintEvent.Handle([this](CanvasDrawing::TextMeasure& measure) { HeaderCanvas_Paint(measure); });
   Activate.Handle([this] { Event_Activate(); });
   Deactivate.Handle([this] { Event_Deactivate(); });
+  PrintoutEnded.Handle([this] { Event_PrintoutEnded(); });
   CancelClose.Handle([this](bool appQuitting) { return Event_CancelClose(appQuitting); });
   CloseEvent.Handle([this] { Event_Close(); });
   Resized.Handle([this] { Event_Resized(); });

@@ -137,6 +137,12 @@ public:
   void Initialisation();
   void Event_Activate();
   void Event_Deactivate();
+  void Event_PrintoutEnded();
+  // What other windows and the day changed while the window was inactive: a currency's rate, the
+  // rate tables, the life tables, the date. The activation takes it, or the end of a printout
+  // that held the window as it was activated (TakeChangesAfterPrintout).
+  void TakeChangesMadeElsewhere();
+  bool TakeChangesAfterPrintout = false;
   // True refuses the close.
   bool Event_CancelClose(bool appQuitting);
   // Stores the inputs and the rectangle and writes the document values, unless the quit's last

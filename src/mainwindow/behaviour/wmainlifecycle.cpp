@@ -110,9 +110,27 @@ void WMain::Event_Activate() {
   DeActivated = false;
   HeaderButtonsEnabled(true);
   CalculationTitleShadow.SetVisible(true);
-  if (Application().Flags().currencyChangePending) CurrencyChange(MCurrencies::gCurrency);
   SetMenuText(Application().MenuBar(), "FileSaveResults", LocMenuFile::SaveResults());
   SetMenuText(Application().MenuBar(), "FilePrintResults", LocMenuFile::PrintResults());
+  // A printout reads what the window shows until it ends: what changed elsewhere waits for it.
+  if (HeldByPrintout())
+    TakeChangesAfterPrintout = true;
+  else
+    TakeChangesMadeElsewhere();
+  for (TBBevelButtonResult& button : BevelButtonResult) button.SetButtonEnabled(true);
+  InputRestoreFocusField();
+  RefreshFields();
+}
+
+void WMain::Event_PrintoutEnded() {
+  // An inactive window takes the changes as it is activated again.
+  if (!std::exchange(TakeChangesAfterPrintout, false) || DeActivated) return;
+  TakeChangesMadeElsewhere();
+  RefreshFields();
+}
+
+void WMain::TakeChangesMadeElsewhere() {
+  if (Application().Flags().currencyChangePending) CurrencyChange(MCurrencies::gCurrency);
   if (PopupMainTable.Visible()) CheckMainTable();
   // Life-table files added or removed meanwhile are seen.
   lifeTables_.Rebuild();
@@ -127,9 +145,6 @@ void WMain::Event_Activate() {
     CalculatingAtStart = false;
     RepeatsStart = false;
   }
-  for (TBBevelButtonResult& button : BevelButtonResult) button.SetButtonEnabled(true);
-  InputRestoreFocusField();
-  RefreshFields();
 }
 
 // The refill selects the document's table, or the first table when it has gone, and records the

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "lifetables/lifetablesdictionary.h"
 #include "mainwindow/calculationids.h"
 #include "mainwindow/mainwindowfixture.h"
+#include "platform/window.h"
 #include "plist/plist.h"
 #include "plist/safefile.h"
 #include "plist/savefailures.h"
@@ -174,6 +176,55 @@ TEST_F(Lifecycle, ActivationCalculatesFirstAndAfterMidnightOnly) {
   w.Event_Activate();
   EXPECT_EQ(log.Count("Calculate"), 1) << "after midnight";
   EXPECT_EQ(G::gToday, MDates::DaynumberFromDayMonthYear(16, 3, 2009));
+}
+
+// A printout reads what the window shows: an activation while one holds the window (the user back
+// from the currencies window, past midnight) leaves the window as it was until the printout has
+// ended, then takes the same steps an activation takes; a window no longer active takes them at
+// its next activation.
+TEST_F(Lifecycle, AnActivationWhileAPrintoutHoldsTheWindowTakesWhatChangedOnceItEnds) {
+  const auto activatedAfterAChange = [&](WMain& w) {
+    w.Event_Deactivate();
+    fakes.clock.now.day += 1;
+    application.Flags().currencyChangePending = true;
+    log.Clear();
+    w.Event_Activate();
+  };
+  WMain& reference = Open();
+  reference.PopupMainTable.SetVisible(false);
+  reference.Event_Activate();
+  activatedAfterAChange(reference);
+  const std::vector<std::string> taken = log.Names();
+  ASSERT_EQ(std::count(taken.begin(), taken.end(), "CurrencyConvert"), 1);
+  ASSERT_GE(std::count(taken.begin(), taken.end(), "Calculate"), 1);
+  window.reset();
+
+  for (const bool activeAtTheEnd : {true, false}) {
+    const std::string as = activeAtTheEnd ? "active at the end" : "inactive at the end";
+    WMain& w = Open();
+    w.PopupMainTable.SetVisible(false);
+    w.Event_Activate();
+    std::optional<platform::PrintoutHold> hold(std::in_place, w);
+    activatedAfterAChange(w);
+    EXPECT_EQ(log.Count("CurrencyConvert"), 0) << as;
+    EXPECT_EQ(log.Count("Calculate"), 0) << as;
+    EXPECT_TRUE(application.Flags().currencyChangePending) << as;
+    if (!activeAtTheEnd) w.Event_Deactivate();
+    log.Clear();
+    hold.reset();
+    EXPECT_TRUE(log.calls.empty()) << "not inside the printout's wind-up: " << as;
+    fakes.scheduler.Advance(1);
+    if (!activeAtTheEnd) {
+      EXPECT_TRUE(log.calls.empty()) << as;
+      w.Event_Activate();
+    }
+    const std::vector<std::string> names = log.Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "CurrencyConvert"), 1) << as;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Calculate"), std::count(taken.begin(), taken.end(), "Calculate"))
+        << as;
+    EXPECT_FALSE(application.Flags().currencyChangePending) << as;
+    window.reset();
+  }
 }
 
 TEST_F(Lifecycle, ActivationFollowsTheRateTablesOfTheFolder) {

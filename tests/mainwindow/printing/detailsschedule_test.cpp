@@ -424,8 +424,8 @@ TEST_F(SchedulePrinting, TheJobHoldsTheWindowFromItsFirstStepToItsEnd) {
 }
 
 // Between two steps the window may take a new schedule (one that a calculation started before the
-// printout delivers, or a change of currency that its activation applies): the job stops there as
-// failed, so that no printout mixes two schedules, and once the job has ended the user is told.
+// printout delivers): the job stops there as failed, so that no printout mixes two schedules, and
+// once the job has ended the user is told.
 TEST_F(SchedulePrinting, AScheduleChangedBetweenStepsStopsTheJobAsFailed) {
   printing.chosen.height = 1200;
   application.output.pageSetup = printing.chosen;

@@ -455,9 +455,9 @@ std::error_code MakeFolderThroughLinks(const fs::path& folder, int links) {
     made = link;
     const fs::path next = fs::read_symlink(link, ec);
     if (ec) return ec;
-    if (const std::error_code made =
+    if (const std::error_code failed =
             MakeFolderThroughLinks(next.is_absolute() ? next : link.parent_path() / next, links - 1))
-      return made;
+      return failed;
   }
   fs::create_directories(folder, ec);
   if (ec) return ec;

@@ -98,14 +98,13 @@ void PrintHold::KeysToProgress() {
 // under it; keys reach the widget that has the focus.
 bool PrintHold::eventFilter(QObject* watched, QEvent* event) {
   if (!window_) return false;
-  // A menu that closes leaves the keyboard with the window it opened from, at once or as the window
-  // system gives it back: it goes back to the progress once no menu is open.
+  // The window itself may get the keyboard: a menu of its that closes leaves the keyboard with it,
+  // and a window manager gives it the keyboard when the user brings it to the front (its title
+  // bar, a window switcher). The keyboard goes back to the progress once no menu is open.
   if ((event->type() == QEvent::Hide && qobject_cast<QMenu*>(watched)) ||
-      (event->type() == QEvent::WindowActivate && watched == window_ && menuClosed_)) {
-    menuClosed_ = true;
+      (event->type() == QEvent::WindowActivate && watched == window_)) {
     QTimer::singleShot(0, this, [this] {
-      if (!menuClosed_ || QApplication::activePopupWidget() || QApplication::activeWindow() != window_) return;
-      menuClosed_ = false;
+      if (QApplication::activePopupWidget() || QApplication::activeWindow() != window_) return;
       KeysToProgress();
     });
   }

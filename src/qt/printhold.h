@@ -9,8 +9,8 @@
 //
 // The printout's progress shows over the window and takes the keyboard: Escape and its Cancel
 // stop the printout, and so do Ctrl+W and its close box; the menus' keys work there as in the
-// window (Ctrl+Q quits). A click held in the window, and a menu of the window's that closes, give
-// the keyboard back to the progress.
+// window (Ctrl+Q quits). A click held in the window, a menu of the window's that closes, and the
+// window brought to the front by the window manager give the keyboard back to the progress.
 //
 // Qt's window modality cannot do this: it drops every key, click and close request of a blocked
 // window before any filter sees it, so a quit asked for in the window would be lost. The progress
@@ -45,8 +45,6 @@ private:
   void KeysToProgress();
   QPointer<QWidget> window_;
   QPointer<QWidget> progress_;
-  // A menu closed, and the window may get the keyboard back from it.
-  bool menuClosed_ = false;
 };
 
 }  // namespace qtui

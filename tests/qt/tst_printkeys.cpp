@@ -128,8 +128,8 @@ private:
 // for the menus' cases, then a schedule of 20,000 rows printed into `file` from the main window;
 // its pages wait after the third until the parent writes "release" to the standard input. Once
 // the progress has shown for a moment: the places of the currencies window's menu titles ("title
-// CalculationMenu 120,40"), a place in the main window beside the progress ("window 30,300") and
-// its File menu's title ("file 20,270"), the
+// CalculationMenu 120,40"), a place in the main window beside the progress ("window 30,300"), the
+// main window's X window ("id 4194317") and its File menu's title ("file 20,270"), the
 // window that has the keyboard ("keys progress"), then "printing".
 // Once the printout has ended: "ended" and what the window shows, and the program ends with
 // status 0 a moment later (a quit ends it first). Anything that takes a minute ends it with 3.
@@ -209,6 +209,7 @@ int RunProgram(int argc, char** argv, const QString& how, const QString& home, c
               Tell("title " + title->menu()->objectName() + " " + CentreOf(*bar, bar->actionGeometry(title)));
         }
         Tell("window " + CentreOf(main, QRect(10, 50, 20, 20)));
+        Tell("id " + QString::number(main.winId()));
         const auto* mainBar = main.findChild<QMenuBar*>();
         Tell("file " + CentreOf(*mainBar, mainBar->actionGeometry(mainBar->actions().value(0))));
         QWindow* keys = QGuiApplication::focusWindow();
@@ -426,8 +427,10 @@ void PrintKeysTest::whileAPrintoutPrints_data() {
   QTest::addColumn<QString>("how");
   for (const bool openbox : {false, true})
     for (const char* how : {"Escape", "ctrl+w", "ctrl+q", "a click in the window, Escape",
+                            "the window brought to the front by the window manager, Escape",
                             "its File menu opened and closed, Escape", "calculation menu", "currency menu"})
-      QTest::addRow("%s, %s", how, openbox ? "under Openbox" : "without a window manager") << openbox << QString(how);
+      if (openbox || !QByteArray(how).contains("window manager"))
+        QTest::addRow("%s, %s", how, openbox ? "under Openbox" : "without a window manager") << openbox << QString(how);
 }
 
 void PrintKeysTest::whileAPrintoutPrints() {
@@ -459,10 +462,17 @@ void PrintKeysTest::whileAPrintoutPrints() {
 
   if (!how.endsWith("menu")) {
     // The keyboard is the progress's: the key lands there and does what it does there, also after
-    // a click in the window that prints, which a window manager would give the keyboard to.
+    // a click in the window that prints, which a window manager would give the keyboard to, and
+    // after the window manager brought that window to the front, as its title bar or a window
+    // switcher does.
     const QString key = how.section(", ", -1);
     if (how.startsWith("a click")) {
       Click(LineStartingWith("window").section(' ', 1, 1));
+      QTest::qWait(500);
+    }
+    if (how.startsWith("the window brought")) {
+      const QString id = LineStartingWith("id").section(' ', 1, 1);
+      QVERIFY(server_->Xdotool({"windowactivate", "--sync", id}));
       QTest::qWait(500);
     }
     if (how.startsWith("its File menu")) {

@@ -14,10 +14,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -254,9 +256,25 @@ void PrintProgressTest::theWindowThatPrintsTakesNoInputButWhatEndsIt() {
   for (const Qt::Key key : {Qt::Key_A, Qt::Key_P}) QTest::keyClick(window, key, Qt::ControlModifier);
   QCOMPARE(FieldTexts(w), fields);
   QCOMPARE(qtui::QtPrintJob::Running(), 1);
-  // Also when the keys are in the menubar, as Alt alone puts them in the active window.
+  // The window brought to the front (its title bar, a window switcher) gives the keyboard back to
+  // the progress.
+  QSignalSpy keys(qApp, &QGuiApplication::focusWindowChanged);
+  Host().activateWindow();
+  QTRY_VERIFY(std::any_of(keys.begin(), keys.end(), [window](const QList<QVariant>& change) {
+    return change.value(0).value<QWindow*>() == window;
+  }));
+  QTRY_VERIFY(QApplication::activeWindow() == ProgressDialog());
+  // Where the window system keeps the keyboard from the progress, the window has it: nothing
+  // changes when the keys are in its menubar either, as Alt alone puts them in the active window.
+  const QPointer<QWindow> progress = ProgressDialog()->windowHandle();
+  progress->setFlag(Qt::WindowDoesNotAcceptFocus);
+  auto acceptFocus = qScopeGuard([progress] {
+    if (progress) progress->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+  });
   Host().activateWindow();
   QTRY_VERIFY(QApplication::activeWindow() == &Host());
+  QTest::qWait(50);
+  QVERIFY(QApplication::activeWindow() == &Host());
   QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
   QTest::keyRelease(window, Qt::Key_Alt, Qt::AltModifier);
   QVERIFY(Host().MenuBar()->hasFocus());

@@ -72,7 +72,7 @@ void ShowNotSaved(const std::filesystem::path& file, const std::error_code& erro
                   const std::filesystem::path& leftBehind) {
   std::string text = NotSavedText(file, error);
   if (!leftBehind.empty())
-    text += "\r" + texts::Filled(LocMessage::TemporaryFileLeft(), {leftBehind.filename().string()});
+    text += "\n" + texts::Filled(LocMessage::TemporaryFileLeft(), {leftBehind.filename().string()});
   MAlerts::ShowTableAlert(kOwnTextAlert, text);
 }
 

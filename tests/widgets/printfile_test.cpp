@@ -195,7 +195,7 @@ TEST_F(PrintFileTest, APrintoutWhoseFolderTurnsReadOnlyNamesTheFileItLeaves) {
     EXPECT_EQ(ReadAll(folder / left), kSmallPdf) << "the whole printout";
     ASSERT_EQ(fakes.alerts.shown.size(), 1u);
     EXPECT_EQ(fakes.alerts.shown[0].explanation, NotSaved("permission denied") +
-                                                     "\rThe printout stays in the hidden file \"" + left +
+                                                     "\nThe printout stays in the hidden file \"" + left +
                                                      "\" in that folder, which Corvex could not remove.");
   }
 }

@@ -182,13 +182,10 @@ public:
   // and the reason, is the first line the start writes to standard error too.
   static void ShowHomeFolderMissing(const std::filesystem::path& home, const std::error_code& reason);
   static std::string HomeFolderMissingMessage(const std::filesystem::path& home, const std::error_code& reason);
-  // The same for a home that is a folder this user cannot enter, or cannot write in where the
-  // program's folders would be made: it names the home, says that it cannot be used and why.
-  static void ShowHomeFolderUnusable(const std::filesystem::path& home, const std::error_code& reason);
-  static std::string HomeFolderUnusableMessage(const std::filesystem::path& home, const std::error_code& reason);
-  // Whatever keeps the home from holding the settings (platform::HomeFolderFaultOf): the alert above
-  // that fits, and its message and explanation as the start writes them first to standard error,
-  // one line each.
+  // Whatever keeps the home from holding the settings (platform::HomeFolderFaultOf): the alert above,
+  // or for a home that is a folder this user cannot enter, or cannot write in where the program's
+  // folders would be made, one that names the home, says that it cannot be used and why; and its
+  // message and explanation as the start writes them first to standard error, one line each.
   static void ShowHomeFolderFault(const std::filesystem::path& home, const platform::HomeFolderFault& fault);
   static std::string HomeFolderFaultText(const std::filesystem::path& home, const platform::HomeFolderFault& fault);
 

@@ -224,39 +224,35 @@ void Application::ShowHomeFolderMissing(const std::filesystem::path& home, const
                  LocMessage::HomeFolderMissingWhat());
 }
 
-std::string Application::HomeFolderUnusableMessage(const std::filesystem::path& home, const std::error_code& reason) {
-  return texts::Filled(LocMessage::HomeFolderUnusable(),
-                       {platform::ShownName(home.string()), LocSystemReasons::ReasonInWords(reason)});
-}
-
-void Application::ShowHomeFolderUnusable(const std::filesystem::path& home, const std::error_code& reason) {
-  ShowStartAlert(platform::AlertRequest::Icon::Stop, HomeFolderUnusableMessage(home, reason),
-                 LocMessage::HomeFolderUnusableWhat());
-}
-
 namespace {
-// The reason of a fault in the home folder: a file in its place is told as such, not as a part of
-// the path that is no folder.
-std::error_code HomeFaultReason(const platform::HomeFolderFault& fault) {
-  if (fault.kind == platform::HomeFolderFault::Kind::NotAFolder) return plistfiles::FileRefusal::NotAFolder;
-  return {fault.error, std::generic_category()};
+// What the start says of a fault in the home folder: the message, which names the home and gives
+// the reason (a file in its place told as such, not as a part of the path that is no folder), and
+// the explanation.
+struct HomeFaultTexts {
+  std::string message;
+  std::string explanation;
+};
+HomeFaultTexts TextsOf(const std::filesystem::path& home, const platform::HomeFolderFault& fault) {
+  const std::error_code reason = fault.kind == platform::HomeFolderFault::Kind::NotAFolder
+                                     ? make_error_code(plistfiles::FileRefusal::NotAFolder)
+                                     : std::error_code(fault.error, std::generic_category());
+  if (fault.kind != platform::HomeFolderFault::Kind::Unusable)
+    return {Application::HomeFolderMissingMessage(home, reason), LocMessage::HomeFolderMissingWhat()};
+  return {texts::Filled(LocMessage::HomeFolderUnusable(),
+                        {platform::ShownName(home.string()), LocSystemReasons::ReasonInWords(reason)}),
+          LocMessage::HomeFolderUnusableWhat()};
 }
 }  // namespace
 
 void Application::ShowHomeFolderFault(const std::filesystem::path& home, const platform::HomeFolderFault& fault) {
-  if (fault.kind == platform::HomeFolderFault::Kind::Unusable)
-    ShowHomeFolderUnusable(home, HomeFaultReason(fault));
-  else
-    ShowHomeFolderMissing(home, HomeFaultReason(fault));
+  const HomeFaultTexts texts = TextsOf(home, fault);
+  ShowStartAlert(platform::AlertRequest::Icon::Stop, texts.message, texts.explanation);
 }
 
 std::string Application::HomeFolderFaultText(const std::filesystem::path& home,
                                              const platform::HomeFolderFault& fault) {
-  if (fault.kind == platform::HomeFolderFault::Kind::Unusable)
-    return platform::WithLineFeeds(HomeFolderUnusableMessage(home, HomeFaultReason(fault))) + "\n" +
-           LocMessage::HomeFolderUnusableWhat();
-  return platform::WithLineFeeds(HomeFolderMissingMessage(home, HomeFaultReason(fault))) + "\n" +
-         LocMessage::HomeFolderMissingWhat();
+  const HomeFaultTexts texts = TextsOf(home, fault);
+  return platform::WithLineFeeds(texts.message) + "\n" + texts.explanation;
 }
 
 void Application::ShowNoHomeFolder() {

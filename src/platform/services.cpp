@@ -57,7 +57,7 @@ int UnattendedAnswer(const AlertRequest& request) {
   if (!IsQuestion(request)) return 1;
   const int named = static_cast<int>(request.unattended);
   if (named == 1 || (named > 1 && !ButtonCaption(request, named).empty())) return named;
-  return request.cancelCaption.empty() ? 1 : 2;
+  return EscapeAnswer(request);
 }
 
 int EscapeAnswer(const AlertRequest& request) { return request.cancelCaption.empty() ? 1 : 2; }

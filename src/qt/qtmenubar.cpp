@@ -199,6 +199,13 @@ private:
 // The separator line of a menu; QMenu folds repeated ones and hides those at either end.
 void AddSeparator(QMenu& menu) { menu.addSeparator(); }
 
+// Whether the action's item is enabled and checked now.
+void ShowState(QAction& action, const platform::MenuItem& item) {
+  action.setEnabled(item.Enabled());
+  action.setCheckable(item.Checked());
+  action.setChecked(item.Checked());
+}
+
 // What a command's action shows: its caption, and its shortcut as this platform writes it.
 QString ActionText(const platform::MenuItem& item) {
   QString text = Caption(item.Text());
@@ -315,9 +322,7 @@ void MenuBarRenderer::Update(QMenu& menu) {
     if (action->isSeparator()) continue;
     const platform::MenuItem* item = router_.Bar().Find(FromQ(action->objectName()), action->data().toInt());
     if (!item) continue;
-    action->setEnabled(item->Enabled());
-    action->setCheckable(item->Checked());
-    action->setChecked(item->Checked());
+    ShowState(*action, *item);
     if (QMenu* sub = action->menu()) {
       sub->setTitle(Caption(item->Text()));
       Update(*sub);
@@ -393,9 +398,7 @@ void MenuBarRenderer::AddItem(QMenu& menu, platform::MenuItem& item) {
   }
   action->setObjectName(Q(item.Name()));
   action->setData(item.Index());
-  action->setEnabled(item.Enabled());
-  action->setCheckable(item.Checked());
-  action->setChecked(item.Checked());
+  ShowState(*action, item);
   action->setIcon(IconOf(item.Icon()));
   action->setIconVisibleInMenu(true);
 }

@@ -295,7 +295,7 @@ SingleInstance::Claim SingleInstance::ClaimConfiguration() {
   }
   // A program of an earlier release keeps no lock in the settings folder: it listens under this
   // socket's name.
-  if (AskRunning(socketPath_, QDeadlineTimer(kReplyWaitMs)) == MPreferences::SocketAnswer::Answered) {
+  if (AskRunning(socketPath_, QDeadlineTimer(kReplyWaitMs)) == Asked::Answered) {
     lock_.Release();
     return Claim::OtherRunning;
   }
